@@ -1,0 +1,114 @@
+#include "ProtocolRequestLog.h"
+
+#include "ProtocolInterface.h"
+#include "SystemInterface.h"
+
+namespace baltrin {
+namespace protocol {
+
+namespace {
+
+constexpr std::uint32_t kFutureAgeThreshold = 0x80000000u;
+
+void PrepareTimeoutReply(ProtocolMessage& reply, std::uint8_t id)
+{
+    // Handlers may have turned the previous reply into something else in place.
+    reply.id = id;
+    reply.type = message::NakStatus;
+    reply.status = message::RequestAckTimeout;
+    reply.rawStatus = message::RequestAckTimeout;
+    reply.payloadLength = 0;
+}
+
+} // namespace
+
+ProtocolRequestLog::ProtocolRequestLog(std::uint32_t timeoutMs, device::SystemInterface* system)
+    : mTimeoutMs(timeoutMs)
+    , mSystem(system)
+{
+    PrepareTimeoutReply(mTimeoutReply, 0);
+}
+
+void ProtocolRequestLog::ClearRequestHeaders()
+{
+    for (RequestHeader& header : mHeaders) {
+        header = RequestHeader();
+    }
+}
+
+int ProtocolRequestLog::AddRequestHeader(ProtocolMessage& message)
+{
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+        RequestHeader& header = mHeaders[slot];
+        if (header.inUse != 0) {
+            continue;
+        }
+        message.id = static_cast<std::uint8_t>(slot);
+        header.object = message.object;
+        header.instance = message.instance;
+        header.attribute = message.attribute;
+        header.operation = message.operation;
+        header.rawOperation = message.rawOperation;
+        header.inUse = 1;
+        header.timeMs = NowMs();
+        return RequestAdded;
+    }
+    if (mSystem != nullptr) {
+        mSystem->Log("ProtocolRequestLog::AddRequestHeader: Request log full.\r\n");
+    }
+    return RequestLogFull;
+}
+
+bool ProtocolRequestLog::RetrieveRequestHeader(ProtocolMessage& message)
+{
+    RequestHeader& header = mHeaders[message.id];
+    if (header.inUse == 0) {
+        return true;
+    }
+    message.object = header.object;
+    message.instance = header.instance;
+    message.attribute = header.attribute;
+    message.operation = header.operation;
+    message.rawOperation = header.rawOperation;
+    header = RequestHeader();
+    return false;
+}
+
+void ProtocolRequestLog::RemoveRequestHeader(std::uint8_t id)
+{
+    mHeaders[id] = RequestHeader();
+}
+
+void ProtocolRequestLog::CheckTimeouts(ProtocolInterface& engine)
+{
+    // One clock reading for the whole scan; handlers may enter new requests
+    // meanwhile, and those must not expire in this scan.
+    const std::uint32_t now = NowMs();
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+        const RequestHeader& header = mHeaders[slot];
+        if (header.inUse == 0 || AgeMs(now, header.timeMs) <= mTimeoutMs) {
+            continue;
+        }
+        PrepareTimeoutReply(mTimeoutReply, static_cast<std::uint8_t>(slot));
+        (void)engine.HandleIncoming(mTimeoutReply);
+    }
+}
+
+std::uint32_t ProtocolRequestLog::GetTimeoutMs() const
+{
+    return mTimeoutMs;
+}
+
+std::uint32_t ProtocolRequestLog::AgeMs(std::uint32_t nowMs, std::uint32_t entryMs)
+{
+    const std::uint32_t age = nowMs - entryMs;
+    return age >= kFutureAgeThreshold ? 0 : age;
+}
+
+std::uint32_t ProtocolRequestLog::NowMs() const
+{
+    return mSystem != nullptr ? static_cast<std::uint32_t>(mSystem->GetTimeMs()) : 0;
+}
+
+} // namespace protocol
+} // namespace baltrin
