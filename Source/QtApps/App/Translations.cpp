@@ -1,0 +1,35 @@
+#include "Translations.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+#include "Logger/Logger.h"
+
+namespace translations {
+
+void Translations::InstallTranslators(QCoreApplication* application)
+{
+    Q_UNUSED(application);
+    const QString directory = QStringLiteral(":/i18n/translations");
+    struct Entry {
+        QTranslator* translator;
+        const char* baseName;
+        const char* failure;
+    };
+    const Entry entries[] = {
+        {&appTranslator, "appOVUI", "QML translator failed to load."},
+        {&controllerTranslator, "Controller", "Controller translator failed to load."},
+        {&modelTranslator, "Model", "Model translator failed to load."},
+        {&firmwareUpdateTranslator, "Model.FirmwareUpdate", "Model firmware update translator failed to load."},
+    };
+    for (const Entry& entry : entries) {
+        // The default ".qm" suffix: an explicitly empty one never finds the files.
+        if (!entry.translator->load(QLocale::system(), QString::fromLatin1(entry.baseName), QStringLiteral("_"),
+                                    directory)) {
+            logDebug(QString::fromLatin1(entry.failure));
+        }
+        QCoreApplication::installTranslator(entry.translator);
+    }
+}
+
+} // namespace translations

@@ -1,0 +1,91 @@
+#include <QApplication>
+#include <QIcon>
+#include <QQmlApplicationEngine>
+#include <QQmlEngineExtensionPlugin>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QSysInfo>
+#include <QThread>
+#include <QUrl>
+#include <QWindow>
+
+#include "AppCore.h"
+#include "Controller/PumpSessionController.h"
+#include "TerminationSignals.h"
+#include "Translations.h"
+
+namespace {
+const char* const kApplicationName = "Orvane Link";
+const char* const kApplicationVersion = "1.18.0";
+const char* const kOrganisationName = "Orvane";
+const char* const kOrganisationDomain = "orvane.com";
+const char* const kMainQml = "qrc:/OVUI/main.qml";
+} // namespace
+
+Q_IMPORT_QML_PLUGIN(OVUIPlugin)
+
+int main(int argc, char* argv[])
+{
+    if (QSysInfo::productType() == QLatin1String("windows")) {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    }
+
+    int exitCode = 0;
+    {
+        QApplication application(argc, argv);
+        QThread::currentThread()->setObjectName(QStringLiteral("MainThread"));
+
+        const QString name = QString::fromLatin1(kApplicationName);
+        const QString version = QString::fromLatin1(kApplicationVersion);
+        QCoreApplication::setApplicationName(name);
+        QCoreApplication::setOrganizationName(QString::fromLatin1(kOrganisationName));
+        QCoreApplication::setOrganizationDomain(QString::fromLatin1(kOrganisationDomain));
+        QCoreApplication::setApplicationVersion(version);
+        QGuiApplication::setApplicationDisplayName(name + QStringLiteral(" (V") + version + QStringLiteral(")"));
+        QGuiApplication::setWindowIcon(QIcon(QStringLiteral("Orvane.ico")));
+
+        translations::Translations translators;
+        translators.InstallTranslators(&application);
+
+        AppCore core;
+        core.setUp(&application);
+
+        communication::PumpSessionController* sessionController = core.sessionController();
+        QQmlEngine::setObjectOwnership(sessionController, QQmlEngine::CppOwnership);
+        qmlRegisterSingletonInstance("cpp.PumpSessionController", 1, 0, "PumpSessionController", sessionController);
+
+        {
+            QQmlApplicationEngine engine;
+            const QUrl mainUrl(QString::fromLatin1(kMainQml));
+            QObject::connect(
+                &engine, &QQmlApplicationEngine::objectCreated, &application,
+                [mainUrl](QObject* object, const QUrl& url) {
+                    if (object == nullptr && url == mainUrl) {
+                        QCoreApplication::exit(-1);
+                    }
+                },
+                Qt::QueuedConnection);
+            engine.addImportPath(QStringLiteral(":/"));
+            engine.load(mainUrl);
+
+            TerminationSignals termination;
+            QObject::connect(&termination, &TerminationSignals::terminationRequested, &application, []() {
+                bool closedOne = false;
+                const auto windows = QGuiApplication::topLevelWindows();
+                for (QWindow* window : windows) {
+                    if (window->isVisible()) {
+                        window->close();
+                        closedOne = true;
+                    }
+                }
+                // Closing the last window quits; without one there is nothing to wait for.
+                if (!closedOne) {
+                    QCoreApplication::quit();
+                }
+            });
+            exitCode = QCoreApplication::exec();
+        }
+    }
+    return exitCode;
+}

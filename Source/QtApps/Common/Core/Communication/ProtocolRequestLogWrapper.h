@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "Protocol/ProtocolRequestLog.h"
+
+namespace wrappers {
+class SystemWrapper;
+}
+
+namespace communication {
+
+// The application's request log: owns the log and the clock it stamps requests with.
+class ProtocolRequestLogWrapper : public baltrin::protocol::ProtocolRequestLogInterface,
+                                  public baltrin::protocol::ProtocolRequestTimeoutInterface {
+public:
+    static constexpr std::uint32_t kTimeoutMs = 100;
+
+    ProtocolRequestLogWrapper();
+    ~ProtocolRequestLogWrapper() override;
+
+    ProtocolRequestLogWrapper(const ProtocolRequestLogWrapper&) = delete;
+    ProtocolRequestLogWrapper& operator=(const ProtocolRequestLogWrapper&) = delete;
+
+    void ClearRequestHeaders() override;
+    int AddRequestHeader(baltrin::protocol::ProtocolMessage& message) override;
+    bool RetrieveRequestHeader(baltrin::protocol::ProtocolMessage& message) override;
+    void RemoveRequestHeader(std::uint8_t id) override;
+
+    void CheckTimeouts(baltrin::protocol::ProtocolInterface& engine) override;
+    std::uint32_t GetTimeoutMs() const override;
+
+private:
+    std::unique_ptr<wrappers::SystemWrapper> mSystem;
+    std::unique_ptr<baltrin::protocol::ProtocolRequestLog> mLog;
+};
+
+} // namespace communication

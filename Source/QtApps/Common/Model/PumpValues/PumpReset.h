@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Model/PumpValues/PumpValueBase.h"
+
+namespace communication {
+
+class ProtocolCommsInterface;
+
+namespace objects {
+class DeviceObject;
+}
+
+// Restarts the pump (device object, Reset of attribute 0). Ends in setSuccess when the
+// pump acknowledges, in setValueAborted when it refuses or never answers.
+class PumpReset : public PumpValueBase {
+    Q_OBJECT
+public:
+    explicit PumpReset(ProtocolCommsInterface* comms);
+
+public slots:
+    void reset();
+    // The device object's reset signals carry no attribute.
+    void onResetAck();
+    void onResetTimeout();
+    void onResetRefused();
+
+private:
+    ProtocolCommsInterface* mComms;
+    objects::DeviceObject* mDeviceObject;
+};
+
+} // namespace communication

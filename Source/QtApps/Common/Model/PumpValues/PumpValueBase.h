@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace communication {
+
+namespace objects {
+class ProtocolObjectSubscribeInterface;
+}
+
+// What every pump value shares: the attribute that filters its protocol object's
+// notifications, its log name, its subscription, and the retry rule (a request is
+// resent on its first two time-outs and given up on the third).
+//
+// A value class binds one attribute of one protocol object: it passes the attribute
+// (and, when it subscribes, the object with period and on-change flag) to a
+// constructor here, then connects the object's time-out signals to onGetValueTimeout /
+// onSetValueTimeout, its answers to onAckGetValue / onAckSetValue (or, with an accepted
+// flag, onSetValueResult), its refusals to onNakSetValue, and its own retry signals to
+// its request slots. Every slot here ignores other attributes.
+class PumpValueBase : public QObject {
+    Q_OBJECT
+public:
+    // Time-outs of one kind of request after which it is given up.
+    static constexpr std::size_t kSendsPerRequest = 3;
+
+    PumpValueBase(std::uint8_t attribute, const QString& name, objects::ProtocolObjectSubscribeInterface* subscribeTarget,
+                  std::uint16_t periodMs, bool onChange);
+    PumpValueBase(std::uint8_t attribute, QString name);
+    ~PumpValueBase() override = default;
+
+    PumpValueBase(const PumpValueBase&) = delete;
+    PumpValueBase& operator=(const PumpValueBase&) = delete;
+
+    std::uint8_t attribute() const { return mAttribute; }
+    const QString& name() const { return mName; }
+
+signals:
+    void retryGetValue();
+    void retrySetValue();
+    void retrySetDefaultValue();
+    void setSuccess();
+    void getValueAborted();
+    void setValueAborted();
+    void setDefaultValueSuccess(bool success);
+    // The pump answered a Set of this value, accepted or refused, after setSuccess or
+    // setValueAborted. A value that reads itself back connects its get slot here.
+    void setAnswered();
+
+public slots:
+    // Each call from outside starts its own count of time-outs.
+    void subscribe();
+    void subscribeWithParams(std::uint16_t perdiodMs, bool onChange);
+    void unsubscribe();
+
+protected slots:
+    void onSubscribeTimeout(std::uint8_t attribute);
+    void onGetValueTimeout(std::uint8_t attribute);
+    void onSetValueTimeout(std::uint8_t attribute);
+    void onSetDefaultValueTimeout(std::uint8_t attribute);
+    void onAckSubscribe(bool success, std::uint8_t attribute);
+    void onAckGetValue(std::uint8_t attribute);
+    void onAckSetValue(std::uint8_t attribute);
+    void onAckSetDefaultValue(std::uint8_t attribute);
+    // The pump refused a Set: a failure (setValueAborted), never a success.
+    void onNakSetValue(std::uint8_t attribute);
+    // For objects that report both outcomes of a Set in one signal.
+    void onSetValueResult(bool accepted, std::uint8_t attribute);
+    // The pump refused a SetDefault: setDefaultValueSuccess(false).
+    void onNakSetDefaultValue(std::uint8_t attribute);
+
+protected:
+    static QString boolToString(bool value);
+
+private:
+    void sendSubscribe(std::uint16_t periodMs, bool onChange);
+
+    objects::ProtocolObjectSubscribeInterface* mSubscribeTarget = nullptr;
+    std::uint16_t mPeriodMs = 0;
+    bool mOnChange = false;
+    QString mName;
+    std::size_t mSubscribeCounter = 0;
+    std::size_t mGetCounter = 0;
+    std::size_t mSetCounter = 0;
+    std::size_t mSetDefaultCounter = 0;
+    std::uint8_t mAttribute = 0;
+};
+
+} // namespace communication

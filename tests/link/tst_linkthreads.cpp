@@ -1,0 +1,210 @@
+#include <QtTest>
+
+#include <QPointer>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+#include "Core/Communication/ProtocolComms.h"
+#include "Core/Communication/ProtocolObjects/ProtocolObject.h"
+#include "Core/Communication/ProtocolObjects/ProtocolObjects.h"
+#include "Core/Communication/ProtocolRequestLogWrapper.h"
+#include "Protocol/ProtocolBaseObject.h"
+#include "PtyDevice.h"
+
+using namespace linktest;
+using communication::ProtocolComms;
+namespace msg = baltrin::protocol::message;
+
+namespace {
+
+// Counts replies and acknowledges the device's updates from inside the dispatch,
+// as the protocol objects do.
+class Probe : public bp::ProtocolBaseObject, public bp::ProtocolMessageHandler {
+public:
+    explicit Probe(bp::ProtocolMessagingInterface* engine)
+        : bp::ProtocolBaseObject(engine)
+        , bp::ProtocolMessageHandler(kTestObject, kTestInstance)
+    {
+    }
+
+    bool HandleMessage(bp::ProtocolMessage& message) override
+    {
+        if (message.type == msg::Request) {
+            return SendAck(message);
+        }
+        if (message.type == msg::AckStatus) {
+            ++acks;
+        } else {
+            ++others;
+        }
+        return true;
+    }
+
+    std::atomic<int> acks{0};
+    std::atomic<int> others{0};
+};
+
+// The pump: answers every request with an AckStatus and sends updates of its own meanwhile.
+class EchoDevice {
+public:
+    explicit EchoDevice(PtyDevice& pty)
+        : mPty(pty)
+        , mThread([this] { run(); })
+    {
+    }
+
+    ~EchoDevice()
+    {
+        mStop = true;
+        mThread.join();
+    }
+
+    std::atomic<int> updatesAcknowledged{0};
+    std::atomic<int> updatesSent{0};
+    std::atomic<int> decodeErrors{0};
+
+private:
+    void run()
+    {
+        Decoder decoder;
+        while (!mStop) {
+            QByteArray replies;
+            for (const bp::ProtocolMessage& message : decoder.feed(mPty.readAvailable(1))) {
+                if (message.type == msg::Request) {
+                    bp::ProtocolMessage reply;
+                    reply.id = message.id;
+                    reply.type = msg::AckStatus;
+                    replies += Frame(reply);
+                } else if (message.type == msg::AckStatus) {
+                    ++updatesAcknowledged;
+                }
+            }
+            if (updatesSent < kUpdates) {
+                replies += UpdateFrame(std::uint8_t(updatesSent++));
+            }
+            mPty.write(replies);
+            decodeErrors = decoder.errors;
+        }
+    }
+
+    static constexpr int kUpdates = 300;
+    PtyDevice& mPty;
+    std::atomic<bool> mStop{false};
+    std::thread mThread;
+};
+
+// Stands for the session: a child of the link that still uses it while it is destroyed.
+class LinkUser : public QObject {
+public:
+    explicit LinkUser(ProtocolComms* link)
+        : QObject(link)
+        , mLink(link)
+    {
+    }
+    ~LinkUser() override
+    {
+        mLink->protocolObjects()->protocolObject()->RequestStopSession();
+        mLink->close();
+    }
+
+private:
+    ProtocolComms* mLink;
+};
+
+} // namespace
+
+class TestLinkThreads : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Requests from this thread, through the engine and through a protocol object,
+    // while the link's thread dispatches replies and acknowledges updates.
+    void sendsFromTwoThreads()
+    {
+        PtyDevice pty;
+        QVERIFY(pty.isValid());
+        communication::ProtocolRequestLogWrapper requestLog;
+        link = new ProtocolComms(&requestLog);
+        Probe probe(link->protocolEngine());
+        link->protocolEngine()->RegisterMessageHandler(&probe);
+        std::atomic<int> keepAlives{0};
+        std::atomic<int> timeouts{0};
+        auto* session = link->protocolObjects()->protocolObject();
+        connect(session, &communication::objects::ProtocolObject::getKeepAliveResponse, link,
+                [&keepAlives] { ++keepAlives; }, Qt::DirectConnection);
+        connect(session, &communication::objects::ProtocolObject::keepAliveTimeout, link,
+                [&timeouts] { ++timeouts; }, Qt::DirectConnection);
+
+        // Opened before the thread starts, so that nothing passes between the threads
+        // through Qt's event queue, which a race detector cannot see into.
+        QVERIFY(link->open(pty.path()));
+        new LinkUser(link);
+        startLinkThread();
+
+        constexpr int kRequests = 1000;
+        constexpr int kKeepAliveEvery = 5;
+        {
+            EchoDevice device(pty);
+            for (int i = 0; i < kRequests; ++i) {
+                // Stay well inside the request log and the transmit queue: a request
+                // the queue refuses stays in the log and ends as a time-out.
+                while (i + i / kKeepAliveEvery - probe.acks - keepAlives >= 64) {
+                    QThread::usleep(100);
+                }
+                QVERIFY(send(*link, std::uint8_t(i)));
+                if (i % kKeepAliveEvery == 0) {
+                    QVERIFY(session->RequestKeepAlive());
+                }
+            }
+            QTRY_COMPARE(probe.acks.load(), kRequests);
+            QTRY_COMPARE(keepAlives.load(), kRequests / kKeepAliveEvery);
+            QTRY_COMPARE(device.updatesAcknowledged.load(), device.updatesSent.load());
+            QVERIFY(device.updatesSent > 0);
+            QCOMPARE(device.decodeErrors.load(), 0);
+        }
+        QCOMPARE(probe.others.load(), 0);
+        QCOMPARE(timeouts.load(), 0);
+
+        stopLinkThread();
+        QVERIFY(link.isNull());
+    }
+
+    void cleanup() { stopLinkThread(); }
+
+private:
+    void startLinkThread()
+    {
+        thread = std::make_unique<QThread>();
+        thread->setObjectName(QStringLiteral("ProtocolCommsThread"));
+        link->moveToThread(thread.get());
+        // Deleted by its own thread once its loop has ended, never inside a nested wait of its own.
+        connect(thread.get(), &QThread::finished, link, &QObject::deleteLater);
+        thread->start();
+    }
+
+    void stopLinkThread()
+    {
+        if (thread) {
+            thread->quit();
+            thread->wait();
+            thread.reset();
+        }
+        delete link; // only when the thread never ran
+    }
+
+    QPointer<ProtocolComms> link;
+    std::unique_ptr<QThread> thread;
+
+    static bool send(ProtocolComms& link, std::uint8_t attribute)
+    {
+        bp::ProtocolMessage request = Message(msg::Request, 0, attribute, bp::Get);
+        communication::SendGuard guard(link.sendLock());
+        return link.protocolEngine()->Send(request);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLinkThreads)
+#include "tst_linkthreads.moc"

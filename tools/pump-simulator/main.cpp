@@ -1,0 +1,179 @@
+// orvane-pump-simulator: a simulated pump on a pseudo-terminal.
+//
+// Prints "PORT <path>" on stdout once the port is ready; the application
+// opens that path (list it in ORVANE_LINK_EXTRA_PORTS). Runs until SIGINT or
+// SIGTERM, or until it hangs up by itself with --hang-up-after.
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
+#include <QSocketNotifier>
+#include <QStringList>
+
+#include <csignal>
+#include <cstdio>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "SimulatedPump.h"
+
+namespace {
+
+int gSignalPipe[2] = {-1, -1};
+
+void OnSignal(int)
+{
+    const char byte = 1;
+    (void)!::write(gSignalPipe[0], &byte, 1);
+}
+
+// SIGINT and SIGTERM end the event loop from inside it, so the link is removed.
+bool InstallSignalHandlers(QObject* context)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, gSignalPipe) != 0) {
+        return false;
+    }
+    auto* notifier = new QSocketNotifier(gSignalPipe[1], QSocketNotifier::Read, context);
+    QObject::connect(notifier, &QSocketNotifier::activated, context, [notifier] {
+        char byte = 0;
+        (void)!::read(gSignalPipe[1], &byte, 1);
+        notifier->setEnabled(false);
+        QCoreApplication::exit(0);
+    });
+    struct sigaction action = {};
+    action.sa_handler = OnSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    return ::sigaction(SIGINT, &action, nullptr) == 0 && ::sigaction(SIGTERM, &action, nullptr) == 0;
+}
+
+bool ParseCount(const QCommandLineParser& parser, const QString& name, int& value)
+{
+    if (!parser.isSet(name)) {
+        return true;
+    }
+    bool ok = false;
+    value = parser.value(name).toInt(&ok);
+    return ok && value >= 0;
+}
+
+bool ParseVersion(const QString& text, quint8 version[3])
+{
+    const QStringList parts = text.split(QLatin1Char('.'));
+    if (parts.size() != 3) {
+        return false;
+    }
+    for (int i = 0; i < 3; ++i) {
+        bool ok = false;
+        const uint part = parts[i].toUInt(&ok);
+        if (!ok || part > 255) {
+            return false;
+        }
+        version[i] = quint8(part);
+    }
+    return true;
+}
+
+void Fail(const QString& text)
+{
+    std::fprintf(stderr, "orvane-pump-simulator: %s\n", qPrintable(text));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("orvane-pump-simulator"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("A simulated pump on a pseudo-terminal."));
+    parser.addHelpOption();
+    parser.addOptions({
+        {QStringLiteral("link"), QStringLiteral("Make <path> a symbolic link to the port (removed at exit)."),
+         QStringLiteral("path")},
+        {QStringLiteral("port-file"), QStringLiteral("Write the port path to <file> once ready (removed at exit)."),
+         QStringLiteral("file")},
+        {QStringLiteral("pump-version"), QStringLiteral("Software version the pump reports (default 1.18.0)."),
+         QStringLiteral("major.minor.patch")},
+        {QStringLiteral("product-type"), QStringLiteral("Product-type byte of the device details (default 1)."),
+         QStringLiteral("n")},
+        {QStringLiteral("silent"), QStringLiteral("Never answer anything.")},
+        {QStringLiteral("refuse-session"), QStringLiteral("Refuse every session start.")},
+        {QStringLiteral("reply-delay"), QStringLiteral("Send everything <ms> late."), QStringLiteral("ms")},
+        {QStringLiteral("drop-every"), QStringLiteral("Lose every <k>-th reply."), QStringLiteral("k")},
+        {QStringLiteral("garbage-every"), QStringLiteral("Send a burst of junk bytes every <ms>."),
+         QStringLiteral("ms")},
+        {QStringLiteral("garbage-before-reply"), QStringLiteral("Send a burst of junk bytes before each reply.")},
+        {QStringLiteral("hang-up-after"), QStringLiteral("Hang up after <seconds>, then exit."),
+         QStringLiteral("seconds")},
+        {QStringLiteral("verbose"), QStringLiteral("Log every received request on stderr.")},
+    });
+    parser.process(app);
+
+    sim::Misbehaviour misbehaviour;
+    misbehaviour.silent = parser.isSet(QStringLiteral("silent"));
+    misbehaviour.refuseSession = parser.isSet(QStringLiteral("refuse-session"));
+    misbehaviour.garbageBeforeReply = parser.isSet(QStringLiteral("garbage-before-reply"));
+    int productType = sim::PumpDevice::kDefaultProductType;
+    quint8 version[3] = {1, 18, 0};
+    double hangUpAfterSeconds = 0;
+    bool hangUpOk = true;
+    if (parser.isSet(QStringLiteral("hang-up-after"))) {
+        hangUpAfterSeconds = parser.value(QStringLiteral("hang-up-after")).toDouble(&hangUpOk);
+    }
+    if (!ParseCount(parser, QStringLiteral("reply-delay"), misbehaviour.replyDelayMs)
+        || !ParseCount(parser, QStringLiteral("drop-every"), misbehaviour.dropEveryKthReply)
+        || !ParseCount(parser, QStringLiteral("garbage-every"), misbehaviour.garbageIntervalMs)
+        || !ParseCount(parser, QStringLiteral("product-type"), productType) || productType > 255
+        || (parser.isSet(QStringLiteral("pump-version"))
+            && !ParseVersion(parser.value(QStringLiteral("pump-version")), version))
+        || !hangUpOk || hangUpAfterSeconds < 0 || hangUpAfterSeconds > 86400) {
+        Fail(QStringLiteral("invalid option value (see --help)"));
+        return 2;
+    }
+
+    sim::SimulatedPump pump;
+    sim::PumpDevice& device = pump.device();
+    device.setVersion(version[0], version[1], version[2]);
+    device.setProductType(quint8(productType));
+    device.setMisbehaviour(misbehaviour);
+    if (parser.isSet(QStringLiteral("verbose"))) {
+        QObject::connect(&device, &sim::PumpDevice::requestReceived, [](const sim::Request& request) {
+            std::fprintf(stderr, "RX %s\n", qPrintable(request.describe()));
+        });
+    }
+    if (hangUpAfterSeconds > 0) {
+        pump.endpoint().setHangUpAfter(qMax(1, qRound(hangUpAfterSeconds * 1000)));
+    }
+    QObject::connect(&pump.endpoint(), &sim::PtyEndpoint::hungUp, &app, [] { QCoreApplication::exit(0); });
+
+    if (!InstallSignalHandlers(&app)) {
+        Fail(QStringLiteral("cannot install signal handlers"));
+        return 1;
+    }
+    QString error;
+    if (!pump.open(parser.value(QStringLiteral("link")), &error)) {
+        Fail(error);
+        return 1;
+    }
+    const QString portFile = parser.value(QStringLiteral("port-file"));
+    if (!portFile.isEmpty()) {
+        QSaveFile file(portFile); // whole or not at all, for scripts that poll it
+        if (!file.open(QIODevice::WriteOnly) || file.write(QFile::encodeName(pump.portName()) + '\n') < 0
+            || !file.commit()) {
+            Fail(QStringLiteral("cannot write %1").arg(portFile));
+            return 1;
+        }
+    }
+    std::printf("PORT %s\n", qPrintable(pump.portName()));
+    std::fflush(stdout);
+
+    const int code = app.exec();
+    pump.endpoint().hangUp();
+    if (!portFile.isEmpty()) {
+        QFile::remove(portFile);
+    }
+    return code;
+}
