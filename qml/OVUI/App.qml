@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import cpp.PumpSessionController 1.0
+import cpp.PumpDetailsController 1.0
 
 Window {
     id: root
@@ -31,6 +32,24 @@ Window {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: PumpSessionController.sessionStatus
                 font.pixelSize: 18
+            }
+
+            Grid {
+                objectName: "pumpDetails"
+                anchors.horizontalCenter: parent.horizontalCenter
+                columns: 2
+                columnSpacing: 16
+                rowSpacing: 4
+                visible: PumpSessionController.pumpConnected
+
+                Text { text: "Product" }
+                Text { objectName: "productText"; text: PumpDetailsController.deviceType }
+                Text { text: "Part number" }
+                Text { objectName: "partNumberText"; text: PumpDetailsController.partNumber }
+                Text { text: "Serial number" }
+                Text { objectName: "serialNumberText"; text: PumpDetailsController.pumpSerial }
+                Text { text: "Software version" }
+                Text { objectName: "appVersionText"; text: PumpDetailsController.appVersion }
             }
         }
     }

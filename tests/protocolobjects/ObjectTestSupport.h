@@ -156,19 +156,20 @@ private:
     std::vector<Spy> mSpies;
 };
 
-// Warnings and errors of the "primary" logger, as "WARN|function|message".
+// Warnings and errors of the "primary" logger, as "WARN|function|message"; from a
+// lower level when given one ("DEBUG").
 class LogCapture {
 public:
-    LogCapture()
+    explicit LogCapture(const char* level = "WARN")
     {
         Log4Qt::PropertyConfigurator::configure(Log4Qt::Properties::load(
-            QStringLiteral("log4j.logger.primary=WARN, F\n"
+            QStringLiteral("log4j.logger.primary=%2, F\n"
                            "log4j.appender.F=org.apache.log4j.FileAppender\n"
                            "log4j.appender.F.File=%1/primary.log\n"
                            "log4j.appender.F.Append=false\n"
                            "log4j.appender.F.layout=org.apache.log4j.PatternLayout\n"
                            "log4j.appender.F.layout.ConversionPattern=%p|%M|%m%n\n")
-                .arg(mDir.path())
+                .arg(mDir.path(), QLatin1String(level))
                 .toUtf8()));
     }
     ~LogCapture() { Log4Qt::PropertyConfigurator::resetConfiguration(); }

@@ -7,11 +7,16 @@
 #include <array>
 #include <utility>
 
+#include "AnalogSim.h"
+#include "MotorSim.h"
 #include "Protocol/CobsTransport.h"
 #include "Protocol/Protocol.h"
 #include "Protocol/ProtocolMessage.h"
 #include "Protocol/ProtocolRequestLog.h"
 #include "Protocol/SystemInterface.h"
+#include "PumpProfiles.h"
+#include "PumpSim.h"
+#include "SpeedCommanderSim.h"
 
 namespace bp = baltrin::protocol;
 namespace msg = baltrin::protocol::message;
@@ -211,6 +216,20 @@ void PumpDevice::setProductType(quint8 productType)
     details.append(char(mProductType));
     details.append(reinterpret_cast<const char*>(mVersion), 3);
     mStore.set(kDeviceDetails, details);
+}
+
+void PumpDevice::setProfile(const PumpProfile& profile)
+{
+    dropSubscriptions();
+    if (mProfile) {
+        mProfile->setProfile(profile);
+    } else {
+        mProfile = std::make_unique<ProfileObjects>(*this, profile);
+    }
+    AnalogSim::install(*this);
+    SpeedCommanderSim::install(*this);
+    MotorSim::install(*this, profile.isStepperPump);
+    PumpSim::install(*this, profile.isNetworkPump);
 }
 
 void PumpDevice::setMisbehaviour(const Misbehaviour& misbehaviour)

@@ -22,6 +22,9 @@ class ProtocolMessage;
 
 namespace sim {
 
+struct PumpProfile;
+class ProfileObjects;
+
 // A request as the pump received it.
 struct Request {
     quint8 id = 0;
@@ -97,6 +100,13 @@ public:
     void setVersion(quint8 major, quint8 minor, quint8 patch);
     void setProductType(quint8 productType);
 
+    // Serves the pump of the profile (objects 1/2, 7/1 and, on a network pump, 6/1;
+    // see PumpProfiles.h); none of them before the first call. A later profile
+    // replaces the pump and drops the subscriptions.
+    void setProfile(const PumpProfile& profile);
+    // Null until setProfile().
+    ProfileObjects* profile() { return mProfile.get(); }
+
     bool sessionActive() const { return mSessionActive; }
     bool isSubscribed(const Address& address) const { return mSubscriptions.count(address) != 0; }
 
@@ -169,6 +179,7 @@ private:
     std::vector<Address> mChanged; // waiting for mChangeTimer, in order of change
     QElapsedTimer mOutClock;
     QList<Pending> mOutQueue;
+    std::unique_ptr<ProfileObjects> mProfile;
 };
 
 } // namespace sim

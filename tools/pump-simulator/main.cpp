@@ -16,6 +16,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "PumpProfiles.h"
 #include "SimulatedPump.h"
 
 namespace {
@@ -97,8 +98,12 @@ int main(int argc, char* argv[])
          QStringLiteral("file")},
         {QStringLiteral("pump-version"), QStringLiteral("Software version the pump reports (default 1.18.0)."),
          QStringLiteral("major.minor.patch")},
-        {QStringLiteral("product-type"), QStringLiteral("Product-type byte of the device details (default 1)."),
-         QStringLiteral("n")},
+        {QStringLiteral("product-type"),
+         QStringLiteral("Product-type byte of the device details (default: the profile's, 1)."), QStringLiteral("n")},
+        {QStringLiteral("profile"),
+         QStringLiteral("The pump to simulate: %1 (default analogue).")
+             .arg(sim::PumpProfile::names().join(QStringLiteral(", "))),
+         QStringLiteral("name")},
         {QStringLiteral("silent"), QStringLiteral("Never answer anything.")},
         {QStringLiteral("refuse-session"), QStringLiteral("Refuse every session start.")},
         {QStringLiteral("reply-delay"), QStringLiteral("Send everything <ms> late."), QStringLiteral("ms")},
@@ -116,14 +121,17 @@ int main(int argc, char* argv[])
     misbehaviour.silent = parser.isSet(QStringLiteral("silent"));
     misbehaviour.refuseSession = parser.isSet(QStringLiteral("refuse-session"));
     misbehaviour.garbageBeforeReply = parser.isSet(QStringLiteral("garbage-before-reply"));
-    int productType = sim::PumpDevice::kDefaultProductType;
+    const std::optional<sim::PumpProfile> profile =
+        sim::PumpProfile::named(parser.isSet(QStringLiteral("profile")) ? parser.value(QStringLiteral("profile"))
+                                                                        : QStringLiteral("analogue"));
+    int productType = profile ? profile->productType : sim::PumpDevice::kDefaultProductType;
     quint8 version[3] = {1, 18, 0};
     double hangUpAfterSeconds = 0;
     bool hangUpOk = true;
     if (parser.isSet(QStringLiteral("hang-up-after"))) {
         hangUpAfterSeconds = parser.value(QStringLiteral("hang-up-after")).toDouble(&hangUpOk);
     }
-    if (!ParseCount(parser, QStringLiteral("reply-delay"), misbehaviour.replyDelayMs)
+    if (!profile || !ParseCount(parser, QStringLiteral("reply-delay"), misbehaviour.replyDelayMs)
         || !ParseCount(parser, QStringLiteral("drop-every"), misbehaviour.dropEveryKthReply)
         || !ParseCount(parser, QStringLiteral("garbage-every"), misbehaviour.garbageIntervalMs)
         || !ParseCount(parser, QStringLiteral("product-type"), productType) || productType > 255
@@ -137,6 +145,7 @@ int main(int argc, char* argv[])
     sim::SimulatedPump pump;
     sim::PumpDevice& device = pump.device();
     device.setVersion(version[0], version[1], version[2]);
+    device.setProfile(*profile);
     device.setProductType(quint8(productType));
     device.setMisbehaviour(misbehaviour);
     if (parser.isSet(QStringLiteral("verbose"))) {

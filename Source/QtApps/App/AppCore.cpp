@@ -4,7 +4,8 @@
 #include <QMetaObject>
 #include <QThread>
 
-#include "Controller/PumpSessionController.h"
+#include "Controller/ControllerRegistry.h"
+#include "Controller/ModelRegistry.h"
 #include "Core/Communication/ProtocolComms.h"
 #include "Logger/LoggerInstantiation.h"
 
@@ -12,6 +13,7 @@ AppCore::~AppCore()
 {
     // Normally done at aboutToQuit; this covers an exit that never ran the loop.
     stopCommunicationThread();
+    delete models;
     delete controllers;
     delete loggerInstance;
 }
@@ -19,7 +21,9 @@ AppCore::~AppCore()
 void AppCore::setUp(QApplication* application)
 {
     comms = new communication::ProtocolComms(&requestLog);
-    controllers = new communication::PumpSessionController(comms);
+    values.emplace(comms);
+    controllers = new communication::ControllerRegistry(comms, &*values, application);
+    models = new ::models::ModelRegistry(&*values, controllers, application);
     loggerInstance = new logger::LoggerInstantiation(QCoreApplication::applicationName());
 
     commsThread = new QThread();
@@ -33,6 +37,8 @@ void AppCore::setUp(QApplication* application)
         stopCommunicationThread();
         controllers->deleteLater();
         controllers = nullptr;
+        models->deleteLater();
+        models = nullptr;
         loggerInstance->deleteLater();
         loggerInstance->onApplicationExit();
         loggerInstance = nullptr;

@@ -1,14 +1,21 @@
 #pragma once
 
+#include <optional>
+
 #include "Core/Communication/ProtocolRequestLogWrapper.h"
+#include "Model/PumpValues/PumpValues.h"
 
 class QApplication;
 class QThread;
 
 namespace communication {
+class ControllerRegistry;
 class ProtocolComms;
-class PumpSessionController;
 } // namespace communication
+
+namespace models {
+class ModelRegistry;
+}
 
 namespace logger {
 class LoggerInstantiation;
@@ -25,7 +32,7 @@ public:
 
     void setUp(QApplication* application);
 
-    communication::PumpSessionController* sessionController() const { return controllers; }
+    communication::ControllerRegistry* controllerRegistry() const { return controllers; }
 
 private:
     // Deletes the link in its own thread, then quits and joins that thread.
@@ -33,7 +40,9 @@ private:
 
     communication::ProtocolRequestLogWrapper requestLog;
     communication::ProtocolComms* comms = nullptr;
-    communication::PumpSessionController* controllers = nullptr;
+    std::optional<communication::PumpValues> values;
+    communication::ControllerRegistry* controllers = nullptr;
+    models::ModelRegistry* models = nullptr;
     logger::LoggerInstantiation* loggerInstance = nullptr;
     QThread* commsThread = nullptr;
 };

@@ -11,7 +11,6 @@
 #include <QWindow>
 
 #include "AppCore.h"
-#include "Controller/PumpSessionController.h"
 #include "TerminationSignals.h"
 #include "Translations.h"
 
@@ -24,6 +23,7 @@ const char* const kMainQml = "qrc:/OVUI/main.qml";
 } // namespace
 
 Q_IMPORT_QML_PLUGIN(OVUIPlugin)
+Q_IMPORT_QML_PLUGIN(RERarPlugin)
 
 int main(int argc, char* argv[])
 {
@@ -50,10 +50,6 @@ int main(int argc, char* argv[])
 
         AppCore core;
         core.setUp(&application);
-
-        communication::PumpSessionController* sessionController = core.sessionController();
-        QQmlEngine::setObjectOwnership(sessionController, QQmlEngine::CppOwnership);
-        qmlRegisterSingletonInstance("cpp.PumpSessionController", 1, 0, "PumpSessionController", sessionController);
 
         {
             QQmlApplicationEngine engine;

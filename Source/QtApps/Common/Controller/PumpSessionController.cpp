@@ -1,18 +1,25 @@
 #include "PumpSessionController.h"
 
+#include "Controller/PumpDetailsController.h"
 #include "Model/PumpSession.h"
 
 namespace communication {
 
-PumpSessionController::PumpSessionController(ProtocolCommsInterface* comms, QObject* parent)
+PumpSessionController::PumpSessionController(ProtocolCommsInterface* comms, PumpDetailsController* detailsController,
+                                             QObject* parent)
     : QObject(parent)
+    , mDetailsController(detailsController)
     , mSession(new PumpSession(comms))
 {
     // The session is a child of the link and is deleted with it, in the
-    // communication thread; nothing here deletes it.
+    // communication thread, before this controller goes; nothing here deletes it.
     connect(mSession, &PumpSession::pumpConnectionChanged, this, &PumpSessionController::pumpConnectionChanged);
     connect(mSession, &PumpSession::pumpConnectionStatus, this,
             &PumpSessionController::pumpConnectionStatusChanged);
+    connect(mSession, &PumpSession::protocolVersionChanged, mDetailsController,
+            &PumpDetailsController::versionChanged);
+    connect(mDetailsController, &PumpDetailsController::pumpDetailsChanged, this,
+            &PumpSessionController::onGetPumpDetailsResponse);
     connect(this, &PumpSessionController::disconnectPump, mSession, &PumpSession::disconnectPump);
     connect(this, &PumpSessionController::startScanning, mSession, &PumpSession::startScanning);
 }
@@ -23,6 +30,18 @@ void PumpSessionController::pumpConnectionChanged(bool connected)
 {
     mConnected.store(connected, std::memory_order_release);
     emit connectedStatusChanged();
+    if (connected) {
+        mDetailsController->requestDetails();
+    }
+}
+
+void PumpSessionController::onGetPumpDetailsResponse(communication::objects::PumpDetails details)
+{
+    Q_UNUSED(details);
+    // Bindings on pumpConnected look again now that the details are in.
+    if (pumpConnected()) {
+        emit connectedStatusChanged();
+    }
 }
 
 void PumpSessionController::pumpConnectionStatusChanged(QString status)

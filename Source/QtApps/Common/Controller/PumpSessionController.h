@@ -5,9 +5,12 @@
 
 #include <atomic>
 
+#include "Core/Communication/ProtocolObjects/DeviceObject/PumpDetails.h"
+
 namespace communication {
 
 class ProtocolCommsInterface;
+class PumpDetailsController;
 class PumpSession;
 
 // Publishes whether a pump is connected and the session's status text, and lets
@@ -17,7 +20,8 @@ class PumpSessionController : public QObject {
     Q_PROPERTY(bool pumpConnected READ pumpConnected NOTIFY connectedStatusChanged)
     Q_PROPERTY(QString sessionStatus READ sessionStatus NOTIFY sessionStatusChanged)
 public:
-    PumpSessionController(ProtocolCommsInterface* comms, QObject* parent = nullptr);
+    PumpSessionController(ProtocolCommsInterface* comms, PumpDetailsController* detailsController,
+                          QObject* parent = nullptr);
     ~PumpSessionController() override;
 
     bool pumpConnected() const { return mConnected.load(std::memory_order_acquire); }
@@ -35,8 +39,10 @@ signals:
 private slots:
     void pumpConnectionChanged(bool connected);
     void pumpConnectionStatusChanged(QString status);
+    void onGetPumpDetailsResponse(communication::objects::PumpDetails details);
 
 private:
+    PumpDetailsController* mDetailsController;
     PumpSession* mSession;
     // Written in the GUI thread, read from the communication thread as well.
     std::atomic<bool> mConnected{false};

@@ -62,7 +62,6 @@ void PumpSession::startScanning()
 {
     if (sessionActive) {
         RestartScanning();
-        return;
     }
     comms->clearPendingRequests();
     scanTimer.start(kScanIntervalMs);
@@ -99,6 +98,9 @@ void PumpSession::CheckNextPort()
     if (!protocolObject->RequestVersion()) {
         logInfo(QStringLiteral("Cannot send ping, disconnecting"));
         comms->close();
+        // A log filled while no port was open never empties by time-outs, since no port
+        // stays open long enough: without this every later probe would fail as well.
+        comms->clearPendingRequests();
         return;
     }
 

@@ -66,7 +66,9 @@ ProtocolComms::~ProtocolComms()
     // What was sent last (the session's stop request) still leaves before the port closes.
     if (mSerial->isOpen()) {
         mTransmit->drain();
-        mSerial->waitForBytesWritten(kFinalWriteMs);
+        if (mSerial->bytesToWrite() > 0) {
+            mSerial->waitForBytesWritten(kFinalWriteMs);
+        }
     }
     disconnect(mSerial, nullptr, this, nullptr);
     mSerial->closePort();

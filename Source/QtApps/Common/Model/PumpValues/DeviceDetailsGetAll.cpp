@@ -15,7 +15,6 @@ constexpr std::uint8_t kAttribute = 0;
 
 DeviceDetailsGetAll::DeviceDetailsGetAll(ProtocolCommsInterface* comms)
     : PumpValueBase(kAttribute, QStringLiteral("GetAll"))
-    , mComms(comms)
     , mDeviceObject(comms->protocolObjects()->deviceObject())
 {
     moveToThread(comms->thread());

@@ -27,7 +27,6 @@ private slots:
     void onGetAllResponse(communication::objects::DeviceDetails details);
 
 private:
-    ProtocolCommsInterface* mComms;
     objects::DeviceObject* mDeviceObject;
 };
 

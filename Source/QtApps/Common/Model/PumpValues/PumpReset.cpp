@@ -15,7 +15,6 @@ constexpr std::uint8_t kAttribute = 0;
 
 PumpReset::PumpReset(ProtocolCommsInterface* comms)
     : PumpValueBase(kAttribute, QStringLiteral("Reset"))
-    , mComms(comms)
     , mDeviceObject(comms->protocolObjects()->deviceObject())
 {
     moveToThread(comms->thread());

@@ -25,7 +25,6 @@ public slots:
     void onResetRefused();
 
 private:
-    ProtocolCommsInterface* mComms;
     objects::DeviceObject* mDeviceObject;
 };
 

@@ -19,9 +19,11 @@ class ProtocolObjectSubscribeInterface;
 // A value class binds one attribute of one protocol object: it passes the attribute
 // (and, when it subscribes, the object with period and on-change flag) to a
 // constructor here, then connects the object's time-out signals to onGetValueTimeout /
-// onSetValueTimeout, its answers to onAckGetValue / onAckSetValue (or, with an accepted
-// flag, onSetValueResult), its refusals to onNakSetValue, and its own retry signals to
-// its request slots. Every slot here ignores other attributes.
+// onSetValueTimeout, its Set answers to onAckSetValue (or, with an accepted flag,
+// onSetValueResult), its refusals to onNakSetValue / onAckGetValue, and its own retry
+// signals to its request slots. Its answer handler calls onAckGetValue(attribute())
+// first, so that no count outlives its request; a value that reads itself back after a
+// Set connects setAnswered to its get slot. Every slot here ignores other attributes.
 class PumpValueBase : public QObject {
     Q_OBJECT
 public:

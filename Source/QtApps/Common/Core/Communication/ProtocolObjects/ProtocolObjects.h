@@ -1,9 +1,20 @@
 #pragma once
 
+#include "Core/Communication/ProtocolObjects/AnalogCalibrationObject.h"
+#include "Core/Communication/ProtocolObjects/AnalogFilterObject.h"
+#include "Core/Communication/ProtocolObjects/AnalogInputObject.h"
 #include "Core/Communication/ProtocolObjects/DeviceObject/DeviceObject.h"
+#include "Core/Communication/ProtocolObjects/DeviceObject/OemDeviceObject.h"
+#include "Core/Communication/ProtocolObjects/LoggerObject.h"
+#include "Core/Communication/ProtocolObjects/MotorObject.h"
+#include "Core/Communication/ProtocolObjects/MotorStepperObject.h"
+#include "Core/Communication/ProtocolObjects/NetworkObject.h"
+#include "Core/Communication/ProtocolObjects/PrimeObject.h"
 #include "Core/Communication/ProtocolObjects/ProtocolBandwidthObject.h"
 #include "Core/Communication/ProtocolObjects/ProtocolObject.h"
 #include "Core/Communication/ProtocolObjects/ProtocolTestObject.h"
+#include "Core/Communication/ProtocolObjects/PumpObject.h"
+#include "Core/Communication/ProtocolObjects/SpeedCommanderObject.h"
 #include "Core/Communication/SendLock.h"
 #include "Protocol/ProtocolInterface.h"
 
@@ -19,14 +30,36 @@ public:
     ProtocolObjects(const ProtocolObjects&) = delete;
     ProtocolObjects& operator=(const ProtocolObjects&) = delete;
 
+    AnalogCalibrationObject* analogCalibrationObject();
+    AnalogFilterObject* analogFilterObject();
+    AnalogInputObject* analogInputObject();
     DeviceObject* deviceObject();
+    MotorObject* motorObject();
+    MotorStepperObject* motorStepperObject();
+    LoggerObject* loggerObject();
+    NetworkObject* networkObject();
+    OemDeviceObject* oemDeviceObject();
+    PrimeObject* primeObject();
     ProtocolObject* protocolObject();
+    PumpObject* pumpObject();
+    SpeedCommanderObject* speedCommanderObject();
 
 private:
+    AnalogCalibrationObject mAnalogCalibrationObject;
+    AnalogFilterObject mAnalogFilterObject;
+    AnalogInputObject mAnalogInputObject;
     DeviceObject mDeviceObject;
+    MotorObject mMotorObject;
+    MotorStepperObject mMotorStepperObject;
+    LoggerObject mLoggerObject;
+    NetworkObject mNetworkObject;
+    OemDeviceObject mOemDeviceObject;
+    PrimeObject mPrimeObject;
     ProtocolObject mProtocolObject;
     ProtocolTestObject mProtocolTestObject;
     ProtocolBandwidthObject mProtocolBandwidthObject;
+    PumpObject mPumpObject;
+    SpeedCommanderObject mSpeedCommanderObject;
 };
 
 } // namespace objects

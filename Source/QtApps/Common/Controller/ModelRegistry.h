@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+namespace communication {
+class ControllerRegistry;
+class PumpValues;
+} // namespace communication
+
+namespace models {
+
+namespace pumpHeads {
+class PumpHeadsModel;
+class PumpHeadsSortFilterProxyModel;
+} // namespace pumpHeads
+
+// Creates the list models and publishes them to QML as singletons "cpp.<Class>";
+// every model is deleted when the application is about to quit.
+class ModelRegistry : public QObject {
+    Q_OBJECT
+public:
+    ModelRegistry(communication::PumpValues* values, communication::ControllerRegistry* controllers,
+                  QObject* application);
+    // Deletes the models that aboutToQuit has not (a registry dropped without quitting).
+    ~ModelRegistry() override;
+
+private:
+    void RegisterPumpHeadsModel();
+
+    [[maybe_unused]] QObject* mApplication;
+    QPointer<pumpHeads::PumpHeadsModel> mPumpHeadsModel;
+    QPointer<pumpHeads::PumpHeadsSortFilterProxyModel> mPumpHeadsSortFilterProxyModel;
+};
+
+} // namespace models

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "Core/Communication/ProtocolObjects/DeviceObject/DeviceDetails.h"
+#include "Core/Communication/ProtocolObjects/DeviceObject/PumpDetails.h"
+#include "Core/Communication/ProtocolObjects/SemanticVersion.h"
+
+namespace communication {
+
+class PumpValues;
+
+namespace objects {
+class ProtocolObjects;
+}
+
+// Who the pump is: the device and pump records it reports and the protocol
+// version found while probing, as texts and flags for QML.
+class PumpDetailsController : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString deviceType READ deviceType NOTIFY deviceDetailsChanged)
+    Q_PROPERTY(QString appVersion READ appVersion NOTIFY deviceDetailsChanged)
+    Q_PROPERTY(QString partNumber READ partNumber NOTIFY pumpDetailsChanged)
+    Q_PROPERTY(QString pumpType READ pumpType NOTIFY pumpDetailsChanged)
+    Q_PROPERTY(QString pumpSerial READ pumpSerial NOTIFY pumpDetailsChanged)
+    Q_PROPERTY(QString headType READ headType NOTIFY pumpDetailsChanged)
+    Q_PROPERTY(QString motorType READ motorType NOTIFY pumpDetailsChanged)
+    Q_PROPERTY(QString productDescription READ productDescription NOTIFY pumpDetailsChanged)
+    Q_PROPERTY(bool isStepperPump READ isStepperPump NOTIFY pumpDetailsChanged)
+    Q_PROPERTY(bool isNetworkPump READ isNetworkPump NOTIFY pumpDetailsChanged)
+    Q_PROPERTY(QString protocolVersion READ protocolVersion NOTIFY protocolVersionChanged)
+public:
+    PumpDetailsController(QObject* parent, objects::ProtocolObjects* protocolObjects, PumpValues* values);
+
+    QString deviceType() const;
+    QString appVersion() const;
+    QString partNumber() const;
+    QString pumpType() const;
+    QString pumpSerial() const;
+    QString headType() const;
+    QString motorType() const;
+    QString productDescription() const;
+    bool isStepperPump() const;
+    bool isNetworkPump() const;
+    QString protocolVersion() const;
+
+    // Asks the pump for both records; the answers arrive through the connections.
+    void requestDetails();
+
+signals:
+    void deviceDetailsChanged(communication::objects::DeviceDetails details);
+    void pumpDetailsChanged(communication::objects::PumpDetails details);
+    void protocolVersionChanged();
+
+public slots:
+    void deviceDetailsUpdate(communication::objects::DeviceDetails details);
+    void pumpDetailsUpdate(communication::objects::PumpDetails details);
+    void versionChanged(baltrin::SemanticVersion version);
+
+private:
+    objects::ProtocolObjects* mProtocolObjects;
+    PumpValues* mValues;
+    objects::DeviceDetails mDeviceDetails{};
+    objects::PumpDetails mPumpDetails{};
+    QString mProtocolVersion;
+};
+
+} // namespace communication

@@ -1,0 +1,115 @@
+#include "PumpNetworkController.h"
+
+#include <QMetaObject>
+
+#include <optional>
+
+#include "Logger/Logger.h"
+#include "Model/PumpValues/Network/NetworkAddressText.h"
+#include "Model/PumpValues/PumpValues.h"
+
+namespace communication {
+
+using baltrin::protocol::IpConfig;
+
+PumpNetworkController::PumpNetworkController(ProtocolCommsInterface* /*comms*/, PumpValues* values, QObject* parent)
+    : QObject(parent)
+    , mValues(values)
+{
+    connect(mValues->pumpNetworkIpConfig(), &PumpNetworkIpConfig::ipConfigUpdate, this,
+            &PumpNetworkController::pumpNetworkIpConfig_ipConfigChanged);
+    connect(mValues->pumpNetworkMacAddress(), &PumpNetworkMacAddress::getMacAddressStringResult, this,
+            &PumpNetworkController::pumpNetworkMacAddress_macAddressChanged);
+}
+
+bool PumpNetworkController::dhcpEnabled() const
+{
+    return mIpConfig.dhcp;
+}
+
+QString PumpNetworkController::gatewayAddress() const
+{
+    return ipv4AddressText(mIpConfig.gatewayAddress);
+}
+
+QString PumpNetworkController::ipAddress() const
+{
+    return ipv4AddressText(mIpConfig.ipAddress);
+}
+
+QString PumpNetworkController::subnetMask() const
+{
+    return ipv4AddressText(mIpConfig.subnetMask);
+}
+
+QString PumpNetworkController::macAddress() const
+{
+    return mMacAddress;
+}
+
+void PumpNetworkController::subscribe()
+{
+    QMetaObject::invokeMethod(mValues->pumpNetworkIpConfig(), &PumpValueBase::subscribe, Qt::AutoConnection);
+    QMetaObject::invokeMethod(mValues->pumpNetworkLinkStatus(), &PumpValueBase::subscribe, Qt::AutoConnection);
+}
+
+void PumpNetworkController::getAnybusModule()
+{
+    QMetaObject::invokeMethod(mValues->pumpNetworkAnybusModule(), &PumpNetworkAnybusModule::getAnybusModule,
+                              Qt::AutoConnection);
+}
+
+void PumpNetworkController::getAnybusVersion()
+{
+    QMetaObject::invokeMethod(mValues->pumpNetworkAnybusVersion(), &PumpNetworkAnybusVersion::getAnybusVersion,
+                              Qt::AutoConnection);
+}
+
+void PumpNetworkController::getMacAddress()
+{
+    QMetaObject::invokeMethod(mValues->pumpNetworkMacAddress(), &PumpNetworkMacAddress::getMacAddress,
+                              Qt::AutoConnection);
+}
+
+bool PumpNetworkController::setIpConfig(bool dhcp, const QString& ip, const QString& subnetMask,
+                                        const QString& gateway)
+{
+    IpConfig config;
+    config.dhcp = dhcp;
+    if (!dhcp) {
+        const auto refuse = [](const char* which) {
+            logInfo(QStringLiteral("setIpConfig, %1 is not an IPv4 address, nothing sent").arg(QLatin1String(which)));
+            return false;
+        };
+        const std::optional<std::uint32_t> address = parseIpv4Address(ip);
+        if (!address)
+            return refuse("IP address");
+        const std::optional<std::uint32_t> gatewayAddress = parseIpv4Address(gateway);
+        if (!gatewayAddress)
+            return refuse("gateway");
+        const std::optional<std::uint32_t> mask = parseIpv4Address(subnetMask);
+        if (!mask)
+            return refuse("subnet mask");
+        config.ipAddress = *address;
+        config.subnetMask = *mask;
+        config.gatewayAddress = *gatewayAddress;
+    }
+    QMetaObject::invokeMethod(
+        mValues->pumpNetworkIpConfig(), [this, config] { mValues->pumpNetworkIpConfig()->set(config, false); },
+        Qt::AutoConnection);
+    return true;
+}
+
+void PumpNetworkController::pumpNetworkIpConfig_ipConfigChanged(IpConfig ipConfig)
+{
+    mIpConfig = ipConfig;
+    emit ipConfigChanged();
+}
+
+void PumpNetworkController::pumpNetworkMacAddress_macAddressChanged(QString macAddress)
+{
+    mMacAddress = macAddress;
+    emit macAddressChanged();
+}
+
+} // namespace communication

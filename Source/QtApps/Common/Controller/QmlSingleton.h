@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QQmlEngine>
+
+namespace communication {
+
+// Publishes an existing object as the QML singleton "cpp.<Class>" 1.0 named <Class>.
+// The object stays owned by C++: the engine must never delete it. After the object
+// is gone, the factory hands out null instead of a dangling pointer.
+template <typename T>
+void publishQmlSingleton(T* object)
+{
+    QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+
+    QByteArray typeName = T::staticMetaObject.className();
+    const int separator = typeName.lastIndexOf("::");
+    if (separator >= 0) {
+        typeName = typeName.mid(separator + 2);
+    }
+    // The registration keeps the texts it is given, so they must live as long as the process.
+    static QList<QByteArray>* names = new QList<QByteArray>();
+    names->append(QByteArrayLiteral("cpp.") + typeName);
+    const char* uri = names->constLast().constData();
+    names->append(typeName);
+    const char* name = names->constLast().constData();
+
+    const QPointer<T> guarded(object);
+    qmlRegisterSingletonType<T>(uri, 1, 0, name, [guarded](QQmlEngine*, QJSEngine*) -> QObject* {
+        T* instance = guarded.data();
+        if (instance != nullptr) {
+            QQmlEngine::setObjectOwnership(instance, QQmlEngine::CppOwnership);
+        }
+        return instance;
+    });
+}
+
+// Has object deleted (deferred, in its own thread) when the application is about to quit.
+inline void deleteOnQuit(QObject* application, QObject* object)
+{
+    if (auto* app = qobject_cast<QCoreApplication*>(application)) {
+        QObject::connect(app, &QCoreApplication::aboutToQuit, object, &QObject::deleteLater);
+    }
+}
+
+} // namespace communication

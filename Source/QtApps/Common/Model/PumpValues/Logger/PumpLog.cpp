@@ -1,0 +1,157 @@
+#include "PumpLog.h"
+
+#include <QThread>
+
+#include "Core/Communication/ProtocolCommsInterface.h"
+#include "Core/Communication/ProtocolObjects/LoggerObject.h"
+#include "Core/Communication/ProtocolObjects/ProtocolObjects.h"
+#include "Logger/Logger.h"
+
+namespace communication {
+
+using objects::LoggerObject;
+
+PumpLog::PumpLog(ProtocolCommsInterface* comms)
+    : PumpValueBase(LoggerObject::WholeLog, QStringLiteral("PumpLog"))
+    , mLoggerObject(comms->protocolObjects()->loggerObject())
+    , mFirstEntry(comms)
+    , mNextEntry(comms)
+    , mStallTimer(this)
+{
+    moveToThread(comms->thread());
+    mStallTimer.setSingleShot(true);
+    mStallTimer.setInterval(kStallTimeoutMs);
+
+    connect(mLoggerObject, &LoggerObject::ackClearLog, this, &PumpLog::onClearLogAck);
+    connect(mLoggerObject, &LoggerObject::clearLogRefused, this, &PumpLog::onClearLogRefused);
+    connect(mLoggerObject, &LoggerObject::clearLogTimeout, this, &PumpLog::onClearLogTimeout);
+    connect(this, &PumpLog::retrySetValue, this, &PumpLog::clearLog);
+    connect(this, &PumpLog::setAnswered, this, &PumpLog::onClearLogAnswered);
+
+    connect(&mFirstEntry, &PumpLogFirstEntry::getLogEntryResponse, this, &PumpLog::onGetFirstLogEntryResponse);
+    connect(&mNextEntry, &PumpLogNextEntry::getLogEntryResponse, this, &PumpLog::onGetNextLogEntryResponse);
+    connect(&mNextEntry, &PumpLogNextEntry::getValueAborted, this, &PumpLog::onGetNextLogEntryAborted);
+    connect(&mNextEntry, &PumpLogNextEntry::getLogEntryRefused, this, &PumpLog::onGetNextLogEntryAborted);
+    connect(&mFirstEntry, &PumpLogFirstEntry::getValueAborted, this, &PumpLog::onGetFirstLogEntryEnded);
+    connect(&mFirstEntry, &PumpLogFirstEntry::getLogEntryRefused, this, &PumpLog::onGetFirstLogEntryEnded);
+    // A resend is progress too.
+    connect(&mFirstEntry, &PumpLogFirstEntry::retryGetValue, &mStallTimer, qOverload<>(&QTimer::start));
+    connect(&mNextEntry, &PumpLogNextEntry::retryGetValue, &mStallTimer, qOverload<>(&QTimer::start));
+    connect(&mStallTimer, &QTimer::timeout, this, &PumpLog::onReadStalled);
+}
+
+void PumpLog::getLog()
+{
+    if (isReading()) {
+        logInfo(QStringLiteral("getLog, a read is running, ignored"));
+        return;
+    }
+    startRead();
+}
+
+void PumpLog::clearLog()
+{
+    if (!mLoggerObject->ClearLog())
+        logInfo(QStringLiteral("clearLog, can't send request"));
+}
+
+void PumpLog::startRead()
+{
+    mLog.clear();
+    mState = State::AwaitingFirst;
+    mStallTimer.start();
+    if (!mFirstEntry.GetLogEntry())
+        finishRead();
+}
+
+void PumpLog::requestNext()
+{
+    if (mLog.size() >= kMaxEntries) {
+        logInfo(QStringLiteral("getLog, %1 entries without an end, read ended").arg(mLog.size()));
+        finishRead();
+        return;
+    }
+    mState = State::AwaitingNext;
+    mStallTimer.start();
+    if (!mNextEntry.GetLogEntry())
+        finishRead();
+}
+
+void PumpLog::finishRead()
+{
+    mState = State::Idle;
+    mStallTimer.stop();
+    if (mReadAgain) {
+        mReadAgain = false;
+        startRead();
+        return;
+    }
+    emit logUpdated(mLog);
+}
+
+void PumpLog::onGetFirstLogEntryResponse(QString logEntry)
+{
+    // An answer that no read waits for is dropped.
+    if (mState != State::AwaitingFirst)
+        return;
+    mLog.append(logEntry);
+    requestNext();
+}
+
+void PumpLog::onGetNextLogEntryResponse(QString logEntry)
+{
+    if (mState != State::AwaitingNext)
+        return;
+    if (logEntry.isEmpty()) {
+        finishRead();
+        return;
+    }
+    mLog.append(logEntry);
+    requestNext();
+}
+
+void PumpLog::onGetFirstLogEntryEnded()
+{
+    if (mState == State::AwaitingFirst)
+        finishRead();
+}
+
+void PumpLog::onGetNextLogEntryAborted()
+{
+    if (mState == State::AwaitingNext)
+        finishRead();
+}
+
+void PumpLog::onReadStalled()
+{
+    if (!isReading())
+        return;
+    logInfo(QStringLiteral("getLog, no answer from the pump, read ended"));
+    finishRead();
+}
+
+void PumpLog::onClearLogTimeout()
+{
+    onSetValueTimeout(attribute());
+}
+
+void PumpLog::onClearLogAck()
+{
+    onAckSetValue(attribute());
+}
+
+void PumpLog::onClearLogRefused()
+{
+    onNakSetValue(attribute());
+}
+
+// Accepted or refused, the log is read again so that its users see it as it is now.
+void PumpLog::onClearLogAnswered()
+{
+    if (isReading())
+        mReadAgain = true;
+    else
+        startRead();
+}
+
+} // namespace communication

@@ -1,0 +1,77 @@
+#include "PumpFaults.h"
+
+#include <QThread>
+
+#include "Core/Communication/ProtocolCommsInterface.h"
+#include "Core/Communication/ProtocolObjects/ProtocolObjects.h"
+#include "Core/Communication/ProtocolObjects/PumpObject.h"
+#include "Logger/Logger.h"
+
+namespace communication {
+
+using objects::PumpObject;
+
+namespace {
+
+constexpr std::uint16_t kPeriodMs = 1000;
+
+} // namespace
+
+PumpFaults::PumpFaults(ProtocolCommsInterface* comms)
+    : PumpValueBase(PumpObject::Faults, QStringLiteral("Faults"), comms->protocolObjects()->pumpObject(), kPeriodMs,
+                    true)
+    , mPumpObject(comms->protocolObjects()->pumpObject())
+{
+    qRegisterMetaType<FaultStatus>();
+    qRegisterMetaType<QList<FaultStatus>>();
+    moveToThread(comms->thread());
+
+    connect(mPumpObject, &PumpObject::updateFaults, this, &PumpFaults::onUpdateFaults);
+    connect(mPumpObject, &PumpObject::setTimeout, this, &PumpFaults::onSetValueTimeout);
+    connect(mPumpObject, &PumpObject::ackSetFaultResult, this, &PumpFaults::onAckSet);
+    connect(mPumpObject, &PumpObject::nakSetResult, this, &PumpFaults::onNakSetValue);
+    connect(this, &PumpFaults::retrySetValue, this, &PumpFaults::retrySet);
+}
+
+QList<PumpFaults::FaultStatus> PumpFaults::faultList(std::uint32_t faults)
+{
+    // Bit 0 and bits 8 to 31 carry no fault.
+    const std::uint32_t flags = faults >> 1;
+    QList<FaultStatus> list;
+    list.reserve(qsizetype(kPumpFaultCount));
+    for (std::uint64_t index = 0; index < kPumpFaultCount; ++index)
+        list.append(FaultStatus{index, ((flags >> index) & 1U) != 0});
+    return list;
+}
+
+void PumpFaults::ackFaults()
+{
+    if (!mPumpObject->RequestAckFaults())
+        logError(QStringLiteral("ackFaults: Could not send request"));
+}
+
+void PumpFaults::set(PumpFaultType type)
+{
+    mFaultType = type;
+    if (!mPumpObject->RequestSetPumpFault(mFaultType))
+        logError(QStringLiteral("set: Could not send request"));
+}
+
+void PumpFaults::retrySet()
+{
+    if (!mPumpObject->RequestSetPumpFault(mFaultType))
+        logError(QStringLiteral("retrySet: Could not send request"));
+}
+
+void PumpFaults::onUpdateFaults(std::uint32_t faults)
+{
+    emit faultsChanged(faultList(faults));
+}
+
+void PumpFaults::onAckSet(PumpFaultType type)
+{
+    onAckSetValue(attribute());
+    emit setFaultAck(type);
+}
+
+} // namespace communication

@@ -1,0 +1,64 @@
+#include "PumpHead.h"
+
+#include <QThread>
+
+#include <utility>
+
+#include "Core/Communication/ProtocolCommsInterface.h"
+#include "Core/Communication/ProtocolObjects/DeviceObject/OemDeviceObject.h"
+#include "Core/Communication/ProtocolObjects/ProtocolObjects.h"
+#include "Logger/Logger.h"
+
+namespace communication {
+
+using objects::OemDeviceObject;
+
+PumpHead::PumpHead(ProtocolCommsInterface* comms)
+    : PumpValueBase(OemDeviceObject::FittedPumpHead, QStringLiteral("PumpHead"))
+    , mOemDeviceObject(comms->protocolObjects()->oemDeviceObject())
+{
+    moveToThread(comms->thread());
+
+    connect(mOemDeviceObject, &OemDeviceObject::receivedPumpHead, this, &PumpHead::onGetHeadResponse);
+    connect(mOemDeviceObject, &OemDeviceObject::setTimedOut, this, &PumpHead::onSetValueTimeout);
+    // The outcome first (setSuccess or setValueAborted), then the head's own acknowledgement.
+    connect(mOemDeviceObject, &OemDeviceObject::receivedSetAck, this, &PumpHead::onSetValueResult);
+    connect(mOemDeviceObject, &OemDeviceObject::receivedSetAck, this, &PumpHead::onSetPumpHeadAck);
+    connect(this, &PumpHead::retrySetValue, this, &PumpHead::retrySetHead);
+    connect(mOemDeviceObject, &OemDeviceObject::getTimedOut, this, &PumpHead::onGetValueTimeout);
+    connect(this, &PumpHead::retryGetValue, this, &PumpHead::get);
+}
+
+void PumpHead::get()
+{
+    if (!mOemDeviceObject->RequestGetPumpHead())
+        logInfo(QStringLiteral("get, can't send request"));
+}
+
+void PumpHead::set(QString head)
+{
+    mHead = std::move(head);
+    if (!mOemDeviceObject->RequestSetPumpHead(mHead))
+        logInfo(QStringLiteral("set, can't send request"));
+}
+
+void PumpHead::retrySetHead()
+{
+    if (!mOemDeviceObject->RequestSetPumpHead(mHead))
+        logInfo(QStringLiteral("retrySet, can't send request"));
+}
+
+void PumpHead::onGetHeadResponse(baltrin::pump::PumpHead head)
+{
+    onAckGetValue(attribute());
+    // Outside the table the name is empty.
+    emit getHeadResponse(QString::fromUtf8(baltrin::pump::PumpHeadName(head)));
+}
+
+void PumpHead::onSetPumpHeadAck(bool success, std::uint8_t attribute)
+{
+    if (success && attribute == OemDeviceObject::FittedPumpHead)
+        emit setHeadAck();
+}
+
+} // namespace communication

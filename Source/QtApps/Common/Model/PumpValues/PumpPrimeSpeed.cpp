@@ -1,0 +1,65 @@
+#include "PumpPrimeSpeed.h"
+
+#include <QThread>
+
+#include "Core/Communication/ProtocolCommsInterface.h"
+#include "Core/Communication/ProtocolObjects/PrimeObject.h"
+#include "Core/Communication/ProtocolObjects/ProtocolObjects.h"
+#include "Logger/Logger.h"
+
+namespace communication {
+
+using objects::PrimeObject;
+
+namespace {
+
+constexpr std::uint16_t kPeriodMs = 1000;
+
+} // namespace
+
+PumpPrimeSpeed::PumpPrimeSpeed(ProtocolCommsInterface* comms)
+    : PumpValueBase(PrimeObject::PrimeSpeed, QStringLiteral("PrimeSpeed"), comms->protocolObjects()->primeObject(),
+                    kPeriodMs, true)
+    , mPrimeObject(comms->protocolObjects()->primeObject())
+{
+    moveToThread(comms->thread());
+
+    connect(mPrimeObject, &PrimeObject::getPrimeSpeedResponse, this, &PumpPrimeSpeed::onGetPrimeSpeedResponse);
+    connect(mPrimeObject, &PrimeObject::updatePrimeSpeed, this, &PumpPrimeSpeed::onGetPrimeSpeedResponse);
+    connect(mPrimeObject, &PrimeObject::setTimeout, this, &PumpPrimeSpeed::onSetValueTimeout);
+    connect(mPrimeObject, &PrimeObject::ackSetResult, this, &PumpPrimeSpeed::onAckSetValue);
+    connect(mPrimeObject, &PrimeObject::nakSetResult, this, &PumpPrimeSpeed::onNakSetValue);
+    connect(this, &PumpPrimeSpeed::setAnswered, this, &PumpPrimeSpeed::getPrimeSpeed);
+    connect(this, &PumpPrimeSpeed::retrySetValue, this, &PumpPrimeSpeed::retrySetPrimeSpeed);
+    connect(mPrimeObject, &PrimeObject::getTimeout, this, &PumpPrimeSpeed::onGetValueTimeout);
+    connect(mPrimeObject, &PrimeObject::ackGetResult, this, &PumpPrimeSpeed::onAckGetValue);
+    connect(this, &PumpPrimeSpeed::retryGetValue, this, &PumpPrimeSpeed::getPrimeSpeed);
+}
+
+void PumpPrimeSpeed::getPrimeSpeed()
+{
+    if (!mPrimeObject->GetPrimeSpeed())
+        logInfo(QStringLiteral("getPrimeSpeed, can't send GetPrimeSpeed"));
+}
+
+void PumpPrimeSpeed::setPrimeSpeed(std::uint32_t speedDrpm)
+{
+    mPrimeSpeed = speedDrpm;
+    if (!mPrimeObject->SetPrimeSpeed(mPrimeSpeed))
+        logInfo(QStringLiteral("setPrimeSpeed, can't send SetPrimeSpeed"));
+}
+
+void PumpPrimeSpeed::retrySetPrimeSpeed()
+{
+    if (!mPrimeObject->SetPrimeSpeed(mPrimeSpeed))
+        logInfo(QStringLiteral("retrySetPrimeSpeed, can't send SetPrimeSpeed"));
+}
+
+void PumpPrimeSpeed::onGetPrimeSpeedResponse(std::uint32_t speedDrpm)
+{
+    onAckGetValue(attribute());
+    logInfo(QStringLiteral("onGetPrimeSpeedResponse %1").arg(speedDrpm));
+    emit getPrimeSpeedResponse(speedDrpm);
+}
+
+} // namespace communication

@@ -1,0 +1,226 @@
+#include <QtTest>
+
+#include "../values/ValuesTestSupport.h"
+#include "Controller/PumpNetworkController.h"
+#include "Core/Communication/ProtocolComms.h"
+#include "Core/Communication/ProtocolRequestLogWrapper.h"
+#include "Model/PumpValues/PumpValues.h"
+#include "PumpProfiles.h"
+#include "SimulatedPump.h"
+
+using namespace values;
+using communication::PumpNetworkController;
+
+namespace {
+
+QString Send(int attribute, int operation, const QString& hex = {})
+{
+    return QStringLiteral("send 6/1 att=%1 op=%2 [%3]").arg(attribute).arg(operation).arg(hex);
+}
+
+// DHCP, the three addresses and the suppress-reset flag as the Set carries them.
+QString SetIp(const char* hex)
+{
+    return Send(4, bp::Set, QString::fromLatin1(QByteArray::fromHex(hex).toHex(' ')));
+}
+
+QString Properties(const PumpNetworkController& c)
+{
+    return QStringLiteral("%1 %2 %3 %4")
+        .arg(c.dhcpEnabled() ? "dhcp" : "static", c.ipAddress(), c.subnetMask(), c.gatewayAddress());
+}
+
+// The controller over the real values and objects, on a link that records.
+struct Fixture {
+    Fixture()
+        : values(&link)
+        , controller(&link, &values, nullptr)
+    {
+    }
+
+    FakeLink link;
+    communication::PumpValues values;
+    PumpNetworkController controller;
+};
+
+} // namespace
+
+class TestPumpNetworkController : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { communication::registerMetaTypes(); }
+    void requests_data();
+    void requests();
+    void setIpConfig_data();
+    void setIpConfig();
+    void propertiesFollowThePumpsUpdates();
+    void macAddress();
+    void overSimulatedPump();
+};
+
+void TestPumpNetworkController::requests_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<QStringList>("sends");
+
+    QTest::newRow("subscribe: the IP configuration, then the link status")
+        << "subscribe" << QStringList{Send(4, bp::Sub, "e8 03 01"), Send(5, bp::Sub, "e8 03 01")};
+    QTest::newRow("module type") << "getAnybusModule" << QStringList{Send(1, bp::Get)};
+    QTest::newRow("module version") << "getAnybusVersion" << QStringList{Send(2, bp::Get)};
+    QTest::newRow("MAC address") << "getMacAddress" << QStringList{Send(3, bp::Get)};
+}
+
+// By name, as QML calls them.
+void TestPumpNetworkController::requests()
+{
+    QFETCH(QString, slot);
+    QFETCH(QStringList, sends);
+    Fixture f;
+
+    QVERIFY(QMetaObject::invokeMethod(&f.controller, qPrintable(slot)));
+    QCOMPARE(f.link.engine.take(), sends);
+}
+
+void TestPumpNetworkController::setIpConfig_data()
+{
+    QTest::addColumn<bool>("dhcp");
+    QTest::addColumn<QString>("ip");
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("gateway");
+    QTest::addColumn<QString>("send"); // empty: nothing sent, false returned
+
+    const auto row = [](const char* name, bool dhcp, const QString& ip, const QString& mask, const QString& gateway,
+                        const QString& send) { QTest::newRow(name) << dhcp << ip << mask << gateway << send; };
+    const QString office = SetIp("00" "c0a8010a" "ffffff00" "c0a80101" "00");
+    const QString dhcp = SetIp("01" "00000000" "00000000" "00000000" "00");
+
+    row("static: the addresses as written, first number first", false, "192.168.1.10", "255.255.255.0",
+        "192.168.1.1", office);
+    row("the extremes", false, "0.0.0.0", "255.255.255.255", "10.0.0.254",
+        SetIp("00" "00000000" "ffffffff" "0a0000fe" "00"));
+    row("DHCP: the texts are not looked at", true, "192.168.1.010", "mask", "::1", dhcp);
+    row("DHCP with empty texts", true, "", "", "", dhcp);
+    row("empty gateway", false, "192.168.1.10", "255.255.255.0", "", QString());
+    row("empty mask", false, "192.168.1.10", "", "192.168.1.1", QString());
+    row("empty address", false, "", "255.255.255.0", "192.168.1.1", QString());
+    // One bad text anywhere stops the whole configuration.
+    for (const char* bad : {"192.168.1.010", "010.168.1.10", "192.168.1", "192.168.1.10.1", "192.168.1.256",
+                            " 192.168.1.10", "192.168.1.10 ", "::ffff:192.168.1.10", "fe80::1", "localhost",
+                            "0xc0.168.1.10", "3232235786"}) {
+        row(qPrintable(QStringLiteral("address \"%1\"").arg(bad)), false, bad, "255.255.255.0", "192.168.1.1",
+            QString());
+        row(qPrintable(QStringLiteral("mask \"%1\"").arg(bad)), false, "192.168.1.10", bad, "192.168.1.1", QString());
+        row(qPrintable(QStringLiteral("gateway \"%1\"").arg(bad)), false, "192.168.1.10", "255.255.255.0", bad,
+            QString());
+    }
+}
+
+void TestPumpNetworkController::setIpConfig()
+{
+    QFETCH(bool, dhcp);
+    QFETCH(QString, ip);
+    QFETCH(QString, mask);
+    QFETCH(QString, gateway);
+    QFETCH(QString, send);
+    Fixture f;
+    QSignalSpy changed(&f.controller, &PumpNetworkController::ipConfigChanged);
+
+    bool sent = false;
+    QVERIFY(QMetaObject::invokeMethod(&f.controller, "setIpConfig", Q_RETURN_ARG(bool, sent), Q_ARG(bool, dhcp),
+                                      Q_ARG(QString, ip), Q_ARG(QString, mask), Q_ARG(QString, gateway)));
+    QCOMPARE(sent, !send.isEmpty());
+    QCOMPARE(f.link.engine.take(), send.isEmpty() ? QStringList{} : QStringList{send});
+
+    // The pump's acknowledgement changes nothing shown: only its report does.
+    QVERIFY(Ack(*f.link.objects.networkObject(), bp::Set, 4));
+    QCOMPARE(changed.size(), 0);
+    QCOMPARE(Properties(f.controller), QStringLiteral("static 0.0.0.0 0.0.0.0 0.0.0.0"));
+}
+
+void TestPumpNetworkController::propertiesFollowThePumpsUpdates()
+{
+    Fixture f;
+    auto& object = *f.link.objects.networkObject();
+    QSignalSpy changed(&f.controller, &PumpNetworkController::ipConfigChanged);
+    const auto update = [&object](const char* hex) {
+        return Deliver(object, Reply(object, msg::Request, msg::Success, bp::Update, 4, QByteArray::fromHex(hex)));
+    };
+
+    // The answer to a Get is not taken; the subscription's updates are, even unchanged.
+    QVERIFY(Ack(object, bp::Get, 4, QByteArray::fromHex("01" "c0a8000a" "ffffff00" "c0a80001")));
+    QCOMPARE(changed.size(), 0);
+    QCOMPARE(Properties(f.controller), QStringLiteral("static 0.0.0.0 0.0.0.0 0.0.0.0"));
+
+    QVERIFY(update("00" "c0a8000a" "ffff0000" "c0a800fe"));
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(Properties(f.controller), QStringLiteral("static 192.168.0.10 255.255.0.0 192.168.0.254"));
+
+    QVERIFY(update("05" "0a000001" "ff000000" "0a000002")); // any non-zero byte is DHCP on
+    QVERIFY(update("05" "0a000001" "ff000000" "0a000002"));
+    QCOMPARE(changed.size(), 3);
+    QCOMPARE(Properties(f.controller), QStringLiteral("dhcp 10.0.0.1 255.0.0.0 10.0.0.2"));
+}
+
+void TestPumpNetworkController::macAddress()
+{
+    Fixture f;
+    QSignalSpy changed(&f.controller, &PumpNetworkController::macAddressChanged);
+    QCOMPARE(f.controller.macAddress(), QString());
+
+    f.controller.getMacAddress();
+    QVERIFY(TimeOut(*f.link.objects.networkObject(), bp::Get, 3)); // resent by the value
+    QCOMPARE(changed.size(), 0);
+    QVERIFY(Ack(*f.link.objects.networkObject(), bp::Get, 3, QByteArray::fromHex("00A0B1C2D3FF")));
+    QCOMPARE(f.link.engine.take(), (QStringList{Send(3, bp::Get), Send(3, bp::Get)}));
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(f.controller.macAddress(), QStringLiteral("00:a0:b1:c2:d3:ff"));
+}
+
+// The screens' road against the simulated network pump, over a real link.
+void TestPumpNetworkController::overSimulatedPump()
+{
+    sim::SimulatedPump pump;
+    QString error;
+    QVERIFY2(pump.open({}, &error), qPrintable(error));
+    pump.device().setProfile(sim::PumpProfile::networkPump());
+    const sim::PumpProfile& profile = pump.device().profile()->profile();
+
+    communication::ProtocolRequestLogWrapper requestLog;
+    communication::ProtocolComms link(&requestLog);
+    QVERIFY(link.open(pump.portName()));
+    communication::PumpValues values(&link);
+    PumpNetworkController controller(&link, &values, nullptr);
+    QSignalSpy aborted(values.pumpNetworkIpConfig(), &communication::PumpValueBase::setValueAborted);
+    QSignalSpy succeeded(values.pumpNetworkIpConfig(), &communication::PumpValueBase::setSuccess);
+
+    controller.subscribe();
+    controller.getMacAddress();
+    QTRY_COMPARE(Properties(controller), QStringLiteral("dhcp 192.168.1.57 255.255.255.0 192.168.1.1"));
+    QTRY_COMPARE(controller.macAddress(), QStringLiteral("02:4f:52:56:00:2a"));
+
+    QVERIFY(controller.setIpConfig(false, "10.0.0.5", "255.255.0.0", "10.0.0.1"));
+    QTRY_COMPARE(Properties(controller), QStringLiteral("static 10.0.0.5 255.255.0.0 10.0.0.1"));
+    QCOMPARE(succeeded.size(), 1);
+    QCOMPARE(profile.network->ipAddress, 0x0A000005U);
+
+    // A mask that is not one run of ones: the pump refuses, and nothing shown changes.
+    QVERIFY(controller.setIpConfig(false, "10.0.0.6", "255.0.255.0", "10.0.0.1"));
+    QTRY_COMPARE(aborted.size(), 1);
+    QCOMPARE(succeeded.size(), 1);
+    QCOMPARE(profile.network->ipAddress, 0x0A000005U);
+
+    // A text refused here never reaches the pump.
+    QVERIFY(!controller.setIpConfig(false, "10.0.0.07", "255.255.0.0", "10.0.0.1"));
+    QTest::qWait(300);
+    QCOMPARE(profile.network->ipAddress, 0x0A000005U);
+    QCOMPARE(succeeded.size() + aborted.size(), 2);
+
+    QVERIFY(controller.setIpConfig(true, QString(), QString(), QString()));
+    QTRY_VERIFY(controller.dhcpEnabled());
+    QVERIFY(profile.network->dhcp);
+}
+
+QTEST_GUILESS_MAIN(TestPumpNetworkController)
+
+#include "tst_pumpnetworkcontroller.moc"

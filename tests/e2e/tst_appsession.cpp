@@ -1,0 +1,491 @@
+// The real application, offscreen, against the pump simulator on a pty.
+//
+// What the simulator receives comes from its --verbose lines on stderr. The
+// application's own lines come to its stderr through a log4qt.properties that is
+// written beside the executable before each start and removed once the
+// application has read it; the removal leaves the running logging as it was.
+
+#include <QtTest>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <memory>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kApplication = QStringLiteral(ORVANE_LINK_EXECUTABLE);
+const QString kSimulator = QStringLiteral(SIMULATOR_EXECUTABLE);
+
+// Marks a configuration this test wrote, so a copy left by a killed run is not kept as the user's.
+const QByteArray kConfigMarker = "# tst_appsession: temporary, removed once the application has read it\n";
+const QByteArray kConfig = kConfigMarker
+    + "log4j.rootLogger=DEBUG, E\n"
+      "log4j.appender.E=org.apache.log4j.ConsoleAppender\n"
+      "log4j.appender.E.Target=System.err\n"
+      "log4j.appender.E.layout=org.apache.log4j.PatternLayout\n"
+      "log4j.appender.E.layout.ConversionPattern=%m%n\n";
+
+// Generous: the suite may share the machine with a parallel build or test run.
+constexpr int kStartMs = 15000;
+constexpr int kConnectMs = 10000;
+constexpr int kExitMs = 10000;
+
+struct Line {
+    qint64 atMs;
+    QString text;
+};
+
+// One request as the simulator logs it: "RX id=0 Protocol 0/0 att=1 Get len=0".
+struct Request {
+    qint64 atMs;
+    int attribute;
+    QString operation;
+};
+
+// A child process whose stderr is collected line by line, with the test's clock.
+class Child {
+public:
+    explicit Child(const QElapsedTimer& clock)
+        : mClock(clock)
+    {
+        // Dies with the test, should CTest kill it on a time-out.
+        process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+        QObject::connect(&process, &QProcess::readyReadStandardError, [this] { collect(); });
+        QObject::connect(&process, &QProcess::finished, [this] {
+            collect();
+            finishedAtMs = mClock.elapsed();
+        });
+    }
+
+    ~Child() { stop(); }
+
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    bool running() const { return process.state() != QProcess::NotRunning; }
+
+    // SIGTERM first, so the simulator removes its link; SIGKILL if that is ignored.
+    void stop()
+    {
+        if (process.state() == QProcess::NotRunning) {
+            return;
+        }
+        process.terminate();
+        if (!process.waitForFinished(3000)) {
+            process.kill();
+            process.waitForFinished(3000);
+        }
+    }
+
+    int indexOf(const QString& text, int from = 0) const
+    {
+        for (int i = from; i < lines.size(); ++i) {
+            if (lines[i].text.contains(text)) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    int count(const QString& text) const
+    {
+        int n = 0;
+        for (const Line& line : lines) {
+            n += line.text.contains(text) ? 1 : 0;
+        }
+        return n;
+    }
+
+    QList<Request> requests() const
+    {
+        static const QRegularExpression pattern(QStringLiteral("^RX id=\\d+ Protocol 0/0 att=(\\d+) (Get|Set)"));
+        QList<Request> result;
+        for (const Line& line : lines) {
+            const QRegularExpressionMatch match = pattern.match(line.text);
+            if (match.hasMatch()) {
+                result.append({line.atMs, match.captured(1).toInt(), match.captured(2)});
+            }
+        }
+        return result;
+    }
+
+    int requestCount(int attribute, const QString& operation) const
+    {
+        int n = 0;
+        for (const Request& request : requests()) {
+            n += (request.attribute == attribute && request.operation == operation) ? 1 : 0;
+        }
+        return n;
+    }
+
+    QString transcript() const
+    {
+        QString text;
+        for (const Line& line : lines) {
+            text += QStringLiteral("  %1 ms: %2\n").arg(line.atMs, 6).arg(line.text);
+        }
+        return text;
+    }
+
+    QProcess process;
+    QList<Line> lines;
+    qint64 finishedAtMs = -1;
+
+private:
+    void collect()
+    {
+        mPartial += process.readAllStandardError();
+        qsizetype end = 0;
+        while ((end = mPartial.indexOf('\n')) >= 0) {
+            lines.append({mClock.elapsed(), QString::fromUtf8(mPartial.left(end)).trimmed()});
+            mPartial.remove(0, end + 1);
+        }
+    }
+
+    const QElapsedTimer& mClock;
+    QByteArray mPartial;
+};
+
+// utime + stime of a live process, in clock ticks; -1 when it is gone.
+qint64 cpuTicks(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    const QByteArray content = stat.readAll();
+    // The command name may hold spaces; the fields after it do not. utime and stime
+    // are fields 14 and 15, the 12th and 13th after the name.
+    const QList<QByteArray> fields = content.mid(content.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13 || fields[0] == "Z") {
+        return -1;
+    }
+    return fields[11].toLongLong() + fields[12].toLongLong();
+}
+
+// Percent of one core a process has used since the meter was made; negative once it is gone.
+class CpuMeter {
+public:
+    explicit CpuMeter(qint64 pid)
+        : mPid(pid)
+        , mBefore(cpuTicks(pid))
+    {
+        mWall.start();
+    }
+
+    double percent() const
+    {
+        const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
+        const qint64 after = cpuTicks(mPid);
+        const qint64 elapsedMs = qMax<qint64>(1, mWall.elapsed());
+        if (mBefore < 0 || after < 0 || ticksPerSecond <= 0) {
+            return -1;
+        }
+        return 100.0 * double(after - mBefore) * 1000.0 / double(ticksPerSecond) / double(elapsedMs);
+    }
+
+private:
+    qint64 mPid;
+    qint64 mBefore;
+    QElapsedTimer mWall;
+};
+
+} // namespace
+
+class tst_AppSession : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void connects();
+    void scansAgainAfterHangUp();
+    void reconnectsBehindTheSameLink();
+    void closeWhileScanning();
+    void closeWhileConnected();
+
+private:
+    // Starts a simulator behind the link and waits until it serves.
+    Child* startSimulator(const QStringList& options = {});
+    // Starts the application and waits until it has read its log configuration.
+    bool startApp();
+    void removeLogConfig();
+    // Waits until the simulator has been asked for the version and a session start.
+    bool waitForSession(const Child& simulator) const;
+    // Waits for the application to end, reading everyone's output meanwhile.
+    bool waitForAppExit() const;
+    QString diagnostics() const;
+
+    QElapsedTimer mClock;
+    std::unique_ptr<QTemporaryDir> mDir;
+    QString mLink;
+    QString mConfigPath;
+    QByteArray mForeignConfig; // a configuration that was there before the test
+    bool mHadForeignConfig = false;
+    std::unique_ptr<Child> mApp;
+    std::vector<std::unique_ptr<Child>> mSimulators;
+};
+
+void tst_AppSession::initTestCase()
+{
+    QVERIFY2(QFileInfo(kApplication).isExecutable(), qPrintable(kApplication));
+    QVERIFY2(QFileInfo(kSimulator).isExecutable(), qPrintable(kSimulator));
+    mConfigPath = QFileInfo(kApplication).absolutePath() + QStringLiteral("/log4qt.properties");
+    QFile existing(mConfigPath);
+    if (existing.open(QIODevice::ReadOnly)) {
+        const QByteArray content = existing.readAll();
+        if (!content.startsWith(kConfigMarker)) {
+            mForeignConfig = content;
+            mHadForeignConfig = true;
+        }
+    }
+}
+
+void tst_AppSession::cleanupTestCase()
+{
+    removeLogConfig();
+    if (mHadForeignConfig) {
+        QFile file(mConfigPath);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            file.write(mForeignConfig);
+        }
+    }
+}
+
+void tst_AppSession::init()
+{
+    mClock.start();
+    mDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(mDir->isValid());
+    mLink = mDir->filePath(QStringLiteral("pump"));
+}
+
+void tst_AppSession::cleanup()
+{
+    if (QTest::currentTestFailed()) {
+        qWarning().noquote() << diagnostics();
+    }
+    // The application first, so it cannot send to a simulator that is going away.
+    mApp.reset();
+    mSimulators.clear();
+    removeLogConfig();
+    mDir.reset();
+}
+
+Child* tst_AppSession::startSimulator(const QStringList& options)
+{
+    auto simulator = std::make_unique<Child>(mClock);
+    simulator->process.start(kSimulator, QStringList{QStringLiteral("--link"), mLink, QStringLiteral("--verbose")}
+                                             + options);
+    QByteArray out;
+    const bool ready = QTest::qWaitFor(
+        [&] {
+            out += simulator->process.readAllStandardOutput();
+            return out.contains("PORT ") || !simulator->running();
+        },
+        kStartMs);
+    if (!ready || !out.contains("PORT ")) {
+        qWarning() << "simulator not ready:" << out << simulator->transcript();
+        return nullptr;
+    }
+    mSimulators.push_back(std::move(simulator));
+    return mSimulators.back().get();
+}
+
+bool tst_AppSession::startApp()
+{
+    QFile config(mConfigPath);
+    if (!config.open(QIODevice::WriteOnly | QIODevice::Truncate) || config.write(kConfig) != kConfig.size()) {
+        qWarning() << "cannot write" << mConfigPath;
+        return false;
+    }
+    config.close();
+
+    mApp = std::make_unique<Child>(mClock);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ORVANE_LINK_EXTRA_PORTS"), mLink);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    mApp->process.setProcessEnvironment(environment);
+    mApp->process.setStandardOutputFile(QProcess::nullDevice());
+    mApp->process.start(kApplication, {});
+    const bool started = QTest::qWaitFor(
+        [this] { return mApp->indexOf(QStringLiteral("Orvane Link starting...")) >= 0 || !mApp->running(); },
+        kStartMs);
+    removeLogConfig();
+    return started && mApp->running();
+}
+
+void tst_AppSession::removeLogConfig()
+{
+    QFile existing(mConfigPath);
+    if (existing.open(QIODevice::ReadOnly) && existing.read(kConfigMarker.size()) == kConfigMarker) {
+        existing.close();
+        existing.remove();
+    }
+}
+
+bool tst_AppSession::waitForSession(const Child& simulator) const
+{
+    return QTest::qWaitFor([&] { return simulator.requestCount(2, QStringLiteral("Set")) > 0; }, kConnectMs);
+}
+
+bool tst_AppSession::waitForAppExit() const
+{
+    return QTest::qWaitFor([this] { return !mApp->running(); }, kExitMs);
+}
+
+QString tst_AppSession::diagnostics() const
+{
+    QString text;
+    if (mApp) {
+        text += QStringLiteral("application (%1):\n%2").arg(mApp->running() ? QStringLiteral("running") : QStringLiteral("ended"), mApp->transcript());
+    }
+    for (std::size_t i = 0; i < mSimulators.size(); ++i) {
+        text += QStringLiteral("simulator %1:\n%2").arg(i + 1).arg(mSimulators[i]->transcript());
+    }
+    return text;
+}
+
+// Version Get, session start Set, then keep-alive Gets about once a second.
+void tst_AppSession::connects()
+{
+    Child* simulator = startSimulator();
+    QVERIFY(simulator);
+    QVERIFY(startApp());
+
+    QVERIFY(waitForSession(*simulator));
+    QTRY_VERIFY_WITH_TIMEOUT(simulator->requestCount(0, QStringLiteral("Get")) >= 3, kConnectMs);
+
+    const QList<Request> requests = simulator->requests();
+    QCOMPARE(requests.first().attribute, 1);
+    QCOMPARE(requests.first().operation, QStringLiteral("Get"));
+    qint64 sessionAt = -1;
+    QList<qint64> keepAlives;
+    for (const Request& request : requests) {
+        const QString what = QStringLiteral("%1 %2").arg(request.attribute).arg(request.operation);
+        if (what == QLatin1String("2 Set") && sessionAt < 0) {
+            sessionAt = request.atMs;
+        } else if (what == QLatin1String("0 Get")) {
+            QVERIFY2(sessionAt >= 0, "keep-alive before the session start");
+            keepAlives << request.atMs;
+        } else {
+            // Only a repeated probe may come before the session; nothing else at all.
+            QVERIFY2(what == QLatin1String("1 Get") && sessionAt < 0, qPrintable(what));
+        }
+    }
+    QString intervals;
+    for (int i = 1; i < keepAlives.size(); ++i) {
+        const qint64 interval = keepAlives[i] - keepAlives[i - 1];
+        intervals += QStringLiteral(" %1").arg(interval);
+        QVERIFY2(interval >= 500 && interval <= 2500, qPrintable(QStringLiteral("keep-alive interval %1 ms").arg(interval)));
+    }
+    qInfo().noquote() << "keep-alive intervals (ms):" << intervals;
+    QVERIFY(mApp->indexOf(QStringLiteral("Protocol v1.18.0 received after")) >= 0);
+    QVERIFY(mApp->indexOf(QStringLiteral("protocolObject_SessionStarted")) >= 0);
+    QVERIFY(mApp->running());
+}
+
+// A pump that hangs up is noticed; the application then scans again without
+// spinning on the dead port.
+void tst_AppSession::scansAgainAfterHangUp()
+{
+    QVERIFY(startApp());
+    // Started after the application, so the 2 s count while the pump is found.
+    Child* simulator = startSimulator({QStringLiteral("--hang-up-after"), QStringLiteral("2")});
+    QVERIFY(simulator);
+    QVERIFY(waitForSession(*simulator));
+
+    QTRY_VERIFY_WITH_TIMEOUT(!simulator->running(), kConnectMs);
+    QCOMPARE(simulator->process.exitCode(), 0);
+    const qint64 pid = mApp->process.processId();
+    const CpuMeter sinceHangUp(pid);
+    const qint64 hungUpAt = mClock.elapsed();
+    QTRY_VERIFY_WITH_TIMEOUT(mApp->indexOf(QStringLiteral(", disconnecting")) >= 0, kConnectMs);
+    const qint64 noticedAfterMs = mClock.elapsed() - hungUpAt;
+
+    const CpuMeter whileScanning(pid);
+    QTest::qWait(3000); // keeps reading the children's output meanwhile
+    const double scanning = whileScanning.percent();
+    const double overall = sinceHangUp.percent();
+    qInfo().noquote() << QStringLiteral("hang-up noticed after %1 ms; CPU of one core: %2 % over the 3 s of "
+                                        "scanning after it, %3 % since the hang-up")
+                             .arg(noticedAfterMs)
+                             .arg(scanning, 0, 'f', 1)
+                             .arg(overall, 0, 'f', 1);
+    QVERIFY2(scanning >= 0 && mApp->running(), "the application died");
+    QVERIFY2(scanning < 20.0, qPrintable(QString::number(scanning)));
+    QVERIFY2(overall < 20.0, qPrintable(QString::number(overall)));
+}
+
+// A simulator that comes back behind the same link path is found again.
+void tst_AppSession::reconnectsBehindTheSameLink()
+{
+    QVERIFY(startApp());
+    Child* first = startSimulator({QStringLiteral("--hang-up-after"), QStringLiteral("2")});
+    QVERIFY(first);
+    QVERIFY(waitForSession(*first));
+    QTRY_VERIFY_WITH_TIMEOUT(!first->running(), kConnectMs);
+    QVERIFY(!QFileInfo::exists(mLink));
+
+    Child* second = startSimulator();
+    QVERIFY(second);
+    QVERIFY(waitForSession(*second));
+    const QList<Request> requests = second->requests();
+    QCOMPARE(requests.first().attribute, 1);
+    QCOMPARE(requests.first().operation, QStringLiteral("Get"));
+    QTRY_COMPARE_WITH_TIMEOUT(mApp->count(QStringLiteral("protocolObject_SessionStarted")), 2, kConnectMs);
+    QVERIFY(mApp->running());
+}
+
+// SIGTERM with no pump anywhere: a clean exit with 0.
+void tst_AppSession::closeWhileScanning()
+{
+    QVERIFY(startApp());
+    QTest::qWait(1200); // a couple of scan rounds over a port that is not there
+
+    const qint64 signalledAt = mClock.elapsed();
+    mApp->process.terminate();
+    QVERIFY(waitForAppExit());
+    qInfo().noquote() << "exited" << mApp->finishedAtMs - signalledAt << "ms after SIGTERM";
+    QCOMPARE(mApp->process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(mApp->process.exitCode(), 0);
+    QVERIFY(mApp->indexOf(QStringLiteral("Orvane Link stopped.")) >= 0);
+    QCOMPARE(mApp->indexOf(QStringLiteral("disconnectPump")), -1);
+}
+
+// SIGTERM while connected: the session stop goes out, then a clean exit with 0.
+void tst_AppSession::closeWhileConnected()
+{
+    Child* simulator = startSimulator();
+    QVERIFY(simulator);
+    QVERIFY(startApp());
+    QVERIFY(waitForSession(*simulator));
+    QTRY_VERIFY_WITH_TIMEOUT(mApp->indexOf(QStringLiteral("protocolObject_SessionStarted")) >= 0, kConnectMs);
+
+    const qint64 signalledAt = mClock.elapsed();
+    mApp->process.terminate();
+    QVERIFY(waitForAppExit());
+    qInfo().noquote() << "exited" << mApp->finishedAtMs - signalledAt << "ms after SIGTERM";
+    QCOMPARE(mApp->process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(mApp->process.exitCode(), 0);
+
+    // Nothing is sent after an exit: a stop the simulator receives was sent before it.
+    // Its log line may still be on its way through the pipe.
+    QTRY_COMPARE_WITH_TIMEOUT(simulator->requestCount(3, QStringLiteral("Set")), 1, 3000);
+    const int disconnect = mApp->indexOf(QStringLiteral("disconnectPump"));
+    QVERIFY(disconnect >= 0);
+    QVERIFY(mApp->indexOf(QStringLiteral("Orvane Link stopped."), disconnect) > disconnect);
+}
+
+QTEST_GUILESS_MAIN(tst_AppSession)
+#include "tst_appsession.moc"
