@@ -2,6 +2,9 @@ import QtQuick
 import QtQuick.Window
 import cpp.PumpSessionController 1.0
 import cpp.PumpDetailsController 1.0
+import cpp.PumpValuesController 1.0
+import cpp.PumpApplicationSpeedController 1.0
+import cpp.PumpFaultsSortFilterProxyModel 1.0
 
 Window {
     id: root
@@ -10,8 +13,26 @@ Window {
     height: 540
     visible: true
 
-    Component.onCompleted: PumpSessionController.startScanning()
+    Component.onCompleted: {
+        PumpFaultsSortFilterProxyModel.setFilterFixedString("true")
+        PumpSessionController.startScanning()
+    }
     onClosing: PumpSessionController.disconnectPump()
+
+    // Live readings are asked for once a pump is there; the pump keeps sending them.
+    Connections {
+        target: PumpSessionController
+        function onConnectedStatusChanged() {
+            if (PumpSessionController.pumpConnected) {
+                PumpValuesController.subscribe()
+                PumpApplicationSpeedController.subscribe()
+            }
+        }
+    }
+
+    function fixed(value, digits) {
+        return isFinite(value) ? Number(value).toLocaleString(Qt.locale(), "f", digits) : "-"
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -50,6 +71,45 @@ Window {
                 Text { objectName: "serialNumberText"; text: PumpDetailsController.pumpSerial }
                 Text { text: "Software version" }
                 Text { objectName: "appVersionText"; text: PumpDetailsController.appVersion }
+            }
+
+            Grid {
+                objectName: "pumpStatus"
+                anchors.horizontalCenter: parent.horizontalCenter
+                columns: 2
+                columnSpacing: 16
+                rowSpacing: 4
+                visible: PumpSessionController.pumpConnected
+
+                Text { text: "Speed (rpm)" }
+                Text { objectName: "speedText"; text: root.fixed(PumpValuesController.pumpActualSpeedDrpm / 10, 1) }
+                Text { text: "Direction" }
+                Text { objectName: "directionText"; text: PumpValuesController.direction }
+                Text { text: "Application speed (rpm)" }
+                Text {
+                    objectName: "applicationSpeedText"
+                    text: root.fixed(PumpApplicationSpeedController.pumpApplicationSpeedDrpm / 10, 1)
+                }
+                Text { text: "Supply (V)" }
+                Text { objectName: "supplyText"; text: root.fixed(PumpValuesController.pumpBusVoltage / 1000, 1) }
+                Text { text: "Power (W)" }
+                Text { objectName: "powerText"; text: root.fixed(PumpValuesController.powerUsageW, 1) }
+                Text { text: "Temperature (°C)" }
+                Text { objectName: "temperatureText"; text: root.fixed(PumpValuesController.pumpTemperature, 1) }
+                Text { text: "Active faults" }
+                Column {
+                    Text {
+                        objectName: "noFaultsText"
+                        visible: faultRepeater.count === 0
+                        text: "None"
+                    }
+                    Repeater {
+                        id: faultRepeater
+                        objectName: "faultRepeater"
+                        model: PumpFaultsSortFilterProxyModel
+                        Text { text: model.name; color: "#c62828" }
+                    }
+                }
             }
         }
     }

@@ -14,6 +14,7 @@
 #include "Protocol/ProtocolMessage.h"
 #include "Protocol/ProtocolRequestLog.h"
 #include "Protocol/SystemInterface.h"
+#include "PumpModel.h"
 #include "PumpProfiles.h"
 #include "PumpSim.h"
 #include "SpeedCommanderSim.h"
@@ -230,6 +231,7 @@ void PumpDevice::setProfile(const PumpProfile& profile)
     SpeedCommanderSim::install(*this);
     MotorSim::install(*this, profile.isStepperPump);
     PumpSim::install(*this, profile.isNetworkPump);
+    PumpModel::install(*this); // last: it starts from the values above
 }
 
 void PumpDevice::setMisbehaviour(const Misbehaviour& misbehaviour)

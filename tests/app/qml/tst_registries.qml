@@ -4,7 +4,12 @@ import cpp.PumpSessionController 1.0
 import cpp.PumpDetailsController
 import cpp.PumpDetailsController 1.0 as Again
 import cpp.PumpHeadsSortFilterProxyModel
+import cpp.PumpFaultsSortFilterProxyModel
+import cpp.PumpSimulatedFaultsModel 1.0
 import cpp.PumpNetworkController
+import cpp.PumpApplicationSpeedController
+import cpp.PumpValuesController 1.0
+import cpp.PumpSpeedRangeController
 
 TestCase {
     name: "Registries"
@@ -51,6 +56,80 @@ TestCase {
             error = e.message
         }
         verify(error.indexOf("cpp.PumpHeadsModel") >= 0, error)
+    }
+
+    function test_valuesBeforeAnyPump() {
+        compare(PumpValuesController.isNetworkPump, false)
+        compare(PumpValuesController.pumpCoverOpen, false)
+        compare(PumpValuesController.pumpBusVoltage, 0)
+        compare(PumpValuesController.pumpInputCurrentUa, 0)
+        compare(PumpValuesController.pumpInputFrequencyHz, 0)
+        compare(PumpValuesController.pumpInputVoltageMv, 0)
+        compare(PumpValuesController.enableLineAsserted, false)
+        compare(PumpValuesController.pumpTemperature, 0)
+        compare(PumpValuesController.pumpTargetSpeedDrpm, 0)
+        compare(PumpValuesController.pumpActualSpeedDrpm, 0)
+        compare(PumpValuesController.pumpPrimeInputState, false)
+        compare(PumpValuesController.direction, "Forward")
+        compare(PumpValuesController.directionIsForward, true)
+        compare(PumpValuesController.powerUsageW, 0)
+        compare(PumpValuesController.isMotorEnergized, false)
+        compare(PumpValuesController.isPumpRunningEnabled, false)
+    }
+
+    // The direction is the one property QML writes; it shows at once, the speed only
+    // when the pump answers.
+    function test_applicationSpeedBeforeAnyPump() {
+        compare(PumpApplicationSpeedController.applicationOverrideActive, false)
+        compare(PumpApplicationSpeedController.pumpApplicationSpeedDrpm, 0)
+        compare(PumpApplicationSpeedController.pumpMaxApplicationSpeedDrpm, 0)
+        compare(PumpApplicationSpeedController.pumpApplicationSpeedEnable, false)
+        compare(PumpApplicationSpeedController.motorDirection, PumpApplicationSpeedController.Clockwise)
+        PumpApplicationSpeedController.setApplicationSpeedDrpm(800)
+        PumpApplicationSpeedController.motorDirection = PumpApplicationSpeedController.Anticlockwise
+        compare(PumpApplicationSpeedController.motorDirection, 1)
+        compare(PumpApplicationSpeedController.pumpApplicationSpeedDrpm, 0)
+        PumpApplicationSpeedController.motorDirection = PumpApplicationSpeedController.Clockwise
+        compare(PumpApplicationSpeedController.motorDirection, 0)
+    }
+
+    // The fault model is reached only through its filter; both lists hold the seven
+    // faults from the start, and a simulated fault shows only once the pump takes it.
+    function test_faultsBeforeAnyPump() {
+        const filter = PumpFaultsSortFilterProxyModel
+        compare(filter.faultActive, false)
+        compare(filter.rowCount(), 7)
+        compare(filter.data(filter.index(2, 0), 0), "Overcurrent")
+        filter.setFilterRegularExpression("true")
+        compare(filter.rowCount(), 0)
+        filter.setFilterRegularExpression("")
+        compare(filter.rowCount(), 7)
+
+        const simulated = PumpSimulatedFaultsModel
+        compare(simulated.rowCount(), 7)
+        compare(simulated.data(simulated.index(6, 0), 0), "Hardware")
+        compare(simulated.data(simulated.index(6, 0), 2), "")
+        simulated.enableFault(2)
+        compare(simulated.data(simulated.index(2, 0), 1), false)
+    }
+
+    // The profiles reach QML as records read by field name; a set shows nothing until
+    // the pump answers.
+    function test_speedRangesBeforeAnyPump() {
+        const c = PumpSpeedRangeController
+        for (const profile of [c.currentProfileDrpm, c.currentLimitsDrpm, c.frequencyProfileDrpm,
+                               c.frequencyLimitsDrpm, c.voltageProfileDrpm, c.voltageLimitsDrpm]) {
+            compare([profile.MinimumSpeedDrpm, profile.MaximumSpeedDrpm, profile.MinimumInput,
+                     profile.MaximumInput, profile.Hysteresis], [0, 6000, 0, 1, 1])
+        }
+        compare([c.currentSpeedResolutionDrpm, c.frequencySpeedResolutionDrpm, c.voltageSpeedResolutionDrpm], [0, 0, 0])
+        compare([c.currentTargetSpeedDrpm, c.frequencyTargetSpeedDrpm, c.voltageTargetSpeedDrpm], [0, 0, 0])
+        compare([c.enableLineTargetSpeedDrpm, c.enableLineLowerLimitDrpm, c.enableLineUpperLimitDrpm], [0, 0, 0])
+
+        c.setCurrentSpeedRangeDrpm(3000, 200, 4000, 20000, 100)
+        c.setEnableLineSpeedDrpm(1500)
+        compare(c.currentProfileDrpm.MinimumSpeedDrpm, 0)
+        compare(c.enableLineTargetSpeedDrpm, 0)
     }
 
     function test_oneObjectPerModule() {

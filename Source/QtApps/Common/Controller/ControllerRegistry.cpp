@@ -1,10 +1,15 @@
 #include "ControllerRegistry.h"
 
+#include "Controller/PumpApplicationSpeedController.h"
 #include "Controller/PumpDetailsController.h"
 #include "Controller/PumpNetworkController.h"
 #include "Controller/PumpSessionController.h"
+#include "Controller/PumpSpeedRangeController.h"
+#include "Controller/PumpValuesController.h"
 #include "Controller/QmlSingleton.h"
 #include "Core/Communication/ProtocolCommsInterface.h"
+#include "Model/PumpValues/PumpValues.h"
+#include "Model/SpeedResolution/SpeedResolution.h"
 
 namespace communication {
 
@@ -12,13 +17,40 @@ ControllerRegistry::ControllerRegistry(ProtocolCommsInterface* comms, PumpValues
     : QObject(nullptr)
     , mApplication(application)
     , mValues(values)
+    , mApplicationSpeedController(new PumpApplicationSpeedController(comms, values, this))
     , mDetailsController(new PumpDetailsController(this, comms->protocolObjects(), values))
     , mSessionController(new PumpSessionController(comms, mDetailsController, this))
     , mNetworkController(new PumpNetworkController(comms, values, this))
+    , mValuesController(new PumpValuesController(comms, values, this))
+    , mSpeedResolutionCurrent(new speedResolution::SpeedResolutionCurrent(values))
+    , mSpeedResolutionVoltage(new speedResolution::SpeedResolutionVoltage(values))
+    , mSpeedResolutionFrequency(new speedResolution::SpeedResolutionFrequency())
+    , mSpeedRangeController(new PumpSpeedRangeController(comms, values, mSpeedResolutionCurrent,
+                                                         mSpeedResolutionVoltage, mSpeedResolutionFrequency, this))
 {
+    RegisterApplicationSpeedController();
     RegisterDetailsController();
     RegisterNetworkController();
     RegisterSessionController();
+    RegisterValuesController();
+    RegisterSpeedRangeController();
+
+    // After the speed range controller: its frequency profile signal comes before the resolution.
+    connect(mValues->pumpFrequencySpeedRange(), &PumpSpeedRangeBase::getSpeedRangeResponse, mSpeedResolutionFrequency,
+            &speedResolution::SpeedResolutionFrequency::onSpeedRangeUpdate);
+}
+
+ControllerRegistry::~ControllerRegistry()
+{
+    delete mSpeedResolutionCurrent;
+    delete mSpeedResolutionVoltage;
+    delete mSpeedResolutionFrequency;
+}
+
+void ControllerRegistry::RegisterApplicationSpeedController()
+{
+    deleteOnQuit(mApplication, mApplicationSpeedController);
+    publishQmlSingleton(mApplicationSpeedController);
 }
 
 void ControllerRegistry::RegisterDetailsController()
@@ -37,6 +69,18 @@ void ControllerRegistry::RegisterSessionController()
 {
     deleteOnQuit(mApplication, mSessionController);
     publishQmlSingleton(mSessionController);
+}
+
+void ControllerRegistry::RegisterValuesController()
+{
+    deleteOnQuit(mApplication, mValuesController);
+    publishQmlSingleton(mValuesController);
+}
+
+void ControllerRegistry::RegisterSpeedRangeController()
+{
+    deleteOnQuit(mApplication, mSpeedRangeController);
+    publishQmlSingleton(mSpeedRangeController);
 }
 
 } // namespace communication

@@ -15,6 +15,12 @@ class PumpHeadsModel;
 class PumpHeadsSortFilterProxyModel;
 } // namespace pumpHeads
 
+namespace faults {
+class PumpFaultsModel;
+class PumpFaultsSortFilterProxyModel;
+class PumpSimulatedFaultsModel;
+} // namespace faults
+
 // Creates the list models and publishes them to QML as singletons "cpp.<Class>";
 // every model is deleted when the application is about to quit.
 class ModelRegistry : public QObject {
@@ -27,10 +33,15 @@ public:
 
 private:
     void RegisterPumpHeadsModel();
+    void RegisterFaultsModel();
+    void RegisterSimulatedFaultsModel();
 
     [[maybe_unused]] QObject* mApplication;
     QPointer<pumpHeads::PumpHeadsModel> mPumpHeadsModel;
     QPointer<pumpHeads::PumpHeadsSortFilterProxyModel> mPumpHeadsSortFilterProxyModel;
+    QPointer<faults::PumpFaultsModel> mPumpFaultsModel;
+    QPointer<faults::PumpSimulatedFaultsModel> mPumpSimulatedFaultsModel;
+    QPointer<faults::PumpFaultsSortFilterProxyModel> mPumpFaultsSortFilterProxyModel;
 };
 
 } // namespace models

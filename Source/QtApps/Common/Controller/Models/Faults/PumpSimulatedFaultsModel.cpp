@@ -1,0 +1,113 @@
+#include "PumpSimulatedFaultsModel.h"
+
+#include <QMetaObject>
+
+#include "Controller/PumpSessionController.h"
+#include "Logger/Logger.h"
+#include "Model/PumpValues/PumpValues.h"
+
+namespace models {
+namespace faults {
+
+using communication::PumpFaults;
+
+PumpSimulatedFaultsModel::PumpSimulatedFaultsModel(communication::PumpValues* values,
+                                                   communication::PumpSessionController* sessionController,
+                                                   QObject* parent)
+    : QAbstractListModel(parent)
+    , mRows(inactiveRows())
+    , mValues(values)
+    , mSessionController(sessionController)
+{
+    connect(mValues->pumpFaults(), &PumpFaults::setFaultAck, this, &PumpSimulatedFaultsModel::onSetFaultAck);
+    connect(mSessionController, &communication::PumpSessionController::connectedStatusChanged, this,
+            &PumpSimulatedFaultsModel::onPumpConnectedChanged);
+    connect(mValues->pumpFaults(), &PumpFaults::faultsChanged, this, &PumpSimulatedFaultsModel::updateFaults);
+}
+
+int PumpSimulatedFaultsModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : kFaultCount;
+}
+
+QVariant PumpSimulatedFaultsModel::data(const QModelIndex& index, int role) const
+{
+    const int row = rowOf(index);
+    if (row < 0)
+        return {};
+    switch (role) {
+    case NameRole:
+        return mRows.at(row).name;
+    case ActiveRole:
+        return mRows.at(row).active;
+    case TitleRole:
+        return mRows.at(row).title;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> PumpSimulatedFaultsModel::roleNames() const
+{
+    static const QHash<int, QByteArray> names{
+        {NameRole, QByteArrayLiteral("name")},
+        {ActiveRole, QByteArrayLiteral("active")},
+        {TitleRole, QByteArrayLiteral("title")},
+    };
+    return names;
+}
+
+void PumpSimulatedFaultsModel::enableFault(uint index)
+{
+    // Kind index + 1 would name no fault, or wrap to "no fault" at the top of the range.
+    if (!isFaultIndex(index)) {
+        logWarning(QStringLiteral("enableFault: no fault at index %1").arg(index));
+        return;
+    }
+    const auto type = PumpFaultType(index + 1);
+    QMetaObject::invokeMethod(
+        mValues->pumpFaults(), [this, type] { mValues->pumpFaults()->set(type); }, Qt::AutoConnection);
+}
+
+void PumpSimulatedFaultsModel::onSetFaultAck(PumpFaultType type)
+{
+    if (!IsValidPumpFaultType(type))
+        return;
+    // Reported even when the row was active already: the pump took the simulation again.
+    setRowActive(int(type) - 1, true);
+}
+
+void PumpSimulatedFaultsModel::onPumpConnectedChanged()
+{
+    // A new connection changes nothing: only a confirmed simulation marks a row.
+    if (mSessionController && !mSessionController->pumpConnected())
+        resetRows();
+}
+
+void PumpSimulatedFaultsModel::updateFaults(QList<communication::PumpFaults::FaultStatus> faultList)
+{
+    // Only clears: a fault the pump reports active is not necessarily one it simulates.
+    for (const PumpFaults::FaultStatus& fault : faultList) {
+        if (fault.active || !isFaultIndex(fault.faultIndex))
+            continue;
+        const int row = int(fault.faultIndex);
+        if (mRows.at(row).active)
+            setRowActive(row, false);
+    }
+}
+
+// The rows are replaced in place: the count stays seven, so views hear only of data.
+void PumpSimulatedFaultsModel::resetRows()
+{
+    mRows = inactiveRows();
+    emit dataChanged(index(0), index(kFaultCount - 1));
+}
+
+void PumpSimulatedFaultsModel::setRowActive(int row, bool active)
+{
+    mRows[row].active = active;
+    emit dataChanged(index(row), index(row));
+}
+
+} // namespace faults
+} // namespace models

@@ -1,0 +1,158 @@
+#include "PumpApplicationSpeedController.h"
+
+#include <QMetaObject>
+
+#include "Logger/Logger.h"
+#include "Model/PumpValues/PumpValues.h"
+
+namespace communication {
+
+namespace {
+
+// Widened first: the magnitude of the lowest int32 does not fit in 32 bits.
+std::uint16_t ShownSpeed(std::int64_t speedDrpm)
+{
+    const std::int64_t magnitude = speedDrpm < 0 ? -speedDrpm : speedDrpm;
+    return magnitude > PumpApplicationSpeedController::kMaxShownSpeedDrpm
+        ? PumpApplicationSpeedController::kMaxShownSpeedDrpm
+        : static_cast<std::uint16_t>(magnitude);
+}
+
+} // namespace
+
+PumpApplicationSpeedController::PumpApplicationSpeedController(ProtocolCommsInterface* /*comms*/,
+                                                               PumpValues* values, QObject* parent)
+    : QObject(parent)
+    , mValues(values)
+{
+    connect(mValues->pumpApplicationSpeed(), &PumpApplicationSpeed::getApplicationSpeedResponse, this,
+            &PumpApplicationSpeedController::pumpApplicationSpeed_getApplicationSpeedResponse);
+    connect(mValues->pumpMaxApplicationSpeed(), &PumpMaxApplicationSpeed::getMaxApplicationSpeedResponse, this,
+            &PumpApplicationSpeedController::pumpMaxApplicationSpeed_getMaxApplicationSpeedResponse);
+    connect(mValues->pumpApplicationOverrideActive(),
+            &PumpApplicationOverrideActive::getApplicationOverrideActiveResponse, this,
+            &PumpApplicationSpeedController::pumpApplicationOverrideActiveChanged);
+    connect(mValues->pumpApplicationSpeedEnable(), &PumpApplicationSpeedEnable::getApplicationSpeedEnableResponse,
+            this, &PumpApplicationSpeedController::pumpApplicationSpeedEnable_getApplicationSpeedResponse);
+}
+
+void PumpApplicationSpeedController::subscribe()
+{
+    QMetaObject::invokeMethod(mValues->pumpApplicationOverrideActive(), &PumpValueBase::subscribe, Qt::AutoConnection);
+    QMetaObject::invokeMethod(mValues->pumpMaxApplicationSpeed(), &PumpValueBase::subscribe, Qt::AutoConnection);
+    QMetaObject::invokeMethod(mValues->pumpApplicationSpeed(), &PumpValueBase::subscribe, Qt::AutoConnection);
+}
+
+void PumpApplicationSpeedController::unsubscribe()
+{
+    QMetaObject::invokeMethod(mValues->pumpApplicationOverrideActive(), &PumpValueBase::unsubscribe,
+                              Qt::AutoConnection);
+    QMetaObject::invokeMethod(mValues->pumpMaxApplicationSpeed(), &PumpValueBase::unsubscribe, Qt::AutoConnection);
+    QMetaObject::invokeMethod(mValues->pumpApplicationSpeed(), &PumpValueBase::unsubscribe, Qt::AutoConnection);
+}
+
+void PumpApplicationSpeedController::getApplicationSpeed()
+{
+    QMetaObject::invokeMethod(mValues->pumpApplicationSpeed(), &PumpApplicationSpeed::getApplicationSpeed,
+                              Qt::AutoConnection);
+}
+
+void PumpApplicationSpeedController::setApplicationSpeedDrpm(std::uint16_t speedDrpm)
+{
+    sendApplicationSpeed(speedDrpm);
+}
+
+void PumpApplicationSpeedController::getApplicationSpeedEnable()
+{
+    QMetaObject::invokeMethod(mValues->pumpApplicationSpeedEnable(),
+                              &PumpApplicationSpeedEnable::getApplicationSpeedEnable, Qt::AutoConnection);
+}
+
+void PumpApplicationSpeedController::setApplicationSpeedEnable(bool enable)
+{
+    QMetaObject::invokeMethod(
+        mValues->pumpApplicationSpeedEnable(),
+        [this, enable] { mValues->pumpApplicationSpeedEnable()->setApplicationSpeedEnable(enable); },
+        Qt::AutoConnection);
+}
+
+void PumpApplicationSpeedController::getApplicationOverrideActive()
+{
+    QMetaObject::invokeMethod(mValues->pumpApplicationOverrideActive(),
+                              &PumpApplicationOverrideActive::getApplicationOverrideActive, Qt::AutoConnection);
+}
+
+void PumpApplicationSpeedController::setApplicationOverrideActive(bool active)
+{
+    QMetaObject::invokeMethod(
+        mValues->pumpApplicationOverrideActive(),
+        [this, active] { mValues->pumpApplicationOverrideActive()->setApplicationOverrideActive(active); },
+        Qt::AutoConnection);
+}
+
+void PumpApplicationSpeedController::getMaxApplicationSpeed()
+{
+    QMetaObject::invokeMethod(mValues->pumpMaxApplicationSpeed(), &PumpMaxApplicationSpeed::getMaxApplicationSpeed,
+                              Qt::AutoConnection);
+}
+
+void PumpApplicationSpeedController::setMotorDirection(MotorDirection direction)
+{
+    if (direction != Clockwise && direction != Anticlockwise) {
+        logInfo(QStringLiteral("setMotorDirection, %1 is no direction, ignored").arg(int(direction)));
+        return;
+    }
+    if (direction == mMotorDirection)
+        return;
+    mMotorDirection = direction;
+    emit motorDirectionChanged();
+    sendApplicationSpeed(mApplicationSpeedDrpm);
+}
+
+void PumpApplicationSpeedController::sendApplicationSpeed(std::uint16_t speedDrpm)
+{
+    const std::int32_t signedSpeed = mMotorDirection == Anticlockwise ? -std::int32_t(speedDrpm) : speedDrpm;
+    QMetaObject::invokeMethod(
+        mValues->pumpApplicationSpeed(),
+        [this, signedSpeed] { mValues->pumpApplicationSpeed()->setApplicationSpeed(signedSpeed); },
+        Qt::AutoConnection);
+}
+
+void PumpApplicationSpeedController::pumpApplicationSpeed_getApplicationSpeedResponse(std::int32_t speedDrpm)
+{
+    if (speedDrpm < 0 && mMotorDirection != Anticlockwise) {
+        mMotorDirection = Anticlockwise;
+        emit motorDirectionChanged();
+    } else if (speedDrpm > 0 && mMotorDirection != Clockwise) {
+        mMotorDirection = Clockwise;
+        emit motorDirectionChanged();
+    }
+    const std::uint16_t shown = ShownSpeed(speedDrpm);
+    if (shown != mApplicationSpeedDrpm) {
+        mApplicationSpeedDrpm = shown;
+        emit pumpApplicationSpeedDrpmChanged();
+    }
+}
+
+void PumpApplicationSpeedController::pumpMaxApplicationSpeed_getMaxApplicationSpeedResponse(std::int32_t speedDrpm)
+{
+    // A maximum is never negative; one that were would mean no speed at all.
+    mMaxApplicationSpeedDrpm = speedDrpm < 0 ? 0 : ShownSpeed(speedDrpm);
+    emit pumpMaxApplicationSpeedDrpmChanged();
+}
+
+void PumpApplicationSpeedController::pumpApplicationOverrideActiveChanged(bool active)
+{
+    mOverrideActive = active;
+    emit applicationOverrideActiveChanged();
+}
+
+void PumpApplicationSpeedController::pumpApplicationSpeedEnable_getApplicationSpeedResponse(bool enabled)
+{
+    if (enabled == mSpeedEnable)
+        return;
+    mSpeedEnable = enabled;
+    emit pumpApplicationSpeedEnableChanged();
+}
+
+} // namespace communication

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QObject>
+
+#include <cstdint>
+
+namespace communication {
+
+class ProtocolCommsInterface;
+class PumpValues;
+
+// The application override for the screens: the speed this application commands,
+// split into a magnitude and a direction (the pump knows one signed number, negative
+// for anticlockwise), its enable flag, the override flag and the pump's maximum.
+//
+// Every property follows the pump's answers only, except motorDirection, which QML
+// writes: the new direction is shown at once and the speed is sent again with it.
+class PumpApplicationSpeedController : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool applicationOverrideActive READ applicationOverrideActive NOTIFY applicationOverrideActiveChanged)
+    Q_PROPERTY(std::uint16_t pumpApplicationSpeedDrpm READ pumpApplicationSpeedDrpm NOTIFY
+                   pumpApplicationSpeedDrpmChanged)
+    Q_PROPERTY(MotorDirection motorDirection READ motorDirection WRITE setMotorDirection NOTIFY motorDirectionChanged)
+    Q_PROPERTY(std::uint16_t pumpMaxApplicationSpeedDrpm READ pumpMaxApplicationSpeedDrpm NOTIFY
+                   pumpMaxApplicationSpeedDrpmChanged)
+    Q_PROPERTY(bool pumpApplicationSpeedEnable READ pumpApplicationSpeedEnable NOTIFY pumpApplicationSpeedEnableChanged)
+public:
+    enum MotorDirection : std::int32_t {
+        Clockwise = 0,     // a positive (or zero) application speed
+        Anticlockwise = 1, // a negative one
+    };
+    Q_ENUM(MotorDirection)
+
+    // Speeds shown are at most this: a larger one is held here rather than wrapped.
+    static constexpr std::uint16_t kMaxShownSpeedDrpm = 0xFFFF;
+
+    // The link is not needed: the values are reached through the container.
+    PumpApplicationSpeedController(ProtocolCommsInterface* comms, PumpValues* values, QObject* parent);
+
+    bool applicationOverrideActive() const { return mOverrideActive; }
+    std::uint16_t pumpApplicationSpeedDrpm() const { return mApplicationSpeedDrpm; }
+    MotorDirection motorDirection() const { return mMotorDirection; }
+    std::uint16_t pumpMaxApplicationSpeedDrpm() const { return mMaxApplicationSpeedDrpm; }
+    bool pumpApplicationSpeedEnable() const { return mSpeedEnable; }
+
+signals:
+    void pumpApplicationSpeedDrpmChanged();
+    void pumpMaxApplicationSpeedDrpmChanged();
+    void applicationOverrideActiveChanged();
+    void pumpApplicationSpeedEnableChanged();
+    void motorDirectionChanged();
+
+public slots:
+    // The override flag, the maximum and the speed.
+    void subscribe();
+    void unsubscribe();
+    void getApplicationSpeed();
+    // Sent signed by the motor direction; nothing shown changes until the pump answers.
+    void setApplicationSpeedDrpm(std::uint16_t speedDrpm);
+    void getApplicationSpeedEnable();
+    void setApplicationSpeedEnable(bool enable);
+    void getApplicationOverrideActive();
+    void setApplicationOverrideActive(bool active);
+    void getMaxApplicationSpeed();
+    // A new direction is stored and announced at once, then the shown speed is sent
+    // with it. The same direction again does nothing; a value that names no direction
+    // is ignored.
+    void setMotorDirection(communication::PumpApplicationSpeedController::MotorDirection direction);
+
+    // The value objects' answers and reports; QML does not call these.
+    void pumpApplicationSpeed_getApplicationSpeedResponse(std::int32_t speedDrpm);
+    void pumpMaxApplicationSpeed_getMaxApplicationSpeedResponse(std::int32_t speedDrpm);
+    void pumpApplicationOverrideActiveChanged(bool active);
+    void pumpApplicationSpeedEnable_getApplicationSpeedResponse(bool enabled);
+
+private:
+    void sendApplicationSpeed(std::uint16_t speedDrpm);
+
+    PumpValues* mValues;
+    MotorDirection mMotorDirection = Clockwise;
+    bool mOverrideActive = false;
+    std::uint16_t mApplicationSpeedDrpm = 0;
+    std::uint16_t mMaxApplicationSpeedDrpm = 0;
+    bool mSpeedEnable = false;
+};
+
+} // namespace communication

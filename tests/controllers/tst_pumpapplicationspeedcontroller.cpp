@@ -1,0 +1,389 @@
+#include <QtTest>
+
+#include <cstring>
+#include <limits>
+
+#include "../values/ValuesTestSupport.h"
+#include "Controller/PumpApplicationSpeedController.h"
+#include "Core/Communication/ProtocolComms.h"
+#include "Core/Communication/ProtocolRequestLogWrapper.h"
+#include "Model/PumpValues/PumpValues.h"
+#include "PumpProfiles.h"
+#include "PumpSim.h"
+#include "SimulatedPump.h"
+
+using namespace values;
+using communication::PumpApplicationSpeedController;
+using Direction = communication::PumpApplicationSpeedController::MotorDirection;
+
+namespace {
+
+constexpr std::int32_t kLowest = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kHighest = std::numeric_limits<std::int32_t>::max();
+
+QByteArray Le(std::int32_t value)
+{
+    QByteArray bytes(sizeof value, '\0');
+    std::memcpy(bytes.data(), &value, sizeof value);
+    return bytes;
+}
+
+QString Hex(const QByteArray& bytes)
+{
+    return QString::fromLatin1(bytes.toHex(' '));
+}
+
+QString Send(int attribute, int operation, const QByteArray& payload = {})
+{
+    return QStringLiteral("send 2/1 att=%1 op=%2 [%3]").arg(attribute).arg(operation).arg(Hex(payload));
+}
+
+QString SetSpeed(std::int32_t speed)
+{
+    return Send(3, bp::Set, Le(speed));
+}
+
+QString Shown(const PumpApplicationSpeedController& c)
+{
+    return QStringLiteral("%1 %2 max %3 override %4 enable %5")
+        .arg(c.motorDirection() == PumpApplicationSpeedController::Anticlockwise ? "acw" : "cw")
+        .arg(c.pumpApplicationSpeedDrpm())
+        .arg(c.pumpMaxApplicationSpeedDrpm())
+        .arg(c.applicationOverrideActive())
+        .arg(c.pumpApplicationSpeedEnable());
+}
+
+QString Update(std::int32_t speed)
+{
+    return QStringLiteral("update 3 %1").arg(QString::fromLatin1(Le(speed).toHex()));
+}
+
+QString Get(std::int32_t speed)
+{
+    return QStringLiteral("get 3 %1").arg(QString::fromLatin1(Le(speed).toHex()));
+}
+
+// The controller over the real values and objects, on a link that records; the
+// controller's signals are noted among the sends, so the events show the order.
+struct Fixture {
+    Fixture()
+        : values(&link)
+        , controller(&link, &values, nullptr)
+    {
+        QStringList& events = link.engine.events;
+        const auto note = [this, &events](void (PumpApplicationSpeedController::*signal)(), const char* name) {
+            QObject::connect(&controller, signal, [&events, name] { events << QLatin1String(name); });
+        };
+        note(&PumpApplicationSpeedController::pumpApplicationSpeedDrpmChanged, "speedChanged");
+        note(&PumpApplicationSpeedController::pumpMaxApplicationSpeedDrpmChanged, "maxChanged");
+        note(&PumpApplicationSpeedController::applicationOverrideActiveChanged, "overrideChanged");
+        note(&PumpApplicationSpeedController::pumpApplicationSpeedEnableChanged, "enableChanged");
+        note(&PumpApplicationSpeedController::motorDirectionChanged, "directionChanged");
+    }
+
+    auto& pump() { return *link.objects.pumpObject(); }
+
+    // "update A HEX" is a subscription update of attribute A, "get A HEX" a Get answer.
+    void pumpSends(const QString& step)
+    {
+        const QStringList parts = step.split(QLatin1Char(' '));
+        const auto attribute = std::uint8_t(parts[1].toInt());
+        const QByteArray payload = QByteArray::fromHex(parts[2].toLatin1());
+        if (parts[0] == QLatin1String("update"))
+            QVERIFY(Deliver(pump(), Reply(pump(), msg::Request, msg::Success, bp::Update, attribute, payload)));
+        else
+            QVERIFY(Ack(pump(), bp::Get, attribute, payload));
+    }
+
+    // Reports a speed and forgets what that caused.
+    void reportSpeed(std::int32_t speed)
+    {
+        pumpSends(Update(speed));
+        link.engine.take();
+    }
+
+    FakeLink link;
+    communication::PumpValues values;
+    PumpApplicationSpeedController controller;
+};
+
+} // namespace
+
+class TestPumpApplicationSpeedController : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { communication::registerMetaTypes(); }
+    void pumpReports_data();
+    void pumpReports();
+    void requests_data();
+    void requests();
+    void setSpeed_data();
+    void setSpeed();
+    void setsChangeNothingUntilThePumpAnswers_data();
+    void setsChangeNothingUntilThePumpAnswers();
+    void motorDirection();
+    void overSimulatedPump();
+};
+
+void TestPumpApplicationSpeedController::pumpReports_data()
+{
+    QTest::addColumn<QStringList>("reports");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QString>("shown");
+
+    const auto row = [](const char* name, const QStringList& reports, const QStringList& events, const char* shown) {
+        QTest::newRow(name) << reports << events << QString::fromLatin1(shown);
+    };
+    // The pump gets its acknowledgement of an update after the signals.
+    const QString acked3 = Send(3, bp::Update);
+    const QString acked5 = Send(5, bp::Update);
+    const QString acked6 = Send(6, bp::Update);
+
+    row("-1500: anticlockwise, then the magnitude", {Update(-1500)}, {"directionChanged", "speedChanged", acked3},
+        "acw 1500 max 0 override 0 enable 0");
+    row("then 1500: only the direction changes back", {Update(-1500), Update(1500)},
+        {"directionChanged", "speedChanged", acked3, "directionChanged", acked3}, "cw 1500 max 0 override 0 enable 0");
+    row("0 keeps the direction", {Update(-1500), Update(0)},
+        {"directionChanged", "speedChanged", acked3, "speedChanged", acked3}, "acw 0 max 0 override 0 enable 0");
+    row("the same speed again: no signal", {Get(700), Update(700)}, {"speedChanged", acked3},
+        "cw 700 max 0 override 0 enable 0");
+    row("0 at rest: nothing", {Get(0)}, {}, "cw 0 max 0 override 0 enable 0");
+    row("the largest shown", {Get(65535)}, {"speedChanged"}, "cw 65535 max 0 override 0 enable 0");
+    // A speed too large to show is held at the largest, never wrapped to a small one.
+    row("65536 is not 0", {Get(65536)}, {"speedChanged"}, "cw 65535 max 0 override 0 enable 0");
+    row("65537 is not 1", {Get(-65537)}, {"directionChanged", "speedChanged"}, "acw 65535 max 0 override 0 enable 0");
+    row("the lowest int32", {Update(kLowest)}, {"directionChanged", "speedChanged", acked3},
+        "acw 65535 max 0 override 0 enable 0");
+    row("the highest int32", {Get(kHighest)}, {"speedChanged"}, "cw 65535 max 0 override 0 enable 0");
+    row("too large after the largest: no signal", {Get(65535), Get(70000)}, {"speedChanged"},
+        "cw 65535 max 0 override 0 enable 0");
+
+    row("maximum: every report notifies", {"update 6 a00f0000", "get 6 a00f0000"},
+        {"maxChanged", acked6, "maxChanged"}, "cw 0 max 4000 override 0 enable 0");
+    row("maximum beyond 16 bits is held at the largest", {"get 6 00000100"}, {"maxChanged"},
+        "cw 0 max 65535 override 0 enable 0");
+    row("maximum beyond int32 too", {"update 6 ffffffff"}, {"maxChanged", acked6},
+        "cw 0 max 65535 override 0 enable 0");
+    row("override: every report notifies, unchanged too", {"update 5 00", "update 5 01", "get 5 01"},
+        {"overrideChanged", acked5, "overrideChanged", acked5, "overrideChanged"}, "cw 0 max 0 override 1 enable 0");
+    row("enable: only a change notifies", {"get 4 00", "get 4 01", "get 4 01", "get 4 00"},
+        {"enableChanged", "enableChanged"}, "cw 0 max 0 override 0 enable 0");
+}
+
+void TestPumpApplicationSpeedController::pumpReports()
+{
+    QFETCH(QStringList, reports);
+    QFETCH(QStringList, events);
+    QFETCH(QString, shown);
+    Fixture f;
+
+    for (const QString& report : reports)
+        f.pumpSends(report);
+    QCOMPARE(f.link.engine.take(), events);
+    QCOMPARE(Shown(f.controller), shown);
+}
+
+void TestPumpApplicationSpeedController::requests_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<int>("flag"); // the bool argument, or -1 for none
+    QTest::addColumn<QStringList>("sends");
+
+    const QByteArray sub100 = QByteArray::fromHex("640001");
+    const QByteArray sub1000 = QByteArray::fromHex("e80301");
+    QTest::newRow("subscribe: override, maximum, speed")
+        << "subscribe" << -1
+        << QStringList{Send(5, bp::Sub, sub100), Send(6, bp::Sub, sub1000), Send(3, bp::Sub, sub1000)};
+    QTest::newRow("unsubscribe, the same order")
+        << "unsubscribe" << -1 << QStringList{Send(5, bp::Unsub), Send(6, bp::Unsub), Send(3, bp::Unsub)};
+    QTest::newRow("speed") << "getApplicationSpeed" << -1 << QStringList{Send(3, bp::Get)};
+    QTest::newRow("enable") << "getApplicationSpeedEnable" << -1 << QStringList{Send(4, bp::Get)};
+    QTest::newRow("override") << "getApplicationOverrideActive" << -1 << QStringList{Send(5, bp::Get)};
+    QTest::newRow("maximum") << "getMaxApplicationSpeed" << -1 << QStringList{Send(6, bp::Get)};
+    QTest::newRow("enable on") << "setApplicationSpeedEnable" << 1 << QStringList{Send(4, bp::Set, "\x01")};
+    QTest::newRow("enable off") << "setApplicationSpeedEnable" << 0
+                                << QStringList{Send(4, bp::Set, QByteArray(1, '\0'))};
+    QTest::newRow("override on") << "setApplicationOverrideActive" << 1 << QStringList{Send(5, bp::Set, "\x01")};
+    QTest::newRow("override off") << "setApplicationOverrideActive" << 0
+                                  << QStringList{Send(5, bp::Set, QByteArray(1, '\0'))};
+}
+
+// By name, as QML calls them.
+void TestPumpApplicationSpeedController::requests()
+{
+    QFETCH(QString, slot);
+    QFETCH(int, flag);
+    QFETCH(QStringList, sends);
+    Fixture f;
+
+    if (flag < 0)
+        QVERIFY(QMetaObject::invokeMethod(&f.controller, qPrintable(slot)));
+    else
+        QVERIFY(QMetaObject::invokeMethod(&f.controller, qPrintable(slot), Q_ARG(bool, flag != 0)));
+    QCOMPARE(f.link.engine.take(), sends);
+}
+
+void TestPumpApplicationSpeedController::setSpeed_data()
+{
+    QTest::addColumn<int>("reported"); // sets the direction by its sign, 0 for none
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<QString>("send");
+
+    QTest::newRow("clockwise") << 0 << 800 << SetSpeed(800);
+    QTest::newRow("anticlockwise: negated") << -1 << 800 << SetSpeed(-800);
+    QTest::newRow("the largest anticlockwise") << -1 << 65535 << SetSpeed(-65535);
+    QTest::newRow("zero anticlockwise") << -1 << 0 << SetSpeed(0);
+}
+
+void TestPumpApplicationSpeedController::setSpeed()
+{
+    QFETCH(int, reported);
+    QFETCH(int, speed);
+    QFETCH(QString, send);
+    Fixture f;
+    if (reported != 0)
+        f.reportSpeed(reported);
+    const QString before = Shown(f.controller);
+
+    QVERIFY(QMetaObject::invokeMethod(&f.controller, "setApplicationSpeedDrpm", Q_ARG(std::uint16_t, quint16(speed))));
+    QCOMPARE(f.link.engine.take(), QStringList{send});
+    QCOMPARE(Shown(f.controller), before);
+}
+
+void TestPumpApplicationSpeedController::setsChangeNothingUntilThePumpAnswers_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<QStringList>("sends"); // the Set, then the read-back after the pump's acceptance
+    QTest::addColumn<QString>("answer");     // the read-back's answer
+    QTest::addColumn<QStringList>("notified");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("speed, anticlockwise") << "setApplicationSpeedDrpm" << QStringList{SetSpeed(-900), Send(3, bp::Get)}
+                                          << Get(-900) << QStringList{"speedChanged"}
+                                          << "acw 900 max 0 override 0 enable 0";
+    QTest::newRow("enable") << "setApplicationSpeedEnable" << QStringList{Send(4, bp::Set, "\x01"), Send(4, bp::Get)}
+                            << "get 4 01" << QStringList{"enableChanged"} << "acw 1 max 0 override 0 enable 1";
+    QTest::newRow("override") << "setApplicationOverrideActive"
+                              << QStringList{Send(5, bp::Set, "\x01"), Send(5, bp::Get)} << "get 5 01"
+                              << QStringList{"overrideChanged"} << "acw 1 max 0 override 1 enable 0";
+}
+
+// A Set is sent and shows nothing; neither does the pump's acceptance. Only the
+// answer to the read-back changes what is shown.
+void TestPumpApplicationSpeedController::setsChangeNothingUntilThePumpAnswers()
+{
+    QFETCH(QString, slot);
+    QFETCH(QStringList, sends);
+    QFETCH(QString, answer);
+    QFETCH(QStringList, notified);
+    QFETCH(QString, shown);
+    Fixture f;
+    f.reportSpeed(-1);
+    const QString before = Shown(f.controller);
+    const int attribute = answer.section(QLatin1Char(' '), 1, 1).toInt();
+
+    if (slot == QLatin1String("setApplicationSpeedDrpm"))
+        f.controller.setApplicationSpeedDrpm(900);
+    else
+        QVERIFY(QMetaObject::invokeMethod(&f.controller, qPrintable(slot), Q_ARG(bool, true)));
+    QCOMPARE(Shown(f.controller), before);
+    QVERIFY(Ack(f.pump(), bp::Set, std::uint8_t(attribute)));
+    QCOMPARE(Shown(f.controller), before);
+    QCOMPARE(f.link.engine.take(), sends);
+
+    f.pumpSends(answer);
+    QCOMPARE(f.link.engine.take(), notified);
+    QCOMPARE(Shown(f.controller), shown);
+
+    // A refused Set is read back too, and the answer shows the pump's unchanged value.
+    if (slot == QLatin1String("setApplicationSpeedDrpm"))
+        f.controller.setApplicationSpeedDrpm(5000);
+    else
+        QVERIFY(QMetaObject::invokeMethod(&f.controller, qPrintable(slot), Q_ARG(bool, false)));
+    QVERIFY(Refuse(f.pump(), bp::Set, std::uint8_t(attribute), msg::InvalidMessageData));
+    f.pumpSends(answer);
+    QCOMPARE(Shown(f.controller), shown);
+}
+
+// The one property QML writes: shown at once, then the shown speed goes out with it.
+void TestPumpApplicationSpeedController::motorDirection()
+{
+    Fixture f;
+    LogCapture log;
+
+    // Before any speed report the speed sent is 0.
+    QVERIFY(f.controller.setProperty("motorDirection",
+                                     QVariant::fromValue(PumpApplicationSpeedController::Anticlockwise)));
+    QCOMPARE(f.link.engine.take(), (QStringList{"directionChanged", SetSpeed(0)}));
+    QVERIFY(f.controller.setProperty("motorDirection", int(PumpApplicationSpeedController::Clockwise)));
+    QCOMPARE(f.link.engine.take(), (QStringList{"directionChanged", SetSpeed(0)}));
+
+    f.reportSpeed(1200);
+    f.controller.setMotorDirection(PumpApplicationSpeedController::Anticlockwise);
+    QCOMPARE(f.link.engine.take(), (QStringList{"directionChanged", SetSpeed(-1200)}));
+    QCOMPARE(Shown(f.controller), QStringLiteral("acw 1200 max 0 override 0 enable 0"));
+
+    // The same direction again, or a value that names none: nothing.
+    f.controller.setMotorDirection(PumpApplicationSpeedController::Anticlockwise);
+    f.controller.setMotorDirection(Direction(7));
+    QCOMPARE(f.link.engine.take(), QStringList{});
+    QCOMPARE(Shown(f.controller), QStringLiteral("acw 1200 max 0 override 0 enable 0"));
+    QCOMPARE(log.take(), QStringList{"INFO setMotorDirection, 7 is no direction, ignored"});
+
+    f.controller.setMotorDirection(PumpApplicationSpeedController::Clockwise);
+    QCOMPARE(f.link.engine.take(), (QStringList{"directionChanged", SetSpeed(1200)}));
+
+    // A shown speed held at the largest goes out as that.
+    f.reportSpeed(kLowest);
+    f.controller.setMotorDirection(PumpApplicationSpeedController::Clockwise);
+    QCOMPARE(f.link.engine.take(), (QStringList{"directionChanged", SetSpeed(65535)}));
+}
+
+// The override page's road against the simulated pump, over a real link.
+void TestPumpApplicationSpeedController::overSimulatedPump()
+{
+    sim::SimulatedPump pump;
+    QString error;
+    QVERIFY2(pump.open({}, &error), qPrintable(error));
+    pump.device().setProfile(sim::PumpProfile::analoguePump());
+    const sim::Address speed = sim::PumpSim::pump(sim::PumpSim::kApplicationSpeed);
+
+    communication::ProtocolRequestLogWrapper requestLog;
+    communication::ProtocolComms link(&requestLog);
+    QVERIFY(link.open(pump.portName()));
+    communication::PumpValues values(&link);
+    PumpApplicationSpeedController controller(&link, &values, nullptr);
+    QSignalSpy refused(values.pumpApplicationSpeed(), &communication::PumpValueBase::setValueAborted);
+
+    controller.subscribe();
+    controller.getApplicationSpeedEnable();
+    QTRY_COMPARE(controller.pumpMaxApplicationSpeedDrpm(), quint16(sim::PumpSim::kMaxApplicationSpeedDrpm));
+
+    controller.setApplicationOverrideActive(true);
+    controller.setApplicationSpeedEnable(true);
+    QTRY_VERIFY(controller.applicationOverrideActive());
+    QTRY_VERIFY(controller.pumpApplicationSpeedEnable());
+
+    controller.setMotorDirection(PumpApplicationSpeedController::Anticlockwise);
+    controller.setApplicationSpeedDrpm(1500);
+    QTRY_COMPARE(controller.pumpApplicationSpeedDrpm(), quint16(1500));
+    QCOMPARE(controller.motorDirection(), PumpApplicationSpeedController::Anticlockwise);
+    QCOMPARE(pump.device().store().value(speed), Le(-1500));
+
+    // Beyond the pump's maximum: refused, and the speed shown stays the pump's.
+    controller.setApplicationSpeedDrpm(5000);
+    QTRY_COMPARE(refused.size(), 1);
+    QTest::qWait(100);
+    QCOMPARE(controller.pumpApplicationSpeedDrpm(), quint16(1500));
+    QCOMPARE(pump.device().store().value(speed), Le(-1500));
+
+    // The pump's own change of sign reaches the direction.
+    QVERIFY(pump.device().store().set(speed, Le(600)));
+    QTRY_COMPARE(controller.motorDirection(), PumpApplicationSpeedController::Clockwise);
+    QCOMPARE(controller.pumpApplicationSpeedDrpm(), quint16(600));
+}
+
+QTEST_GUILESS_MAIN(TestPumpApplicationSpeedController)
+
+#include "tst_pumpapplicationspeedcontroller.moc"

@@ -1,0 +1,463 @@
+#include <QtTest>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "../values/ValuesTestSupport.h"
+#include "Bytes.h"
+#include "Controller/ControllerRegistry.h"
+#include "Controller/PumpSpeedRangeController.h"
+#include "Core/Communication/ProtocolComms.h"
+#include "Core/Communication/ProtocolRequestLogWrapper.h"
+#include "Model/PumpValues/PumpValues.h"
+#include "Model/SpeedResolution/SpeedResolution.h"
+#include "PumpProfiles.h"
+#include "SimulatedPump.h"
+#include "SpeedCommanderSim.h"
+
+using namespace values;
+using communication::PumpSpeedRangeController;
+using communication::objects::QSpeedRangeProfile;
+using Sim = sim::SpeedCommanderSim;
+
+namespace {
+
+using Fields = std::vector<quint32>;
+using QStringMap = QMap<QString, QString>;
+
+QString Hex(const QByteArray& bytes)
+{
+    return QString::fromLatin1(bytes.toHex(' '));
+}
+
+QByteArray Le32s(const Fields& fields)
+{
+    QByteArray bytes;
+    for (const quint32 field : fields)
+        bytes += sim::bytes::le32(field);
+    return bytes;
+}
+
+QString Send(int attribute, int operation, const QByteArray& payload = {})
+{
+    return QStringLiteral("send 5/1 att=%1 op=%2 [%3]").arg(attribute).arg(operation).arg(Hex(payload));
+}
+
+QString Get(int attribute)
+{
+    return Send(attribute, bp::Get);
+}
+
+QString Set(int attribute, const Fields& fields)
+{
+    return Send(attribute, bp::Set, Le32s(fields));
+}
+
+QString Profile(const QSpeedRangeProfile& p)
+{
+    return QStringLiteral("%1 %2 %3 %4 %5")
+        .arg(p.MinimumSpeedDrpm)
+        .arg(p.MaximumSpeedDrpm)
+        .arg(p.MinimumInput)
+        .arg(p.MaximumInput)
+        .arg(p.Hysteresis);
+}
+
+// Everything the controller shows, by area.
+QStringMap Shown(const PumpSpeedRangeController& c)
+{
+    const auto input = [](const QSpeedRangeProfile& profile, const QSpeedRangeProfile& limits, uint resolution,
+                          int target) {
+        return QStringLiteral("profile %1 limits %2 resolution %3 target %4")
+            .arg(Profile(profile), Profile(limits))
+            .arg(resolution)
+            .arg(target);
+    };
+    return {{"current", input(c.currentProfileDrpm(), c.currentLimitsDrpm(), c.currentSpeedResolutionDrpm(),
+                              c.currentTargetSpeedDrpm())},
+            {"frequency", input(c.frequencyProfileDrpm(), c.frequencyLimitsDrpm(), c.frequencySpeedResolutionDrpm(),
+                                c.frequencyTargetSpeedDrpm())},
+            {"voltage", input(c.voltageProfileDrpm(), c.voltageLimitsDrpm(), c.voltageSpeedResolutionDrpm(),
+                              c.voltageTargetSpeedDrpm())},
+            {"enable line", QStringLiteral("speed %1 lower %2 upper %3")
+                                .arg(c.enableLineTargetSpeedDrpm())
+                                .arg(c.enableLineLowerLimitDrpm())
+                                .arg(c.enableLineUpperLimitDrpm())}};
+}
+
+const QString kStartInput = QStringLiteral("profile 0 6000 0 1 1 limits 0 6000 0 1 1 resolution 0 target 0");
+const QStringMap kStart{{"current", kStartInput},
+                                    {"frequency", kStartInput},
+                                    {"voltage", kStartInput},
+                                    {"enable line", "speed 0 lower 0 upper 0"}};
+
+// The controller over the real values, calculators and objects on a link that
+// records, wired as the registry wires them; the controller's signals are noted
+// among the sends, so the events show the order.
+struct Fixture {
+    Fixture()
+        : values(&link)
+        , current(&values)
+        , voltage(&values)
+        , controller(&link, &values, &current, &voltage, &frequency, nullptr)
+    {
+        QObject::connect(values.pumpFrequencySpeedRange(), &communication::PumpSpeedRangeBase::getSpeedRangeResponse,
+                         &frequency, &speedResolution::SpeedResolutionFrequency::onSpeedRangeUpdate);
+        using C = PumpSpeedRangeController;
+        QStringList& events = link.engine.events;
+        const auto note = [this, &events](void (C::*signal)(), const char* name) {
+            QObject::connect(&controller, signal, [&events, name] { events << QLatin1String(name); });
+        };
+        note(&C::voltageTargetSpeedChanged, "voltageTargetSpeedChanged");
+        note(&C::voltageSpeedResolutionChanged, "voltageSpeedResolutionChanged");
+        note(&C::currentTargetSpeedChanged, "currentTargetSpeedChanged");
+        note(&C::currentSpeedResolutionChanged, "currentSpeedResolutionChanged");
+        note(&C::frequencyTargetSpeedChanged, "frequencyTargetSpeedChanged");
+        note(&C::frequencySpeedResolutionChanged, "frequencySpeedResolutionChanged");
+        note(&C::enableLineSpeedChanged, "enableLineSpeedChanged");
+        note(&C::currentProfileChanged, "currentProfileChanged");
+        note(&C::currentLimitsChanged, "currentLimitsChanged");
+        note(&C::frequencyProfileChanged, "frequencyProfileChanged");
+        note(&C::frequencyLimitsChanged, "frequencyLimitsChanged");
+        note(&C::voltageProfileChanged, "voltageProfileChanged");
+        note(&C::voltageLimitsChanged, "voltageLimitsChanged");
+        note(&C::enableLineLowerLimitChanged, "enableLineLowerLimitChanged");
+        note(&C::enableLineUpperLimitChanged, "enableLineUpperLimitChanged");
+    }
+
+    // A slot of the controller by name with its numbers ("setEnableLineSpeedDrpm 1500"),
+    // or the pump: "ack set A", "nak set A", "timeout set A", "answer A n...", "update A n".
+    void play(const QString& step)
+    {
+        QStringList words = step.split(QLatin1Char(' '));
+        const QString verb = words.takeFirst();
+        auto& object = *link.objects.speedCommanderObject();
+        if (verb == QLatin1String("ack") || verb == QLatin1String("nak") || verb == QLatin1String("timeout")) {
+            const auto attribute = std::uint8_t(words.value(1).toUInt());
+            bool delivered = false;
+            if (verb == QLatin1String("ack"))
+                delivered = Ack(object, bp::Set, attribute);
+            else if (verb == QLatin1String("nak"))
+                delivered = Refuse(object, bp::Set, attribute, msg::InvalidMessageData);
+            else
+                delivered = TimeOut(object, bp::Set, attribute);
+            QVERIFY2(delivered, qPrintable(step));
+            return;
+        }
+        const auto attribute = std::uint8_t(words.value(0).toUInt());
+        Fields numbers;
+        for (const QString& word : words)
+            numbers.push_back(word.toUInt());
+        if (verb == QLatin1String("answer")) {
+            numbers.erase(numbers.begin());
+            QVERIFY2(Ack(object, bp::Get, attribute, Le32s(numbers)), qPrintable(step));
+            return;
+        }
+        if (verb == QLatin1String("update")) {
+            QVERIFY2(Deliver(object, Reply(object, msg::Request, msg::Success, bp::Update, attribute,
+                                           sim::bytes::le32(numbers.at(1)))),
+                     qPrintable(step));
+            return;
+        }
+        call(verb, numbers);
+    }
+
+    void call(const QString& slot, const Fields& a)
+    {
+        using C = PumpSpeedRangeController;
+        static const std::map<QString, std::function<void(C&, const Fields&)>> calls{
+            {"subscribe", [](C& c, const Fields&) { c.subscribe(); }},
+            {"unsubscribe", [](C& c, const Fields&) { c.unsubscribe(); }},
+            {"getAllSpeedRanges", [](C& c, const Fields&) { c.getAllSpeedRanges(); }},
+            {"getAllSpeedRangeLimits", [](C& c, const Fields&) { c.getAllSpeedRangeLimits(); }},
+            {"setAllSpeedRangeDefaults", [](C& c, const Fields&) { c.setAllSpeedRangeDefaults(); }},
+            {"getEnableLineSpeed", [](C& c, const Fields&) { c.getEnableLineSpeed(); }},
+            {"getEnableLineLimits", [](C& c, const Fields&) { c.getEnableLineLimits(); }},
+            {"setCurrentSpeedRangeDrpm",
+             [](C& c, const Fields& f) { c.setCurrentSpeedRangeDrpm(f.at(0), f.at(1), f.at(2), f.at(3), f.at(4)); }},
+            {"setFrequencySpeedRangeDrpm",
+             [](C& c, const Fields& f) { c.setFrequencySpeedRangeDrpm(f.at(0), f.at(1), f.at(2), f.at(3), f.at(4)); }},
+            {"setVoltageSpeedRangeDrpm",
+             [](C& c, const Fields& f) { c.setVoltageSpeedRangeDrpm(f.at(0), f.at(1), f.at(2), f.at(3), f.at(4)); }},
+            {"setCurrentHysteresis", [](C& c, const Fields& f) { c.setCurrentHysteresis(f.at(0)); }},
+            {"setFrequencyHysteresis", [](C& c, const Fields& f) { c.setFrequencyHysteresis(f.at(0)); }},
+            {"setVoltageHysteresis", [](C& c, const Fields& f) { c.setVoltageHysteresis(f.at(0)); }},
+            {"setEnableLineSpeedDrpm", [](C& c, const Fields& f) { c.setEnableLineSpeedDrpm(f.at(0)); }},
+        };
+        const auto found = calls.find(slot);
+        QVERIFY2(found != calls.end(), qPrintable("no slot " + slot));
+        found->second(controller, a);
+    }
+
+    FakeLink link;
+    communication::PumpValues values;
+    speedResolution::SpeedResolutionCurrent current;
+    speedResolution::SpeedResolutionVoltage voltage;
+    speedResolution::SpeedResolutionFrequency frequency;
+    PumpSpeedRangeController controller;
+};
+
+QString Range(int attribute, const Fields& fields)
+{
+    return QStringLiteral("answer %1 %2 %3 %4 %5 %6")
+        .arg(attribute)
+        .arg(fields.at(0))
+        .arg(fields.at(1))
+        .arg(fields.at(2))
+        .arg(fields.at(3))
+        .arg(fields.at(4));
+}
+
+} // namespace
+
+class TestPumpSpeedRangeController : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { communication::registerMetaTypes(); }
+    void requestsAndAnswers_data();
+    void requestsAndAnswers();
+    void registryWiring();
+    void overSimulatedPump();
+};
+
+void TestPumpSpeedRangeController::requestsAndAnswers_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QStringMap>("shown"); // the areas that differ from the start
+    QTest::addColumn<QStringList>("refusals"); // this controller's own log lines
+
+    const auto row = [](const char* name, const QStringList& steps, const QStringList& events,
+                        const QStringMap& shown = {}, const QStringList& refusals = {}) {
+        QTest::newRow(name) << steps << events << shown << refusals;
+    };
+    const QByteArray subscription = QByteArray::fromHex("e803" "01");
+    const Fields rising{0, 10000, 4000, 20000, 100};
+
+    // Requests: what each slot sends, in its order; nothing shown changes.
+    row("subscribe: voltage, current, frequency target speeds", {"subscribe"},
+        {Send(7, bp::Sub, subscription), Send(3, bp::Sub, subscription), Send(14, bp::Sub, subscription)});
+    row("unsubscribe, same order", {"unsubscribe"}, {Send(7, bp::Unsub), Send(3, bp::Unsub), Send(14, bp::Unsub)});
+    row("all ranges: enable-line speed, current, frequency, voltage", {"getAllSpeedRanges"},
+        {Get(9), Get(1), Get(12), Get(5)});
+    row("all limits, same order", {"getAllSpeedRangeLimits"}, {Get(10), Get(2), Get(13), Get(6)});
+    row("all defaults, same order", {"setAllSpeedRangeDefaults"},
+        {Send(9, bp::SetDef), Send(1, bp::SetDef), Send(12, bp::SetDef), Send(5, bp::SetDef)});
+    row("enable-line speed", {"getEnableLineSpeed"}, {Get(9)});
+    row("enable-line limits", {"getEnableLineLimits"}, {Get(10)});
+    row("current range, falling, sent as given", {"setCurrentSpeedRangeDrpm 3000 200 4000 20000 100"},
+        {Set(1, {3000, 200, 4000, 20000, 100})});
+    row("frequency range", {"setFrequencySpeedRangeDrpm 0 2200 10 1000 5"}, {Set(12, {0, 2200, 10, 1000, 5})});
+    row("voltage range, every field at the top of 31 bits",
+        {"setVoltageSpeedRangeDrpm 2147483647 2147483647 2147483647 2147483647 2147483647"},
+        {Set(5, Fields(5, 2147483647))});
+    for (int field = 0; field < 5; ++field) {
+        Fields fields{0, 2200, 0, 10000, 50};
+        fields[std::size_t(field)] = 2147483648U;
+        QStringList call{"setVoltageSpeedRangeDrpm"};
+        for (const quint32 f : fields)
+            call << QString::number(f);
+        row(qPrintable(QStringLiteral("voltage range with field %1 above 31 bits: refused").arg(field + 1)),
+            {call.join(' ')}, {}, {},
+            {"INFO setVoltageSpeedRangeDrpm, 2147483648 out of range, nothing sent"});
+    }
+    row("enable-line speed, all 32 bits", {"setEnableLineSpeedDrpm 4294967295"}, {Set(9, {4294967295U})});
+    row("current hysteresis", {"setCurrentHysteresis 120"}, {Set(4, {120})});
+    row("voltage hysteresis above 2^24: the nearest float", {"setVoltageHysteresis 16777219"},
+        {Set(8, {16777220})});
+    row("frequency hysteresis that rounds to 2^32: refused by the value", {"setFrequencyHysteresis 4294967295"}, {});
+
+    // Answers: a set shows only through the pump's answer to the read-back.
+    row("current range: accepted, read back; resolution before profile",
+        {"setCurrentSpeedRangeDrpm 0 10000 4000 20000 100", "ack set 1", Range(1, rising)},
+        {Set(1, rising), Get(1), "currentSpeedResolutionChanged", "currentProfileChanged"},
+        {{"current", "profile 0 10000 4000 20000 100 limits 0 6000 0 1 1 resolution 1 target 0"}});
+    row("voltage range, falling: resolution before profile",
+        {"setVoltageSpeedRangeDrpm 30000 0 0 10000 50", "ack set 5", Range(5, {30000, 0, 0, 10000, 50})},
+        {Set(5, {30000, 0, 0, 10000, 50}), Get(5), "voltageSpeedResolutionChanged", "voltageProfileChanged"},
+        {{"voltage", "profile 30000 0 0 10000 50 limits 0 6000 0 1 1 resolution 2 target 0"}});
+    row("frequency range: profile before resolution",
+        {"setFrequencySpeedRangeDrpm 0 1000 10 1000 5", "ack set 12", Range(12, {0, 1000, 10, 1000, 5})},
+        {Set(12, {0, 1000, 10, 1000, 5}), Get(12), "frequencyProfileChanged", "frequencySpeedResolutionChanged"},
+        {{"frequency", "profile 0 1000 10 1000 5 limits 0 6000 0 1 1 resolution 1 target 0"}});
+    row("frequency range from 0 Hz: no resolution", {Range(12, {0, 2200, 0, 1000, 5})}, {"frequencyProfileChanged"},
+        {{"frequency", "profile 0 2200 0 1000 5 limits 0 6000 0 1 1 resolution 0 target 0"}});
+    row("refused: the read-back shows what the pump holds",
+        {"setCurrentSpeedRangeDrpm 0 90000 4000 20000 100", "nak set 1", Range(1, {0, 2200, 4000, 20000, 100})},
+        {Set(1, {0, 90000, 4000, 20000, 100}), Get(1), "currentSpeedResolutionChanged", "currentProfileChanged"},
+        {{"current", "profile 0 2200 4000 20000 100 limits 0 6000 0 1 1 resolution 1 target 0"}});
+    row("never answered: three sends, nothing shown",
+        {"setVoltageSpeedRangeDrpm 0 2200 0 10000 50", "timeout set 5", "timeout set 5", "timeout set 5"},
+        QStringList(3, Set(5, {0, 2200, 0, 10000, 50})));
+    row("hysteresis: shown through the range read back",
+        {"setCurrentHysteresis 250", "ack set 4", Range(1, {0, 10000, 4000, 20000, 250})},
+        {Set(4, {250}), Get(1), "currentSpeedResolutionChanged", "currentProfileChanged"},
+        {{"current", "profile 0 10000 4000 20000 250 limits 0 6000 0 1 1 resolution 1 target 0"}});
+    row("enable-line speed: accepted, read back",
+        {"setEnableLineSpeedDrpm 1500", "ack set 9", "answer 9 1500"},
+        {Set(9, {1500}), Get(9), "enableLineSpeedChanged"}, {{"enable line", "speed 1500 lower 0 upper 0"}});
+    row("an equal answer still signals", {"answer 9 0", "answer 9 0", Range(5, {0, 6000, 0, 1, 1})},
+        {"enableLineSpeedChanged", "enableLineSpeedChanged", "voltageSpeedResolutionChanged", "voltageProfileChanged"},
+        {{"voltage", "profile 0 6000 0 1 1 limits 0 6000 0 1 1 resolution 3933 target 0"}});
+    row("limits, each to its own input",
+        {Range(2, {0, 2200, 0, 20000, 1000}), Range(6, {0, 2200, 0, 10000, 500}), Range(13, {0, 2200, 0, 10000, 100})},
+        {"currentLimitsChanged", "voltageLimitsChanged", "frequencyLimitsChanged"},
+        {{"current", "profile 0 6000 0 1 1 limits 0 2200 0 20000 1000 resolution 0 target 0"},
+         {"voltage", "profile 0 6000 0 1 1 limits 0 2200 0 10000 500 resolution 0 target 0"},
+         {"frequency", "profile 0 6000 0 1 1 limits 0 2200 0 10000 100 resolution 0 target 0"}});
+    row("enable-line limits signal only a limit that changed",
+        {"answer 10 0 0", "answer 10 0 3000", "answer 10 10 3000", "answer 10 20 10"},
+        {"enableLineUpperLimitChanged", "enableLineLowerLimitChanged", "enableLineLowerLimitChanged",
+         "enableLineUpperLimitChanged"},
+        {{"enable line", "speed 0 lower 20 upper 10"}});
+    row("target speeds: every update signals; from 2^31 negative",
+        {"update 7 1800", "update 7 1800", "update 3 2147483648", "update 14 4294967295"},
+        {"voltageTargetSpeedChanged", "voltageTargetSpeedChanged", "currentTargetSpeedChanged",
+         "frequencyTargetSpeedChanged"},
+        {{"voltage", "profile 0 6000 0 1 1 limits 0 6000 0 1 1 resolution 0 target 1800"},
+         {"current", "profile 0 6000 0 1 1 limits 0 6000 0 1 1 resolution 0 target -2147483648"},
+         {"frequency", "profile 0 6000 0 1 1 limits 0 6000 0 1 1 resolution 0 target -1"}});
+}
+
+void TestPumpSpeedRangeController::requestsAndAnswers()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, events);
+    QFETCH(QStringMap, shown);
+    QFETCH(QStringList, refusals);
+    Fixture f;
+    QCOMPARE(Shown(f.controller), kStart);
+    LogCapture log;
+
+    for (const QString& step : steps) {
+        f.play(step);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    // The pump's acknowledgements of its updates are not this controller's business.
+    QStringList seen = f.link.engine.take();
+    seen.removeIf([](const QString& e) { return e.contains(QLatin1String(" op=8 ")); });
+    QCOMPARE(seen, events);
+    QCOMPARE(log.take().filter(QStringLiteral("SpeedRangeDrpm")), refusals);
+    QStringMap expected = kStart;
+    for (auto it = shown.cbegin(); it != shown.cend(); ++it)
+        expected[it.key()] = it.value();
+    QCOMPARE(Shown(f.controller), expected);
+}
+
+// The registry builds the calculators and the controller and connects the frequency
+// calculator after the controller: for current and voltage the resolution comes
+// before the profile, for frequency after it.
+void TestPumpSpeedRangeController::registryWiring()
+{
+    communication::ProtocolRequestLogWrapper requestLog;
+    communication::ProtocolComms link(&requestLog);
+    communication::PumpValues values(&link);
+    auto registry = std::make_unique<communication::ControllerRegistry>(&link, &values, QCoreApplication::instance());
+    auto* controller = registry->findChild<PumpSpeedRangeController*>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(controller != nullptr);
+
+    using C = PumpSpeedRangeController;
+    QStringList events;
+    const auto note = [controller, &events](void (C::*signal)(), const char* name, uint (C::*read)() const) {
+        QObject::connect(controller, signal, [controller, &events, name, read] {
+            events << (read != nullptr ? QStringLiteral("%1 %2").arg(QLatin1String(name)).arg((controller->*read)())
+                                       : QLatin1String(name));
+        });
+    };
+    note(&C::currentSpeedResolutionChanged, "current resolution", &C::currentSpeedResolutionDrpm);
+    note(&C::currentProfileChanged, "current profile", nullptr);
+    note(&C::voltageSpeedResolutionChanged, "voltage resolution", &C::voltageSpeedResolutionDrpm);
+    note(&C::voltageProfileChanged, "voltage profile", nullptr);
+    note(&C::frequencySpeedResolutionChanged, "frequency resolution", &C::frequencySpeedResolutionDrpm);
+    note(&C::frequencyProfileChanged, "frequency profile", nullptr);
+
+    auto& object = *link.protocolObjects()->speedCommanderObject();
+    const QByteArray range = Sim::encode({0, 30000, 10, 10000, 50});
+    QVERIFY(Ack(object, bp::Get, Sim::kCurrentRange, range));
+    QVERIFY(Ack(object, bp::Get, Sim::kFrequencyRange, range));
+    QVERIFY(Ack(object, bp::Get, Sim::kVoltageRange, range));
+    QCOMPARE(events, (QStringList{"current resolution 5", "current profile", "frequency profile",
+                                  "frequency resolution 1", "voltage resolution 2", "voltage profile"}));
+
+    // The calculators go with the registry; the controller with it too.
+    const QPointer<C> guard(controller);
+    registry.reset();
+    QVERIFY(guard.isNull());
+}
+
+// The screens' road against the simulated analogue pump, over a real link.
+void TestPumpSpeedRangeController::overSimulatedPump()
+{
+    sim::SimulatedPump pump;
+    QString error;
+    QVERIFY2(pump.open({}, &error), qPrintable(error));
+    pump.device().setProfile(sim::PumpProfile::analoguePump());
+    // Held against the running pump's drift: the targets the inputs command.
+    sim::ValueStore& store = pump.device().store();
+    store.set(Sim::address(Sim::kCurrentTarget), sim::bytes::le32(1234));
+    store.set(Sim::address(Sim::kVoltageTarget), sim::bytes::le32(1801));
+    store.set(Sim::address(Sim::kFrequencyTarget), sim::bytes::le32(2147483648U));
+
+    communication::ProtocolRequestLogWrapper requestLog;
+    communication::ProtocolComms link(&requestLog);
+    QVERIFY(link.open(pump.portName()));
+    communication::PumpValues values(&link);
+    speedResolution::SpeedResolutionCurrent current(&values);
+    speedResolution::SpeedResolutionVoltage voltage(&values);
+    speedResolution::SpeedResolutionFrequency frequency;
+    PumpSpeedRangeController controller(&link, &values, &current, &voltage, &frequency, nullptr);
+    connect(values.pumpFrequencySpeedRange(), &communication::PumpSpeedRangeBase::getSpeedRangeResponse, &frequency,
+            &speedResolution::SpeedResolutionFrequency::onSpeedRangeUpdate);
+
+    // The pump's defaults; a frequency range from 0 Hz has no resolution.
+    QStringMap shown{{"current", "profile 0 2200 4000 20000 100 limits 0 2200 0 20000 1000 resolution 1 target 0"},
+                     {"frequency", "profile 0 2200 0 1000 5 limits 0 2200 0 10000 100 resolution 0 target 0"},
+                     {"voltage", "profile 0 2200 0 10000 50 limits 0 2200 0 10000 500 resolution 1 target 0"},
+                     {"enable line", "speed 1000 lower 10 upper 2200"}};
+    controller.getAllSpeedRangeLimits();
+    controller.getAllSpeedRanges();
+    QTRY_COMPARE(Shown(controller), shown);
+
+    controller.subscribe();
+    shown["current"] = "profile 0 2200 4000 20000 100 limits 0 2200 0 20000 1000 resolution 1 target 1234";
+    shown["frequency"] = "profile 0 2200 0 1000 5 limits 0 2200 0 10000 100 resolution 0 target -2147483648";
+    shown["voltage"] = "profile 0 2200 0 10000 50 limits 0 2200 0 10000 500 resolution 1 target 1801";
+    QTRY_COMPARE(Shown(controller), shown);
+    controller.unsubscribe();
+
+    // A falling range within the limits; a hysteresis; the enable-line speed.
+    controller.setVoltageSpeedRangeDrpm(2000, 200, 500, 9000, 50);
+    controller.setFrequencyHysteresis(50);
+    controller.setEnableLineSpeedDrpm(1500);
+    shown["voltage"] = "profile 2000 200 500 9000 50 limits 0 2200 0 10000 500 resolution 1 target 1801";
+    shown["frequency"] = "profile 0 2200 0 1000 50 limits 0 2200 0 10000 100 resolution 0 target -2147483648";
+    shown["enable line"] = "speed 1500 lower 10 upper 2200";
+    QTRY_COMPARE(Shown(controller), shown);
+
+    // Above the pump's limits: refused, and the read-back shows the range unchanged.
+    QSignalSpy currentAnswers(&controller, &PumpSpeedRangeController::currentProfileChanged);
+    QSignalSpy refused(values.pumpCurrentSpeedRange(), &communication::PumpValueBase::setValueAborted);
+    controller.setCurrentSpeedRangeDrpm(0, 5000, 4000, 20000, 100);
+    QTRY_COMPARE(currentAnswers.size(), 1);
+    QCOMPARE(refused.size(), 1);
+    QCOMPARE(Shown(controller), shown);
+
+    // Restored, then read again as the screens do.
+    QSignalSpy restored(values.pumpVoltageSpeedRange(), &communication::PumpValueBase::setDefaultValueSuccess);
+    controller.setAllSpeedRangeDefaults();
+    QTRY_COMPARE(restored.size(), 1);
+    controller.getAllSpeedRanges();
+    shown["voltage"] = "profile 0 2200 0 10000 50 limits 0 2200 0 10000 500 resolution 1 target 1801";
+    shown["frequency"] = "profile 0 2200 0 1000 5 limits 0 2200 0 10000 100 resolution 0 target -2147483648";
+    shown["enable line"] = "speed 1000 lower 10 upper 2200";
+    QTRY_COMPARE(Shown(controller), shown);
+    link.close();
+}
+
+QTEST_GUILESS_MAIN(TestPumpSpeedRangeController)
+
+#include "tst_pumpspeedrangecontroller.moc"
