@@ -7,7 +7,9 @@
 #include <QQuickWindow>
 
 #include "AppCore.h"
+#include "Bytes.h"
 #include "PumpProfiles.h"
+#include "PumpSim.h"
 #include "SimulatedPump.h"
 
 Q_IMPORT_QML_PLUGIN(OVUIPlugin)
@@ -35,6 +37,8 @@ void TestAppWindow::showsThePumpOnceConnectedAndStopsTheSessionOnClose()
     QVERIFY2(pump.open({}, &error), qPrintable(error));
     const sim::PumpProfile profile = sim::PumpProfile::analoguePump();
     pump.device().setProfile(profile);
+    // Running on its current input, so the window has a live speed to show.
+    pump.device().store().set(sim::PumpSim::pump(sim::PumpSim::kControlInput), sim::bytes::u8(3));
     qputenv("ORVANE_LINK_EXTRA_PORTS", pump.portName().toLocal8Bit());
 
     bool stopRequested = false;
@@ -60,6 +64,17 @@ void TestAppWindow::showsThePumpOnceConnectedAndStopsTheSessionOnClose()
         QTRY_COMPARE(textOf(root, "appVersionText"), QStringLiteral("1.18.0"));
         QCOMPARE(textOf(root, "sessionStatusText"), QStringLiteral("Connected."));
         QVERIFY(!textOf(root, "partNumberText").isEmpty());
+
+        // Live readings follow the running pump; a fault it raises is listed, and goes when it clears.
+        QTRY_VERIFY_WITH_TIMEOUT(QLocale().toDouble(textOf(root, "speedText")) > 10.0, 5000);
+        QTRY_VERIFY(QLocale().toDouble(textOf(root, "supplyText")) > 20.0);
+        auto* faults = root->findChild<QObject*>(QStringLiteral("faultRepeater"));
+        QVERIFY(faults != nullptr);
+        QCOMPARE(faults->property("count").toInt(), 0);
+        QVERIFY(sim::PumpSim::raiseFault(pump.device().store(), 1));
+        QTRY_COMPARE_WITH_TIMEOUT(faults->property("count").toInt(), 1, 5000);
+        pump.device().store().set(sim::PumpSim::pump(sim::PumpSim::kFaults), sim::bytes::le32(0));
+        QTRY_COMPARE_WITH_TIMEOUT(faults->property("count").toInt(), 0, 5000);
 
         auto* window = qobject_cast<QQuickWindow*>(root);
         QVERIFY(window != nullptr);

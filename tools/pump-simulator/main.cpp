@@ -16,8 +16,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "Bytes.h"
 #include "PumpProfiles.h"
+#include "PumpSim.h"
 #include "SimulatedPump.h"
+
+#include <QTimer>
 
 namespace {
 
@@ -113,6 +117,13 @@ int main(int argc, char* argv[])
         {QStringLiteral("garbage-before-reply"), QStringLiteral("Send a burst of junk bytes before each reply.")},
         {QStringLiteral("hang-up-after"), QStringLiteral("Hang up after <seconds>, then exit."),
          QStringLiteral("seconds")},
+        {QStringLiteral("control-input"),
+         QStringLiteral("Start under control input <n>: 0 none, 1 enable line, 2 voltage, 3 current, 4 frequency, "
+                        "5 application, 6 network (default: the profile's)."),
+         QStringLiteral("n")},
+        {QStringLiteral("fault-every"),
+         QStringLiteral("Raise a fault every <seconds> and clear it half way to the next (0: never)."),
+         QStringLiteral("seconds")},
         {QStringLiteral("verbose"), QStringLiteral("Log every received request on stderr.")},
     });
     parser.process(app);
@@ -131,6 +142,13 @@ int main(int argc, char* argv[])
     if (parser.isSet(QStringLiteral("hang-up-after"))) {
         hangUpAfterSeconds = parser.value(QStringLiteral("hang-up-after")).toDouble(&hangUpOk);
     }
+    int controlInput = -1;
+    int faultEverySeconds = 0;
+    if (!ParseCount(parser, QStringLiteral("control-input"), controlInput) || controlInput > 6
+        || !ParseCount(parser, QStringLiteral("fault-every"), faultEverySeconds) || faultEverySeconds > 86400) {
+        Fail(QStringLiteral("invalid option value (see --help)"));
+        return 2;
+    }
     if (!profile || !ParseCount(parser, QStringLiteral("reply-delay"), misbehaviour.replyDelayMs)
         || !ParseCount(parser, QStringLiteral("drop-every"), misbehaviour.dropEveryKthReply)
         || !ParseCount(parser, QStringLiteral("garbage-every"), misbehaviour.garbageIntervalMs)
@@ -148,6 +166,23 @@ int main(int argc, char* argv[])
     device.setProfile(*profile);
     device.setProductType(quint8(productType));
     device.setMisbehaviour(misbehaviour);
+    if (controlInput >= 0) {
+        device.store().set(sim::PumpSim::pump(sim::PumpSim::kControlInput), sim::bytes::u8(quint8(controlInput)));
+    }
+    // Faults that rise and clear by themselves, so a person trying the application sees them.
+    QTimer faultTimer;
+    quint8 nextFault = 1;
+    if (faultEverySeconds > 0) {
+        faultTimer.setInterval(faultEverySeconds * 1000);
+        QObject::connect(&faultTimer, &QTimer::timeout, &device, [&device, &nextFault, faultEverySeconds] {
+            sim::PumpSim::raiseFault(device.store(), nextFault);
+            nextFault = quint8(nextFault % 7 + 1);
+            QTimer::singleShot(faultEverySeconds * 500, &device, [&device] {
+                device.store().set(sim::PumpSim::pump(sim::PumpSim::kFaults), sim::bytes::le32(0));
+            });
+        });
+        faultTimer.start();
+    }
     if (parser.isSet(QStringLiteral("verbose"))) {
         QObject::connect(&device, &sim::PumpDevice::requestReceived, [](const sim::Request& request) {
             std::fprintf(stderr, "RX %s\n", qPrintable(request.describe()));
