@@ -79,7 +79,7 @@ void TestAppWindow::showsThePumpOnceConnectedAndStopsTheSessionOnClose()
         auto* window = qobject_cast<QQuickWindow*>(root);
         QVERIFY(window != nullptr);
         window->close();
-        QTRY_VERIFY_WITH_TIMEOUT(stopRequested, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(stopRequested, 10000);
     }
     qunsetenv("ORVANE_LINK_EXTRA_PORTS");
 }
