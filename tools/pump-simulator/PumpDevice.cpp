@@ -15,6 +15,7 @@
 #include "Protocol/ProtocolRequestLog.h"
 #include "Protocol/SystemInterface.h"
 #include "PumpModel.h"
+#include "ProtocolTestSim.h"
 #include "PumpProfiles.h"
 #include "PumpSim.h"
 #include "SpeedCommanderSim.h"
@@ -151,6 +152,7 @@ PumpDevice::PumpDevice(QObject* parent)
     connect(&mChangeTimer, &QTimer::timeout, this, &PumpDevice::sendChangeUpdates);
 
     defineBuiltIns();
+    ProtocolTestSim::install(*this);
 }
 
 PumpDevice::~PumpDevice() = default;
@@ -199,6 +201,23 @@ void PumpDevice::handle(const Address& address, quint8 operation, RequestHook ho
 void PumpDevice::handleObject(quint8 object, quint8 instance, quint8 operation, RequestHook hook)
 {
     handle(Address{object, instance, kAnyAttribute}, operation, std::move(hook));
+}
+
+bool PumpDevice::sendRequest(const Request& request)
+{
+    bp::ProtocolMessage message;
+    message.type = msg::Request;
+    message.object = request.object;
+    message.instance = request.instance;
+    message.attribute = request.attribute;
+    message.operation = request.operation;
+    message.rawOperation = request.operation;
+    bp::ProtocolMessageWriter& writer = message.GetWriter();
+    if (!writer.WriteBytes(request.payload.constData(), std::size_t(request.payload.size()))) {
+        return false;
+    }
+    message.CommitWriter();
+    return mLink->engine.Send(message);
 }
 
 void PumpDevice::setVersion(quint8 major, quint8 minor, quint8 patch)

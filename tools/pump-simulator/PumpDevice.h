@@ -96,6 +96,9 @@ public:
     // whole pair (handleObject, stored under kAnyAttribute).
     void handle(const Address& address, quint8 operation, RequestHook hook);
     void handleObject(quint8 object, quint8 instance, quint8 operation, RequestHook hook);
+    // Sends a request of the pump's own (the id is the engine's); the application's answer,
+    // or the time-out, comes back as updateAnswered. False when the engine does not take it.
+    bool sendRequest(const Request& request);
 
     void setVersion(quint8 major, quint8 minor, quint8 patch);
     void setProductType(quint8 productType);

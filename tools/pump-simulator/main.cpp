@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "Bytes.h"
+#include "ProtocolTestSim.h"
 #include "PumpProfiles.h"
 #include "PumpSim.h"
 #include "SimulatedPump.h"
@@ -115,6 +116,10 @@ int main(int argc, char* argv[])
         {QStringLiteral("garbage-every"), QStringLiteral("Send a burst of junk bytes every <ms>."),
          QStringLiteral("ms")},
         {QStringLiteral("garbage-before-reply"), QStringLiteral("Send a burst of junk bytes before each reply.")},
+        {QStringLiteral("nonconforming"),
+         QStringLiteral("Serve the protocol test objects wrongly: all, or any of %1, joined by commas.")
+             .arg(sim::ProtocolTestSim::Faults::names().join(QStringLiteral(", "))),
+         QStringLiteral("faults")},
         {QStringLiteral("hang-up-after"), QStringLiteral("Hang up after <seconds>, then exit."),
          QStringLiteral("seconds")},
         {QStringLiteral("control-input"),
@@ -182,6 +187,15 @@ int main(int argc, char* argv[])
             });
         });
         faultTimer.start();
+    }
+    if (parser.isSet(QStringLiteral("nonconforming"))) {
+        const std::optional<sim::ProtocolTestSim::Faults> faults =
+            sim::ProtocolTestSim::Faults::parse(parser.value(QStringLiteral("nonconforming")));
+        if (!faults) {
+            Fail(QStringLiteral("invalid option value (see --help)"));
+            return 2;
+        }
+        sim::ProtocolTestSim::install(device)->setFaults(*faults);
     }
     if (parser.isSet(QStringLiteral("verbose"))) {
         QObject::connect(&device, &sim::PumpDevice::requestReceived, [](const sim::Request& request) {

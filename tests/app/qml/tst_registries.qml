@@ -10,6 +10,10 @@ import cpp.PumpNetworkController
 import cpp.PumpApplicationSpeedController
 import cpp.PumpValuesController 1.0
 import cpp.PumpSpeedRangeController
+import cpp.PumpSettingsController 1.0
+import cpp.PumpAnalogFilterController
+import cpp.PumpLogModel 1.0
+import cpp.PumpTorqueTargetsModel
 
 TestCase {
     name: "Registries"
@@ -31,6 +35,19 @@ TestCase {
         compare(PumpDetailsController.productDescription, "")
         compare(PumpDetailsController.isStepperPump, false)
         compare(PumpDetailsController.isNetworkPump, false)
+    }
+
+    function test_settingsBeforeAnyPump() {
+        compare(PumpSettingsController.pumpControlInput, "")
+        compare(PumpSettingsController.pumpHead, "")
+        compare(PumpSettingsController.primeSpeedDrpm, 0)
+        compare(PumpSettingsController.acceleration, 0)
+        compare(PumpSettingsController.celerationLimits.maximumRpmPerSec, 0)
+        compare(PumpSettingsController.configLoadResult, "")
+        // A file that is not there reports at once, without a pump.
+        PumpSettingsController.load("file:///nonexistent/settings.json")
+        compare(PumpSettingsController.configLoadSuccess, false)
+        compare(PumpSettingsController.configLoadResult, "Could not open file")
     }
 
     function test_networkBeforeAnyPump() {
@@ -130,6 +147,28 @@ TestCase {
         c.setEnableLineSpeedDrpm(1500)
         compare(c.currentProfileDrpm.MinimumSpeedDrpm, 0)
         compare(c.enableLineTargetSpeedDrpm, 0)
+    }
+
+    // Counts, data and spreads are 0 until the pump reports; a set shows nothing by itself.
+    function test_analogFilterBeforeAnyPump() {
+        const c = PumpAnalogFilterController
+        compare([c.currentNumSamples, c.currentNumSamplesMax, c.voltageNumSamples, c.voltageNumSamplesMax],
+                [0, 0, 0, 0])
+        for (const data of [c.currentFilterData, c.voltageFilterData])
+            compare([data.input, data.output, data.inputVariance, data.outputVariance], [0, 0, 0, 0])
+        compare([c.currentInputVarianceDrpm, c.currentOutputVarianceDrpm,
+                 c.voltageInputVarianceDrpm, c.voltageOutputVarianceDrpm], [0, 0, 0, 0])
+        c.setVoltageNumSamples(8)
+        compare(c.voltageNumSamples, 0)
+    }
+
+    function test_logAndTorqueModelsBeforeAnyPump() {
+        compare(PumpLogModel.rowCount(), 0)
+        compare(PumpTorqueTargetsModel.rowCount(), 0)
+        PumpLogModel.getPumpLog()
+        PumpTorqueTargetsModel.getTorqueTargets()
+        compare(PumpLogModel.rowCount(), 0)
+        compare(PumpTorqueTargetsModel.rowCount(), 0)
     }
 
     function test_oneObjectPerModule() {

@@ -1,9 +1,11 @@
 #include "ControllerRegistry.h"
 
+#include "Controller/PumpAnalogFilterController.h"
 #include "Controller/PumpApplicationSpeedController.h"
 #include "Controller/PumpDetailsController.h"
 #include "Controller/PumpNetworkController.h"
 #include "Controller/PumpSessionController.h"
+#include "Controller/PumpSettingsController.h"
 #include "Controller/PumpSpeedRangeController.h"
 #include "Controller/PumpValuesController.h"
 #include "Controller/QmlSingleton.h"
@@ -17,6 +19,7 @@ ControllerRegistry::ControllerRegistry(ProtocolCommsInterface* comms, PumpValues
     : QObject(nullptr)
     , mApplication(application)
     , mValues(values)
+    , mAnalogFilterController(new PumpAnalogFilterController(comms, values, this))
     , mApplicationSpeedController(new PumpApplicationSpeedController(comms, values, this))
     , mDetailsController(new PumpDetailsController(this, comms->protocolObjects(), values))
     , mSessionController(new PumpSessionController(comms, mDetailsController, this))
@@ -27,11 +30,14 @@ ControllerRegistry::ControllerRegistry(ProtocolCommsInterface* comms, PumpValues
     , mSpeedResolutionFrequency(new speedResolution::SpeedResolutionFrequency())
     , mSpeedRangeController(new PumpSpeedRangeController(comms, values, mSpeedResolutionCurrent,
                                                          mSpeedResolutionVoltage, mSpeedResolutionFrequency, this))
+    , mSettingsController(new PumpSettingsController(values, this))
 {
+    RegisterPumpAnalogFilterController();
     RegisterApplicationSpeedController();
     RegisterDetailsController();
     RegisterNetworkController();
     RegisterSessionController();
+    RegisterSettingsController();
     RegisterValuesController();
     RegisterSpeedRangeController();
 
@@ -45,6 +51,12 @@ ControllerRegistry::~ControllerRegistry()
     delete mSpeedResolutionCurrent;
     delete mSpeedResolutionVoltage;
     delete mSpeedResolutionFrequency;
+}
+
+void ControllerRegistry::RegisterPumpAnalogFilterController()
+{
+    deleteOnQuit(mApplication, mAnalogFilterController);
+    publishQmlSingleton(mAnalogFilterController);
 }
 
 void ControllerRegistry::RegisterApplicationSpeedController()
@@ -69,6 +81,12 @@ void ControllerRegistry::RegisterSessionController()
 {
     deleteOnQuit(mApplication, mSessionController);
     publishQmlSingleton(mSessionController);
+}
+
+void ControllerRegistry::RegisterSettingsController()
+{
+    deleteOnQuit(mApplication, mSettingsController);
+    publishQmlSingleton(mSettingsController);
 }
 
 void ControllerRegistry::RegisterValuesController()

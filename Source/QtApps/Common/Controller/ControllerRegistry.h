@@ -11,10 +11,12 @@ class SpeedResolutionVoltage;
 namespace communication {
 
 class ProtocolCommsInterface;
+class PumpAnalogFilterController;
 class PumpApplicationSpeedController;
 class PumpDetailsController;
 class PumpNetworkController;
 class PumpSessionController;
+class PumpSettingsController;
 class PumpSpeedRangeController;
 class PumpValues;
 class PumpValuesController;
@@ -32,15 +34,18 @@ public:
     PumpDetailsController* detailsController() const { return mDetailsController; }
 
 private:
+    void RegisterPumpAnalogFilterController();
     void RegisterApplicationSpeedController();
     void RegisterDetailsController();
     void RegisterNetworkController();
     void RegisterSessionController();
+    void RegisterSettingsController();
     void RegisterValuesController();
     void RegisterSpeedRangeController();
 
     QObject* mApplication;
     PumpValues* mValues;
+    PumpAnalogFilterController* mAnalogFilterController;
     PumpApplicationSpeedController* mApplicationSpeedController;
     PumpDetailsController* mDetailsController;
     PumpSessionController* mSessionController;
@@ -50,6 +55,7 @@ private:
     speedResolution::SpeedResolutionVoltage* mSpeedResolutionVoltage;
     speedResolution::SpeedResolutionFrequency* mSpeedResolutionFrequency;
     PumpSpeedRangeController* mSpeedRangeController;
+    PumpSettingsController* mSettingsController;
 };
 
 } // namespace communication

@@ -5,6 +5,8 @@
 #include "Controller/Models/Faults/PumpFaultsModel.h"
 #include "Controller/Models/Faults/PumpFaultsSortFilterProxyModel.h"
 #include "Controller/Models/Faults/PumpSimulatedFaultsModel.h"
+#include "Controller/Models/Log/PumpLogModel.h"
+#include "Controller/Models/Torque/PumpTorqueTargetsModel.h"
 #include "Controller/ControllerRegistry.h"
 #include "Controller/QmlSingleton.h"
 
@@ -17,6 +19,8 @@ ModelRegistry::ModelRegistry(communication::PumpValues* values, communication::C
     , mPumpHeadsModel(new pumpHeads::PumpHeadsModel(values))
     , mPumpHeadsSortFilterProxyModel(new pumpHeads::PumpHeadsSortFilterProxyModel(mPumpHeadsModel, this))
     , mPumpFaultsModel(new faults::PumpFaultsModel(values))
+    , mPumpLogModel(new log::PumpLogModel(values))
+    , mPumpTorqueTargetsModel(new torque::PumpTorqueTargetsModel(values))
     , mPumpSimulatedFaultsModel(new faults::PumpSimulatedFaultsModel(values, controllers->sessionController()))
     , mPumpFaultsSortFilterProxyModel(new faults::PumpFaultsSortFilterProxyModel(mPumpFaultsModel))
 {
@@ -24,6 +28,8 @@ ModelRegistry::ModelRegistry(communication::PumpValues* values, communication::C
 
     RegisterPumpHeadsModel();
     RegisterFaultsModel();
+    RegisterLogModel();
+    RegisterTorqueTargetsModel();
     RegisterSimulatedFaultsModel();
 }
 
@@ -33,6 +39,8 @@ ModelRegistry::~ModelRegistry()
     delete mPumpHeadsModel;
     delete mPumpFaultsSortFilterProxyModel;
     delete mPumpFaultsModel;
+    delete mPumpLogModel;
+    delete mPumpTorqueTargetsModel;
     delete mPumpSimulatedFaultsModel;
 }
 
@@ -50,6 +58,18 @@ void ModelRegistry::RegisterFaultsModel()
     communication::deleteOnQuit(mApplication, mPumpFaultsModel);
     communication::deleteOnQuit(mApplication, mPumpFaultsSortFilterProxyModel);
     communication::publishQmlSingleton(mPumpFaultsSortFilterProxyModel.data());
+}
+
+void ModelRegistry::RegisterLogModel()
+{
+    communication::deleteOnQuit(mApplication, mPumpLogModel);
+    communication::publishQmlSingleton(mPumpLogModel.data());
+}
+
+void ModelRegistry::RegisterTorqueTargetsModel()
+{
+    communication::deleteOnQuit(mApplication, mPumpTorqueTargetsModel);
+    communication::publishQmlSingleton(mPumpTorqueTargetsModel.data());
 }
 
 void ModelRegistry::RegisterSimulatedFaultsModel()

@@ -21,6 +21,14 @@ class PumpFaultsSortFilterProxyModel;
 class PumpSimulatedFaultsModel;
 } // namespace faults
 
+namespace log {
+class PumpLogModel;
+} // namespace log
+
+namespace torque {
+class PumpTorqueTargetsModel;
+} // namespace torque
+
 // Creates the list models and publishes them to QML as singletons "cpp.<Class>";
 // every model is deleted when the application is about to quit.
 class ModelRegistry : public QObject {
@@ -34,12 +42,16 @@ public:
 private:
     void RegisterPumpHeadsModel();
     void RegisterFaultsModel();
+    void RegisterLogModel();
+    void RegisterTorqueTargetsModel();
     void RegisterSimulatedFaultsModel();
 
     [[maybe_unused]] QObject* mApplication;
     QPointer<pumpHeads::PumpHeadsModel> mPumpHeadsModel;
     QPointer<pumpHeads::PumpHeadsSortFilterProxyModel> mPumpHeadsSortFilterProxyModel;
     QPointer<faults::PumpFaultsModel> mPumpFaultsModel;
+    QPointer<log::PumpLogModel> mPumpLogModel;
+    QPointer<torque::PumpTorqueTargetsModel> mPumpTorqueTargetsModel;
     QPointer<faults::PumpSimulatedFaultsModel> mPumpSimulatedFaultsModel;
     QPointer<faults::PumpFaultsSortFilterProxyModel> mPumpFaultsSortFilterProxyModel;
 };

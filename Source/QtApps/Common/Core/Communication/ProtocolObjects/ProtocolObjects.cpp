@@ -98,6 +98,16 @@ PumpObject* ProtocolObjects::pumpObject()
     return &mPumpObject;
 }
 
+ProtocolTestObject* ProtocolObjects::protocolTestObject()
+{
+    return &mProtocolTestObject;
+}
+
+ProtocolBandwidthObject* ProtocolObjects::protocolBandwidthObject()
+{
+    return &mProtocolBandwidthObject;
+}
+
 SpeedCommanderObject* ProtocolObjects::speedCommanderObject()
 {
     return &mSpeedCommanderObject;

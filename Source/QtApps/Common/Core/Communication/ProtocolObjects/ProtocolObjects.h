@@ -43,6 +43,9 @@ public:
     ProtocolObject* protocolObject();
     PumpObject* pumpObject();
     SpeedCommanderObject* speedCommanderObject();
+    // Only for the diagnostic tools (conformance test, bandwidth); the application never drives them.
+    ProtocolTestObject* protocolTestObject();
+    ProtocolBandwidthObject* protocolBandwidthObject();
 
 private:
     AnalogCalibrationObject mAnalogCalibrationObject;

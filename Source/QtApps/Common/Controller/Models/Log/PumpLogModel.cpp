@@ -1,0 +1,180 @@
+#include "PumpLogModel.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMetaObject>
+
+#ifdef ORVANE_HAS_FILE_DIALOG
+#include <QApplication>
+#include <QFileDialog>
+#endif
+
+#include <utility>
+
+#include "Logger/Logger.h"
+#include "Model/PumpValues/PumpValues.h"
+
+namespace models {
+namespace log {
+
+namespace {
+
+constexpr int kMsPerHour = 3600000;
+constexpr int kMsPerMinute = 60000;
+constexpr int kMsPerSecond = 1000;
+
+QString PlatformSaveDialog(const QString& caption, const QString& proposedPath, const QString& filter)
+{
+#ifdef ORVANE_HAS_FILE_DIALOG
+    // The dialog needs the widgets application object; without it there is nothing to ask.
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr)
+        return QFileDialog::getSaveFileName(nullptr, caption, proposedPath, filter);
+#else
+    Q_UNUSED(caption);
+    Q_UNUSED(proposedPath);
+    Q_UNUSED(filter);
+#endif
+    logWarning(QStringLiteral("exportCsv, no file dialog in this application"));
+    return {};
+}
+
+bool KeptInFileName(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'.'
+        || u == u'_' || u == u'-';
+}
+
+} // namespace
+
+PumpLogModel::PumpLogModel(communication::PumpValues* values, QObject* parent)
+    : QAbstractListModel(parent)
+    , mPumpLog(values->pumpLog())
+    , mSaveFileChooser(PlatformSaveDialog)
+{
+    connect(mPumpLog, &communication::PumpLog::logUpdated, this, &PumpLogModel::updatePumpLog);
+}
+
+int PumpLogModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(mRows.size());
+}
+
+QVariant PumpLogModel::data(const QModelIndex& index, int role) const
+{
+    if (role != LogEntryRole || !index.isValid() || index.parent().isValid() || index.column() != 0
+        || index.row() < 0 || index.row() >= mRows.size())
+        return {};
+    return mRows.at(index.row());
+}
+
+QHash<int, QByteArray> PumpLogModel::roleNames() const
+{
+    return {{LogEntryRole, QByteArrayLiteral("logEntry")}};
+}
+
+QString PumpLogModel::formatLogTime(const QString& milliseconds)
+{
+    bool ok = false;
+    int ms = milliseconds.toInt(&ok, 10);
+    if (!ok)
+        ms = 0;
+    return QStringLiteral("%1h %2m %3s %4ms: ")
+        .arg(ms / kMsPerHour)
+        .arg((ms % kMsPerHour) / kMsPerMinute)
+        .arg((ms % kMsPerMinute) / kMsPerSecond)
+        .arg(ms % kMsPerSecond);
+}
+
+QString PumpLogModel::formatEntry(const QString& entry)
+{
+    const qsizetype colon = entry.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return formatLogTime(entry) + entry;
+    return formatLogTime(entry.left(colon)) + entry.mid(colon + 1);
+}
+
+QString PumpLogModel::exportFileName(const QString& pumpSerial, const QDateTime& when)
+{
+    QString name;
+    for (const QChar c : pumpSerial) {
+        if (KeptInFileName(c))
+            name.append(c);
+    }
+    return name + when.toString(QStringLiteral("_yyMMdd_hhmmss")) + QStringLiteral(".log");
+}
+
+void PumpLogModel::setSaveFileChooser(SaveFileChooser chooser)
+{
+    mSaveFileChooser = std::move(chooser);
+}
+
+void PumpLogModel::getPumpLog()
+{
+    QMetaObject::invokeMethod(mPumpLog, &communication::PumpLog::getLog, Qt::AutoConnection);
+}
+
+void PumpLogModel::clearPumpLog()
+{
+    QMetaObject::invokeMethod(mPumpLog, &communication::PumpLog::clearLog, Qt::AutoConnection);
+}
+
+bool PumpLogModel::exportCsv(QString pumpSerial, QString pumpFirmwareVs, QString appVs)
+{
+    const QString proposedPath = QDir::homePath() + QStringLiteral("/Downloads/")
+        + exportFileName(pumpSerial, QDateTime::currentDateTime());
+    const QString path =
+        mSaveFileChooser ? mSaveFileChooser(tr("Save Document"), proposedPath, tr("Log files (*.log)")) : QString();
+    if (path.isEmpty())
+        return false;
+    return writeExport(path, pumpSerial, pumpFirmwareVs, appVs);
+}
+
+bool PumpLogModel::writeExport(const QString& path, const QString& pumpSerial, const QString& pumpFirmwareVs,
+                               const QString& appVs) const
+{
+    QString text;
+    text += tr("\"Pump serial number\",") + pumpSerial + QLatin1Char('\n');
+    text += tr("\"Pump software version\",") + pumpFirmwareVs + QLatin1Char('\n');
+    text += tr("\"App software version\",") + appVs + QLatin1Char('\n');
+    for (const QString& row : mRows) {
+        const qsizetype colon = row.indexOf(QLatin1Char(':'));
+        text += row.left(colon) + QStringLiteral(",\"") + row.mid(colon + 1) + QStringLiteral("\"\n");
+    }
+    const QByteArray bytes = text.toUtf8();
+
+    // No text mode: every line ends in a single line feed on every platform.
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        logError(QStringLiteral("exportCsv, can't open %1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    if (!written) {
+        logError(QStringLiteral("exportCsv, can't write %1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    file.close();
+    return true;
+}
+
+void PumpLogModel::updatePumpLog(QStringList& Log)
+{
+    if (!mRows.isEmpty()) {
+        beginRemoveRows(QModelIndex(), 0, int(mRows.size()) - 1);
+        mRows.clear();
+        endRemoveRows();
+    }
+    if (Log.isEmpty())
+        return;
+
+    beginInsertRows(QModelIndex(), 0, int(Log.size()) - 1);
+    mRows.reserve(Log.size());
+    for (const QString& entry : std::as_const(Log))
+        mRows.append(formatEntry(entry));
+    endInsertRows();
+}
+
+} // namespace log
+} // namespace models

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QDateTime>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace communication {
+class PumpLog;
+class PumpValues;
+} // namespace communication
+
+namespace models {
+namespace log {
+
+// The pump's event log, one row per entry with its time as hours, minutes, seconds and
+// milliseconds; replaced whole on each read. Also clears the log on the pump and
+// exports it, appended to a file the user chooses.
+class PumpLogModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    enum Roles {
+        LogEntryRole = 0,
+    };
+    Q_ENUM(Roles)
+
+    // Asks the user for the export file: (caption, proposed path, filter) to the chosen
+    // path, empty when cancelled.
+    using SaveFileChooser =
+        std::function<QString(const QString& caption, const QString& proposedPath, const QString& filter)>;
+
+    explicit PumpLogModel(communication::PumpValues* values, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // "%1h %2m %3s %4ms: " for the entry's time in milliseconds (0 when not a number).
+    static QString formatLogTime(const QString& milliseconds);
+    // One pump entry "milliseconds:text" as a row; only the first colon splits, and an
+    // entry without one serves whole as both the time and the text.
+    static QString formatEntry(const QString& entry);
+    // "<serial>_yyMMdd_hhmmss.log"; only ASCII letters, digits, '.', '_' and '-' of the
+    // serial number are kept, so that it cannot leave the folder or break the name.
+    static QString exportFileName(const QString& pumpSerial, const QDateTime& when);
+
+    // The platform's save dialog by default; tests hand in their own.
+    void setSaveFileChooser(SaveFileChooser chooser);
+
+    // Appends the export to the file at path. False, with a log line, when the file
+    // does not open or a write fails.
+    bool writeExport(const QString& path, const QString& pumpSerial, const QString& pumpFirmwareVs,
+                     const QString& appVs) const;
+
+public slots:
+    // Reads the whole log; the rows change when the read ends.
+    void getPumpLog();
+    // The value object reads the log again once the pump confirms.
+    void clearPumpLog();
+    // Asks for the file, then appends the export (writeExport). True only when a file
+    // was chosen and written whole; a cancelled dialog gives false and writes nothing.
+    bool exportCsv(QString pumpSerial, QString pumpFirmwareVs, QString appVs);
+
+private slots:
+    void updatePumpLog(QStringList& Log);
+
+private:
+    QStringList mRows;
+    communication::PumpLog* mPumpLog;
+    SaveFileChooser mSaveFileChooser;
+};
+
+} // namespace log
+} // namespace models

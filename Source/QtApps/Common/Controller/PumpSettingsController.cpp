@@ -1,0 +1,238 @@
+#include "PumpSettingsController.h"
+
+#include <QMetaObject>
+
+#include <utility>
+
+#include "Model/PumpSettings/PumpSettingsLoad.h"
+#include "Model/PumpSettings/PumpSettingsSave.h"
+#include "Model/PumpValues/PumpValues.h"
+
+namespace communication {
+
+using pumpSettings::PumpSettingsResult;
+using pumpSettings::PumpSettingsResultType;
+
+PumpSettingsController::PumpSettingsController(PumpValues* values, QObject* parent)
+    : QObject(parent)
+    , mSettingsLoad(new pumpSettings::PumpSettingsLoad(values))
+    , mSettingsSave(new pumpSettings::PumpSettingsSave(values))
+    , mValues(values)
+{
+    // A save and a load would read and write the same values under each other.
+    mSettingsLoad->SetPeer(mSettingsSave);
+    mSettingsSave->SetPeer(mSettingsLoad);
+
+    using C = PumpSettingsController;
+    connect(values->pumpControlInput(), &PumpControlInput::getControlInputResponse, this,
+            &C::pumpControlInput_getControlInputResponse);
+    connect(values->pumpAcceleration(), &PumpAcceleration::getAccelerationResponse, this,
+            &C::pumpAcceleration_getAccelerationResponse);
+    connect(values->pumpDeceleration(), &PumpDeceleration::getDecelerationResponse, this,
+            &C::pumpDeceleration_getDecelerationResponse);
+    connect(values->pumpCelerationLimits(), &PumpCelerationLimits::getLimitsResponse, this,
+            &C::pumpCelerationLimits_getLimitsResponse);
+    connect(values->pumpTorqueIndex(), &PumpTorqueIndex::getTorqueIndexResponse, this,
+            &C::pumpTorqueIndex_getTorqueIndexResponse);
+    connect(values->pumpHead(), &PumpHead::getHeadResponse, this, &C::pumpHead_getPumpHeadResponse);
+    connect(values->pumpHead(), &PumpHead::setHeadAck, this, &C::pumpHead_setHeadAck);
+    connect(values->pumpHead(), &PumpHead::setValueAborted, this, &C::pumpHead_setValueAborted);
+    connect(values->pumpPrimeSpeed(), &PumpPrimeSpeed::getPrimeSpeedResponse, this,
+            &C::pumpPrimeSpeed_getPrimeSpeedResponse);
+    connect(mSettingsLoad, &pumpSettings::PumpSettingsLoad::loadResult, this, &C::pumpSettings_loadResult);
+    connect(mSettingsSave, &pumpSettings::PumpSettingsSave::saveResult, this, &C::pumpSettingsSave_saveResult);
+
+    mResetTimer.setSingleShot(true);
+    connect(&mResetTimer, SIGNAL(timeout()), this, SLOT(resetPump()));
+}
+
+// The save and load objects have no parent: they go with the controller.
+PumpSettingsController::~PumpSettingsController()
+{
+    delete mSettingsLoad;
+    delete mSettingsSave;
+}
+
+void PumpSettingsController::subscribe()
+{
+    QMetaObject::invokeMethod(mValues->pumpPrimeSpeed(), &PumpValueBase::subscribe, Qt::AutoConnection);
+}
+
+void PumpSettingsController::unsubscribe()
+{
+    QMetaObject::invokeMethod(mValues->pumpPrimeSpeed(), &PumpValueBase::unsubscribe, Qt::AutoConnection);
+}
+
+void PumpSettingsController::save(QUrl filePath)
+{
+    mSettingsSave->save(std::move(filePath));
+}
+
+void PumpSettingsController::load(QUrl filePath)
+{
+    mSettingsLoad->load(std::move(filePath));
+}
+
+void PumpSettingsController::resetPump()
+{
+    mValues->pumpReset()->reset();
+}
+
+void PumpSettingsController::getPumpHead()
+{
+    QMetaObject::invokeMethod(mValues->pumpHead(), &PumpHead::get, Qt::AutoConnection);
+}
+
+void PumpSettingsController::setPumpHead(QString pumpHead)
+{
+    // Before the send: a Set that fails at once clears it again.
+    mResetPending = true;
+    QMetaObject::invokeMethod(
+        mValues->pumpHead(), [this, pumpHead] { mValues->pumpHead()->set(pumpHead); }, Qt::AutoConnection);
+}
+
+void PumpSettingsController::getControlInput()
+{
+    QMetaObject::invokeMethod(mValues->pumpControlInput(), &PumpControlInput::getControlInput, Qt::AutoConnection);
+}
+
+void PumpSettingsController::setControlInput(QString controlInput)
+{
+    const baltrin::pump::ControlInput input =
+        baltrin::pump::ControlInputFromString(controlInput.toUtf8().constData());
+    QMetaObject::invokeMethod(
+        mValues->pumpControlInput(), [this, input] { mValues->pumpControlInput()->setControlInput(input); },
+        Qt::AutoConnection);
+}
+
+void PumpSettingsController::getAcceleration()
+{
+    QMetaObject::invokeMethod(mValues->pumpAcceleration(), &PumpAcceleration::getAcceleration, Qt::AutoConnection);
+}
+
+void PumpSettingsController::getDeceleration()
+{
+    QMetaObject::invokeMethod(mValues->pumpDeceleration(), &PumpDeceleration::getDeceleration, Qt::AutoConnection);
+}
+
+void PumpSettingsController::setAcceleration(float accelerationRpmPerSec)
+{
+    QMetaObject::invokeMethod(
+        mValues->pumpAcceleration(),
+        [this, accelerationRpmPerSec] { mValues->pumpAcceleration()->setAcceleration(accelerationRpmPerSec); },
+        Qt::AutoConnection);
+}
+
+void PumpSettingsController::setDeceleration(float decelerationRpmPerSec)
+{
+    QMetaObject::invokeMethod(
+        mValues->pumpDeceleration(),
+        [this, decelerationRpmPerSec] { mValues->pumpDeceleration()->setDeceleration(decelerationRpmPerSec); },
+        Qt::AutoConnection);
+}
+
+void PumpSettingsController::getCelerationLimits()
+{
+    QMetaObject::invokeMethod(mValues->pumpCelerationLimits(), &PumpCelerationLimits::getLimits, Qt::AutoConnection);
+}
+
+void PumpSettingsController::getTorqueIndex()
+{
+    QMetaObject::invokeMethod(mValues->pumpTorqueIndex(), &PumpTorqueIndex::getTorqueIndex, Qt::AutoConnection);
+}
+
+void PumpSettingsController::setTorqueIndexAndReboot(uint8_t torqueIndex)
+{
+    QMetaObject::invokeMethod(
+        mValues->pumpTorqueIndex(),
+        [this, torqueIndex] { mValues->pumpTorqueIndex()->setTorqueIndexAndReboot(torqueIndex); },
+        Qt::AutoConnection);
+}
+
+void PumpSettingsController::getPrimeSpeed()
+{
+    QMetaObject::invokeMethod(mValues->pumpPrimeSpeed(), &PumpPrimeSpeed::getPrimeSpeed, Qt::AutoConnection);
+}
+
+void PumpSettingsController::setPrimeSpeedDrpm(uint32_t primeSpeedDrpm)
+{
+    QMetaObject::invokeMethod(
+        mValues->pumpPrimeSpeed(), [this, primeSpeedDrpm] { mValues->pumpPrimeSpeed()->setPrimeSpeed(primeSpeedDrpm); },
+        Qt::AutoConnection);
+}
+
+void PumpSettingsController::pumpControlInput_getControlInputResponse(baltrin::pump::ControlInput controlInput)
+{
+    // The value passes only inputs of the table; anything else would break ControlInputToString.
+    mControlInput = baltrin::pump::IsValidControlInput(controlInput)
+                        ? QString::fromUtf8(baltrin::pump::ControlInputToString(controlInput))
+                        : QString();
+    emit pumpControlInputChanged();
+}
+
+void PumpSettingsController::pumpAcceleration_getAccelerationResponse(float acceleration)
+{
+    mAcceleration = acceleration;
+    emit accelerationChanged();
+}
+
+void PumpSettingsController::pumpDeceleration_getDecelerationResponse(float deceleration)
+{
+    mDeceleration = deceleration;
+    emit decelerationChanged();
+}
+
+void PumpSettingsController::pumpCelerationLimits_getLimitsResponse(objects::CelerationLimits limits)
+{
+    mCelerationLimits = limits;
+    emit celerationLimitsChanged();
+}
+
+void PumpSettingsController::pumpTorqueIndex_getTorqueIndexResponse(int torqueIndex)
+{
+    mTorqueIndex = torqueIndex;
+    emit torqueIndexChanged();
+}
+
+void PumpSettingsController::pumpHead_getPumpHeadResponse(QString pumpHead)
+{
+    mPumpHead = std::move(pumpHead);
+    emit pumpHeadChanged();
+}
+
+void PumpSettingsController::pumpHead_setHeadAck()
+{
+    if (!mResetPending)
+        return;
+    mResetPending = false;
+    mResetTimer.start(int(mResetDelayMs));
+}
+
+// A refused or given-up pumphead Set takes its reset with it, so that no later Set,
+// from here or from a settings load, restarts the pump for it.
+void PumpSettingsController::pumpHead_setValueAborted()
+{
+    mResetPending = false;
+}
+
+void PumpSettingsController::pumpPrimeSpeed_getPrimeSpeedResponse(uint32_t primeSpeed)
+{
+    mPrimeSpeedDrpm = primeSpeed;
+    emit primeSpeedChanged();
+}
+
+void PumpSettingsController::pumpSettings_loadResult(bool success, PumpSettingsResultType result)
+{
+    mLoadSuccess = success;
+    mLoadResult = PumpSettingsResult::toString(result);
+    emit configLoadResultReceived();
+}
+
+void PumpSettingsController::pumpSettingsSave_saveResult(bool success, PumpSettingsResultType result)
+{
+    mSaveSuccess = success;
+    mSaveResult = PumpSettingsResult::toString(result);
+    emit configSaveResultReceived();
+}
+
+} // namespace communication

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QUrl>
+
+#include <cstdint>
+
+#include "Core/Communication/ProtocolObjects/CelerationLimits.h"
+#include "Definitions/ControlInputType.h"
+#include "Model/PumpSettings/PumpSettingsResult.h"
+
+namespace pumpSettings {
+class PumpSettingsLoad;
+class PumpSettingsSave;
+} // namespace pumpSettings
+
+namespace communication {
+
+class PumpValues;
+
+// The pump's configuration for the screens (control input, acceleration, deceleration
+// and their limits, prime speed, stepper torque index, pumphead), the settings file's
+// save and load with their results as texts, and the pump reset.
+//
+// Properties change only when the pump answers; every answer emits its signal, even
+// unchanged, and so does every save and load result. A pumphead change made here is
+// followed by a pump reset 1000 ms after the pump acknowledged it; a pumphead Set that
+// is refused or given up cancels that reset.
+class PumpSettingsController : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(float acceleration READ acceleration NOTIFY accelerationChanged)
+    Q_PROPERTY(float deceleration READ deceleration NOTIFY decelerationChanged)
+    Q_PROPERTY(communication::objects::CelerationLimits celerationLimits READ celerationLimits NOTIFY
+                   celerationLimitsChanged)
+    Q_PROPERTY(QString pumpControlInput READ pumpControlInput NOTIFY pumpControlInputChanged)
+    Q_PROPERTY(int torqueIndex READ torqueIndex NOTIFY torqueIndexChanged)
+    Q_PROPERTY(QString pumpHead READ pumpHead NOTIFY pumpHeadChanged)
+    Q_PROPERTY(std::uint32_t primeSpeedDrpm READ primeSpeedDrpm NOTIFY primeSpeedChanged)
+    Q_PROPERTY(bool configLoadSuccess READ configLoadSuccess NOTIFY configLoadResultReceived)
+    Q_PROPERTY(QString configLoadResult READ configLoadResult NOTIFY configLoadResultReceived)
+    Q_PROPERTY(bool configSaveSuccess READ configSaveSuccess NOTIFY configSaveResultReceived)
+    Q_PROPERTY(QString configSaveResult READ configSaveResult NOTIFY configSaveResultReceived)
+public:
+    static constexpr std::uint32_t kResetDelayMs = 1000;
+
+    PumpSettingsController(PumpValues* values, QObject* parent);
+    ~PumpSettingsController() override;
+
+    float acceleration() const { return mAcceleration; }
+    float deceleration() const { return mDeceleration; }
+    objects::CelerationLimits celerationLimits() const { return mCelerationLimits; }
+    QString pumpControlInput() const { return mControlInput; }
+    int torqueIndex() const { return mTorqueIndex; }
+    QString pumpHead() const { return mPumpHead; }
+    std::uint32_t primeSpeedDrpm() const { return mPrimeSpeedDrpm; }
+    bool configLoadSuccess() const { return mLoadSuccess; }
+    QString configLoadResult() const { return mLoadResult; }
+    bool configSaveSuccess() const { return mSaveSuccess; }
+    QString configSaveResult() const { return mSaveResult; }
+
+signals:
+    void pumpControlInputChanged();
+    void accelerationChanged();
+    void decelerationChanged();
+    void celerationLimitsChanged();
+    void torqueIndexChanged();
+    void pumpHeadChanged();
+    void primeSpeedChanged();
+    void configLoadResultReceived();
+    void configSaveResultReceived();
+
+public slots:
+    void subscribe();
+    void unsubscribe();
+    // One save or load at a time: a start while one runs is refused and logged.
+    void save(QUrl filePath);
+    void load(QUrl filePath);
+    void resetPump();
+    void getPumpHead();
+    void setPumpHead(QString pumpHead);
+    void getControlInput();
+    // By name; the first input whose name starts with the text, None when none does.
+    void setControlInput(QString controlInput);
+    void getAcceleration();
+    void getDeceleration();
+    void setAcceleration(float accelerationRpmPerSec);
+    void setDeceleration(float decelerationRpmPerSec);
+    void getCelerationLimits();
+    void getTorqueIndex();
+    void setTorqueIndexAndReboot(uint8_t torqueIndex);
+    void getPrimeSpeed();
+    void setPrimeSpeedDrpm(uint32_t primeSpeedDrpm);
+
+    // The value objects' and the settings file's reports; QML does not call these.
+    void pumpControlInput_getControlInputResponse(baltrin::pump::ControlInput controlInput);
+    void pumpAcceleration_getAccelerationResponse(float acceleration);
+    void pumpDeceleration_getDecelerationResponse(float deceleration);
+    void pumpCelerationLimits_getLimitsResponse(communication::objects::CelerationLimits limits);
+    void pumpTorqueIndex_getTorqueIndexResponse(int torqueIndex);
+    void pumpHead_getPumpHeadResponse(QString pumpHead);
+    void pumpHead_setHeadAck();
+    void pumpHead_setValueAborted();
+    void pumpPrimeSpeed_getPrimeSpeedResponse(uint32_t primeSpeed);
+    void pumpSettings_loadResult(bool success, pumpSettings::PumpSettingsResultType result);
+    void pumpSettingsSave_saveResult(bool success, pumpSettings::PumpSettingsResultType result);
+
+private:
+    pumpSettings::PumpSettingsLoad* mSettingsLoad;
+    pumpSettings::PumpSettingsSave* mSettingsSave;
+    PumpValues* mValues;
+    QTimer mResetTimer;
+    std::uint32_t mResetDelayMs = kResetDelayMs;
+    float mAcceleration = 0.0F;
+    float mDeceleration = 0.0F;
+    objects::CelerationLimits mCelerationLimits;
+    QString mControlInput;
+    int mTorqueIndex = 0;
+    std::uint32_t mPrimeSpeedDrpm = 0;
+    QString mPumpHead;
+    QString mLoadResult;
+    bool mLoadSuccess = false;
+    QString mSaveResult;
+    bool mSaveSuccess = false;
+    bool mResetPending = false;
+};
+
+} // namespace communication

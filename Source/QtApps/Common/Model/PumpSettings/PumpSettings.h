@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QFile>
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QUrl>
+
+#include <map>
+
+#include "Core/Communication/ProtocolObjects/DeviceObject/PumpDetails.h"
+#include "Model/PumpSettings/PumpSettingsResult.h"
+
+namespace communication {
+class PumpValues;
+}
+
+namespace pumpSettings {
+
+class PumpSettingsObjectInterface;
+
+// What the settings save and load share: the file, the document, the pass time-out, the
+// pump details and the areas of the pass that runs. A pass asks for the pump details,
+// builds the areas that fit the pump, lets them talk to the pump and reports one result.
+// One pass runs at a time, across the save and the load given to SetPeer: a start while
+// one runs is refused and logged, and reports nothing.
+class PumpSettings : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kTimeoutMs = 5000;
+    // A settings file is a few hundred bytes; anything this large is not one.
+    static constexpr qint64 kMaxFileSize = 1024 * 1024;
+
+    explicit PumpSettings(communication::PumpValues* values);
+    ~PumpSettings() override;
+
+    // From the start of a pass until its result (for a load, until its pump reset).
+    virtual bool IsBusy() const;
+    // The other settings object, whose passes exclude this one's.
+    void SetPeer(const PumpSettings* peer) { mPeer = peer; }
+
+signals:
+    void pumpDetailsReceived();
+
+private slots:
+    void onGetPumpDetailsResponse(communication::objects::PumpDetails details);
+
+protected:
+    // False, and logged, while this object or its peer runs a pass.
+    bool MayStart(const char* operation) const;
+    // Names the file after the URL's local path; false, and logged, for a URL that is not a local file.
+    bool SetFile(const QUrl& url);
+    void RequestPumpDetails();
+    void CreateObjects();
+    // Ends the pass: stops the time-out, forgets a details answer still awaited and deletes the areas.
+    void DeleteObjects();
+
+    QJsonObject mRoot;
+    QFile mFile;
+    communication::PumpValues* mValues;
+    QTimer mTimeout;
+    std::map<QString, PumpSettingsObjectInterface*> mObjects; // in name order
+    communication::objects::PumpDetails mPumpDetails;
+    bool mAwaitingDetails = false;
+
+private:
+    const PumpSettings* mPeer = nullptr;
+};
+
+} // namespace pumpSettings

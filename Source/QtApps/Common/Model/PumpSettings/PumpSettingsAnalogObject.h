@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "Core/Communication/ProtocolObjects/QSpeedRangeProfile.h"
+#include "Definitions/ControlInputType.h"
+#include "Model/PumpSettings/PumpSettingsObjectInterface.h"
+
+namespace communication {
+class PumpValues;
+}
+
+namespace pumpSettings {
+namespace analog {
+
+// "analog": the control input, the enable-line speed, the three input speed ranges and
+// the current and voltage input filters of a pump without a network module.
+class PumpSettingsAnalogObject : public PumpSettingsObjectInterface {
+    Q_OBJECT
+public:
+    explicit PumpSettingsAnalogObject(communication::PumpValues* values);
+
+    void RequestFromPump() override;
+    bool FromJson(const QJsonObject& json, PumpSettingsResultType* error) override;
+    void ApplyToPump() override;
+    const char* Name() const override { return "analog"; }
+
+private:
+    // The value indexes of the pass bookkeeping.
+    enum Value : int {
+        kControlInputValue = 0,
+        kEnableLineSpeedValue = 1,
+        kCurrentRangeValue = 2,
+        kFrequencyRangeValue = 3,
+        kVoltageRangeValue = 4,
+        kCurrentSamplesValue = 5,
+        kVoltageSamplesValue = 6,
+    };
+
+    void BuildDocument() override;
+
+    communication::PumpValues* mValues;
+    baltrin::pump::ControlInput mControlInput = baltrin::pump::ControlInput::None;
+    std::uint32_t mEnableLineSpeedDrpm = 0;
+    communication::objects::QSpeedRangeProfile mCurrentRange;
+    communication::objects::QSpeedRangeProfile mFrequencyRange;
+    communication::objects::QSpeedRangeProfile mVoltageRange;
+    std::size_t mCurrentSampleCount = 0;
+    std::size_t mVoltageSampleCount = 0;
+};
+
+} // namespace analog
+} // namespace pumpSettings

@@ -1,0 +1,132 @@
+#include "PumpSettingsLoad.h"
+
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+#include "Logger/Logger.h"
+#include "Model/PumpSettings/PumpSettingsObjectInterface.h"
+#include "Model/PumpValues/PumpValues.h"
+
+namespace pumpSettings {
+
+PumpSettingsLoad::PumpSettingsLoad(communication::PumpValues* values)
+    : PumpSettings(values)
+{
+    mRebootTimer.setSingleShot(true);
+    connect(&mRebootTimer, &QTimer::timeout, this, &PumpSettingsLoad::onRebootTimerElapsed);
+    connect(&mTimeout, &QTimer::timeout, this, &PumpSettingsLoad::OnTimeout);
+    connect(this, &PumpSettingsLoad::pumpDetailsReceived, this, &PumpSettingsLoad::onPumpDetailsReceived);
+}
+
+bool PumpSettingsLoad::IsBusy() const
+{
+    return PumpSettings::IsBusy() || mRebootTimer.isActive();
+}
+
+void PumpSettingsLoad::load(QUrl userSelectedFile)
+{
+    if (!MayStart("load"))
+        return;
+    // Read-only: a missing file is not created, and a write-protected one loads.
+    if (!SetFile(userSelectedFile) || !mFile.open(QIODevice::ReadOnly)) {
+        if (!userSelectedFile.toLocalFile().isEmpty())
+            logInfo(QStringLiteral("Could not open selected file"));
+        emit loadResult(false, PumpSettingsResultType::FileOpenError);
+        return;
+    }
+    PumpSettingsResultType error = PumpSettingsResultType::InvalidFileFormat;
+    const bool read = ReadRoot(&error);
+    mFile.close();
+    if (!read) {
+        emit loadResult(false, error);
+        return;
+    }
+    RequestPumpDetails();
+    mTimeout.start(kTimeoutMs);
+}
+
+bool PumpSettingsLoad::ReadRoot(PumpSettingsResultType* error)
+{
+    // One byte more than allowed tells a file that is too large, whatever size it claims.
+    const QByteArray content = mFile.read(kMaxFileSize + 1);
+    if (content.size() > kMaxFileSize) {
+        logInfo(QStringLiteral("Settings file larger than %1 bytes").arg(kMaxFileSize));
+        *error = PumpSettingsResultType::InvalidFileFormat;
+        return false;
+    }
+    if (mFile.error() != QFileDevice::NoError) {
+        *error = PumpSettingsResultType::FileOpenError;
+        return false;
+    }
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(content, &parseError);
+    if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
+        *error = PumpSettingsResultType::InvalidFileFormat;
+        return false;
+    }
+    mRoot = document.object();
+    return true;
+}
+
+void PumpSettingsLoad::onPumpDetailsReceived()
+{
+    CreateObjects();
+    PumpSettingsResultType error = PumpSettingsResultType::InvalidFileFormat;
+    if (!ReadObjectsFromJson(&error)) {
+        DeleteObjects();
+        emit loadResult(false, error);
+        return;
+    }
+    // Queued: readiness is judged after the signal that completed an area has returned.
+    for (auto& entry : mObjects) {
+        connect(entry.second, &PumpSettingsObjectInterface::ready, this, &PumpSettingsLoad::onObjectReady,
+                Qt::QueuedConnection);
+        entry.second->ApplyToPump();
+    }
+}
+
+bool PumpSettingsLoad::ReadObjectsFromJson(PumpSettingsResultType* error)
+{
+    for (const auto& entry : mObjects) {
+        *error = PumpSettingsResultType::InvalidFileFormat;
+        const auto member = mRoot.constFind(entry.first);
+        if (member == mRoot.constEnd() || !entry.second->FromJson(member->toObject(), error))
+            return false;
+    }
+    return true;
+}
+
+void PumpSettingsLoad::onObjectReady()
+{
+    if (!mTimeout.isActive())
+        return;
+    bool applied = true;
+    for (const auto& entry : mObjects) {
+        if (!entry.second->IsReady())
+            return;
+        applied = applied && entry.second->AllApplied();
+    }
+    DeleteObjects();
+    if (!applied) {
+        // Restarting would make a half-written configuration take effect.
+        logInfo(QStringLiteral("The pump refused settings; no reset"));
+        emit loadResult(false, PumpSettingsResultType::ApplyError);
+        return;
+    }
+    mRebootTimer.start(kRebootDelayMs);
+    emit loadResult(true, PumpSettingsResultType::SuccessRebooting);
+}
+
+void PumpSettingsLoad::onRebootTimerElapsed()
+{
+    mValues->pumpReset()->reset();
+}
+
+void PumpSettingsLoad::OnTimeout()
+{
+    logInfo(QStringLiteral("OnTimeout: Timed out applying config."));
+    DeleteObjects();
+    emit loadResult(false, PumpSettingsResultType::PumpResponseTimeout);
+}
+
+} // namespace pumpSettings

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QObject>
+
+#include <cstdint>
+#include <initializer_list>
+#include <limits>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "Model/PumpSettings/PumpSettingsResult.h"
+
+namespace pumpSettings {
+
+// One member of the settings file and the pump values behind it. An area runs one pass:
+// a read pass (RequestFromPump) that builds its JSON object, or FromJson followed by a
+// write pass (ApplyToPump). ready() says the pass is complete: every read answered, or
+// every write answered by the pump, accepted or refused.
+class PumpSettingsObjectInterface : public QObject {
+    Q_OBJECT
+public:
+    ~PumpSettingsObjectInterface() override = default;
+
+    virtual void RequestFromPump() = 0;
+    // Checks the area's member of a file and keeps its values; nothing is sent.
+    virtual bool FromJson(const QJsonObject& json, PumpSettingsResultType* error) = 0;
+    virtual void ApplyToPump() = 0;
+    virtual bool IsReady() const { return mReady; }
+    virtual QJsonObject ToJson() const { return mDocument; }
+    virtual const char* Name() const = 0;
+
+    // False when the pump refused a Set of the write pass.
+    bool AllApplied() const { return mRefused.empty(); }
+
+signals:
+    void ready();
+
+protected:
+    PumpSettingsObjectInterface() = default;
+
+    void StartReadPass(std::initializer_list<int> indices);
+    void StartWritePass(std::initializer_list<int> indices);
+    void ReadAnswered(int index);
+
+    // Follows the Set of the value at index: the ack signal accepts it; setValueAborted
+    // followed by setAnswered is the pump's refusal. setValueAborted alone is a Set given
+    // up after its resends: it stays pending, and the pass ends by its time-out.
+    template <typename Value, typename AckSignal>
+    void WatchWrite(int index, Value* value, AckSignal ack)
+    {
+        connect(value, ack, this, [this, index] { WriteAnswered(index, true); });
+        connect(value, &Value::setValueAborted, this, [this, index] { WriteAborted(index); });
+        connect(value, &Value::setAnswered, this, [this, index] {
+            if (mAborted.erase(index) != 0)
+                WriteAnswered(index, false);
+        });
+    }
+
+    // Marks the sends of a write pass: a Set that fails while being sent is refused at once.
+    class ApplyScope {
+    public:
+        explicit ApplyScope(PumpSettingsObjectInterface* area)
+            : mArea(area)
+        {
+            mArea->mApplying = true;
+        }
+        ~ApplyScope() { mArea->mApplying = false; }
+        ApplyScope(const ApplyScope&) = delete;
+        ApplyScope& operator=(const ApplyScope&) = delete;
+
+    private:
+        PumpSettingsObjectInterface* mArea;
+    };
+
+    // Rebuilds mDocument from the values read.
+    virtual void BuildDocument() = 0;
+
+    QJsonObject mDocument;
+
+private:
+    enum class Pass { None, Read, Write };
+
+    void WriteAnswered(int index, bool accepted);
+    void WriteAborted(int index);
+    bool MarkAnswered(Pass pass, int index);
+    void StartPass(Pass pass, std::initializer_list<int> indices);
+
+    Pass mPass = Pass::None;
+    std::map<int, bool> mPending; // value index -> answered, for the pass that runs
+    std::set<int> mAborted;
+    std::set<int> mRefused;
+    bool mApplying = false;
+    bool mReady = false;
+};
+
+namespace json {
+
+// The object has exactly these members, no more.
+bool HasExactlyKeys(const QJsonObject& object, std::initializer_list<const char*> keys);
+
+// A whole number from minimum to maximum; nothing for any other value, text or type.
+std::optional<std::int64_t> WholeNumber(const QJsonValue& value, std::int64_t minimum, std::int64_t maximum);
+
+constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
+constexpr std::int64_t kUint32Max = std::numeric_limits<std::uint32_t>::max();
+
+} // namespace json
+
+} // namespace pumpSettings

@@ -1,0 +1,171 @@
+#include "PumpSettingsOemPumpObject.h"
+
+#include <QMetaObject>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "Core/Communication/ProtocolObjects/DeviceObject/PumpDetails.h"
+#include "Definitions/MotorType.h"
+#include "Definitions/PumpHeadType.h"
+#include "Definitions/PumpType.h"
+#include "Model/PumpValues/PumpValues.h"
+
+namespace pumpSettings {
+namespace oemPump {
+
+using communication::PumpValues;
+
+namespace {
+
+const char* const kType = "type";
+const char* const kMotor = "motor";
+const char* const kHead = "head";
+const char* const kAcceleration = "accelRpmPerSecond";
+const char* const kDeceleration = "decelRpmPerSecond";
+const char* const kPrimeSpeed = "primeSpeed";
+
+// Whole rpm/s, halves away from zero, within 32 bits.
+std::int32_t WholeRate(float rpmPerSec)
+{
+    if (!std::isfinite(rpmPerSec))
+        return 0;
+    const double rounded = std::round(double(rpmPerSec));
+    return std::int32_t(std::clamp(rounded, double(std::numeric_limits<std::int32_t>::min()),
+                                   double(std::numeric_limits<std::int32_t>::max())));
+}
+
+bool IsPumpHeadName(const QString& name)
+{
+    for (std::size_t i = 0; i < baltrin::pump::kPumpHeadCount; ++i) {
+        if (name == QLatin1String(baltrin::pump::PumpHeadName(baltrin::pump::PumpHead(i))))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+PumpSettingsOemPumpObject::PumpSettingsOemPumpObject(PumpValues* values,
+                                                     const communication::objects::PumpDetails* details)
+    : mValues(values)
+    , mDetails(details)
+    , mNoPumpHeadName(QString::fromLatin1(baltrin::pump::PumpHeadName(baltrin::pump::PumpHead::None)))
+{
+    connect(values->pumpAcceleration(), &communication::PumpAcceleration::getAccelerationResponse, this,
+            [this](float rpmPerSec) {
+                mAcceleration = WholeRate(rpmPerSec);
+                ReadAnswered(kAccelerationValue);
+            });
+    connect(values->pumpDeceleration(), &communication::PumpDeceleration::getDecelerationResponse, this,
+            [this](float rpmPerSec) {
+                mDeceleration = WholeRate(rpmPerSec);
+                ReadAnswered(kDecelerationValue);
+            });
+    connect(values->pumpPrimeSpeed(), &communication::PumpPrimeSpeed::getPrimeSpeedResponse, this,
+            [this](std::uint32_t speedDrpm) {
+                mPrimeSpeedDrpm = speedDrpm;
+                ReadAnswered(kPrimeSpeedValue);
+            });
+    WatchWrite(kAccelerationValue, values->pumpAcceleration(), &communication::PumpAcceleration::setSuccess);
+    WatchWrite(kDecelerationValue, values->pumpDeceleration(), &communication::PumpDeceleration::setSuccess);
+    WatchWrite(kPrimeSpeedValue, values->pumpPrimeSpeed(), &communication::PumpPrimeSpeed::setSuccess);
+    WatchWrite(kPumpHeadValue, values->pumpHead(), &communication::PumpHead::setHeadAck);
+}
+
+QString PumpSettingsOemPumpObject::PumpHeadName() const
+{
+    return QString::fromLatin1(baltrin::pump::PumpHeadName(baltrin::pump::PumpHead(mDetails->pumpHead)));
+}
+
+void PumpSettingsOemPumpObject::RequestFromPump()
+{
+    StartReadPass({kAccelerationValue, kDecelerationValue, kPrimeSpeedValue});
+    PumpValues* v = mValues;
+    QMetaObject::invokeMethod(v->pumpAcceleration(), &communication::PumpAcceleration::getAcceleration,
+                              Qt::AutoConnection);
+    QMetaObject::invokeMethod(v->pumpDeceleration(), &communication::PumpDeceleration::getDeceleration,
+                              Qt::AutoConnection);
+    QMetaObject::invokeMethod(v->pumpPrimeSpeed(), &communication::PumpPrimeSpeed::getPrimeSpeed,
+                              Qt::AutoConnection);
+}
+
+bool PumpSettingsOemPumpObject::FromJson(const QJsonObject& json, PumpSettingsResultType* error)
+{
+    *error = PumpSettingsResultType::InvalidFileFormat;
+    if (!json::HasExactlyKeys(json, {kAcceleration, kDeceleration, kHead, kMotor, kPrimeSpeed, kType}))
+        return false;
+    // The motor object takes no negative rate.
+    const auto acceleration = json::WholeNumber(json.value(QLatin1String(kAcceleration)), 0, json::kInt32Max);
+    const auto deceleration = json::WholeNumber(json.value(QLatin1String(kDeceleration)), 0, json::kInt32Max);
+    const auto primeSpeed = json::WholeNumber(json.value(QLatin1String(kPrimeSpeed)), 0, json::kUint32Max);
+    const QJsonValue head = json.value(QLatin1String(kHead));
+    const QJsonValue type = json.value(QLatin1String(kType));
+    const QJsonValue motor = json.value(QLatin1String(kMotor));
+    if (!acceleration || !deceleration || !primeSpeed || !head.isString() || !type.isString() || !motor.isString())
+        return false;
+    if (!IsPumpHeadName(head.toString()))
+        return false;
+
+    mAcceleration = std::int32_t(*acceleration);
+    mDeceleration = std::int32_t(*deceleration);
+    mPrimeSpeedDrpm = std::uint32_t(*primeSpeed);
+    mPumpHead = head.toString();
+    mPumpType = type.toString();
+    mMotor = motor.toString();
+    const QString fitted = PumpHeadName();
+    mPumpHeadChangeDue = fitted == mNoPumpHeadName && mPumpHead != mNoPumpHeadName;
+
+    const bool sameType = mPumpType == QLatin1String(baltrin::pump::PumpTypeName(mDetails->pumpType));
+    const bool sameMotor = mMotor == QLatin1String(baltrin::pump::MotorTypeName(mDetails->motorType));
+    const bool headFits = mPumpHead == fitted || fitted == mNoPumpHeadName;
+    if (!sameType || !sameMotor || !headFits) {
+        *error = PumpSettingsResultType::IncompatibleSettings;
+        return false;
+    }
+    return true;
+}
+
+void PumpSettingsOemPumpObject::ApplyToPump()
+{
+    if (mPumpHeadChangeDue) {
+        StartWritePass({kAccelerationValue, kDecelerationValue, kPrimeSpeedValue, kPumpHeadValue});
+    } else {
+        StartWritePass({kAccelerationValue, kDecelerationValue, kPrimeSpeedValue});
+    }
+    ApplyScope scope(this);
+    PumpValues* v = mValues;
+    const float acceleration = float(mAcceleration);
+    QMetaObject::invokeMethod(
+        v->pumpAcceleration(), [v, acceleration] { v->pumpAcceleration()->setAcceleration(acceleration); },
+        Qt::AutoConnection);
+    const float deceleration = float(mDeceleration);
+    QMetaObject::invokeMethod(
+        v->pumpDeceleration(), [v, deceleration] { v->pumpDeceleration()->setDeceleration(deceleration); },
+        Qt::AutoConnection);
+    const std::uint32_t primeSpeed = mPrimeSpeedDrpm;
+    QMetaObject::invokeMethod(
+        v->pumpPrimeSpeed(), [v, primeSpeed] { v->pumpPrimeSpeed()->setPrimeSpeed(primeSpeed); },
+        Qt::AutoConnection);
+    if (mPumpHeadChangeDue) {
+        const QString head = mPumpHead;
+        QMetaObject::invokeMethod(
+            v->pumpHead(), [v, head] { v->pumpHead()->set(head); }, Qt::AutoConnection);
+    }
+}
+
+void PumpSettingsOemPumpObject::BuildDocument()
+{
+    QJsonObject document;
+    document.insert(QLatin1String(kType), QString::fromLatin1(baltrin::pump::PumpTypeName(mDetails->pumpType)));
+    document.insert(QLatin1String(kMotor), QString::fromLatin1(baltrin::pump::MotorTypeName(mDetails->motorType)));
+    document.insert(QLatin1String(kHead), PumpHeadName());
+    document.insert(QLatin1String(kAcceleration), mAcceleration);
+    document.insert(QLatin1String(kDeceleration), mDeceleration);
+    document.insert(QLatin1String(kPrimeSpeed), qint64(mPrimeSpeedDrpm));
+    mDocument = document;
+}
+
+} // namespace oemPump
+} // namespace pumpSettings

@@ -1,0 +1,22 @@
+#include "PumpSettingsResult.h"
+
+#include <QHash>
+
+namespace pumpSettings {
+
+QString PumpSettingsResult::toString(PumpSettingsResultType result)
+{
+    // Translated once, on the first call from any thread; the static's initialisation is thread-safe.
+    static const QHash<int, QString> texts = {
+        {int(PumpSettingsResultType::Success), tr("Success")},
+        {int(PumpSettingsResultType::SuccessRebooting), tr("Success. Rebooting pump...")},
+        {int(PumpSettingsResultType::FileOpenError), tr("Could not open file")},
+        {int(PumpSettingsResultType::PumpResponseTimeout), tr("Pump response timeout")},
+        {int(PumpSettingsResultType::ApplyError), tr("Could not apply all settings")},
+        {int(PumpSettingsResultType::InvalidFileFormat), tr("Invalid file format")},
+        {int(PumpSettingsResultType::IncompatibleSettings), tr("Incompatible pump settings")},
+    };
+    return texts.value(int(result));
+}
+
+} // namespace pumpSettings

@@ -1,0 +1,88 @@
+#include "PumpSettingsSave.h"
+
+#include <QJsonDocument>
+#include <QSaveFile>
+
+#include "Logger/Logger.h"
+#include "Model/PumpSettings/PumpSettingsObjectInterface.h"
+
+namespace pumpSettings {
+
+PumpSettingsSave::PumpSettingsSave(communication::PumpValues* values)
+    : PumpSettings(values)
+{
+    connect(&mTimeout, &QTimer::timeout, this, &PumpSettingsSave::OnTimeout);
+    connect(this, &PumpSettingsSave::pumpDetailsReceived, this, &PumpSettingsSave::onPumpDetailsReceived);
+}
+
+void PumpSettingsSave::save(QUrl userSelectedFile)
+{
+    if (!MayStart("save"))
+        return;
+    if (!SetFile(userSelectedFile)) {
+        emit saveResult(false, PumpSettingsResultType::FileOpenError);
+        return;
+    }
+    // Proves that the file can be written, without creating or touching it: the unwritten
+    // temporary file is dropped.
+    QSaveFile probe(mFile.fileName());
+    if (!probe.open(QIODevice::WriteOnly)) {
+        logInfo(QStringLiteral("Could not open selected file"));
+        emit saveResult(false, PumpSettingsResultType::FileOpenError);
+        return;
+    }
+    probe.cancelWriting();
+    RequestPumpDetails();
+    mTimeout.start(kTimeoutMs);
+}
+
+void PumpSettingsSave::onPumpDetailsReceived()
+{
+    CreateObjects();
+    for (auto& entry : mObjects) {
+        connect(entry.second, &PumpSettingsObjectInterface::ready, this, &PumpSettingsSave::onObjectReady);
+        entry.second->RequestFromPump();
+    }
+}
+
+void PumpSettingsSave::onObjectReady()
+{
+    if (!mTimeout.isActive())
+        return;
+    WriteJsonToFile();
+}
+
+void PumpSettingsSave::WriteJsonToFile()
+{
+    for (const auto& entry : mObjects) {
+        if (!entry.second->IsReady())
+            return;
+    }
+    CollectObjectsJson();
+
+    QSaveFile file(mFile.fileName());
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write(QJsonDocument(mRoot).toJson(QJsonDocument::Indented)) < 0 || !file.commit()) {
+        logInfo(QStringLiteral("Couldn't open save file."));
+        emit saveResult(false, PumpSettingsResultType::FileOpenError);
+        return;
+    }
+    emit saveResult(true, PumpSettingsResultType::Success);
+}
+
+void PumpSettingsSave::CollectObjectsJson()
+{
+    mRoot = QJsonObject();
+    for (const auto& entry : mObjects)
+        mRoot.insert(QLatin1String(entry.second->Name()), entry.second->ToJson());
+    DeleteObjects();
+}
+
+void PumpSettingsSave::OnTimeout()
+{
+    logInfo(QStringLiteral("OnTimeout: Timed out requesting settings."));
+    DeleteObjects();
+    emit saveResult(false, PumpSettingsResultType::PumpResponseTimeout);
+}
+
+} // namespace pumpSettings

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Model/PumpSettings/PumpSettings.h"
+
+namespace pumpSettings {
+
+// Reads every setting of the connected pump and writes the settings file. The file is
+// replaced whole, and only once everything was read: a save that fails leaves an
+// existing file as it was.
+class PumpSettingsSave : public PumpSettings {
+    Q_OBJECT
+public:
+    explicit PumpSettingsSave(communication::PumpValues* values);
+
+public slots:
+    void save(QUrl userSelectedFile);
+
+signals:
+    // One per pass: (true, Success), (false, FileOpenError) or (false, PumpResponseTimeout).
+    void saveResult(bool success, pumpSettings::PumpSettingsResultType result);
+
+private slots:
+    void onPumpDetailsReceived();
+    void onObjectReady();
+
+private:
+    void WriteJsonToFile();
+    void OnTimeout();
+    void CollectObjectsJson();
+};
+
+} // namespace pumpSettings

@@ -1,0 +1,331 @@
+#include <QtTest>
+
+#include <QAbstractItemModelTester>
+#include <QDir>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "../values/ValuesTestSupport.h"
+#include "Controller/ControllerRegistry.h"
+#include "Controller/ModelRegistry.h"
+#include "Controller/Models/Log/PumpLogModel.h"
+#include "Core/Communication/ProtocolComms.h"
+#include "Core/Communication/ProtocolRequestLogWrapper.h"
+#include "Model/PumpValues/PumpValues.h"
+#include "PumpProfiles.h"
+#include "RowRecorder.h"
+#include "SimulatedPump.h"
+
+using models::log::PumpLogModel;
+
+namespace {
+
+constexpr auto kQtTest = QAbstractItemModelTester::FailureReportingMode::QtTest;
+
+QStringList Rows(const QAbstractItemModel& model)
+{
+    QStringList rows;
+    for (int row = 0; row < model.rowCount(); ++row)
+        rows << model.data(model.index(row, 0), model.roleNames().key("logEntry")).toString();
+    return rows;
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+// The model and a checker over the real value object; the log read's end is handed
+// in where the value would emit it.
+struct Fixture {
+    Fixture()
+        : values(&link)
+        , model(&values)
+        , tester(&model, kQtTest)
+    {
+    }
+
+    void deliver(QStringList log) { emit values.pumpLog()->logUpdated(log); }
+
+    values::FakeLink link;
+    communication::PumpValues values;
+    PumpLogModel model;
+    QAbstractItemModelTester tester;
+};
+
+} // namespace
+
+class TestPumpLogModel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { communication::registerMetaTypes(); }
+    void rolesAndStaleIndexes();
+    void entries_data();
+    void entries();
+    void rowSignals_data();
+    void rowSignals();
+    void requests();
+    void exportFileName_data();
+    void exportFileName();
+    void exportAppendsToTheGoldenText();
+    void exportAsksForTheFile();
+    void exportErrorsAreLoggedAndReported_data();
+    void exportErrorsAreLoggedAndReported();
+    void refreshAndClearOverSimulatedPump();
+    void publishedAndReleasedByTheRegistry();
+};
+
+void TestPumpLogModel::rolesAndStaleIndexes()
+{
+    Fixture f;
+    QCOMPARE(f.model.roleNames(), (QHash<int, QByteArray>{{0, "logEntry"}}));
+    f.deliver({"1000:a", "2000:b"});
+    const QModelIndex last = f.model.index(1, 0);
+    QCOMPARE(f.model.data(last, 0), QVariant(QStringLiteral("0h 0m 2s 0ms: b")));
+    for (const int role : {1, -1, int(Qt::DisplayRole) + 1, int(Qt::UserRole)})
+        QVERIFY2(!f.model.data(last, role).isValid(), qPrintable(QString::number(role)));
+    QVERIFY(!f.model.data(QModelIndex(), 0).isValid());
+    QCOMPARE(f.model.rowCount(last), 0);
+
+    f.deliver({"1000:a"});
+    QVERIFY(!f.model.data(last, 0).isValid()); // held over the change
+}
+
+void TestPumpLogModel::entries_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("row");
+
+    QTest::newRow("hours to milliseconds") << "3723004:Pump started" << "1h 2m 3s 4ms: Pump started";
+    QTest::newRow("just under a minute") << "59999:X" << "0h 0m 59s 999ms: X";
+    QTest::newRow("the pump's blank after the colon stays") << "0: Power on" << "0h 0m 0s 0ms:  Power on";
+    QTest::newRow("only the first colon splits") << "61200:Ratio 3:1 at 12:00" << "0h 1m 1s 200ms: Ratio 3:1 at 12:00";
+    QTest::newRow("no colon: the text is also the time") << "abc" << "0h 0m 0s 0ms: abc";
+    QTest::newRow("no colon, a number") << "1500" << "0h 0m 1s 500ms: 1500";
+    QTest::newRow("the empty entry of an empty log") << "" << "0h 0m 0s 0ms: ";
+    QTest::newRow("time not a number") << "12a:late" << "0h 0m 0s 0ms: late";
+    QTest::newRow("largest 32-bit time") << "2147483647:end" << "596h 31m 23s 647ms: end";
+    QTest::newRow("beyond 32 bits is not a number") << "2147483648:end" << "0h 0m 0s 0ms: end";
+    QTest::newRow("a negative time keeps its sign") << "-1500:back" << "0h 0m -1s -500ms: back";
+    QTest::newRow("other scripts") << "7200500:Temperatur 41 °C – ok" << "2h 0m 0s 500ms: Temperatur 41 °C – ok";
+}
+
+void TestPumpLogModel::entries()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, row);
+    Fixture f;
+    f.deliver({entry});
+    QCOMPARE(Rows(f.model), QStringList{row});
+}
+
+void TestPumpLogModel::rowSignals_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QStringList>("events");
+
+    const QStringList none;
+    const QStringList three{"1:a", "2:b", "3:c"};
+    const QStringList emptyLog{""};
+    QTest::newRow("first read") << none << three << QStringList{"insert 0-2 of 0", "inserted, 3 now"};
+    QTest::newRow("replaced whole, also when the same")
+        << three << three << QStringList{"remove 0-2 of 3", "removed, 0 left", "insert 0-2 of 0", "inserted, 3 now"};
+    QTest::newRow("cleared pump: one empty entry")
+        << three << emptyLog << QStringList{"remove 0-2 of 3", "removed, 0 left", "insert 0-0 of 0", "inserted, 1 now"};
+    QTest::newRow("empty list: removal only") << three << none << QStringList{"remove 0-2 of 3", "removed, 0 left"};
+    QTest::newRow("empty after empty: nothing") << none << none << QStringList{};
+}
+
+void TestPumpLogModel::rowSignals()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+    QFETCH(QStringList, events);
+    Fixture f;
+    f.deliver(before);
+    RowRecorder recorder(f.model);
+
+    f.deliver(after);
+    QCOMPARE(recorder.events, events);
+    QCOMPARE(f.model.rowCount(), after.size());
+}
+
+// The model only asks; the rows follow the value's answer (read and clear are the value's).
+void TestPumpLogModel::requests()
+{
+    Fixture f;
+    QVERIFY(QMetaObject::invokeMethod(&f.model, "getPumpLog"));
+    QCOMPARE(f.link.engine.take(), (QStringList{QStringLiteral("send 7/1 att=1 op=%1 []").arg(values::bp::Get)}));
+    QVERIFY(QMetaObject::invokeMethod(&f.model, "clearPumpLog"));
+    QCOMPARE(f.link.engine.take(), (QStringList{QStringLiteral("send 7/1 att=0 op=%1 []").arg(values::bp::Reset)}));
+    QCOMPARE(f.model.rowCount(), 0);
+}
+
+void TestPumpLogModel::exportFileName_data()
+{
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("a plain serial number") << "VA24-000117" << "VA24-000117_240305_070809.log";
+    QTest::newRow("dots and underscores stay") << "v1.2_x" << "v1.2_x_240305_070809.log";
+    QTest::newRow("no way out of the folder") << "../../etc/passwd" << "....etcpasswd_240305_070809.log";
+    QTest::newRow("separators and reserved characters go")
+        << "A B/C\\D:E*F?G\"H<I>J|K\tL" << "ABCDEFGHIJKL_240305_070809.log";
+    QTest::newRow("only ASCII letters and digits") << "Ünit№７" << "nit_240305_070809.log";
+    QTest::newRow("no serial number") << "" << "_240305_070809.log";
+}
+
+void TestPumpLogModel::exportFileName()
+{
+    QFETCH(QString, serial);
+    QFETCH(QString, name);
+    QCOMPARE(PumpLogModel::exportFileName(serial, QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9))), name);
+}
+
+// Two exports into one file: the second follows the first, each with its own header.
+void TestPumpLogModel::exportAppendsToTheGoldenText()
+{
+    const QString golden = QFINDTESTDATA("data/pumplog_export.log");
+    QVERIFY(!golden.isEmpty());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("export.log"));
+    Fixture f;
+
+    f.deliver({"3723004:Pump started", "59999: Valve \"A\" opened", "120000:Ratio 3:1 reached",
+               "7200500:Temperature 41 °C", "abc"});
+    QVERIFY(f.model.writeExport(path, "VA24-000117", "1.4.2", "1.18.0"));
+    f.deliver({""});
+    QVERIFY(f.model.writeExport(path, "VA24-000117", "1.4.3", "1.18.0"));
+
+    QCOMPARE(ReadAll(path), ReadAll(golden));
+}
+
+void TestPumpLogModel::exportAsksForTheFile()
+{
+    QTemporaryDir dir;
+    Fixture f;
+    f.deliver({"1000:a"});
+    QStringList asked;
+    QString answer;
+    f.model.setSaveFileChooser([&](const QString& caption, const QString& proposedPath, const QString& filter) {
+        asked = QStringList{caption, proposedPath, filter};
+        return answer;
+    });
+
+    // Cancelled: nothing written, not a success.
+    bool exported = true;
+    QVERIFY(QMetaObject::invokeMethod(&f.model, "exportCsv", Q_RETURN_ARG(bool, exported),
+                                      Q_ARG(QString, "VN24/000342"), Q_ARG(QString, "2.0.1"),
+                                      Q_ARG(QString, "1.18.0")));
+    QVERIFY(!exported);
+    QCOMPARE(asked.size(), 3);
+    QCOMPARE(asked.at(0), QStringLiteral("Save Document"));
+    QCOMPARE(asked.at(2), QStringLiteral("Log files (*.log)"));
+    const QRegularExpression proposed(QStringLiteral("^%1/Downloads/VN24000342_\\d{6}_\\d{6}\\.log$")
+                                          .arg(QRegularExpression::escape(QDir::homePath())));
+    QVERIFY2(proposed.match(asked.at(1)).hasMatch(), qPrintable(asked.at(1)));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{});
+
+    answer = dir.filePath(QStringLiteral("chosen.log"));
+    QVERIFY(f.model.exportCsv("VN24/000342", "2.0.1", "1.18.0"));
+    QCOMPARE(ReadAll(answer), QByteArray("\"Pump serial number\",VN24/000342\n"
+                                         "\"Pump software version\",2.0.1\n"
+                                         "\"App software version\",1.18.0\n"
+                                         "0h 0m 1s 0ms,\" a\"\n"));
+}
+
+void TestPumpLogModel::exportErrorsAreLoggedAndReported_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("logged");
+
+    QTest::newRow("no such folder") << "/nonexistent-folder/export.log" << "ERROR exportCsv, can't open";
+    QTest::newRow("a folder") << "/tmp" << "ERROR exportCsv, can't open";
+    if (QFileInfo::exists(QStringLiteral("/dev/full")))
+        QTest::newRow("disk full") << "/dev/full" << "ERROR exportCsv, can't write";
+}
+
+void TestPumpLogModel::exportErrorsAreLoggedAndReported()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, logged);
+    values::LogCapture log;
+    Fixture f;
+    f.deliver({"1000:a"});
+    f.model.setSaveFileChooser([path](const QString&, const QString&, const QString&) { return path; });
+
+    QVERIFY(!f.model.exportCsv("VA24-000117", "1.4.2", "1.18.0"));
+    const QStringList lines = log.take();
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().startsWith(logged + QStringLiteral(" ") + path), qPrintable(lines.first()));
+}
+
+// The analogue profile's log (36 entries) over a real link, then cleared on the pump.
+void TestPumpLogModel::refreshAndClearOverSimulatedPump()
+{
+    sim::SimulatedPump pump;
+    QString error;
+    QVERIFY2(pump.open({}, &error), qPrintable(error));
+    pump.device().setProfile(sim::PumpProfile::analoguePump());
+    communication::ProtocolRequestLogWrapper requestLog;
+    communication::ProtocolComms link(&requestLog);
+    QVERIFY(link.open(pump.portName()));
+    communication::PumpValues values(&link);
+    PumpLogModel model(&values);
+    QAbstractItemModelTester tester(&model, kQtTest);
+    RowRecorder recorder(model);
+
+    model.getPumpLog();
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.events.size(), 2, 10000);
+    QCOMPARE(recorder.take(), (QStringList{"insert 0-35 of 0", "inserted, 36 now"}));
+    const QStringList rows = Rows(model);
+    QCOMPARE(rows.first(), QStringLiteral("0h 0m 0s 0ms:  Power on"));
+    QCOMPARE(rows.at(8), QStringLiteral("0h 30m 0s 0ms:  Fault set: Over temperature"));
+    QCOMPARE(rows.last(), QStringLiteral("1h 0m 0s 524ms:  Power off"));
+
+    pump.device().profile()->appendLogEntry(QStringLiteral("3600600: Refreshed"));
+    model.getPumpLog();
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.events.size(), 4, 10000);
+    QCOMPARE(recorder.take(), (QStringList{"remove 0-35 of 36", "removed, 0 left", "insert 0-36 of 0",
+                                           "inserted, 37 now"}));
+    QCOMPARE(Rows(model).last(), QStringLiteral("1h 0m 0s 600ms:  Refreshed"));
+
+    model.clearPumpLog();
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.events.size(), 4, 10000);
+    QCOMPARE(recorder.take(), (QStringList{"remove 0-36 of 37", "removed, 0 left", "insert 0-0 of 0",
+                                           "inserted, 1 now"}));
+    QCOMPARE(Rows(model), QStringList{"0h 0m 0s 0ms: "});
+    QVERIFY(pump.device().profile()->profile().eventLog.isEmpty());
+}
+
+void TestPumpLogModel::publishedAndReleasedByTheRegistry()
+{
+    communication::ProtocolRequestLogWrapper requestLog;
+    communication::ProtocolComms link(&requestLog);
+    communication::PumpValues values(&link);
+    communication::ControllerRegistry controllers(&link, &values, QCoreApplication::instance());
+    models::ModelRegistry registry(&values, &controllers, QCoreApplication::instance());
+
+    QPointer<QObject> model;
+    {
+        QQmlEngine engine;
+        const int id = qmlTypeId("cpp.PumpLogModel", 1, 0, "PumpLogModel");
+        model = engine.singletonInstance<QObject*>(id);
+        QVERIFY(qobject_cast<PumpLogModel*>(model));
+        QCOMPARE(model->parent(), nullptr);
+    }
+    QVERIFY(model); // the engine does not own it
+
+    QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+    QCoreApplication::exec();
+    QVERIFY(!model);
+}
+
+QTEST_GUILESS_MAIN(TestPumpLogModel)
+
+#include "tst_pumplogmodel.moc"

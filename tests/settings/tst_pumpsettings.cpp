@@ -1,0 +1,502 @@
+#include <QtTest>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <functional>
+
+#include "../values/ValuesTestSupport.h"
+#include "Core/Communication/ProtocolComms.h"
+#include "Core/Communication/ProtocolRequestLogWrapper.h"
+#include "Model/PumpSettings/PumpSettingsLoad.h"
+#include "Model/PumpSettings/PumpSettingsSave.h"
+#include "Model/PumpValues/PumpValues.h"
+#include "PumpProfiles.h"
+#include "SimulatedPump.h"
+
+using pumpSettings::PumpSettingsLoad;
+using pumpSettings::PumpSettingsResultType;
+using pumpSettings::PumpSettingsSave;
+using Result = PumpSettingsResultType;
+
+Q_DECLARE_METATYPE(sim::PumpProfile)
+
+namespace {
+
+namespace bp = baltrin::protocol;
+
+QString DataFile(const QString& name)
+{
+    return QStringLiteral(ORVANE_SETTINGS_DATA "/") + name;
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteAll(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+QJsonObject Golden(const QString& name)
+{
+    return QJsonDocument::fromJson(ReadAll(DataFile(name))).object();
+}
+
+// "2/1 att=2 [00]": what the pump received, as a line.
+QString Line(const sim::Request& request)
+{
+    return QStringLiteral("%1/%2 att=%3 [%4]")
+        .arg(request.object)
+        .arg(request.instance)
+        .arg(request.attribute)
+        .arg(QString::fromLatin1(request.payload.toHex(' ')));
+}
+
+// The save and load over a real link to a simulated pump, peered as the controller peers them.
+struct Rig {
+    explicit Rig(sim::PumpProfile profile)
+        : link(&requestLog)
+    {
+        QString error;
+        QVERIFY2(pump.open({}, &error), qPrintable(error));
+        pump.device().setProfile(profile);
+        QObject::connect(&pump.device(), &sim::PumpDevice::requestReceived, [this](const sim::Request& request) {
+            if (request.operation == bp::Set)
+                sets << Line(request);
+            else if (request.operation == bp::Reset)
+                resets << Line(request);
+            ++requests;
+        });
+        opened = link.open(pump.portName());
+        values.reset(new communication::PumpValues(&link));
+        save.reset(new PumpSettingsSave(values.get()));
+        load.reset(new PumpSettingsLoad(values.get()));
+        save->SetPeer(load.get());
+        load->SetPeer(save.get());
+    }
+    ~Rig()
+    {
+        load.reset();
+        save.reset();
+        link.close();
+    }
+
+    sim::SimulatedPump pump;
+    communication::ProtocolRequestLogWrapper requestLog;
+    communication::ProtocolComms link;
+    std::unique_ptr<communication::PumpValues> values;
+    std::unique_ptr<PumpSettingsSave> save;
+    std::unique_ptr<PumpSettingsLoad> load;
+    bool opened = false;
+    QStringList sets;
+    QStringList resets;
+    int requests = 0;
+};
+
+using Results = QList<QPair<bool, Result>>;
+
+Results Taken(QSignalSpy& spy)
+{
+    Results results;
+    for (const QList<QVariant>& args : spy)
+        results << qMakePair(args.at(0).toBool(), args.at(1).value<Result>());
+    spy.clear();
+    return results;
+}
+
+sim::PumpProfile WithoutPumpHead(sim::PumpProfile profile)
+{
+    profile.pumpHead = 0;
+    return profile;
+}
+
+// A document changed at one place: the path's last key set to the value, or removed
+// when the value is undefined.
+QJsonObject Changed(QJsonObject root, const QStringList& path, const QJsonValue& value)
+{
+    if (path.size() == 1) {
+        if (value.isUndefined())
+            root.remove(path.first());
+        else
+            root.insert(path.first(), value);
+        return root;
+    }
+    root.insert(path.first(), Changed(root.value(path.first()).toObject(), path.mid(1), value));
+    return root;
+}
+
+QByteArray Json(const QJsonObject& root)
+{
+    return QJsonDocument(root).toJson();
+}
+
+} // namespace
+
+class TestPumpSettings : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void saveWritesTheGoldenFile_data();
+    void saveWritesTheGoldenFile();
+    void loadSendsEverySetThenResets_data();
+    void loadSendsEverySetThenResets();
+    void badFileSendsNothing_data();
+    void badFileSendsNothing();
+    void fileThatCannotBeOpened_data();
+    void fileThatCannotBeOpened();
+    void readOnlyFileLoads();
+    void refusedSetEndsWithoutReset();
+    void pumpFallingSilentDuringLoadTimesOut();
+    void saveToSilentPumpKeepsTheOldFile();
+    void oneOperationAtATime();
+
+private:
+    QTemporaryDir mDir;
+};
+
+void TestPumpSettings::initTestCase()
+{
+    communication::registerMetaTypes();
+    qRegisterMetaType<sim::Request>();
+    QVERIFY(mDir.isValid());
+}
+
+void TestPumpSettings::saveWritesTheGoldenFile_data()
+{
+    QTest::addColumn<sim::PumpProfile>("profile");
+    QTest::addColumn<QString>("golden");
+    QTest::newRow("analogue pump, control input None") << sim::PumpProfile::analoguePump() << "analogue.json";
+    QTest::newRow("network pump") << sim::PumpProfile::networkPump() << "network.json";
+}
+
+void TestPumpSettings::saveWritesTheGoldenFile()
+{
+    QFETCH(sim::PumpProfile, profile);
+    QFETCH(QString, golden);
+    Rig rig(profile);
+    QVERIFY(rig.opened);
+    QSignalSpy results(rig.save.get(), &PumpSettingsSave::saveResult);
+    const QString path = mDir.filePath(golden);
+    QVERIFY(WriteAll(path, QByteArray(4096, 'x'))); // replaced whole
+
+    rig.save->save(QUrl::fromLocalFile(path));
+    QVERIFY(results.wait(5000));
+    QCOMPARE(Taken(results), (Results{{true, Result::Success}}));
+    QCOMPARE(ReadAll(path), ReadAll(DataFile(golden)));
+    QCOMPARE(rig.sets, QStringList());
+}
+
+void TestPumpSettings::loadSendsEverySetThenResets_data()
+{
+    QTest::addColumn<sim::PumpProfile>("profile");
+    QTest::addColumn<QString>("golden");
+    QTest::addColumn<QStringList>("sets");
+
+    // Control input, enable-line speed, voltage, current and frequency ranges (hysteresis 0),
+    // current and voltage sample counts, then acceleration, deceleration, prime speed.
+    const QStringList analogue{
+        "2/1 att=2 [00]",
+        "5/1 att=9 [e8 03 00 00]",
+        "5/1 att=5 [00 00 00 00 98 08 00 00 00 00 00 00 10 27 00 00 00 00 00 00]",
+        "5/1 att=1 [00 00 00 00 98 08 00 00 a0 0f 00 00 20 4e 00 00 00 00 00 00]",
+        "5/1 att=12 [00 00 00 00 98 08 00 00 00 00 00 00 e8 03 00 00 00 00 00 00]",
+        "4/4 att=1 [10 00 00 00]",
+        "4/4 att=3 [10 00 00 00]",
+        "3/1 att=5 [00 00 fa 43]",
+        "3/1 att=6 [00 00 fa 43]",
+        "2/2 att=3 [d0 07 00 00]",
+    };
+    QTest::newRow("analogue pump") << sim::PumpProfile::analoguePump() << "analogue.json" << analogue;
+    QTest::newRow("no pumphead fitted: the file's pumphead last")
+        << WithoutPumpHead(sim::PumpProfile::analoguePump()) << "analogue.json"
+        << (QStringList(analogue) << "1/2 att=3 [48 43 31 00]");
+    // DHCP and the addresses first number first, then the suppress-reset flag.
+    QTest::newRow("network pump") << sim::PumpProfile::networkPump() << "network.json"
+                                  << QStringList{
+                                         "6/1 att=4 [01 c0 a8 01 39 ff ff ff 00 c0 a8 01 01 01]",
+                                         "3/1 att=5 [00 00 fa 43]",
+                                         "3/1 att=6 [00 00 fa 43]",
+                                         "2/2 att=3 [d0 07 00 00]",
+                                     };
+}
+
+void TestPumpSettings::loadSendsEverySetThenResets()
+{
+    QFETCH(sim::PumpProfile, profile);
+    QFETCH(QString, golden);
+    QFETCH(QStringList, sets);
+    Rig rig(profile);
+    QVERIFY(rig.opened);
+    QSignalSpy results(rig.load.get(), &PumpSettingsLoad::loadResult);
+    QSignalSpy resets(&rig.pump.device(), &sim::PumpDevice::resetReceived);
+
+    rig.load->load(QUrl::fromLocalFile(DataFile(golden)));
+    QVERIFY(results.wait(5000));
+    QElapsedTimer sinceResult;
+    sinceResult.start();
+    QCOMPARE(Taken(results), (Results{{true, Result::SuccessRebooting}}));
+    QCOMPARE(rig.sets, sets);
+    QVERIFY(rig.load->IsBusy()); // until the reset
+
+    QVERIFY(resets.wait(3000));
+    QVERIFY2(sinceResult.elapsed() >= 1400, qPrintable(QString::number(sinceResult.elapsed())));
+    QCOMPARE(rig.resets, QStringList{"1/1 att=0 []"});
+    QCOMPARE(rig.sets, sets);
+    QVERIFY(!rig.load->IsBusy());
+}
+
+void TestPumpSettings::badFileSendsNothing_data()
+{
+    QTest::addColumn<sim::PumpProfile>("profile");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("result");
+
+    const QJsonObject analogue = Golden("analogue.json");
+    const QJsonObject network = Golden("network.json");
+    const int invalid = int(Result::InvalidFileFormat);
+    const int incompatible = int(Result::IncompatibleSettings);
+    const auto analogueRow = [&](const char* name, const QStringList& path, const QJsonValue& value, int result) {
+        QTest::newRow(name) << sim::PumpProfile::analoguePump() << Json(Changed(analogue, path, value)) << result;
+    };
+    const auto networkRow = [&](const char* name, const QStringList& path, const QJsonValue& value, int result) {
+        QTest::newRow(name) << sim::PumpProfile::networkPump() << Json(Changed(network, path, value)) << result;
+    };
+    const QJsonValue removed(QJsonValue::Undefined);
+
+    QTest::newRow("not JSON") << sim::PumpProfile::analoguePump() << QByteArray("{\"oemPump\": {") << invalid;
+    QTest::newRow("empty file") << sim::PumpProfile::analoguePump() << QByteArray() << invalid;
+    QTest::newRow("root is an array") << sim::PumpProfile::analoguePump() << QByteArray("[{}]") << invalid;
+    QTest::newRow("root is a number") << sim::PumpProfile::analoguePump() << QByteArray("42") << invalid;
+    QTest::newRow("over 1 MiB") << sim::PumpProfile::analoguePump()
+                                << Json(analogue).append(QByteArray(1024 * 1024, ' ')) << invalid;
+    QTest::newRow("network file on an analogue pump") << sim::PumpProfile::analoguePump() << Json(network) << invalid;
+    QTest::newRow("analogue file on a network pump") << sim::PumpProfile::networkPump() << Json(analogue) << invalid;
+
+    analogueRow("no oemPump", {"oemPump"}, removed, invalid);
+    analogueRow("oemPump is not an object", {"oemPump"}, 1, invalid);
+    analogueRow("oemPump with an extra key", {"oemPump", "extra"}, 1, invalid);
+    analogueRow("oemPump without primeSpeed", {"oemPump", "primeSpeed"}, removed, invalid);
+    analogueRow("acceleration with a fraction", {"oemPump", "accelRpmPerSecond"}, 12.5, invalid);
+    analogueRow("negative acceleration", {"oemPump", "accelRpmPerSecond"}, -500, invalid);
+    analogueRow("deceleration beyond 32 bits", {"oemPump", "decelRpmPerSecond"}, 4294967296.0, invalid);
+    analogueRow("prime speed as text", {"oemPump", "primeSpeed"}, "2000", invalid);
+    analogueRow("negative prime speed", {"oemPump", "primeSpeed"}, -1, invalid);
+    analogueRow("prime speed null", {"oemPump", "primeSpeed"}, QJsonValue(), invalid);
+    analogueRow("pumphead not in the table", {"oemPump", "head"}, "HZ9", invalid);
+    analogueRow("pumphead as a number", {"oemPump", "head"}, 16, invalid);
+    analogueRow("type in other letter case", {"oemPump", "type"},
+                analogue["oemPump"]["type"].toString().toLower(), incompatible);
+    analogueRow("other motor", {"oemPump", "motor"}, "nema24a", incompatible);
+    analogueRow("other pumphead", {"oemPump", "head"}, "HC2", incompatible);
+    analogueRow("pumphead None on a pump with one", {"oemPump", "head"}, "None", incompatible);
+
+    analogueRow("no analog", {"analog"}, removed, invalid);
+    analogueRow("analog with an extra key", {"analog", "extra"}, true, invalid);
+    analogueRow("analog without the enable-line speed", {"analog", "enableLineSpeedDrpm"}, removed, invalid);
+    analogueRow("control input shortened", {"analog", "controlInput"}, "Cur", invalid);
+    analogueRow("control input unknown", {"analog", "controlInput"}, "Joystick", invalid);
+    analogueRow("control input as a number", {"analog", "controlInput"}, 3, invalid);
+    analogueRow("enable-line speed as text", {"analog", "enableLineSpeedDrpm"}, "1000", invalid);
+    analogueRow("negative enable-line speed", {"analog", "enableLineSpeedDrpm"}, -1, invalid);
+    analogueRow("enable-line speed beyond 32 bits", {"analog", "enableLineSpeedDrpm"}, 4294967296.0, invalid);
+    analogueRow("range with a fraction", {"analog", "currentInputSettings", "minDrpm"}, 0.5, invalid);
+    analogueRow("negative range input", {"analog", "voltageInputSettings", "minInput"}, -1, invalid);
+    analogueRow("range beyond 31 bits", {"analog", "frequencyInputSettings", "maxInput"}, 2147483648.0, invalid);
+    analogueRow("range without maxDrpm", {"analog", "currentInputSettings", "maxDrpm"}, removed, invalid);
+    analogueRow("frequency with a sample count", {"analog", "frequencyInputSettings", "filterSampleCount"}, 10,
+                invalid);
+    analogueRow("negative sample count", {"analog", "voltageInputSettings", "filterSampleCount"}, -5, invalid);
+    analogueRow("sample count as a boolean", {"analog", "currentInputSettings", "filterSampleCount"}, true, invalid);
+    analogueRow("input settings not an object", {"analog", "voltageInputSettings"}, 5, invalid);
+
+    networkRow("no network", {"network"}, removed, invalid);
+    networkRow("network with an extra key", {"network", "extra"}, 1, invalid);
+    networkRow("dhcp as a number", {"network", "dhcp"}, 1, invalid);
+    networkRow("empty address", {"network", "ipAddress"}, "", invalid);
+    networkRow("IPv6 address", {"network", "ipAddress"}, "::1", invalid);
+    networkRow("address with a leading zero", {"network", "subnetMask"}, "255.255.255.000", invalid);
+    networkRow("host name gateway", {"network", "gatewayAddress"}, "localhost", invalid);
+    networkRow("address as a number", {"network", "ipAddress"}, 3232235833.0, invalid);
+    networkRow("stepper pump with an analogue motor", {"oemPump", "motor"}, "bldc", incompatible);
+}
+
+// Every check runs before the first Set: the pump sees no Set and no reset.
+void TestPumpSettings::badFileSendsNothing()
+{
+    QFETCH(sim::PumpProfile, profile);
+    QFETCH(QByteArray, content);
+    QFETCH(int, result);
+    Rig rig(profile);
+    QVERIFY(rig.opened);
+    QSignalSpy results(rig.load.get(), &PumpSettingsLoad::loadResult);
+    const QString path = mDir.filePath(QStringLiteral("bad.json"));
+    QVERIFY(WriteAll(path, content));
+
+    rig.load->load(QUrl::fromLocalFile(path));
+    QVERIFY(results.size() == 1 || results.wait(5000));
+    QCOMPARE(Taken(results), (Results{{false, Result(result)}}));
+    QVERIFY(!rig.load->IsBusy()); // no reset to come
+    QTest::qWait(50);
+    QCOMPARE(rig.sets, QStringList());
+    QCOMPARE(rig.resets, QStringList());
+}
+
+void TestPumpSettings::fileThatCannotBeOpened_data()
+{
+    QTest::addColumn<bool>("load");
+    QTest::addColumn<QUrl>("url");
+    const QUrl missingFolder = QUrl::fromLocalFile(mDir.filePath(QStringLiteral("no/such/folder/settings.json")));
+    QTest::newRow("load: missing file") << true << QUrl::fromLocalFile(mDir.filePath(QStringLiteral("none.json")));
+    QTest::newRow("load: a folder") << true << QUrl::fromLocalFile(mDir.path());
+    QTest::newRow("load: not a local file") << true << QUrl(QStringLiteral("https://example.invalid/s.json"));
+    QTest::newRow("save: missing folder") << false << missingFolder;
+    QTest::newRow("save: a folder") << false << QUrl::fromLocalFile(mDir.path());
+    QTest::newRow("save: not a local file") << false << QUrl(QStringLiteral("https://example.invalid/s.json"));
+}
+
+// Reported at once; the pump is not asked anything and nothing is created.
+void TestPumpSettings::fileThatCannotBeOpened()
+{
+    QFETCH(bool, load);
+    QFETCH(QUrl, url);
+    Rig rig(sim::PumpProfile::analoguePump());
+    QSignalSpy loads(rig.load.get(), &PumpSettingsLoad::loadResult);
+    QSignalSpy saves(rig.save.get(), &PumpSettingsSave::saveResult);
+    const QStringList before = QDir(mDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    if (load)
+        rig.load->load(url);
+    else
+        rig.save->save(url);
+    QCOMPARE(Taken(load ? loads : saves), (Results{{false, Result::FileOpenError}}));
+    QVERIFY(!rig.load->IsBusy() && !rig.save->IsBusy());
+    QTest::qWait(50);
+    QCOMPARE(rig.requests, 0);
+    QCOMPARE(QDir(mDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+}
+
+void TestPumpSettings::readOnlyFileLoads()
+{
+    Rig rig(sim::PumpProfile::networkPump());
+    QSignalSpy results(rig.load.get(), &PumpSettingsLoad::loadResult);
+    const QString path = mDir.filePath(QStringLiteral("read-only.json"));
+    QVERIFY(QFile::copy(DataFile(QStringLiteral("network.json")), path));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+
+    rig.load->load(QUrl::fromLocalFile(path));
+    QVERIFY(results.wait(5000));
+    QCOMPARE(Taken(results), (Results{{true, Result::SuccessRebooting}}));
+    QCOMPARE(ReadAll(path), ReadAll(DataFile(QStringLiteral("network.json"))));
+}
+
+// An acceleration beyond the pump's limits: every Set still goes out, the pump takes
+// the others, and the load ends without a reset.
+void TestPumpSettings::refusedSetEndsWithoutReset()
+{
+    Rig rig(sim::PumpProfile::analoguePump());
+    QSignalSpy results(rig.load.get(), &PumpSettingsLoad::loadResult);
+    QSignalSpy resets(&rig.pump.device(), &sim::PumpDevice::resetReceived);
+    const QString path = mDir.filePath(QStringLiteral("refused.json"));
+    QVERIFY(WriteAll(path, Json(Changed(Golden("analogue.json"), {"oemPump", "accelRpmPerSecond"}, 9000))));
+
+    rig.load->load(QUrl::fromLocalFile(path));
+    QVERIFY(results.wait(5000));
+    QCOMPARE(Taken(results), (Results{{false, Result::ApplyError}}));
+    QCOMPARE(rig.sets.size(), 10);
+    QCOMPARE(rig.sets.at(7), QStringLiteral("3/1 att=5 [00 a0 0c 46]"));
+    QVERIFY(!rig.load->IsBusy());
+    QVERIFY(!resets.wait(2000));
+    QCOMPARE(rig.resets, QStringList());
+}
+
+// The pump stops answering after the first Set: the resends are given up, which is not
+// a refusal, and the pass ends by its time-out with no reset.
+void TestPumpSettings::pumpFallingSilentDuringLoadTimesOut()
+{
+    Rig rig(sim::PumpProfile::networkPump());
+    QSignalSpy results(rig.load.get(), &PumpSettingsLoad::loadResult);
+    QObject::connect(&rig.pump.device(), &sim::PumpDevice::requestReceived, [&rig](const sim::Request& request) {
+        if (request.operation == bp::Set)
+            rig.pump.device().setMisbehaviour(sim::Misbehaviour{true});
+    });
+    values::LogCapture log;
+    QElapsedTimer clock;
+    clock.start();
+
+    rig.load->load(QUrl::fromLocalFile(DataFile(QStringLiteral("network.json"))));
+    QVERIFY(results.wait(7000));
+    QVERIFY2(clock.elapsed() >= 4900, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(Taken(results), (Results{{false, Result::PumpResponseTimeout}}));
+    QVERIFY(log.take().contains(QStringLiteral("INFO OnTimeout: Timed out applying config.")));
+    QVERIFY(!rig.load->IsBusy());
+    QCOMPARE(rig.resets, QStringList());
+}
+
+void TestPumpSettings::saveToSilentPumpKeepsTheOldFile()
+{
+    Rig rig(sim::PumpProfile::analoguePump());
+    rig.pump.device().setMisbehaviour(sim::Misbehaviour{true});
+    QSignalSpy results(rig.save.get(), &PumpSettingsSave::saveResult);
+    const QString old = mDir.filePath(QStringLiteral("old.json"));
+    const QString fresh = mDir.filePath(QStringLiteral("fresh.json"));
+    QVERIFY(WriteAll(old, "{\"kept\": true}\n"));
+
+    rig.save->save(QUrl::fromLocalFile(old));
+    QVERIFY(results.wait(7000));
+    QCOMPARE(Taken(results), (Results{{false, Result::PumpResponseTimeout}}));
+    QCOMPARE(ReadAll(old), QByteArray("{\"kept\": true}\n"));
+
+    // A new name is not created by a save that fails.
+    rig.save->save(QUrl::fromLocalFile(fresh));
+    QVERIFY(results.wait(7000));
+    QCOMPARE(Taken(results), (Results{{false, Result::PumpResponseTimeout}}));
+    QVERIFY(!QFile::exists(fresh));
+}
+
+// While a save runs, another save and a load are refused and logged, and report
+// nothing; the save that runs reports once.
+void TestPumpSettings::oneOperationAtATime()
+{
+    Rig rig(sim::PumpProfile::networkPump());
+    QSignalSpy loads(rig.load.get(), &PumpSettingsLoad::loadResult);
+    QSignalSpy saves(rig.save.get(), &PumpSettingsSave::saveResult);
+    values::LogCapture log;
+    const QString first = mDir.filePath(QStringLiteral("first.json"));
+    const QString second = mDir.filePath(QStringLiteral("second.json"));
+
+    rig.save->save(QUrl::fromLocalFile(first));
+    rig.save->save(QUrl::fromLocalFile(second));
+    rig.load->load(QUrl::fromLocalFile(DataFile(QStringLiteral("network.json"))));
+    const QStringList refusals = log.take().filter(QStringLiteral("refused"));
+    QCOMPARE(refusals, (QStringList{"WARN save refused: a settings save or load is running",
+                                     "WARN load refused: a settings save or load is running"}));
+
+    QVERIFY(saves.wait(5000));
+    QCOMPARE(Taken(saves), (Results{{true, Result::Success}}));
+    QCOMPARE(ReadAll(first), ReadAll(DataFile(QStringLiteral("network.json"))));
+    QVERIFY(!QFile::exists(second));
+    QTest::qWait(100);
+    QCOMPARE(loads.size(), 0);
+    QCOMPARE(rig.sets, QStringList());
+
+    // Once it has ended, a load may start; a save is refused until the load's reset.
+    rig.load->load(QUrl::fromLocalFile(DataFile(QStringLiteral("network.json"))));
+    QVERIFY(loads.wait(5000));
+    QCOMPARE(Taken(loads), (Results{{true, Result::SuccessRebooting}}));
+    rig.save->save(QUrl::fromLocalFile(second));
+    QCOMPARE(saves.size(), 0);
+    QVERIFY(!QFile::exists(second));
+}
+
+QTEST_GUILESS_MAIN(TestPumpSettings)
+
+#include "tst_pumpsettings.moc"
