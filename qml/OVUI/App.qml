@@ -5,6 +5,7 @@ import cpp.PumpDetailsController 1.0
 import cpp.PumpValuesController 1.0
 import cpp.PumpApplicationSpeedController 1.0
 import cpp.PumpFaultsSortFilterProxyModel 1.0
+import cpp.PumpSettingsController 1.0
 
 Window {
     id: root
@@ -26,6 +27,7 @@ Window {
             if (PumpSessionController.pumpConnected) {
                 PumpValuesController.subscribe()
                 PumpApplicationSpeedController.subscribe()
+                PumpSettingsController.getControlInput()
             }
         }
     }
@@ -83,6 +85,8 @@ Window {
 
                 Text { text: "Speed (rpm)" }
                 Text { objectName: "speedText"; text: root.fixed(PumpValuesController.pumpActualSpeedDrpm / 10, 1) }
+                Text { text: "Control input" }
+                Text { objectName: "controlInputText"; text: PumpSettingsController.pumpControlInput }
                 Text { text: "Direction" }
                 Text { objectName: "directionText"; text: PumpValuesController.direction }
                 Text { text: "Application speed (rpm)" }

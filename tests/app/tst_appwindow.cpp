@@ -68,6 +68,7 @@ void TestAppWindow::showsThePumpOnceConnectedAndStopsTheSessionOnClose()
         // Live readings follow the running pump; a fault it raises is listed, and goes when it clears.
         QTRY_VERIFY_WITH_TIMEOUT(QLocale().toDouble(textOf(root, "speedText")) > 10.0, 5000);
         QTRY_VERIFY(QLocale().toDouble(textOf(root, "supplyText")) > 20.0);
+        QTRY_COMPARE(textOf(root, "controlInputText"), QStringLiteral("Current"));
         auto* faults = root->findChild<QObject*>(QStringLiteral("faultRepeater"));
         QVERIFY(faults != nullptr);
         QCOMPARE(faults->property("count").toInt(), 0);
