@@ -16,6 +16,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "FirmwareSim.h"
 #include "PumpProfiles.h"
 #include "SimulatedPump.h"
 
@@ -111,6 +112,9 @@ int main(int argc, char* argv[])
         {QStringLiteral("garbage-every"), QStringLiteral("Send a burst of junk bytes every <ms>."),
          QStringLiteral("ms")},
         {QStringLiteral("garbage-before-reply"), QStringLiteral("Send a burst of junk bytes before each reply.")},
+        {QStringLiteral("firmware-failure"),
+         QStringLiteral("End every firmware transfer with this failure: erase, program, verify or silence."),
+         QStringLiteral("kind")},
         {QStringLiteral("hang-up-after"), QStringLiteral("Hang up after <seconds>, then exit."),
          QStringLiteral("seconds")},
         {QStringLiteral("verbose"), QStringLiteral("Log every received request on stderr.")},
@@ -126,12 +130,15 @@ int main(int argc, char* argv[])
                                                                         : QStringLiteral("analogue"));
     int productType = profile ? profile->productType : sim::PumpDevice::kDefaultProductType;
     quint8 version[3] = {1, 18, 0};
+    const std::optional<sim::FirmwareSim::Outcome> firmwareOutcome = sim::FirmwareSim::outcomeNamed(
+        parser.isSet(QStringLiteral("firmware-failure")) ? parser.value(QStringLiteral("firmware-failure"))
+                                                         : QStringLiteral("success"));
     double hangUpAfterSeconds = 0;
     bool hangUpOk = true;
     if (parser.isSet(QStringLiteral("hang-up-after"))) {
         hangUpAfterSeconds = parser.value(QStringLiteral("hang-up-after")).toDouble(&hangUpOk);
     }
-    if (!profile || !ParseCount(parser, QStringLiteral("reply-delay"), misbehaviour.replyDelayMs)
+    if (!profile || !firmwareOutcome || !ParseCount(parser, QStringLiteral("reply-delay"), misbehaviour.replyDelayMs)
         || !ParseCount(parser, QStringLiteral("drop-every"), misbehaviour.dropEveryKthReply)
         || !ParseCount(parser, QStringLiteral("garbage-every"), misbehaviour.garbageIntervalMs)
         || !ParseCount(parser, QStringLiteral("product-type"), productType) || productType > 255
@@ -148,6 +155,7 @@ int main(int argc, char* argv[])
     device.setProfile(*profile);
     device.setProductType(quint8(productType));
     device.setMisbehaviour(misbehaviour);
+    sim::FirmwareSim::of(device)->setOutcome(*firmwareOutcome);
     if (parser.isSet(QStringLiteral("verbose"))) {
         QObject::connect(&device, &sim::PumpDevice::requestReceived, [](const sim::Request& request) {
             std::fprintf(stderr, "RX %s\n", qPrintable(request.describe()));

@@ -1,5 +1,6 @@
 #include "ControllerRegistry.h"
 
+#include "Controller/FirmwareUpdateController.h"
 #include "Controller/PumpApplicationSpeedController.h"
 #include "Controller/PumpDetailsController.h"
 #include "Controller/PumpNetworkController.h"
@@ -8,12 +9,14 @@
 #include "Controller/PumpValuesController.h"
 #include "Controller/QmlSingleton.h"
 #include "Core/Communication/ProtocolCommsInterface.h"
+#include "Model/FirmwareUpdate/MiniZipReader.h"
 #include "Model/PumpValues/PumpValues.h"
 #include "Model/SpeedResolution/SpeedResolution.h"
 
 namespace communication {
 
-ControllerRegistry::ControllerRegistry(ProtocolCommsInterface* comms, PumpValues* values, QObject* application)
+ControllerRegistry::ControllerRegistry(ProtocolCommsInterface* comms, PumpValues* values,
+                                       common::MiniZipReader* zipReader, QObject* application)
     : QObject(nullptr)
     , mApplication(application)
     , mValues(values)
@@ -27,9 +30,12 @@ ControllerRegistry::ControllerRegistry(ProtocolCommsInterface* comms, PumpValues
     , mSpeedResolutionFrequency(new speedResolution::SpeedResolutionFrequency())
     , mSpeedRangeController(new PumpSpeedRangeController(comms, values, mSpeedResolutionCurrent,
                                                          mSpeedResolutionVoltage, mSpeedResolutionFrequency, this))
+    , mFirmwareUpdateController(new firmwareUpdate::FirmwareUpdateController(
+          this, zipReader, mDetailsController, mSessionController, comms->protocolObjects(), values, comms))
 {
     RegisterApplicationSpeedController();
     RegisterDetailsController();
+    RegisterFirmwareUpdateController();
     RegisterNetworkController();
     RegisterSessionController();
     RegisterValuesController();
@@ -57,6 +63,12 @@ void ControllerRegistry::RegisterDetailsController()
 {
     deleteOnQuit(mApplication, mDetailsController);
     publishQmlSingleton(mDetailsController);
+}
+
+void ControllerRegistry::RegisterFirmwareUpdateController()
+{
+    deleteOnQuit(mApplication, mFirmwareUpdateController);
+    publishQmlSingleton(mFirmwareUpdateController);
 }
 
 void ControllerRegistry::RegisterNetworkController()
