@@ -9,6 +9,7 @@
 #include "Controller/ModelRegistry.h"
 #include "Core/Communication/ProtocolComms.h"
 #include "Core/Communication/ProtocolRequestLogWrapper.h"
+#include "Model/FirmwareUpdate/MiniZipReader.h"
 #include "Model/PumpValues/PumpValues.h"
 
 // Builds the registries as the application does, before any QML engine exists,
@@ -17,7 +18,8 @@ struct Core {
     Core()
         : comms(&requestLog)
         , values(&comms)
-        , controllers(&comms, &values, QCoreApplication::instance())
+        , zipReader(new common::MiniZipReader(&comms))
+        , controllers(&comms, &values, zipReader, QCoreApplication::instance())
         , models(&values, &controllers, QCoreApplication::instance())
     {
     }
@@ -25,6 +27,7 @@ struct Core {
     communication::ProtocolRequestLogWrapper requestLog;
     communication::ProtocolComms comms;
     communication::PumpValues values;
+    common::MiniZipReader* zipReader; // a child of the link
     communication::ControllerRegistry controllers;
     models::ModelRegistry models;
 };

@@ -144,19 +144,20 @@ void TestProtocolObjects::registration()
     QStringList registered;
     for (const bp::ProtocolMessageHandler* handler : engine.handlers)
         registered << QStringLiteral("%1/%2").arg(handler->object).arg(handler->instance);
-    QCOMPARE(registered, (QStringList{"4/3", "4/4", "4/1", "1/1", "3/1", "3/2", "7/1", "6/1", "1/2", "2/2", "0/2", "0/0", "0/1", "2/1", "5/1"}));
+    QCOMPARE(registered, (QStringList{"4/3", "4/4", "4/1", "1/1", "1/3", "3/1", "3/2", "7/1", "6/1", "1/2", "2/2", "0/2", "0/0", "0/1", "2/1", "5/1"}));
     QCOMPARE(engine.handlers.at(0), static_cast<bp::ProtocolMessageHandler*>(objects.analogCalibrationObject()));
     QCOMPARE(engine.handlers.at(1), static_cast<bp::ProtocolMessageHandler*>(objects.analogFilterObject()));
     QCOMPARE(engine.handlers.at(2), static_cast<bp::ProtocolMessageHandler*>(objects.analogInputObject()));
     QCOMPARE(engine.handlers.at(3), static_cast<bp::ProtocolMessageHandler*>(objects.deviceObject()));
-    QCOMPARE(engine.handlers.at(4), static_cast<bp::ProtocolMessageHandler*>(objects.motorObject()));
-    QCOMPARE(engine.handlers.at(5), static_cast<bp::ProtocolMessageHandler*>(objects.motorStepperObject()));
-    QCOMPARE(engine.handlers.at(6), static_cast<bp::ProtocolMessageHandler*>(objects.loggerObject()));
-    QCOMPARE(engine.handlers.at(7), static_cast<bp::ProtocolMessageHandler*>(objects.networkObject()));
-    QCOMPARE(engine.handlers.at(8), static_cast<bp::ProtocolMessageHandler*>(objects.oemDeviceObject()));
-    QCOMPARE(engine.handlers.at(9), static_cast<bp::ProtocolMessageHandler*>(objects.primeObject()));
-    QCOMPARE(engine.handlers.at(11), static_cast<bp::ProtocolMessageHandler*>(objects.protocolObject()));
-    QCOMPARE(engine.handlers.at(13), static_cast<bp::ProtocolMessageHandler*>(objects.pumpObject()));
+    QCOMPARE(engine.handlers.at(4), static_cast<bp::ProtocolMessageHandler*>(objects.firmwareUpdateObject()));
+    QCOMPARE(engine.handlers.at(5), static_cast<bp::ProtocolMessageHandler*>(objects.motorObject()));
+    QCOMPARE(engine.handlers.at(6), static_cast<bp::ProtocolMessageHandler*>(objects.motorStepperObject()));
+    QCOMPARE(engine.handlers.at(7), static_cast<bp::ProtocolMessageHandler*>(objects.loggerObject()));
+    QCOMPARE(engine.handlers.at(8), static_cast<bp::ProtocolMessageHandler*>(objects.networkObject()));
+    QCOMPARE(engine.handlers.at(9), static_cast<bp::ProtocolMessageHandler*>(objects.oemDeviceObject()));
+    QCOMPARE(engine.handlers.at(10), static_cast<bp::ProtocolMessageHandler*>(objects.primeObject()));
+    QCOMPARE(engine.handlers.at(12), static_cast<bp::ProtocolMessageHandler*>(objects.protocolObject()));
+    QCOMPARE(engine.handlers.at(14), static_cast<bp::ProtocolMessageHandler*>(objects.pumpObject()));
     QCOMPARE(engine.handlers.back(), static_cast<bp::ProtocolMessageHandler*>(objects.speedCommanderObject()));
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "AnalogSim.h"
+#include "FirmwareSim.h"
 #include "MotorSim.h"
 #include "Protocol/CobsTransport.h"
 #include "Protocol/Protocol.h"
@@ -250,6 +251,7 @@ void PumpDevice::setProfile(const PumpProfile& profile)
     SpeedCommanderSim::install(*this);
     MotorSim::install(*this, profile.isStepperPump);
     PumpSim::install(*this, profile.isNetworkPump);
+    FirmwareSim::install(*this);
     PumpModel::install(*this); // last: it starts from the values above
 }
 
@@ -474,6 +476,22 @@ void PumpDevice::sendUpdate(const Address& address)
     update.CommitWriter();
     // A full request log (nobody answering) simply loses the update.
     (void)mLink->engine.Send(update);
+}
+
+bool PumpDevice::sendRequest(const Address& address, quint8 operation, const QByteArray& payload)
+{
+    bp::ProtocolMessage request;
+    request.type = msg::Request;
+    request.object = address.object;
+    request.instance = address.instance;
+    request.attribute = address.attribute;
+    request.operation = operation;
+    request.rawOperation = operation;
+    if (!request.GetWriter().WriteBytes(payload.constData(), std::size_t(payload.size()))) {
+        return false;
+    }
+    request.CommitWriter();
+    return mLink->engine.Send(request);
 }
 
 void PumpDevice::onValueChanged(const Address& address)

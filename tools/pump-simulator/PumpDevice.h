@@ -113,6 +113,11 @@ public:
     bool sessionActive() const { return mSessionActive; }
     bool isSubscribed(const Address& address) const { return mSubscriptions.count(address) != 0; }
 
+    // A request of the pump's own (an Update, a firmware data request); its answer, or
+    // the log's time-out for it, comes back through updateAnswered. False when it could
+    // not be sent (payload too long, request log full).
+    bool sendRequest(const Address& address, quint8 operation, const QByteArray& payload);
+
     void setMisbehaviour(const Misbehaviour& misbehaviour);
     const Misbehaviour& misbehaviour() const { return mMisbehaviour; }
 

@@ -18,6 +18,7 @@
 
 #include "Bytes.h"
 #include "ProtocolTestSim.h"
+#include "FirmwareSim.h"
 #include "PumpProfiles.h"
 #include "PumpSim.h"
 #include "SimulatedPump.h"
@@ -120,6 +121,9 @@ int main(int argc, char* argv[])
          QStringLiteral("Serve the protocol test objects wrongly: all, or any of %1, joined by commas.")
              .arg(sim::ProtocolTestSim::Faults::names().join(QStringLiteral(", "))),
          QStringLiteral("faults")},
+        {QStringLiteral("firmware-failure"),
+         QStringLiteral("End every firmware transfer with this failure: erase, program, verify or silence."),
+         QStringLiteral("kind")},
         {QStringLiteral("hang-up-after"), QStringLiteral("Hang up after <seconds>, then exit."),
          QStringLiteral("seconds")},
         {QStringLiteral("control-input"),
@@ -142,6 +146,9 @@ int main(int argc, char* argv[])
                                                                         : QStringLiteral("analogue"));
     int productType = profile ? profile->productType : sim::PumpDevice::kDefaultProductType;
     quint8 version[3] = {1, 18, 0};
+    const std::optional<sim::FirmwareSim::Outcome> firmwareOutcome = sim::FirmwareSim::outcomeNamed(
+        parser.isSet(QStringLiteral("firmware-failure")) ? parser.value(QStringLiteral("firmware-failure"))
+                                                         : QStringLiteral("success"));
     double hangUpAfterSeconds = 0;
     bool hangUpOk = true;
     if (parser.isSet(QStringLiteral("hang-up-after"))) {
@@ -154,7 +161,7 @@ int main(int argc, char* argv[])
         Fail(QStringLiteral("invalid option value (see --help)"));
         return 2;
     }
-    if (!profile || !ParseCount(parser, QStringLiteral("reply-delay"), misbehaviour.replyDelayMs)
+    if (!profile || !firmwareOutcome || !ParseCount(parser, QStringLiteral("reply-delay"), misbehaviour.replyDelayMs)
         || !ParseCount(parser, QStringLiteral("drop-every"), misbehaviour.dropEveryKthReply)
         || !ParseCount(parser, QStringLiteral("garbage-every"), misbehaviour.garbageIntervalMs)
         || !ParseCount(parser, QStringLiteral("product-type"), productType) || productType > 255
@@ -197,6 +204,7 @@ int main(int argc, char* argv[])
         }
         sim::ProtocolTestSim::install(device)->setFaults(*faults);
     }
+    sim::FirmwareSim::of(device)->setOutcome(*firmwareOutcome);
     if (parser.isSet(QStringLiteral("verbose"))) {
         QObject::connect(&device, &sim::PumpDevice::requestReceived, [](const sim::Request& request) {
             std::fprintf(stderr, "RX %s\n", qPrintable(request.describe()));

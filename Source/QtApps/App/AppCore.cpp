@@ -8,6 +8,7 @@
 #include "Controller/ModelRegistry.h"
 #include "Core/Communication/ProtocolComms.h"
 #include "Logger/LoggerInstantiation.h"
+#include "Model/FirmwareUpdate/MiniZipReader.h"
 
 AppCore::~AppCore()
 {
@@ -22,7 +23,9 @@ void AppCore::setUp(QApplication* application)
 {
     comms = new communication::ProtocolComms(&requestLog);
     values.emplace(comms);
-    controllers = new communication::ControllerRegistry(comms, &*values, application);
+    // A child of the link: it moves into the link's thread and goes with it.
+    auto* zipReader = new common::MiniZipReader(comms);
+    controllers = new communication::ControllerRegistry(comms, &*values, zipReader, application);
     models = new ::models::ModelRegistry(&*values, controllers, application);
     loggerInstance = new logger::LoggerInstantiation(QCoreApplication::applicationName());
 

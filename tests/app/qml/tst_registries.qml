@@ -14,6 +14,7 @@ import cpp.PumpSettingsController 1.0
 import cpp.PumpAnalogFilterController
 import cpp.PumpLogModel 1.0
 import cpp.PumpTorqueTargetsModel
+import cpp.FirmwareUpdateController 1.0
 
 TestCase {
     name: "Registries"
@@ -169,6 +170,31 @@ TestCase {
         PumpTorqueTargetsModel.getTorqueTargets()
         compare(PumpLogModel.rowCount(), 0)
         compare(PumpTorqueTargetsModel.rowCount(), 0)
+    }
+
+    // Properties are read-only texts and flags; a bad bundle is reported at once.
+    function test_firmwareUpdateBeforeAnyPump() {
+        const c = FirmwareUpdateController
+        const stamp = /^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d: /
+        compare(c.images.length, 0)
+        compare(c.progressText, "Firmware not loaded or not connected [  0%]")
+        compare(c.progressValue, 0)
+        compare(c.status.replace(stamp, ""), "[  0%] Firmware not loaded or not connected")
+        compare([c.updateEnabled, c.updating], [false, false])
+        compare(c.errorDescription, "")
+
+        let errors = 0
+        const count = () => { ++errors }
+        c.errorOccurred.connect(count)
+        c.loadBundle("file:///no/such/dir/pump.bundle")
+        c.errorOccurred.disconnect(count)
+        compare(errors, 1)
+        compare(c.errorDescription, "The selected firmware bundle is invalid.")
+        compare(c.status.replace(stamp, ""), "The selected firmware bundle is invalid.")
+
+        c.startUpdate(0)
+        compare([c.updateEnabled, c.updating], [false, false])
+        compare(c.progressText, "Firmware not loaded or not connected [  0%]")
     }
 
     function test_oneObjectPerModule() {

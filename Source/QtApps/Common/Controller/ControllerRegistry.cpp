@@ -1,6 +1,7 @@
 #include "ControllerRegistry.h"
 
 #include "Controller/PumpAnalogFilterController.h"
+#include "Controller/FirmwareUpdateController.h"
 #include "Controller/PumpApplicationSpeedController.h"
 #include "Controller/PumpDetailsController.h"
 #include "Controller/PumpNetworkController.h"
@@ -10,12 +11,14 @@
 #include "Controller/PumpValuesController.h"
 #include "Controller/QmlSingleton.h"
 #include "Core/Communication/ProtocolCommsInterface.h"
+#include "Model/FirmwareUpdate/MiniZipReader.h"
 #include "Model/PumpValues/PumpValues.h"
 #include "Model/SpeedResolution/SpeedResolution.h"
 
 namespace communication {
 
-ControllerRegistry::ControllerRegistry(ProtocolCommsInterface* comms, PumpValues* values, QObject* application)
+ControllerRegistry::ControllerRegistry(ProtocolCommsInterface* comms, PumpValues* values,
+                                       common::MiniZipReader* zipReader, QObject* application)
     : QObject(nullptr)
     , mApplication(application)
     , mValues(values)
@@ -31,10 +34,13 @@ ControllerRegistry::ControllerRegistry(ProtocolCommsInterface* comms, PumpValues
     , mSpeedRangeController(new PumpSpeedRangeController(comms, values, mSpeedResolutionCurrent,
                                                          mSpeedResolutionVoltage, mSpeedResolutionFrequency, this))
     , mSettingsController(new PumpSettingsController(values, this))
+    , mFirmwareUpdateController(new firmwareUpdate::FirmwareUpdateController(
+          this, zipReader, mDetailsController, mSessionController, comms->protocolObjects(), values, comms))
 {
     RegisterPumpAnalogFilterController();
     RegisterApplicationSpeedController();
     RegisterDetailsController();
+    RegisterFirmwareUpdateController();
     RegisterNetworkController();
     RegisterSessionController();
     RegisterSettingsController();
@@ -69,6 +75,12 @@ void ControllerRegistry::RegisterDetailsController()
 {
     deleteOnQuit(mApplication, mDetailsController);
     publishQmlSingleton(mDetailsController);
+}
+
+void ControllerRegistry::RegisterFirmwareUpdateController()
+{
+    deleteOnQuit(mApplication, mFirmwareUpdateController);
+    publishQmlSingleton(mFirmwareUpdateController);
 }
 
 void ControllerRegistry::RegisterNetworkController()

@@ -2,6 +2,14 @@
 
 #include <QObject>
 
+namespace common {
+class MiniZipReader;
+}
+
+namespace firmwareUpdate {
+class FirmwareUpdateController;
+}
+
 namespace speedResolution {
 class SpeedResolutionCurrent;
 class SpeedResolutionFrequency;
@@ -26,17 +34,26 @@ class PumpValuesController;
 class ControllerRegistry : public QObject {
     Q_OBJECT
 public:
-    ControllerRegistry(ProtocolCommsInterface* comms, PumpValues* values, QObject* application);
+    // The zip reader may be null: the firmware update then has no bundles to read.
+    ControllerRegistry(ProtocolCommsInterface* comms, PumpValues* values, common::MiniZipReader* zipReader,
+                       QObject* application);
+    // Without a zip reader, for tests that have no use for firmware bundles.
+    ControllerRegistry(ProtocolCommsInterface* comms, PumpValues* values, QObject* application)
+        : ControllerRegistry(comms, values, nullptr, application)
+    {
+    }
     // Deletes the speed-resolution calculators, which have no parent.
     ~ControllerRegistry() override;
 
     PumpSessionController* sessionController() const { return mSessionController; }
     PumpDetailsController* detailsController() const { return mDetailsController; }
+    firmwareUpdate::FirmwareUpdateController* firmwareUpdateController() const { return mFirmwareUpdateController; }
 
 private:
     void RegisterPumpAnalogFilterController();
     void RegisterApplicationSpeedController();
     void RegisterDetailsController();
+    void RegisterFirmwareUpdateController();
     void RegisterNetworkController();
     void RegisterSessionController();
     void RegisterSettingsController();
@@ -56,6 +73,7 @@ private:
     speedResolution::SpeedResolutionFrequency* mSpeedResolutionFrequency;
     PumpSpeedRangeController* mSpeedRangeController;
     PumpSettingsController* mSettingsController;
+    firmwareUpdate::FirmwareUpdateController* mFirmwareUpdateController;
 };
 
 } // namespace communication

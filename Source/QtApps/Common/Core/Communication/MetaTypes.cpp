@@ -3,6 +3,7 @@
 #include "Core/Communication/ProtocolObjects/AnalogFilterData.h"
 #include "Core/Communication/ProtocolObjects/CelerationLimits.h"
 #include "Core/Communication/ProtocolObjects/DeviceObject/DeviceDetails.h"
+#include "Core/Communication/ProtocolObjects/DeviceObject/FirmwareUpdateObject.h"
 #include "Core/Communication/ProtocolObjects/DeviceObject/PumpDetails.h"
 #include "Core/Communication/ProtocolObjects/DeviceObject/QPumpHeadParameterTypes.h"
 #include "Core/Communication/ProtocolObjects/MotorObject.h"
@@ -10,6 +11,7 @@
 #include "Core/Communication/ProtocolObjects/PumpObject.h"
 #include "Core/Communication/ProtocolObjects/QSpeedRangeProfile.h"
 #include "Core/Communication/ProtocolObjects/SemanticVersion.h"
+#include "Model/FirmwareUpdate/FirmwareBundle.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -40,9 +42,15 @@ void registerMetaTypes()
         qRegisterMetaType<QList<float>>();
         qRegisterMetaType<baltrin::protocol::message::Status>();
         qRegisterMetaType<baltrin::protocol::message::Type>();
+        qRegisterMetaType<firmwareUpdate::FirmwareBundle::ImageType>();
+        qRegisterMetaType<QList<firmwareUpdate::FirmwareBundle::ImageType>>();
+        qRegisterMetaType<firmwareUpdate::FirmwareBundle::InfoType>();
+        qRegisterMetaType<baltrin::firmwareUpdate::FirmwareUpdateStage>();
         // The attribute arguments are declared with these spellings.
         qRegisterMetaType<std::uint8_t>("std::uint8_t");
         qRegisterMetaType<std::uint8_t>("uint8_t");
+        qRegisterMetaType<std::uint16_t>("std::uint16_t");
+        qRegisterMetaType<std::uint16_t>("uint16_t");
         qRegisterMetaType<std::uint32_t>("std::uint32_t");
         qRegisterMetaType<std::uint32_t>("uint32_t");
         qRegisterMetaType<std::int32_t>("std::int32_t");

@@ -9,6 +9,7 @@ ProtocolObjects::ProtocolObjects(baltrin::protocol::ProtocolMessagingInterface* 
     , mAnalogFilterObject(protocol, sendLock)
     , mAnalogInputObject(protocol, sendLock)
     , mDeviceObject(protocol, sendLock)
+    , mFirmwareUpdateObject(protocol, sendLock)
     , mMotorObject(protocol, sendLock)
     , mMotorStepperObject(protocol, sendLock)
     , mLoggerObject(protocol, sendLock)
@@ -25,6 +26,7 @@ ProtocolObjects::ProtocolObjects(baltrin::protocol::ProtocolMessagingInterface* 
     protocol->RegisterMessageHandler(&mAnalogFilterObject);
     protocol->RegisterMessageHandler(&mAnalogInputObject);
     protocol->RegisterMessageHandler(&mDeviceObject);
+    protocol->RegisterMessageHandler(&mFirmwareUpdateObject);
     protocol->RegisterMessageHandler(&mMotorObject);
     protocol->RegisterMessageHandler(&mMotorStepperObject);
     protocol->RegisterMessageHandler(&mLoggerObject);
@@ -56,6 +58,11 @@ AnalogInputObject* ProtocolObjects::analogInputObject()
 DeviceObject* ProtocolObjects::deviceObject()
 {
     return &mDeviceObject;
+}
+
+FirmwareUpdateObject* ProtocolObjects::firmwareUpdateObject()
+{
+    return &mFirmwareUpdateObject;
 }
 
 MotorObject* ProtocolObjects::motorObject()

@@ -4,6 +4,7 @@
 #include "Core/Communication/ProtocolObjects/AnalogFilterObject.h"
 #include "Core/Communication/ProtocolObjects/AnalogInputObject.h"
 #include "Core/Communication/ProtocolObjects/DeviceObject/DeviceObject.h"
+#include "Core/Communication/ProtocolObjects/DeviceObject/FirmwareUpdateObject.h"
 #include "Core/Communication/ProtocolObjects/DeviceObject/OemDeviceObject.h"
 #include "Core/Communication/ProtocolObjects/LoggerObject.h"
 #include "Core/Communication/ProtocolObjects/MotorObject.h"
@@ -34,6 +35,7 @@ public:
     AnalogFilterObject* analogFilterObject();
     AnalogInputObject* analogInputObject();
     DeviceObject* deviceObject();
+    FirmwareUpdateObject* firmwareUpdateObject();
     MotorObject* motorObject();
     MotorStepperObject* motorStepperObject();
     LoggerObject* loggerObject();
@@ -52,6 +54,7 @@ private:
     AnalogFilterObject mAnalogFilterObject;
     AnalogInputObject mAnalogInputObject;
     DeviceObject mDeviceObject;
+    FirmwareUpdateObject mFirmwareUpdateObject;
     MotorObject mMotorObject;
     MotorStepperObject mMotorStepperObject;
     LoggerObject mLoggerObject;

@@ -1,0 +1,211 @@
+#include "FirmwareUpdateController.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QEvent>
+#include <QMetaObject>
+#include <QThread>
+
+#include <iterator>
+
+#include "Logger/Logger.h"
+
+namespace firmwareUpdate {
+
+using State = FirmwareUpdateModelState;
+
+namespace {
+
+// The controller's own texts for the pump's stages; the model logs other names.
+const char* stageDescription(baltrin::firmwareUpdate::FirmwareUpdateStage stage)
+{
+    static const char* const kDescriptions[] = {
+        QT_TRANSLATE_NOOP("FirmwareUpdateStageDescription", "Ready"),
+        QT_TRANSLATE_NOOP("FirmwareUpdateStageDescription", "Erasing"),
+        QT_TRANSLATE_NOOP("FirmwareUpdateStageDescription", "Erase failed"),
+        QT_TRANSLATE_NOOP("FirmwareUpdateStageDescription", "Programming"),
+        QT_TRANSLATE_NOOP("FirmwareUpdateStageDescription", "Program failed"),
+        QT_TRANSLATE_NOOP("FirmwareUpdateStageDescription", "Verifying"),
+        QT_TRANSLATE_NOOP("FirmwareUpdateStageDescription", "Verify failed"),
+        QT_TRANSLATE_NOOP("FirmwareUpdateStageDescription", "Failed"),
+        QT_TRANSLATE_NOOP("FirmwareUpdateStageDescription", "Success"),
+    };
+    const auto index = static_cast<std::size_t>(stage);
+    return index < std::size(kDescriptions) ? kDescriptions[index]
+                                            : QT_TRANSLATE_NOOP("FirmwareUpdateStageDescription", "Unknown");
+}
+
+} // namespace
+
+FirmwareUpdateController::FirmwareUpdateController(QObject* parent, common::ArchiveReaderInterface* reader,
+                                                   communication::PumpDetailsController* detailsController,
+                                                   communication::PumpSessionController* sessionController,
+                                                   communication::objects::ProtocolObjects* protocolObjects,
+                                                   communication::PumpValues* values, QObject* modelParent)
+    : QObject(parent)
+    , mModel(new FirmwareUpdateModel(modelParent, reader, detailsController, sessionController, protocolObjects,
+                                     values))
+{
+    connect(mModel, &FirmwareUpdateModel::bundleLoaded, this, &FirmwareUpdateController::onBundleLoaded);
+    connect(mModel, &FirmwareUpdateModel::imagesChanged, this, &FirmwareUpdateController::onImagesChanged);
+    connect(mModel, &FirmwareUpdateModel::stateChanged, this, &FirmwareUpdateController::onStateChanged);
+    connect(mModel, &FirmwareUpdateModel::statusUpdated, this, &FirmwareUpdateController::onStatusUpdated);
+    connect(mModel, &FirmwareUpdateModel::noFirmwareForPump, this, &FirmwareUpdateController::onNoFirmwareForPump);
+
+    mUpdating = false;
+    emit updatingChanged();
+    mUpdateEnabled = false;
+    emit updateEnabledChanged();
+    setProgress(tr("Firmware not loaded or not connected"), 0);
+}
+
+template <typename Call>
+bool FirmwareUpdateController::callModel(Call call)
+{
+    FirmwareUpdateModel* model = mModel.data();
+    if (model == nullptr) {
+        // The link, and the model with it, is gone at shut-down before this controller.
+        logWarning(QStringLiteral("Firmware update model not available"));
+        return false;
+    }
+    QThread* thread = model->thread();
+    if (thread == QThread::currentThread()) {
+        call(model);
+        return true;
+    }
+    if (!thread->isRunning()) {
+        logWarning(QStringLiteral("Firmware update model's thread is not running"));
+        return false;
+    }
+    QMetaObject::invokeMethod(
+        model, [model, &call]() { call(model); }, Qt::BlockingQueuedConnection);
+    // What the model emitted during the call waits in this thread's queue; take it now,
+    // so the properties show the call's outcome when it returns, in the model's order.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    return true;
+}
+
+void FirmwareUpdateController::startUpdate(int imageIndex)
+{
+    callModel([imageIndex](FirmwareUpdateModel* model) {
+        if (model->selectImage(imageIndex)) {
+            model->start();
+        }
+    });
+}
+
+void FirmwareUpdateController::loadBundle(QString bundleFile)
+{
+    const QString path = FirmwareBundle::pathFromUrl(bundleFile);
+    bool loaded = false;
+    callModel([&loaded, &path](FirmwareUpdateModel* model) { loaded = model->loadBundle(path); });
+    if (!loaded) {
+        mErrorDescription = tr("The selected firmware bundle is invalid.");
+        setStatus(mErrorDescription);
+        emit errorDescriptionChanged();
+        emit errorOccurred();
+    }
+}
+
+void FirmwareUpdateController::onBundleLoaded(firmwareUpdate::FirmwareBundle::InfoType bundle)
+{
+    QString text = tr("Firmware bundle loaded\nBuild version: %1\nBuild time: %2\nModels:\n")
+                       .arg(bundle.version, bundle.time.toString(Qt::ISODate));
+    for (const FirmwareBundle::ImageType& image : bundle.images) {
+        text += QStringLiteral(" * %1\n").arg(imageText(image));
+    }
+    setStatus(text);
+}
+
+void FirmwareUpdateController::onImagesChanged(QList<firmwareUpdate::FirmwareBundle::ImageType> images)
+{
+    mImages.clear();
+    for (const FirmwareBundle::ImageType& image : images) {
+        mImages.append(imageText(image));
+    }
+    emit imagesChanged();
+}
+
+void FirmwareUpdateController::onStateChanged(firmwareUpdate::FirmwareUpdateModelState state)
+{
+    struct Row {
+        State state;
+        bool updating;
+        int updateEnabled; // -1: unchanged
+        const char* text;
+        int percent;
+    };
+    static const Row kRows[] = {
+        {State::NotReady, false, 0, QT_TR_NOOP("Firmware not loaded or not connected"), 0},
+        {State::Ready, false, 1, QT_TR_NOOP("Ready to update"), 0},
+        {State::Updating, true, 0, QT_TR_NOOP("Updating..."), 0},
+        {State::TimedOut, false, -1, QT_TR_NOOP("Timed out waiting for response"), 100},
+        {State::Disconnected, false, -1, QT_TR_NOOP("Disconnected"), 100},
+        {State::Failed, false, 1, QT_TR_NOOP("Update failed"), 100},
+        {State::Success, false, -1, QT_TR_NOOP("Update succeeded!"), 100},
+        {State::Reboot, false, -1, QT_TR_NOOP("Rebooting..."), 100},
+    };
+    mModelState = state;
+    for (const Row& row : kRows) {
+        if (row.state != state) {
+            continue;
+        }
+        mUpdating = row.updating;
+        emit updatingChanged();
+        if (row.updateEnabled >= 0) {
+            mUpdateEnabled = row.updateEnabled != 0;
+            emit updateEnabledChanged();
+        }
+        setProgress(tr(row.text), row.percent);
+        return;
+    }
+}
+
+void FirmwareUpdateController::onStatusUpdated(baltrin::firmwareUpdate::FirmwareUpdateStage stage, size_t progress)
+{
+    // The state as of this report: both come queued from the model in the order it emitted them.
+    if (mModelState != State::Updating) {
+        return;
+    }
+    setProgress(QCoreApplication::translate("FirmwareUpdateStageDescription", stageDescription(stage)),
+                static_cast<int>(progress));
+}
+
+void FirmwareUpdateController::onNoFirmwareForPump()
+{
+    setError(tr("The selected firmware file does not contain any firmware for this pump model."));
+}
+
+void FirmwareUpdateController::setProgress(const QString& text, int percent)
+{
+    const int value = percent & 0xFF;
+    const QString percentage = QStringLiteral("%1").arg(value, 3);
+    const QString progressText = QStringLiteral("%2 [%1%]").arg(percentage, text);
+    if (progressText == mProgressText) {
+        return;
+    }
+    setStatus(QStringLiteral("[%1%] %2").arg(percentage, text));
+    mProgressText = progressText;
+    mProgressValue = value;
+    emit progressChanged();
+}
+
+void FirmwareUpdateController::setStatus(const QString& message)
+{
+    mStatus = QStringLiteral("%1: %2").arg(QDateTime::currentDateTime().toString(Qt::ISODate), message);
+    emit statusChanged();
+}
+
+void FirmwareUpdateController::setError(const QString& description)
+{
+    mErrorDescription = description;
+    emit errorDescriptionChanged();
+    emit errorOccurred();
+}
+
+QString FirmwareUpdateController::imageText(const FirmwareBundle::ImageType& image)
+{
+    return QStringLiteral("%1 (%2)").arg(image.device).arg(image.bank);
+}
+
+} // namespace firmwareUpdate

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <cstddef>
+
+#include "Model/FirmwareUpdate/FirmwareBundle.h"
+#include "Model/FirmwareUpdate/FirmwareUpdateModel.h"
+
+namespace common {
+class ArchiveReaderInterface;
+}
+
+namespace communication {
+class PumpDetailsController;
+class PumpSessionController;
+class PumpValues;
+namespace objects {
+class ProtocolObjects;
+}
+} // namespace communication
+
+namespace firmwareUpdate {
+
+// The screens' face of the firmware update: loads a bundle, starts the transfer and
+// turns the model's reports into texts and flags.
+//
+// The model lives in the communication thread. Every call into it runs there, through
+// a blocking invocation when this controller is in another thread, and the model's
+// signals that call caused are delivered before the call returns; so a QML call sees
+// its effect on the properties at once.
+class FirmwareUpdateController : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QStringList images READ images NOTIFY imagesChanged)
+    Q_PROPERTY(QString progressText READ progressText NOTIFY progressChanged)
+    Q_PROPERTY(int progressValue READ progressValue NOTIFY progressChanged)
+    Q_PROPERTY(QString status READ status NOTIFY statusChanged)
+    Q_PROPERTY(bool updateEnabled READ updateEnabled NOTIFY updateEnabledChanged)
+    Q_PROPERTY(bool updating READ updating NOTIFY updatingChanged)
+    Q_PROPERTY(QString errorDescription READ errorDescription NOTIFY errorDescriptionChanged)
+public:
+    // The model is created with modelParent (the link) as its parent, which deletes it.
+    FirmwareUpdateController(QObject* parent, common::ArchiveReaderInterface* reader,
+                             communication::PumpDetailsController* detailsController,
+                             communication::PumpSessionController* sessionController,
+                             communication::objects::ProtocolObjects* protocolObjects,
+                             communication::PumpValues* values, QObject* modelParent);
+
+    QStringList images() const { return mImages; }
+    QString progressText() const { return mProgressText; }
+    int progressValue() const { return mProgressValue; }
+    QString status() const { return mStatus; }
+    bool updateEnabled() const { return mUpdateEnabled; }
+    bool updating() const { return mUpdating; }
+    QString errorDescription() const { return mErrorDescription; }
+
+    // For wiring and tests; it lives in the model parent's thread.
+    FirmwareUpdateModel* model() const { return mModel; }
+
+signals:
+    void imagesChanged();
+    void progressChanged();
+    void statusChanged();
+    void updateEnabledChanged();
+    void updatingChanged();
+    void errorDescriptionChanged();
+    void errorOccurred();
+
+public slots:
+    // Starts nothing when the index is not a position in images.
+    void startUpdate(int imageIndex);
+    // A file URL or a plain path.
+    void loadBundle(QString bundleFile);
+
+    void onBundleLoaded(firmwareUpdate::FirmwareBundle::InfoType bundle);
+    void onImagesChanged(QList<firmwareUpdate::FirmwareBundle::ImageType> images);
+    void onStateChanged(firmwareUpdate::FirmwareUpdateModelState state);
+    void onStatusUpdated(baltrin::firmwareUpdate::FirmwareUpdateStage stage, size_t progress);
+    void onNoFirmwareForPump();
+
+private:
+    // Runs call with the model in the model's thread; false when there is no model to run it.
+    template <typename Call>
+    bool callModel(Call call);
+    void setProgress(const QString& text, int percent);
+    void setStatus(const QString& message);
+    void setError(const QString& description);
+    static QString imageText(const FirmwareBundle::ImageType& image);
+
+    QPointer<FirmwareUpdateModel> mModel;
+    QStringList mImages;
+    QString mProgressText;
+    int mProgressValue = 0;
+    QString mStatus;
+    bool mUpdateEnabled = false;
+    bool mUpdating = false;
+    QString mErrorDescription;
+    // The model's state as its signals told it, in the order they were emitted.
+    FirmwareUpdateModelState mModelState = FirmwareUpdateModelState::NotReady;
+};
+
+} // namespace firmwareUpdate

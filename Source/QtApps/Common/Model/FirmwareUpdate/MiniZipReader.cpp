@@ -1,0 +1,172 @@
+#include "MiniZipReader.h"
+
+#include <QFile>
+
+#include <minizip/unzip.h>
+
+#include <algorithm>
+#include <limits>
+
+namespace common {
+
+namespace {
+
+// Entry names are at most 65535 bytes long (a 16-bit field), so this buffer always holds one whole.
+constexpr int kNameBufferSize = 65536;
+
+unzFile handle(void* zip)
+{
+    return static_cast<unzFile>(zip);
+}
+
+bool currentEntry(unzFile zip, unz_file_info64& info, QByteArray& nameBuffer, QString& name)
+{
+    if (unzGetCurrentFileInfo64(zip, &info, nameBuffer.data(), static_cast<uLong>(nameBuffer.size()), nullptr, 0,
+                                nullptr, 0)
+        != UNZ_OK) {
+        return false;
+    }
+    name = QString::fromUtf8(nameBuffer.constData(), static_cast<qsizetype>(info.size_filename));
+    return true;
+}
+
+bool isDirectory(const QString& name)
+{
+    return name.endsWith(QLatin1Char('/')) || name.endsWith(QLatin1Char('\\'));
+}
+
+} // namespace
+
+MiniZipReader::MiniZipReader(QObject* parent)
+    : QObject(parent)
+{
+}
+
+MiniZipReader::~MiniZipReader()
+{
+    close();
+}
+
+bool MiniZipReader::open(const QString& path)
+{
+    close();
+    if (path.isEmpty()) {
+        return true;
+    }
+    mZip = unzOpen64(QFile::encodeName(path).constData());
+    return mZip == nullptr;
+}
+
+void MiniZipReader::close()
+{
+    if (mZip != nullptr) {
+        unzClose(handle(mZip));
+        mZip = nullptr;
+    }
+}
+
+bool MiniZipReader::list(QStringList& names)
+{
+    names.clear();
+    if (mZip == nullptr) {
+        return true;
+    }
+    unzFile zip = handle(mZip);
+    QByteArray nameBuffer(kNameBufferSize, '\0');
+    int rc = unzGoToFirstFile(zip);
+    if (rc != UNZ_OK) {
+        return true; // also an archive without entries
+    }
+    while (rc == UNZ_OK) {
+        unz_file_info64 info{};
+        QString name;
+        if (!currentEntry(zip, info, nameBuffer, name)) {
+            return true;
+        }
+        if (!isDirectory(name)) {
+            names.append(name);
+        }
+        rc = unzGoToNextFile(zip);
+    }
+    return rc != UNZ_END_OF_LIST_OF_FILE;
+}
+
+ArchiveReadStatus MiniZipReader::readFile(const QString& name, qint64 sizeLimit, QByteArray& data)
+{
+    data.clear();
+    if (mZip == nullptr || name.isEmpty()) {
+        return ArchiveReadStatus::NotFound;
+    }
+    unzFile zip = handle(mZip);
+
+    // One walk finds the entry and makes sure no other entry has the same name in another case:
+    // which of two such entries would be read is not something to leave to chance.
+    QByteArray nameBuffer(kNameBufferSize, '\0');
+    int matches = 0;
+    unz64_file_pos position{};
+    int rc = unzGoToFirstFile(zip);
+    while (rc == UNZ_OK) {
+        unz_file_info64 info{};
+        QString entryName;
+        if (!currentEntry(zip, info, nameBuffer, entryName)) {
+            return ArchiveReadStatus::Unreadable;
+        }
+        if (entryName.compare(name, Qt::CaseInsensitive) == 0 && ++matches == 1
+            && unzGetFilePos64(zip, &position) != UNZ_OK) {
+            return ArchiveReadStatus::Unreadable;
+        }
+        rc = unzGoToNextFile(zip);
+    }
+    if (rc != UNZ_END_OF_LIST_OF_FILE) {
+        return ArchiveReadStatus::Unreadable; // a damaged directory: neither presence nor uniqueness is known
+    }
+    if (matches == 0) {
+        return ArchiveReadStatus::NotFound;
+    }
+    if (matches > 1 || unzGoToFilePos64(zip, &position) != UNZ_OK) {
+        return ArchiveReadStatus::Unreadable;
+    }
+
+    unz_file_info64 info{};
+    if (unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) {
+        return ArchiveReadStatus::Unreadable;
+    }
+    if (sizeLimit < 0 || info.uncompressed_size > static_cast<ZPOS64_T>(sizeLimit)) {
+        return ArchiveReadStatus::TooLarge;
+    }
+    if (info.uncompressed_size > static_cast<ZPOS64_T>(std::numeric_limits<qsizetype>::max())) {
+        return ArchiveReadStatus::TooLarge;
+    }
+    // Encrypted entries are refused rather than read as noise. A stored entry whose two sizes differ
+    // is longer or shorter than its header says; the reader would silently take the shorter one.
+    if ((info.flag & 1U) != 0
+        || (info.compression_method == 0 && info.compressed_size != info.uncompressed_size)) {
+        return ArchiveReadStatus::Unreadable;
+    }
+    if (unzOpenCurrentFile(zip) != UNZ_OK) {
+        return ArchiveReadStatus::Unreadable;
+    }
+
+    const auto size = static_cast<qsizetype>(info.uncompressed_size);
+    QByteArray buffer(size, Qt::Uninitialized);
+    qsizetype done = 0;
+    bool readFailed = false;
+    while (done < size) {
+        const auto chunk = static_cast<unsigned>(std::min<qsizetype>(size - done, 1 << 30));
+        const int got = unzReadCurrentFile(zip, buffer.data() + done, chunk);
+        if (got <= 0) {
+            readFailed = true;
+            break;
+        }
+        done += got;
+    }
+    // The CRC is checked only here, once the whole entry has been read.
+    const int closed = unzCloseCurrentFile(zip);
+    if (readFailed || done != size || closed != UNZ_OK) {
+        return ArchiveReadStatus::Unreadable;
+    }
+    data = buffer;
+    return ArchiveReadStatus::Ok;
+}
+
+} // namespace common
