@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "Core/Communication/ProtocolObjects/RequestSender.h"
 #include "Logger/Logger.h"
 
 namespace communication {
@@ -35,11 +36,7 @@ AnalogCalibrationObject::AnalogCalibrationObject(bp::ProtocolMessagingInterface*
 bool AnalogCalibrationObject::GetCalibration(std::uint8_t attribute)
 {
     logDebug(QStringLiteral("GetCalibration attr:%1").arg(attribute));
-    communication::SendGuard guard(mSendLock);
-    mRequest.attribute = attribute;
-    mRequest.operation = bp::Get;
-    mRequest.payloadLength = 0;
-    return mProtocol->Send(mRequest);
+    return SendRequestWithoutPayload(mSendLock, mProtocol, mRequest, attribute, bp::Get);
 }
 
 bool AnalogCalibrationObject::SetCalibration(std::uint8_t attribute, float slope, float offset)

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "Core/Communication/ProtocolObjects/RequestSender.h"
 #include "Logger/Logger.h"
 
 namespace communication {
@@ -75,11 +76,7 @@ bool AnalogFilterObject::Unsubscribe(std::uint8_t attribute)
 
 bool AnalogFilterObject::SendGet(std::uint8_t attribute)
 {
-    communication::SendGuard guard(mSendLock);
-    mRequest.attribute = attribute;
-    mRequest.operation = bp::Get;
-    mRequest.payloadLength = 0;
-    return mProtocol->Send(mRequest);
+    return SendRequestWithoutPayload(mSendLock, mProtocol, mRequest, attribute, bp::Get);
 }
 
 bool AnalogFilterObject::SendSetNumSamples(std::uint8_t attribute, std::uint64_t numSamples)
@@ -87,16 +84,8 @@ bool AnalogFilterObject::SendSetNumSamples(std::uint8_t attribute, std::uint64_t
     // Cutting the count to its low 32 bits would set a different filter.
     if (numSamples > std::numeric_limits<std::uint32_t>::max())
         return false;
-    communication::SendGuard guard(mSendLock);
-    mRequest.attribute = attribute;
-    mRequest.operation = bp::Set;
-    bp::ProtocolMessageWriter& writer = mRequest.GetWriter();
-    if (!writer.WriteU32(static_cast<std::uint32_t>(numSamples))) {
-        logWarning(QStringLiteral("Protocol message data write failure"));
-        return false;
-    }
-    mRequest.CommitWriter();
-    return mProtocol->Send(mRequest);
+    return SendRequestValue(mSendLock, mProtocol, mRequest, attribute, bp::Set, static_cast<std::uint32_t>(numSamples),
+                            OV_HERE);
 }
 
 bool AnalogFilterObject::HandleMessage(bp::ProtocolMessage& message)

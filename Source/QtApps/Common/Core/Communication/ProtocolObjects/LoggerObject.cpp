@@ -1,5 +1,6 @@
 #include "LoggerObject.h"
 
+#include "Core/Communication/ProtocolObjects/RequestSender.h"
 #include "Logger/Logger.h"
 
 namespace communication {
@@ -35,11 +36,7 @@ bool LoggerObject::GetNextLogEntry()
 
 bool LoggerObject::SendWithoutPayload(std::uint8_t attribute, std::uint8_t operation)
 {
-    communication::SendGuard guard(mSendLock);
-    mRequest.attribute = attribute;
-    mRequest.operation = operation;
-    mRequest.payloadLength = 0;
-    return mProtocol->Send(mRequest);
+    return SendRequestWithoutPayload(mSendLock, mProtocol, mRequest, attribute, operation);
 }
 
 bool LoggerObject::HandleMessage(bp::ProtocolMessage& message)

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "Core/Communication/ProtocolObjects/RequestSender.h"
 #include "Logger/Logger.h"
 
 namespace communication {
@@ -93,26 +94,14 @@ bool MotorObject::Unsubscribe(std::uint8_t attribute)
 
 bool MotorObject::SendGet(std::uint8_t attribute)
 {
-    communication::SendGuard guard(mSendLock);
-    mRequest.attribute = attribute;
-    mRequest.operation = bp::Get;
-    mRequest.payloadLength = 0;
-    return mProtocol->Send(mRequest);
+    return SendRequestWithoutPayload(mSendLock, mProtocol, mRequest, attribute, bp::Get);
 }
 
 bool MotorObject::SendSetFloat(std::uint8_t attribute, float value)
 {
     if (!IsValidCeleration(value))
         return false;
-    communication::SendGuard guard(mSendLock);
-    mRequest.attribute = attribute;
-    mRequest.operation = bp::Set;
-    if (!mRequest.GetWriter().WriteFloat(value)) {
-        logWarning(QStringLiteral("Protocol message data write failure"));
-        return false;
-    }
-    mRequest.CommitWriter();
-    return mProtocol->Send(mRequest);
+    return SendRequestValue(mSendLock, mProtocol, mRequest, attribute, bp::Set, value, OV_HERE);
 }
 
 bool MotorObject::HandleMessage(bp::ProtocolMessage& message)

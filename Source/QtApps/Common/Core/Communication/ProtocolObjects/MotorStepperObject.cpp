@@ -1,5 +1,6 @@
 #include "MotorStepperObject.h"
 
+#include "Core/Communication/ProtocolObjects/RequestSender.h"
 #include "Logger/Logger.h"
 
 namespace communication {
@@ -30,24 +31,12 @@ bool MotorStepperObject::GetTorqueTargets()
 
 bool MotorStepperObject::SetTorqueIndex(std::uint8_t index)
 {
-    communication::SendGuard guard(mSendLock);
-    mRequest.attribute = TorqueIndex;
-    mRequest.operation = bp::Set;
-    if (!mRequest.GetWriter().WriteU8(index)) {
-        logWarning(QStringLiteral("Protocol message data write failure"));
-        return false;
-    }
-    mRequest.CommitWriter();
-    return mProtocol->Send(mRequest);
+    return SendRequestValue(mSendLock, mProtocol, mRequest, TorqueIndex, bp::Set, index, OV_HERE);
 }
 
 bool MotorStepperObject::SendGet(std::uint8_t attribute)
 {
-    communication::SendGuard guard(mSendLock);
-    mRequest.attribute = attribute;
-    mRequest.operation = bp::Get;
-    mRequest.payloadLength = 0;
-    return mProtocol->Send(mRequest);
+    return SendRequestWithoutPayload(mSendLock, mProtocol, mRequest, attribute, bp::Get);
 }
 
 bool MotorStepperObject::HandleMessage(bp::ProtocolMessage& message)

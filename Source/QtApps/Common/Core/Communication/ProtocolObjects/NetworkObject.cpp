@@ -1,5 +1,7 @@
 #include "NetworkObject.h"
 
+#include "Core/Communication/ProtocolObjects/RequestSender.h"
+
 namespace communication {
 namespace objects {
 
@@ -96,11 +98,7 @@ bool NetworkObject::Unsubscribe(std::uint8_t attribute)
 
 bool NetworkObject::SendWithoutPayload(std::uint8_t attribute, std::uint8_t operation)
 {
-    communication::SendGuard guard(mSendLock);
-    mRequest.attribute = attribute;
-    mRequest.operation = operation;
-    mRequest.payloadLength = 0;
-    return mProtocol->Send(mRequest);
+    return SendRequestWithoutPayload(mSendLock, mProtocol, mRequest, attribute, operation);
 }
 
 bool NetworkObject::HandleMessage(bp::ProtocolMessage& message)

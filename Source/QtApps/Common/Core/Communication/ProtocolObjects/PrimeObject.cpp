@@ -1,5 +1,6 @@
 #include "PrimeObject.h"
 
+#include "Core/Communication/ProtocolObjects/RequestSender.h"
 #include "Logger/Logger.h"
 
 namespace communication {
@@ -20,25 +21,12 @@ PrimeObject::PrimeObject(bp::ProtocolMessagingInterface* protocol, communication
 
 bool PrimeObject::GetPrimeSpeed()
 {
-    communication::SendGuard guard(mSendLock);
-    mRequest.attribute = PrimeSpeed;
-    mRequest.operation = bp::Get;
-    mRequest.payloadLength = 0;
-    return mProtocol->Send(mRequest);
+    return SendRequestWithoutPayload(mSendLock, mProtocol, mRequest, PrimeSpeed, bp::Get);
 }
 
 bool PrimeObject::SetPrimeSpeed(std::uint32_t speedDrpm)
 {
-    communication::SendGuard guard(mSendLock);
-    mRequest.attribute = PrimeSpeed;
-    mRequest.operation = bp::Set;
-    bp::ProtocolMessageWriter& writer = mRequest.GetWriter();
-    if (!writer.WriteU32(speedDrpm)) {
-        logWarning(QStringLiteral("Protocol message data write failure"));
-        return false;
-    }
-    mRequest.CommitWriter();
-    return mProtocol->Send(mRequest);
+    return SendRequestValue(mSendLock, mProtocol, mRequest, PrimeSpeed, bp::Set, speedDrpm, OV_HERE);
 }
 
 bool PrimeObject::Subscribe(std::uint8_t attribute, std::uint16_t periodMs, bool onChange)

@@ -1,5 +1,6 @@
 #include "ProtocolBandwidthObject.h"
 
+#include "Core/Communication/ProtocolObjects/RequestSender.h"
 #include "Logger/Logger.h"
 
 namespace communication {
@@ -56,15 +57,8 @@ ProtocolBandwidthObject::ProtocolBandwidthObject(bp::ProtocolMessagingInterface*
 
 bool ProtocolBandwidthObject::DeviceSendsPayload(std::uint64_t size)
 {
-    communication::SendGuard guard(mSendLock);
-    mRequest.attribute = DevicePayload;
-    mRequest.operation = bp::Get;
-    if (!mRequest.GetWriter().WriteU16(static_cast<std::uint16_t>(size))) {
-        logWarning(QStringLiteral("Protocol message data write failure"));
-        return false;
-    }
-    mRequest.CommitWriter();
-    return mProtocol->Send(mRequest);
+    return SendRequestValue(mSendLock, mProtocol, mRequest, DevicePayload, bp::Get, static_cast<std::uint16_t>(size),
+                            OV_HERE);
 }
 
 bool ProtocolBandwidthObject::AppSendsPayload(std::uint64_t size)

@@ -1,5 +1,6 @@
 #include "ProtocolObject.h"
 
+#include "Core/Communication/ProtocolObjects/RequestSender.h"
 #include "Logger/Logger.h"
 
 namespace communication {
@@ -49,10 +50,7 @@ bool ProtocolObject::RequestStopSession()
 
 bool ProtocolObject::SendWithoutPayload(std::uint8_t attribute, std::uint8_t operation)
 {
-    mRequest.attribute = attribute;
-    mRequest.operation = operation;
-    mRequest.payloadLength = 0;
-    return mProtocol->Send(mRequest);
+    return SendRequestWithoutPayload(mSendLock, mProtocol, mRequest, attribute, operation);
 }
 
 bool ProtocolObject::HandleMessage(bp::ProtocolMessage& message)

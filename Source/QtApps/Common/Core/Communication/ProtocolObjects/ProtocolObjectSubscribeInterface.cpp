@@ -1,5 +1,7 @@
 #include "ProtocolObjectSubscribeInterface.h"
 
+#include "Core/Communication/ProtocolObjects/RequestSender.h"
+
 namespace communication {
 namespace objects {
 
@@ -27,11 +29,7 @@ bool ProtocolObjectSubscribeInterface::SendUnsubscribe(communication::SendLock& 
                                                        bp::ProtocolMessagingInterface* protocol,
                                                        bp::ProtocolMessage& request, std::uint8_t attribute)
 {
-    communication::SendGuard guard(sendLock);
-    request.attribute = attribute;
-    request.operation = bp::Unsub;
-    request.payloadLength = 0;
-    return protocol->Send(request);
+    return SendRequestWithoutPayload(sendLock, protocol, request, attribute, bp::Unsub);
 }
 
 } // namespace objects

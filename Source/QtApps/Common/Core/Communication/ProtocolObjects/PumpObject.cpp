@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "Core/Communication/ProtocolObjects/RequestSender.h"
 #include "Logger/Logger.h"
 
 namespace communication {
@@ -56,17 +57,9 @@ bool PumpObject::RequestSetControlInput(baltrin::pump::ControlInput controlInput
 
 bool PumpObject::RequestSetApplicationSpeed(int applicationSpeedDrpm)
 {
-    communication::SendGuard guard(mSendLock);
-    mRequest.attribute = ApplicationSpeed;
-    mRequest.operation = bp::Set;
-    bp::ProtocolMessageWriter& writer = mRequest.GetWriter();
     // Two's complement on the wire; int is 32 bits (asserted above).
-    if (!writer.WriteU32(static_cast<std::uint32_t>(applicationSpeedDrpm))) {
-        logWarning(QStringLiteral("Protocol message data write failure"));
-        return false;
-    }
-    mRequest.CommitWriter();
-    return mProtocol->Send(mRequest);
+    return SendRequestValue(mSendLock, mProtocol, mRequest, ApplicationSpeed, bp::Set,
+                            static_cast<std::uint32_t>(applicationSpeedDrpm), OV_HERE);
 }
 
 bool PumpObject::RequestSetApplicationSpeedEnable(bool enable)
@@ -137,25 +130,12 @@ bool PumpObject::Unsubscribe(std::uint8_t attribute)
 
 bool PumpObject::SendWithoutPayload(std::uint8_t attribute, std::uint8_t operation)
 {
-    communication::SendGuard guard(mSendLock);
-    mRequest.attribute = attribute;
-    mRequest.operation = operation;
-    mRequest.payloadLength = 0;
-    return mProtocol->Send(mRequest);
+    return SendRequestWithoutPayload(mSendLock, mProtocol, mRequest, attribute, operation);
 }
 
 bool PumpObject::SendU8(std::uint8_t attribute, std::uint8_t value)
 {
-    communication::SendGuard guard(mSendLock);
-    mRequest.attribute = attribute;
-    mRequest.operation = bp::Set;
-    bp::ProtocolMessageWriter& writer = mRequest.GetWriter();
-    if (!writer.WriteU8(value)) {
-        logWarning(QStringLiteral("Protocol message data write failure"));
-        return false;
-    }
-    mRequest.CommitWriter();
-    return mProtocol->Send(mRequest);
+    return SendRequestValue(mSendLock, mProtocol, mRequest, attribute, bp::Set, value, OV_HERE);
 }
 
 bool PumpObject::HandleMessage(bp::ProtocolMessage& message)

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "Core/Communication/ProtocolObjects/RequestSender.h"
 #include "Logger/Logger.h"
 
 namespace communication {
@@ -105,24 +106,12 @@ bool SpeedCommanderObject::Unsubscribe(std::uint8_t attribute)
 
 bool SpeedCommanderObject::SendWithoutPayload(std::uint8_t attribute, std::uint8_t operation)
 {
-    communication::SendGuard guard(mSendLock);
-    mRequest.attribute = attribute;
-    mRequest.operation = operation;
-    mRequest.payloadLength = 0;
-    return mProtocol->Send(mRequest);
+    return SendRequestWithoutPayload(mSendLock, mProtocol, mRequest, attribute, operation);
 }
 
 bool SpeedCommanderObject::SendU32(std::uint8_t attribute, std::uint32_t value)
 {
-    communication::SendGuard guard(mSendLock);
-    mRequest.attribute = attribute;
-    mRequest.operation = bp::Set;
-    if (!mRequest.GetWriter().WriteU32(value)) {
-        logWarning(QStringLiteral("Protocol message data write failure"));
-        return false;
-    }
-    mRequest.CommitWriter();
-    return mProtocol->Send(mRequest);
+    return SendRequestValue(mSendLock, mProtocol, mRequest, attribute, bp::Set, value, OV_HERE);
 }
 
 bool SpeedCommanderObject::HandleMessage(bp::ProtocolMessage& message)

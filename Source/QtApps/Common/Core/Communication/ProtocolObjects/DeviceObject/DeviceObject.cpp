@@ -1,5 +1,6 @@
 #include "DeviceObject.h"
 
+#include "Core/Communication/ProtocolObjects/RequestSender.h"
 #include "Logger/Logger.h"
 
 namespace communication {
@@ -33,10 +34,7 @@ bool DeviceObject::Reset()
 
 bool DeviceObject::SendWithoutPayload(std::uint8_t operation)
 {
-    mRequest.attribute = 0;
-    mRequest.operation = operation;
-    mRequest.payloadLength = 0;
-    return mProtocol->Send(mRequest);
+    return SendRequestWithoutPayload(mSendLock, mProtocol, mRequest, 0, operation);
 }
 
 bool DeviceObject::HandleMessage(bp::ProtocolMessage& message)

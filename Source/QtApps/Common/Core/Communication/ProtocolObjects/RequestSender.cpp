@@ -1,0 +1,26 @@
+#include "RequestSender.h"
+
+namespace communication {
+namespace objects {
+
+namespace bp = baltrin::protocol;
+
+bool SendRequestWithoutPayload(communication::SendLock& sendLock, bp::ProtocolMessagingInterface* protocol,
+                               bp::ProtocolMessage& request, std::uint8_t attribute, std::uint8_t operation)
+{
+    communication::SendGuard guard(sendLock);
+    request.attribute = attribute;
+    request.operation = operation;
+    request.payloadLength = 0;
+    return protocol->Send(request);
+}
+
+namespace detail {
+void LogWriteFailure(const logger::SourceLocation& location)
+{
+    logMessage(QStringLiteral("Protocol message data write failure"), Log4Qt::Level::WARN_INT, location);
+}
+} // namespace detail
+
+} // namespace objects
+} // namespace communication
