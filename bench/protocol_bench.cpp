@@ -21,7 +21,7 @@ ProtocolMessage MakeRequest(std::size_t payloadSize)
     ProtocolMessage message;
     message.id = 7;
     message.type = baltrin::protocol::message::Request;
-    message.object = baltrin::protocol::Pump;
+    message.object = baltrin::protocol::ProtocolObjectId::Pump;
     message.instance = 1;
     message.attribute = 3;
     message.operation = baltrin::protocol::Set;

@@ -21,7 +21,7 @@
 
 namespace bp = baltrin::protocol;
 namespace msg = baltrin::protocol::message;
-using Engine = class baltrin::protocol::Protocol;
+using Engine = baltrin::protocol::Protocol;
 
 namespace {
 
@@ -191,8 +191,8 @@ struct Link {
         , engine(transmit, sizeof transmit, &log)
         , transport(scratch, sizeof scratch, ring, sizeof ring)
         , sink(transport)
-        , objects{{engine, bp::Protocol, 0}, {engine, bp::Device, 1}, {engine, bp::Pump, 1},
-                  {engine, bp::Pump, 2}, {engine, bp::Motor, 1}}
+        , objects{{engine, bp::ProtocolObjectId::Protocol, 0}, {engine, bp::ProtocolObjectId::Device, 1}, {engine, bp::ProtocolObjectId::Pump, 1},
+                  {engine, bp::ProtocolObjectId::Pump, 2}, {engine, bp::ProtocolObjectId::Motor, 1}}
     {
         engine.SetPayloadOutHandler(&sink);
         for (ReadingObject& object : objects) {
@@ -239,7 +239,7 @@ struct Link {
             flooded = true;
             bp::ProtocolMessage request;
             request.type = msg::Request;
-            request.object = bp::Pump;
+            request.object = bp::ProtocolObjectId::Pump;
             request.instance = 1;
             request.attribute = kRetries;
             std::size_t sent = 0;

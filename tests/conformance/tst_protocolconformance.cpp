@@ -101,7 +101,7 @@ bp::ProtocolMessage PumpRequest(std::uint8_t attribute)
 {
     bp::ProtocolMessage message;
     message.type = msg::Request;
-    message.object = bp::Protocol;
+    message.object = bp::ProtocolObjectId::Protocol;
     message.instance = 1;
     message.attribute = attribute;
     message.operation = bp::Get;

@@ -23,7 +23,7 @@ namespace linktest {
 
 namespace bp = baltrin::protocol;
 
-constexpr std::uint8_t kTestObject = bp::BusV; // no protocol object serves it
+constexpr std::uint8_t kTestObject = bp::ProtocolObjectId::BusV; // no protocol object serves it
 constexpr std::uint8_t kTestInstance = 1;
 
 inline QByteArray Frame(const bp::ProtocolMessage& message)

@@ -550,7 +550,7 @@ void TestCobs::messageSurvivesFramingSplitAnywhere()
     sent.id = static_cast<std::uint8_t>(random());
     sent.type = static_cast<std::uint8_t>(type);
     if (type == msg::Request) {
-        sent.object = static_cast<std::uint8_t>(random() % bp::ObjectCount);
+        sent.object = static_cast<std::uint8_t>(random() % bp::ProtocolObjectId::ObjectCount);
         sent.instance = static_cast<std::uint8_t>(random());
         sent.attribute = static_cast<std::uint8_t>(random());
         sent.operation = sent.rawOperation = static_cast<std::uint8_t>(random() % bp::OperationCount);

@@ -16,7 +16,7 @@
 
 namespace bp = baltrin::protocol;
 namespace msg = baltrin::protocol::message;
-using Engine = class baltrin::protocol::Protocol;
+using Engine = baltrin::protocol::Protocol;
 
 namespace {
 
@@ -185,9 +185,9 @@ void TestProtocolEngine::dispatch()
     QFETCH(QString, pump2);
 
     Rig rig;
-    Handler device(&rig.engine, bp::Device, 1);
-    Handler pump1Handler(&rig.engine, bp::Pump, 1);
-    Handler pump2Handler(&rig.engine, bp::Pump, 2);
+    Handler device(&rig.engine, bp::ProtocolObjectId::Device, 1);
+    Handler pump1Handler(&rig.engine, bp::ProtocolObjectId::Pump, 1);
+    Handler pump2Handler(&rig.engine, bp::ProtocolObjectId::Pump, 2);
     pump2Handler.accept = false;
     rig.engine.RegisterMessageHandler(&device);
     rig.engine.RegisterMessageHandler(&pump1Handler);
@@ -199,7 +199,7 @@ void TestProtocolEngine::dispatch()
     QCOMPARE(pump2Handler.seen.join('|'), pump2);
     QVERIFY(device.seen.isEmpty());
     // Nothing received is ever entered in the request log.
-    QCOMPARE(SendRequest(rig.engine, bp::Pump, 1), 0);
+    QCOMPARE(SendRequest(rig.engine, bp::ProtocolObjectId::Pump, 1), 0);
 }
 
 void TestProtocolEngine::replyToOutstandingRequest_data()
@@ -211,17 +211,17 @@ void TestProtocolEngine::replyToOutstandingRequest_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("seen");
 
-    QTest::newRow("ack status") << int(bp::Pump) << 1 << QByteArray("01 00") << true << 0
+    QTest::newRow("ack status") << int(bp::ProtocolObjectId::Pump) << 1 << QByteArray("01 00") << true << 0
                                 << "id=3 type=1 2/1 att=6 op=0 st=0 len=0";
-    QTest::newRow("nak status") << int(bp::Pump) << 1 << QByteArray("03 04") << true << 0
+    QTest::newRow("nak status") << int(bp::ProtocolObjectId::Pump) << 1 << QByteArray("03 04") << true << 0
                                 << "id=3 type=3 2/1 att=6 op=0 st=4 len=0";
-    QTest::newRow("ack status with payload") << int(bp::Pump) << 1 << QByteArray("01 00 01 00 7f") << true << 0
+    QTest::newRow("ack status with payload") << int(bp::ProtocolObjectId::Pump) << 1 << QByteArray("01 00 01 00 7f") << true << 0
                                              << "id=3 type=1 2/1 att=6 op=0 st=0 len=1";
-    QTest::newRow("handler refuses") << int(bp::Pump) << 1 << QByteArray("01 00") << false << 1
+    QTest::newRow("handler refuses") << int(bp::ProtocolObjectId::Pump) << 1 << QByteArray("01 00") << false << 1
                                      << "id=3 type=1 2/1 att=6 op=0 st=0 len=0";
-    QTest::newRow("request was for an unknown instance") << int(bp::Pump) << 7 << QByteArray("01 00") << true << 3 << "";
+    QTest::newRow("request was for an unknown instance") << int(bp::ProtocolObjectId::Pump) << 7 << QByteArray("01 00") << true << 3 << "";
     QTest::newRow("request was for an unknown object") << 9 << 1 << QByteArray("03 01") << true << 2 << "";
-    QTest::newRow("nak") << int(bp::Pump) << 1 << QByteArray("02") << true << 9 << "";
+    QTest::newRow("nak") << int(bp::ProtocolObjectId::Pump) << 1 << QByteArray("02") << true << 9 << "";
 }
 
 void TestProtocolEngine::replyToOutstandingRequest()
@@ -234,14 +234,14 @@ void TestProtocolEngine::replyToOutstandingRequest()
     QFETCH(QString, seen);
 
     Rig rig;
-    Handler pump1(&rig.engine, bp::Pump, 1);
-    Handler pump2(&rig.engine, bp::Pump, 2);
+    Handler pump1(&rig.engine, bp::ProtocolObjectId::Pump, 1);
+    Handler pump2(&rig.engine, bp::ProtocolObjectId::Pump, 2);
     pump1.accept = handlerAccepts;
     rig.engine.RegisterMessageHandler(&pump1);
     rig.engine.RegisterMessageHandler(&pump2);
 
     for (int i = 0; i < 3; ++i) {
-        SendRequest(rig.engine, bp::Pump, 2);
+        SendRequest(rig.engine, bp::ProtocolObjectId::Pump, 2);
     }
     QCOMPARE(SendRequest(rig.engine, std::uint8_t(object), std::uint8_t(instance), 6), 3);
     const int framesSent = rig.sink.frames.size();
@@ -255,7 +255,7 @@ void TestProtocolEngine::replyToOutstandingRequest()
     if (status != msg::NakReceived) {
         QCOMPARE(int(rig.Receive(QByteArray("03 " + reply).constData())), int(msg::InvalidMessageId));
     }
-    QCOMPARE(SendRequest(rig.engine, bp::Pump, 2), 3);
+    QCOMPARE(SendRequest(rig.engine, bp::ProtocolObjectId::Pump, 2), 3);
 }
 
 void TestProtocolEngine::failedSendTimesOutLater_data()
@@ -272,10 +272,10 @@ void TestProtocolEngine::failedSendTimesOutLater()
     QFETCH(SendFailure, failure);
 
     Rig rig;
-    Handler pump(&rig.engine, bp::Pump, 1);
+    Handler pump(&rig.engine, bp::ProtocolObjectId::Pump, 1);
     rig.engine.RegisterMessageHandler(&pump);
 
-    bp::ProtocolMessage request = MakeRequest(bp::Pump, 1, 5, bp::Set);
+    bp::ProtocolMessage request = MakeRequest(bp::ProtocolObjectId::Pump, 1, 5, bp::Set);
     switch (failure) {
     case SendFailure::NoPayloadOutHandler:
         rig.engine.SetPayloadOutHandler(nullptr);
@@ -300,15 +300,15 @@ void TestProtocolEngine::fullLogRefusesRequestsButNotReplies()
 {
     Rig rig;
     for (int id = 0; id < 256; ++id) {
-        QCOMPARE(SendRequest(rig.engine, bp::Pump, 1), id);
+        QCOMPARE(SendRequest(rig.engine, bp::ProtocolObjectId::Pump, 1), id);
     }
     QCOMPARE(rig.sink.frames.size(), 256);
 
-    QCOMPARE(SendRequest(rig.engine, bp::Pump, 1), -1);
+    QCOMPARE(SendRequest(rig.engine, bp::ProtocolObjectId::Pump, 1), -1);
     QCOMPARE(rig.sink.frames.size(), 256);
     QCOMPARE(rig.system.lines.size(), std::size_t(1));
 
-    bp::ProtocolMessage reply = MakeRequest(bp::Pump, 1, 2, bp::Update);
+    bp::ProtocolMessage reply = MakeRequest(bp::ProtocolObjectId::Pump, 1, 2, bp::Update);
     reply.id = 0x42;
     reply.SetAck();
     QVERIFY(rig.engine.Send(reply));
@@ -333,7 +333,7 @@ void TestProtocolEngine::replyHelpers()
     QFETCH(QString, sent);
 
     Rig rig;
-    Handler pump(&rig.engine, bp::Pump, 1);
+    Handler pump(&rig.engine, bp::ProtocolObjectId::Pump, 1);
     rig.engine.RegisterMessageHandler(&pump);
     bool replied = false;
     pump.onMessage = [&](bp::ProtocolMessage& message) {
@@ -357,13 +357,13 @@ void TestProtocolEngine::replyHelpers()
     QCOMPARE(int(rig.Receive("11 00 02 01 05 08 02 00 01 02")), 0);
     QVERIFY(replied);
     QCOMPARE(rig.sink.frames.join('|'), sent);
-    QCOMPARE(SendRequest(rig.engine, bp::Pump, 1), 0);
+    QCOMPARE(SendRequest(rig.engine, bp::ProtocolObjectId::Pump, 1), 0);
 }
 
 void TestProtocolEngine::timeoutHandlersMayResend()
 {
     Rig rig;
-    Handler pump(&rig.engine, bp::Pump, 1);
+    Handler pump(&rig.engine, bp::ProtocolObjectId::Pump, 1);
     rig.engine.RegisterMessageHandler(&pump);
     QStringList resent;
     pump.onMessage = [&](bp::ProtocolMessage& message) {
@@ -372,7 +372,7 @@ void TestProtocolEngine::timeoutHandlersMayResend()
         }
     };
     for (std::uint8_t attribute = 1; attribute <= 3; ++attribute) {
-        SendRequest(rig.engine, bp::Pump, 1, attribute);
+        SendRequest(rig.engine, bp::ProtocolObjectId::Pump, 1, attribute);
     }
 
     for (std::uint64_t now : {101, 101, 150, 202}) {
@@ -392,7 +392,7 @@ void TestProtocolEngine::twentiethRegistrationIsTheLast()
     Rig rig;
     std::vector<std::unique_ptr<Handler>> handlers;
     for (int i = 1; i <= 21; ++i) {
-        handlers.push_back(std::make_unique<Handler>(&rig.engine, bp::Pump, std::uint8_t(i)));
+        handlers.push_back(std::make_unique<Handler>(&rig.engine, bp::ProtocolObjectId::Pump, std::uint8_t(i)));
     }
     for (int i = 1; i <= 20; ++i) {
         QCOMPARE(rig.engine.RegisterMessageHandler(handlers[std::size_t(i - 1)].get()), std::size_t(i));
@@ -423,7 +423,7 @@ void TestProtocolEngine::registrationAssertions()
     QFETCH(QString, condition);
 
     Rig rig;
-    Handler handler(&rig.engine, bp::Pump, 1);
+    Handler handler(&rig.engine, bp::ProtocolObjectId::Pump, 1);
     for (int i = 0; i < alreadyRegistered; ++i) {
         rig.engine.RegisterMessageHandler(&handler);
     }

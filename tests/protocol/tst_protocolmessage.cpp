@@ -115,19 +115,19 @@ void TestProtocolMessage::serialize_data()
     unset.id = 5;
     ProtocolMessage unknownStatus = reply(4, msg::NakStatus, msg::StatusUnknown);
     unknownStatus.rawStatus = 14;
-    ProtocolMessage unknownOperation = request(2, bp::Pump, 1, 3, bp::OperationUnknown);
+    ProtocolMessage unknownOperation = request(2, bp::ProtocolObjectId::Pump, 1, 3, bp::OperationUnknown);
     unknownOperation.rawOperation = 200;
     ProtocolMessage tooLong = request(1, 0, 0, 1, bp::Get);
     tooLong.payloadLength = bp::kMaxPayloadLength + 1;
-    const ProtocolMessage withPayload = request(1, bp::Pump, 1, 3, bp::Set, hex("AA BB"));
-    const ProtocolMessage largest = request(3, bp::Network, 1, 2, bp::Set, filled(1280, '\x5A'));
+    const ProtocolMessage withPayload = request(1, bp::ProtocolObjectId::Pump, 1, 3, bp::Set, hex("AA BB"));
+    const ProtocolMessage largest = request(3, bp::ProtocolObjectId::Network, 1, 2, bp::Set, filled(1280, '\x5A'));
 
     QTest::newRow("unset type writes nothing") << unset << 16 << 2 << QByteArray();
     QTest::newRow("unset type, no room") << unset << 0 << 1 << QByteArray();
     QTest::newRow("ack success") << reply(9, msg::AckStatus, msg::Success) << 16 << 0 << hex("09 01 00");
-    QTest::newRow("request get") << request(5, bp::Protocol, 0, 1, bp::Get) << 16 << 0 << hex("05 00 00 00 01 00");
+    QTest::newRow("request get") << request(5, bp::ProtocolObjectId::Protocol, 0, 1, bp::Get) << 16 << 0 << hex("05 00 00 00 01 00");
     QTest::newRow("request one-byte payload")
-        << request(1, bp::Pump, 1, 3, bp::Set, hex("AA")) << 16 << 0 << hex("01 00 02 01 03 02 01 00 AA");
+        << request(1, bp::ProtocolObjectId::Pump, 1, 3, bp::Set, hex("AA")) << 16 << 0 << hex("01 00 02 01 03 02 01 00 AA");
     QTest::newRow("nak") << reply(3, msg::Nak) << 16 << 0 << hex("03 02");
     QTest::newRow("nak with payload") << reply(3, msg::Nak, 0, hex("11 22")) << 16 << 0 << hex("03 02 02 00 11 22");
     QTest::newRow("nakstatus") << reply(6, msg::NakStatus, msg::InvalidAttribute) << 16 << 0 << hex("06 03 04");
@@ -172,7 +172,7 @@ void TestProtocolMessage::deserialize_data()
     ProtocolMessage failed;
     ProtocolMessage unknownStatus = reply(7, msg::AckStatus, msg::StatusUnknown);
     unknownStatus.rawStatus = 14;
-    ProtocolMessage unknownOperation = request(5, bp::Pump, 1, 3, bp::OperationUnknown);
+    ProtocolMessage unknownOperation = request(5, bp::ProtocolObjectId::Pump, 1, 3, bp::OperationUnknown);
     unknownOperation.rawOperation = 200;
 
     QTest::newRow("empty") << QByteArray() << 1 << failed;
@@ -232,11 +232,11 @@ void TestProtocolMessage::deserialize()
 
 void TestProtocolMessage::setAckAndSetNakKeepTheRequestHeader()
 {
-    const ProtocolMessage received = request(12, bp::Motor, 1, 4, bp::Update, hex("01 02 03"));
+    const ProtocolMessage received = request(12, bp::ProtocolObjectId::Motor, 1, 4, bp::Update, hex("01 02 03"));
 
     ProtocolMessage ack = received;
     ack.SetAck();
-    ProtocolMessage expectedAck = request(12, bp::Motor, 1, 4, bp::Update);
+    ProtocolMessage expectedAck = request(12, bp::ProtocolObjectId::Motor, 1, 4, bp::Update);
     expectedAck.type = msg::AckStatus;
     compareMessages(ack, expectedAck);
 
@@ -257,7 +257,7 @@ void TestProtocolMessage::setAckAndSetNakKeepTheRequestHeader()
 
 void TestProtocolMessage::copiesAreIndependent()
 {
-    ProtocolMessage original = request(1, bp::Pump, 1, 2, bp::Set);
+    ProtocolMessage original = request(1, bp::ProtocolObjectId::Pump, 1, 2, bp::Set);
     original.GetWriter().WriteU16(0xBEEF); // written, not yet committed
 
     // The copy commits the original's cursor position into its own payload.

@@ -13,7 +13,7 @@
 
 namespace bp = baltrin::protocol;
 namespace msg = baltrin::protocol::message;
-using Engine = class baltrin::protocol::Protocol;
+using Engine = baltrin::protocol::Protocol;
 
 namespace {
 
@@ -119,7 +119,7 @@ bp::ProtocolMessage MakeRequest(std::uint8_t object, std::uint8_t instance, std:
 
 std::uint8_t Enter(bp::ProtocolRequestLog& log, std::uint8_t attribute = 1)
 {
-    bp::ProtocolMessage request = MakeRequest(bp::Pump, 1, attribute, bp::Get);
+    bp::ProtocolMessage request = MakeRequest(bp::ProtocolObjectId::Pump, 1, attribute, bp::Get);
     const int result = log.AddRequestHeader(request);
     if (result != 0) {
         qFatal("request refused: %d", result);
@@ -206,7 +206,7 @@ void TestRequestLog::fullLogRefusesAndLogs()
     }
     QVERIFY(system.lines.empty());
 
-    bp::ProtocolMessage refused = MakeRequest(bp::Motor, 2, 9, bp::Set);
+    bp::ProtocolMessage refused = MakeRequest(bp::ProtocolObjectId::Motor, 2, 9, bp::Set);
     refused.id = 0x5A;
     QCOMPARE(log.AddRequestHeader(refused), 2);
     QCOMPARE(int(refused.id), 0x5A);
@@ -244,7 +244,7 @@ void TestRequestLog::retrieveCompletesReplyOnce()
     FakeSystem system;
     bp::ProtocolRequestLog log(kTimeoutMs, &system);
     Enter(log);
-    bp::ProtocolMessage request = MakeRequest(bp::Network, 1, 7, bp::OperationUnknown);
+    bp::ProtocolMessage request = MakeRequest(bp::ProtocolObjectId::Network, 1, 7, bp::OperationUnknown);
     request.rawOperation = 200;
     QCOMPARE(log.AddRequestHeader(request), 0);
     QCOMPARE(int(request.id), 1);
@@ -254,7 +254,7 @@ void TestRequestLog::retrieveCompletesReplyOnce()
     reply.status = reply.rawStatus = msg::InvalidAttribute;
     reply.id = 1;
     QVERIFY(!log.RetrieveRequestHeader(reply));
-    QCOMPARE(int(reply.object), int(bp::Network));
+    QCOMPARE(int(reply.object), int(bp::ProtocolObjectId::Network));
     QCOMPARE(int(reply.instance), 1);
     QCOMPARE(int(reply.attribute), 7);
     QCOMPARE(int(reply.operation), int(bp::OperationUnknown));
@@ -283,10 +283,10 @@ void TestRequestLog::simultaneousTimeoutsInAscendingOrder()
     RecordingEngine engine(log);
 
     const std::array<bp::ProtocolMessage, 4> requests = {
-        MakeRequest(bp::Pump, 1, 10, bp::Get),
-        MakeRequest(bp::Pump, 2, 11, bp::Set),
-        MakeRequest(bp::Motor, 1, 12, bp::Sub),
-        MakeRequest(bp::AnalogIn, 3, 13, bp::Reset),
+        MakeRequest(bp::ProtocolObjectId::Pump, 1, 10, bp::Get),
+        MakeRequest(bp::ProtocolObjectId::Pump, 2, 11, bp::Set),
+        MakeRequest(bp::ProtocolObjectId::Motor, 1, 12, bp::Sub),
+        MakeRequest(bp::ProtocolObjectId::AnalogIn, 3, 13, bp::Reset),
     };
     for (bp::ProtocolMessage request : requests) {
         QCOMPARE(log.AddRequestHeader(request), 0);
@@ -368,11 +368,11 @@ void TestRequestLog::clearedRequestsGetNoReplyAndNoTimeout()
     Engine engine(transmit.data(), transmit.size(), &log);
     AcceptingSink sink;
     engine.SetPayloadOutHandler(&sink);
-    CountingHandler handler(bp::Pump, 1);
+    CountingHandler handler(bp::ProtocolObjectId::Pump, 1);
     engine.RegisterMessageHandler(&handler);
 
     for (int i = 0; i < 2; ++i) {
-        bp::ProtocolMessage request = MakeRequest(bp::Pump, 1, 1, bp::Get);
+        bp::ProtocolMessage request = MakeRequest(bp::ProtocolObjectId::Pump, 1, 1, bp::Get);
         QVERIFY(engine.Send(request));
     }
     engine.ClearPendingRequests();

@@ -13,7 +13,7 @@
 using baltrin::firmwareUpdate::FirmwareUpdateStage;
 using communication::objects::FirmwareUpdateObject;
 using namespace support;
-using Engine = class baltrin::protocol::Protocol;
+using Engine = baltrin::protocol::Protocol;
 
 namespace {
 

@@ -18,7 +18,7 @@
 
 using namespace communication::objects;
 using namespace support;
-using Engine = class baltrin::protocol::Protocol;
+using Engine = baltrin::protocol::Protocol;
 
 namespace {
 
@@ -78,7 +78,7 @@ public:
         , mSendLock(sendLock)
     {
         mRequest.type = msg::Request;
-        mRequest.object = bp::Pump;
+        mRequest.object = bp::ProtocolObjectId::Pump;
         mRequest.instance = 1;
     }
 

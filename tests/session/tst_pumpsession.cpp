@@ -328,7 +328,7 @@ void TestPumpSession::failedProbesAndStartsGoBackToScanning()
         communication::SendGuard guard(link->sendLock());
         baltrin::protocol::ProtocolMessage request;
         request.type = baltrin::protocol::message::Request;
-        request.object = baltrin::protocol::Pump;
+        request.object = baltrin::protocol::ProtocolObjectId::Pump;
         request.instance = 1;
         while (stale < 1000
                && requestLog->AddRequestHeader(request) == baltrin::protocol::ProtocolRequestLogInterface::RequestAdded) {

@@ -24,7 +24,7 @@ namespace msg = baltrin::protocol::message;
 using baltrin::firmwareUpdate::FirmwareUpdateStage;
 using communication::objects::DeviceObject;
 using communication::objects::FirmwareUpdateObject;
-using Engine = class baltrin::protocol::Protocol;
+using Engine = baltrin::protocol::Protocol;
 using sim::FirmwareSim;
 
 Q_DECLARE_METATYPE(sim::FirmwareSim::Outcome)
@@ -332,7 +332,7 @@ void TestFirmwareSim::rebootsAfterTheResetThatFollowsSuccess()
     QVERIFY(detailsAnswered());
 
     QVERIFY(bench.transfer());
-    bench.device.receiveBytes(wire::Request(201, {bp::Protocol, 0, 2}, bp::Set, QByteArray::fromHex("e803")));
+    bench.device.receiveBytes(wire::Request(201, {bp::ProtocolObjectId::Protocol, 0, 2}, bp::Set, QByteArray::fromHex("e803")));
     QVERIFY(bench.device.sessionActive());
     bench.deviceObject.Reset();
     QVERIFY(bench.pump([&] { return resetAcks.size() == 2; }));

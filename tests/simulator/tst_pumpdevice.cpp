@@ -9,12 +9,12 @@ using sim::Address;
 
 namespace {
 
-constexpr Address kKeepAlive{bp::Protocol, 0, 0};
-constexpr Address kVersion{bp::Protocol, 0, 1};
-constexpr Address kSessionStart{bp::Protocol, 0, 2};
-constexpr Address kSessionStop{bp::Protocol, 0, 3};
-constexpr Address kDevice{bp::Device, 1, 0};
-constexpr Address kSpeed{bp::Pump, 1, 5}; // a value defined by the tests
+constexpr Address kKeepAlive{bp::ProtocolObjectId::Protocol, 0, 0};
+constexpr Address kVersion{bp::ProtocolObjectId::Protocol, 0, 1};
+constexpr Address kSessionStart{bp::ProtocolObjectId::Protocol, 0, 2};
+constexpr Address kSessionStop{bp::ProtocolObjectId::Protocol, 0, 3};
+constexpr Address kDevice{bp::ProtocolObjectId::Device, 1, 0};
+constexpr Address kSpeed{bp::ProtocolObjectId::Pump, 1, 5}; // a value defined by the tests
 
 QByteArray Hex(const char* text)
 {
@@ -210,8 +210,8 @@ void TestPumpDevice::sessionStartStopAndReset()
 void TestPumpDevice::storeGetSetSetDef()
 {
     Bench bench;
-    const Address limited{bp::Pump, 1, 5};
-    const Address plain{bp::Pump, 1, 6};
+    const Address limited{bp::ProtocolObjectId::Pump, 1, 5};
+    const Address plain{bp::ProtocolObjectId::Pump, 1, 6};
     bench.device.store()
         .define(limited, sim::bytes::le16(100), sim::bytes::le16(50))
         .validator(sim::inRange<quint16>(0, 3000));
@@ -314,7 +314,7 @@ void TestPumpDevice::onChangeSubscription()
 void TestPumpDevice::hooksComeBeforeTheStore()
 {
     Bench bench;
-    const Address special{bp::Motor, 1, 2};
+    const Address special{bp::ProtocolObjectId::Motor, 1, 2};
     bench.device.store().define(special, sim::bytes::u8(5));
     int calls = 0;
     bench.device.handle(special, bp::Set, [&calls](const sim::Request& request) -> std::optional<sim::Reply> {
@@ -327,7 +327,7 @@ void TestPumpDevice::hooksComeBeforeTheStore()
         }
         return std::nullopt; // the store's own handling
     });
-    bench.device.handleObject(bp::Motor, 1, bp::GetAll,
+    bench.device.handleObject(bp::ProtocolObjectId::Motor, 1, bp::GetAll,
                               [](const sim::Request&) -> std::optional<sim::Reply> {
                                   return sim::Reply::ack(Hex("0a0b"));
                               });
@@ -339,13 +339,13 @@ void TestPumpDevice::hooksComeBeforeTheStore()
     bench.send(special, bp::Set, Hex("fe"));
     QCOMPARE(int(bench.rx.messages.size()), before);
     QCOMPARE(calls, 3);
-    QVERIFY(IsAck(bench.ask(Address{bp::Motor, 1, 0}, bp::GetAll), Hex("0a0b")));
+    QVERIFY(IsAck(bench.ask(Address{bp::ProtocolObjectId::Motor, 1, 0}, bp::GetAll), Hex("0a0b")));
 
     // A hook alone makes the pair served.
-    bench.device.handleObject(bp::Logger, 1, bp::Reset,
+    bench.device.handleObject(bp::ProtocolObjectId::Logger, 1, bp::Reset,
                               [](const sim::Request&) -> std::optional<sim::Reply> { return sim::Reply::ack(); });
-    QVERIFY(IsAck(bench.ask(Address{bp::Logger, 1, 0}, bp::Reset)));
-    QVERIFY(IsNak(bench.ask(Address{bp::Logger, 1, 0}, bp::Get), msg::InvalidAttribute));
+    QVERIFY(IsAck(bench.ask(Address{bp::ProtocolObjectId::Logger, 1, 0}, bp::Reset)));
+    QVERIFY(IsNak(bench.ask(Address{bp::ProtocolObjectId::Logger, 1, 0}, bp::Get), msg::InvalidAttribute));
 }
 
 void TestPumpDevice::splitAndBulkInput()

@@ -33,7 +33,7 @@ using communication::objects::NetworkObject;
 using communication::objects::OemDeviceObject;
 using communication::objects::PumpDetails;
 using communication::objects::QPumpHeadParameterTypes;
-using Engine = class baltrin::protocol::Protocol;
+using Engine = baltrin::protocol::Protocol;
 using sim::PumpProfile;
 
 Q_DECLARE_METATYPE(sim::PumpProfile)
@@ -486,7 +486,7 @@ void TestPumpProfiles::executableTakesAProfile()
     ::tcgetattr(fd, &tty);
     ::cfmakeraw(&tty);
     ::tcsetattr(fd, TCSANOW, &tty);
-    const QByteArray request = wire::Request(3, sim::Address{bp::Device, 2, 0}, bp::GetAll);
+    const QByteArray request = wire::Request(3, sim::Address{bp::ProtocolObjectId::Device, 2, 0}, bp::GetAll);
     QCOMPARE(::write(fd, request.constData(), std::size_t(request.size())), ssize_t(request.size()));
     wire::Decoder rx;
     QDeadlineTimer deadline(5000);

@@ -17,7 +17,7 @@ namespace msg = baltrin::protocol::message;
 
 namespace {
 
-constexpr sim::Address kVersion{bp::Protocol, 0, 1};
+constexpr sim::Address kVersion{bp::ProtocolObjectId::Protocol, 0, 1};
 
 // The application's end of the port, opened the plain way.
 class Port {

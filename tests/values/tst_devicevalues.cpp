@@ -421,7 +421,7 @@ void TestDeviceValues::overSimulatedPump()
     QVERIFY2(pump.open({}, &error), qPrintable(error));
     sim::ProfileObjects profile(pump.device(), sim::PumpProfile::analoguePump());
     int descriptionGets = 0;
-    pump.device().handle(sim::Address{bp::Device, 2, 10}, bp::Get, [&descriptionGets](const sim::Request&) {
+    pump.device().handle(sim::Address{bp::ProtocolObjectId::Device, 2, 10}, bp::Get, [&descriptionGets](const sim::Request&) {
         ++descriptionGets;
         return std::optional<sim::Reply>(sim::Reply::none());
     });

@@ -436,8 +436,8 @@ void TestNetworkValues::overSimulatedPump()
     // On change only, so that no periodic update comes between the outcomes.
     ip->subscribeWithParams(0, true);
     values.pumpNetworkLinkStatus()->subscribeWithParams(0, true);
-    QTRY_VERIFY(pump.device().isSubscribed(sim::Address{bp::Network, 1, 4}));
-    QTRY_VERIFY(pump.device().isSubscribed(sim::Address{bp::Network, 1, 5}));
+    QTRY_VERIFY(pump.device().isSubscribed(sim::Address{bp::ProtocolObjectId::Network, 1, 4}));
+    QTRY_VERIFY(pump.device().isSubscribed(sim::Address{bp::ProtocolObjectId::Network, 1, 5}));
 
     // A static address with a mask that is not one run of ones: the pump refuses it.
     ip->set(IpConfig{false, 0x0A000005, 0xFF00FF00, 0x0A000001});

@@ -212,7 +212,7 @@ void TestPumpLog::overSimulatedPump()
     profile.setEventLog(entries);
     int gets = 0;
     connect(&pump.device(), &sim::PumpDevice::requestReceived, this, [&gets](const sim::Request& request) {
-        gets += request.object == bp::Logger && request.operation == bp::Get;
+        gets += request.object == bp::ProtocolObjectId::Logger && request.operation == bp::Get;
     });
 
     communication::ProtocolRequestLogWrapper requestLog;

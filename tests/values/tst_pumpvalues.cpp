@@ -615,7 +615,7 @@ void TestPumpValues::simulatedPumpSettings()
 
     sim::PumpDevice device;
     device.setProfile(sim::PumpProfile::analoguePump());
-    const sim::Address address{bp::Pump, quint8(instance), quint8(attribute)};
+    const sim::Address address{bp::ProtocolObjectId::Pump, quint8(instance), quint8(attribute)};
     const sim::ValueStore::Entry* entry = device.store().entry(address);
     QVERIFY(entry != nullptr);
     QVERIFY(!entry->isReadOnly());

@@ -54,7 +54,7 @@ FirmwareSim::FirmwareSim(PumpDevice& device)
 
 Address FirmwareSim::address(quint8 attribute)
 {
-    return Address{bp::Device, 3, attribute};
+    return Address{bp::ProtocolObjectId::Device, 3, attribute};
 }
 
 QStringList FirmwareSim::outcomeNames()

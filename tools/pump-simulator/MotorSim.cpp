@@ -52,12 +52,12 @@ ValueStore::Validator OneOfTheTargets(const ValueStore& store)
 
 Address MotorSim::motor(quint8 attribute)
 {
-    return Address{bp::Motor, 1, attribute};
+    return Address{bp::ProtocolObjectId::Motor, 1, attribute};
 }
 
 Address MotorSim::stepper(quint8 attribute)
 {
-    return Address{bp::Motor, 2, attribute};
+    return Address{bp::ProtocolObjectId::Motor, 2, attribute};
 }
 
 QByteArray MotorSim::encoderRecord(quint32 timeMs, float angleDeg, bool offsetCompensated, bool cordicOverflow,
@@ -92,7 +92,7 @@ void MotorSim::install(PumpDevice& device, bool stepperPump)
     store.define(stepper(kTorqueTargets), TorqueTargets()).readOnly();
     // Decided anew by each call: the hooks replace those of the last one.
     for (quint8 operation = 0; operation < bp::OperationCount; ++operation) {
-        device.handleObject(bp::Motor, 2, operation, [stepperPump](const Request&) -> std::optional<Reply> {
+        device.handleObject(bp::ProtocolObjectId::Motor, 2, operation, [stepperPump](const Request&) -> std::optional<Reply> {
             if (!stepperPump) {
                 return Reply::nak(msg::InvalidInstance);
             }

@@ -112,7 +112,7 @@ QByteArray ProtocolTestSim::payloadOf(int size) const
 void ProtocolTestSim::sendFaultyLater(quint8 object, quint8 instance, quint8 attribute, quint8 operation)
 {
     if (mFaults.sendsValidRequests) {
-        sendLater(bp::Protocol, kTestInstance, kRetry, bp::Get);
+        sendLater(bp::ProtocolObjectId::Protocol, kTestInstance, kRetry, bp::Get);
     } else {
         sendLater(object, instance, attribute, operation);
     }
@@ -127,31 +127,31 @@ void ProtocolTestSim::sendLater(quint8 object, quint8 instance, quint8 attribute
 
 void ProtocolTestSim::serveTestObject()
 {
-    mDevice.handleObject(bp::Protocol, kTestInstance, bp::Get, [this](const Request& request) -> std::optional<Reply> {
+    mDevice.handleObject(bp::ProtocolObjectId::Protocol, kTestInstance, bp::Get, [this](const Request& request) -> std::optional<Reply> {
         switch (request.attribute) {
         case kSendInvalidObject:
             sendFaultyLater(kInvalid, kTestInstance, 0, bp::Get);
             return Reply::ack();
         case kSendInvalidInstance:
-            sendFaultyLater(bp::Protocol, kInvalid, 0, bp::Get);
+            sendFaultyLater(bp::ProtocolObjectId::Protocol, kInvalid, 0, bp::Get);
             return Reply::ack();
         case kSendInvalidAttribute:
-            sendFaultyLater(bp::Protocol, kTestInstance, kInvalid, bp::Get);
+            sendFaultyLater(bp::ProtocolObjectId::Protocol, kTestInstance, kInvalid, bp::Get);
             return Reply::ack();
         case kSendInvalidOperation:
-            sendFaultyLater(bp::Protocol, kTestInstance, 0, kInvalid);
+            sendFaultyLater(bp::ProtocolObjectId::Protocol, kTestInstance, 0, kInvalid);
             return Reply::ack();
         case kUnanswered:
             return mFaults.answersUnanswerable ? Reply::ack() : Reply::none();
         case kSendRequestThatTimesOut:
-            sendLater(bp::Protocol, kTestInstance, kSendRequestThatTimesOut, bp::Get);
+            sendLater(bp::ProtocolObjectId::Protocol, kTestInstance, kSendRequestThatTimesOut, bp::Get);
             return Reply::ack();
         default:
             // Left to the store, which holds no attribute here: InvalidAttribute.
             return mFaults.acceptsInvalidAttribute ? std::optional<Reply>(Reply::ack()) : std::nullopt;
         }
     });
-    mDevice.handleObject(bp::Protocol, kTestInstance, kInvalid, [this](const Request&) -> std::optional<Reply> {
+    mDevice.handleObject(bp::ProtocolObjectId::Protocol, kTestInstance, kInvalid, [this](const Request&) -> std::optional<Reply> {
         // Left to the store: InvalidOperation.
         return mFaults.acceptsInvalidOperation ? std::optional<Reply>(Reply::ack()) : std::nullopt;
     });
@@ -159,19 +159,19 @@ void ProtocolTestSim::serveTestObject()
 
 void ProtocolTestSim::onAnswered(const Address& address, quint8 status)
 {
-    const bool ownRequestTimedOut = address == Address{bp::Protocol, kTestInstance, kSendRequestThatTimesOut}
+    const bool ownRequestTimedOut = address == Address{bp::ProtocolObjectId::Protocol, kTestInstance, kSendRequestThatTimesOut}
                                     && status == msg::RequestAckTimeout;
     if (ownRequestTimedOut && !mFaults.neverRetries) {
-        (void)mDevice.sendRequest(Request{0, bp::Protocol, kTestInstance, kRetry, bp::Get, {}});
+        (void)mDevice.sendRequest(Request{0, bp::ProtocolObjectId::Protocol, kTestInstance, kRetry, bp::Get, {}});
     }
 }
 
 void ProtocolTestSim::serveBandwidthObject()
 {
-    const Address subscribed{bp::Protocol, kBandwidthInstance, kSubscribedPayload};
+    const Address subscribed{bp::ProtocolObjectId::Protocol, kBandwidthInstance, kSubscribedPayload};
     mDevice.store().define(subscribed, {}).readOnly();
 
-    mDevice.handle(Address{bp::Protocol, kBandwidthInstance, kDevicePayload}, bp::Get,
+    mDevice.handle(Address{bp::ProtocolObjectId::Protocol, kBandwidthInstance, kDevicePayload}, bp::Get,
                    [this](const Request& request) -> std::optional<Reply> {
                        quint16 size = 0;
                        if (!ReadU16(request.payload, 0, size) || size > kMaxDevicePayload) {
@@ -179,7 +179,7 @@ void ProtocolTestSim::serveBandwidthObject()
                        }
                        return Reply::ack(bytes::le16(size) + payloadOf(size));
                    });
-    mDevice.handle(Address{bp::Protocol, kBandwidthInstance, kAppPayload}, bp::Get,
+    mDevice.handle(Address{bp::ProtocolObjectId::Protocol, kBandwidthInstance, kAppPayload}, bp::Get,
                    [this](const Request& request) -> std::optional<Reply> {
                        quint16 size = 0;
                        if (!ReadU16(request.payload, 0, size) || request.payload.size() - 2 != size

@@ -23,7 +23,7 @@
 
 namespace bp = baltrin::protocol;
 namespace msg = baltrin::protocol::message;
-using Engine = class baltrin::protocol::Protocol;
+using Engine = baltrin::protocol::Protocol;
 
 namespace sim {
 
@@ -32,11 +32,11 @@ namespace {
 constexpr std::uint32_t kRequestTimeoutMs = 100;
 constexpr std::size_t kBufferSize = 2048;
 
-constexpr Address kKeepAlive{bp::Protocol, 0, 0};
-constexpr Address kVersion{bp::Protocol, 0, 1};
-constexpr Address kSessionStart{bp::Protocol, 0, 2};
-constexpr Address kSessionStop{bp::Protocol, 0, 3};
-constexpr Address kDeviceDetails{bp::Device, 1, 0};
+constexpr Address kKeepAlive{bp::ProtocolObjectId::Protocol, 0, 0};
+constexpr Address kVersion{bp::ProtocolObjectId::Protocol, 0, 1};
+constexpr Address kSessionStart{bp::ProtocolObjectId::Protocol, 0, 2};
+constexpr Address kSessionStop{bp::ProtocolObjectId::Protocol, 0, 3};
+constexpr Address kDeviceDetails{bp::ProtocolObjectId::Device, 1, 0};
 
 class Clock : public device::SystemInterface {
 public:
@@ -185,7 +185,7 @@ void PumpDevice::defineBuiltIns()
         return Reply::ack();
     });
     // A restart forgets the session and what it subscribed; values persist.
-    handleObject(bp::Device, 1, bp::Reset, [this](const Request&) -> std::optional<Reply> {
+    handleObject(bp::ProtocolObjectId::Device, 1, bp::Reset, [this](const Request&) -> std::optional<Reply> {
         dropSubscriptions();
         setSessionActive(false);
         emit resetReceived();

@@ -44,12 +44,12 @@ constexpr int kIpSettingsSize = kIpRecordSize + 1; // and the suppress-reset fla
 
 Address Oem(quint8 attribute)
 {
-    return Address{bp::Device, kOemInstance, attribute};
+    return Address{bp::ProtocolObjectId::Device, kOemInstance, attribute};
 }
 
 Address Network(quint8 attribute)
 {
-    return Address{bp::Network, 1, attribute};
+    return Address{bp::ProtocolObjectId::Network, 1, attribute};
 }
 
 QByteArray CString(const QByteArray& text)
@@ -348,10 +348,10 @@ void ProfileObjects::serveOemDevice()
         return Reply::ack();
     });
     // Sets go through the profile; there are no defaults to restore.
-    mDevice.handleObject(bp::Device, kOemInstance, bp::SetDef,
+    mDevice.handleObject(bp::ProtocolObjectId::Device, kOemInstance, bp::SetDef,
                          [](const Request&) -> std::optional<Reply> { return Reply::nak(msg::InvalidOperation); });
     // Only the FRAM can be reset on this object.
-    mDevice.handleObject(bp::Device, kOemInstance, bp::Reset, [](const Request& request) -> std::optional<Reply> {
+    mDevice.handleObject(bp::ProtocolObjectId::Device, kOemInstance, bp::Reset, [](const Request& request) -> std::optional<Reply> {
         return request.attribute == kFramReset ? Reply::ack() : Reply::nak(msg::InvalidAttribute);
     });
 }
@@ -374,11 +374,11 @@ std::optional<Reply> ProfileObjects::setPumpHeadByName(const Request& request)
 
 void ProfileObjects::serveLogger()
 {
-    mDevice.handle(Address{bp::Logger, 1, kFirstEntry}, bp::Get,
+    mDevice.handle(Address{bp::ProtocolObjectId::Logger, 1, kFirstEntry}, bp::Get,
                    [this](const Request&) { return logEntry(kFirstEntry); });
-    mDevice.handle(Address{bp::Logger, 1, kNextEntry}, bp::Get,
+    mDevice.handle(Address{bp::ProtocolObjectId::Logger, 1, kNextEntry}, bp::Get,
                    [this](const Request&) { return logEntry(kNextEntry); });
-    mDevice.handleObject(bp::Logger, 1, bp::Reset, [this](const Request& request) -> std::optional<Reply> {
+    mDevice.handleObject(bp::ProtocolObjectId::Logger, 1, bp::Reset, [this](const Request& request) -> std::optional<Reply> {
         if (request.attribute != kWholeLog) {
             return Reply::nak(msg::InvalidAttribute);
         }
@@ -411,7 +411,7 @@ void ProfileObjects::serveNetwork()
     mNetworkServed = true;
     // Without a module the pump has no network object at all.
     for (quint8 operation = 0; operation < bp::OperationCount; ++operation) {
-        mDevice.handleObject(bp::Network, 1, operation, [this, operation](const Request& request) -> std::optional<Reply> {
+        mDevice.handleObject(bp::ProtocolObjectId::Network, 1, operation, [this, operation](const Request& request) -> std::optional<Reply> {
             if (!mProfile.network) {
                 return Reply::nak(msg::InvalidObject);
             }

@@ -41,12 +41,12 @@ ValueStore::Validator WithinMaximum(const ValueStore& store, bool signedSpeed)
 
 Address PumpSim::pump(quint8 attribute)
 {
-    return Address{bp::Pump, 1, attribute};
+    return Address{bp::ProtocolObjectId::Pump, 1, attribute};
 }
 
 Address PumpSim::prime(quint8 attribute)
 {
-    return Address{bp::Pump, 2, attribute};
+    return Address{bp::ProtocolObjectId::Pump, 2, attribute};
 }
 
 bool PumpSim::raiseFault(ValueStore& store, quint8 kind)

@@ -117,7 +117,7 @@ SpeedCommanderSim::SpeedCommanderSim(PumpDevice& device)
 
 Address SpeedCommanderSim::address(quint8 attribute)
 {
-    return Address{bp::SpeedComm, 1, attribute};
+    return Address{bp::ProtocolObjectId::SpeedComm, 1, attribute};
 }
 
 QByteArray SpeedCommanderSim::encode(const Range& range)
@@ -153,7 +153,7 @@ void SpeedCommanderSim::defineValues()
 
 void SpeedCommanderSim::keepHysteresisInStep(const Address& changed)
 {
-    if (changed.object != bp::SpeedComm || changed.instance != 1) {
+    if (changed.object != bp::ProtocolObjectId::SpeedComm || changed.instance != 1) {
         return;
     }
     ValueStore& store = mDevice.store();

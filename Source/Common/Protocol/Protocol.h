@@ -12,9 +12,6 @@ namespace protocol {
 
 // The protocol engine: logs and encodes outgoing messages, decodes and
 // dispatches incoming ones. Not thread-safe; callers serialise access.
-//
-// ProtocolObjectId has an enumerator of the same name in this namespace, so
-// outside this class refer to it as `class baltrin::protocol::Protocol`.
 class Protocol : public ProtocolInterface, public ProtocolMessagingInterface {
 public:
     static constexpr std::size_t kMaxMessageHandlers = 20;

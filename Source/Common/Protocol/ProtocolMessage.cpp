@@ -36,7 +36,7 @@ const char* const kStatusShortNames[message::StatusCount] = {
     "InvMsgId", "InvMsgData", "NakRecv", "ReqAckTimeOut", "MaxSubsExcd", "NoSub", "InvSubReq",
 };
 
-const char* const kObjectNames[ObjectCount] = {
+const char* const kObjectNames[ProtocolObjectId::ObjectCount] = {
     "Protocol", "Device", "Pump", "Motor", "AnalogIn", "SpeedComm", "Network", "Logger", "BusV",
 };
 

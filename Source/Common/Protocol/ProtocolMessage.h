@@ -60,6 +60,9 @@ enum MessageOperation : std::uint8_t {
     OperationUnknown = 128,
 };
 
+// In a namespace of their own, so that the enumerators (Protocol among them) do
+// not hide the engine class of the same name.
+namespace object {
 enum ProtocolObjectId : std::uint8_t {
     Protocol = 0,
     Device = 1,
@@ -72,13 +75,15 @@ enum ProtocolObjectId : std::uint8_t {
     BusV = 8,
     ObjectCount = 9,
 };
+} // namespace object
+using object::ProtocolObjectId;
 
 // Name tables, indexed by value. Look-ups outside a table give nullptr.
 extern const char* const kTypeNames[message::TypeCount];
 extern const char* const kOperationNames[OperationCount + 1]; // last entry is ""
 extern const char* const kStatusNames[message::StatusCount];
 extern const char* const kStatusShortNames[message::StatusCount];
-extern const char* const kObjectNames[ObjectCount];
+extern const char* const kObjectNames[ProtocolObjectId::ObjectCount];
 
 const char* TypeName(std::uint8_t type);
 const char* OperationName(std::uint8_t operation);

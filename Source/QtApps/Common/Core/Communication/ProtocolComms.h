@@ -55,7 +55,7 @@ public:
     SendLock& sendLock() { return mSendLock; }
     // For tests and tools that register a handler of their own (the objects use 16 of 20 places)
     // or send through the engine directly, under sendLock().
-    class baltrin::protocol::Protocol* protocolEngine() { return &mEngine; }
+    baltrin::protocol::Protocol* protocolEngine() { return &mEngine; }
     // In the link's thread. False also after the port failed and the link closed it.
     bool isPortOpen() const;
 
@@ -71,7 +71,7 @@ private:
     SendLock mSendLock;
     wrappers::QtSerialWrapper* mSerial;
     ProtocolRequestLogWrapper* mRequestLog;
-    class baltrin::protocol::Protocol mEngine;
+    baltrin::protocol::Protocol mEngine;
     baltrin::protocol::CobsTransport mTransport;
     ProtocolTransmit* mTransmit;
     objects::ProtocolObjects mObjects;
