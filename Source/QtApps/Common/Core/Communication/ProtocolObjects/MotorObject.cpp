@@ -113,22 +113,7 @@ bool MotorObject::HandleMessage(bp::ProtocolMessage& message)
         return HandleAck(message);
     case msg::NakStatus:
         if (message.status == msg::RequestAckTimeout) {
-            switch (message.operation) {
-            case bp::Get:
-                emit getTimeout(message.attribute);
-                break;
-            case bp::Set:
-                emit setTimeout(message.attribute);
-                break;
-            case bp::Sub:
-                emit subscribeTimeout(message.attribute);
-                break;
-            case bp::Unsub:
-                emit unsubscribeTimeout(message.attribute);
-                break;
-            default:
-                break;
-            }
+            EmitRequestTimeout(*this, message);
             return true;
         }
         switch (message.operation) {

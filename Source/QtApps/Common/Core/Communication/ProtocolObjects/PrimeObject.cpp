@@ -48,22 +48,7 @@ bool PrimeObject::HandleMessage(bp::ProtocolMessage& message)
     switch (message.type) {
     case msg::NakStatus:
         if (message.status == msg::RequestAckTimeout) {
-            switch (message.operation) {
-            case bp::Get:
-                emit getTimeout(message.attribute);
-                break;
-            case bp::Set:
-                emit setTimeout(message.attribute);
-                break;
-            case bp::Sub:
-                emit subscribeTimeout(message.attribute);
-                break;
-            case bp::Unsub:
-                emit unsubscribeTimeout(message.attribute);
-                break;
-            default:
-                break;
-            }
+            EmitRequestTimeout(*this, message);
             return true;
         }
         switch (message.operation) {

@@ -39,5 +39,29 @@ protected:
                                 baltrin::protocol::ProtocolMessage& request, std::uint8_t attribute);
 };
 
+// Reports a request's time-out as the object's getTimeout, setTimeout, subscribeTimeout or
+// unsubscribeTimeout, by the request's operation; other operations are the caller's.
+template <class Object>
+void EmitRequestTimeout(Object& object, const baltrin::protocol::ProtocolMessage& message)
+{
+    namespace bp = baltrin::protocol;
+    switch (message.operation) {
+    case bp::Get:
+        emit object.getTimeout(message.attribute);
+        break;
+    case bp::Set:
+        emit object.setTimeout(message.attribute);
+        break;
+    case bp::Sub:
+        emit object.subscribeTimeout(message.attribute);
+        break;
+    case bp::Unsub:
+        emit object.unsubscribeTimeout(message.attribute);
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace objects
 } // namespace communication

@@ -159,22 +159,7 @@ bool PumpObject::HandleMessage(bp::ProtocolMessage& message)
 bool PumpObject::HandleTimeout(const bp::ProtocolMessage& message)
 {
     // The fault acknowledgement's time-out is not reported: the fault word tells.
-    switch (message.operation) {
-    case bp::Get:
-        emit getTimeout(message.attribute);
-        break;
-    case bp::Set:
-        emit setTimeout(message.attribute);
-        break;
-    case bp::Sub:
-        emit subscribeTimeout(message.attribute);
-        break;
-    case bp::Unsub:
-        emit unsubscribeTimeout(message.attribute);
-        break;
-    default:
-        break;
-    }
+    EmitRequestTimeout(*this, message);
     return true;
 }
 

@@ -135,25 +135,10 @@ bool SpeedCommanderObject::HandleMessage(bp::ProtocolMessage& message)
 
 bool SpeedCommanderObject::HandleTimeout(const bp::ProtocolMessage& message)
 {
-    switch (message.operation) {
-    case bp::Get:
-        emit getTimeout(message.attribute);
-        break;
-    case bp::Set:
-        emit setTimeout(message.attribute);
-        break;
-    case bp::SetDef:
+    if (message.operation == bp::SetDef)
         emit setDefaultTimeout(message.attribute);
-        break;
-    case bp::Sub:
-        emit subscribeTimeout(message.attribute);
-        break;
-    case bp::Unsub:
-        emit unsubscribeTimeout(message.attribute);
-        break;
-    default:
-        break;
-    }
+    else
+        EmitRequestTimeout(*this, message);
     return true;
 }
 
