@@ -142,6 +142,7 @@ private slots:
     void replyHelpers_data();
     void replyHelpers();
     void timeoutHandlersMayResend();
+    void lateReplyIsRefused();
     void twentiethRegistrationIsTheLast();
     void registrationAssertions_data();
     void registrationAssertions();
@@ -251,11 +252,17 @@ void TestProtocolEngine::replyToOutstandingRequest()
     QVERIFY(pump2.seen.isEmpty());
     QCOMPARE(rig.sink.frames.size(), framesSent);
 
-    // The slot is free again: a second reply is refused and the id is reused.
     if (status != msg::NakReceived) {
+        // The slot is free again: a second reply is refused.
         QCOMPARE(int(rig.Receive(QByteArray("03 " + reply).constData())), int(msg::InvalidMessageId));
+    } else {
+        // A plain Nak reaches no handler, so its request is left to time out and is reported then.
+        rig.system.now = 101;
+        rig.log.CheckTimeouts(rig.engine);
+        QCOMPARE(pump1.seen.join('|'), QString("id=3 type=3 2/1 att=6 op=0 st=10 len=0"));
     }
-    QCOMPARE(SendRequest(rig.engine, bp::ProtocolObjectId::Pump, 2), 3);
+    // Ids go round: the next request does not take the id just answered.
+    QCOMPARE(SendRequest(rig.engine, bp::ProtocolObjectId::Pump, 2), 4);
 }
 
 void TestProtocolEngine::failedSendTimesOutLater_data()
@@ -380,11 +387,29 @@ void TestProtocolEngine::timeoutHandlersMayResend()
         rig.log.CheckTimeouts(rig.engine);
     }
 
-    QCOMPARE(resent.join(' '), QString("0 1 2 0 1 2"));
+    QCOMPARE(resent.join(' '), QString("3 4 5 6 7 8"));
     QCOMPARE(pump.seen.size(), 6);
-    QCOMPARE(pump.seen.at(4), QString("id=1 type=3 2/1 att=2 op=0 st=10 len=0"));
+    QCOMPARE(pump.seen.at(4), QString("id=4 type=3 2/1 att=2 op=0 st=10 len=0"));
     QCOMPARE(rig.sink.frames.size(), 9);
-    QCOMPARE(rig.sink.frames.at(4), QString("01 00 02 01 02 00"));
+    QCOMPARE(rig.sink.frames.at(4), QString("04 00 02 01 02 00"));
+}
+
+// A reply that comes after its request timed out is refused, even when a newer request
+// went out meanwhile: it must not be read as that request's answer.
+void TestProtocolEngine::lateReplyIsRefused()
+{
+    Rig rig;
+    Handler pump(&rig.engine, bp::ProtocolObjectId::Pump, 1);
+    rig.engine.RegisterMessageHandler(&pump);
+    QCOMPARE(SendRequest(rig.engine, bp::ProtocolObjectId::Pump, 1, 5), 0);
+    rig.system.now = 101;
+    rig.log.CheckTimeouts(rig.engine);
+    QCOMPARE(SendRequest(rig.engine, bp::ProtocolObjectId::Pump, 1, 7), 1);
+
+    QCOMPARE(int(rig.Receive("00 01 00 01 00 2b")), int(msg::InvalidMessageId));
+    QCOMPARE(pump.seen.join('|'), QString("id=0 type=3 2/1 att=5 op=0 st=10 len=0"));
+    QCOMPARE(int(rig.Receive("01 01 00 01 00 07")), 0);
+    QCOMPARE(pump.seen.last(), QString("id=1 type=1 2/1 att=7 op=0 st=0 len=1"));
 }
 
 void TestProtocolEngine::twentiethRegistrationIsTheLast()

@@ -137,7 +137,7 @@ private slots:
     void timeoutAge();
     void timedOutRequestIsReportedOnce();
     void fullLogRefusesAndLogs();
-    void lowestFreeIdIsReused();
+    void idsGoRoundBeforeReuse();
     void retrieveCompletesReplyOnce();
     void simultaneousTimeoutsInAscendingOrder();
     void requestEnteredDuringScanWaitsItsTurn_data();
@@ -217,7 +217,9 @@ void TestRequestLog::fullLogRefusesAndLogs()
     QCOMPARE(int(refused.id), 17);
 }
 
-void TestRequestLog::lowestFreeIdIsReused()
+// A freed id is taken again only after the ids have gone round, so a reply that comes
+// after its request timed out cannot pass for the answer to a newer request.
+void TestRequestLog::idsGoRoundBeforeReuse()
 {
     FakeSystem system;
     bp::ProtocolRequestLog log(kTimeoutMs, &system);
@@ -229,14 +231,23 @@ void TestRequestLog::lowestFreeIdIsReused()
     reply.type = msg::AckStatus;
     reply.id = 0;
     QVERIFY(!log.RetrieveRequestHeader(reply));
-    QCOMPARE(int(Enter(log)), 0);
+    QCOMPARE(int(Enter(log)), 6);
 
     log.RemoveRequestHeader(3);
     reply.id = 1;
     QVERIFY(!log.RetrieveRequestHeader(reply));
+    for (int expectedId = 7; expectedId < 256; ++expectedId) {
+        QCOMPARE(int(Enter(log)), expectedId);
+    }
+    // Round again: the free ids in order, skipping those still outstanding.
+    QCOMPARE(int(Enter(log)), 0);
     QCOMPARE(int(Enter(log)), 1);
     QCOMPARE(int(Enter(log)), 3);
-    QCOMPARE(int(Enter(log)), 6);
+    bp::ProtocolMessage refused = MakeRequest(bp::ProtocolObjectId::Motor, 2, 9, bp::Set);
+    QCOMPARE(log.AddRequestHeader(refused), 2);
+    // A clear does not restart the round.
+    log.ClearRequestHeaders();
+    QCOMPARE(int(Enter(log)), 4);
 }
 
 void TestRequestLog::retrieveCompletesReplyOnce()
@@ -291,10 +302,10 @@ void TestRequestLog::simultaneousTimeoutsInAscendingOrder()
     for (bp::ProtocolMessage request : requests) {
         QCOMPARE(log.AddRequestHeader(request), 0);
     }
-    // Answer id 1; a younger request takes its place between the old ones.
+    // Answer id 1; a younger request comes after the old ones.
     log.RemoveRequestHeader(1);
     system.now = 50;
-    QCOMPARE(int(Enter(log, 99)), 1);
+    QCOMPARE(int(Enter(log, 99)), 4);
 
     system.now = 101;
     log.CheckTimeouts(engine);
@@ -336,8 +347,8 @@ void TestRequestLog::requestEnteredDuringScanWaitsItsTurn()
     system.now = scanAt - 50;
     Enter(log); // id 1, still young
 
-    // The time-out handler works for a while and sends two requests: the
-    // second lands in a slot the running scan has yet to visit.
+    // The time-out handler works for a while and sends two requests, which
+    // land in slots the running scan has yet to visit.
     QStringList resentIds;
     engine.onDelivery = [&] {
         if (!resentIds.isEmpty()) {
@@ -349,7 +360,7 @@ void TestRequestLog::requestEnteredDuringScanWaitsItsTurn()
     };
     system.now = scanAt;
     log.CheckTimeouts(engine);
-    QCOMPARE(resentIds.join(' '), QString("0 2"));
+    QCOMPARE(resentIds.join(' '), QString("2 3"));
     QCOMPARE(engine.DeliveredIds(), QString("0"));
 
     log.CheckTimeouts(engine);
@@ -357,7 +368,7 @@ void TestRequestLog::requestEnteredDuringScanWaitsItsTurn()
 
     system.now = scanAt + handlerTakes + kTimeoutMs + 1;
     log.CheckTimeouts(engine);
-    QCOMPARE(engine.DeliveredIds(), QString("0 0 1 2"));
+    QCOMPARE(engine.DeliveredIds(), QString("0 1 2 3"));
 }
 
 void TestRequestLog::clearedRequestsGetNoReplyAndNoTimeout()
@@ -382,7 +393,7 @@ void TestRequestLog::clearedRequestsGetNoReplyAndNoTimeout()
     system.now = 1000;
     log.CheckTimeouts(engine);
     QCOMPARE(handler.calls, 0);
-    QCOMPARE(int(Enter(log)), 0);
+    QCOMPARE(int(Enter(log)), 2);
 }
 
 // Qt 6.4's macro passes an empty variadic argument, which clang's -Wpedantic rejects.

@@ -44,9 +44,8 @@ message::Status Protocol::HandleIncoming(ProtocolMessage& message)
         }
         return Dispatch(message);
     case message::Nak:
-        if (mRequestLog != nullptr) {
-            mRequestLog->RemoveRequestHeader(message.id);
-        }
+        // No handler sees a plain Nak, so its request stays in the log: the time-out
+        // reply then tells the object, which retries or gives up by its own rules.
         return message::NakReceived;
     default:
         return message::NakReceived;

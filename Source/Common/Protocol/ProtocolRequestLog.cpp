@@ -38,11 +38,15 @@ void ProtocolRequestLog::ClearRequestHeaders()
 
 int ProtocolRequestLog::AddRequestHeader(ProtocolMessage& message)
 {
-    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+    // Ids go round rather than lowest-free first: a reply that arrives after its request
+    // timed out must find its id free (and be refused), not taken by the next request.
+    for (std::size_t step = 0; step < kSlotCount; ++step) {
+        const std::size_t slot = (mNextSlot + step) % kSlotCount;
         RequestHeader& header = mHeaders[slot];
         if (header.inUse != 0) {
             continue;
         }
+        mNextSlot = (slot + 1) % kSlotCount;
         message.id = static_cast<std::uint8_t>(slot);
         header.object = message.object;
         header.instance = message.instance;

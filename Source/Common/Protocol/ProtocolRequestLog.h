@@ -82,6 +82,8 @@ private:
     std::uint32_t NowMs() const;
 
     RequestHeader mHeaders[kSlotCount];
+    // Where the search for a free slot starts; kept across a clear.
+    std::size_t mNextSlot = 0;
     std::uint32_t mTimeoutMs;
     device::SystemInterface* mSystem;
     ProtocolMessage mTimeoutReply;
