@@ -15,6 +15,7 @@ using firmwareUpdate::FirmwareBundle;
 namespace {
 
 constexpr qint64 kEntryLimit = 32 * 1024 * 1024;
+constexpr qint64 kDescriptorLimit = 1024 * 1024;
 
 ZipEntry entry(const QByteArray& name, const QByteArray& data)
 {
@@ -253,8 +254,9 @@ private slots:
 
         QTest::newRow("image at the limit") << false << kEntryLimit << true;
         QTest::newRow("image one byte over") << false << kEntryLimit + 1 << false;
-        QTest::newRow("descriptor at the limit") << true << kEntryLimit << true;
-        QTest::newRow("descriptor one byte over") << true << kEntryLimit + 1 << false;
+        QTest::newRow("descriptor at its limit") << true << kDescriptorLimit << true;
+        // Deflated, as entries are written by default: a few KB on disk, well inside the image limit.
+        QTest::newRow("deflated descriptor one byte over") << true << kDescriptorLimit + 1 << false;
     }
 
     void entrySizeLimit()

@@ -120,7 +120,7 @@ bool FirmwareBundle::loadFrom(const QString& path)
         return false;
     }
     QByteArray descriptor;
-    if (mReader->readFile(kDescriptorName, kMaxEntrySize, descriptor) != common::ArchiveReadStatus::Ok) {
+    if (mReader->readFile(kDescriptorName, kMaxDescriptorSize, descriptor) != common::ArchiveReadStatus::Ok) {
         return false;
     }
     QJsonParseError parseError{};

@@ -58,7 +58,10 @@ public:
 
     // Bounds on what one bundle may hold in memory. Entries named more than once are read once and
     // counted once towards the total.
-    static constexpr qint64 kMaxEntrySize = 32 * 1024 * 1024;   // descriptor or one image, inclusive
+    static constexpr qint64 kMaxEntrySize = 32 * 1024 * 1024;   // one image, inclusive
+    // The descriptor is a few KB; parsed JSON takes many times its text, and text of tiny values
+    // compresses a thousandfold, so it gets a cap of its own far below an image's.
+    static constexpr qint64 kMaxDescriptorSize = 1024 * 1024;   // inclusive
     static constexpr qint64 kMaxTotalImageSize = 128 * 1024 * 1024;
     static constexpr int kMaxImageCount = 64;                    // elements of "images"
     static constexpr int kMaxBank = 255;                         // banks travel as one byte
