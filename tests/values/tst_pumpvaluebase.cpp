@@ -214,6 +214,7 @@ const QString kSetRetry = QStringLiteral("INFO Speed onSetValueTimeout, no respo
 const QString kSetAbort = QStringLiteral("INFO Speed onSetValueTimeout, no response, aborting Set");
 const QString kSubRetry = QStringLiteral("INFO Speed onSubscribeTimeout, no response, retrying");
 const QString kSubAbort = QStringLiteral("INFO Speed onSubscribeTimeout, no response, aborting subscribe");
+const QString kSubDropped = QStringLiteral("INFO Speed onSubscribeTimeout, unsubscribed, not retrying");
 
 } // namespace
 
@@ -304,15 +305,19 @@ void TestPumpValueBase::rules_data()
         << QStringList{kSubRetry};
     QTest::newRow("an Unsubscribe is sent once and its time-out ignored")
         << "unsubscribe, timeout Unsub" << QStringList{"send Unsub 3"} << QStringList{};
+    QTest::newRow("a Subscribe timing out after an unsubscribe is not resent; the next subscribe counts afresh")
+        << "subscribe, unsubscribe, timeout Sub, subscribe, " + Times(3, "timeout Sub")
+        << QStringList{"send Sub 3 1000 on", "send Unsub 3"} + sub3
+        << QStringList{kSubDropped, kSubRetry, kSubRetry, kSubAbort};
 
     QTest::newRow("a resend that cannot be sent ends the attempt; its count stays")
         << "get, down, timeout Get, up, timeout Get, timeout Get"
         << QStringList{"send Get 3", "retryGetValue", "retryGetValue", "send Get 3", "getValueAborted"}
         << QStringList{kGetRetry, kGetRetry, kGetAbort};
     QTest::newRow("subscriptions that cannot be sent are logged")
-        << "down, subscribe, unsubscribe, timeout Sub" << QStringList{}
-        << QStringList{"INFO Speed subscribe, can't send Subscribe", "INFO Speed unsubscribe, can't send Unsubscribe",
-                       kSubRetry, "INFO Speed subscribe, can't send Subscribe"};
+        << "down, subscribe, timeout Sub, unsubscribe" << QStringList{}
+        << QStringList{"INFO Speed subscribe, can't send Subscribe", kSubRetry,
+                       "INFO Speed subscribe, can't send Subscribe", "INFO Speed unsubscribe, can't send Unsubscribe"};
 }
 
 void TestPumpValueBase::rules()

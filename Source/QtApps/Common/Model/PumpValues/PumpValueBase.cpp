@@ -41,6 +41,7 @@ void PumpValueBase::subscribeWithParams(std::uint16_t perdiodMs, bool onChange)
         return;
     // A new subscription is not cut short by the time-outs of an earlier one.
     mSubscribeCounter = 0;
+    mSubscribeWanted = true;
     sendSubscribe(perdiodMs, onChange);
 }
 
@@ -48,6 +49,7 @@ void PumpValueBase::unsubscribe()
 {
     if (mSubscribeTarget == nullptr)
         return;
+    mSubscribeWanted = false;
     if (!mSubscribeTarget->Unsubscribe(mAttribute))
         logInfo(QStringLiteral("%1 unsubscribe, can't send Unsubscribe").arg(mName));
 }
@@ -62,6 +64,10 @@ void PumpValueBase::onSubscribeTimeout(std::uint8_t attribute)
 {
     if (attribute != mAttribute || mSubscribeTarget == nullptr)
         return;
+    if (!mSubscribeWanted) {
+        logInfo(QStringLiteral("%1 onSubscribeTimeout, unsubscribed, not retrying").arg(mName));
+        return;
+    }
     if (++mSubscribeCounter < kSendsPerRequest) {
         logInfo(QStringLiteral("%1 onSubscribeTimeout, no response, retrying").arg(mName));
         sendSubscribe(mPeriodMs, mOnChange);

@@ -86,6 +86,8 @@ private:
     bool mOnChange = false;
     QString mName;
     std::size_t mSubscribeCounter = 0;
+    // Cleared by unsubscribe(), so that a Subscribe still waiting for its answer is not resent after it.
+    bool mSubscribeWanted = false;
     std::size_t mGetCounter = 0;
     std::size_t mSetCounter = 0;
     std::size_t mSetDefaultCounter = 0;

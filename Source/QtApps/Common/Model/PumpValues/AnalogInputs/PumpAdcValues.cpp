@@ -44,6 +44,7 @@ void PumpAdcValues::onSubscribe(std::uint8_t attribute, std::uint16_t perdiodMs,
     mPeriodMs = perdiodMs;
     mOnChange = onChange;
     mRetryCount = 0;
+    mSubscribeWanted = true;
     sendSubscribe();
 }
 
@@ -55,6 +56,7 @@ void PumpAdcValues::onUnsubscribe(std::uint8_t attribute)
     }
     mAttribute = attribute;
     mRetryCount = 0;
+    mSubscribeWanted = false;
     sendUnsubscribe();
 }
 
@@ -84,7 +86,7 @@ void PumpAdcValues::onAckSubscribe(bool success, std::uint8_t)
 
 void PumpAdcValues::onSubscribeTimeout(std::uint8_t attribute)
 {
-    if (!isTracked(attribute))
+    if (!isTracked(attribute) || !mSubscribeWanted)
         return;
     if (++mRetryCount < kSendsPerRequest)
         sendSubscribe();

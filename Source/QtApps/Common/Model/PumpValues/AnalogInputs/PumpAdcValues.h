@@ -52,6 +52,8 @@ private:
     std::uint16_t mPeriodMs = 0;
     bool mOnChange = false;
     std::size_t mRetryCount = 0;
+    // Cleared by an unsubscription, so that a Subscribe still waiting for its answer is not resent after it.
+    bool mSubscribeWanted = false;
 };
 
 } // namespace communication
