@@ -214,7 +214,9 @@ void TestPumpValuesController::subscriptions_data()
         << QStringList{"subscribe", "network details", "unsubscribe"} << Subscribes(false) + Unsubscribes(false);
     QTest::newRow("the flag follows every answer")
         << QStringList{"network details", "subscribe", "details", "subscribe", "network details", "unsubscribe"}
-        << Subscribes(false) + Subscribes(true) + Unsubscribes(false);
+        << Subscribes(false) + Subscribes(true) + Subscribes(true) + Subscribes(false) + Unsubscribes(false);
+    QTest::newRow("another kind of pump after a pass subscribes again with its flag, once")
+        << QStringList{"network details", "subscribe", "details", "details"} << Subscribes(false) + Subscribes(true);
     QTest::newRow("unsubscribe is sent at once; the pending subscription still runs")
         << QStringList{"subscribe", "unsubscribe", "details"} << Unsubscribes(true) + Subscribes(true);
     QTest::newRow("unsubscribe does not wait for the details")

@@ -64,11 +64,13 @@ void PumpValuesController::subscribe()
         return;
     }
     mSubscribePending = false;
+    mSubscribed = true;
     invokeOnReadings(&PumpValueBase::subscribe);
 }
 
 void PumpValuesController::unsubscribe()
 {
+    mSubscribed = false;
     invokeOnReadings(&PumpValueBase::unsubscribe);
 }
 
@@ -92,10 +94,14 @@ void PumpValuesController::invokeOnReadings(void (PumpValueBase::*slot)())
 
 void PumpValuesController::pumpDetailsController_onPumpDetailsChanged(objects::PumpDetails details)
 {
-    mNetworkPump = details.isNetworkPump != 0;
+    const bool network = details.isNetworkPump != 0;
+    // QML subscribes again on a reconnect before the new pump's details are in, so a
+    // different kind of pump needs the pass again for its analogue inputs.
+    const bool kindChanged = network != mNetworkPump;
+    mNetworkPump = network;
     mDetailsReceived = true;
     emit isNetworkPumpChanged();
-    if (mSubscribePending)
+    if (mSubscribePending || (kindChanged && mSubscribed))
         subscribe();
 }
 

@@ -84,7 +84,8 @@ public slots:
     void getEncoderData();
     // Before the first pump details nothing is sent: the subscription runs when they
     // arrive, once however often it was asked for. After them, every call subscribes
-    // every reading again.
+    // every reading again; details that change the network-pump flag after a pass run
+    // it again, as a reconnect may bring another kind of pump.
     void subscribe();
     // Sent at once, with the network-pump flag as it is now; a pending subscribe() stays pending.
     void unsubscribe();
@@ -128,6 +129,7 @@ private:
     bool mNetworkPump = false;
     bool mDetailsReceived = false; // set by the first pump details, never cleared
     bool mSubscribePending = false;
+    bool mSubscribed = false; // a pass has run since the last unsubscribe()
 };
 
 } // namespace communication
