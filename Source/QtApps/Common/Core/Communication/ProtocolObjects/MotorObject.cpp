@@ -116,19 +116,7 @@ bool MotorObject::HandleMessage(bp::ProtocolMessage& message)
             EmitRequestTimeout(*this, message);
             return true;
         }
-        switch (message.operation) {
-        case bp::Get:
-            emit ackGetResult(message.attribute);
-            break;
-        case bp::Set:
-            emit nakSetResult(message.attribute);
-            break;
-        case bp::Sub:
-            emit ackSubscribeResult(false, message.attribute);
-            break;
-        default:
-            break;
-        }
+        EmitRequestRefused(*this, message);
         return true;
     default:
         return false;

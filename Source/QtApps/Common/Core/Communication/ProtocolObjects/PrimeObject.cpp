@@ -51,19 +51,7 @@ bool PrimeObject::HandleMessage(bp::ProtocolMessage& message)
             EmitRequestTimeout(*this, message);
             return true;
         }
-        switch (message.operation) {
-        case bp::Get:
-            emit ackGetResult(message.attribute);
-            break;
-        case bp::Set:
-            emit nakSetResult(message.attribute);
-            break;
-        case bp::Sub:
-            emit ackSubscribeResult(false, message.attribute);
-            break;
-        default:
-            break;
-        }
+        EmitRequestRefused(*this, message);
         return true;
     case msg::Request:
         if (message.operation != bp::Update)

@@ -63,5 +63,26 @@ void EmitRequestTimeout(Object& object, const baltrin::protocol::ProtocolMessage
     }
 }
 
+// Reports the pump's refusal (NakStatus) of a Get, Set or Sub as the object's ackGetResult,
+// nakSetResult or ackSubscribeResult(false); other operations are the caller's.
+template <class Object>
+void EmitRequestRefused(Object& object, const baltrin::protocol::ProtocolMessage& message)
+{
+    namespace bp = baltrin::protocol;
+    switch (message.operation) {
+    case bp::Get:
+        emit object.ackGetResult(message.attribute);
+        break;
+    case bp::Set:
+        emit object.nakSetResult(message.attribute);
+        break;
+    case bp::Sub:
+        emit object.ackSubscribeResult(false, message.attribute);
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace objects
 } // namespace communication

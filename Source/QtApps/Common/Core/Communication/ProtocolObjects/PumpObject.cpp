@@ -165,19 +165,7 @@ bool PumpObject::HandleTimeout(const bp::ProtocolMessage& message)
 
 bool PumpObject::HandleNak(const bp::ProtocolMessage& message)
 {
-    switch (message.operation) {
-    case bp::Get:
-        emit ackGetResult(message.attribute);
-        break;
-    case bp::Set:
-        emit nakSetResult(message.attribute);
-        break;
-    case bp::Sub:
-        emit ackSubscribeResult(false, message.attribute);
-        break;
-    default:
-        break;
-    }
+    EmitRequestRefused(*this, message);
     return true;
 }
 
