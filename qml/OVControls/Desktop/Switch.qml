@@ -268,9 +268,14 @@ T.Button {
         }
     ]
 
+    // Five pairs animate, both ways; every other change applies at once. objectOpacity is not
+    // animated, but a binding that a transition leaves out applies only when it ends, hence the
+    // action; a reversed run would fire it at its end, hence one direction at a time.
     transitions: [
         Transition {
-            from: "default"; to: "hoveredDefault"; reversible: true
+            from: "default"
+            to: "hoveredDefault,disabledDefault"
+            PropertyAction { property: "objectOpacity" }
             NumberAnimation { property: "indicatorPosX"; duration: 300 }
             ColorAnimation {
                 properties: "indicatorColor,leftIconFillColor,leftIndicatorTextColor,rightIconFillColor,rightIndicatorTextColor"
@@ -278,7 +283,9 @@ T.Button {
             }
         },
         Transition {
-            from: "checked"; to: "hoveredChecked"; reversible: true
+            from: "checked"
+            to: "hoveredChecked,disabledChecked"
+            PropertyAction { property: "objectOpacity" }
             NumberAnimation { property: "indicatorPosX"; duration: 300 }
             ColorAnimation {
                 properties: "indicatorColor,leftIconFillColor,leftIndicatorTextColor,rightIconFillColor,rightIndicatorTextColor"
@@ -286,7 +293,9 @@ T.Button {
             }
         },
         Transition {
-            from: "hoveredDefault"; to: "hoveredChecked"; reversible: true
+            from: "hoveredDefault"
+            to: "default,hoveredChecked"
+            PropertyAction { property: "objectOpacity" }
             NumberAnimation { property: "indicatorPosX"; duration: 300 }
             ColorAnimation {
                 properties: "indicatorColor,leftIconFillColor,leftIndicatorTextColor,rightIconFillColor,rightIndicatorTextColor"
@@ -294,7 +303,9 @@ T.Button {
             }
         },
         Transition {
-            from: "default"; to: "disabledDefault"; reversible: true
+            from: "hoveredChecked"
+            to: "checked,hoveredDefault"
+            PropertyAction { property: "objectOpacity" }
             NumberAnimation { property: "indicatorPosX"; duration: 300 }
             ColorAnimation {
                 properties: "indicatorColor,leftIconFillColor,leftIndicatorTextColor,rightIconFillColor,rightIndicatorTextColor"
@@ -302,7 +313,19 @@ T.Button {
             }
         },
         Transition {
-            from: "checked"; to: "disabledChecked"; reversible: true
+            from: "disabledDefault"
+            to: "default"
+            PropertyAction { property: "objectOpacity" }
+            NumberAnimation { property: "indicatorPosX"; duration: 300 }
+            ColorAnimation {
+                properties: "indicatorColor,leftIconFillColor,leftIndicatorTextColor,rightIconFillColor,rightIndicatorTextColor"
+                duration: 300
+            }
+        },
+        Transition {
+            from: "disabledChecked"
+            to: "checked"
+            PropertyAction { property: "objectOpacity" }
             NumberAnimation { property: "indicatorPosX"; duration: 300 }
             ColorAnimation {
                 properties: "indicatorColor,leftIconFillColor,leftIndicatorTextColor,rightIconFillColor,rightIndicatorTextColor"
