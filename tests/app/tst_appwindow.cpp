@@ -12,8 +12,7 @@
 #include "PumpSim.h"
 #include "SimulatedPump.h"
 
-Q_IMPORT_QML_PLUGIN(OVUIPlugin)
-Q_IMPORT_QML_PLUGIN(RERarPlugin)
+#include "ImportQmlPlugins.h"
 
 // The real application core and QML root, in-process, against a simulated pump on a pty.
 class TestAppWindow : public QObject {

@@ -22,8 +22,7 @@ const char* const kOrganisationDomain = "orvane.com";
 const char* const kMainQml = "qrc:/OVUI/main.qml";
 } // namespace
 
-Q_IMPORT_QML_PLUGIN(OVUIPlugin)
-Q_IMPORT_QML_PLUGIN(RERarPlugin)
+#include "ImportQmlPlugins.h"
 
 int main(int argc, char* argv[])
 {
