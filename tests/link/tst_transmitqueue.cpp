@@ -1,6 +1,9 @@
 #include <QtTest>
 
+#include <QThread>
+
 #include <array>
+#include <atomic>
 #include <cstdint>
 
 #include "Core/Communication/ProtocolTransmit.h"
@@ -22,6 +25,7 @@ public:
             return -1;
         }
         writes << QByteArray(data, size);
+        writerThreads << QThread::currentThread();
         return size;
     }
     bool flush() override
@@ -33,7 +37,19 @@ public:
 
     bool open = true;
     QList<QByteArray> writes;
+    QList<QThread*> writerThreads;
     int flushes = 0;
+};
+
+// Counts the events an object receives.
+class EventCounter : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent*) override
+    {
+        ++events;
+        return false;
+    }
+    std::atomic<int> events{0};
 };
 
 // A message of non-zero bytes frames to its length plus 3.
@@ -71,18 +87,75 @@ private slots:
         device.reset();
     }
 
-    void sendsWithinOneTickLeaveInOneWriteInOrder()
+    void sendsOfOneEventLoopTurnLeaveInOneWriteInOrder()
     {
         const QList<QByteArray> messages{QByteArray::fromHex("11220033"), QByteArray::fromHex("44"),
                                          QByteArray::fromHex("5566")};
         for (const QByteArray& message : messages) {
             QVERIFY(payloadOut(message));
         }
-        QTRY_COMPARE(device->writes.size(), 1);
+        QCOMPARE(device->writes.size(), 0);
+        // The next pass of the event loop writes them, without waiting for any timer.
+        QCoreApplication::processEvents();
+        QCOMPARE(device->writes.size(), 1);
         QCOMPARE(device->writes.first(), frameOf(messages[0]) + frameOf(messages[1]) + frameOf(messages[2]));
         QCOMPARE(device->flushes, 1);
         QTest::qWait(10);
         QCOMPARE(device->writes.size(), 1);
+
+        // A later turn's frame leaves in a write of its own.
+        QVERIFY(payloadOut(messages[1]));
+        QCoreApplication::processEvents();
+        QCOMPARE(device->writes.size(), 2);
+        QCOMPARE(device->writes.last(), frameOf(messages[1]));
+        QCOMPARE(device->flushes, 2);
+    }
+
+    void anIdleQueueDoesNotWakeItsThread()
+    {
+        EventCounter counter;
+        queue->installEventFilter(&counter);
+        QTest::qWait(50);
+        QCOMPARE(counter.events.load(), 0);
+
+        QVERIFY(payloadOut(QByteArray::fromHex("0102")));
+        QTRY_COMPARE(device->writes.size(), 1);
+        const int afterDrain = counter.events.load();
+        QCOMPARE(afterDrain, 1);
+        QTest::qWait(50);
+        QCOMPARE(counter.events.load(), afterDrain);
+        queue->removeEventFilter(&counter);
+    }
+
+    void framesFromAnotherThreadLeaveFromTheQueuesThreadInOrder()
+    {
+        QList<QByteArray> messages;
+        QByteArray expected;
+        for (int i = 1; i <= 40; ++i) {
+            messages << QByteArray(1 + i % 7, char(i));
+            expected += frameOf(messages.last());
+        }
+        std::atomic<int> refused{0};
+        QThread* sender = QThread::create([&] {
+            for (const QByteArray& message : messages) {
+                if (!payloadOut(message)) {
+                    ++refused;
+                }
+                if (message.size() == 3) {
+                    QThread::usleep(200);
+                }
+            }
+        });
+        sender->start();
+        QVERIFY(sender->wait(10000));
+        delete sender;
+        QCOMPARE(refused.load(), 0);
+
+        QTRY_COMPARE(device->writes.join(), expected);
+        QCOMPARE(device->flushes, device->writes.size());
+        for (QThread* writer : std::as_const(device->writerThreads)) {
+            QCOMPARE(writer, QThread::currentThread());
+        }
     }
 
     void queueLimits_data()

@@ -1,10 +1,21 @@
 #include "ProtocolTransmit.h"
 
-#include <QTimerEvent>
+#include <QCoreApplication>
+#include <QEvent>
 
 #include "QtDeviceInterface.h"
 
 namespace communication {
+
+namespace {
+
+QEvent::Type drainEventType()
+{
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+} // namespace
 
 ProtocolTransmit::ProtocolTransmit(baltrin::protocol::TransportInterface* transport, QtDeviceInterface* device,
                                    SendLock* sendLock, QObject* parent)
@@ -14,14 +25,9 @@ ProtocolTransmit::ProtocolTransmit(baltrin::protocol::TransportInterface* transp
     , mSendLock(sendLock)
     , mQueue(mQueueStorage, kBufferSize)
 {
-    // Runs whether a port is open or not; a queued request reaches the port within about 1 ms.
-    mTimer.start(kDrainIntervalMs, Qt::PreciseTimer, this);
 }
 
-ProtocolTransmit::~ProtocolTransmit()
-{
-    mTimer.stop();
-}
+ProtocolTransmit::~ProtocolTransmit() = default;
 
 bool ProtocolTransmit::PayloadOut(const std::uint8_t* bytes, std::size_t length)
 {
@@ -47,16 +53,24 @@ bool ProtocolTransmit::PayloadOut(const std::uint8_t* bytes, std::size_t length)
         emit protocolTransmitError(QStringLiteral("error enqueueing"));
         return false;
     }
+    // An event rather than a timer: it can be posted from any thread, it wakes the
+    // queue's thread only when there is something to send, and it is handled once
+    // the current turn of that thread's event loop is over, so all frames queued in
+    // that turn go out in one write.
+    if (!mDrainPosted) {
+        mDrainPosted = true;
+        QCoreApplication::postEvent(this, new QEvent(drainEventType()));
+    }
     return true;
 }
 
-void ProtocolTransmit::timerEvent(QTimerEvent* event)
+bool ProtocolTransmit::event(QEvent* event)
 {
-    if (event->timerId() == mTimer.timerId()) {
+    if (event->type() == drainEventType()) {
         drain();
-        return;
+        return true;
     }
-    QObject::timerEvent(event);
+    return QObject::event(event);
 }
 
 void ProtocolTransmit::drain()
@@ -67,6 +81,8 @@ void ProtocolTransmit::drain()
     {
         // Only the hand-over from the ring; the device write runs unlocked.
         SendGuard guard(*mSendLock);
+        // A frame queued after this point posts a drain of its own.
+        mDrainPosted = false;
         queued = mQueue.Size();
         if (queued == 0) {
             return;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QBasicTimer>
 #include <QObject>
 #include <QString>
 
@@ -12,20 +11,19 @@
 #include "Protocol/TransportInterface.h"
 #include "SendLock.h"
 
-class QTimerEvent;
+class QEvent;
 
 namespace communication {
 
 class QtDeviceInterface;
 
 // Transmit queue: frames outgoing messages from any thread and drains them to the
-// device every millisecond in its own thread, all frames queued since the last tick
-// in one write.
+// device in its own thread as soon as its event loop is free, all frames queued
+// since the last drain in one write. Nothing runs while the queue is empty.
 class ProtocolTransmit : public QObject, public baltrin::protocol::PayloadOutHandler {
     Q_OBJECT
 public:
     static constexpr std::size_t kBufferSize = 2048;
-    static constexpr int kDrainIntervalMs = 1;
 
     // Transport, device and lock are not owned. The lock guards the queue between
     // the senders and the drain.
@@ -35,14 +33,14 @@ public:
 
     // Queues the whole frame or nothing; reports why not through protocolTransmitError.
     bool PayloadOut(const std::uint8_t* bytes, std::size_t length) override;
-    // Writes out everything queued, as each tick of the timer does.
+    // Writes out everything queued, as each posted drain does.
     void drain();
 
 signals:
     void protocolTransmitError(QString error);
 
 protected:
-    void timerEvent(QTimerEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     baltrin::protocol::TransportInterface* mTransport;
@@ -51,7 +49,9 @@ private:
     std::uint8_t mStaging[kBufferSize] = {};
     std::uint8_t mQueueStorage[kBufferSize] = {};
     baltrin::protocol::RingBuffer mQueue;
-    QBasicTimer mTimer;
+    // Guarded by the send lock: one drain event waits at a time, so the frames of
+    // one event-loop turn leave together.
+    bool mDrainPosted = false;
 };
 
 } // namespace communication

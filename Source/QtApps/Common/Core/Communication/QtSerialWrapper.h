@@ -22,7 +22,7 @@ public:
     void closePort();
 
     // A closed port refuses quietly: QIODevice would print a warning on every
-    // call, and the transmit queue writes every millisecond.
+    // call, and frames sent while no port is open are drained into it.
     QByteArray readAll() override;
     qint64 write(const char* data, qint64 size) override;
     bool flush() override;
