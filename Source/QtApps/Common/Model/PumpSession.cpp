@@ -20,8 +20,9 @@ PumpSession::PumpSession(ProtocolCommsInterface* comms_)
     , keepAliveTimer(this)
     , scanTimer(this)
     , probeTimeoutTimer(this)
-    , portLister(&defaultSerialPortNames)
+    , portWatch(new SerialPortWatch(this))
 {
+    setPortLister({});
     probeTimeoutTimer.setSingleShot(true);
 
     connect(comms, &ProtocolCommsInterface::protocolError, this, &PumpSession::protocolErrorHandler);
@@ -55,7 +56,7 @@ PumpSession::~PumpSession() = default;
 
 void PumpSession::setPortLister(PortLister lister)
 {
-    portLister = lister ? std::move(lister) : PortLister(&defaultSerialPortNames);
+    portLister = lister ? std::move(lister) : PortLister([this] { return portWatch->portNames(); });
 }
 
 void PumpSession::startScanning()
@@ -64,6 +65,7 @@ void PumpSession::startScanning()
         RestartScanning();
     }
     comms->clearPendingRequests();
+    portWatch->invalidate();
     scanTimer.start(kScanIntervalMs);
     emit pumpConnectionStatus(kScanning);
 }
@@ -261,6 +263,8 @@ void PumpSession::RestartScanning()
     sessionStartTimeoutCount = 0;
     sessionStopTimeoutCount = 0;
     comms->clearPendingRequests();
+    // A lost pump may be a pulled adapter: look at the system's ports afresh.
+    portWatch->invalidate();
     scanTimer.start(kScanIntervalMs);
     emit pumpConnectionStatus(kScanning);
 }

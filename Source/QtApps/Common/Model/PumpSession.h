@@ -18,6 +18,8 @@ namespace objects {
 class ProtocolObject;
 }
 
+class SerialPortWatch;
+
 // Finds the pump by probing the serial ports in turn, opens a session with it,
 // keeps it alive and falls back to scanning when it is lost. Lives in the
 // communication thread (its parent is the link).
@@ -35,7 +37,7 @@ public:
     ~PumpSession() override;
 
     // Where the port names come from; the default lists the system's serial ports
-    // and the extra ports named in the environment.
+    // (read again when the device set changes) and the extra ports named in the environment.
     void setPortLister(PortLister lister);
 
 signals:
@@ -83,6 +85,7 @@ private:
     std::uint32_t keepAliveTimeoutCount = 0;
     bool probing = false;
     QString probePort;
+    SerialPortWatch* portWatch;
     PortLister portLister;
 };
 
