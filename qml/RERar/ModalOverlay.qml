@@ -1,0 +1,159 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Window
+import QtQuick.Templates as T
+import OVConstants
+import RERar
+
+// A titled modal panel centred in the window: a small dialog that only its own buttons close,
+// or a large overlay with a close button.
+T.Popup {
+    id: root
+
+    property bool isDialog: false
+    property string title: ""
+    property string iconSrc: ""
+    property color iconColour: "transparent"
+    readonly property bool _hasIcon: iconSrc.length > 1
+    property int titleBarHeight: dialogIcon.height + OVSpacing.modalSmallSpacing
+                                 + titleTextMeasure.height + OVSpacing.modalSmallSpacing
+    default property alias overlayContent: overlayColumn.children
+
+    // The item that had the keyboard focus when the popup opened; it gets it back on close.
+    property Item _focusReturn: null
+
+    modal: true
+    // Takes the keyboard focus, so that Space or Enter cannot press the button behind it again.
+    focus: true
+    anchors.centerIn: T.Overlay.overlay
+
+    implicitWidth: isDialog ? OVSpacing.dialogWidth : OVSpacing.appMinWidth * 0.8
+    implicitHeight: isDialog ? OVSpacing.dialogHeight : OVSpacing.appMinHeight * 0.8
+
+    topPadding: isDialog ? 2 * OVSpacing.panelMargin - OVFonts.fontHeadingPointSize / 2
+                         : OVSpacing.mediumMargin - OVFonts.fontHeadingPointSize / 2
+    bottomPadding: isDialog ? OVSpacing.panelMargin : OVSpacing.largeMargin
+    leftPadding: isDialog ? OVSpacing.panelMargin : OVSpacing.mediumMargin
+    rightPadding: isDialog ? OVSpacing.panelMargin : OVSpacing.mediumMargin
+
+    Binding on closePolicy {
+        when: root.isDialog
+        value: T.Popup.NoAutoClose
+    }
+
+    background: Rectangle {
+        color: OVColours.white
+        radius: OVSpacing.smallRadius
+    }
+
+    T.Overlay.modal: Rectangle {
+        color: OVColours.addOpacity(OVColours.black, 0.22)
+    }
+
+    onAboutToShow: _focusReturn = overlayColumn.Window.activeFocusItem
+    onClosed: {
+        const item = _focusReturn
+        _focusReturn = null
+        if (item)
+            item.forceActiveFocus()
+    }
+
+    contentItem: Item {
+        AdobeTextMetrics {
+            id: titleTextMeasure
+            text: root.title
+            font.family: OVFonts.notoSansBold.family
+            font.weight: OVFonts.notoSansBold.weight
+            font.styleName: OVFonts.notoSansBold.styleName
+            font.pixelSize: OVFonts.fontHeadingPointSize
+        }
+
+        ColumnLayout {
+            id: overlayColumn
+            objectName: "overlayContent"
+            anchors.fill: parent
+            // The popup's own attached Window reads 0: items inside it read the real window.
+            spacing: OVSpacing.getVerticalProportion(root.isDialog ? OVSpacing.smallMargin : OVSpacing.largeSpacing,
+                                                     Window.height)
+
+            RowLayout {
+                id: titleRow
+                objectName: "titleRow"
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                spacing: OVSpacing.getHorizontalProportion(OVSpacing.modalSmallSpacing, Window.width)
+
+                Item {
+                    objectName: "leadingSpacer"
+                    visible: root.isDialog
+                    Layout.fillWidth: root.isDialog
+                }
+
+                SvgImg {
+                    id: dialogIcon
+                    objectName: "dialogIcon"
+                    source: root._hasIcon ? root.iconSrc : ""
+                    width: root._hasIcon ? OVSpacing.dialogIconSize : 0
+                    height: root._hasIcon ? OVSpacing.dialogIconSize : 0
+                    aspectRatioMode: Qt.KeepAspectRatio
+                    iconFillColor: root.iconColour
+                    visible: root._hasIcon
+                }
+
+                Text {
+                    id: titleText
+                    objectName: "titleText"
+                    text: titleTextMeasure.text
+                    textFormat: Text.PlainText
+                    font: titleTextMeasure.font
+                    color: OVColours.black
+                    horizontalAlignment: root.isDialog ? Text.AlignHCenter : Text.AlignLeft
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: root.title
+                }
+
+                Item {
+                    objectName: "trailingFiller"
+                    Layout.fillWidth: true
+                }
+
+                Rectangle {
+                    id: backgroundIconCircle
+                    objectName: "closeButton"
+                    property bool hovered: false
+                    visible: !root.isDialog
+                    Layout.preferredWidth: OVSpacing.regularIconSize
+                    Layout.preferredHeight: OVSpacing.regularIconSize
+                    radius: OVSpacing.regularIconSize / 2
+                    color: hovered ? OVColours.addOpacity(OVColours.black, OVColours.opacity11Point3Percent)
+                                   : "transparent"
+
+                    Behavior on color {
+                        ColorAnimation {
+                            duration: 300
+                            easing.type: Easing.Linear
+                        }
+                    }
+
+                    SvgImg {
+                        id: iconClose
+                        anchors.centerIn: parent
+                        width: OVSpacing.verySmallIconSize
+                        height: OVSpacing.verySmallIconSize
+                        source: OVIcons.close
+                        aspectRatioMode: Qt.KeepAspectRatio
+                        iconFillColor: OVColours.black
+                    }
+
+                    MouseArea {
+                        objectName: "closeButtonMouseArea"
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onContainsMouseChanged: backgroundIconCircle.hovered = containsMouse
+                        onClicked: root.close()
+                    }
+                }
+            }
+        }
+    }
+}
