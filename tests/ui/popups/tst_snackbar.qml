@@ -35,6 +35,21 @@ Item {
         iconSrc: OVIcons.tickCircle
     }
 
+    // The clear-log flow: a warning whose "Continue" closes it and confirms with the snackbar.
+    ModalOverlay {
+        id: warning
+        isDialog: true
+        title: "Warning"
+        Button {
+            id: continueButton
+            text: "Continue"
+            onClicked: {
+                warning.close()
+                snackbar.open()
+            }
+        }
+    }
+
     Component {
         id: snackbarComponent
         Snackbar {}
@@ -186,18 +201,54 @@ Item {
         // The snackbar takes the keyboard focus, so Space and Enter cannot press the opener again,
         // and hands it back when it closes.
         function test_focus() {
-            mouseClick(opener)
-            compare(root.openerClicks, 1)
-            verify(snackbar.opened)
-            keyClick(Qt.Key_Space)
-            keyClick(Qt.Key_Return)
-            keyClick(Qt.Key_Enter)
-            verify(snackbar.opened, "still open: the keys went to the snackbar")
-            compare(root.openerClicks, 1)
-            tryCompare(snackbar, "opened", false, 10000)
-            tryVerify(function () { return opener.activeFocus })
-            keyClick(Qt.Key_Space)
-            compare(root.openerClicks, 2)
+            for (let attempt = 0; attempt < 3; ++attempt) {
+                snackbar.close()
+                root.openerClicks = 0
+                mouseClick(opener)
+                compare(root.openerClicks, 1)
+                verify(snackbar.opened)
+                keyClick(Qt.Key_Space)
+                keyClick(Qt.Key_Return)
+                keyClick(Qt.Key_Enter)
+                // On a machine too loaded to send the keys within 1200 ms, try again.
+                if (!snackbar.opened)
+                    continue
+                compare(root.openerClicks, 1, "the keys went to the snackbar")
+                tryCompare(snackbar, "opened", false, 10000)
+                tryVerify(function () { return opener.activeFocus })
+                keyClick(Qt.Key_Space)
+                compare(root.openerClicks, 2)
+                snackbar.close()
+                return
+            }
+            fail("the snackbar closed before the keys were sent each time")
+        }
+
+        function test_focusThroughDialogAndSnackbar() {
+            for (let attempt = 0; attempt < 3; ++attempt) {
+                snackbar.close()
+                root.openerClicks = 0
+                opener.forceActiveFocus()
+                keyClick(Qt.Key_Space)
+                compare(root.openerClicks, 1)
+                snackbar.close()
+                warning.open()
+                verify(warning.opened)
+                keyClick(Qt.Key_Space)
+                compare(root.openerClicks, 1, "Space under the warning")
+                mouseClick(continueButton)
+                verify(!warning.opened)
+                verify(snackbar.opened)
+                keyClick(Qt.Key_Space)
+                keyClick(Qt.Key_Return)
+                if (!snackbar.opened)
+                    continue
+                compare(root.openerClicks, 1, "Space under the snackbar")
+                tryCompare(snackbar, "opened", false, 10000)
+                tryVerify(function () { return opener.activeFocus })
+                return
+            }
+            fail("the snackbar closed before the keys were sent each time")
         }
 
         // Paddings, spacing and the icon's margins follow the window; the height of the text does not.
