@@ -330,6 +330,11 @@ private slots:
         QTest::newRow("kept aspect ratio is centred")
             << ":/data/left-half.svg" << wide << QVariantMap{{"aspectRatioMode", int(Qt::KeepAspectRatio)}}
             << Pixels{{{5, 10}, kTransparent}, {{12, 10}, kBlue}, {{18, 10}, kBlue}, {{22, 10}, kTransparent}};
+        // The map applies the mode first; the recolouring reloads the drawing after it.
+        QTest::newRow("kept aspect ratio survives a recolouring")
+            << ":/data/left-half.svg" << wide
+            << QVariantMap{{"aspectRatioMode", int(Qt::KeepAspectRatio)}, {"iconFillColor", kGreen}}
+            << Pixels{{{5, 10}, kTransparent}, {{12, 10}, kGreen}, {{22, 10}, kTransparent}};
         QTest::newRow("non-zero fills the hole") << ":/data/hole.svg" << square << QVariantMap{}
                                                  << Pixels{{{1, 1}, kBlack}, {{10, 10}, kBlack}};
         QTest::newRow("even-odd empties the hole")

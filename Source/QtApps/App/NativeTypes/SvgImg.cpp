@@ -88,11 +88,12 @@ void SvgImg::setStrokeColor(const QColor& color)
 
 Qt::AspectRatioMode SvgImg::aspectRatioMode() const
 {
-    return m_renderer.aspectRatioMode();
+    return m_aspectRatioMode;
 }
 
 void SvgImg::setAspectRatioMode(Qt::AspectRatioMode mode)
 {
+    m_aspectRatioMode = mode;
     m_renderer.setAspectRatioMode(mode);
     // The file need not be rewritten, but the picture must follow the new mode.
     update();
@@ -318,5 +319,6 @@ void SvgImg::regenerate()
         qDebug().noquote() << QStringLiteral("Failed to load svg data for source ") + m_source;
         qDebug().noquote() << QString::fromUtf8(output);
     }
+    m_renderer.setAspectRatioMode(m_aspectRatioMode);
     update();
 }

@@ -83,6 +83,8 @@ private:
 
     QString m_source;
     QSvgRenderer m_renderer;
+    // Kept here: the renderer forgets it whenever it loads a document.
+    Qt::AspectRatioMode m_aspectRatioMode = Qt::IgnoreAspectRatio;
     QColor m_iconFillColor{0, 0, 0, 0};
     QColor m_strokeColor{0, 0, 0, 0};
     int m_strokeWidth = 0;
