@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "ImportQmlPlugins.h"
+
 #include <cmath>
 #include <memory>
 
