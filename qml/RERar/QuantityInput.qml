@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import QtQuick.Shapes
 import QtQuick.Templates as T
 import OVConstants
+import RERar
 import "NumberText.js" as NumberText
 
 // A value box with a unit box at its right. The box follows the model text

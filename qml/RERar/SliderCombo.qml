@@ -1,4 +1,5 @@
 import QtQuick
+import RERar
 import "NumberText.js" as NumberText
 
 // Sets a value in steps of 0.1 with the buttons and the arrow keys (held: an

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import OVConstants
+import RERar
 import "NumberText.js" as NumberText
 
 // The face of SliderCombo: minus button, value box and plus button over a

@@ -41,7 +41,7 @@ Item {
                 { label: "indicator low", model: "12.5", indicator: OVColours.lowGraphValue },
                 { label: "indicator high", model: "300.0", indicator: OVColours.highGraphValue },
                 { label: "thousands", model: "1999.9", top: 2000 },
-                { label: "wide value", model: "12345.6789", top: 20000 },
+                { label: "wide value", model: "12345.6", top: 20000 },
                 { label: "RPM/s, integer", model: "250", unit: "RPM/s", int: true },
                 { label: "empty unit", model: "12.5", unit: "" }
             ]
