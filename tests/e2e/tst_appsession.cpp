@@ -447,11 +447,14 @@ void tst_AppSession::reconnectsBehindTheSameLink()
     QVERIFY(mApp->running());
 }
 
-// SIGTERM with no pump anywhere: a clean exit with 0.
+// SIGTERM with no pump anywhere, only a device that never answers: a clean exit with 0.
 void tst_AppSession::closeWhileScanning()
 {
+    Child* silent = startSimulator({QStringLiteral("--silent")});
+    QVERIFY(silent);
     QVERIFY(startApp());
-    QTest::qWait(1200); // a couple of scan rounds over a port that is not there
+    // Scanning for certain, however long a loaded machine takes to start: two probes have gone unanswered.
+    QTRY_VERIFY_WITH_TIMEOUT(silent->requestCount(1, QStringLiteral("Get")) >= 2, kStartMs + kConnectMs);
 
     const qint64 signalledAt = mClock.elapsed();
     mApp->process.terminate();
