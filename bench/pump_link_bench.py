@@ -4,17 +4,23 @@
   1. Round trip of a Get, median and 99th percentile over --count requests sent
      one after another (bench/link_roundtrip), with the simulated pump in-process
      and with the orvane-pump-simulator executable.
-  2. CPU use of the application (utime + stime from /proc) over --seconds while
-     connected and idle, and while scanning with no pump.
+  2. CPU use of the application (utime + stime from /proc) over --seconds, the
+     median of --repeat runs: connected and idle, connected with live values (the
+     simulated pump running on its drifting current input), scanning with no pump,
+     and scanning after the pump went away.
 
-Usage: bench/pump_link_bench.py [--build DIR] [--count N] [--seconds S]
-Use a Release build: cmake -S . -B DIR -G Ninja -DCMAKE_BUILD_TYPE=Release && cmake --build DIR
+With --baseline the same measurements run against a second build as well (the
+runs of the two builds interleaved), and the results are printed side by side.
+
+Usage: bench/pump_link_bench.py [--build DIR] [--baseline DIR] [--count N] [--seconds S] [--repeat N]
+Build with optimisation: cmake -S . -B DIR -G Ninja -DCMAKE_BUILD_TYPE=Release && cmake --build DIR
 """
 
 import argparse
 import os
 import re
 import signal
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -86,12 +92,13 @@ def roundtrip(tool, count, port=None):
     return int(match.group(1)), int(match.group(2))
 
 
-def app_cpu(app, ports, seconds, settle, ready=lambda: True):
-    """Percent of one core the application uses over `seconds`, once `ready` and settled."""
+def app_cpu(app, ports, seconds, settle, ready=lambda: True, then=lambda: None):
+    """Percent of one core the application uses over `seconds`, once `ready`, `then` done and settled."""
     env = dict(os.environ, ORVANE_LINK_EXTRA_PORTS=ports, QT_QPA_PLATFORM="offscreen")
     process = subprocess.Popen([app], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         wait_until(lambda: ready() or process.poll() is not None, 20, "the application")
+        then()
         time.sleep(settle)
         before, start = cpu_ticks(process.pid), time.monotonic()
         time.sleep(seconds)
@@ -103,57 +110,104 @@ def app_cpu(app, ports, seconds, settle, ready=lambda: True):
     return 100.0 * (after - before) / TICKS_PER_SECOND / wall
 
 
+class Build:
+    def __init__(self, directory):
+        self.directory = os.path.abspath(directory)
+        self.app = os.path.join(self.directory, "bin", "orvane-link")
+        self.simulator = os.path.join(self.directory, "bin", "orvane-pump-simulator")
+        self.tool = os.path.join(self.directory, "bench", "link_roundtrip")
+        for binary in (self.app, self.simulator, self.tool):
+            if not os.access(binary, os.X_OK):
+                sys.exit(f"missing {binary}: build {self.directory} first")
+
+
+def connected_cpu(build, work, seconds, sim_args=()):
+    """CPU while connected to a simulator started with `sim_args`; checks the session stayed up."""
+    link = os.path.join(work, "pump")
+    sim = Simulator(build.simulator, link, os.path.join(work, "sim-idle.log"), sim_args)
+    try:
+        keep_alives = sim.requests(0, "Get")
+        cpu = app_cpu(build.app, link, seconds, settle=1.0, ready=lambda: sim.requests(2, "Set") > 0)
+        keep_alives = sim.requests(0, "Get") - keep_alives
+    finally:
+        sim.close()
+    if keep_alives < seconds * 0.8:
+        raise RuntimeError(f"only {keep_alives} keep-alives: the session did not stay up")
+    return cpu
+
+
+def unplugged_cpu(build, work, seconds):
+    """CPU while scanning again after the connected pump went away (its link with it)."""
+    link = os.path.join(work, "pump")
+    sim = Simulator(build.simulator, link, os.path.join(work, "sim-unplug.log"))
+    try:
+        return app_cpu(build.app, link, seconds, settle=2.0, ready=lambda: sim.requests(2, "Set") > 0,
+                       then=sim.close)
+    finally:
+        sim.close()
+
+
+def measure_cpu(name, builds, repeat, run):
+    """Median per build of `repeat` runs, the builds' runs interleaved."""
+    samples = {label: [] for label, _ in builds}
+    for _ in range(repeat):
+        for label, build in builds:
+            print(f"== {name}{' (' + label + ')' if label else ''}", flush=True)
+            samples[label].append(run(build))
+    return {label: f"{statistics.median(values):.1f} % of one core" for label, values in samples.items()}
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build", default=os.environ.get("ORVANE_BUILD_DIR", "build"), help="build directory")
+    parser.add_argument("--baseline", help="a build to measure beside it (shown as before)")
     parser.add_argument("--count", type=int, default=1000, help="round trips to time")
     parser.add_argument("--seconds", type=float, default=10.0, help="CPU measuring window")
+    parser.add_argument("--repeat", type=int, default=3, help="CPU runs per figure (the median is shown)")
     args = parser.parse_args()
 
-    build = os.path.abspath(args.build)
-    app = os.path.join(build, "bin", "orvane-link")
-    simulator = os.path.join(build, "bin", "orvane-pump-simulator")
-    tool = os.path.join(build, "bench", "link_roundtrip")
-    for binary in (app, simulator, tool):
-        if not os.access(binary, os.X_OK):
-            sys.exit(f"missing {binary}: build {build} first")
+    build = Build(args.build)
+    builds = [("before", Build(args.baseline)), ("after", build)] if args.baseline else [("", build)]
 
-    results = []
+    rows = []
     with tempfile.TemporaryDirectory(prefix="pump-link-bench.") as work:
         link = os.path.join(work, "pump")
 
-        print("== round trip, simulated pump in-process")
-        median, p99 = roundtrip(tool, args.count)
-        results.append((f"Get round trip, in-process pump ({args.count})", f"median {median} us, p99 {p99} us"))
+        for title, port in ((f"Get round trip, in-process pump ({args.count})", None),
+                            (f"Get round trip, simulator process ({args.count})", link)):
+            row = {}
+            for label, build in builds:
+                print(f"== {title}{' (' + label + ')' if label else ''}", flush=True)
+                sim = Simulator(build.simulator, link, os.path.join(work, "sim-roundtrip.log")) if port else None
+                try:
+                    median, p99 = roundtrip(build.tool, args.count, port)
+                finally:
+                    if sim:
+                        sim.close()
+                row[label] = f"median {median} us, p99 {p99} us"
+            rows.append((title, row))
 
-        print("== round trip, orvane-pump-simulator")
-        sim = Simulator(simulator, link, os.path.join(work, "sim-roundtrip.log"))
-        try:
-            median, p99 = roundtrip(tool, args.count, link)
-        finally:
-            sim.close()
-        results.append((f"Get round trip, simulator process ({args.count})", f"median {median} us, p99 {p99} us"))
+        seconds, repeat = args.seconds, args.repeat
+        rows.append(("app CPU, connected and idle",
+                     measure_cpu("CPU, connected and idle", builds, repeat,
+                                 lambda build: connected_cpu(build, work, seconds))))
+        rows.append(("app CPU, connected, live values",
+                     measure_cpu("CPU, connected, live values", builds, repeat,
+                                 lambda build: connected_cpu(build, work, seconds, ("--control-input", "3")))))
+        rows.append(("app CPU, scanning, no pump",
+                     measure_cpu("CPU, scanning, no pump", builds, repeat,
+                                 lambda build: app_cpu(build.app, os.path.join(work, "no-pump"), seconds,
+                                                       settle=2.0))))
+        rows.append(("app CPU, scanning after the pump went away",
+                     measure_cpu("CPU, after an unplug", builds, repeat,
+                                 lambda build: unplugged_cpu(build, work, seconds))))
 
-        print(f"== application CPU, connected and idle, {args.seconds:g} s")
-        sim = Simulator(simulator, link, os.path.join(work, "sim-idle.log"))
-        try:
-            keep_alives = sim.requests(0, "Get")
-            idle = app_cpu(app, link, args.seconds, settle=1.0, ready=lambda: sim.requests(2, "Set") > 0)
-            keep_alives = sim.requests(0, "Get") - keep_alives
-        finally:
-            sim.close()
-        if keep_alives < args.seconds * 0.8:
-            raise RuntimeError(f"only {keep_alives} keep-alives: the session did not stay up")
-        results.append((f"app CPU, connected idle ({keep_alives} keep-alives)", f"{idle:.1f} % of one core"))
-
-        print(f"== application CPU, scanning with no pump, {args.seconds:g} s")
-        scanning = app_cpu(app, os.path.join(work, "no-pump"), args.seconds, settle=2.0)
-        results.append(("app CPU, scanning, no pump", f"{scanning:.1f} % of one core"))
-
+    labels = [label for label, _ in builds]
     print()
-    print(f"{'measure':<52} result")
-    for name, value in results:
-        print(f"{name:<52} {value}")
+    print(f"CPU: median of {args.repeat} runs of {args.seconds:g} s")
+    print(f"{'measure':<52} " + " | ".join(f"{label or 'result':<32}" for label in labels))
+    for name, row in rows:
+        print(f"{name:<52} " + " | ".join(f"{row[label]:<32}" for label in labels))
 
 
 if __name__ == "__main__":
