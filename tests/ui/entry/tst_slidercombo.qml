@@ -360,6 +360,45 @@ Item {
             compare(saves.length, count)
         }
 
+        function test_drag_saves_stop_when_the_window_loses_activation() {
+            var combo = make({ valueFromModel: 0 })
+            var handle = findChild(combo, "sliderHandle")
+            mousePress(handle, 9, 9)
+            mouseMove(handle, 60, 9)
+            mouseMove(handle, 120, 9)
+            tryVerify(function () { return saves.length >= 2 }, 3000)
+            var extra = otherWindow.createObject(null)
+            extra.show()
+            extra.requestActivate()
+            tryVerify(function () { return !combo.windowActive }, 3000)
+            var count = saves.length
+            wait(500)
+            compare(saves.length, count, "no periodic saves without the window")
+            extra.close()
+            extra.destroy()
+            root.Window.window.requestActivate()
+            tryVerify(function () { return root.Window.active }, 3000)
+            mouseRelease(handle, 9, 9)
+        }
+
+        function test_window_size_scales_the_spacing_and_keeps_the_value() {
+            var combo = make({ valueFromModel: 123.4 })
+            var f = face(combo)
+            var window = root.Window.window
+            var oldWidth = window.width, oldHeight = window.height
+            compare(combo.implicitHeight, 32 + 21 + 4 + 21)
+            var handle = findChild(combo, "sliderHandle")
+            var oldX = handle.x
+            window.height = 1080
+            tryCompare(combo, "implicitHeight", 32 + 42 + 4 + 42)
+            combo.width = 800
+            verify(handle.x > oldX)
+            compare(f.displayVal, 123.4)
+            compare(saves.length, 0)
+            window.width = oldWidth
+            window.height = oldHeight
+        }
+
         // Limits 0 and 0, as at start before the pump's maximum is known.
         function test_zero_range_writes_no_nan() {
             var combo = make({ maxValue: 0, valueFromModel: 0 })
@@ -494,7 +533,15 @@ Item {
             mouseClick(f.plusBtnHover)
             compare(saves.length, 0)
             compare(f.displayVal, 100)
-            compare(findChild(combo, "disabledControl").opacity, 1)
+            var box = findChild(combo, "disabledControl")
+            compare(box.opacity, 1)
+            compare(box.textValueFromModel, d("100.0"))
+            compare(box.unit, "RPM")
+            compare(combo.implicitWidth, box.implicitWidth)
+            // enabling cross-fades to the slider face
+            combo.enabled = true
+            verify(box.opacity > 0)
+            tryCompare(box, "opacity", 0)
         }
 
         function test_arrow_keys_move_the_cursor_while_typing() {
