@@ -288,6 +288,9 @@ void TestPumpSettings::badFileSendsNothing_data()
     analogueRow("acceleration with a fraction", {"oemPump", "accelRpmPerSecond"}, 12.5, invalid);
     analogueRow("negative acceleration", {"oemPump", "accelRpmPerSecond"}, -500, invalid);
     analogueRow("deceleration beyond 32 bits", {"oemPump", "decelRpmPerSecond"}, 4294967296.0, invalid);
+    // A 32-bit float would send it as 16777216.
+    analogueRow("acceleration above 2^24", {"oemPump", "accelRpmPerSecond"}, 16777217, invalid);
+    analogueRow("deceleration above 2^24", {"oemPump", "decelRpmPerSecond"}, 16777219, invalid);
     analogueRow("prime speed as text", {"oemPump", "primeSpeed"}, "2000", invalid);
     analogueRow("negative prime speed", {"oemPump", "primeSpeed"}, -1, invalid);
     analogueRow("prime speed null", {"oemPump", "primeSpeed"}, QJsonValue(), invalid);
@@ -327,6 +330,16 @@ void TestPumpSettings::badFileSendsNothing_data()
     networkRow("host name gateway", {"network", "gatewayAddress"}, "localhost", invalid);
     networkRow("address as a number", {"network", "ipAddress"}, 3232235833.0, invalid);
     networkRow("stepper pump with an analogue motor", {"oemPump", "motor"}, "bldc", incompatible);
+
+    // Saved from a pump of a type or motor beyond the tables, onto another such pump.
+    sim::PumpProfile unknownType = sim::PumpProfile::analoguePump();
+    unknownType.pumpType = 200;
+    QTest::newRow("unknown type onto an unknown type")
+        << unknownType << Json(Changed(analogue, {"oemPump", "type"}, "Error")) << incompatible;
+    sim::PumpProfile unknownMotor = sim::PumpProfile::analoguePump();
+    unknownMotor.motorType = 200;
+    QTest::newRow("unknown motor onto an unknown motor")
+        << unknownMotor << Json(Changed(analogue, {"oemPump", "motor"}, "Error")) << incompatible;
 }
 
 // Every check runs before the first Set: the pump sees no Set and no reset.

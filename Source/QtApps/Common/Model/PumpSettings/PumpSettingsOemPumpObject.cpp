@@ -26,6 +26,8 @@ const char* const kAcceleration = "accelRpmPerSecond";
 const char* const kDeceleration = "decelRpmPerSecond";
 const char* const kPrimeSpeed = "primeSpeed";
 
+constexpr std::int64_t kLargestExactRate = std::int64_t(1) << 24;
+
 // Whole rpm/s, halves away from zero, within 32 bits.
 std::int32_t WholeRate(float rpmPerSec)
 {
@@ -96,9 +98,10 @@ bool PumpSettingsOemPumpObject::FromJson(const QJsonObject& json, PumpSettingsRe
     *error = PumpSettingsResultType::InvalidFileFormat;
     if (!json::HasExactlyKeys(json, {kAcceleration, kDeceleration, kHead, kMotor, kPrimeSpeed, kType}))
         return false;
-    // The motor object takes no negative rate.
-    const auto acceleration = json::WholeNumber(json.value(QLatin1String(kAcceleration)), 0, json::kInt32Max);
-    const auto deceleration = json::WholeNumber(json.value(QLatin1String(kDeceleration)), 0, json::kInt32Max);
+    // The motor object takes no negative rate, and the rates travel as 32-bit floats,
+    // which hold every whole number only up to 2^24: above, the pump would get another one.
+    const auto acceleration = json::WholeNumber(json.value(QLatin1String(kAcceleration)), 0, kLargestExactRate);
+    const auto deceleration = json::WholeNumber(json.value(QLatin1String(kDeceleration)), 0, kLargestExactRate);
     const auto primeSpeed = json::WholeNumber(json.value(QLatin1String(kPrimeSpeed)), 0, json::kUint32Max);
     const QJsonValue head = json.value(QLatin1String(kHead));
     const QJsonValue type = json.value(QLatin1String(kType));
@@ -117,8 +120,13 @@ bool PumpSettingsOemPumpObject::FromJson(const QJsonObject& json, PumpSettingsRe
     const QString fitted = PumpHeadName();
     mPumpHeadChangeDue = fitted == mNoPumpHeadName && mPumpHead != mNoPumpHeadName;
 
-    const bool sameType = mPumpType == QLatin1String(baltrin::pump::PumpTypeName(mDetails->pumpType));
-    const bool sameMotor = mMotor == QLatin1String(baltrin::pump::MotorTypeName(mDetails->motorType));
+    // "Error" names every type or motor beyond the tables: two such pumps need not be alike.
+    const QLatin1String unknown(baltrin::pump::PumpTypeName(std::numeric_limits<std::uint8_t>::max()));
+    const QLatin1String unknownMotor(baltrin::pump::MotorTypeName(std::numeric_limits<std::uint8_t>::max()));
+    const bool sameType =
+        mPumpType != unknown && mPumpType == QLatin1String(baltrin::pump::PumpTypeName(mDetails->pumpType));
+    const bool sameMotor =
+        mMotor != unknownMotor && mMotor == QLatin1String(baltrin::pump::MotorTypeName(mDetails->motorType));
     const bool headFits = mPumpHead == fitted || fitted == mNoPumpHeadName;
     if (!sameType || !sameMotor || !headFits) {
         *error = PumpSettingsResultType::IncompatibleSettings;
