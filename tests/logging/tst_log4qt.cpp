@@ -31,6 +31,7 @@ private slots:
     void threadName();
     void rollingFile_data();
     void rollingFile();
+    void absurdRollingLimits();
     void unreadableFileKeepsConfiguration();
     void rereadsOnChange_data();
     void rereadsOnChange();
@@ -303,6 +304,27 @@ void tst_Log4Qt::rollingFile()
     QVERIFY(!lines.isEmpty());
     for (int i = 0; i < lines.size(); ++i)
         QCOMPARE(lines.at(i).left(lines.at(i).indexOf('.')).toInt(), count - lines.size() + i);
+}
+
+// A size that overflows and a backup count that would rename for minutes at each
+// roll-over fall back to 10 MB and one backup.
+void tst_Log4Qt::absurdRollingLimits()
+{
+    QTemporaryDir dir;
+    configure(QStringLiteral("log4j.rootLogger=INFO, R\n"
+                             "log4j.appender.R=org.apache.log4j.RollingFileAppender\n"
+                             "log4j.appender.R.File=%1/roll.log\n"
+                             "log4j.appender.R.MaxFileSize=9223372036854775807KB\n"
+                             "log4j.appender.R.MaxBackupIndex=2000000000\n"
+                             "log4j.appender.R.layout=org.apache.log4j.PatternLayout\n"
+                             "log4j.appender.R.layout.ConversionPattern=%m%n\n")
+                  .arg(dir.path()));
+    for (int i = 0; i < 60; ++i)
+        Logger::rootLogger()->info(QString(100, QLatin1Char('x')));
+    PropertyConfigurator::resetConfiguration();
+    const QString log = dir.filePath(QStringLiteral("roll.log"));
+    QCOMPARE(readAll(log).size(), 60 * 101);
+    QVERIFY(!QFile::exists(log + QStringLiteral(".1")));
 }
 
 void tst_Log4Qt::unreadableFileKeepsConfiguration()

@@ -13,6 +13,7 @@ private slots:
     void parse();
     void substitute_data();
     void substitute();
+    void runawaySubstitution();
 };
 
 void tst_Properties::parse_data()
@@ -83,6 +84,27 @@ void tst_Properties::substitute()
     properties.setProperty(QStringLiteral("key"), value);
     properties.setProperty(QStringLiteral("loop"), QStringLiteral("${loop}"));
     QCOMPARE(properties.value(QStringLiteral("key")), expected);
+}
+
+// References that multiply: ten of a value in itself once took the process down, and
+// a chain of ten-fold references to nothing took minutes. Both end as an empty value.
+void tst_Properties::runawaySubstitution()
+{
+    const QByteArray tenfold = QByteArray("${x}").repeated(10);
+    QByteArray chain;
+    for (char level = 'a'; level < 'i'; ++level)
+        chain += QByteArray(1, level) + "=" + QByteArray("${" + QByteArray(1, char(level + 1)) + "}").repeated(10) + "\n";
+    Properties properties = Properties::load("x=" + tenfold + "\n" + chain + "i=\n"
+                                             "long=" + QByteArray(Properties::kMaxSubstitutedLength + 1, 'y') + "\n"
+                                             "fits=" + QByteArray(Properties::kMaxSubstitutedLength, 'y') + "\n");
+    QCOMPARE(properties.value(QStringLiteral("x")), QString());
+    QCOMPARE(properties.value(QStringLiteral("a")), QString());
+    QCOMPARE(properties.value(QStringLiteral("long")), QString());
+    QCOMPARE(properties.value(QStringLiteral("fits")).size(), Properties::kMaxSubstitutedLength);
+    properties.setProperty(QStringLiteral("twice"), QStringLiteral("${fits}${fits}"));
+    QCOMPARE(properties.value(QStringLiteral("twice")), QString());
+    QCOMPARE(properties.substitute(QStringLiteral("${i}${i}")), QString()); // small and empty: fine
+    QCOMPARE(properties.rawValue(QStringLiteral("x")), QString::fromLatin1(tenfold));
 }
 
 QTEST_GUILESS_MAIN(tst_Properties)

@@ -1,5 +1,7 @@
 #include <log4qt/propertyconfigurator.h>
 
+#include "appenders.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -113,19 +115,34 @@ Properties Properties::load(const QByteArray& text)
     return result;
 }
 
+// What one substitution may still spend: references repeated within references
+// multiply, ten of them in one value expand past any memory within a few levels.
+struct Properties::Budget
+{
+    int substitutions = 0;
+    bool exceeded = false;
+};
+
 QString Properties::substitute(const QString& text) const
 {
-    return substitute(text, 0);
+    Budget budget;
+    const QString result = substitute(text, 0, budget);
+    if (!budget.exceeded)
+        return result;
+    warnOnce(QStringLiteral("a value expands to more than %1 characters or %2 substitutions; it is left empty")
+                 .arg(kMaxSubstitutedLength)
+                 .arg(kMaxSubstitutions));
+    return QString();
 }
 
-QString Properties::substitute(const QString& text, int depth) const
+QString Properties::substitute(const QString& text, int depth, Budget& budget) const
 {
     // The depth limit stops self-referencing definitions.
     if (depth > 8)
         return text;
     QString result;
     int i = 0;
-    while (i < text.size()) {
+    while (i < text.size() && !budget.exceeded) {
         const int start = text.indexOf(QLatin1String("${"), i);
         const int end = start < 0 ? -1 : text.indexOf(QLatin1Char('}'), start + 2);
         if (end < 0) {
@@ -133,14 +150,22 @@ QString Properties::substitute(const QString& text, int depth) const
             break;
         }
         result += QStringView(text).mid(i, start - i);
+        if (++budget.substitutions > kMaxSubstitutions) {
+            budget.exceeded = true;
+            break;
+        }
         const QString name = text.mid(start + 2, end - start - 2);
         if (m_values.contains(name))
-            result += substitute(m_values.value(name), depth + 1);
+            result += substitute(m_values.value(name), depth + 1, budget);
         else
             result += qEnvironmentVariable(name.toLocal8Bit().constData());
         i = end + 1;
+        if (result.size() > kMaxSubstitutedLength)
+            budget.exceeded = true;
     }
-    return result;
+    if (result.size() > kMaxSubstitutedLength)
+        budget.exceeded = true;
+    return budget.exceeded ? QString() : result;
 }
 
 } // namespace Log4Qt

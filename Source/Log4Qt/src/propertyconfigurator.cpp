@@ -21,6 +21,10 @@ const QString categoryPrefix = QStringLiteral("log4j.category.");
 const QString additivityPrefix = QStringLiteral("log4j.additivity.");
 const QString appenderPrefix = QStringLiteral("log4j.appender.");
 
+// Beyond these a value is taken for a mistake.
+constexpr qint64 kMaxFileSize = qint64(1) << 40;
+constexpr int kMaxBackupIndex = 1000;
+
 // "10MB", "500KB", "1GB" or plain bytes.
 qint64 parseFileSize(const QString& text, qint64 fallback)
 {
@@ -40,11 +44,24 @@ qint64 parseFileSize(const QString& text, qint64 fallback)
     }
     bool ok = false;
     const qint64 value = number.trimmed().toLongLong(&ok);
-    if (!ok || value <= 0) {
+    // Checked before the multiplication, which would overflow.
+    if (!ok || value <= 0 || value > kMaxFileSize / unit) {
         warnOnce(QStringLiteral("bad file size \"%1\"").arg(text));
         return fallback;
     }
     return value * unit;
+}
+
+// Every roll-over renames each backup: a huge count would hold the logging thread.
+int parseBackupIndex(const QString& text, int fallback)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (!ok || value < 0 || value > kMaxBackupIndex) {
+        warnOnce(QStringLiteral("bad MaxBackupIndex \"%1\"").arg(text));
+        return fallback;
+    }
+    return value;
 }
 
 class Builder
@@ -145,13 +162,10 @@ private:
             const qint64 maxSize = options.contains(QStringLiteral("maxfilesize"))
                                        ? parseFileSize(options.value(QStringLiteral("maxfilesize")), 10 * 1024 * 1024)
                                        : 10 * 1024 * 1024;
-            bool ok = true;
-            const QString backups = options.value(QStringLiteral("maxbackupindex"), QStringLiteral("1")).trimmed();
-            const int maxBackupIndex = qMax(0, backups.toInt(&ok));
-            if (!ok)
-                warnOnce(QStringLiteral("bad MaxBackupIndex \"%1\"").arg(backups));
+            const int maxBackupIndex =
+                parseBackupIndex(options.value(QStringLiteral("maxbackupindex"), QStringLiteral("1")), 1);
             return std::make_shared<RollingFileAppender>(layout, threshold, fileName, append, maxSize,
-                                                         ok ? maxBackupIndex : 1);
+                                                         maxBackupIndex);
         }
         warnOnce(className.isEmpty() ? QStringLiteral("appender %1 is not defined").arg(name)
                                      : QStringLiteral("unknown appender class for %1").arg(name));

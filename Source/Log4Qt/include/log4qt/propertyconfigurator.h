@@ -21,12 +21,19 @@ public:
     // The value as written.
     QString rawValue(const QString& key) const { return m_values.value(key); }
     // The value with every ${NAME} replaced by the property NAME, else the
-    // environment variable NAME, else nothing.
+    // environment variable NAME, else nothing. A result longer than
+    // kMaxSubstitutedLength, or one that takes more than kMaxSubstitutions
+    // replacements, is a configuration error: it is reported once and the
+    // value is empty.
     QString value(const QString& key) const { return substitute(m_values.value(key)); }
     QString substitute(const QString& text) const;
 
+    static constexpr int kMaxSubstitutedLength = 8192;
+    static constexpr int kMaxSubstitutions = 256;
+
 private:
-    QString substitute(const QString& text, int depth) const;
+    struct Budget;
+    QString substitute(const QString& text, int depth, Budget& budget) const;
 
     QHash<QString, QString> m_values;
 };
