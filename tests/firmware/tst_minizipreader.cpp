@@ -184,6 +184,33 @@ private slots:
         QCOMPARE(data, QByteArray("second"));
     }
 
+    // A directory of hundreds of thousands of entries once held the reader for a minute:
+    // one more than the cap and the archive does not open; at the cap it reads as any other.
+    void entryCap()
+    {
+        QList<ZipEntry> entries;
+        for (quint64 i = 0; i < common::MiniZipReader::kMaxEntries; ++i)
+            entries.append(entry(QByteArray::number(i) + ".bin", QByteArray::number(i), false));
+        const QString atCap = writeArchive(QStringLiteral("at-cap.zip"), entries);
+        entries.append(entry("one-more.bin", "x", false));
+        const QString overCap = writeArchive(QStringLiteral("over-cap.zip"), entries);
+
+        common::MiniZipReader reader;
+        QVERIFY(reader.open(overCap));
+        QStringList names;
+        QVERIFY(reader.list(names));
+        QVERIFY(names.isEmpty());
+
+        QVERIFY(!reader.open(atCap));
+        QVERIFY(!reader.list(names));
+        QCOMPARE(quint64(names.size()), common::MiniZipReader::kMaxEntries);
+        QByteArray data;
+        const QByteArray last = QByteArray::number(common::MiniZipReader::kMaxEntries - 1);
+        QCOMPARE(reader.readFile(QString::fromLatin1(last + ".BIN"), 100, data), ArchiveReadStatus::Ok);
+        QCOMPARE(data, last);
+        QCOMPARE(reader.readFile(QStringLiteral("one-more.bin"), 100, data), ArchiveReadStatus::NotFound);
+    }
+
     void castsToItsInterface()
     {
         common::MiniZipReader reader;

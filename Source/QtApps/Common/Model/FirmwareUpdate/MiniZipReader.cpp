@@ -54,7 +54,42 @@ bool MiniZipReader::open(const QString& path)
         return true;
     }
     mZip = unzOpen64(QFile::encodeName(path).constData());
-    return mZip == nullptr;
+    if (mZip == nullptr) {
+        return true;
+    }
+    // The count comes from the end record; the walk never goes past it.
+    unz_global_info64 global{};
+    if (unzGetGlobalInfo64(handle(mZip), &global) != UNZ_OK || global.number_entry > kMaxEntries) {
+        close();
+        return true;
+    }
+    indexDirectory();
+    return false;
+}
+
+void MiniZipReader::indexDirectory()
+{
+    unzFile zip = handle(mZip);
+    QByteArray nameBuffer(kNameBufferSize, '\0');
+    int rc = unzGoToFirstFile(zip);
+    while (rc == UNZ_OK) {
+        unz_file_info64 info{};
+        QString name;
+        unz64_file_pos position{};
+        if (!currentEntry(zip, info, nameBuffer, name) || unzGetFilePos64(zip, &position) != UNZ_OK) {
+            break;
+        }
+        Entry& entry = mEntries[name.toCaseFolded()];
+        if (++entry.count == 1) {
+            entry.positionInDirectory = position.pos_in_zip_directory;
+            entry.fileNumber = position.num_of_file;
+        }
+        if (!isDirectory(name)) {
+            mNames.append(name);
+        }
+        rc = unzGoToNextFile(zip);
+    }
+    mDirectoryComplete = rc == UNZ_END_OF_LIST_OF_FILE;
 }
 
 void MiniZipReader::close()
@@ -63,6 +98,9 @@ void MiniZipReader::close()
         unzClose(handle(mZip));
         mZip = nullptr;
     }
+    mEntries.clear();
+    mNames.clear();
+    mDirectoryComplete = false;
 }
 
 bool MiniZipReader::list(QStringList& names)
@@ -71,24 +109,9 @@ bool MiniZipReader::list(QStringList& names)
     if (mZip == nullptr) {
         return true;
     }
-    unzFile zip = handle(mZip);
-    QByteArray nameBuffer(kNameBufferSize, '\0');
-    int rc = unzGoToFirstFile(zip);
-    if (rc != UNZ_OK) {
-        return true; // also an archive without entries
-    }
-    while (rc == UNZ_OK) {
-        unz_file_info64 info{};
-        QString name;
-        if (!currentEntry(zip, info, nameBuffer, name)) {
-            return true;
-        }
-        if (!isDirectory(name)) {
-            names.append(name);
-        }
-        rc = unzGoToNextFile(zip);
-    }
-    return rc != UNZ_END_OF_LIST_OF_FILE;
+    names = mNames;
+    // Also an archive without entries.
+    return !mDirectoryComplete || mEntries.isEmpty();
 }
 
 ArchiveReadStatus MiniZipReader::readFile(const QString& name, qint64 sizeLimit, QByteArray& data)
@@ -99,31 +122,20 @@ ArchiveReadStatus MiniZipReader::readFile(const QString& name, qint64 sizeLimit,
     }
     unzFile zip = handle(mZip);
 
-    // One walk finds the entry and makes sure no other entry has the same name in another case:
-    // which of two such entries would be read is not something to leave to chance.
-    QByteArray nameBuffer(kNameBufferSize, '\0');
-    int matches = 0;
-    unz64_file_pos position{};
-    int rc = unzGoToFirstFile(zip);
-    while (rc == UNZ_OK) {
-        unz_file_info64 info{};
-        QString entryName;
-        if (!currentEntry(zip, info, nameBuffer, entryName)) {
-            return ArchiveReadStatus::Unreadable;
-        }
-        if (entryName.compare(name, Qt::CaseInsensitive) == 0 && ++matches == 1
-            && unzGetFilePos64(zip, &position) != UNZ_OK) {
-            return ArchiveReadStatus::Unreadable;
-        }
-        rc = unzGoToNextFile(zip);
+    // A damaged directory: neither presence nor uniqueness is known.
+    if (!mDirectoryComplete) {
+        return ArchiveReadStatus::Unreadable;
     }
-    if (rc != UNZ_END_OF_LIST_OF_FILE) {
-        return ArchiveReadStatus::Unreadable; // a damaged directory: neither presence nor uniqueness is known
-    }
-    if (matches == 0) {
+    const auto found = mEntries.constFind(name.toCaseFolded());
+    if (found == mEntries.cend()) {
         return ArchiveReadStatus::NotFound;
     }
-    if (matches > 1 || unzGoToFilePos64(zip, &position) != UNZ_OK) {
+    // Which of two entries with the same name in another case would be read is not
+    // something to leave to chance.
+    unz64_file_pos position{};
+    position.pos_in_zip_directory = found->positionInDirectory;
+    position.num_of_file = found->fileNumber;
+    if (found->count > 1 || unzGoToFilePos64(zip, &position) != UNZ_OK) {
         return ArchiveReadStatus::Unreadable;
     }
 

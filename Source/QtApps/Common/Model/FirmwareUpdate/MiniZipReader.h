@@ -2,7 +2,9 @@
 
 #include "ArchiveReaderInterface.h"
 
+#include <QHash>
 #include <QObject>
+#include <QStringList>
 
 namespace common {
 
@@ -14,6 +16,10 @@ class MiniZipReader : public QObject, public ArchiveReaderInterface
     Q_INTERFACES(common::ArchiveReaderInterface)
 
 public:
+    // A bundle holds a descriptor and a few images; an archive with more entries than this
+    // does not open.
+    static constexpr quint64 kMaxEntries = 4096;
+
     explicit MiniZipReader(QObject* parent = nullptr);
     ~MiniZipReader() override;
 
@@ -26,7 +32,20 @@ public:
     ArchiveReadStatus readFile(const QString& name, qint64 sizeLimit, QByteArray& data) override;
 
 private:
+    // Where an entry starts in the directory, and how many entries share its name ignoring case.
+    struct Entry {
+        quint64 positionInDirectory = 0;
+        quint64 fileNumber = 0;
+        int count = 0;
+    };
+
+    // Walks the directory once, at open: every lookup afterwards is one hash look-up.
+    void indexDirectory();
+
     void* mZip = nullptr; // unzFile of the open archive, null when none is open
+    QHash<QString, Entry> mEntries; // by case-folded name, directories included
+    QStringList mNames;             // the entries that are not directories, in directory order
+    bool mDirectoryComplete = false; // the walk reached the directory's normal end
 };
 
 } // namespace common
