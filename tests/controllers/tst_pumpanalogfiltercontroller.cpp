@@ -217,7 +217,7 @@ void TestPumpAnalogFilterController::requests_data()
     const QByteArray every30 = QByteArray::fromHex("1e0000");
     QTest::newRow("current count") << "getCurrentNumSamples" << none << QStringList{Filter(1, bp::Get)};
     QTest::newRow("current limits") << "getCurrentNumSamplesMax" << none << QStringList{Filter(2, bp::Get)};
-    QTest::newRow("set current count") << "setCurrentNumSamples" << QVariant::fromValue(size_t(20))
+    QTest::newRow("set current count") << "setCurrentNumSamples" << QVariant(20.0)
                                        << QStringList{Filter(1, bp::Set, QByteArray::fromHex("14000000"))};
     QTest::newRow("subscribe current: data, then count, then limits")
         << "subscribeCurrentFilterData" << none
@@ -226,7 +226,7 @@ void TestPumpAnalogFilterController::requests_data()
                                          << QStringList{Filter(5, bp::Unsub)};
     QTest::newRow("voltage count") << "getVoltageNumSamples" << none << QStringList{Filter(3, bp::Get)};
     QTest::newRow("voltage limits") << "getVoltageNumSamplesMax" << none << QStringList{Filter(4, bp::Get)};
-    QTest::newRow("set voltage count") << "setVoltageNumSamples" << QVariant::fromValue(size_t(100))
+    QTest::newRow("set voltage count") << "setVoltageNumSamples" << QVariant(100.0)
                                        << QStringList{Filter(3, bp::Set, QByteArray::fromHex("64000000"))};
     QTest::newRow("subscribe voltage: data, then count, then limits")
         << "subscribeVoltageFilterData" << none
@@ -244,7 +244,7 @@ void TestPumpAnalogFilterController::requests()
     Fixture f;
 
     if (argument.isValid())
-        QVERIFY(QMetaObject::invokeMethod(&f.controller, qPrintable(slot), Q_ARG(size_t, argument.value<size_t>())));
+        QVERIFY(QMetaObject::invokeMethod(&f.controller, qPrintable(slot), Q_ARG(double, argument.toDouble())));
     else
         QVERIFY(QMetaObject::invokeMethod(&f.controller, qPrintable(slot)));
     QCOMPARE(f.link.engine.take(), sends);
@@ -266,6 +266,17 @@ void TestPumpAnalogFilterController::countsAsQmlSeesThem()
     const QJSValue set = engine.evaluate(QStringLiteral("c.setVoltageNumSamples(100)"));
     QVERIFY2(!set.isError(), qPrintable(set.toString()));
     QCOMPARE(f.link.engine.take(), (QStringList{Filter(3, bp::Set, QByteArray::fromHex("64000000"))}));
+
+    // A count that is not one of the field is refused, not wrapped or cut.
+    LogCapture log;
+    for (const char* count : {"-1", "4294967296", "2.5", "NaN"}) {
+        for (const char* slot : {"setCurrentNumSamples", "setVoltageNumSamples"}) {
+            const QJSValue refused = engine.evaluate(QStringLiteral("c.%1(%2)").arg(slot, count));
+            QVERIFY2(!refused.isError(), qPrintable(refused.toString()));
+        }
+    }
+    QCOMPARE(f.link.engine.take(), QStringList{});
+    QCOMPARE(log.take().size(), 8);
 }
 
 void TestPumpAnalogFilterController::countsChangeOnlyWhenThePumpAnswers()

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "../values/ValuesTestSupport.h"
+#include "QmlCall.h"
 #include "Controller/PumpApplicationSpeedController.h"
 #include "Core/Communication/ProtocolComms.h"
 #include "Core/Communication/ProtocolRequestLogWrapper.h"
@@ -120,6 +121,8 @@ private slots:
     void requests();
     void setSpeed_data();
     void setSpeed();
+    void speedsFromQml_data();
+    void speedsFromQml();
     void setsChangeNothingUntilThePumpAnswers_data();
     void setsChangeNothingUntilThePumpAnswers();
     void motorDirection();
@@ -246,9 +249,42 @@ void TestPumpApplicationSpeedController::setSpeed()
         f.reportSpeed(reported);
     const QString before = Shown(f.controller);
 
-    QVERIFY(QMetaObject::invokeMethod(&f.controller, "setApplicationSpeedDrpm", Q_ARG(std::uint16_t, quint16(speed))));
+    QVERIFY(QMetaObject::invokeMethod(&f.controller, "setApplicationSpeedDrpm", Q_ARG(double, speed)));
     QCOMPARE(f.link.engine.take(), QStringList{send});
     QCOMPARE(Shown(f.controller), before);
+}
+
+void TestPumpApplicationSpeedController::speedsFromQml_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QStringList>("sends");
+
+    QTest::newRow("800") << "800" << QStringList{SetSpeed(-800)};
+    QTest::newRow("0") << "0" << QStringList{SetSpeed(0)};
+    QTest::newRow("the largest") << "65535" << QStringList{SetSpeed(-65535)};
+    // Each of these once reached the pump as another speed.
+    for (const char* refused : {"-10", "65536", "70000", "NaN", "Infinity", "-Infinity", "1500.5", "4294967296"})
+        QTest::newRow(refused) << refused << QStringList{};
+}
+
+// As QML passes them: a number that is no speed of the field is refused, not wrapped.
+void TestPumpApplicationSpeedController::speedsFromQml()
+{
+    QFETCH(QString, argument);
+    QFETCH(QStringList, sends);
+    Fixture f;
+    f.reportSpeed(-1);
+    LogCapture log;
+    QmlCall qml(&f.controller);
+
+    QCOMPARE(qml(QStringLiteral("setApplicationSpeedDrpm(%1)").arg(argument)), QString());
+    QCOMPARE(f.link.engine.take(), sends);
+    if (sends.isEmpty())
+        QCOMPARE(log.take(), QStringList{QStringLiteral("INFO setApplicationSpeedDrpm, %1 is not a whole number from 0 to "
+                                                        "65535, nothing sent")
+                                             .arg(argument == "NaN" ? "nan" : argument == "Infinity" ? "inf"
+                                                  : argument == "-Infinity"                     ? "-inf"
+                                                                                                : argument)});
 }
 
 void TestPumpApplicationSpeedController::setsChangeNothingUntilThePumpAnswers_data()

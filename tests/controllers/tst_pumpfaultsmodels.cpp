@@ -380,6 +380,12 @@ void TestPumpFaultsModels::simulation_data()
     QTest::newRow("no row 7: nothing sent, a warning")
         << QStringList{"enable 7", "enable 4294967295"} << QStringList{} << QStringList{}
         << QStringList{"WARN enableFault: no fault at index 7", "WARN enableFault: no fault at index 4294967295"};
+    // As QML could pass them: an unsigned parameter once made 2^32 + 1 row 1 and -1 row 2^32 - 1.
+    QTest::newRow("no row -1, 2^32 + 1, 1.5 or NaN")
+        << QStringList{"enable -1", "enable 4294967297", "enable 1.5", "enable nan"} << QStringList{}
+        << QStringList{}
+        << QStringList{"WARN enableFault: no fault at index -1", "WARN enableFault: no fault at index 4294967297",
+                       "WARN enableFault: no fault at index 1.5", "WARN enableFault: no fault at index nan"};
     QTest::newRow("link down: an error, nothing marked")
         << QStringList{"down", "enable 2"} << QStringList{} << QStringList{}
         << QStringList{"ERROR set: Could not send request"};
@@ -403,7 +409,7 @@ void TestPumpFaultsModels::simulation()
     for (const QString& step : steps) {
         const QStringList w = step.split(QLatin1Char(' '));
         if (w[0] == QLatin1String("enable"))
-            QVERIFY(QMetaObject::invokeMethod(&f.simulated, "enableFault", Q_ARG(uint, w[1].toUInt())));
+            QVERIFY(QMetaObject::invokeMethod(&f.simulated, "enableFault", Q_ARG(double, w[1].toDouble())));
         else if (w[0] == QLatin1String("echo"))
             f.echo(quint8(w[1].toUInt()));
         else if (w[0] == QLatin1String("signal"))

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "../values/ValuesTestSupport.h"
+#include "QmlCall.h"
 #include "Controller/PumpSettingsController.h"
 #include "Model/PumpValues/PumpValues.h"
 
@@ -60,6 +61,8 @@ private slots:
     void initTestCase() { communication::registerMetaTypes(); }
     void requests_data();
     void requests();
+    void numbersFromQml_data();
+    void numbersFromQml();
     void propertiesFollowTheAnswers();
     void pumpHeadReset_data();
     void pumpHeadReset();
@@ -88,8 +91,7 @@ void TestPumpSettingsController::requests_data()
         {Send(2, 1, 2, bp::Set, "03")});
     row("control input with a blank", [](Fixture& f) { f.controller.setControlInput("Enable line"); },
         {Send(2, 1, 2, bp::Set, "01")});
-    row("empty control input: None", [](Fixture& f) { f.controller.setControlInput(""); },
-        {Send(2, 1, 2, bp::Set, "00")});
+    row("empty control input: nothing", [](Fixture& f) { f.controller.setControlInput(""); }, {});
     row("unknown control input: None", [](Fixture& f) { f.controller.setControlInput("Joystick"); },
         {Send(2, 1, 2, bp::Set, "00")});
     row("get acceleration", [](Fixture& f) { f.controller.getAcceleration(); }, {Send(3, 1, 5, bp::Get)});
@@ -114,6 +116,52 @@ void TestPumpSettingsController::requests()
     Fixture f;
     action(f);
     QCOMPARE(f.link.engine.take(), sends);
+}
+
+void TestPumpSettingsController::numbersFromQml_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QStringList>("sends");
+    QTest::addColumn<QString>("logged");
+    const auto row = [](const char* call, const QStringList& sends, const char* logged = "") {
+        QTest::newRow(call) << QString::fromLatin1(call) << sends << QString::fromLatin1(logged);
+    };
+    const auto refused = [&row](const char* call, const char* logged) { row(call, {}, logged); };
+
+    row("setPrimeSpeedDrpm(1500)", {Send(2, 2, 3, bp::Set, "dc 05 00 00")});
+    row("setPrimeSpeedDrpm(4294967295)", {Send(2, 2, 3, bp::Set, "ff ff ff ff")});
+    refused("setPrimeSpeedDrpm(-10)", "setPrimeSpeedDrpm, -10 is not a whole number from 0 to 4294967295");
+    refused("setPrimeSpeedDrpm(4294967296)", "setPrimeSpeedDrpm, 4294967296 is not a whole number from 0 to 4294967295");
+    refused("setPrimeSpeedDrpm(NaN)", "setPrimeSpeedDrpm, nan is not a whole number from 0 to 4294967295");
+    refused("setPrimeSpeedDrpm(1500.5)", "setPrimeSpeedDrpm, 1500.5 is not a whole number from 0 to 4294967295");
+    row("setTorqueIndexAndReboot(255)", {Send(3, 2, 5, bp::Set, "ff")});
+    refused("setTorqueIndexAndReboot(256)", "setTorqueIndexAndReboot, 256 is not a whole number from 0 to 255");
+    refused("setTorqueIndexAndReboot(-1)", "setTorqueIndexAndReboot, -1 is not a whole number from 0 to 255");
+    refused("setTorqueIndexAndReboot(Infinity)", "setTorqueIndexAndReboot, inf is not a whole number from 0 to 255");
+    row("setAcceleration(250.5)", {Send(3, 1, 5, bp::Set, "00 80 7a 43")});
+    row("setAcceleration(16777216)", {Send(3, 1, 5, bp::Set, "00 00 80 4b")});
+    refused("setAcceleration(16777217)", "setAcceleration, 16777217 is not a number from 0 to 16777216");
+    refused("setAcceleration(-1)", "setAcceleration, -1 is not a number from 0 to 16777216");
+    refused("setAcceleration(NaN)", "setAcceleration, nan is not a number from 0 to 16777216");
+    refused("setDeceleration(1e300)", "setDeceleration, 1.0000000000000001e+300 is not a number from 0 to 16777216");
+    refused("setDeceleration(-Infinity)", "setDeceleration, -inf is not a number from 0 to 16777216");
+    row("setControlInput('Voltage')", {Send(2, 1, 2, bp::Set, "02")});
+    refused("setControlInput('')", "setControlInput, no name given");
+}
+
+// As QML passes them: what does not fit the pump's field is refused and logged, not wrapped.
+void TestPumpSettingsController::numbersFromQml()
+{
+    QFETCH(QString, call);
+    QFETCH(QStringList, sends);
+    QFETCH(QString, logged);
+    Fixture f;
+    LogCapture log;
+    QmlCall qml(&f.controller);
+
+    QCOMPARE(qml(call), QString());
+    QCOMPARE(f.link.engine.take(), sends);
+    QCOMPARE(log.take(), logged.isEmpty() ? QStringList{} : QStringList{"INFO " + logged + ", nothing sent"});
 }
 
 // A Set changes nothing shown; each answer does, and signals even when it repeats.

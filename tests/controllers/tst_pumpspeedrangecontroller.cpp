@@ -7,6 +7,7 @@
 
 #include "../values/ValuesTestSupport.h"
 #include "Bytes.h"
+#include "QmlCall.h"
 #include "Controller/ControllerRegistry.h"
 #include "Controller/PumpSpeedRangeController.h"
 #include "Core/Communication/ProtocolComms.h"
@@ -129,8 +130,14 @@ struct Fixture {
 
     // A slot of the controller by name with its numbers ("setEnableLineSpeedDrpm 1500"),
     // or the pump: "ack set A", "nak set A", "timeout set A", "answer A n...", "update A n".
+    // "qml EXPRESSION" calls a slot through the QML engine: setEnableLineSpeedDrpm(-10).
     void play(const QString& step)
     {
+        if (step.startsWith(QLatin1String("qml "))) {
+            QmlCall qml(&controller);
+            QCOMPARE(qml(step.mid(4)), QString());
+            return;
+        }
         QStringList words = step.split(QLatin1Char(' '));
         const QString verb = words.takeFirst();
         auto& object = *link.objects.speedCommanderObject();
@@ -262,8 +269,33 @@ void TestPumpSpeedRangeController::requestsAndAnswers_data()
             call << QString::number(f);
         row(qPrintable(QStringLiteral("voltage range with field %1 above 31 bits: refused").arg(field + 1)),
             {call.join(' ')}, {}, {},
-            {"INFO setVoltageSpeedRangeDrpm, 2147483648 out of range, nothing sent"});
+            {"INFO setVoltageSpeedRangeDrpm, 2147483648 is not a whole number from 0 to 2147483647, nothing sent"});
     }
+    // From QML: each of these once went out as another number.
+    const auto notWhole = [](const char* slot, const char* value, const char* top) {
+        return QStringList{QStringLiteral("INFO %1, %2 is not a whole number from 0 to %3, nothing sent")
+                               .arg(QLatin1String(slot), QLatin1String(value), QLatin1String(top))};
+    };
+    row("from QML: a range field of 2^32 + 2200 is not 2200",
+        {"qml setCurrentSpeedRangeDrpm(0, 4294969496, 0, 10000, 50)"}, {}, {},
+        notWhole("setCurrentSpeedRangeDrpm", "4294969496", "2147483647"));
+    row("from QML: a negative range field", {"qml setFrequencySpeedRangeDrpm(-10, 2200, 10, 1000, 5)"}, {}, {},
+        notWhole("setFrequencySpeedRangeDrpm", "-10", "2147483647"));
+    row("from QML: a fractional range field", {"qml setVoltageSpeedRangeDrpm(0, 2200, 0.5, 10000, 50)"}, {}, {},
+        notWhole("setVoltageSpeedRangeDrpm", "0.5", "2147483647"));
+    row("from QML: NaN hysteresis in a range", {"qml setVoltageSpeedRangeDrpm(0, 2200, 0, 10000, NaN)"}, {}, {},
+        notWhole("setVoltageSpeedRangeDrpm", "nan", "2147483647"));
+    row("from QML: a whole range", {"qml setCurrentSpeedRangeDrpm(3000, 200, 4000, 20000, 100)"},
+        {Set(1, {3000, 200, 4000, 20000, 100})});
+    row("from QML: enable-line speed -10 is not 4294967286", {"qml setEnableLineSpeedDrpm(-10)"}, {}, {},
+        notWhole("setEnableLineSpeedDrpm", "-10", "4294967295"));
+    row("from QML: enable-line speed 2^32", {"qml setEnableLineSpeedDrpm(4294967296)"}, {}, {},
+        notWhole("setEnableLineSpeedDrpm", "4294967296", "4294967295"));
+    row("from QML: enable-line speed", {"qml setEnableLineSpeedDrpm(1500)"}, {Set(9, {1500})});
+    row("from QML: hysteresis Infinity", {"qml setCurrentHysteresis(Infinity)"}, {}, {},
+        notWhole("setCurrentHysteresis", "inf", "4294967295"));
+    row("from QML: hysteresis -1", {"qml setFrequencyHysteresis(-1)"}, {}, {},
+        notWhole("setFrequencyHysteresis", "-1", "4294967295"));
     row("enable-line speed, all 32 bits", {"setEnableLineSpeedDrpm 4294967295"}, {Set(9, {4294967295U})});
     row("current hysteresis", {"setCurrentHysteresis 120"}, {Set(4, {120})});
     row("voltage hysteresis above 2^24: the nearest float", {"setVoltageHysteresis 16777219"},
@@ -341,7 +373,7 @@ void TestPumpSpeedRangeController::requestsAndAnswers()
     QStringList seen = f.link.engine.take();
     seen.removeIf([](const QString& e) { return e.contains(QLatin1String(" op=8 ")); });
     QCOMPARE(seen, events);
-    QCOMPARE(log.take().filter(QStringLiteral("SpeedRangeDrpm")), refusals);
+    QCOMPARE(log.take().filter(QStringLiteral("nothing sent")), refusals);
     QStringMap expected = kStart;
     for (auto it = shown.cbegin(); it != shown.cend(); ++it)
         expected[it.key()] = it.value();

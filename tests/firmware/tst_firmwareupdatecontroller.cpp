@@ -18,6 +18,7 @@
 #include "Core/Communication/MetaTypes.h"
 #include "Core/Communication/ProtocolComms.h"
 #include "Core/Communication/ProtocolRequestLogWrapper.h"
+#include "../controllers/QmlCall.h"
 #include "FirmwareTestSupport.h"
 #include "Model/FirmwareUpdate/MiniZipReader.h"
 #include "Model/PumpSession.h"
@@ -154,14 +155,17 @@ void TestFirmwareUpdateController::updatesThePumpFromItsOwnThread()
     QTest::qWait(300);
     pump.control.clear();
 
-    for (int outside : {-1, 1}) {
-        c.startUpdate(outside);
+    // As QML passes them: an int parameter once made NaN and 2^32 image 0.
+    QmlCall qml(&c);
+    for (const char* outside : {"-1", "1", "0.5", "NaN", "4294967296", "-4294967296"}) {
+        QCOMPARE(qml(QStringLiteral("startUpdate(%1)").arg(outside)), QString());
         QCOMPARE(c.updating(), false);
         QCOMPARE(c.updateEnabled(), true);
     }
     QTest::qWait(300);
     QCOMPARE(pump.control, QStringList{});
 
+    QSignalSpy succeeded(&c, &FirmwareUpdateController::updateSucceeded);
     c.startUpdate(0);
     QCOMPARE(c.updating(), true);
     QCOMPARE(c.updateEnabled(), false);
@@ -170,6 +174,7 @@ void TestFirmwareUpdateController::updatesThePumpFromItsOwnThread()
     QVERIFY(pump.loader->received() == image);
     QCOMPARE(pump.loader->bank(), quint8(3));
     QTRY_COMPARE(pump.resets, 1);
+    QCOMPARE(succeeded.size(), 1);
     QCOMPARE(c.updating(), false);
     QCOMPARE(c.updateEnabled(), false);
     QVERIFY(rig.progress.contains(QStringLiteral("Update succeeded! [100%]")));
@@ -187,6 +192,7 @@ void TestFirmwareUpdateController::progressOfTheStagesAndTheWatchdog()
     pump.loader->setOutcome(FirmwareSim::Outcome::Silence);
     Rig rig(pump);
     FirmwareUpdateController& c = rig.controller;
+    QSignalSpy succeeded(&c, &FirmwareUpdateController::updateSucceeded);
     c.loadBundle(writeBundle(dir, QStringLiteral("quiet.bundle"), {{analogueDevice(), 0, imageData(3000)}}));
     QVERIFY(rig.connect());
     c.startUpdate(0);
@@ -211,6 +217,7 @@ void TestFirmwareUpdateController::progressOfTheStagesAndTheWatchdog()
              (QStringList{"Timed out waiting for response [100%]", "Update failed [100%]"}));
     QCOMPARE(c.updateEnabled(), true);
     QCOMPARE(c.updating(), false);
+    QCOMPARE(succeeded.size(), 0);
 
     // Reports after the end are dropped.
     QVERIFY(pump.report(FirmwareSim::kVerifying, 80));

@@ -7,7 +7,9 @@
 #include <QThread>
 
 #include <iterator>
+#include <limits>
 
+#include "Controller/SlotArguments.h"
 #include "Logger/Logger.h"
 
 namespace firmwareUpdate {
@@ -85,8 +87,14 @@ bool FirmwareUpdateController::callModel(Call call)
     return true;
 }
 
-void FirmwareUpdateController::startUpdate(int imageIndex)
+void FirmwareUpdateController::startUpdate(double imageIndexArgument)
 {
+    // The model checks that it names one of its images.
+    const auto index = communication::arguments::wholeNumber("startUpdate", imageIndexArgument, 0,
+                                                             std::numeric_limits<int>::max());
+    if (!index)
+        return;
+    const auto imageIndex = int(*index);
     callModel([imageIndex](FirmwareUpdateModel* model) {
         if (model->selectImage(imageIndex)) {
             model->start();
@@ -145,6 +153,7 @@ void FirmwareUpdateController::onStateChanged(firmwareUpdate::FirmwareUpdateMode
         {State::Success, false, -1, QT_TR_NOOP("Update succeeded!"), 100},
         {State::Reboot, false, -1, QT_TR_NOOP("Rebooting..."), 100},
     };
+    const bool succeeded = state == State::Success && mModelState != State::Success;
     mModelState = state;
     for (const Row& row : kRows) {
         if (row.state != state) {
@@ -157,7 +166,11 @@ void FirmwareUpdateController::onStateChanged(firmwareUpdate::FirmwareUpdateMode
             emit updateEnabledChanged();
         }
         setProgress(tr(row.text), row.percent);
-        return;
+        break;
+    }
+    // After the texts, so that a screen confirming it finds them set.
+    if (succeeded) {
+        emit updateSucceeded();
     }
 }
 

@@ -69,10 +69,12 @@ signals:
     void updatingChanged();
     void errorDescriptionChanged();
     void errorOccurred();
+    // Once for each update that reaches the Success state, before the pump restarts.
+    void updateSucceeded();
 
 public slots:
-    // Starts nothing when the index is not a position in images.
-    void startUpdate(int imageIndex);
+    // Starts nothing when the index is not a whole number that is a position in images.
+    void startUpdate(double imageIndex);
     // A file URL or a plain path.
     void loadBundle(QString bundleFile);
 

@@ -3,6 +3,7 @@
 #include <QMetaObject>
 
 #include "Controller/AnalogFilterVariance.h"
+#include "Controller/SlotArguments.h"
 #include "Model/PumpValues/PumpValues.h"
 
 namespace communication {
@@ -79,8 +80,12 @@ void PumpAnalogFilterController::getCurrentNumSamplesMax()
                               &PumpAnalogFilterNumSamplesLimitsBase::getNumSamplesLimits, Qt::AutoConnection);
 }
 
-void PumpAnalogFilterController::setCurrentNumSamples(size_t numSamples)
+void PumpAnalogFilterController::setCurrentNumSamples(double numSamplesArgument)
 {
+    const auto count = arguments::wholeNumber("setCurrentNumSamples", numSamplesArgument, 0, 0xFFFFFFFF);
+    if (!count)
+        return;
+    const auto numSamples = std::size_t(*count);
     QMetaObject::invokeMethod(
         mValues->pumpAnalogFilterNumSamplesCurrent(),
         [this, numSamples] { mValues->pumpAnalogFilterNumSamplesCurrent()->setNumSamples(numSamples); },
@@ -112,8 +117,12 @@ void PumpAnalogFilterController::getVoltageNumSamplesMax()
                               &PumpAnalogFilterNumSamplesLimitsBase::getNumSamplesLimits, Qt::AutoConnection);
 }
 
-void PumpAnalogFilterController::setVoltageNumSamples(size_t numSamples)
+void PumpAnalogFilterController::setVoltageNumSamples(double numSamplesArgument)
 {
+    const auto count = arguments::wholeNumber("setVoltageNumSamples", numSamplesArgument, 0, 0xFFFFFFFF);
+    if (!count)
+        return;
+    const auto numSamples = std::size_t(*count);
     QMetaObject::invokeMethod(
         mValues->pumpAnalogFilterNumSamplesVoltage(),
         [this, numSamples] { mValues->pumpAnalogFilterNumSamplesVoltage()->setNumSamples(numSamples); },

@@ -68,13 +68,14 @@ signals:
 public slots:
     void getCurrentNumSamples();
     void getCurrentNumSamplesMax();
-    void setCurrentNumSamples(size_t numSamples);
+    // A whole number from 0 to 2^32 - 1, or nothing is sent.
+    void setCurrentNumSamples(double numSamples);
     // The filter data every 30 ms, then the sample count and its limits.
     void subscribeCurrentFilterData();
     void unsubscribeCurrentFilterData();
     void getVoltageNumSamples();
     void getVoltageNumSamplesMax();
-    void setVoltageNumSamples(size_t numSamples);
+    void setVoltageNumSamples(double numSamples);
     void subscribeVoltageFilterData();
     void unsubscribeVoltageFilterData();
 

@@ -2,6 +2,7 @@
 
 #include <QMetaObject>
 
+#include "Controller/SlotArguments.h"
 #include "Logger/Logger.h"
 #include "Model/PumpValues/PumpValues.h"
 
@@ -57,9 +58,12 @@ void PumpApplicationSpeedController::getApplicationSpeed()
                               Qt::AutoConnection);
 }
 
-void PumpApplicationSpeedController::setApplicationSpeedDrpm(std::uint16_t speedDrpm)
+void PumpApplicationSpeedController::setApplicationSpeedDrpm(double speedDrpm)
 {
-    sendApplicationSpeed(speedDrpm);
+    const auto speed = arguments::wholeNumber("setApplicationSpeedDrpm", speedDrpm, 0, kMaxShownSpeedDrpm);
+    if (!speed)
+        return;
+    sendApplicationSpeed(std::uint16_t(*speed));
 }
 
 void PumpApplicationSpeedController::getApplicationSpeedEnable()

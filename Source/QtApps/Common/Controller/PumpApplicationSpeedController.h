@@ -56,7 +56,8 @@ public slots:
     void unsubscribe();
     void getApplicationSpeed();
     // Sent signed by the motor direction; nothing shown changes until the pump answers.
-    void setApplicationSpeedDrpm(std::uint16_t speedDrpm);
+    // A speed that is not a whole number from 0 to 65535 is refused and logged.
+    void setApplicationSpeedDrpm(double speedDrpm);
     void getApplicationSpeedEnable();
     void setApplicationSpeedEnable(bool enable);
     void getApplicationOverrideActive();

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "Controller/SlotArguments.h"
+#include "Logger/Logger.h"
 #include "Model/PumpSettings/PumpSettingsLoad.h"
 #include "Model/PumpSettings/PumpSettingsSave.h"
 #include "Model/PumpValues/PumpValues.h"
@@ -12,6 +14,13 @@ namespace communication {
 
 using pumpSettings::PumpSettingsResult;
 using pumpSettings::PumpSettingsResultType;
+
+namespace {
+
+// Above this a float no longer holds every whole number: the pump would get another one.
+constexpr double kLargestExactCeleration = 16777216.0;
+
+} // namespace
 
 PumpSettingsController::PumpSettingsController(PumpValues* values, QObject* parent)
     : QObject(parent)
@@ -98,6 +107,11 @@ void PumpSettingsController::getControlInput()
 
 void PumpSettingsController::setControlInput(QString controlInput)
 {
+    // Every name starts with the empty text: it would select the first input of the table.
+    if (controlInput.isEmpty()) {
+        logInfo(QStringLiteral("setControlInput, no name given, nothing sent"));
+        return;
+    }
     const baltrin::pump::ControlInput input =
         baltrin::pump::ControlInputFromString(controlInput.toUtf8().constData());
     QMetaObject::invokeMethod(
@@ -115,19 +129,27 @@ void PumpSettingsController::getDeceleration()
     QMetaObject::invokeMethod(mValues->pumpDeceleration(), &PumpDeceleration::getDeceleration, Qt::AutoConnection);
 }
 
-void PumpSettingsController::setAcceleration(float accelerationRpmPerSec)
+void PumpSettingsController::setAcceleration(double accelerationRpmPerSec)
 {
+    const auto value =
+        arguments::finiteNumber("setAcceleration", accelerationRpmPerSec, 0.0, kLargestExactCeleration);
+    if (!value)
+        return;
+    const auto rpmPerSec = float(*value);
     QMetaObject::invokeMethod(
-        mValues->pumpAcceleration(),
-        [this, accelerationRpmPerSec] { mValues->pumpAcceleration()->setAcceleration(accelerationRpmPerSec); },
+        mValues->pumpAcceleration(), [this, rpmPerSec] { mValues->pumpAcceleration()->setAcceleration(rpmPerSec); },
         Qt::AutoConnection);
 }
 
-void PumpSettingsController::setDeceleration(float decelerationRpmPerSec)
+void PumpSettingsController::setDeceleration(double decelerationRpmPerSec)
 {
+    const auto value =
+        arguments::finiteNumber("setDeceleration", decelerationRpmPerSec, 0.0, kLargestExactCeleration);
+    if (!value)
+        return;
+    const auto rpmPerSec = float(*value);
     QMetaObject::invokeMethod(
-        mValues->pumpDeceleration(),
-        [this, decelerationRpmPerSec] { mValues->pumpDeceleration()->setDeceleration(decelerationRpmPerSec); },
+        mValues->pumpDeceleration(), [this, rpmPerSec] { mValues->pumpDeceleration()->setDeceleration(rpmPerSec); },
         Qt::AutoConnection);
 }
 
@@ -141,8 +163,12 @@ void PumpSettingsController::getTorqueIndex()
     QMetaObject::invokeMethod(mValues->pumpTorqueIndex(), &PumpTorqueIndex::getTorqueIndex, Qt::AutoConnection);
 }
 
-void PumpSettingsController::setTorqueIndexAndReboot(uint8_t torqueIndex)
+void PumpSettingsController::setTorqueIndexAndReboot(double torqueIndexArgument)
 {
+    const auto index = arguments::wholeNumber("setTorqueIndexAndReboot", torqueIndexArgument, 0, 0xFF);
+    if (!index)
+        return;
+    const auto torqueIndex = std::uint8_t(*index);
     QMetaObject::invokeMethod(
         mValues->pumpTorqueIndex(),
         [this, torqueIndex] { mValues->pumpTorqueIndex()->setTorqueIndexAndReboot(torqueIndex); },
@@ -154,8 +180,12 @@ void PumpSettingsController::getPrimeSpeed()
     QMetaObject::invokeMethod(mValues->pumpPrimeSpeed(), &PumpPrimeSpeed::getPrimeSpeed, Qt::AutoConnection);
 }
 
-void PumpSettingsController::setPrimeSpeedDrpm(uint32_t primeSpeedDrpm)
+void PumpSettingsController::setPrimeSpeedDrpm(double primeSpeedArgument)
 {
+    const auto speed = arguments::wholeNumber("setPrimeSpeedDrpm", primeSpeedArgument, 0, 0xFFFFFFFF);
+    if (!speed)
+        return;
+    const auto primeSpeedDrpm = std::uint32_t(*speed);
     QMetaObject::invokeMethod(
         mValues->pumpPrimeSpeed(), [this, primeSpeedDrpm] { mValues->pumpPrimeSpeed()->setPrimeSpeed(primeSpeedDrpm); },
         Qt::AutoConnection);

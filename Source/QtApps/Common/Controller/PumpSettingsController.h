@@ -82,16 +82,20 @@ public slots:
     void setPumpHead(QString pumpHead);
     void getControlInput();
     // By name; the first input whose name starts with the text, None when none does.
+    // The empty text names nothing and is refused.
     void setControlInput(QString controlInput);
     void getAcceleration();
     void getDeceleration();
-    void setAcceleration(float accelerationRpmPerSec);
-    void setDeceleration(float decelerationRpmPerSec);
+    // Sent as a 32-bit float: a value below 0 or above 2^24, or not finite, is refused.
+    void setAcceleration(double accelerationRpmPerSec);
+    void setDeceleration(double decelerationRpmPerSec);
     void getCelerationLimits();
     void getTorqueIndex();
-    void setTorqueIndexAndReboot(uint8_t torqueIndex);
+    // A whole number from 0 to 255, or nothing is sent.
+    void setTorqueIndexAndReboot(double torqueIndex);
     void getPrimeSpeed();
-    void setPrimeSpeedDrpm(uint32_t primeSpeedDrpm);
+    // A whole number from 0 to 2^32 - 1, or nothing is sent.
+    void setPrimeSpeedDrpm(double primeSpeedDrpm);
 
     // The value objects' and the settings file's reports; QML does not call these.
     void pumpControlInput_getControlInputResponse(baltrin::pump::ControlInput controlInput);

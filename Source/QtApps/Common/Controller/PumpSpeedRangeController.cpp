@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "Controller/SlotArguments.h"
 #include "Logger/Logger.h"
 #include "Model/PumpValues/PumpValues.h"
 #include "Model/SpeedResolution/SpeedResolution.h"
@@ -23,7 +24,7 @@ namespace {
 const QSpeedRangeProfile kStartProfile{0, 6000, 0, 1, 1};
 
 // The profile's fields are signed 32-bit; the pump's are unsigned but never larger.
-constexpr std::uint32_t kProfileFieldMax = std::uint32_t(std::numeric_limits<std::int32_t>::max());
+constexpr std::int64_t kProfileFieldMax = std::numeric_limits<std::int32_t>::max();
 
 std::int32_t BitForBit(std::uint32_t value)
 {
@@ -33,17 +34,18 @@ std::int32_t BitForBit(std::uint32_t value)
 }
 
 template <typename Range>
-void SendRange(PumpValues* values, Range* (PumpValues::*range)(), const char* slot, std::uint32_t minSpeedDrpm,
-               std::uint32_t maxSpeedDrpm, std::uint32_t minInput, std::uint32_t maxInput, std::uint32_t hysteresis)
+void SendRange(PumpValues* values, Range* (PumpValues::*range)(), const char* slot, double minSpeedDrpm,
+               double maxSpeedDrpm, double minInput, double maxInput, double hysteresis)
 {
-    for (const std::uint32_t field : {minSpeedDrpm, maxSpeedDrpm, minInput, maxInput, hysteresis}) {
-        if (field > kProfileFieldMax) {
-            logInfo(QStringLiteral("%1, %2 out of range, nothing sent").arg(QLatin1String(slot)).arg(field));
+    std::int32_t fields[5] = {};
+    int count = 0;
+    for (const double argument : {minSpeedDrpm, maxSpeedDrpm, minInput, maxInput, hysteresis}) {
+        const auto field = arguments::wholeNumber(slot, argument, 0, kProfileFieldMax);
+        if (!field)
             return;
-        }
+        fields[count++] = std::int32_t(*field);
     }
-    const QSpeedRangeProfile profile{std::int32_t(minSpeedDrpm), std::int32_t(maxSpeedDrpm), std::int32_t(minInput),
-                                     std::int32_t(maxInput), std::int32_t(hysteresis)};
+    const QSpeedRangeProfile profile{fields[0], fields[1], fields[2], fields[3], fields[4]};
     QMetaObject::invokeMethod(
         (values->*range)(), [values, range, profile] { (values->*range)()->setSpeedRange(profile); },
         Qt::AutoConnection);
@@ -51,9 +53,12 @@ void SendRange(PumpValues* values, Range* (PumpValues::*range)(), const char* sl
 
 // The value refuses, and reports as a failed Set, what rounds to 2^32 or more.
 template <typename Hysteresis>
-void SendHysteresis(PumpValues* values, Hysteresis* (PumpValues::*value)(), std::uint32_t hysteresis)
+void SendHysteresis(PumpValues* values, Hysteresis* (PumpValues::*value)(), const char* slot, double hysteresis)
 {
-    const float nearest = static_cast<float>(hysteresis);
+    const auto whole = arguments::wholeNumber(slot, hysteresis, 0, 0xFFFFFFFF);
+    if (!whole)
+        return;
+    const float nearest = static_cast<float>(*whole);
     QMetaObject::invokeMethod(
         (values->*value)(), [values, value, nearest] { (values->*value)()->set(nearest); }, Qt::AutoConnection);
 }
@@ -157,47 +162,48 @@ void PumpSpeedRangeController::setAllSpeedRangeDefaults()
                               Qt::AutoConnection);
 }
 
-void PumpSpeedRangeController::setCurrentSpeedRangeDrpm(std::uint32_t minSpeedDrpm, std::uint32_t maxSpeedDrpm,
-                                                        std::uint32_t minInput, std::uint32_t maxInput,
-                                                        std::uint32_t hysteresis)
+void PumpSpeedRangeController::setCurrentSpeedRangeDrpm(double minSpeedDrpm, double maxSpeedDrpm, double minInput,
+                                                        double maxInput, double hysteresis)
 {
     SendRange(mValues, &PumpValues::pumpCurrentSpeedRange, "setCurrentSpeedRangeDrpm", minSpeedDrpm, maxSpeedDrpm,
               minInput, maxInput, hysteresis);
 }
 
-void PumpSpeedRangeController::setCurrentHysteresis(std::uint32_t hysteresis)
+void PumpSpeedRangeController::setCurrentHysteresis(double hysteresis)
 {
-    SendHysteresis(mValues, &PumpValues::pumpCurrentHysteresis, hysteresis);
+    SendHysteresis(mValues, &PumpValues::pumpCurrentHysteresis, "setCurrentHysteresis", hysteresis);
 }
 
-void PumpSpeedRangeController::setFrequencySpeedRangeDrpm(std::uint32_t minSpeedDrpm, std::uint32_t maxSpeedDrpm,
-                                                          std::uint32_t minInput, std::uint32_t maxInput,
-                                                          std::uint32_t hysteresis)
+void PumpSpeedRangeController::setFrequencySpeedRangeDrpm(double minSpeedDrpm, double maxSpeedDrpm, double minInput,
+                                                          double maxInput, double hysteresis)
 {
     SendRange(mValues, &PumpValues::pumpFrequencySpeedRange, "setFrequencySpeedRangeDrpm", minSpeedDrpm,
               maxSpeedDrpm, minInput, maxInput, hysteresis);
 }
 
-void PumpSpeedRangeController::setFrequencyHysteresis(std::uint32_t hysteresis)
+void PumpSpeedRangeController::setFrequencyHysteresis(double hysteresis)
 {
-    SendHysteresis(mValues, &PumpValues::pumpFrequencyHysteresis, hysteresis);
+    SendHysteresis(mValues, &PumpValues::pumpFrequencyHysteresis, "setFrequencyHysteresis", hysteresis);
 }
 
-void PumpSpeedRangeController::setVoltageSpeedRangeDrpm(std::uint32_t minSpeedDrpm, std::uint32_t maxSpeedDrpm,
-                                                        std::uint32_t minInput, std::uint32_t maxInput,
-                                                        std::uint32_t hysteresis)
+void PumpSpeedRangeController::setVoltageSpeedRangeDrpm(double minSpeedDrpm, double maxSpeedDrpm, double minInput,
+                                                        double maxInput, double hysteresis)
 {
     SendRange(mValues, &PumpValues::pumpVoltageSpeedRange, "setVoltageSpeedRangeDrpm", minSpeedDrpm, maxSpeedDrpm,
               minInput, maxInput, hysteresis);
 }
 
-void PumpSpeedRangeController::setVoltageHysteresis(std::uint32_t hysteresis)
+void PumpSpeedRangeController::setVoltageHysteresis(double hysteresis)
 {
-    SendHysteresis(mValues, &PumpValues::pumpVoltageHysteresis, hysteresis);
+    SendHysteresis(mValues, &PumpValues::pumpVoltageHysteresis, "setVoltageHysteresis", hysteresis);
 }
 
-void PumpSpeedRangeController::setEnableLineSpeedDrpm(std::uint32_t speedDrpm)
+void PumpSpeedRangeController::setEnableLineSpeedDrpm(double speedArgument)
 {
+    const auto speed = arguments::wholeNumber("setEnableLineSpeedDrpm", speedArgument, 0, 0xFFFFFFFF);
+    if (!speed)
+        return;
+    const auto speedDrpm = std::uint32_t(*speed);
     QMetaObject::invokeMethod(
         mValues->pumpEnableLineSpeed(),
         [this, speedDrpm] { mValues->pumpEnableLineSpeed()->setEnableLineSpeed(speedDrpm); }, Qt::AutoConnection);

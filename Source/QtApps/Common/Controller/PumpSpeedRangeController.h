@@ -100,19 +100,21 @@ public slots:
     // Nothing is read back: the properties change at the next read.
     void setAllSpeedRangeDefaults();
     // The profile goes as given, the speed at the low input first, even when it is the
-    // larger. The profile holds each field in 31 bits: a range with a field above
-    // 2147483647 is refused here and nothing is sent.
-    void setCurrentSpeedRangeDrpm(std::uint32_t minSpeedDrpm, std::uint32_t maxSpeedDrpm, std::uint32_t minInput,
-                                  std::uint32_t maxInput, std::uint32_t hysteresis);
-    // Sent as the nearest float; the range is read again once the pump has answered.
-    void setCurrentHysteresis(std::uint32_t hysteresis);
-    void setFrequencySpeedRangeDrpm(std::uint32_t minSpeedDrpm, std::uint32_t maxSpeedDrpm, std::uint32_t minInput,
-                                    std::uint32_t maxInput, std::uint32_t hysteresis);
-    void setFrequencyHysteresis(std::uint32_t hysteresis);
-    void setVoltageSpeedRangeDrpm(std::uint32_t minSpeedDrpm, std::uint32_t maxSpeedDrpm, std::uint32_t minInput,
-                                  std::uint32_t maxInput, std::uint32_t hysteresis);
-    void setVoltageHysteresis(std::uint32_t hysteresis);
-    void setEnableLineSpeedDrpm(std::uint32_t speedDrpm);
+    // larger. The profile holds each field in 31 bits: a range with a field that is not a
+    // whole number from 0 to 2147483647 is refused here and nothing is sent.
+    void setCurrentSpeedRangeDrpm(double minSpeedDrpm, double maxSpeedDrpm, double minInput, double maxInput,
+                                  double hysteresis);
+    // A whole number from 0 to 2^32 - 1, sent as the nearest float; the range is read
+    // again once the pump has answered.
+    void setCurrentHysteresis(double hysteresis);
+    void setFrequencySpeedRangeDrpm(double minSpeedDrpm, double maxSpeedDrpm, double minInput, double maxInput,
+                                    double hysteresis);
+    void setFrequencyHysteresis(double hysteresis);
+    void setVoltageSpeedRangeDrpm(double minSpeedDrpm, double maxSpeedDrpm, double minInput, double maxInput,
+                                  double hysteresis);
+    void setVoltageHysteresis(double hysteresis);
+    // A whole number from 0 to 2^32 - 1, or nothing is sent.
+    void setEnableLineSpeedDrpm(double speedDrpm);
     void getEnableLineSpeed();
     void getEnableLineLimits();
 

@@ -2,6 +2,8 @@
 
 #include <QMetaObject>
 
+#include <cmath>
+
 #include "Controller/PumpSessionController.h"
 #include "Logger/Logger.h"
 #include "Model/PumpValues/PumpValues.h"
@@ -57,14 +59,15 @@ QHash<int, QByteArray> PumpSimulatedFaultsModel::roleNames() const
     return names;
 }
 
-void PumpSimulatedFaultsModel::enableFault(uint index)
+void PumpSimulatedFaultsModel::enableFault(double index)
 {
-    // Kind index + 1 would name no fault, or wrap to "no fault" at the top of the range.
-    if (!isFaultIndex(index)) {
-        logWarning(QStringLiteral("enableFault: no fault at index %1").arg(index));
+    // Taken as QML has it: an unsigned parameter would wrap -1, or 2^32 + 1 to 1. Kind
+    // index + 1 would name no fault, or wrap to "no fault" at the top of the range.
+    if (!(index >= 0 && index < double(kFaultCount) && std::trunc(index) == index)) {
+        logWarning(QStringLiteral("enableFault: no fault at index %1").arg(QString::number(index, 'g', 17)));
         return;
     }
-    const auto type = PumpFaultType(index + 1);
+    const auto type = PumpFaultType(int(index) + 1);
     QMetaObject::invokeMethod(
         mValues->pumpFaults(), [this, type] { mValues->pumpFaults()->set(type); }, Qt::AutoConnection);
 }

@@ -41,7 +41,7 @@ public:
 
 public slots:
     // Asks the pump to raise the fault of that row; the row follows the pump's answer.
-    void enableFault(uint index);
+    void enableFault(double index);
 
 private slots:
     void onSetFaultAck(PumpFaultType type);
