@@ -49,6 +49,11 @@ struct Fixture {
     }
 
     void deliver(QStringList log) { emit values.pumpLog()->logUpdated(log); }
+    void deliverIncomplete(QStringList log)
+    {
+        emit values.pumpLog()->readIncomplete();
+        emit values.pumpLog()->logUpdated(log);
+    }
 
     values::FakeLink link;
     communication::PumpValues values;
@@ -73,6 +78,8 @@ private slots:
     void exportFileName();
     void exportAppendsToTheGoldenText();
     void exportAsksForTheFile();
+    void exportKeepsEachEntryOnItsLine();
+    void incompleteLogIsNotExported();
     void exportErrorsAreLoggedAndReported_data();
     void exportErrorsAreLoggedAndReported();
     void refreshAndClearOverSimulatedPump();
@@ -203,6 +210,59 @@ void TestPumpLogModel::exportAppendsToTheGoldenText()
     QVERIFY(f.model.writeExport(path, "VA24-000117", "1.4.3", "1.18.0"));
 
     QCOMPARE(ReadAll(path), ReadAll(golden));
+}
+
+// An entry's quotes and line breaks cannot end its field or start a line of their own.
+void TestPumpLogModel::exportKeepsEachEntryOnItsLine()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("export.log"));
+    Fixture f;
+
+    f.deliver({"1000:Fault \"x\"\n9999,\"Forged entry\"", "2000:a\r\nb\rc\u2028d", "3000:\""});
+    QVERIFY(f.model.writeExport(path, "VA24\n9999", "1.4.2\r", "1.18.0"));
+    QCOMPARE(ReadAll(path), QByteArray("\"Pump serial number\",VA24 9999\n"
+                                       "\"Pump software version\",1.4.2 \n"
+                                       "\"App software version\",1.18.0\n"
+                                       "0h 0m 1s 0ms,\" Fault \"\"x\"\" 9999,\"\"Forged entry\"\"\"\n"
+                                       "0h 0m 2s 0ms,\" a b c d\"\n"
+                                       "0h 0m 3s 0ms,\" \"\"\"\n"));
+}
+
+// A read that did not reach the log's end shows its rows but says so, and is not
+// exported as if it were the whole log.
+void TestPumpLogModel::incompleteLogIsNotExported()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("export.log"));
+    Fixture f;
+    QSignalSpy completeChanged(&f.model, &PumpLogModel::logCompleteChanged);
+    bool asked = false;
+    f.model.setSaveFileChooser([&](const QString&, const QString&, const QString&) {
+        asked = true;
+        return path;
+    });
+    QVERIFY(f.model.property("logComplete").toBool());
+
+    values::LogCapture log;
+    f.deliverIncomplete({"1000:a", "2000:b"});
+    QCOMPARE(f.model.rowCount(), 2);
+    QCOMPARE(f.model.property("logComplete").toBool(), false);
+    QCOMPARE(completeChanged.size(), 1);
+    QVERIFY(!f.model.exportCsv("VA24-000117", "1.4.2", "1.18.0"));
+    QVERIFY(!asked);
+    QVERIFY(!f.model.writeExport(path, "VA24-000117", "1.4.2", "1.18.0"));
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(log.take(), (QStringList{"ERROR exportCsv, the log read is incomplete, nothing exported",
+                                      "ERROR exportCsv, the log read is incomplete, nothing exported"}));
+
+    // The next read that reaches the end is exported again.
+    f.deliver({"1000:a", "2000:b", "3000:c"});
+    QVERIFY(f.model.logComplete());
+    QCOMPARE(completeChanged.size(), 2);
+    QVERIFY(f.model.exportCsv("VA24-000117", "1.4.2", "1.18.0"));
+    QVERIFY(asked);
+    QVERIFY(ReadAll(path).endsWith("0h 0m 3s 0ms,\" c\"\n"));
 }
 
 void TestPumpLogModel::exportAsksForTheFile()

@@ -31,6 +31,8 @@ struct LoggerBench {
             updates << entries;
             link.engine.events << QStringLiteral("logUpdated(%1)").arg(entries.join(QLatin1Char(',')));
         });
+        QObject::connect(&log, &PumpLog::readIncomplete,
+                         [this] { link.engine.events << QStringLiteral("readIncomplete"); });
         QObject::connect(&log, &PumpLog::setSuccess, [this] { link.engine.events << QStringLiteral("setSuccess"); });
         QObject::connect(&log, &PumpLog::setValueAborted,
                          [this] { link.engine.events << QStringLiteral("setValueAborted"); });
@@ -77,6 +79,8 @@ private slots:
     void clear_data();
     void clear();
     void overSimulatedPump();
+    void lossyPump_data();
+    void lossyPump();
 };
 
 void TestPumpLog::read_data()
@@ -89,14 +93,20 @@ void TestPumpLog::read_data()
         << QStringList{kFirst, kNext, kNext, "logUpdated(a,b)"};
     QTest::newRow("an empty log is one empty entry")
         << QStringList{"entry ", "entry "} << QStringList{kFirst, kNext, "logUpdated()"};
-    QTest::newRow("a next entry never answered ends the read with what it has")
-        << QStringList{"entry a", "timeout", "timeout", "timeout"}
-        << QStringList{kFirst, kNext, kNext, kNext, "logUpdated(a)"};
-    QTest::newRow("a first entry never answered ends the read empty")
-        << QStringList{"timeout", "timeout", "timeout"} << QStringList{kFirst, kFirst, kFirst, "logUpdated()"};
-    QTest::newRow("a refused first entry ends the read") << QStringList{"nak"} << QStringList{kFirst, "logUpdated()"};
+    // The pump moves on at every next-entry Get: a resend after a lost answer would skip one.
+    QTest::newRow("a lost next answer: read again from the first entry")
+        << QStringList{"entry a", "entry b", "timeout", "entry a", "entry b", "entry c", "entry "}
+        << QStringList{kFirst, kNext, kNext, kFirst, kNext, kNext, kNext, "logUpdated(a,b,c)"};
+    QTest::newRow("answers lost at every read: incomplete after three more")
+        << QStringList{"entry a", "timeout", "entry a", "timeout", "entry a", "timeout", "entry a", "timeout"}
+        << QStringList{kFirst, kNext, kFirst, kNext, kFirst, kNext, kFirst, kNext, "readIncomplete", "logUpdated(a)"};
+    QTest::newRow("a first entry never answered ends the read empty, incomplete")
+        << QStringList{"timeout", "timeout", "timeout"}
+        << QStringList{kFirst, kFirst, kFirst, "readIncomplete", "logUpdated()"};
+    QTest::newRow("a refused first entry ends the read") << QStringList{"nak"}
+                                                         << QStringList{kFirst, "readIncomplete", "logUpdated()"};
     QTest::newRow("a refused next entry ends the read")
-        << QStringList{"entry a", "timeout", "nak"} << QStringList{kFirst, kNext, kNext, "logUpdated(a)"};
+        << QStringList{"entry a", "nak"} << QStringList{kFirst, kNext, "readIncomplete", "logUpdated(a)"};
     QTest::newRow("a getLog while reading is ignored; that read still ends")
         << QStringList{"entry a", "getLog", "entry b", "getLog", "entry "}
         << QStringList{kFirst, kNext, kNext, "logUpdated(a,b)"};
@@ -141,7 +151,8 @@ void TestPumpLog::pumpThatNeverEnds()
     QCOMPARE(bench.updates.size(), 1);
     QCOMPARE(bench.updates[0].size(), 65536);
     QCOMPARE(bench.updates[0].last(), QStringLiteral("65535"));
-    QCOMPARE(capture.take(), QStringList{"INFO getLog, 65536 entries without an end, read ended"});
+    QCOMPARE(capture.take(), (QStringList{"INFO getLog, 65536 entries without an end, read ended",
+                                          "INFO getLog, read incomplete, 65536 entries"}));
 }
 
 // No answer and no time-out (a malformed answer, or requests dropped with the link):
@@ -250,6 +261,57 @@ void TestPumpLog::overSimulatedPump()
     QCOMPARE(cleared.size(), 1);
     QCOMPARE(updates[2], QStringList{QString()});
     QVERIFY(profile.profile().eventLog.isEmpty());
+    link.close();
+}
+
+// A pump that loses answers: every entry of a read arrives, or the read says it is
+// incomplete. Every fifth answer lost once made 16 of 20 entries a complete log, a
+// 250 ms delay an empty one.
+void TestPumpLog::lossyPump_data()
+{
+    QTest::addColumn<int>("dropEvery");
+    QTest::addColumn<int>("delayMs");
+    QTest::addColumn<bool>("complete");
+
+    QTest::newRow("every 30th answer lost") << 30 << 0 << true;
+    QTest::newRow("every 5th answer lost") << 5 << 0 << false;
+    QTest::newRow("every answer three time-outs late") << 0 << 600 << false;
+}
+
+void TestPumpLog::lossyPump()
+{
+    QFETCH(int, dropEvery);
+    QFETCH(int, delayMs);
+    QFETCH(bool, complete);
+    sim::SimulatedPump pump;
+    QString error;
+    QVERIFY2(pump.open({}, &error), qPrintable(error));
+    sim::ProfileObjects profile(pump.device(), sim::PumpProfile::analoguePump());
+    QStringList entries;
+    for (int i = 1; i <= 20; ++i)
+        entries << QStringLiteral("%1: Event %1").arg(i * 1000);
+    profile.setEventLog(entries);
+    sim::Misbehaviour misbehaviour;
+    misbehaviour.dropEveryKthReply = dropEvery;
+    misbehaviour.replyDelayMs = delayMs;
+    pump.device().setMisbehaviour(misbehaviour);
+
+    communication::ProtocolRequestLogWrapper requestLog;
+    communication::ProtocolComms link(&requestLog);
+    QVERIFY(link.open(pump.portName()));
+    PumpLog log(&link);
+    QSignalSpy incomplete(&log, &PumpLog::readIncomplete);
+    QList<QStringList> updates;
+    connect(&log, &PumpLog::logUpdated, this, [&](QStringList& read) { updates << read; });
+
+    // Three reads: the lost answers fall at other places in each.
+    for (int read = 1; read <= 3; ++read) {
+        log.getLog();
+        QTRY_COMPARE_WITH_TIMEOUT(updates.size(), read, 30000);
+        if (complete)
+            QCOMPARE(updates.last(), entries);
+        QCOMPARE(incomplete.size(), complete ? 0 : read);
+    }
     link.close();
 }
 

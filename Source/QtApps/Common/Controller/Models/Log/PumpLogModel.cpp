@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMetaObject>
+#include <QRegularExpression>
 
 #ifdef ORVANE_HAS_FILE_DIALOG
 #include <QApplication>
@@ -46,6 +47,22 @@ bool KeptInFileName(QChar c)
         || u == u'_' || u == u'-';
 }
 
+// One line of the export whatever the text holds: a line break would start a line of
+// the pump's choosing.
+QString OnOneLine(QString text)
+{
+    static const QRegularExpression kLineBreak(QStringLiteral("\\r\\n|[\\n\\r\\v\\f\\x{85}\\x{2028}\\x{2029}]"));
+    return text.replace(kLineBreak, QStringLiteral(" "));
+}
+
+// Inside a quoted field a quote is written twice, so it cannot end the field.
+QString Quoted(const QString& text)
+{
+    QString inner = OnOneLine(text);
+    inner.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + inner + QLatin1Char('"');
+}
+
 } // namespace
 
 PumpLogModel::PumpLogModel(communication::PumpValues* values, QObject* parent)
@@ -53,6 +70,7 @@ PumpLogModel::PumpLogModel(communication::PumpValues* values, QObject* parent)
     , mPumpLog(values->pumpLog())
     , mSaveFileChooser(PlatformSaveDialog)
 {
+    connect(mPumpLog, &communication::PumpLog::readIncomplete, this, &PumpLogModel::onReadIncomplete);
     connect(mPumpLog, &communication::PumpLog::logUpdated, this, &PumpLogModel::updatePumpLog);
 }
 
@@ -122,6 +140,10 @@ void PumpLogModel::clearPumpLog()
 
 bool PumpLogModel::exportCsv(QString pumpSerial, QString pumpFirmwareVs, QString appVs)
 {
+    if (!mLogComplete) {
+        logError(QStringLiteral("exportCsv, the log read is incomplete, nothing exported"));
+        return false;
+    }
     const QString proposedPath = QDir::homePath() + QStringLiteral("/Downloads/")
         + exportFileName(pumpSerial, QDateTime::currentDateTime());
     const QString path =
@@ -134,13 +156,18 @@ bool PumpLogModel::exportCsv(QString pumpSerial, QString pumpFirmwareVs, QString
 bool PumpLogModel::writeExport(const QString& path, const QString& pumpSerial, const QString& pumpFirmwareVs,
                                const QString& appVs) const
 {
+    // Written as if whole, a partial log would hide the entries it lacks.
+    if (!mLogComplete) {
+        logError(QStringLiteral("exportCsv, the log read is incomplete, nothing exported"));
+        return false;
+    }
     QString text;
-    text += tr("\"Pump serial number\",") + pumpSerial + QLatin1Char('\n');
-    text += tr("\"Pump software version\",") + pumpFirmwareVs + QLatin1Char('\n');
-    text += tr("\"App software version\",") + appVs + QLatin1Char('\n');
+    text += tr("\"Pump serial number\",") + OnOneLine(pumpSerial) + QLatin1Char('\n');
+    text += tr("\"Pump software version\",") + OnOneLine(pumpFirmwareVs) + QLatin1Char('\n');
+    text += tr("\"App software version\",") + OnOneLine(appVs) + QLatin1Char('\n');
     for (const QString& row : mRows) {
         const qsizetype colon = row.indexOf(QLatin1Char(':'));
-        text += row.left(colon) + QStringLiteral(",\"") + row.mid(colon + 1) + QStringLiteral("\"\n");
+        text += row.left(colon) + QLatin1Char(',') + Quoted(row.mid(colon + 1)) + QLatin1Char('\n');
     }
     const QByteArray bytes = text.toUtf8();
 
@@ -159,21 +186,31 @@ bool PumpLogModel::writeExport(const QString& path, const QString& pumpSerial, c
     return true;
 }
 
+void PumpLogModel::onReadIncomplete()
+{
+    mNextReadIncomplete = true;
+}
+
 void PumpLogModel::updatePumpLog(QStringList& Log)
 {
+    const bool complete = !mNextReadIncomplete;
+    mNextReadIncomplete = false;
     if (!mRows.isEmpty()) {
         beginRemoveRows(QModelIndex(), 0, int(mRows.size()) - 1);
         mRows.clear();
         endRemoveRows();
     }
-    if (Log.isEmpty())
-        return;
-
-    beginInsertRows(QModelIndex(), 0, int(Log.size()) - 1);
-    mRows.reserve(Log.size());
-    for (const QString& entry : std::as_const(Log))
-        mRows.append(formatEntry(entry));
-    endInsertRows();
+    if (!Log.isEmpty()) {
+        beginInsertRows(QModelIndex(), 0, int(Log.size()) - 1);
+        mRows.reserve(Log.size());
+        for (const QString& entry : std::as_const(Log))
+            mRows.append(formatEntry(entry));
+        endInsertRows();
+    }
+    if (complete != mLogComplete) {
+        mLogComplete = complete;
+        emit logCompleteChanged();
+    }
 }
 
 } // namespace log

@@ -19,8 +19,12 @@ namespace log {
 // The pump's event log, one row per entry with its time as hours, minutes, seconds and
 // milliseconds; replaced whole on each read. Also clears the log on the pump and
 // exports it, appended to a file the user chooses.
+//
+// logComplete is false while the rows come from a read that did not reach the log's end
+// (the pump fell silent or kept losing answers); such a log is not exported.
 class PumpLogModel : public QAbstractListModel {
     Q_OBJECT
+    Q_PROPERTY(bool logComplete READ logComplete NOTIFY logCompleteChanged)
 public:
     enum Roles {
         LogEntryRole = 0,
@@ -33,6 +37,8 @@ public:
         std::function<QString(const QString& caption, const QString& proposedPath, const QString& filter)>;
 
     explicit PumpLogModel(communication::PumpValues* values, QObject* parent = nullptr);
+
+    bool logComplete() const { return mLogComplete; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -50,8 +56,8 @@ public:
     // The platform's save dialog by default; tests hand in their own.
     void setSaveFileChooser(SaveFileChooser chooser);
 
-    // Appends the export to the file at path. False, with a log line, when the file
-    // does not open or a write fails.
+    // Appends the export to the file at path. False, with a log line, when the log is
+    // incomplete (nothing is written), the file does not open or a write fails.
     bool writeExport(const QString& path, const QString& pumpSerial, const QString& pumpFirmwareVs,
                      const QString& appVs) const;
 
@@ -61,16 +67,24 @@ public slots:
     // The value object reads the log again once the pump confirms.
     void clearPumpLog();
     // Asks for the file, then appends the export (writeExport). True only when a file
-    // was chosen and written whole; a cancelled dialog gives false and writes nothing.
+    // was chosen and written whole; a cancelled dialog gives false and writes nothing, and
+    // an incomplete log gives false without asking.
     bool exportCsv(QString pumpSerial, QString pumpFirmwareVs, QString appVs);
+
+signals:
+    void logCompleteChanged();
 
 private slots:
     void updatePumpLog(QStringList& Log);
+    void onReadIncomplete();
 
 private:
     QStringList mRows;
     communication::PumpLog* mPumpLog;
     SaveFileChooser mSaveFileChooser;
+    bool mLogComplete = true;
+    // Set by readIncomplete, which comes just before the read's update.
+    bool mNextReadIncomplete = false;
 };
 
 } // namespace log

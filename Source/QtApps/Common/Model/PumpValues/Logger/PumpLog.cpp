@@ -30,13 +30,13 @@ PumpLog::PumpLog(ProtocolCommsInterface* comms)
 
     connect(&mFirstEntry, &PumpLogFirstEntry::getLogEntryResponse, this, &PumpLog::onGetFirstLogEntryResponse);
     connect(&mNextEntry, &PumpLogNextEntry::getLogEntryResponse, this, &PumpLog::onGetNextLogEntryResponse);
-    connect(&mNextEntry, &PumpLogNextEntry::getValueAborted, this, &PumpLog::onGetNextLogEntryAborted);
+    connect(&mNextEntry, &PumpLogNextEntry::retryGetValue, this, &PumpLog::onNextLogEntryLost);
+    connect(&mNextEntry, &PumpLogNextEntry::getValueAborted, this, &PumpLog::onNextLogEntryLost);
     connect(&mNextEntry, &PumpLogNextEntry::getLogEntryRefused, this, &PumpLog::onGetNextLogEntryAborted);
     connect(&mFirstEntry, &PumpLogFirstEntry::getValueAborted, this, &PumpLog::onGetFirstLogEntryEnded);
     connect(&mFirstEntry, &PumpLogFirstEntry::getLogEntryRefused, this, &PumpLog::onGetFirstLogEntryEnded);
     // A resend is progress too.
     connect(&mFirstEntry, &PumpLogFirstEntry::retryGetValue, &mStallTimer, qOverload<>(&QTimer::start));
-    connect(&mNextEntry, &PumpLogNextEntry::retryGetValue, &mStallTimer, qOverload<>(&QTimer::start));
     connect(&mStallTimer, &QTimer::timeout, this, &PumpLog::onReadStalled);
 }
 
@@ -57,27 +57,33 @@ void PumpLog::clearLog()
 
 void PumpLog::startRead()
 {
+    mRestarts = 0;
+    readFromFirst();
+}
+
+void PumpLog::readFromFirst()
+{
     mLog.clear();
     mState = State::AwaitingFirst;
     mStallTimer.start();
     if (!mFirstEntry.GetLogEntry())
-        finishRead();
+        finishRead(false);
 }
 
 void PumpLog::requestNext()
 {
     if (mLog.size() >= kMaxEntries) {
         logInfo(QStringLiteral("getLog, %1 entries without an end, read ended").arg(mLog.size()));
-        finishRead();
+        finishRead(false);
         return;
     }
     mState = State::AwaitingNext;
     mStallTimer.start();
     if (!mNextEntry.GetLogEntry())
-        finishRead();
+        finishRead(false);
 }
 
-void PumpLog::finishRead()
+void PumpLog::finishRead(bool complete)
 {
     mState = State::Idle;
     mStallTimer.stop();
@@ -85,6 +91,10 @@ void PumpLog::finishRead()
         mReadAgain = false;
         startRead();
         return;
+    }
+    if (!complete) {
+        logInfo(QStringLiteral("getLog, read incomplete, %1 entries").arg(mLog.size()));
+        emit readIncomplete();
     }
     emit logUpdated(mLog);
 }
@@ -103,7 +113,7 @@ void PumpLog::onGetNextLogEntryResponse(QString logEntry)
     if (mState != State::AwaitingNext)
         return;
     if (logEntry.isEmpty()) {
-        finishRead();
+        finishRead(true);
         return;
     }
     mLog.append(logEntry);
@@ -113,13 +123,28 @@ void PumpLog::onGetNextLogEntryResponse(QString logEntry)
 void PumpLog::onGetFirstLogEntryEnded()
 {
     if (mState == State::AwaitingFirst)
-        finishRead();
+        finishRead(false);
 }
 
 void PumpLog::onGetNextLogEntryAborted()
 {
     if (mState == State::AwaitingNext)
-        finishRead();
+        finishRead(false);
+}
+
+// The pump may have moved on past the entry whose answer was lost: only a read from
+// the first entry is sure to miss none.
+void PumpLog::onNextLogEntryLost()
+{
+    if (mState != State::AwaitingNext)
+        return;
+    if (mRestarts >= kMaxRestarts) {
+        finishRead(false);
+        return;
+    }
+    ++mRestarts;
+    logInfo(QStringLiteral("getLog, an entry's answer was lost, reading again from the first entry"));
+    readFromFirst();
 }
 
 void PumpLog::onReadStalled()
@@ -127,7 +152,7 @@ void PumpLog::onReadStalled()
     if (!isReading())
         return;
     logInfo(QStringLiteral("getLog, no answer from the pump, read ended"));
-    finishRead();
+    finishRead(false);
 }
 
 void PumpLog::onClearLogTimeout()

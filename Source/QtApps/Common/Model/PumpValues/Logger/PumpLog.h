@@ -16,8 +16,11 @@ class LoggerObject;
 
 // The pump's event log (logger object): read entry by entry and cleared as a whole.
 // Every read ends with exactly one logUpdated: at the empty entry, when an entry Get is
-// given up or refused, after kMaxEntries entries, or when the pump falls silent. A
-// getLog while a read runs is ignored.
+// given up or refused, after kMaxEntries entries, or when the pump falls silent. Only
+// the empty entry completes a read; any other end is logged and announced by
+// readIncomplete just before its logUpdated. A lost answer to a next-entry Get starts
+// the read again from the first entry, at most kMaxRestarts times. A getLog while a
+// read runs is ignored.
 class PumpLog : public PumpValueBase {
     Q_OBJECT
 public:
@@ -26,6 +29,7 @@ public:
     // Longest wait for an answer or a resend of one entry Get; a Get is answered or
     // timed out within 200 ms.
     static constexpr int kStallTimeoutMs = 3000;
+    static constexpr int kMaxRestarts = 3;
 
     explicit PumpLog(ProtocolCommsInterface* comms);
 
@@ -36,6 +40,8 @@ public slots:
     void clearLog();
 
 signals:
+    // Before the logUpdated of a read that did not reach the log's end.
+    void readIncomplete();
     void logUpdated(QStringList& log);
 
 private slots:
@@ -43,6 +49,7 @@ private slots:
     void onGetNextLogEntryResponse(QString logEntry);
     void onGetFirstLogEntryEnded();
     void onGetNextLogEntryAborted();
+    void onNextLogEntryLost();
     void onClearLogTimeout();
     void onClearLogAck();
     void onClearLogRefused();
@@ -53,14 +60,16 @@ private:
     enum class State { Idle, AwaitingFirst, AwaitingNext };
 
     void startRead();
+    void readFromFirst();
     void requestNext();
-    void finishRead();
+    void finishRead(bool complete);
 
     objects::LoggerObject* mLoggerObject;
     PumpLogFirstEntry mFirstEntry;
     PumpLogNextEntry mNextEntry;
     QStringList mLog;
     State mState = State::Idle;
+    int mRestarts = 0; // of the read that runs
     // A clear was answered during a read: that read ends in a new one.
     bool mReadAgain = false;
     QTimer mStallTimer;

@@ -12,7 +12,7 @@ namespace communication {
 using objects::LoggerObject;
 
 PumpLogEntryReader::PumpLogEntryReader(ProtocolCommsInterface* comms, std::uint8_t attribute, const QString& name,
-                                       Request request)
+                                       Request request, bool resendLost)
     : PumpValueBase(attribute, name)
     , mLoggerObject(comms->protocolObjects()->loggerObject())
     , mRequest(request)
@@ -21,7 +21,8 @@ PumpLogEntryReader::PumpLogEntryReader(ProtocolCommsInterface* comms, std::uint8
 
     connect(mLoggerObject, &LoggerObject::getTimeout, this, &PumpLogEntryReader::onGetValueTimeout);
     connect(mLoggerObject, &LoggerObject::getNak, this, &PumpLogEntryReader::onGetNak);
-    connect(this, &PumpLogEntryReader::retryGetValue, this, &PumpLogEntryReader::GetLogEntry);
+    if (resendLost)
+        connect(this, &PumpLogEntryReader::retryGetValue, this, &PumpLogEntryReader::GetLogEntry);
 }
 
 bool PumpLogEntryReader::GetLogEntry()
@@ -48,7 +49,7 @@ void PumpLogEntryReader::onGetNak(std::uint8_t attribute)
 
 PumpLogFirstEntry::PumpLogFirstEntry(ProtocolCommsInterface* comms)
     : PumpLogEntryReader(comms, LoggerObject::FirstEntry, QStringLiteral("PumpLogFirstEntry"),
-                         &LoggerObject::GetFirstLogEntry)
+                         &LoggerObject::GetFirstLogEntry, true)
 {
     connect(mLoggerObject, &LoggerObject::getFirstLogEntryResponse, this,
             &PumpLogFirstEntry::onGetFirstLogEntryResponse);
@@ -61,7 +62,7 @@ void PumpLogFirstEntry::onGetFirstLogEntryResponse(QString logEntry)
 
 PumpLogNextEntry::PumpLogNextEntry(ProtocolCommsInterface* comms)
     : PumpLogEntryReader(comms, LoggerObject::NextEntry, QStringLiteral("PumpLogNextEntry"),
-                         &LoggerObject::GetNextLogEntry)
+                         &LoggerObject::GetNextLogEntry, false)
 {
     connect(mLoggerObject, &LoggerObject::getNextLogEntryResponse, this, &PumpLogNextEntry::onGetNextLogEntryResponse);
 }

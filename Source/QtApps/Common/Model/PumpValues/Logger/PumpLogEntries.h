@@ -28,7 +28,9 @@ signals:
 protected:
     using Request = bool (objects::LoggerObject::*)();
 
-    PumpLogEntryReader(ProtocolCommsInterface* comms, std::uint8_t attribute, const QString& name, Request request);
+    // resendLost: a Get that timed out is sent again; otherwise its time-outs are only reported.
+    PumpLogEntryReader(ProtocolCommsInterface* comms, std::uint8_t attribute, const QString& name, Request request,
+                       bool resendLost);
 
     void onEntry(const QString& logEntry);
 
@@ -52,7 +54,9 @@ private slots:
     void onGetFirstLogEntryResponse(QString logEntry);
 };
 
-// The entry after the last one read (attribute 2); an empty one ends the log.
+// The entry after the last one read (attribute 2); an empty one ends the log. Never
+// resent by itself: the pump moves on at each Get, answered or not, so a resend after a
+// lost answer would skip an entry. Its time-outs come as retryGetValue or getValueAborted.
 class PumpLogNextEntry : public PumpLogEntryReader {
     Q_OBJECT
 public:
