@@ -1,0 +1,102 @@
+import QtQuick
+import QtQuick.Templates as T
+import QtQuick.Window
+import OVConstants
+import RERar
+
+T.TextField {
+    id: textFieldRoot
+
+    // Sized from the installed background without reading the field's own size back:
+    // the style's background gives an implicit size and is stretched by the template;
+    // a replacement without an implicit size gives its explicit width and height.
+    implicitWidth: implicitBackgroundWidth > 0 ? implicitBackgroundWidth + leftInset + rightInset
+                                               : (background ? background.width : 0)
+    implicitHeight: implicitBackgroundHeight > 0 ? implicitBackgroundHeight + topInset + bottomInset
+                                                 : (background ? background.height : 0)
+
+    padding: OVSpacing.smallPadding
+
+    font: measureText.font
+
+    readonly property color enabledTextColour: OVColours.black
+    readonly property color disabledTextColour: OVColours.addOpacity(OVColours.black, OVColours.opacity70Percent)
+
+    AdobeTextMetrics {
+        id: measureText
+        text: textFieldRoot.text
+        font.pixelSize: OVFonts.fontPointSize
+        font.family: OVFonts.notoSansRegular.family
+        font.weight: OVFonts.notoSansRegular.weight
+        font.styleName: OVFonts.notoSansRegular.styleName
+    }
+
+    // Runs from the default colour once at creation and again on each change of enabled,
+    // always from the colour shown at that moment.
+    ColorAnimation {
+        id: textColourAnimation
+        target: textFieldRoot
+        property: "color"
+        duration: 300
+        easing.type: Easing.Linear
+    }
+
+    // The target is taken when the fade starts, whatever order the bindings update in.
+    function fadeTextColour() {
+        textColourAnimation.to = enabled ? enabledTextColour : disabledTextColour
+        textColourAnimation.restart()
+    }
+
+    onEnabledChanged: fadeTextColour()
+    Component.onCompleted: fadeTextColour()
+
+    // The carriers show their tip while the input is not acceptable. A tip asked for before
+    // the field was in a window was refused and the binding will not ask again, so ask once
+    // the field is shown (later, once the tip has heard of the window too).
+    function showRefusedToolTip() {
+        if (Window.window && !acceptableInput && T.ToolTip.text !== "" && !T.ToolTip.visible)
+            T.ToolTip.show(T.ToolTip.text)
+    }
+    onWindowChanged: function(window) {
+        if (window)
+            Qt.callLater(showRefusedToolTip)
+    }
+
+    background: Rectangle {
+        id: styleBackground
+
+        implicitWidth: measureText.width + 2 * OVSpacing.smallPadding
+        implicitHeight: measureText.height + 2 * OVSpacing.smallPadding
+        border.width: OVSpacing.smallBorderWidth
+        radius: OVSpacing.tinyRadius
+
+        // These belong to this background and go with it when a user replaces it.
+        ColorAnimation {
+            id: borderAnimation
+            target: styleBackground
+            property: "border.color"
+            duration: 300
+            easing.type: Easing.Linear
+        }
+
+        ColorAnimation {
+            id: fillAnimation
+            target: styleBackground
+            property: "color"
+            duration: 300
+            easing.type: Easing.Linear
+        }
+
+        function fadeColours() {
+            const on = textFieldRoot.enabled
+            borderAnimation.to = on ? OVColours.black : OVColours.addOpacity(OVColours.black, OVColours.opacity15Percent)
+            fillAnimation.to = on ? OVColours.white : "transparent"
+            borderAnimation.restart()
+            fillAnimation.restart()
+        }
+
+        readonly property bool fieldEnabled: textFieldRoot.enabled
+        onFieldEnabledChanged: fadeColours()
+        Component.onCompleted: fadeColours()
+    }
+}

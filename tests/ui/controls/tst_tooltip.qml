@@ -1,0 +1,119 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+
+Item {
+    id: root
+    width: 400
+    height: 300
+
+    Item {
+        id: carrier
+        x: 150
+        y: 150
+        width: 60
+        height: 20
+    }
+
+    ToolTip {
+        id: sizedTip
+        parent: carrier
+        background: Rectangle {
+            implicitWidth: 100
+            implicitHeight: 30
+        }
+    }
+
+    ToolTip {
+        id: orphanTip
+        parent: null
+    }
+
+    Component {
+        id: unacceptableField
+        TextField {
+            text: "12"
+            validator: IntValidator { bottom: 100; top: 200 }
+            ToolTip.visible: !acceptableInput
+            ToolTip.text: "Input must be between 100 and 200"
+        }
+    }
+
+    TestCase {
+        name: "ToolTip"
+        when: windowShown
+
+        function init() {
+            failOnWarning(/Binding loop/)
+        }
+
+        function cleanup() {
+            sizedTip.close()
+            carrier.ToolTip.hide()
+        }
+
+        function test_placement() {
+            sizedTip.open()
+            tryCompare(sizedTip, "opened", true)
+            compare(sizedTip.width, 100)
+            compare(sizedTip.height, 30)
+            compare(sizedTip.x, -20)
+            compare(sizedTip.y, -33)
+        }
+
+        function test_noParentItem() {
+            compare(orphanTip.x, 0)
+        }
+
+        function test_sizeFromText() {
+            carrier.ToolTip.show("Speed must be within min/max values")
+            const tip = carrier.ToolTip.toolTip
+            tryCompare(tip, "opened", true)
+            compare(tip.width, tip.contentItem.implicitWidth + 12)
+            compare(tip.height, tip.contentItem.implicitHeight + 12)
+            compare(tip.y, -tip.height - 3)
+            compare(tip.margins, 6)
+            compare(tip.contentItem.Accessible.name, "Speed must be within min/max values")
+        }
+
+        // Markup from data is shown as it is.
+        function test_plainText() {
+            carrier.ToolTip.show("<b>bold</b>")
+            const tip = carrier.ToolTip.toolTip
+            compare(tip.contentItem.textFormat, Text.PlainText)
+        }
+
+        function test_escapeCloses() {
+            carrier.ToolTip.show("Escape me")
+            const tip = carrier.ToolTip.toolTip
+            tryCompare(tip, "opened", true)
+            keyClick(Qt.Key_Escape)
+            tryCompare(tip, "visible", false)
+        }
+
+        function test_pressOutsideCloses() {
+            carrier.ToolTip.show("Press outside")
+            const tip = carrier.ToolTip.toolTip
+            tryCompare(tip, "opened", true)
+            mousePress(root, 10, 10)
+            tryCompare(tip, "visible", false)
+            mouseRelease(root, 10, 10)
+        }
+
+        // A field that starts out unacceptable before it is in a window shows its tip once shown.
+        function test_tipOfFieldCreatedOutsideWindow() {
+            const field = createTemporaryObject(unacceptableField, null)
+            verify(field)
+            compare(field.acceptableInput, false)
+            field.parent = root
+            field.x = 100
+            field.y = 200
+            tryVerify(() => field.ToolTip.visible, 2000, "tip shown once the field is in a window")
+            const tip = field.ToolTip.toolTip
+            tryCompare(tip, "opened", true)
+            compare(tip.text, "Input must be between 100 and 200")
+            field.text = "150"
+            tryCompare(tip, "visible", false)
+        }
+    }
+}
