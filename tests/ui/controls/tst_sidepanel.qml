@@ -68,7 +68,6 @@ Item {
             panel.isOpen = data.open
             tryVerify(() => Math.abs(panel.width - data.width) < 0.01, 2000, "panel width " + panel.width)
             tryCompare(panel, "height", data.h)
-            waitForRendering(panel)
             fuzzyCompare(panel.widthLessPadding, data.open ? panel.openWidth : 79, 0.01)
             compare(panel.height, data.h)
 

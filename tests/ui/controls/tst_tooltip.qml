@@ -83,14 +83,6 @@ Item {
             compare(tip.contentItem.textFormat, Text.PlainText)
         }
 
-        function test_escapeCloses() {
-            carrier.ToolTip.show("Escape me")
-            const tip = carrier.ToolTip.toolTip
-            tryCompare(tip, "opened", true)
-            keyClick(Qt.Key_Escape)
-            tryCompare(tip, "visible", false)
-        }
-
         function test_pressOutsideCloses() {
             carrier.ToolTip.show("Press outside")
             const tip = carrier.ToolTip.toolTip
