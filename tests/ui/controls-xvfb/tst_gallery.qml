@@ -90,6 +90,7 @@ Item {
         Column {
             spacing: 16 * root.s
             padding: 30 * root.s
+            topPadding: 80 * root.s
             Row {
                 spacing: 16 * root.s
                 TextField { }
@@ -119,15 +120,15 @@ Item {
         Row {
             spacing: 20 * root.s
             padding: 20 * root.s
-            ComboBox { model: ["Head A", "Head B", "Head C"] }
-            ComboBox { model: ["Disabled"]; enabled: false }
-            ComboBox { model: ["Flat"]; flat: true }
-            ComboBox { model: ["Editable"]; editable: true }
             ComboBox {
                 objectName: "openCombo"
                 model: ["First", "Second", "Third", "Fourth"]
                 itemSelectedIndex: 1
             }
+            ComboBox { model: ["Head A", "Head B", "Head C"] }
+            ComboBox { model: ["Disabled"]; enabled: false }
+            ComboBox { model: ["Flat"]; flat: true }
+            ComboBox { model: ["Editable"]; editable: true }
         }
     }
 
@@ -246,7 +247,11 @@ Item {
             const combo = findChild(page.item, "openCombo")
             mouseClick(combo)
             tryCompare(combo.popup, "opened", true)
-            combo.highlightedIndex = 2
+            const list = combo.popup.contentItem
+            waitForRendering(list)
+            const row = list.itemAtIndex(2)
+            mouseMove(row, row.width / 2, row.height / 2)
+            tryCompare(combo, "highlightedIndex", 2)
             wait(400)
             waitForRendering(page.item)
             save("combobox_open", data.w)
