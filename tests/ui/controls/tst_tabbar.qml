@@ -3,7 +3,6 @@ import QtQuick.Controls
 import QtQuick.Window
 import QtTest
 import OVConstants
-import RERar
 
 Item {
     id: root
@@ -35,7 +34,7 @@ Item {
         }
     }
 
-    AdobeTextMetrics {
+    TextMetrics {
         id: measure
         font.pixelSize: OVFonts.fontHeading2PointSize
         font.family: OVFonts.notoSansSemiBold.family

@@ -2,14 +2,13 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import OVConstants
-import RERar
 
 Item {
     id: root
     width: 400
     height: 300
 
-    AdobeTextMetrics {
+    TextMetrics {
         id: measure
         font.pixelSize: OVFonts.fontPointSize
         font.family: OVFonts.notoSansRegular.family
@@ -22,6 +21,7 @@ Item {
         TextField { }
     }
 
+    // Measured as the style measures its text.
     // The sample-count field's form: a background of its own with an explicit size.
     Component {
         id: ownBackgroundField
