@@ -2,12 +2,17 @@
 
 #include <cstring>
 #include <limits>
+#include <memory>
 
 #include "../values/ValuesTestSupport.h"
 #include "QmlCall.h"
+#include "Controller/ControllerRegistry.h"
 #include "Controller/PumpApplicationSpeedController.h"
+#include "Controller/PumpSessionController.h"
+#include "Controller/PumpSettingsController.h"
 #include "Core/Communication/ProtocolComms.h"
 #include "Core/Communication/ProtocolRequestLogWrapper.h"
+#include "Model/PumpSession.h"
 #include "Model/PumpValues/PumpValues.h"
 #include "PumpProfiles.h"
 #include "PumpSim.h"
@@ -126,6 +131,7 @@ private slots:
     void setsChangeNothingUntilThePumpAnswers_data();
     void setsChangeNothingUntilThePumpAnswers();
     void motorDirection();
+    void connectionEndsFromTheSession();
     void overSimulatedPump();
 };
 
@@ -342,38 +348,93 @@ void TestPumpApplicationSpeedController::setsChangeNothingUntilThePumpAnswers()
     QCOMPARE(Shown(f.controller), shown);
 }
 
-// The one property QML writes: shown at once, then the shown speed goes out with it.
+// The one property QML writes: shown at once, then the speed the pump reported on this
+// connection goes out with it.
 void TestPumpApplicationSpeedController::motorDirection()
 {
     Fixture f;
     LogCapture log;
 
-    // Before any speed report the speed sent is 0.
+    // Before any report nothing but a Get: a pump running under the override would be stopped.
     QVERIFY(f.controller.setProperty("motorDirection",
                                      QVariant::fromValue(PumpApplicationSpeedController::Anticlockwise)));
-    QCOMPARE(f.link.engine.take(), (QStringList{"directionChanged", SetSpeed(0)}));
-    QVERIFY(f.controller.setProperty("motorDirection", int(PumpApplicationSpeedController::Clockwise)));
-    QCOMPARE(f.link.engine.take(), (QStringList{"directionChanged", SetSpeed(0)}));
-
-    f.reportSpeed(1200);
-    f.controller.setMotorDirection(PumpApplicationSpeedController::Anticlockwise);
-    QCOMPARE(f.link.engine.take(), (QStringList{"directionChanged", SetSpeed(-1200)}));
+    QCOMPARE(f.link.engine.take(), (QStringList{"directionChanged", Send(3, bp::Get)}));
+    // The answer: the direction stays as written, and the speed goes out signed by it.
+    f.pumpSends(Get(1200));
+    QCOMPARE(f.link.engine.take(), (QStringList{"speedChanged", SetSpeed(-1200)}));
     QCOMPARE(Shown(f.controller), QStringLiteral("acw 1200 max 0 override 0 enable 0"));
-
-    // The same direction again, or a value that names none: nothing.
-    f.controller.setMotorDirection(PumpApplicationSpeedController::Anticlockwise);
-    f.controller.setMotorDirection(Direction(7));
-    QCOMPARE(f.link.engine.take(), QStringList{});
-    QCOMPARE(Shown(f.controller), QStringLiteral("acw 1200 max 0 override 0 enable 0"));
-    QCOMPARE(log.take(), QStringList{"INFO setMotorDirection, 7 is no direction, ignored"});
 
     f.controller.setMotorDirection(PumpApplicationSpeedController::Clockwise);
     QCOMPARE(f.link.engine.take(), (QStringList{"directionChanged", SetSpeed(1200)}));
 
-    // A shown speed held at the largest goes out as that.
+    // The same direction again, or a value that names none: nothing.
+    f.controller.setMotorDirection(PumpApplicationSpeedController::Clockwise);
+    f.controller.setMotorDirection(Direction(7));
+    QCOMPARE(f.link.engine.take(), QStringList{});
+    QCOMPARE(log.take(), QStringList{"INFO setMotorDirection, 7 is no direction, ignored"});
+
+    // After a loss of connection the previous pump's speed is not sent to the next one.
+    f.controller.pumpConnectionChanged(false);
+    f.controller.setMotorDirection(PumpApplicationSpeedController::Anticlockwise);
+    QCOMPARE(f.link.engine.take(), (QStringList{"directionChanged", Send(3, bp::Get)}));
+    // A pump that runs that way already gets nothing.
+    f.pumpSends(Get(-700));
+    QCOMPARE(f.link.engine.take(), QStringList{"speedChanged"});
+    QCOMPARE(Shown(f.controller), QStringLiteral("acw 700 max 0 override 0 enable 0"));
+
+    // A speed asked for and never reported: nothing is sent later, and the next report
+    // shows the pump's own direction again.
+    f.controller.pumpConnectionChanged(false);
+    f.controller.setMotorDirection(PumpApplicationSpeedController::Clockwise);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(TimeOut(f.pump(), bp::Get, 3));
+    QCOMPARE(f.link.engine.take(), (QStringList{"directionChanged", Send(3, bp::Get), Send(3, bp::Get), Send(3, bp::Get)}));
+    QCOMPARE(log.take().filter("setMotorDirection"),
+             QStringList{"INFO setMotorDirection, the pump did not report its speed, nothing sent"});
+    f.pumpSends(Get(-300));
+    QCOMPARE(f.link.engine.take(), (QStringList{"directionChanged", "speedChanged"}));
+
+    // A speed given while the direction waits settles it: the answer sends nothing more.
+    f.controller.pumpConnectionChanged(false);
+    f.controller.setMotorDirection(PumpApplicationSpeedController::Clockwise);
+    f.controller.setApplicationSpeedDrpm(500);
+    QCOMPARE(f.link.engine.take(), (QStringList{"directionChanged", Send(3, bp::Get), SetSpeed(500)}));
+    f.pumpSends(Get(-300));
+    QCOMPARE(f.link.engine.take(), (QStringList{"directionChanged"}));
+
+    // A reported speed too large for the field is not sent as another one.
     f.reportSpeed(kLowest);
     f.controller.setMotorDirection(PumpApplicationSpeedController::Clockwise);
-    QCOMPARE(f.link.engine.take(), (QStringList{"directionChanged", SetSpeed(65535)}));
+    QCOMPARE(f.link.engine.take(), QStringList{"directionChanged"});
+    QCOMPARE(log.take().filter("setMotorDirection"),
+             QStringList{"INFO setMotorDirection, reported speed 2147483648 out of range, nothing sent"});
+}
+
+// The registry tells the controllers that keep something of a connection when it ends.
+void TestPumpApplicationSpeedController::connectionEndsFromTheSession()
+{
+    FakeLink link;
+    communication::PumpValues values(&link);
+    auto registry = std::make_unique<communication::ControllerRegistry>(&link, &values, QCoreApplication::instance());
+    auto* speed = registry->findChild<PumpApplicationSpeedController*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* settings = registry->findChild<communication::PumpSettingsController*>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(speed != nullptr && settings != nullptr);
+    communication::PumpSession* session = registry->sessionController()->session();
+    auto& pump = *link.objects.pumpObject();
+
+    emit session->pumpConnectionChanged(true);
+    QVERIFY(Deliver(pump, Reply(pump, msg::Request, msg::Success, bp::Update, 3, Le(1200))));
+    settings->setPumpHead(QStringLiteral("HA1"));
+    link.engine.take();
+    emit session->pumpConnectionChanged(false);
+
+    speed->setMotorDirection(PumpApplicationSpeedController::Anticlockwise);
+    QCOMPARE(link.engine.take(), QStringList{Send(3, bp::Get)});
+    // The pumphead Set went with the connection: a later one made elsewhere resets nothing.
+    values.pumpHead()->set(QStringLiteral("HA2"));
+    QVERIFY(Ack(*link.objects.oemDeviceObject(), bp::Set, 3));
+    QTest::qWait(int(communication::PumpSettingsController::kResetDelayMs) * 3 / 2);
+    QCOMPARE(link.engine.take().filter(QStringLiteral("op=%1 ").arg(bp::Reset)), QStringList{});
 }
 
 // The override page's road against the simulated pump, over a real link.

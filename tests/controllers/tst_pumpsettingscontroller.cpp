@@ -225,6 +225,24 @@ void TestPumpSettingsController::pumpHeadReset_data()
         elsewhere(f);
         ack(f);
     }) << 0;
+    QTest::newRow("not sent, then a Set made elsewhere") << Action([=](Fixture& f) {
+        f.link.engine.accept = false;
+        f.controller.setPumpHead("HA1");
+        f.link.engine.accept = true;
+        elsewhere(f);
+        ack(f);
+    }) << 0;
+    QTest::newRow("lost with the connection, then a Set made elsewhere") << Action([=](Fixture& f) {
+        f.controller.setPumpHead("HA1");
+        f.controller.pumpConnectionChanged(false);
+        elsewhere(f);
+        ack(f);
+    }) << 0;
+    QTest::newRow("a connection that comes keeps it") << Action([=](Fixture& f) {
+        f.controller.setPumpHead("HA1");
+        f.controller.pumpConnectionChanged(true);
+        ack(f);
+    }) << 1;
     QTest::newRow("given up, then a Set made elsewhere") << Action([=](Fixture& f) {
         f.controller.setPumpHead("HA1");
         for (int i = 0; i < 3; ++i)

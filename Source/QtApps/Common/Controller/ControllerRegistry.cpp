@@ -47,6 +47,14 @@ ControllerRegistry::ControllerRegistry(ProtocolCommsInterface* comms, PumpValues
     RegisterValuesController();
     RegisterSpeedRangeController();
 
+    // What the controllers keep of one connection goes with it.
+    const auto connection = [this](auto* controller) {
+        connect(mSessionController, &PumpSessionController::connectedStatusChanged, controller,
+                [this, controller] { controller->pumpConnectionChanged(mSessionController->pumpConnected()); });
+    };
+    connection(mApplicationSpeedController);
+    connection(mSettingsController);
+
     // After the speed range controller: its frequency profile signal comes before the resolution.
     connect(mValues->pumpFrequencySpeedRange(), &PumpSpeedRangeBase::getSpeedRangeResponse, mSpeedResolutionFrequency,
             &speedResolution::SpeedResolutionFrequency::onSpeedRangeUpdate);

@@ -35,6 +35,8 @@ PumpApplicationSpeedController::PumpApplicationSpeedController(ProtocolCommsInte
             &PumpApplicationSpeedController::pumpApplicationOverrideActiveChanged);
     connect(mValues->pumpApplicationSpeedEnable(), &PumpApplicationSpeedEnable::getApplicationSpeedEnableResponse,
             this, &PumpApplicationSpeedController::pumpApplicationSpeedEnable_getApplicationSpeedResponse);
+    connect(mValues->pumpApplicationSpeed(), &PumpValueBase::getValueAborted, this,
+            &PumpApplicationSpeedController::onApplicationSpeedGetAborted);
 }
 
 void PumpApplicationSpeedController::subscribe()
@@ -63,6 +65,8 @@ void PumpApplicationSpeedController::setApplicationSpeedDrpm(double speedDrpm)
     const auto speed = arguments::wholeNumber("setApplicationSpeedDrpm", speedDrpm, 0, kMaxShownSpeedDrpm);
     if (!speed)
         return;
+    // Given with the direction shown: a direction still waiting is settled by this.
+    mDirectionPending = false;
     sendApplicationSpeed(std::uint16_t(*speed));
 }
 
@@ -110,7 +114,38 @@ void PumpApplicationSpeedController::setMotorDirection(MotorDirection direction)
         return;
     mMotorDirection = direction;
     emit motorDirectionChanged();
-    sendApplicationSpeed(mApplicationSpeedDrpm);
+    if (mSpeedReported) {
+        sendReportedSpeed();
+        return;
+    }
+    // Nothing known of this pump's speed: sending one would set a speed nobody chose.
+    mDirectionPending = true;
+    getApplicationSpeed();
+}
+
+void PumpApplicationSpeedController::pumpConnectionChanged(bool connected)
+{
+    if (connected)
+        return;
+    mSpeedReported = false;
+    mDirectionPending = false;
+}
+
+void PumpApplicationSpeedController::onApplicationSpeedGetAborted()
+{
+    if (!mDirectionPending)
+        return;
+    mDirectionPending = false;
+    logInfo(QStringLiteral("setMotorDirection, the pump did not report its speed, nothing sent"));
+}
+
+void PumpApplicationSpeedController::sendReportedSpeed()
+{
+    if (mReportedMagnitude > kMaxShownSpeedDrpm) {
+        logInfo(QStringLiteral("setMotorDirection, reported speed %1 out of range, nothing sent").arg(mReportedMagnitude));
+        return;
+    }
+    sendApplicationSpeed(std::uint16_t(mReportedMagnitude));
 }
 
 void PumpApplicationSpeedController::sendApplicationSpeed(std::uint16_t speedDrpm)
@@ -124,6 +159,17 @@ void PumpApplicationSpeedController::sendApplicationSpeed(std::uint16_t speedDrp
 
 void PumpApplicationSpeedController::pumpApplicationSpeed_getApplicationSpeedResponse(std::int32_t speedDrpm)
 {
+    mSpeedReported = true;
+    mReportedMagnitude = speedDrpm < 0 ? -std::int64_t(speedDrpm) : speedDrpm;
+    if (mDirectionPending) {
+        // The direction is the one written; the speed goes out with it unless the pump has it already.
+        mDirectionPending = false;
+        setShownSpeed(speedDrpm);
+        const bool asWritten = speedDrpm == 0 || (speedDrpm < 0) == (mMotorDirection == Anticlockwise);
+        if (!asWritten)
+            sendReportedSpeed();
+        return;
+    }
     if (speedDrpm < 0 && mMotorDirection != Anticlockwise) {
         mMotorDirection = Anticlockwise;
         emit motorDirectionChanged();
@@ -131,6 +177,11 @@ void PumpApplicationSpeedController::pumpApplicationSpeed_getApplicationSpeedRes
         mMotorDirection = Clockwise;
         emit motorDirectionChanged();
     }
+    setShownSpeed(speedDrpm);
+}
+
+void PumpApplicationSpeedController::setShownSpeed(std::int32_t speedDrpm)
+{
     const std::uint16_t shown = ShownSpeed(speedDrpm);
     if (shown != mApplicationSpeedDrpm) {
         mApplicationSpeedDrpm = shown;

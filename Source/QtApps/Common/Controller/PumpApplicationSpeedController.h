@@ -14,7 +14,9 @@ class PumpValues;
 // for anticlockwise), its enable flag, the override flag and the pump's maximum.
 //
 // Every property follows the pump's answers only, except motorDirection, which QML
-// writes: the new direction is shown at once and the speed is sent again with it.
+// writes: the new direction is shown at once and the speed the pump reported on this
+// connection is sent again with it. Before such a report nothing is sent but a Get of
+// the speed: the signed speed follows its answer.
 class PumpApplicationSpeedController : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool applicationOverrideActive READ applicationOverrideActive NOTIFY applicationOverrideActiveChanged)
@@ -63,10 +65,15 @@ public slots:
     void getApplicationOverrideActive();
     void setApplicationOverrideActive(bool active);
     void getMaxApplicationSpeed();
-    // A new direction is stored and announced at once, then the shown speed is sent
-    // with it. The same direction again does nothing; a value that names no direction
-    // is ignored.
+    // A new direction is stored and announced at once, then the speed the pump reported
+    // on this connection is sent with it; before any report the speed is asked for and
+    // sent signed once it arrives. The same direction again does nothing; a value that
+    // names no direction is ignored.
     void setMotorDirection(communication::PumpApplicationSpeedController::MotorDirection direction);
+
+    // The session's connection state; a speed reported before a loss of connection is
+    // not sent again. QML does not call this.
+    void pumpConnectionChanged(bool connected);
 
     // The value objects' answers and reports; QML does not call these.
     void pumpApplicationSpeed_getApplicationSpeedResponse(std::int32_t speedDrpm);
@@ -74,8 +81,14 @@ public slots:
     void pumpApplicationOverrideActiveChanged(bool active);
     void pumpApplicationSpeedEnable_getApplicationSpeedResponse(bool enabled);
 
+private slots:
+    void onApplicationSpeedGetAborted();
+
 private:
     void sendApplicationSpeed(std::uint16_t speedDrpm);
+    // The reported magnitude signed by the motor direction.
+    void sendReportedSpeed();
+    void setShownSpeed(std::int32_t speedDrpm);
 
     PumpValues* mValues;
     MotorDirection mMotorDirection = Clockwise;
@@ -83,6 +96,11 @@ private:
     std::uint16_t mApplicationSpeedDrpm = 0;
     std::uint16_t mMaxApplicationSpeedDrpm = 0;
     bool mSpeedEnable = false;
+    // The magnitude of the last speed the pump reported on this connection, if any.
+    bool mSpeedReported = false;
+    std::int64_t mReportedMagnitude = 0;
+    // A direction written before any report waits for the speed asked for.
+    bool mDirectionPending = false;
 };
 
 } // namespace communication

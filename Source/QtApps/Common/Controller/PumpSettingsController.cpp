@@ -238,11 +238,19 @@ void PumpSettingsController::pumpHead_setHeadAck()
     mResetTimer.start(int(mResetDelayMs));
 }
 
-// A refused or given-up pumphead Set takes its reset with it, so that no later Set,
-// from here or from a settings load, restarts the pump for it.
+// A pumphead Set that was not sent, was refused or was given up takes its reset with it,
+// so that no later Set, from here or from a settings load, restarts the pump for it.
 void PumpSettingsController::pumpHead_setValueAborted()
 {
     mResetPending = false;
+}
+
+// The link drops what it has not sent or not heard back about when the session ends:
+// a pumphead Set among them will never be acknowledged.
+void PumpSettingsController::pumpConnectionChanged(bool connected)
+{
+    if (!connected)
+        mResetPending = false;
 }
 
 void PumpSettingsController::pumpPrimeSpeed_getPrimeSpeedResponse(uint32_t primeSpeed)

@@ -27,7 +27,8 @@ class PumpValues;
 // Properties change only when the pump answers; every answer emits its signal, even
 // unchanged, and so does every save and load result. A pumphead change made here is
 // followed by a pump reset 1000 ms after the pump acknowledged it; a pumphead Set that
-// is refused or given up cancels that reset.
+// cannot be sent, is refused or given up, or is lost with the connection cancels that
+// reset, so that no later Set restarts the pump for it.
 class PumpSettingsController : public QObject {
     Q_OBJECT
     Q_PROPERTY(float acceleration READ acceleration NOTIFY accelerationChanged)
@@ -109,6 +110,8 @@ public slots:
     void pumpPrimeSpeed_getPrimeSpeedResponse(uint32_t primeSpeed);
     void pumpSettings_loadResult(bool success, pumpSettings::PumpSettingsResultType result);
     void pumpSettingsSave_saveResult(bool success, pumpSettings::PumpSettingsResultType result);
+    // The session's connection state.
+    void pumpConnectionChanged(bool connected);
 
 private:
     pumpSettings::PumpSettingsLoad* mSettingsLoad;

@@ -35,17 +35,22 @@ void PumpHead::get()
         logInfo(QStringLiteral("get, can't send request"));
 }
 
+// A Set that cannot be sent is over: it is reported as given up, as no answer will come.
 void PumpHead::set(QString head)
 {
     mHead = std::move(head);
-    if (!mOemDeviceObject->RequestSetPumpHead(mHead))
+    if (!mOemDeviceObject->RequestSetPumpHead(mHead)) {
         logInfo(QStringLiteral("set, can't send request"));
+        emit setValueAborted();
+    }
 }
 
 void PumpHead::retrySetHead()
 {
-    if (!mOemDeviceObject->RequestSetPumpHead(mHead))
+    if (!mOemDeviceObject->RequestSetPumpHead(mHead)) {
         logInfo(QStringLiteral("retrySet, can't send request"));
+        emit setValueAborted();
+    }
 }
 
 void PumpHead::onGetHeadResponse(baltrin::pump::PumpHead head)

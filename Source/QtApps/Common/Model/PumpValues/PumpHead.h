@@ -14,7 +14,8 @@ class OemDeviceObject;
 }
 
 // The fitted pumphead (OEM device object, attribute 3), read as an index and set by name.
-// An accepted Set gives setSuccess then setHeadAck; a refused one setValueAborted.
+// An accepted Set gives setSuccess then setHeadAck; a refused one, or one that cannot be
+// sent, setValueAborted.
 class PumpHead : public PumpValueBase {
     Q_OBJECT
 public:
