@@ -67,6 +67,13 @@ Item {
             item.destroy()
         }
 
+        // The screens import both; the style's own "import RERar" must not make the pair ambiguous.
+        function test_styleAndRERarTogether() {
+            const item = Qt.createQmlObject("import QtQuick; import QtQuick.Controls; import RERar; Item { Box {} Button {} }", root)
+            verify(item)
+            item.destroy()
+        }
+
         // The style has none of these; the screens need them from the Basic style.
         function test_missingControlsFallBack_data() {
             return [
