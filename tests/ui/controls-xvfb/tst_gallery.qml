@@ -207,9 +207,9 @@ Item {
             page.sourceComponent = component
             waitForRendering(page.item)
             wait(400) // let the 250 and 300 ms colour and padding transitions finish
-            waitForRendering(page.item)
         }
 
+        // The grab draws a fresh frame of the window.
         function save(name, w) {
             TestRig.saveImage(grabImage(win.contentItem), name + "_" + w)
         }
@@ -226,7 +226,6 @@ Item {
             const hoverMe = findChild(page.item, "hoverMe")
             mouseMove(hoverMe, hoverMe.width / 2, hoverMe.height / 2)
             tryVerify(() => hoverMe.hovered)
-            waitForRendering(page.item)
             save("tabbar", data.w)
             mouseMove(page.item, 1, 1)
         }
@@ -236,7 +235,6 @@ Item {
             show(fields, data.w, data.h)
             const field = findChild(page.item, "unacceptable")
             tryVerify(() => field.ToolTip.visible)
-            waitForRendering(page.item)
             save("textfield_progressbar_tooltip", data.w)
         }
 
@@ -253,7 +251,6 @@ Item {
             mouseMove(row, row.width / 2, row.height / 2)
             tryCompare(combo, "highlightedIndex", 2)
             wait(400)
-            waitForRendering(page.item)
             save("combobox_open", data.w)
             combo.popup.close()
         }
@@ -266,13 +263,11 @@ Item {
             mouseMove(view, view.width / 2, view.height / 2)
             tryVerify(() => view.ScrollBar.vertical.visible)
             wait(400)
-            waitForRendering(page.item)
             save("scroll_hover_view", data.w)
             const bar = view.ScrollBar.vertical
             mouseMove(bar, bar.width / 2, bar.height / 2)
             tryVerify(() => bar.hovered)
             wait(400)
-            waitForRendering(page.item)
             save("scroll_hover_bar", data.w)
             mouseMove(page.item, 1, 1)
         }
