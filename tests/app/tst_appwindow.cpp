@@ -5,6 +5,7 @@
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 
 #include "AppCore.h"
 #include "Bytes.h"
@@ -22,10 +23,43 @@ private slots:
 };
 
 namespace {
-QString textOf(QObject* root, const char* name)
+// The first object of that name anywhere under the window: pages of the start-up stack
+// are not QObject children of the window, so items are searched too.
+QObject* find(QObject* object, const QString& name)
 {
-    auto* item = root->findChild<QObject*>(QString::fromLatin1(name));
-    return item != nullptr ? item->property("text").toString() : QStringLiteral("<missing %1>").arg(QLatin1String(name));
+    if (object == nullptr) {
+        return nullptr;
+    }
+    if (object->objectName() == name) {
+        return object;
+    }
+    for (QObject* child : object->children()) {
+        if (QObject* found = find(child, name)) {
+            return found;
+        }
+    }
+    if (auto* item = qobject_cast<QQuickItem*>(object)) {
+        for (QQuickItem* child : item->childItems()) {
+            if (child->parent() != object) {
+                if (QObject* found = find(child, name)) {
+                    return found;
+                }
+            }
+        }
+    }
+    return nullptr;
+}
+
+QString propertyOf(QQuickWindow* window, const char* name, const char* property)
+{
+    QObject* object = find(window->contentItem(), QString::fromLatin1(name));
+    return object != nullptr ? object->property(property).toString()
+                             : QStringLiteral("<missing %1>").arg(QLatin1String(name));
+}
+
+double leadingNumber(const QString& text)
+{
+    return QLocale().toDouble(text.section(QLatin1Char(' '), 0, 0).remove(QRegularExpression(QStringLiteral("[^0-9.,-]"))));
 }
 } // namespace
 
@@ -39,6 +73,7 @@ void TestAppWindow::showsThePumpOnceConnectedAndStopsTheSessionOnClose()
     // Running on its current input, so the window has a live speed to show.
     pump.device().store().set(sim::PumpSim::pump(sim::PumpSim::kControlInput), sim::bytes::u8(3));
     qputenv("ORVANE_LINK_EXTRA_PORTS", pump.portName().toLocal8Bit());
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.18.0"));
 
     bool stopRequested = false;
     connect(&pump.device(), &sim::PumpDevice::requestReceived, this, [&](const sim::Request& request) {
@@ -56,28 +91,28 @@ void TestAppWindow::showsThePumpOnceConnectedAndStopsTheSessionOnClose()
         engine.addImportPath(QStringLiteral(":/"));
         engine.load(QUrl(QStringLiteral("qrc:/OVUI/main.qml")));
         QCOMPARE(engine.rootObjects().size(), 1);
-        QObject* root = engine.rootObjects().constFirst();
+        auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+        QVERIFY(window != nullptr);
 
-        QTRY_COMPARE_WITH_TIMEOUT(textOf(root, "connectionText"), QStringLiteral("CONNECTED"), 8000);
-        QTRY_COMPARE_WITH_TIMEOUT(textOf(root, "serialNumberText"), QString::fromUtf8(profile.serialNumber), 5000);
-        QTRY_COMPARE(textOf(root, "appVersionText"), QStringLiteral("1.18.0"));
-        QCOMPARE(textOf(root, "sessionStatusText"), QStringLiteral("Connected."));
-        QVERIFY(!textOf(root, "partNumberText").isEmpty());
+        // "CONNECTED" with the pump's software version, then the main screen.
+        QTRY_COMPARE_WITH_TIMEOUT(propertyOf(window, "connectedText", "text"), QStringLiteral("CONNECTED"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(propertyOf(window, "softwareVersionText", "text"),
+                                  QStringLiteral("Pump software version 1.18.0"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(find(window->contentItem(), QStringLiteral("mainScreen")) != nullptr, 5000);
 
         // Live readings follow the running pump; a fault it raises is listed, and goes when it clears.
-        QTRY_VERIFY_WITH_TIMEOUT(QLocale().toDouble(textOf(root, "speedText")) > 10.0, 5000);
-        QTRY_VERIFY(QLocale().toDouble(textOf(root, "supplyText")) > 20.0);
-        QTRY_COMPARE(textOf(root, "controlInputText"), QStringLiteral("Current"));
-        auto* faults = root->findChild<QObject*>(QStringLiteral("faultRepeater"));
+        QTRY_VERIFY_WITH_TIMEOUT(leadingNumber(propertyOf(window, "speedStatus", "secondaryText")) > 10.0, 10000);
+        QTRY_VERIFY(leadingNumber(propertyOf(window, "supplyStatus", "secondaryText")) > 20.0);
+        QTRY_VERIFY(propertyOf(window, "controlStatus", "secondaryText").endsWith(QStringLiteral(" mA")));
+        QObject* faults = find(window->contentItem(), QStringLiteral("pumpStatus"));
         QVERIFY(faults != nullptr);
         QCOMPARE(faults->property("count").toInt(), 0);
         QVERIFY(sim::PumpSim::raiseFault(pump.device().store(), 1));
         QTRY_COMPARE_WITH_TIMEOUT(faults->property("count").toInt(), 1, 5000);
+        QCOMPARE(propertyOf(window, "leftScreen", "state"), QStringLiteral("error"));
         pump.device().store().set(sim::PumpSim::pump(sim::PumpSim::kFaults), sim::bytes::le32(0));
         QTRY_COMPARE_WITH_TIMEOUT(faults->property("count").toInt(), 0, 5000);
 
-        auto* window = qobject_cast<QQuickWindow*>(root);
-        QVERIFY(window != nullptr);
         window->close();
         QTRY_VERIFY_WITH_TIMEOUT(stopRequested, 10000);
     }

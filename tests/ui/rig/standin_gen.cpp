@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMetaEnum>
 #include <QMetaMethod>
 #include <QMetaObject>
 #include <QMetaProperty>
@@ -96,6 +97,16 @@ QString standIn(const QMetaObject& meta)
       << "pragma Singleton\nimport QtQuick\n\nQtObject {\n    id: standIn\n\n"
       << "    // Calls made by the screens, oldest first: {name, args}.\n"
       << "    property var calls: []\n\n";
+
+    // The class's enumerations, so that screens can compare with their values by name.
+    for (int i = meta.enumeratorOffset(); i < meta.enumeratorCount(); ++i) {
+        const QMetaEnum enumerator = meta.enumerator(i);
+        QStringList values;
+        for (int k = 0; k < enumerator.keyCount(); ++k) {
+            values << QStringLiteral("%1 = %2").arg(QString::fromLatin1(enumerator.key(k))).arg(enumerator.value(k));
+        }
+        s << "    enum " << enumerator.name() << " { " << values.join(QStringLiteral(", ")) << " }\n";
+    }
 
     QSet<QString> propertySignals;
     for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {

@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Window
+import QtQuick.Layouts
+import QtQuick.Controls
+import OVConstants
+import cpp.PumpSessionController 1.0
+
+// The application's window. Its title is the display name that the core sets.
+Window {
+    id: appRoot
+
+    visible: true
+    minimumWidth: OVSpacing.appMinWidth
+    minimumHeight: OVSpacing.appMinHeight
+    // Opens at its minimum size. Left unset, the size stays 0 x 0 on an X server without a
+    // window manager (Xvfb), and nothing inside the window is laid out.
+    width: OVSpacing.appMinWidth
+    height: OVSpacing.appMinHeight
+
+    Component.onCompleted: PumpSessionController.startScanning()
+
+    onClosing: (close) => {
+        close.accepted = false
+        // Queued to the session, which sends its stop request without waiting for the answer.
+        PumpSessionController.disconnectPump()
+        close.accepted = true
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+
+        StartUp {
+            id: startUp
+            objectName: "startUp"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.minimumWidth: 960
+            Layout.minimumHeight: 540
+            Layout.margins: 0
+        }
+    }
+}

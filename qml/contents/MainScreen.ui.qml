@@ -1,0 +1,154 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Window
+import OVConstants
+import RERar
+import cpp.PumpDetailsController 1.0
+import cpp.PumpValuesController 1.0
+import cpp.PumpFaultsSortFilterProxyModel 1.0
+
+// The working screen while a pump is connected: the "Pump status" side panel and the tabs.
+Item {
+    id: mainScreenRoot
+
+    property bool needNewPumpFirmware: false
+
+    anchors.margins: OVSpacing.margin
+
+    Menu {
+        id: leftScreen
+        objectName: "leftScreen"
+        anchors.left: parent.left
+        anchors.top: parent.top
+        title: qsTr("Pump status")
+        displayOpenCloseButton: false
+        height: mainScreenRoot.height
+        state: PumpFaultsSortFilterProxyModel.faultActive ? "error"
+                                                          : pumpStatus.warningActive ? "warning" : "default"
+
+        PumpStatus {
+            id: pumpStatus
+            objectName: "pumpStatus"
+            anchors.top: parent.top
+            anchors.bottom: btnContainer.top
+            anchors.bottomMargin: OVSpacing.mediumMargin
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: leftScreen.width - OVSpacing.getHorizontalProportion(2 * OVSpacing.verySmallMargin,
+                                                                        mainScreenRoot.Window.width)
+            collapsedForm: !leftScreen.isOpen
+        }
+
+        ColumnLayout {
+            id: btnContainer
+            objectName: "btnContainer"
+            anchors.bottom: parent.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: pumpStatus.width
+            spacing: OVSpacing.getVerticalProportion(OVSpacing.verySmallMargin, mainScreenRoot.Window.height)
+
+            Button {
+                id: clearFaultsBtn
+                objectName: "clearFaultsBtn"
+                text: qsTr("Clear Faults")
+                visible: PumpFaultsSortFilterProxyModel.faultActive
+                Layout.fillWidth: true
+                Layout.preferredHeight: aboutBtn.height
+                wrapText: false
+                lessRounded: true
+                mainColour: OVColours.orange
+                textColour: OVColours.black
+                onClicked: {
+                    PumpValuesController.acknowledgeFaults()
+                    faultClearedSnackbar.open()
+                }
+            }
+
+            Snackbar {
+                id: faultClearedSnackbar
+                objectName: "faultClearedSnackbar"
+                text: qsTr("Faults Cleared")
+                iconSrc: OVIcons.tickCircle
+            }
+
+            Button {
+                id: aboutBtn
+                objectName: "aboutBtn"
+                text: qsTr("About")
+                Layout.fillWidth: true
+                wrapText: true
+                lessRounded: true
+                mainColour: OVColours.primaryDarkest
+                textColour: OVColours.primaryContrast
+                onClicked: {
+                    aboutAppOverlayLoader.sourceComponent = aboutAppOverlayWrapper
+                    aboutAppOverlayLoader.item.open()
+                }
+            }
+
+            SvgImg {
+                source: OVIcons.ovLinkMdLogo
+                iconFillColor: OVColours.white
+                aspectRatioMode: Qt.KeepAspectRatio
+                Layout.preferredWidth: leftScreen.isOpen ? OVSpacing.connectingLogoMdIconFullSizeWidth
+                                                         : OVSpacing.connectingLogoMdIconSmallWidth
+                Layout.preferredHeight: leftScreen.isOpen ? OVSpacing.connectingLogoMdIconFullSizeHeight
+                                                          : OVSpacing.connectingLogoMdIconSmallHeight
+                Layout.alignment: Qt.AlignHCenter
+                Layout.topMargin: OVSpacing.verySmallMargin
+                Layout.bottomMargin: OVSpacing.verySmallMargin
+            }
+        }
+    }
+
+    // Outside the button column, so that it takes no place (and no spacing) there.
+    Loader {
+        id: aboutAppOverlayLoader
+        objectName: "aboutAppOverlayLoader"
+    }
+
+    Component {
+        id: aboutAppOverlayWrapper
+        AboutAppOverlay {
+            objectName: "aboutAppOverlay"
+        }
+    }
+
+    Item {
+        id: rightScreen
+        anchors.left: leftScreen.right
+        anchors.leftMargin: OVSpacing.margin
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+
+        Tabs {
+            id: mainTabs
+            objectName: "mainTabs"
+            anchors.fill: parent
+            tabTitles: [qsTr("Control"), qsTr("Setup"), qsTr("Maintenance")]
+            activeIndex: mainScreenRoot.needNewPumpFirmware ? 2 : 0
+            border: false
+            warningCircles: PumpDetailsController.appVersion !== Qt.application.version ? [2] : []
+
+            ControlTab {
+                id: controlTab
+                objectName: "controlTab"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+            }
+            SetupTab {
+                id: setupTab
+                objectName: "setupTab"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+            }
+            MaintenanceTab {
+                id: maintenanceTab
+                objectName: "maintenanceTab"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+            }
+        }
+    }
+}

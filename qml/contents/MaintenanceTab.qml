@@ -1,0 +1,5 @@
+import QtQuick
+
+// Stand-in until the tab's own page lands.
+Item {
+}

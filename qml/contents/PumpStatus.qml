@@ -1,0 +1,188 @@
+import QtQuick
+import QtQuick.Layouts
+import OVConstants
+import cpp.PumpValuesController 1.0
+import cpp.PumpSettingsController 1.0
+import cpp.PumpSpeedRangeController 1.0
+import cpp.PumpApplicationSpeedController 1.0
+import cpp.PumpFaultsSortFilterProxyModel 1.0
+
+// The body of the "Pump status" side panel: nine live rows, then the active faults.
+FaultList {
+    id: pumpStatusRoot
+
+    readonly property bool warningActive: speedStatus.warningActive || directionStatus.warningActive
+                                          || controlStatus.warningActive || supplyStatus.warningActive
+                                          || powerUsageStatus.warningActive || motorStatus.warningActive
+                                          || guardStatus.warningActive || temperatureStatus.warningActive
+                                          || primeStatus.warningActive
+
+    darkBackground: true
+    faultsModel: PumpFaultsSortFilterProxyModel
+    interactive: false
+
+    // One decimal in the user's locale; a reading that is not a number shows as a dash.
+    function fixed1(value) {
+        var number = Number(value)
+        return isFinite(number) ? number.toLocaleString(Qt.locale(), "f", 1) : "-"
+    }
+
+    function applyFaultFilter() {
+        PumpFaultsSortFilterProxyModel.setFilterRegularExpression(collapsedForm ? "None" : "true")
+    }
+
+    onCollapsedFormChanged: applyFaultFilter()
+
+    Component.onCompleted: {
+        PumpValuesController.subscribe()
+        applyFaultFilter()
+        PumpApplicationSpeedController.subscribe()
+        PumpApplicationSpeedController.getApplicationOverrideActive()
+        PumpApplicationSpeedController.getMaxApplicationSpeed()
+        PumpApplicationSpeedController.getApplicationSpeedEnable()
+    }
+
+    component PanelRow: StatusBar {
+        squareForm: pumpStatusRoot.collapsedForm
+        Layout.preferredWidth: pumpStatusRoot.width
+        isError: false
+        okColour: OVColours.primaryContrast
+        warningStateIcon: OVIcons.warningCircle
+        useProportionalSpacing: true
+    }
+
+    component Separator: Rectangle {
+        color: OVColours.primaryContrast
+        implicitHeight: OVSpacing.thinBorderWidth
+        Layout.preferredHeight: OVSpacing.thinBorderWidth
+        Layout.preferredWidth: pumpStatusRoot.width
+        visible: pumpStatusRoot.collapsedForm
+    }
+
+    PanelRow {
+        id: speedStatus
+        objectName: "speedStatus"
+        primaryText: qsTr("Speed")
+        normalStateIcon: OVIcons.speed
+        secondaryText: qsTr("%1 RPM").arg(pumpStatusRoot.fixed1(Math.abs(PumpValuesController.pumpActualSpeedDrpm) / 10))
+    }
+    Separator { id: horizontalBar1 }
+
+    PanelRow {
+        id: directionStatus
+        objectName: "directionStatus"
+
+        property string appOverrideDirectionText:
+            PumpApplicationSpeedController.motorDirection === PumpApplicationSpeedController.Anticlockwise
+                ? qsTr("Counter-clockwise") : qsTr("Clockwise")
+        property string analogInputDirectionText:
+            PumpValuesController.direction === "Forward" ? qsTr("Clockwise") : qsTr("Counter-clockwise")
+
+        primaryText: qsTr("Direction")
+        normalStateIcon: OVIcons.direction
+        secondaryText: PumpApplicationSpeedController.applicationOverrideActive ? appOverrideDirectionText
+                                                                                : analogInputDirectionText
+    }
+    Separator { id: horizontalBar2 }
+
+    PanelRow {
+        id: controlStatus
+        objectName: "controlStatus"
+
+        function getControlInput() {
+            if (PumpApplicationSpeedController.applicationOverrideActive)
+                return qsTr("App override")
+            switch (PumpSettingsController.pumpControlInput) {
+            case "Current":
+                return qsTr("%1 mA").arg(pumpStatusRoot.fixed1(PumpValuesController.pumpInputCurrentUa / 1000))
+            case "Voltage":
+                return qsTr("%1 V").arg(pumpStatusRoot.fixed1(PumpValuesController.pumpInputVoltageMv / 1000))
+            case "Frequency":
+                return qsTr("%1 Hz").arg(pumpStatusRoot.fixed1(PumpValuesController.pumpInputFrequencyHz))
+            case "Enable line":
+                return qsTr("%1 RPM").arg(pumpStatusRoot.fixed1(PumpSpeedRangeController.enableLineTargetSpeedDrpm / 10))
+            case "Network":
+                return qsTr("Network")
+            default:
+                // "None", "Application" or nothing reported yet: shown as the pump names it.
+                return PumpSettingsController.pumpControlInput
+            }
+        }
+
+        primaryText: qsTr("Control")
+        normalStateIcon: OVIcons.control
+        secondaryText: getControlInput()
+    }
+    Separator { id: horizontalBar3 }
+
+    PanelRow {
+        id: supplyStatus
+        objectName: "supplyStatus"
+        primaryText: qsTr("Supply")
+        normalStateIcon: OVIcons.voltageDC
+        secondaryText: qsTr("%1V").arg(pumpStatusRoot.fixed1(PumpValuesController.pumpBusVoltage / 1000))
+    }
+    Separator { id: horizontalBar4 }
+
+    PanelRow {
+        id: powerUsageStatus
+        objectName: "powerUsageStatus"
+        primaryText: qsTr("Power")
+        normalStateIcon: OVIcons.watts
+        secondaryText: qsTr("%1W").arg(pumpStatusRoot.fixed1(PumpValuesController.powerUsageW))
+    }
+    Separator { id: horizontalBar5 }
+
+    PanelRow {
+        id: motorStatus
+        objectName: "motorStatus"
+
+        function getMotorStatusText() {
+            if (!PumpValuesController.isMotorEnergized)
+                return qsTr("Inactive")
+            if (PumpSettingsController.pumpControlInput === "Network")
+                return PumpValuesController.isPumpRunningEnabled ? qsTr("Run") : qsTr("Brake")
+            return PumpValuesController.enableLineAsserted ? qsTr("Run") : qsTr("Brake")
+        }
+
+        primaryText: qsTr("Brake/run")
+        normalStateIcon: OVIcons.enable
+        secondaryText: getMotorStatusText()
+    }
+    Separator { id: horizontalBar6 }
+
+    PanelRow {
+        id: guardStatus
+        objectName: "guardStatus"
+        primaryText: qsTr("Cover")
+        normalStateIcon: OVIcons.guard
+        secondaryText: PumpValuesController.pumpCoverOpen ? qsTr("Open") : qsTr("Closed")
+        warningActive: PumpValuesController.pumpCoverOpen
+        showBorder: PumpValuesController.pumpCoverOpen
+    }
+    Separator { id: horizontalBar7 }
+
+    PanelRow {
+        id: temperatureStatus
+        objectName: "temperatureStatus"
+        primaryText: qsTr("Temperature")
+        normalStateIcon: OVIcons.temperature
+        secondaryText: qsTr("%1°C").arg(pumpStatusRoot.fixed1(PumpValuesController.pumpTemperature))
+    }
+    Separator { id: horizontalBar8 }
+
+    PanelRow {
+        id: primeStatus
+        objectName: "primeStatus"
+        primaryText: qsTr("Prime")
+        normalStateIcon: OVIcons.activeInput
+        secondaryText: PumpValuesController.pumpPrimeInputState ? qsTr("Active") : qsTr("Inactive")
+    }
+    Separator {
+        id: horizontalBar9
+        objectName: "horizontalBar9"
+        visible: !pumpStatusRoot.collapsedForm && pumpStatusRoot.count > 0
+        Layout.topMargin: OVSpacing.componentSpacing
+        Layout.bottomMargin: OVSpacing.componentSpacing
+    }
+}

@@ -1,0 +1,370 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Window
+import OVConstants
+import RERar
+import cpp.PumpDetailsController 1.0
+import cpp.PumpSessionController 1.0
+
+// Follows the connection: blank, "CONNECTING", "CONNECTED" with the pump's software
+// version, and 800 ms later a new main screen. A lost connection drops every page.
+Rectangle {
+    id: startupRoot
+
+    readonly property int maintenanceTabIndex: 2
+    readonly property int controlTabIndex: 0
+    property string appVersion: Qt.application.version
+    // Despite its name this is the pump's software version (major.minor.patch), which the
+    // application expects to equal its own version; the protocol version is not used here.
+    property string pumpProtocolVersion: PumpDetailsController.appVersion
+
+    color: OVColours.background
+    state: PumpSessionController.pumpConnected ? "connected" : "connecting"
+
+    states: [
+        State {
+            name: "connecting"
+            StateChangeScript {
+                name: "showConnectingScreen"
+                script: {
+                    // A main screen still waiting to be shown must not appear without a pump.
+                    showMainApp.stop()
+                    appStackView.clear()
+                    appStackView.push(blankStartUpScreen)
+                    showConnectingScreen.start()
+                }
+            }
+        },
+        State {
+            name: "connected"
+            StateChangeScript {
+                name: "myScript"
+                script: {
+                    // "CONNECTING" still on its way must not cover "CONNECTED".
+                    showConnectingScreen.stop()
+                    appStackView.push(connectedContent)
+                    showMainApp.start()
+                }
+            }
+        }
+    ]
+
+    StackView {
+        id: appStackView
+        objectName: "appStackView"
+        anchors.fill: parent
+
+        pushEnter: Transition {
+            PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 300 }
+        }
+        pushExit: Transition {
+            PropertyAnimation { property: "opacity"; from: 1; to: 0; duration: 300 }
+        }
+        popEnter: Transition {
+            PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 300 }
+        }
+        popExit: Transition {
+            PropertyAnimation { property: "opacity"; from: 1; to: 0; duration: 300 }
+        }
+    }
+
+    Timer {
+        id: showMainApp
+        objectName: "showMainApp"
+        interval: OVSpacing.connectingAnimationDuration
+        repeat: false
+        onTriggered: {
+            if (startupRoot.state === "connected")
+                appStackView.push(mainAppContent)
+        }
+    }
+
+    Timer {
+        id: showConnectingScreen
+        objectName: "showConnectingScreen"
+        interval: OVSpacing.connectingAnimationDuration
+        repeat: false
+        onTriggered: {
+            if (startupRoot.state === "connecting")
+                appStackView.push(connectingContent)
+        }
+    }
+
+    Component {
+        id: blankStartUpScreen
+        Item {
+            objectName: "blankPage"
+            Rectangle {
+                anchors.fill: parent
+                color: OVColours.white
+            }
+        }
+    }
+
+    component MakerLogo: SvgImg {
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: OVSpacing.veryLargeMargin
+        source: OVIcons.ovLogo
+        iconFillColor: OVColours.secondary
+        width: OVSpacing.ovLogoIconWidth
+        height: OVSpacing.ovLogoIconHeight
+        aspectRatioMode: Qt.KeepAspectRatio
+    }
+
+    Component {
+        id: connectingContent
+        Item {
+            id: connectingPage
+            objectName: "connectingPage"
+
+            // Covered pages stay on the stack; their animation stops once they are hidden.
+            readonly property bool animating: visible
+
+            Rectangle {
+                anchors.fill: parent
+                color: OVColours.white
+
+                MakerLogo {}
+
+                ColumnLayout {
+                    anchors.centerIn: parent
+                    width: animationRect.width
+                    spacing: 0
+
+                    Rectangle {
+                        color: "transparent"
+                        Layout.preferredWidth: OVSpacing.connectingLogoLgIconWidth
+                        Layout.preferredHeight: OVSpacing.connectingLogoLgIconHeight
+                        Layout.alignment: Qt.AlignHCenter
+                        SvgImg {
+                            width: OVSpacing.connectingLogoLgIconWidth
+                            height: OVSpacing.connectingLogoLgIconHeight
+                            source: OVIcons.ovLinkLgLogo
+                            iconFillColor: OVColours.primary
+                            aspectRatioMode: Qt.KeepAspectRatio
+                        }
+                    }
+
+                    Rectangle {
+                        id: animationRect
+                        color: "transparent"
+                        width: OVSpacing.connectingAnimationWidth
+                        height: OVSpacing.heightConnectingLogos
+                        Layout.preferredWidth: OVSpacing.connectingAnimationWidth
+                        Layout.preferredHeight: OVSpacing.heightConnectingLogos
+                        Layout.alignment: Qt.AlignHCenter
+                        Layout.topMargin: OVSpacing.componentSpacing
+
+                        SvgImg {
+                            id: connectingSocket
+                            objectName: "connectingSocket"
+                            x: 0
+                            y: 0
+                            width: OVSpacing.widthConnectingSocket
+                            height: OVSpacing.heightConnectingLogos
+                            source: OVIcons.connecting1
+                            strokeColor: OVColours.primary
+                            aspectRatioMode: Qt.KeepAspectRatio
+
+                            SequentialAnimation {
+                                running: connectingPage.animating
+                                loops: Animation.Infinite
+                                NumberAnimation {
+                                    target: connectingSocket; property: "x"
+                                    to: OVSpacing.distanceConnectingAnimation
+                                    duration: OVSpacing.connectingAnimationDuration
+                                }
+                                NumberAnimation {
+                                    target: connectingSocket; property: "x"
+                                    to: OVSpacing.distanceConnectingAnimation
+                                    duration: OVSpacing.connectingAnimationDuration
+                                }
+                                NumberAnimation {
+                                    target: connectingSocket; property: "opacity"
+                                    to: 0
+                                    duration: OVSpacing.connectingAnimationDuration
+                                }
+                                ParallelAnimation {
+                                    PropertyAction { target: connectingSocket; property: "x"; value: 0 }
+                                    PropertyAction { target: connectingSocket; property: "opacity"; value: 1 }
+                                }
+                            }
+                        }
+
+                        Rectangle {
+                            id: connectingLabel
+                            objectName: "connectingLabel"
+                            anchors.centerIn: parent
+                            color: "transparent"
+                            width: OVSpacing.startUpLozengeWidth
+                            height: OVSpacing.startUpLozengeHeight
+                            radius: OVSpacing.startUpLozengeRadius
+
+                            Text {
+                                objectName: "connectingText"
+                                anchors.centerIn: parent
+                                text: qsTr("CONNECTING")
+                                color: OVColours.primary
+                                font.family: OVFonts.notoSansMedium.family
+                                font.styleName: OVFonts.notoSansMedium.styleName
+                                font.weight: OVFonts.notoSansMedium.weight
+                                font.pixelSize: OVFonts.fontConnectedMessagePointSize
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: text
+                            }
+
+                            SequentialAnimation {
+                                running: connectingPage.animating
+                                loops: Animation.Infinite
+                                NumberAnimation {
+                                    target: connectingLabel; property: "opacity"
+                                    to: 1
+                                    duration: OVSpacing.connectingAnimationDuration / 2
+                                }
+                                NumberAnimation {
+                                    target: connectingLabel; property: "opacity"
+                                    to: 0
+                                    duration: OVSpacing.connectingAnimationDuration / 2
+                                }
+                                NumberAnimation {
+                                    target: connectingLabel; property: "opacity"
+                                    to: 0
+                                    duration: OVSpacing.connectingAnimationDuration * 2
+                                }
+                                PropertyAction { target: connectingLabel; property: "opacity"; value: 1 }
+                            }
+                        }
+
+                        SvgImg {
+                            id: connectingPlug
+                            objectName: "connectingPlug"
+                            x: animationRect.width - OVSpacing.widthConnectingPlug
+                            y: 0
+                            width: OVSpacing.widthConnectingPlug
+                            height: OVSpacing.heightConnectingLogos
+                            source: OVIcons.connecting2
+                            strokeColor: OVColours.primary
+                            aspectRatioMode: Qt.KeepAspectRatio
+
+                            SequentialAnimation {
+                                running: connectingPage.animating
+                                loops: Animation.Infinite
+                                NumberAnimation {
+                                    target: connectingPlug; property: "x"
+                                    to: animationRect.width - OVSpacing.widthConnectingPlug
+                                        - OVSpacing.distanceConnectingAnimation
+                                    duration: OVSpacing.connectingAnimationDuration
+                                }
+                                NumberAnimation {
+                                    target: connectingPlug; property: "x"
+                                    to: animationRect.width - OVSpacing.widthConnectingPlug
+                                        - OVSpacing.distanceConnectingAnimation
+                                    duration: OVSpacing.connectingAnimationDuration
+                                }
+                                NumberAnimation {
+                                    target: connectingPlug; property: "opacity"
+                                    to: 0
+                                    duration: OVSpacing.connectingAnimationDuration
+                                }
+                                ParallelAnimation {
+                                    PropertyAction { target: connectingPlug; property: "opacity"; value: 1 }
+                                    PropertyAction {
+                                        target: connectingPlug; property: "x"
+                                        value: animationRect.width - OVSpacing.widthConnectingPlug
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: connectedContent
+        Item {
+            objectName: "connectedPage"
+            Rectangle {
+                anchors.fill: parent
+                color: OVColours.white
+
+                MakerLogo {}
+
+                ColumnLayout {
+                    anchors.centerIn: parent
+                    spacing: OVSpacing.getVerticalProportion(OVSpacing.margin, Window.height)
+
+                    SvgImg {
+                        Layout.alignment: Qt.AlignHCenter
+                        Layout.preferredWidth: OVSpacing.connectingLogoLgIconWidth
+                        Layout.preferredHeight: OVSpacing.connectingLogoLgIconHeight
+                        source: OVIcons.ovLinkLgLogo
+                        iconFillColor: OVColours.primary
+                        aspectRatioMode: Qt.KeepAspectRatio
+                    }
+
+                    Rectangle {
+                        id: lozenge
+                        objectName: "connectedLozenge"
+                        color: OVColours.secondary
+                        radius: OVSpacing.startUpLozengeRadius
+                        Layout.preferredHeight: OVSpacing.startUpLozengeHeight
+                        Layout.preferredWidth: Math.max(OVSpacing.startUpLozengeWidth,
+                                                        softwareVersionText.implicitWidth
+                                                        + 2 * OVSpacing.startUpLozengeRadius)
+
+                        ColumnLayout {
+                            anchors.centerIn: parent
+                            width: lozenge.width
+                            spacing: 0
+
+                            Text {
+                                objectName: "connectedText"
+                                Layout.alignment: Qt.AlignHCenter
+                                text: qsTr("CONNECTED")
+                                color: OVColours.secondaryContrast
+                                font.family: OVFonts.notoSansMedium.family
+                                font.styleName: OVFonts.notoSansMedium.styleName
+                                font.weight: OVFonts.notoSansMedium.weight
+                                font.pixelSize: OVFonts.fontConnectedMessagePointSize
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: text
+                            }
+
+                            Text {
+                                id: softwareVersionText
+                                objectName: "softwareVersionText"
+                                Layout.alignment: Qt.AlignHCenter
+                                textFormat: Text.PlainText
+                                text: qsTr("Pump software version %1").arg(PumpDetailsController.appVersion)
+                                color: OVColours.secondaryContrast
+                                font.family: OVFonts.notoSansMedium.family
+                                font.styleName: OVFonts.notoSansMedium.styleName
+                                font.weight: OVFonts.notoSansMedium.weight
+                                font.pixelSize: OVFonts.fontHintPointSize
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: text
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: mainAppContent
+        Item {
+            objectName: "mainPage"
+            MainScreen {
+                objectName: "mainScreen"
+                anchors.fill: parent
+                z: 1
+                needNewPumpFirmware: startupRoot.appVersion != startupRoot.pumpProtocolVersion
+            }
+        }
+    }
+}

@@ -1,0 +1,342 @@
+#include "UiFlow.h"
+
+#include <QtTest>
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QLocale>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+#include "AppCore.h"
+#include "Bytes.h"
+#include "PumpProfiles.h"
+#include "PumpSim.h"
+#include "ImportQmlPlugins.h"
+#include "Translations.h"
+
+namespace {
+
+const char* const kApplicationName = "Orvane Link";
+const char* const kApplicationVersion = "1.18.0";
+
+const QStringList kSchemes = {QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("file"),
+                              QStringLiteral("ftp"), QStringLiteral("mailto"), QStringLiteral("data")};
+
+bool visibleOnScreen(const QQuickItem* item)
+{
+    if (item == nullptr || !item->isVisible() || item->window() == nullptr) {
+        return false;
+    }
+    qreal opacity = 1.0;
+    for (const QQuickItem* it = item; it != nullptr; it = it->parentItem()) {
+        opacity *= it->opacity();
+    }
+    return opacity > 0.99 && item->width() > 0 && item->height() > 0;
+}
+
+} // namespace
+
+UiFlow::UiFlow()
+    : mPump(std::make_unique<sim::SimulatedPump>())
+{
+    // The same names the application's main() sets; the window's title is the display name.
+    const QString name = QString::fromLatin1(kApplicationName);
+    const QString version = QString::fromLatin1(kApplicationVersion);
+    QCoreApplication::setApplicationName(name);
+    QCoreApplication::setOrganizationName(QStringLiteral("Orvane"));
+    QCoreApplication::setApplicationVersion(version);
+    QGuiApplication::setApplicationDisplayName(name + QStringLiteral(" (V") + version + QStringLiteral(")"));
+
+    const QString locale = qEnvironmentVariable("ORVANE_TEST_LOCALE", QStringLiteral("en_GB"));
+    QLocale::setDefault(QLocale(locale));
+
+    for (const QString& scheme : kSchemes) {
+        QDesktopServices::setUrlHandler(scheme, this, "openUrl");
+    }
+
+    mPump->device().setProfile(sim::PumpProfile::analoguePump());
+    // Running on its current input, so the status panel has live values to show.
+    mPump->device().store().set(sim::PumpSim::pump(sim::PumpSim::kControlInput), sim::bytes::u8(3));
+    connect(&mPump->device(), &sim::PumpDevice::requestReceived, this,
+            [this](const sim::Request& request) { mReceived.append(request); });
+
+    mLinkPath = mLinkDir.path() + QStringLiteral("/pump");
+    qputenv("ORVANE_LINK_EXTRA_PORTS", mLinkPath.toLocal8Bit());
+
+    const QString testName = QString::fromLatin1(QTest::currentTestFunction());
+    // tst_e2e_<flow>: the pictures of a flow binary go under <flow>.
+    QString flowName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    flowName.remove(QStringLiteral("tst_e2e_"));
+    mShotDir = QStringLiteral(E2E_SHOTS_DIR "/%1/%2/%3").arg(flowName, testName, locale);
+    QDir(mShotDir).removeRecursively();
+}
+
+UiFlow::~UiFlow()
+{
+    for (const QString& scheme : kSchemes) {
+        QDesktopServices::unsetUrlHandler(scheme);
+    }
+    mEngine.reset();
+    mCore.reset();
+    mPump.reset();
+    qunsetenv("ORVANE_LINK_EXTRA_PORTS");
+}
+
+bool UiFlow::start()
+{
+    mTranslations = std::make_unique<translations::Translations>();
+    mTranslations->InstallTranslators(QCoreApplication::instance());
+    mCore = std::make_unique<AppCore>();
+    mCore->setUp(qobject_cast<QApplication*>(QCoreApplication::instance()));
+
+    mEngine = std::make_unique<QQmlApplicationEngine>();
+    mEngine->addImportPath(QStringLiteral(":/"));
+    mEngine->load(QUrl(QStringLiteral("qrc:/OVUI/main.qml")));
+    if (mEngine->rootObjects().size() != 1) {
+        qWarning("UiFlow: main.qml gave no root object");
+        return false;
+    }
+    mWindow = qobject_cast<QQuickWindow*>(mEngine->rootObjects().constFirst());
+    if (mWindow == nullptr) {
+        qWarning("UiFlow: the root object is not a window");
+        return false;
+    }
+    return QTest::qWaitForWindowExposed(mWindow, kStepMs);
+}
+
+bool UiFlow::plugIn()
+{
+    QString error;
+    if (!mPump->open(mLinkPath, &error)) {
+        qWarning("UiFlow: cannot plug the pump in: %s", qPrintable(error));
+        return false;
+    }
+    return true;
+}
+
+void UiFlow::unplug()
+{
+    mPump->endpoint().hangUp();
+}
+
+void UiFlow::collect(QObject* object, QList<QObject*>& found, const QString& name) const
+{
+    if (object == nullptr) {
+        return;
+    }
+    if (object->objectName() == name && !found.contains(object)) {
+        found.append(object);
+    }
+    const QObjectList children = object->children();
+    for (QObject* child : children) {
+        collect(child, found, name);
+    }
+    // Items whose QObject parent is elsewhere (pages of a stack, loaded items, popup contents).
+    if (auto* item = qobject_cast<QQuickItem*>(object)) {
+        const QList<QQuickItem*> childItems = item->childItems();
+        for (QQuickItem* child : childItems) {
+            if (child->parent() != object) {
+                collect(child, found, name);
+            }
+        }
+    }
+}
+
+QObject* UiFlow::object(const QString& objectName) const
+{
+    if (mWindow == nullptr) {
+        return nullptr;
+    }
+    QList<QObject*> found;
+    collect(mWindow, found, objectName);
+    collect(mWindow->contentItem(), found, objectName);
+    return found.isEmpty() ? nullptr : found.constFirst();
+}
+
+QQuickItem* UiFlow::item(const QString& objectName) const
+{
+    return qobject_cast<QQuickItem*>(object(objectName));
+}
+
+QQuickItem* UiFlow::visibleItem(const QString& objectName) const
+{
+    if (mWindow == nullptr) {
+        return nullptr;
+    }
+    QList<QObject*> found;
+    collect(mWindow, found, objectName);
+    collect(mWindow->contentItem(), found, objectName);
+    for (QObject* object : std::as_const(found)) {
+        auto* candidate = qobject_cast<QQuickItem*>(object);
+        if (visibleOnScreen(candidate)) {
+            return candidate;
+        }
+    }
+    return nullptr;
+}
+
+QString UiFlow::text(const QString& objectName) const
+{
+    QObject* found = object(objectName);
+    return found != nullptr ? found->property("text").toString()
+                            : QStringLiteral("<no %1>").arg(objectName);
+}
+
+bool UiFlow::click(const QString& objectName)
+{
+    if (!waitForVisible(objectName)) {
+        qWarning("UiFlow: %s is not shown", qPrintable(objectName));
+        return false;
+    }
+    return clickAt(visibleItem(objectName));
+}
+
+bool UiFlow::clickAt(QQuickItem* item, QPointF local)
+{
+    if (item == nullptr || mWindow == nullptr) {
+        return false;
+    }
+    if (local.x() < 0) {
+        local = QPointF(item->width() / 2, item->height() / 2);
+    }
+    const QPoint point = item->mapToScene(local).toPoint();
+    QTest::mouseMove(mWindow.data(), point);
+    QTest::mouseClick(mWindow.data(), Qt::LeftButton, Qt::NoModifier, point);
+    settle();
+    return true;
+}
+
+void UiFlow::typeText(const QString& text)
+{
+    // QTest has no keyClicks() for a QWindow: one click per character, with its text.
+    for (const QChar character : text) {
+        const char latin = character.toLatin1();
+        if (latin != 0) {
+            QTest::keyClick(mWindow.data(), latin);
+        } else {
+            QTest::sendKeyEvent(QTest::Click, mWindow.data(), Qt::Key_unknown, QString(character), Qt::NoModifier);
+        }
+    }
+    settle();
+}
+
+void UiFlow::key(Qt::Key key)
+{
+    QTest::keyClick(mWindow.data(), key);
+    settle();
+}
+
+bool UiFlow::waitForConnected(int timeoutMs)
+{
+    return waitForVisible(QStringLiteral("connectedPage"), timeoutMs);
+}
+
+bool UiFlow::waitForMainScreen(int timeoutMs)
+{
+    return waitForVisible(QStringLiteral("mainScreen"), timeoutMs);
+}
+
+bool UiFlow::waitForConnecting(int timeoutMs)
+{
+    return waitForVisible(QStringLiteral("connectingPage"), timeoutMs);
+}
+
+bool UiFlow::waitForVisible(const QString& objectName, int timeoutMs)
+{
+    return QTest::qWaitFor([&] { return visibleItem(objectName) != nullptr; }, timeoutMs);
+}
+
+bool UiFlow::waitForText(const QString& objectName, const QString& expected, int timeoutMs)
+{
+    const bool ok = QTest::qWaitFor([&] { return text(objectName) == expected; }, timeoutMs);
+    if (!ok) {
+        qWarning("UiFlow: %s shows \"%s\", not \"%s\"", qPrintable(objectName), qPrintable(text(objectName)),
+                 qPrintable(expected));
+    }
+    return ok;
+}
+
+int UiFlow::countReceived(quint8 object, quint8 instance, quint8 attribute, quint8 operation) const
+{
+    int count = 0;
+    for (const sim::Request& request : mReceived) {
+        if (request.object == object && request.instance == instance && request.attribute == attribute
+            && request.operation == operation) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+bool UiFlow::waitForRequest(quint8 object, quint8 instance, quint8 attribute, quint8 operation, int timeoutMs)
+{
+    return QTest::qWaitFor([&] { return countReceived(object, instance, attribute, operation) > 0; }, timeoutMs);
+}
+
+void UiFlow::openUrl(const QUrl& url)
+{
+    mOpenedUrls.append(url);
+}
+
+void UiFlow::settle()
+{
+    // Lets a click's consequences (bindings, a popup opening) reach the screen.
+    QTest::qWait(50);
+}
+
+bool UiFlow::saveWindow(const QString& path)
+{
+    // Two frames, so that what the last event changed is on screen.
+    mWindow->requestUpdate();
+    QTest::qWait(100);
+    const QImage image = mWindow->grabWindow();
+    if (image.isNull()) {
+        qWarning("UiFlow: cannot grab the window");
+        return false;
+    }
+    return image.save(path);
+}
+
+void UiFlow::shot(const QString& name)
+{
+    if (mWindow == nullptr) {
+        return;
+    }
+    ++mShotNumber;
+    const QString file = QStringLiteral("%1-%2.png").arg(mShotNumber, 2, 10, QLatin1Char('0')).arg(name);
+    const QSize before = mWindow->size();
+    const QList<QSize> sizes = {QSize(960, 540), QSize(1920, 1080)};
+    for (const QSize& size : sizes) {
+        const QString dir = mShotDir + QStringLiteral("/%1x%2").arg(size.width()).arg(size.height());
+        QDir().mkpath(dir);
+        if (mWindow->size() != size) {
+            mWindow->resize(size);
+            if (!QTest::qWaitFor([&] { return mWindow->size() == size; }, kStepMs)) {
+                qWarning("UiFlow: the window did not take %dx%d", size.width(), size.height());
+            }
+            // The layouts follow the new size on the next polish.
+            QTest::qWait(150);
+        }
+        if (!saveWindow(dir + QLatin1Char('/') + file)) {
+            qWarning("UiFlow: cannot save %s", qPrintable(file));
+        }
+    }
+    if (mWindow->size() != before) {
+        mWindow->resize(before);
+        if (!QTest::qWaitFor([&] { return mWindow->size() == before; }, kStepMs)) {
+            qWarning("UiFlow: the window did not return to its size");
+        }
+        QTest::qWait(150);
+    }
+}
+
+void UiFlow::closeWindow()
+{
+    if (mWindow != nullptr) {
+        mWindow->close();
+    }
+}

@@ -1,0 +1,138 @@
+#pragma once
+
+// The whole application in one process for end-to-end UI flows: the real AppCore and the
+// real QML root (qrc:/OVUI/main.qml) under Xvfb, against an in-process simulated pump on a
+// pseudo-terminal. A flow finds items by objectName, clicks and types with QTest on the
+// window, reads what the pump received from the recorded requests, and saves a picture of
+// the window at each step.
+//
+// One flow per process (the core's singletons live once per run): each test function of a
+// flow binary is its own CTest entry (see CMakeLists.txt). A flow looks like
+//
+//     UiFlow flow;
+//     QVERIFY(flow.start());                  // window shown, scanning, no pump yet
+//     flow.pump().device().setVersion(...);   // shape the pump before plugging it in
+//     QVERIFY(flow.plugIn());
+//     QVERIFY(flow.waitForMainScreen());
+//     flow.click("aboutBtn");
+//     flow.shot("about");
+//     QVERIFY(flow.waitForRequest(UiFlow::kPumpObject, 1, 0, UiFlow::kAck));
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <memory>
+
+#include "PumpDevice.h"
+#include "SimulatedPump.h"
+
+class AppCore;
+class QQmlApplicationEngine;
+
+namespace translations {
+class Translations;
+}
+
+class UiFlow : public QObject {
+    Q_OBJECT
+
+public:
+    // Protocol operations and objects a flow looks for on the wire.
+    static constexpr quint8 kGet = 0;
+    static constexpr quint8 kSet = 2;
+    static constexpr quint8 kReset = 5;
+    static constexpr quint8 kSub = 6;
+    static constexpr quint8 kAck = 9;
+    static constexpr quint8 kSessionObject = 0; // instance 0
+    static constexpr quint8 kStopSession = 3;   // a Set of it ends the session
+    static constexpr quint8 kPumpObject = 2;    // instance 1; attribute 0 acknowledges faults
+
+    // Generous: the flows share the machine with builds and other tests.
+    static constexpr int kConnectMs = 15000;
+    static constexpr int kStepMs = 5000;
+
+    UiFlow();
+    ~UiFlow() override;
+
+    UiFlow(const UiFlow&) = delete;
+    UiFlow& operator=(const UiFlow&) = delete;
+
+    // The simulated pump (the analogue profile, running on its current input), not yet
+    // plugged in: shape it freely before plugIn().
+    sim::SimulatedPump& pump() { return *mPump; }
+
+    // Builds the core and loads the window at 960 x 540; the search for a pump starts.
+    bool start();
+    QQuickWindow* window() const { return mWindow; }
+
+    // The pump's port appears (behind a fixed link that the application probes) or goes,
+    // as a USB cable is plugged in or pulled out.
+    bool plugIn();
+    void unplug();
+
+    // Items by objectName, anywhere under the window: pages, popups, loaded items.
+    QQuickItem* item(const QString& objectName) const;
+    QObject* object(const QString& objectName) const;
+    // The first visible item of that name.
+    QQuickItem* visibleItem(const QString& objectName) const;
+    QString text(const QString& objectName) const;
+
+    // Waits until the item is visible on screen and clicks its centre.
+    bool click(const QString& objectName);
+    bool clickAt(QQuickItem* item, QPointF local = QPointF(-1, -1));
+    void typeText(const QString& text);
+    void key(Qt::Key key);
+
+    bool waitForConnected(int timeoutMs = kConnectMs);
+    // The main screen is shown, its fade finished.
+    bool waitForMainScreen(int timeoutMs = kConnectMs);
+    bool waitForConnecting(int timeoutMs = kStepMs);
+    bool waitForVisible(const QString& objectName, int timeoutMs = kStepMs);
+    bool waitForText(const QString& objectName, const QString& text, int timeoutMs = kStepMs);
+
+    // What the pump received, in order.
+    const QList<sim::Request>& received() const { return mReceived; }
+    int countReceived(quint8 object, quint8 instance, quint8 attribute, quint8 operation) const;
+    bool waitForRequest(quint8 object, quint8 instance, quint8 attribute, quint8 operation, int timeoutMs = kStepMs);
+    void clearReceived() { mReceived.clear(); }
+
+    // Addresses the application asked the system to open; none is opened.
+    const QList<QUrl>& openedUrls() const { return mOpenedUrls; }
+
+    // Saves the window at 960 x 540 and at 1920 x 1080 as
+    // <build>/e2e-shots/<flow>/<locale>/<size>/<NN>-<name>.png; the window returns to
+    // the size it had.
+    void shot(const QString& name);
+
+    // Closes the window as the user does.
+    void closeWindow();
+
+public slots:
+    // The application's link opener (QDesktopServices): records, opens nothing.
+    void openUrl(const QUrl& url);
+
+private:
+    void collect(QObject* object, QList<QObject*>& found, const QString& name) const;
+    bool saveWindow(const QString& path);
+    void settle();
+
+    std::unique_ptr<sim::SimulatedPump> mPump;
+    QTemporaryDir mLinkDir;
+    QString mLinkPath;
+    std::unique_ptr<translations::Translations> mTranslations;
+    std::unique_ptr<AppCore> mCore;
+    std::unique_ptr<QQmlApplicationEngine> mEngine;
+    QPointer<QQuickWindow> mWindow;
+    QList<sim::Request> mReceived;
+    QList<QUrl> mOpenedUrls;
+    QString mShotDir;
+    int mShotNumber = 0;
+};

@@ -1,0 +1,300 @@
+// The application window end to end: start-up, the main screen with the live status
+// panel, a version mismatch, unplugging, faults, About, and closing.
+
+#include <QtTest>
+
+#include <QQuickWindow>
+#include <QRegularExpression>
+
+#include "Bytes.h"
+#include "PumpProfiles.h"
+#include "PumpSim.h"
+#include "UiFlow.h"
+
+class TestE2eWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsWithoutPump();
+    void showsAFoundPump();
+    void opensOnMaintenanceWhenVersionsDiffer();
+    void unplugAndPlugBack();
+    void faultRaisedAndCleared();
+    void aboutOverlay();
+    void pumpTextIsNeverALink();
+    void closingStopsTheSession();
+};
+
+namespace {
+
+QString secondaryText(UiFlow& flow, const QString& row)
+{
+    QObject* object = flow.object(row);
+    return object != nullptr ? object->property("secondaryText").toString() : QStringLiteral("<no %1>").arg(row);
+}
+
+// "123.4 RPM", "4,0 mA": a number in the test's locale, then the unit.
+double leadingNumber(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^-?[0-9.,]+"));
+    const QRegularExpressionMatch match = number.match(text);
+    bool ok = false;
+    const double value = QLocale().toDouble(match.captured(0), &ok);
+    return ok ? value : qQNaN();
+}
+
+QQuickItem* childNamed(QQuickItem* parent, const char* name)
+{
+    return parent != nullptr ? parent->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
+}
+
+} // namespace
+
+void TestE2eWindow::startsWithoutPump()
+{
+    UiFlow flow;
+    QVERIFY(flow.start());
+    QQuickWindow* window = flow.window();
+    QCOMPARE(window->size(), QSize(960, 540));
+    QCOMPARE(window->title(), QString());
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Orvane Link (V1.18.0)"));
+    QCOMPARE(window->minimumSize(), QSize(960, 540));
+
+    // Blank first, then "CONNECTING", blinking for as long as no pump answers.
+    QVERIFY(flow.waitForVisible(QStringLiteral("blankPage"), 2000));
+    QVERIFY(flow.waitForConnecting());
+    QCOMPARE(flow.text(QStringLiteral("connectingText")), QStringLiteral("CONNECTING"));
+    QQuickItem* label = flow.item(QStringLiteral("connectingLabel"));
+    QVERIFY(label != nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(label->opacity() < 0.2, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(label->opacity() > 0.8, 5000);
+    flow.shot(QStringLiteral("connecting"));
+    QVERIFY(flow.item(QStringLiteral("mainScreen")) == nullptr);
+    QVERIFY(flow.item(QStringLiteral("connectedPage")) == nullptr);
+}
+
+void TestE2eWindow::showsAFoundPump()
+{
+    UiFlow flow;
+    QVERIFY(flow.start());
+    QVERIFY(flow.waitForConnecting());
+    QVERIFY(flow.plugIn());
+
+    QVERIFY(flow.waitForConnected());
+    QCOMPARE(flow.text(QStringLiteral("connectedText")), QStringLiteral("CONNECTED"));
+    QVERIFY(flow.waitForText(QStringLiteral("softwareVersionText"), QStringLiteral("Pump software version 1.18.0")));
+    flow.shot(QStringLiteral("connected"));
+
+    QVERIFY(flow.waitForMainScreen());
+    QObject* tabs = flow.object(QStringLiteral("mainTabs"));
+    QVERIFY(tabs != nullptr);
+    QCOMPARE(tabs->property("activeIndex").toInt(), 0);
+    QTRY_VERIFY(tabs->property("warningCircles").toList().isEmpty());
+
+    // The status rows fill from the running pump (its current input drives it).
+    QTRY_VERIFY_WITH_TIMEOUT(leadingNumber(secondaryText(flow, QStringLiteral("speedStatus"))) > 1.0, 10000);
+    QVERIFY(secondaryText(flow, QStringLiteral("speedStatus")).endsWith(QStringLiteral(" RPM")));
+    QTRY_COMPARE(secondaryText(flow, QStringLiteral("directionStatus")), QStringLiteral("Clockwise"));
+    QTRY_VERIFY_WITH_TIMEOUT(secondaryText(flow, QStringLiteral("controlStatus")).endsWith(QStringLiteral(" mA")), 5000);
+    const double milliamperes = leadingNumber(secondaryText(flow, QStringLiteral("controlStatus")));
+    QVERIFY2(milliamperes >= 3.0 && milliamperes <= 21.0, qPrintable(secondaryText(flow, QStringLiteral("controlStatus"))));
+    QTRY_VERIFY(leadingNumber(secondaryText(flow, QStringLiteral("supplyStatus"))) > 20.0);
+    QVERIFY(secondaryText(flow, QStringLiteral("supplyStatus")).endsWith(QStringLiteral("V")));
+    QTRY_VERIFY(leadingNumber(secondaryText(flow, QStringLiteral("powerUsageStatus"))) > 0.0);
+    QTRY_VERIFY(QStringList({QStringLiteral("Run"), QStringLiteral("Brake")})
+                    .contains(secondaryText(flow, QStringLiteral("motorStatus"))));
+    QCOMPARE(secondaryText(flow, QStringLiteral("guardStatus")), QStringLiteral("Closed"));
+    QTRY_VERIFY(secondaryText(flow, QStringLiteral("temperatureStatus")).endsWith(QStringLiteral("°C")));
+    QVERIFY(leadingNumber(secondaryText(flow, QStringLiteral("temperatureStatus"))) > 0.0);
+    QCOMPARE(secondaryText(flow, QStringLiteral("primeStatus")), QStringLiteral("Inactive"));
+    // One decimal, in the locale's own separator.
+    const QString decimal = QLocale().decimalPoint();
+    QVERIFY2(secondaryText(flow, QStringLiteral("supplyStatus")).contains(decimal),
+             qPrintable(secondaryText(flow, QStringLiteral("supplyStatus"))));
+    QCOMPARE(flow.object(QStringLiteral("leftScreen"))->property("state").toString(), QStringLiteral("default"));
+    flow.shot(QStringLiteral("main-screen"));
+
+    // The panel asked for the live values.
+    QVERIFY(flow.countReceived(UiFlow::kPumpObject, 1, sim::PumpSim::kCoverOpen, UiFlow::kSub) > 0);
+}
+
+void TestE2eWindow::opensOnMaintenanceWhenVersionsDiffer()
+{
+    UiFlow flow;
+    flow.pump().device().setVersion(1, 17, 2);
+    QVERIFY(flow.start());
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForText(QStringLiteral("softwareVersionText"), QStringLiteral("Pump software version 1.17.2"),
+                             UiFlow::kConnectMs));
+    QVERIFY(flow.waitForMainScreen());
+    QObject* tabs = flow.object(QStringLiteral("mainTabs"));
+    QVERIFY(tabs != nullptr);
+    QTRY_COMPARE(tabs->property("activeIndex").toInt(), 2);
+    QCOMPARE(tabs->property("warningCircles").toList(), QVariantList({2}));
+    flow.shot(QStringLiteral("maintenance-with-dot"));
+
+    // The user's choice of tab stays; the dot stays with the mismatch.
+    auto* tabsItem = qobject_cast<QQuickItem*>(tabs);
+    QVERIFY(flow.clickAt(tabsItem, QPointF(tabsItem->width() / 6, 16)));
+    QTRY_COMPARE(tabs->property("activeIndex").toInt(), 0);
+    QCOMPARE(tabs->property("warningCircles").toList(), QVariantList({2}));
+    flow.shot(QStringLiteral("control-tab-dot-stays"));
+}
+
+void TestE2eWindow::unplugAndPlugBack()
+{
+    UiFlow flow;
+    QVERIFY(flow.start());
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen());
+    QPointer<QQuickItem> first = flow.item(QStringLiteral("mainScreen"));
+    QVERIFY(!first.isNull());
+
+    flow.unplug();
+    // The main screen goes at once with the connection; "CONNECTING" follows.
+    QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), 10000);
+    QVERIFY(flow.item(QStringLiteral("connectedPage")) == nullptr);
+    QVERIFY(flow.waitForConnecting());
+    flow.shot(QStringLiteral("unplugged"));
+
+    flow.clearReceived();
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen());
+    QQuickItem* second = flow.item(QStringLiteral("mainScreen"));
+    QVERIFY(second != nullptr);
+    QVERIFY(first.isNull());
+    // The new main screen subscribes afresh.
+    QVERIFY(flow.waitForRequest(UiFlow::kPumpObject, 1, sim::PumpSim::kCoverOpen, UiFlow::kSub));
+    flow.shot(QStringLiteral("plugged-back"));
+}
+
+void TestE2eWindow::faultRaisedAndCleared()
+{
+    UiFlow flow;
+    QVERIFY(flow.start());
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen());
+    QObject* panel = flow.object(QStringLiteral("leftScreen"));
+    QVERIFY(panel != nullptr);
+    QVERIFY(flow.item(QStringLiteral("clearFaultsBtn")) != nullptr);
+    QVERIFY(!flow.item(QStringLiteral("clearFaultsBtn"))->isVisible());
+
+    QVERIFY(sim::PumpSim::raiseFault(flow.pump().device().store(), 1));
+    QTRY_COMPARE_WITH_TIMEOUT(panel->property("state").toString(), QStringLiteral("error"), 5000);
+    QVERIFY(flow.waitForVisible(QStringLiteral("faultStatusRow")));
+    QCOMPARE(flow.visibleItem(QStringLiteral("faultStatusRow"))->property("primaryText").toString(),
+             QStringLiteral("Overvoltage"));
+    QVERIFY(flow.visibleItem(QStringLiteral("horizontalBar9")) != nullptr);
+    QVERIFY(flow.waitForVisible(QStringLiteral("clearFaultsBtn")));
+    flow.shot(QStringLiteral("fault-raised"));
+
+    flow.clearReceived();
+    QVERIFY(flow.click(QStringLiteral("clearFaultsBtn")));
+    QObject* snackbar = flow.object(QStringLiteral("faultClearedSnackbar"));
+    QVERIFY(snackbar != nullptr);
+    QTRY_VERIFY(snackbar->property("opened").toBool());
+    QCOMPARE(snackbar->property("text").toString(), QStringLiteral("Faults Cleared"));
+    flow.shot(QStringLiteral("faults-cleared"));
+    QVERIFY(flow.waitForRequest(UiFlow::kPumpObject, 1, sim::PumpSim::kFaultAcknowledge, UiFlow::kAck));
+    QCOMPARE(flow.countReceived(UiFlow::kPumpObject, 1, sim::PumpSim::kFaultAcknowledge, UiFlow::kAck), 1);
+
+    // The pump's next report clears the row, the button and the error state.
+    QTRY_COMPARE_WITH_TIMEOUT(panel->property("state").toString(), QStringLiteral("default"), 5000);
+    QTRY_VERIFY(flow.visibleItem(QStringLiteral("faultStatusRow")) == nullptr);
+    QTRY_VERIFY(!flow.item(QStringLiteral("clearFaultsBtn"))->isVisible());
+    QTRY_VERIFY(!snackbar->property("visible").toBool());
+    flow.shot(QStringLiteral("fault-gone"));
+}
+
+void TestE2eWindow::aboutOverlay()
+{
+    UiFlow flow;
+    const sim::PumpProfile profile = sim::PumpProfile::analoguePump();
+    QVERIFY(flow.start());
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen());
+
+    QVERIFY(flow.click(QStringLiteral("aboutBtn")));
+    QObject* overlay = flow.object(QStringLiteral("aboutAppOverlay"));
+    QVERIFY(overlay != nullptr);
+    QTRY_VERIFY(overlay->property("opened").toBool());
+    QTRY_COMPARE(secondaryText(flow, QStringLiteral("productRow")), QString::fromUtf8(profile.productDescription));
+    QCOMPARE(secondaryText(flow, QStringLiteral("partNumberRow")), QString::fromUtf8(profile.partNumber));
+    QCOMPARE(secondaryText(flow, QStringLiteral("serialNumberRow")), QString::fromUtf8(profile.serialNumber));
+    const QStringList attributions = {QStringLiteral("minizipRow"), QStringLiteral("zlibRow"), QStringLiteral("qtRow"),
+                                      QStringLiteral("notoSansRow")};
+    for (const QString& row : attributions) {
+        QVERIFY2(secondaryText(flow, row).contains(QStringLiteral("<a href='https://")), qPrintable(row));
+    }
+    QVERIFY(flow.text(QStringLiteral("eulaTextBox")).contains(QStringLiteral("licence agreement")));
+    flow.shot(QStringLiteral("about"));
+
+    // "View license" opens its page and the overlay stays.
+    QQuickItem* link = childNamed(flow.item(QStringLiteral("zlibRow")), "secondaryTextBox");
+    QVERIFY(link != nullptr);
+    QVERIFY(flow.clickAt(link, QPointF(link->width() - 4, link->height() / 2)));
+    QTRY_COMPARE(flow.openedUrls().size(), 1);
+    QCOMPARE(flow.openedUrls().constFirst(), QUrl(QStringLiteral("https://zlib.net/zlib_license.html")));
+    QVERIFY(overlay->property("opened").toBool());
+
+    // A second "About" shows the same overlay again.
+    flow.key(Qt::Key_Escape);
+    if (overlay->property("opened").toBool()) {
+        // Without keyboard focus in the overlay Escape may not reach it; a press outside does.
+        QVERIFY(flow.clickAt(flow.window()->contentItem(), QPointF(4, 4)));
+    }
+    QTRY_VERIFY(!overlay->property("visible").toBool());
+    QVERIFY(flow.click(QStringLiteral("aboutBtn")));
+    QTRY_VERIFY(overlay->property("opened").toBool());
+    QCOMPARE(flow.object(QStringLiteral("aboutAppOverlay")), overlay);
+}
+
+void TestE2eWindow::pumpTextIsNeverALink()
+{
+    UiFlow flow;
+    sim::PumpProfile profile = sim::PumpProfile::analoguePump();
+    profile.serialNumber = "<a href=file:///etc/passwd>S</a>";
+    profile.productDescription = "<b>Pump</b><img src=\"http://example.invalid/x.png\">";
+    flow.pump().device().setProfile(profile);
+    QVERIFY(flow.start());
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen());
+    QVERIFY(flow.click(QStringLiteral("aboutBtn")));
+    QTRY_COMPARE(secondaryText(flow, QStringLiteral("serialNumberRow")), QString::fromUtf8(profile.serialNumber));
+
+    QQuickItem* serial = childNamed(flow.item(QStringLiteral("serialNumberRow")), "secondaryTextBox");
+    QVERIFY(serial != nullptr);
+    QCOMPARE(serial->property("textFormat").toInt(), int(Qt::PlainText));
+    QCOMPARE(serial->property("text").toString(), QString::fromUtf8(profile.serialNumber));
+    // Drawn as its characters: as wide as the whole markup, not as one letter.
+    QVERIFY(serial->property("contentWidth").toReal() > 100);
+    QQuickItem* product = childNamed(flow.item(QStringLiteral("productRow")), "secondaryTextBox");
+    QVERIFY(product != nullptr);
+    QCOMPARE(product->property("textFormat").toInt(), int(Qt::PlainText));
+    flow.shot(QStringLiteral("markup-shown-as-text"));
+
+    QVERIFY(flow.clickAt(serial));
+    QVERIFY(flow.clickAt(serial, QPointF(serial->width() - 3, serial->height() / 2)));
+    QTest::qWait(300);
+    QVERIFY2(flow.openedUrls().isEmpty(), qPrintable(flow.openedUrls().value(0).toString()));
+}
+
+void TestE2eWindow::closingStopsTheSession()
+{
+    UiFlow flow;
+    QVERIFY(flow.start());
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen());
+    QVERIFY(flow.pump().device().sessionActive());
+    flow.shot(QStringLiteral("before-close"));
+
+    flow.clearReceived();
+    flow.closeWindow();
+    // The window goes at once; the stop request follows on the wire.
+    QVERIFY(!flow.window()->isVisible());
+    QVERIFY(flow.waitForRequest(UiFlow::kSessionObject, 0, UiFlow::kStopSession, UiFlow::kSet, 10000));
+    QTRY_VERIFY_WITH_TIMEOUT(!flow.pump().device().sessionActive(), 5000);
+}
+
+QTEST_MAIN(TestE2eWindow)
+#include "tst_e2e_window.moc"

@@ -1,0 +1,163 @@
+import QtQuick
+import QtTest
+import contents
+import cpp.PumpDetailsController 1.0
+import cpp.PumpValuesController 1.0
+import cpp.PumpFaultsSortFilterProxyModel 1.0
+
+Item {
+    id: root
+    width: 960
+    height: 540
+
+    Component {
+        id: mainScreenComponent
+        MainScreen {
+            anchors.fill: parent
+            needNewPumpFirmware: Qt.application.version !== PumpDetailsController.appVersion
+        }
+    }
+
+    TestCase {
+        name: "MainScreen"
+        when: windowShown
+
+        property var screen: null
+
+        function initTestCase() {
+            Qt.application.version = "1.18.0"
+        }
+
+        function init() {
+            failOnWarning(/Binding loop/)
+            PumpDetailsController.report("appVersion", "1.18.0")
+            PumpValuesController.report("pumpCoverOpen", false)
+            PumpValuesController.clearCalls()
+            PumpFaultsSortFilterProxyModel.reset()
+        }
+
+        function cleanup() {
+            Window.window.width = 960
+            Window.window.height = 540
+        }
+
+        function make() {
+            screen = createTemporaryObject(mainScreenComponent, root)
+            verify(screen !== null)
+            waitForRendering(screen)
+            return screen
+        }
+        function child(name) { return findChild(screen, name) }
+
+        function test_tabAndDotFollowTheVersions_data() {
+            return [{ tag: "equal", version: "1.18.0", tab: 0, dots: [] },
+                    { tag: "different", version: "1.17.2", tab: 2, dots: [2] },
+                    { tag: "not yet known", version: "0.0.0", tab: 2, dots: [2] }]
+        }
+        function test_tabAndDotFollowTheVersions(data) {
+            PumpDetailsController.report("appVersion", data.version)
+            make()
+            var tabs = child("mainTabs")
+            compare(tabs.activeIndex, data.tab)
+            compare(tabs.warningCircles, data.dots)
+            TestRig.saveImage(grabImage(root), "mainscreen-version-" + data.tag.replace(/ /g, "-") + "-960x540")
+        }
+
+        // Details arriving later turn the screen to Control and drop the dot, until the user picks a tab.
+        function test_matchingDetailsLaterMoveToControl() {
+            PumpDetailsController.report("appVersion", "0.0.0")
+            make()
+            var tabs = child("mainTabs")
+            compare(tabs.activeIndex, 2)
+            PumpDetailsController.report("appVersion", "1.18.0")
+            compare(tabs.activeIndex, 0)
+            compare(tabs.warningCircles, [])
+        }
+
+        function test_tabClickEndsTheBinding() {
+            PumpDetailsController.report("appVersion", "1.17.2")
+            make()
+            var tabs = child("mainTabs")
+            compare(tabs.activeIndex, 2)
+            // The first tab label sits at the left of the frame's top row.
+            mouseClick(tabs, tabs.width / 6, 16)
+            compare(tabs.activeIndex, 0)
+            PumpDetailsController.report("appVersion", "1.18.0")
+            PumpDetailsController.report("appVersion", "1.17.0")
+            compare(tabs.activeIndex, 0)
+            compare(tabs.warningCircles, [2])
+        }
+
+        function test_sidePanelState_data() {
+            return [{ tag: "fault and cover open", fault: true, cover: true, state: "error" },
+                    { tag: "fault", fault: true, cover: false, state: "error" },
+                    { tag: "cover open", fault: false, cover: true, state: "warning" },
+                    { tag: "neither", fault: false, cover: false, state: "default" }]
+        }
+        function test_sidePanelState(data) {
+            make()
+            PumpFaultsSortFilterProxyModel.setFaults([data.fault, false, false, false, false, false, false])
+            PumpValuesController.report("pumpCoverOpen", data.cover)
+            compare(child("leftScreen").state, data.state)
+            waitForRendering(screen)
+            TestRig.saveImage(grabImage(root), "mainscreen-panel-" + data.tag.replace(/ /g, "-") + "-960x540")
+        }
+
+        function test_clearFaultsButton() {
+            make()
+            var clear = child("clearFaultsBtn")
+            var about = child("aboutBtn")
+            var status = child("pumpStatus")
+            verify(!clear.visible)
+            var tallStatus = status.height
+            PumpFaultsSortFilterProxyModel.setFaults([false, false, true, false, false, false, false])
+            verify(clear.visible)
+            tryCompare(clear, "height", about.height)
+            tryVerify(function () { return status.height < tallStatus })
+            // Shorter by the button and one spacing of the column.
+            compare(tallStatus - status.height, clear.height + child("btnContainer").spacing)
+
+            mouseClick(clear)
+            compare(PumpValuesController.callsOf("acknowledgeFaults").length, 1)
+            var snackbar = findChild(screen, "faultClearedSnackbar")
+            tryVerify(function () { return snackbar.opened })
+            compare(snackbar.text, "Faults Cleared")
+            TestRig.saveImage(grabImage(root), "mainscreen-faults-cleared-960x540")
+            // Only the pump's next report takes the button away.
+            verify(clear.visible)
+            PumpFaultsSortFilterProxyModel.setFaults([false, false, false, false, false, false, false])
+            verify(!clear.visible)
+            tryVerify(function () { return !snackbar.visible }, 3000)
+        }
+
+        function test_aboutOpensOneOverlay() {
+            make()
+            var loader = child("aboutAppOverlayLoader")
+            compare(loader.item, null)
+            mouseClick(child("aboutBtn"))
+            var overlay = loader.item
+            verify(overlay !== null)
+            tryVerify(function () { return overlay.opened })
+            overlay.close()
+            tryVerify(function () { return !overlay.visible })
+            mouseClick(child("aboutBtn"))
+            compare(loader.item, overlay)
+            tryVerify(function () { return overlay.opened })
+            overlay.close()
+            tryVerify(function () { return !overlay.visible })
+        }
+
+        function test_galleryAtFullHd() {
+            Window.window.width = 1920
+            Window.window.height = 1080
+            root.width = 1920
+            root.height = 1080
+            PumpFaultsSortFilterProxyModel.setFaults([true, false, false, false, true, false, false])
+            make()
+            waitForRendering(screen)
+            TestRig.saveImage(grabImage(root), "mainscreen-faults-1920x1080")
+            root.width = 960
+            root.height = 540
+        }
+    }
+}

@@ -1,0 +1,189 @@
+import QtQuick
+import QtTest
+import contents
+import cpp.PumpSessionController 1.0
+import cpp.PumpDetailsController 1.0
+
+Item {
+    id: root
+    width: 960
+    height: 540
+
+    Component {
+        id: startUpComponent
+        StartUp { anchors.fill: parent }
+    }
+
+    TestCase {
+        name: "StartUp"
+        when: windowShown
+
+        property var startUp: null
+
+        function initTestCase() {
+            Qt.application.version = "1.18.0"
+        }
+
+        function init() {
+            failOnWarning(/Binding loop/)
+            PumpSessionController.report("pumpConnected", false)
+            PumpDetailsController.report("appVersion", "1.18.0")
+            PumpSessionController.clearCalls()
+            startUp = createTemporaryObject(startUpComponent, root)
+            verify(startUp !== null)
+        }
+
+        function stack() { return findChild(startUp, "appStackView") }
+        function timer(name) { return findChild(startUp, name) }
+
+        // The pages on the stack, bottom first, by name.
+        function pages() {
+            var names = []
+            var view = stack()
+            for (var i = 0; i < view.depth; ++i)
+                names.push(view.get(i, 0 /* DontLoad */).objectName)
+            return names
+        }
+        function topPage() { return stack().currentItem ? stack().currentItem.objectName : "" }
+        function waitForTop(name, timeout) { tryVerify(function () { return topPage() === name }, timeout || 3000, "top page " + name) }
+
+        function connectAndShowMain() {
+            waitForTop("connectingPage")
+            PumpSessionController.report("pumpConnected", true)
+            waitForTop("mainPage")
+        }
+
+        function test_startsBlankThenConnecting() {
+            compare(startUp.state, "connecting")
+            compare(pages(), ["blankPage"])
+            verify(timer("showConnectingScreen").running)
+            waitForTop("connectingPage")
+            compare(pages(), ["blankPage", "connectingPage"])
+            waitForRendering(startUp)
+            TestRig.saveImage(grabImage(root), "startup-connecting-960x540")
+        }
+
+        function test_connectShowsConnectedThenMain() {
+            waitForTop("connectingPage")
+            PumpSessionController.report("pumpConnected", true)
+            compare(topPage(), "connectedPage")
+            verify(timer("showMainApp").running)
+            var version = findChild(stack().currentItem, "softwareVersionText")
+            compare(version.text, "Pump software version 1.18.0")
+            wait(400) // past the 300 ms fade, for the picture
+            TestRig.saveImage(grabImage(root), "startup-connected-960x540")
+            waitForTop("mainPage")
+            compare(pages(), ["blankPage", "connectingPage", "connectedPage", "mainPage"])
+        }
+
+        // The session re-announces the connection on every report: nothing is pushed again.
+        function test_repeatedReportsPushNothing_data() {
+            return [{ tag: "while connecting", connected: false },
+                    { tag: "while connected", connected: true }]
+        }
+        function test_repeatedReportsPushNothing(data) {
+            if (data.connected)
+                connectAndShowMain()
+            else
+                waitForTop("connectingPage")
+            var before = pages()
+            for (var i = 0; i < 3; ++i)
+                PumpSessionController.report("pumpConnected", data.connected)
+            compare(pages(), before)
+            verify(!timer("showMainApp").running)
+            verify(!timer("showConnectingScreen").running)
+        }
+
+        function test_disconnectRemovesMainScreenAtOnce() {
+            connectAndShowMain()
+            var main = findChild(stack().currentItem, "mainScreen")
+            verify(main !== null)
+            PumpSessionController.report("pumpConnected", false)
+            compare(pages(), ["blankPage"])
+            waitForTop("connectingPage")
+            compare(pages(), ["blankPage", "connectingPage"])
+        }
+
+        // Disconnected within 800 ms of connecting (also during the fade): no main screen follows.
+        function test_disconnectBeforeMainScreen_data() {
+            return [{ tag: "at once", after: 0 }, { tag: "during the fade", after: 150 }]
+        }
+        function test_disconnectBeforeMainScreen(data) {
+            waitForTop("connectingPage")
+            PumpSessionController.report("pumpConnected", true)
+            if (data.after > 0)
+                wait(data.after)
+            PumpSessionController.report("pumpConnected", false)
+            verify(!timer("showMainApp").running)
+            compare(pages(), ["blankPage"])
+            // "CONNECTING" comes 800 ms after the disconnection, so later than a main screen would have.
+            waitForTop("connectingPage")
+            compare(pages(), ["blankPage", "connectingPage"])
+        }
+
+        // Reconnected within 800 ms of disconnecting: "CONNECTING" never covers "CONNECTED".
+        function test_reconnectBeforeConnectingPage() {
+            connectAndShowMain()
+            PumpSessionController.report("pumpConnected", false)
+            PumpSessionController.report("pumpConnected", true)
+            verify(!timer("showConnectingScreen").running)
+            compare(pages(), ["blankPage", "connectedPage"])
+            waitForTop("mainPage")
+            compare(pages(), ["blankPage", "connectedPage", "mainPage"])
+        }
+
+        // A connection before the connecting page is shown (the first port held the pump).
+        function test_connectBeforeConnectingPage() {
+            compare(pages(), ["blankPage"])
+            PumpSessionController.report("pumpConnected", true)
+            verify(!timer("showConnectingScreen").running)
+            waitForTop("mainPage")
+            compare(pages(), ["blankPage", "connectedPage", "mainPage"])
+        }
+
+        function test_reconnectBuildsANewMainScreen() {
+            connectAndShowMain()
+            var first = findChild(stack().currentItem, "mainScreen")
+            PumpSessionController.report("pumpConnected", false)
+            tryVerify(function () { return topPage() === "connectingPage" }, 3000)
+            PumpSessionController.report("pumpConnected", true)
+            waitForTop("mainPage")
+            var second = findChild(stack().currentItem, "mainScreen")
+            verify(second !== null)
+            verify(first !== second)
+        }
+
+        function test_needNewPumpFirmware_data() {
+            return [{ tag: "equal", version: "1.18.0", expected: false },
+                    { tag: "older pump", version: "1.17.2", expected: true },
+                    { tag: "details not yet in", version: "0.0.0", expected: true },
+                    { tag: "longer text", version: "1.18.0.1", expected: true }]
+        }
+        function test_needNewPumpFirmware(data) {
+            PumpDetailsController.report("appVersion", data.version)
+            connectAndShowMain()
+            var main = findChild(stack().currentItem, "mainScreen")
+            compare(main.needNewPumpFirmware, data.expected)
+            // It follows the pump's version live.
+            PumpDetailsController.report("appVersion", data.expected ? "1.18.0" : "1.17.2")
+            compare(main.needNewPumpFirmware, !data.expected)
+        }
+
+        function test_lozengeFollowsTheVersionText_data() {
+            return [{ tag: "short", version: "1", wide: false },
+                    { tag: "long", version: "1.18.0 build 2026-12-14 (release candidate)", wide: true }]
+        }
+        function test_lozengeFollowsTheVersionText(data) {
+            PumpDetailsController.report("appVersion", data.version)
+            waitForTop("connectingPage")
+            PumpSessionController.report("pumpConnected", true)
+            var lozenge = findChild(stack().currentItem, "connectedLozenge")
+            var text = findChild(stack().currentItem, "softwareVersionText")
+            tryVerify(function () { return lozenge.width > 0 })
+            if (data.wide)
+                compare(lozenge.width, text.implicitWidth + 66)
+            else
+                compare(lozenge.width, 230)
+        }
+    }
+}
