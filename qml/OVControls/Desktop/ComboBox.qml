@@ -54,6 +54,8 @@ T.ComboBox {
     }
 
     indicator: SvgImg {
+        // Lies over the end of the content area, so it is drawn above an editable field.
+        z: 1
         x: comboBoxRoot.mirrored ? comboBoxRoot.leftPadding : comboBoxRoot.width - width - comboBoxRoot.rightPadding
         y: comboBoxRoot.topPadding + (comboBoxRoot.availableHeight - height) / 2
         width: 18

@@ -117,17 +117,18 @@ Item {
 
     Component {
         id: combos
-        Row {
+        Grid {
+            columns: 4
             spacing: 20 * root.s
             padding: 20 * root.s
+            ComboBox { model: ["Head A", "Head B", "Head C"] }
+            ComboBox { model: ["Disabled"]; enabled: false }
+            ComboBox { model: ["Flat"]; flat: true }
             ComboBox {
                 objectName: "openCombo"
                 model: ["First", "Second", "Third", "Fourth"]
                 itemSelectedIndex: 1
             }
-            ComboBox { model: ["Head A", "Head B", "Head C"] }
-            ComboBox { model: ["Disabled"]; enabled: false }
-            ComboBox { model: ["Flat"]; flat: true }
             ComboBox { model: ["Editable"]; editable: true }
         }
     }
