@@ -263,6 +263,10 @@ def check_cutout(name, parts, step=0.125):
 
 
 def svg(width, height, paths, fill=INK, digits=2):
+    for path in paths:
+        x0, y0, x1, y1 = bbox([pt for poly in path for pt in poly])
+        if x0 < 0 or y0 < 0 or x1 > width or y1 > height:
+            raise SystemExit(f"a drawing leaves its {width} x {height} view box: {x0:.1f} {y0:.1f} {x1:.1f} {y1:.1f}")
     body = "".join(f'<path d="{path_data(p, digits)}"/>' for p in paths)
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
             f'viewBox="0 0 {width} {height}" fill="{fill}">{body}</svg>\n')
@@ -402,9 +406,9 @@ class Wordmark:
 def logo_maker():
     """The maker's logo, Orvane: mark and name in one row; 240 x 89."""
     W, H = 240, 89
-    d = 76
-    wm = Wordmark(28)
-    gap = 12
+    d = 70
+    wm = Wordmark(26)
+    gap = 10
     total = d + gap + wm.width("ORVANE")
     x0 = (W - total) / 2
     paths = mark(x0 + d / 2, H / 2, d)
@@ -415,7 +419,7 @@ def logo_maker():
 def logo_link_large():
     """The product's logo, Orvane Link, large: the mark over the name; 240 x 101."""
     W, H = 240, 101
-    wm = Wordmark(27)
+    wm = Wordmark(25)
     text_w = wm.width("ORVANE LINK")
     d = 62
     gap = 10
@@ -428,15 +432,16 @@ def logo_link_large():
 def logo_link_medium():
     """The product's logo, Orvane Link, medium: the mark beside the name in two lines; 240 x 58."""
     W, H = 240, 58
-    wm = Wordmark(24)
+    wm = Wordmark(23)
     line_gap = 10
-    d = 58
+    d = 56
     gap = 12
     text_w = wm.width("ORVANE")
     x0 = (W - (d + gap + text_w)) / 2
+    top = (H - (2 * wm.h + line_gap)) / 2
     paths = mark(x0 + d / 2, H / 2, d)
-    paths += wm.draw("ORVANE", x0 + d + gap, 0)
-    paths += wm.draw("LINK", x0 + d + gap, wm.h + line_gap)
+    paths += wm.draw("ORVANE", x0 + d + gap, top)
+    paths += wm.draw("LINK", x0 + d + gap, top + wm.h + line_gap)
     return W, H, paths
 
 

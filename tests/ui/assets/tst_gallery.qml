@@ -3,22 +3,13 @@ import QtTest
 import OVConstants
 import OVResources.PumpHead
 import RERar
+import "iconnames.js" as IconNames
 
 // A contact sheet of every icon, logo and picture, as the screens use them, for the eye.
 Item {
     id: root
     width: 1200
     height: sheet.implicitHeight
-
-    function iconNames() {
-        let names = []
-        for (const key in OVIcons) {
-            const value = OVIcons[key]
-            if (typeof value === "string" && value.startsWith(":icons/"))
-                names.push(key)
-        }
-        return names.sort()
-    }
 
     Rectangle {
         anchors.fill: parent
@@ -34,7 +25,7 @@ Item {
             width: root.width - 24
             spacing: 8
             Repeater {
-                model: root.iconNames()
+                model: IconNames.names
                 delegate: Column {
                     id: cell
                     readonly property string name: modelData

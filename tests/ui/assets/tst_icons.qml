@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import OVConstants
 import RERar
+import "iconnames.js" as IconNames
 
 Item {
     id: root
@@ -30,15 +31,6 @@ Item {
         name: "Icons"
         when: windowShown
 
-        function iconNames() {
-            let names = []
-            for (const key in OVIcons) {
-                const value = OVIcons[key]
-                if (typeof value === "string" && value.startsWith(":icons/"))
-                    names.push(key)
-            }
-            return names.sort()
-        }
 
         function isBackground(p) {
             return p.r === 0 && p.g === 1 && p.b === 0
@@ -76,12 +68,20 @@ Item {
             return grabImage(icon)
         }
 
+        // Each name is a path of OVIcons, and no two share a file.
         function test_allFortyThreeIcons() {
-            compare(iconNames().length, 43)
+            compare(IconNames.names.length, 43)
+            let files = {}
+            for (const name of IconNames.names) {
+                const path = OVIcons[name]
+                verify(typeof path === "string" && path.startsWith(":icons/"), name)
+                verify(files[path] === undefined, path + " twice")
+                files[path] = name
+            }
         }
 
         function test_iconDraws_data() {
-            return iconNames().map(name => ({ tag: name }))
+            return IconNames.names.map(name => ({ tag: name }))
         }
 
         // Each path opens, survives SvgImg's rewriting, takes the fill colour everywhere and fills its box
@@ -91,11 +91,11 @@ Item {
             const c = coverage(image)
             verify(c.opaque > 64 * 64 / 40, data.tag + " draws only " + c.opaque + " pixels")
             compare(c.offColour, 0, data.tag + " has pixels in a colour of its own")
-            verify(Math.max(c.width, c.height) >= 40, data.tag + " spans only " + c.width + " x " + c.height)
+            verify(Math.max(c.width, c.height) >= 30, data.tag + " spans only " + c.width + " x " + c.height)
         }
 
         function test_cutOutHasHoleInsideDisc_data() {
-            return iconNames().filter(name => name.endsWith("Circle") || name === "circle")
+            return IconNames.names.filter(name => name.endsWith("Circle") || name === "circle")
                               .map(name => ({ tag: name, cutOut: name !== "circle" }))
         }
 

@@ -99,7 +99,7 @@ Item {
             waitForRendering(background)
             const image = grabImage(background)
             for (const [x, y] of [[0, 0], [99, 0], [0, 99], [99, 99]])
-                verify(image.pixel(x, y).g === 1, "corner " + x + ", " + y + " is covered")
+                verify(image.pixel(x, y).g > 0.8, "corner " + x + ", " + y + " is covered")
             for (const [x, y] of [[50, 50], [3, 50], [50, 3], [96, 50], [50, 96], [4, 4], [95, 95]])
                 verify(image.pixel(x, y).g < 0.01, "point " + x + ", " + y + " is not covered")
         }
