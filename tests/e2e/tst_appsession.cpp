@@ -222,6 +222,7 @@ private:
     void removeLogConfig();
     // Waits until the simulator has been asked for the version and a session start.
     bool waitForSession(const Child& simulator) const;
+    bool waitForScanning();
     // Waits for the application to end, reading everyone's output meanwhile.
     bool waitForAppExit() const;
     QString diagnostics() const;
@@ -339,6 +340,21 @@ bool tst_AppSession::waitForSession(const Child& simulator) const
     return QTest::qWaitFor([&] { return simulator.requestCount(2, QStringLiteral("Set")) > 0; }, kConnectMs);
 }
 
+// The application is scanning once a device that never answers has been probed; the
+// device is gone again on return. A loaded machine may take seconds to get there.
+bool tst_AppSession::waitForScanning()
+{
+    Child* silent = startSimulator({QStringLiteral("--silent")});
+    if (silent == nullptr) {
+        return false;
+    }
+    const bool probed = QTest::qWaitFor(
+        [silent] { return silent->requestCount(1, QStringLiteral("Get")) > 0; }, kStartMs + kConnectMs);
+    silent->stop();
+    mSimulators.pop_back();
+    return probed && !QFileInfo::exists(mLink);
+}
+
 bool tst_AppSession::waitForAppExit() const
 {
     return QTest::qWaitFor([this] { return !mApp->running(); }, kExitMs);
@@ -400,8 +416,9 @@ void tst_AppSession::connects()
 void tst_AppSession::scansAgainAfterHangUp()
 {
     QVERIFY(startApp());
-    // Started after the application, so the 2 s count while the pump is found.
-    Child* simulator = startSimulator({QStringLiteral("--hang-up-after"), QStringLiteral("2")});
+    // Started once the application scans, so the 3 s count while the pump is found.
+    QVERIFY(waitForScanning());
+    Child* simulator = startSimulator({QStringLiteral("--hang-up-after"), QStringLiteral("3")});
     QVERIFY(simulator);
     QVERIFY(waitForSession(*simulator));
 
@@ -431,7 +448,8 @@ void tst_AppSession::scansAgainAfterHangUp()
 void tst_AppSession::reconnectsBehindTheSameLink()
 {
     QVERIFY(startApp());
-    Child* first = startSimulator({QStringLiteral("--hang-up-after"), QStringLiteral("2")});
+    QVERIFY(waitForScanning());
+    Child* first = startSimulator({QStringLiteral("--hang-up-after"), QStringLiteral("3")});
     QVERIFY(first);
     QVERIFY(waitForSession(*first));
     QTRY_VERIFY_WITH_TIMEOUT(!first->running(), kConnectMs);
