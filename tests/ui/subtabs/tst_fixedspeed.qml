@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import contents
 import cpp.PumpSpeedRangeController 1.0
@@ -143,10 +144,13 @@ Item {
             ]
         }
         function test_texts_set_from_outside(row) {
-            // A text the validator rejects never reaches the pump, even when no focus change
-            // pulled it to a limit.
+            // While the box holds the focus it pulls no text to a limit: a text the validator
+            // rejects must still never reach the pump.
             var page = makePage(30, 4000, 1000)
+            mouseClick(page.speedEdit)
+            tryVerify(function () { return page.speedEdit.inputTextBox.activeFocus })
             page.speedEdit.userInputText = d(row.text)
+            compare(page.speedEdit.acceptableInput, false)
             page.speedEdit.saveFunction()
             page.apply()
             compare(sent(), [])
