@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QSignalSpy>
 
 #include "AppCore.h"
 #include "Bytes.h"
@@ -192,6 +193,9 @@ bool UiFlow::click(const QString& objectName)
         qWarning("UiFlow: %s is not shown", qPrintable(objectName));
         return false;
     }
+    // Layouts place items when the window polishes before a frame: on a loaded machine an
+    // item may not be where it will be drawn until the next frame is out.
+    waitForFrame();
     return clickAt(visibleItem(objectName));
 }
 
@@ -282,6 +286,15 @@ void UiFlow::openUrl(const QUrl& url)
     mOpenedUrls.append(url);
 }
 
+void UiFlow::waitForFrame()
+{
+    QSignalSpy frames(mWindow.data(), &QQuickWindow::frameSwapped);
+    mWindow->update();
+    if (!frames.wait(kStepMs)) {
+        qWarning("UiFlow: no frame drawn");
+    }
+}
+
 void UiFlow::settle()
 {
     // Lets a click's consequences (bindings, a popup opening) reach the screen.
@@ -290,15 +303,20 @@ void UiFlow::settle()
 
 bool UiFlow::saveWindow(const QString& path)
 {
-    // Two frames, so that what the last event changed is on screen.
-    mWindow->requestUpdate();
-    QTest::qWait(100);
+    // What the last event changed is on screen after the next frame.
+    waitForFrame();
+    QTest::qWait(50);
     const QImage image = mWindow->grabWindow();
     if (image.isNull()) {
         qWarning("UiFlow: cannot grab the window");
         return false;
     }
-    return image.save(path);
+    // The simulated pump answers from this thread: let it catch up between the long steps, and
+    // compress lightly, or a stall of the event loop costs the session its keep-alive.
+    QTest::qWait(20);
+    const bool saved = image.save(path, "PNG", 90);
+    QTest::qWait(20);
+    return saved;
 }
 
 void UiFlow::shot(const QString& name)
@@ -307,31 +325,22 @@ void UiFlow::shot(const QString& name)
         return;
     }
     ++mShotNumber;
+    const QSize size = mWindow->size();
+    const QString dir = mShotDir + QStringLiteral("/%1x%2").arg(size.width()).arg(size.height());
+    QDir().mkpath(dir);
     const QString file = QStringLiteral("%1-%2.png").arg(mShotNumber, 2, 10, QLatin1Char('0')).arg(name);
-    const QSize before = mWindow->size();
-    const QList<QSize> sizes = {QSize(960, 540), QSize(1920, 1080)};
-    for (const QSize& size : sizes) {
-        const QString dir = mShotDir + QStringLiteral("/%1x%2").arg(size.width()).arg(size.height());
-        QDir().mkpath(dir);
-        if (mWindow->size() != size) {
-            mWindow->resize(size);
-            if (!QTest::qWaitFor([&] { return mWindow->size() == size; }, kStepMs)) {
-                qWarning("UiFlow: the window did not take %dx%d", size.width(), size.height());
-            }
-            // The layouts follow the new size on the next polish.
-            QTest::qWait(150);
-        }
-        if (!saveWindow(dir + QLatin1Char('/') + file)) {
-            qWarning("UiFlow: cannot save %s", qPrintable(file));
-        }
+    if (!saveWindow(dir + QLatin1Char('/') + file)) {
+        qWarning("UiFlow: cannot save %s", qPrintable(file));
     }
-    if (mWindow->size() != before) {
-        mWindow->resize(before);
-        if (!QTest::qWaitFor([&] { return mWindow->size() == before; }, kStepMs)) {
-            qWarning("UiFlow: the window did not return to its size");
-        }
-        QTest::qWait(150);
-    }
+}
+
+bool UiFlow::resize(const QSize& size)
+{
+    mWindow->resize(size);
+    const bool ok = QTest::qWaitFor([&] { return mWindow->size() == size; }, kStepMs);
+    // The layouts follow the new size on the next frame.
+    waitForFrame();
+    return ok;
 }
 
 void UiFlow::closeWindow()

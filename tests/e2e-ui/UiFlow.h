@@ -107,10 +107,12 @@ public:
     // Addresses the application asked the system to open; none is opened.
     const QList<QUrl>& openedUrls() const { return mOpenedUrls; }
 
-    // Saves the window at 960 x 540 and at 1920 x 1080 as
-    // <build>/e2e-shots/<flow>/<locale>/<size>/<NN>-<name>.png; the window returns to
-    // the size it had.
+    // Saves the window as <build>/e2e-shots/<flow>/<case>/<locale>/<width>x<height>/<NN>-<name>.png.
+    // The simulated pump answers from the test's thread, so a flow keeps the window at 960 x 540
+    // while it needs the session (rendering and saving a large window stalls the pump long
+    // enough to lose the keep-alive) and shows 1920 x 1080 at its end with resize().
     void shot(const QString& name);
+    bool resize(const QSize& size);
 
     // Closes the window as the user does.
     void closeWindow();
@@ -123,6 +125,7 @@ private:
     void collect(QObject* object, QList<QObject*>& found, const QString& name) const;
     bool saveWindow(const QString& path);
     void settle();
+    void waitForFrame();
 
     std::unique_ptr<sim::SimulatedPump> mPump;
     QTemporaryDir mLinkDir;

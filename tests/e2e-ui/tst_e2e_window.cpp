@@ -71,6 +71,9 @@ void TestE2eWindow::startsWithoutPump()
     flow.shot(QStringLiteral("connecting"));
     QVERIFY(flow.item(QStringLiteral("mainScreen")) == nullptr);
     QVERIFY(flow.item(QStringLiteral("connectedPage")) == nullptr);
+    // The last step again in a 1920 x 1080 window.
+    QVERIFY(flow.resize(QSize(1920, 1080)));
+    flow.shot(QStringLiteral("connecting-large"));
 }
 
 void TestE2eWindow::showsAFoundPump()
@@ -116,6 +119,9 @@ void TestE2eWindow::showsAFoundPump()
 
     // The panel asked for the live values.
     QVERIFY(flow.countReceived(UiFlow::kPumpObject, 1, sim::PumpSim::kCoverOpen, UiFlow::kSub) > 0);
+    // The last step again in a 1920 x 1080 window.
+    QVERIFY(flow.resize(QSize(1920, 1080)));
+    flow.shot(QStringLiteral("main-screen-large"));
 }
 
 void TestE2eWindow::opensOnMaintenanceWhenVersionsDiffer()
@@ -134,11 +140,16 @@ void TestE2eWindow::opensOnMaintenanceWhenVersionsDiffer()
     flow.shot(QStringLiteral("maintenance-with-dot"));
 
     // The user's choice of tab stays; the dot stays with the mismatch.
+    tabs = flow.object(QStringLiteral("mainTabs"));
     auto* tabsItem = qobject_cast<QQuickItem*>(tabs);
+    QVERIFY(tabsItem != nullptr);
     QVERIFY(flow.clickAt(tabsItem, QPointF(tabsItem->width() / 6, 16)));
     QTRY_COMPARE(tabs->property("activeIndex").toInt(), 0);
     QCOMPARE(tabs->property("warningCircles").toList(), QVariantList({2}));
     flow.shot(QStringLiteral("control-tab-dot-stays"));
+    // The last step again in a 1920 x 1080 window.
+    QVERIFY(flow.resize(QSize(1920, 1080)));
+    flow.shot(QStringLiteral("control-tab-dot-stays-large"));
 }
 
 void TestE2eWindow::unplugAndPlugBack()
@@ -166,6 +177,9 @@ void TestE2eWindow::unplugAndPlugBack()
     // The new main screen subscribes afresh.
     QVERIFY(flow.waitForRequest(UiFlow::kPumpObject, 1, sim::PumpSim::kCoverOpen, UiFlow::kSub));
     flow.shot(QStringLiteral("plugged-back"));
+    // The last step again in a 1920 x 1080 window.
+    QVERIFY(flow.resize(QSize(1920, 1080)));
+    flow.shot(QStringLiteral("plugged-back-large"));
 }
 
 void TestE2eWindow::faultRaisedAndCleared()
@@ -204,6 +218,9 @@ void TestE2eWindow::faultRaisedAndCleared()
     QTRY_VERIFY(!flow.item(QStringLiteral("clearFaultsBtn"))->isVisible());
     QTRY_VERIFY(!snackbar->property("visible").toBool());
     flow.shot(QStringLiteral("fault-gone"));
+    // The last step again in a 1920 x 1080 window.
+    QVERIFY(flow.resize(QSize(1920, 1080)));
+    flow.shot(QStringLiteral("fault-gone-large"));
 }
 
 void TestE2eWindow::aboutOverlay()
@@ -227,15 +244,17 @@ void TestE2eWindow::aboutOverlay()
         QVERIFY2(secondaryText(flow, row).contains(QStringLiteral("<a href='https://")), qPrintable(row));
     }
     QVERIFY(flow.text(QStringLiteral("eulaTextBox")).contains(QStringLiteral("licence agreement")));
-    flow.shot(QStringLiteral("about"));
 
     // "View license" opens its page and the overlay stays.
-    QQuickItem* link = childNamed(flow.item(QStringLiteral("zlibRow")), "secondaryTextBox");
+    QQuickItem* zlibRow = flow.item(QStringLiteral("zlibRow"));
+    QVERIFY(zlibRow != nullptr);
+    QQuickItem* link = childNamed(zlibRow, "secondaryTextBox");
     QVERIFY(link != nullptr);
-    QVERIFY(flow.clickAt(link, QPointF(link->width() - 4, link->height() / 2)));
+    QVERIFY(flow.clickAt(link));
     QTRY_COMPARE(flow.openedUrls().size(), 1);
     QCOMPARE(flow.openedUrls().constFirst(), QUrl(QStringLiteral("https://zlib.net/zlib_license.html")));
     QVERIFY(overlay->property("opened").toBool());
+    flow.shot(QStringLiteral("about"));
 
     // A second "About" shows the same overlay again.
     flow.key(Qt::Key_Escape);
@@ -247,6 +266,9 @@ void TestE2eWindow::aboutOverlay()
     QVERIFY(flow.click(QStringLiteral("aboutBtn")));
     QTRY_VERIFY(overlay->property("opened").toBool());
     QCOMPARE(flow.object(QStringLiteral("aboutAppOverlay")), overlay);
+    // The last step again in a 1920 x 1080 window.
+    QVERIFY(flow.resize(QSize(1920, 1080)));
+    flow.shot(QStringLiteral("about-again-large"));
 }
 
 void TestE2eWindow::pumpTextIsNeverALink()
@@ -267,7 +289,7 @@ void TestE2eWindow::pumpTextIsNeverALink()
     QCOMPARE(serial->property("textFormat").toInt(), int(Qt::PlainText));
     QCOMPARE(serial->property("text").toString(), QString::fromUtf8(profile.serialNumber));
     // Drawn as its characters: as wide as the whole markup, not as one letter.
-    QVERIFY(serial->property("contentWidth").toReal() > 100);
+    QVERIFY(serial->property("implicitWidth").toReal() > 100);
     QQuickItem* product = childNamed(flow.item(QStringLiteral("productRow")), "secondaryTextBox");
     QVERIFY(product != nullptr);
     QCOMPARE(product->property("textFormat").toInt(), int(Qt::PlainText));
@@ -277,6 +299,9 @@ void TestE2eWindow::pumpTextIsNeverALink()
     QVERIFY(flow.clickAt(serial, QPointF(serial->width() - 3, serial->height() / 2)));
     QTest::qWait(300);
     QVERIFY2(flow.openedUrls().isEmpty(), qPrintable(flow.openedUrls().value(0).toString()));
+    // The last step again in a 1920 x 1080 window.
+    QVERIFY(flow.resize(QSize(1920, 1080)));
+    flow.shot(QStringLiteral("markup-shown-as-text-large"));
 }
 
 void TestE2eWindow::closingStopsTheSession()

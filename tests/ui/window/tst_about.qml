@@ -71,7 +71,8 @@ Item {
         function test_licenceLinkOpensAndOverlayStays() {
             var overlay = open(aboutComponent)
             var box = findChild(row(overlay, "qtRow"), "secondaryTextBox")
-            mouseClick(box, box.width - 5, box.height / 2)
+            waitForRendering(box)
+            mouseClick(box, box.width / 2, box.height / 2)
             compare(UrlRecorder.opened, ["https://doc.qt.io/qt-6/lgpl.html"])
             verify(overlay.opened)
         }

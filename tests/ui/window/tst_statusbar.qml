@@ -119,7 +119,8 @@ Item {
             var row = make({ secondaryText: "<a href=file:///etc/passwd>S</a>" })
             var box = part(row, "secondaryTextBox")
             compare(box.textFormat, Text.PlainText)
-            verify(box.contentWidth > 100)
+            // Drawn as its characters (it wraps in the narrow row), not as a one-letter link.
+            verify(box.implicitWidth > 100)
             mouseClick(box, box.width - 3, box.height / 2)
             mouseClick(box, box.width / 2, box.height / 2)
             compare(UrlRecorder.opened, [])
