@@ -1,0 +1,250 @@
+import QtQuick
+import QtQuick.Layouts
+import Qt5Compat.GraphicalEffects as GE
+import OVConstants
+import OVControls
+import OVResources.PumpHead
+import cpp.PumpDetailsController 1.0
+import cpp.PumpHeadsSortFilterProxyModel 1.0
+
+// The pumphead cards of the Setup tab. Sends nothing: the host binds the current head and
+// the edit mode, and reads the user's pick from userSelectedPumpHead.
+ListView {
+    id: pumpHeadSelectorRoot
+
+    property int selectedIndex: 0
+    property bool editable: true
+    property string currentPumpHeadId: ""
+    property var userSelectedPumpHead: ({ pumpheadid: currentPumpHeadId })
+
+    // The motor type last given to the proxy; the proxy keeps it across rebuilds.
+    property var sentStepperFlag: undefined
+
+    // Heads that have a picture of their own; any other name the pump reports gets the
+    // filler, so a reported name never becomes a resource path.
+    readonly property var namesWithPicture: ["HA1", "HA2", "HA3", "HA4", "HB1", "HB2", "HB3",
+                                             "HB4", "HB5", "HB6", "HC1", "HC2", "HC3", "HC4",
+                                             "HD1"]
+
+    function pictureSource(pumpHeadId, name) {
+        if (pumpHeadId !== "None" && namesWithPicture.indexOf(name) >= 0)
+            return OVPumpHead.getPumpHeadImgSrc(name)
+        return OVPumpHead.getPumpHeadImgSrc("filler-pump-image")
+    }
+
+    // The proxy reads the filter as a regular expression; a head id is a literal name.
+    function escapedPattern(text) {
+        return String(text).replace(/[.*+?^${}()|[\]\\]/g, "\\$&")
+    }
+
+    function applyNameFilter(pumpHeadId) {
+        PumpHeadsSortFilterProxyModel.setNameFilter(editable ? "" : escapedPattern(pumpHeadId))
+    }
+
+    function followMotorType() {
+        var stepper = PumpDetailsController.isStepperPump
+        if (stepper === sentStepperFlag)
+            return
+        sentStepperFlag = stepper
+        PumpHeadsSortFilterProxyModel.setIsStepperPump(stepper)
+    }
+
+    clip: true
+    model: PumpHeadsSortFilterProxyModel
+    delegate: pumpHeadDelegate
+    spacing: OVSpacing.getVerticalProportion(OVSpacing.margin, Window.height)
+
+    removeDisplaced: Transition {
+        NumberAnimation { properties: "x,y"; duration: 300 }
+    }
+
+    ScrollBar.vertical: ScrollBar {
+        id: verticalScrollBar
+        parent: pumpHeadSelectorRoot
+        hoverEnabled: true
+        interactive: true
+        compact: true
+    }
+
+    // The proxy's filter may still be a previous pump's: set both parts for this one.
+    Component.onCompleted: {
+        followMotorType()
+        applyNameFilter(userSelectedPumpHead.pumpheadid)
+    }
+
+    onEditableChanged: {
+        applyNameFilter(userSelectedPumpHead.pumpheadid)
+        positionViewAtIndex(selectedIndex, ListView.Center)
+    }
+
+    onCurrentPumpHeadIdChanged: {
+        userSelectedPumpHead = { pumpheadid: currentPumpHeadId }
+        applyNameFilter(currentPumpHeadId)
+        positionViewAtIndex(selectedIndex, ListView.Center)
+    }
+
+    // The details may arrive, or change on a reconnection, after the tab is built.
+    Connections {
+        target: PumpDetailsController
+        function onPumpDetailsChanged() { pumpHeadSelectorRoot.followMotorType() }
+    }
+
+    Component {
+        id: pumpHeadDelegate
+
+        Rectangle {
+            id: delegateRoot
+
+            required property string pumpheadid
+            required property string description
+            required property string name
+            required property double ratedspeeddrpm
+            required property int index
+
+            // Writes the row into the list's selectedIndex while it matches, so the list
+            // can centre the selected card.
+            property bool selected: {
+                var pick = pumpHeadSelectorRoot.userSelectedPumpHead
+                var matches = pick !== null && pick !== undefined && pumpheadid === pick.pumpheadid
+                if (matches)
+                    pumpHeadSelectorRoot.selectedIndex = index
+                return matches
+            }
+            property real textopacity: selected && pumpHeadSelectorRoot.editable
+                                       ? 1 : OVColours.opacity56Percent
+
+            objectName: "pumpHeadCard"
+            width: pumpHeadSelectorRoot.width - 2 * OVSpacing.margin
+            height: pumpHeadContent.height + 2 * OVSpacing.margin
+            color: "transparent"
+            border.width: OVSpacing.smallBorderWidth
+            border.color: selected && pumpHeadSelectorRoot.editable
+                          ? OVColours.green
+                          : OVColours.addOpacity(OVColours.primary, OVColours.opacity20Percent)
+            radius: OVSpacing.tinyRadius
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: pumpHeadSelectorRoot.userSelectedPumpHead = {
+                    pumpheadid: delegateRoot.pumpheadid,
+                    ratedSpeedDrpm: delegateRoot.ratedspeeddrpm
+                }
+            }
+
+            Rectangle {
+                id: radioButton
+                objectName: "radioButton"
+                y: OVSpacing.margin
+                x: delegateRoot.width - OVSpacing.margin
+                transform: Translate { x: -OVSpacing.pumpHeadSelectorDimensions }
+                width: OVSpacing.pumpHeadSelectorDimensions
+                height: OVSpacing.pumpHeadSelectorDimensions
+                radius: OVSpacing.pumpHeadSelectorDimensions / 2
+                color: OVColours.white
+                border.width: OVSpacing.thinBorderWidth
+                border.color: delegateRoot.selected && pumpHeadSelectorRoot.editable
+                              ? OVColours.green : OVColours.black
+                visible: pumpHeadSelectorRoot.editable
+
+                Rectangle {
+                    id: selectionIndicator
+                    objectName: "selectionIndicator"
+                    width: OVSpacing.margin
+                    height: OVSpacing.margin
+                    radius: 2 * OVSpacing.margin
+                    color: OVColours.green
+                    anchors.centerIn: parent
+                    visible: delegateRoot.selected
+                }
+            }
+
+            GridLayout {
+                id: pumpHeadContent
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.leftMargin: OVSpacing.margin
+                anchors.rightMargin: OVSpacing.margin
+                y: OVSpacing.margin
+                height: OVSpacing.pumpHeadIconSize
+                columns: 2
+                rows: 2
+                columnSpacing: OVSpacing.margin
+                rowSpacing: OVSpacing.margin
+
+                Item {
+                    id: pictureCell
+                    Layout.column: 0
+                    Layout.row: 0
+                    Layout.rowSpan: 2
+                    Layout.preferredWidth: OVSpacing.pumpHeadIconSize
+                    Layout.preferredHeight: OVSpacing.pumpHeadIconSize
+                    opacity: 1
+
+                    Image {
+                        id: pumpImage
+                        objectName: "pumpImage"
+                        anchors.fill: parent
+                        visible: false
+                        source: pumpHeadSelectorRoot.pictureSource(delegateRoot.pumpheadid,
+                                                                   delegateRoot.name)
+                        sourceSize.width: pictureCell.width
+                        sourceSize.height: pictureCell.height
+                        smooth: true
+                    }
+                    Image {
+                        id: pumpMask
+                        anchors.fill: parent
+                        visible: false
+                        source: OVPumpHead.getPumpHeadImgSrc("filler-pump-image-with-radius")
+                        sourceSize.width: pictureCell.width
+                        sourceSize.height: pictureCell.height
+                        smooth: true
+                    }
+                    GE.OpacityMask {
+                        anchors.fill: pumpImage
+                        source: pumpImage
+                        maskSource: pumpMask
+                    }
+                }
+
+                Text {
+                    objectName: "pumpHeadName"
+                    Layout.column: 1
+                    Layout.row: 0
+                    Layout.fillWidth: true
+                    text: delegateRoot.name
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.family: OVFonts.notoSansBold.family
+                    font.styleName: OVFonts.notoSansBold.styleName
+                    font.weight: OVFonts.notoSansBold.weight
+                    font.pixelSize: OVFonts.fontSmallHeadingSize
+                    color: OVColours.addOpacity(OVColours.black, delegateRoot.textopacity)
+                }
+
+                ScrollView {
+                    id: descriptionView
+                    Layout.column: 1
+                    Layout.row: 1
+                    Layout.fillHeight: true
+                    Layout.preferredWidth: delegateRoot.width - OVSpacing.pumpHeadIconSize
+                                           - 3 * OVSpacing.margin
+                    ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+
+                    Text {
+                        objectName: "pumpHeadDescription"
+                        width: descriptionView.Layout.preferredWidth
+                        text: delegateRoot.description
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        font.family: OVFonts.notoSansRegular.family
+                        font.styleName: OVFonts.notoSansRegular.styleName
+                        font.weight: OVFonts.notoSansRegular.weight
+                        font.pixelSize: OVFonts.fontPointSize
+                        color: OVColours.addOpacity(OVColours.black, delegateRoot.textopacity)
+                    }
+                }
+            }
+        }
+    }
+}
