@@ -19,6 +19,8 @@ ListView {
 
     // The motor type last given to the proxy; the proxy keeps it across rebuilds.
     property var sentStepperFlag: undefined
+    // Changes before completion are covered by the filter set on completion.
+    property bool completed: false
 
     // Heads that have a picture of their own; any other name the pump reports gets the
     // filler, so a reported name never becomes a resource path.
@@ -68,17 +70,22 @@ ListView {
 
     // The proxy's filter may still be a previous pump's: set both parts for this one.
     Component.onCompleted: {
+        completed = true
         followMotorType()
         applyNameFilter(userSelectedPumpHead.pumpheadid)
     }
 
     onEditableChanged: {
+        if (!completed)
+            return
         applyNameFilter(userSelectedPumpHead.pumpheadid)
         positionViewAtIndex(selectedIndex, ListView.Center)
     }
 
     onCurrentPumpHeadIdChanged: {
         userSelectedPumpHead = { pumpheadid: currentPumpHeadId }
+        if (!completed)
+            return
         applyNameFilter(currentPumpHeadId)
         positionViewAtIndex(selectedIndex, ListView.Center)
     }

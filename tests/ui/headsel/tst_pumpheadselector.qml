@@ -81,6 +81,10 @@ Item {
             }
             return found
         }
+        function waitShown(ids) {
+            tryVerify(function () { return JSON.stringify(shownIds()) === JSON.stringify(ids) },
+                      5000, "cards " + JSON.stringify(shownIds()) + ", wanted " + JSON.stringify(ids))
+        }
         function shownIds() { return cards().map(function (c) { return c.pumpheadid }) }
         function card(id) {
             var all = cards()
@@ -122,7 +126,7 @@ Item {
             compare(calls[0].args, [data.stepper])
             compare(calls[1].args, [data.filter])
             tryCompare(selector, "count", data.ids.length)
-            compare(shownIds(), data.ids)
+            waitShown(data.ids)
         }
 
         // The name filter follows the edit mode and the pump's head, in the order the
@@ -164,7 +168,7 @@ Item {
             compare(PumpHeadsSortFilterProxyModel.callsOf("getPumpHeads").length, 0)
             compare(selector.userSelectedPumpHead.pumpheadid, data.pick)
             tryCompare(selector, "count", 1)
-            compare(shownIds(), [data.pick])
+            waitShown([data.pick])
         }
 
         function test_clickRecordsThePickWithItsRatedSpeed() {
