@@ -240,7 +240,7 @@ ListView {
 
                     Text {
                         objectName: "pumpHeadDescription"
-                        width: descriptionView.Layout.preferredWidth
+                        width: descriptionView.availableWidth
                         text: delegateRoot.description
                         textFormat: Text.PlainText
                         wrapMode: Text.WordWrap
