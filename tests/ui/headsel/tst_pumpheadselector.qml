@@ -304,6 +304,8 @@ Item {
             tryVerify(function () { return root.Window.width === data.width })
             make({ editable: false, currentPumpHeadId: "HC1" })
             tryCompare(selector, "count", 1)
+            // The remaining card slides to the top once the others leave.
+            tryVerify(function () { return card("HC1") !== null && card("HC1").y === 0 }, 5000)
             waitForRendering(root)
             TestRig.saveImage(grabImage(root), "selector-view-" + data.tag)
             selector.editable = true
