@@ -1,0 +1,73 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import OVConstants
+
+// Edit in view mode; Cancel and Apply in edit mode. The logic lives in EditButtonGroup.
+Rectangle {
+    id: editButtonGroupRoot
+
+    property alias cancelButton: cancelBtn
+    property alias applyButton: applyBtn
+    property alias editButton: editBtn
+    property string applyButtonWarning: ""
+
+    color: "transparent"
+    border.width: 0
+    implicitWidth: buttonRow.implicitWidth
+    implicitHeight: buttonRow.implicitHeight
+
+    state: "view"
+
+    RowLayout {
+        id: buttonRow
+        height: childrenRect.height
+
+        Button {
+            id: editBtn
+            objectName: "editButton"
+            text: qsTr("Edit")
+            lessRounded: true
+            mainColour: OVColours.action
+        }
+
+        Button {
+            id: cancelBtn
+            objectName: "cancelButton"
+            text: qsTr("Cancel")
+            lessRounded: true
+            mainColour: OVColours.black
+            outline: true
+        }
+
+        Button {
+            id: applyBtn
+            objectName: "applyButton"
+            text: qsTr("Apply")
+            lessRounded: true
+            mainColour: OVColours.green
+
+            ToolTip {
+                objectName: "applyWarningTip"
+                parent: applyBtn
+                text: editButtonGroupRoot.applyButtonWarning
+                visible: applyBtn.hovered && editButtonGroupRoot.applyButtonWarning.length > 1
+            }
+        }
+    }
+
+    states: [
+        State {
+            name: "view"
+            PropertyChanges { target: editBtn; visible: true }
+            PropertyChanges { target: cancelBtn; visible: false }
+            PropertyChanges { target: applyBtn; visible: false }
+        },
+        State {
+            name: "editing"
+            PropertyChanges { target: editBtn; visible: false }
+            PropertyChanges { target: cancelBtn; visible: true }
+            PropertyChanges { target: applyBtn; visible: true }
+        }
+    ]
+}

@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Controls
+import OVConstants
+import RERar
+
+// One IPv4 address in dotted-quad form; disabled it doubles as a read-only display.
+TextField {
+    id: ipTextBoxRoot
+
+    // Octets of 0 to 255 without leading zeros: the network settings refuse "010", so the
+    // field must not look valid with it.
+    property var ipValidator: RegularExpressionValidator {
+        regularExpression: /^(25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])\.(25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])\.(25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])\.(25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])$/
+    }
+
+    validator: ipValidator
+
+    // Measured in italics whether enabled or not, so enabling the field does not resize it.
+    implicitWidth: italicMeasure.width + 3 * OVSpacing.smallPadding
+    implicitHeight: italicMeasure.height + 2 * OVSpacing.smallPadding
+
+    font: enabled ? regularMeasure.font : italicMeasure.font
+
+    AdobeTextMetrics {
+        id: italicMeasure
+        text: ipTextBoxRoot.text
+        font.family: OVFonts.notoSansItalic.family
+        font.weight: OVFonts.notoSansItalic.weight
+        font.styleName: OVFonts.notoSansItalic.styleName
+        font.pixelSize: OVFonts.fontPointSize
+    }
+
+    AdobeTextMetrics {
+        id: regularMeasure
+        text: ipTextBoxRoot.text
+        font.family: OVFonts.notoSansRegular.family
+        font.weight: OVFonts.notoSansRegular.weight
+        font.styleName: OVFonts.notoSansRegular.styleName
+        font.pixelSize: OVFonts.fontPointSize
+    }
+
+    background: Rectangle {
+        objectName: "ipBackground"
+        implicitWidth: ipTextBoxRoot.implicitWidth
+        implicitHeight: ipTextBoxRoot.implicitHeight
+        border.width: OVSpacing.smallBorderWidth
+        border.color: OVColours.black
+        color: ipTextBoxRoot.enabled ? OVColours.white : "transparent"
+        radius: OVSpacing.tinyRadius
+    }
+
+    ToolTip.visible: !acceptableInput
+    ToolTip.text: qsTr("Address should be in the form xxx.xxx.xxx.xxx where 'xxx' can be a 1-3 digit number")
+}

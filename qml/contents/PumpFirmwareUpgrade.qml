@@ -1,0 +1,315 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import QtQuick.Window
+import OVConstants
+import RERar
+import cpp.FirmwareUpdateController 1.0
+import cpp.PumpDetailsController 1.0
+
+// The "Versions" panel: both software versions, choosing a firmware bundle and applying it.
+// The update itself lives in FirmwareUpdateController; the panel only follows it.
+Item {
+    id: updateRoot
+
+    property int progressValue: FirmwareUpdateController.progressValue
+    property bool updateEnabled: FirmwareUpdateController.updateEnabled
+    property bool updating: FirmwareUpdateController.updating
+    property string firmwareUpdateErrorDescription: FirmwareUpdateController.errorDescription
+    property string bundleFileName: ""
+    property alias firmwareUpdateErrorPopupCloseButton: firmwareUpdateErrorPopupCloseButton
+    property alias startFirmwareUpdate: startFirmwareUpdate
+    property alias loadFirmwareBundle: loadFirmwareBundle
+    property alias bundleFileDialog: bundleFileDialog
+    property alias firmwareUpdateErrorPopup: firmwareUpdateErrorPopup
+
+    signal updateComplete()
+
+    Popup {
+        id: firmwareUpdateErrorPopup
+        objectName: "firmwareUpdateErrorPopup"
+        anchors.centerIn: parent
+        width: 400
+        modal: true
+        focus: true
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+
+        background: Rectangle {
+            color: OVColours.background
+            border.width: OVSpacing.borderWidth
+            border.color: OVColours.primary
+            radius: OVSpacing.smallRadius
+        }
+
+        contentItem: ColumnLayout {
+            implicitWidth: firmwareUpdateErrorPopup.width
+
+            Text {
+                objectName: "errorTitle"
+                Layout.alignment: Qt.AlignVCenter
+                text: qsTr("Firmware update error")
+                textFormat: Text.PlainText
+                font.pixelSize: OVFonts.fontHeading2PointSize
+                color: OVColours.primary
+            }
+
+            Text {
+                objectName: "errorDescription"
+                Layout.fillWidth: true
+                text: updateRoot.firmwareUpdateErrorDescription
+                textFormat: Text.PlainText
+                font.pixelSize: OVFonts.fontPointSize
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+            }
+
+            Button {
+                id: firmwareUpdateErrorPopupCloseButton
+                objectName: "errorCloseButton"
+                Layout.alignment: Qt.AlignVCenter
+                text: qsTr("Ok")
+                font.pixelSize: OVFonts.fontPointSize
+                onClicked: firmwareUpdateErrorPopup.close()
+            }
+        }
+    }
+
+    FileDialog {
+        id: bundleFileDialog
+        fileMode: FileDialog.OpenFile
+        nameFilters: ["Bundle files (*.bundle)"]
+
+        // The name shown is the file's own name, decoded, less a trailing ".bundle" only.
+        onAccepted: {
+            const url = String(bundleFileDialog.selectedFile)
+            let name = url.substring(url.lastIndexOf("/") + 1)
+            try {
+                name = decodeURIComponent(name)
+            } catch (malformed) {
+                // Not percent-encoded after all: show it as it came.
+            }
+            updateRoot.bundleFileName = name.replace(/\.bundle$/, "")
+            FirmwareUpdateController.loadBundle(url)
+        }
+    }
+
+    Snackbar {
+        id: firmwareSnackbar
+        objectName: "firmwareSnackbar"
+        text: qsTr("Firmware Updated")
+        iconSrc: OVIcons.tickCircle
+    }
+
+    // Success is the controller's word for it, not a progress figure: the bar also reaches
+    // its end on failures, and a pump may skip a figure.
+    Connections {
+        target: FirmwareUpdateController
+        function onErrorOccurred() {
+            firmwareUpdateErrorPopup.open()
+        }
+        function onUpdateSucceeded() {
+            firmwareSnackbar.open()
+            updateRoot.updateComplete()
+        }
+    }
+
+    ColumnLayout {
+        id: firmwareColumn
+        anchors.left: parent.left
+        anchors.right: parent.right
+        spacing: 0
+
+        StatusBar {
+            objectName: "appVersionRow"
+            Layout.fillWidth: true
+            backgroundColour: "transparent"
+            backgroundContrastColour: OVColours.black
+            okColour: OVColours.black
+            normalStateIcon: OVIcons.circle
+            iconSize: 10
+            spacing: 0
+            primaryText: Qt.application.name
+            secondaryText: qsTr("V%1").arg(Qt.application.version)
+        }
+
+        StatusBar {
+            objectName: "pumpVersionRow"
+            Layout.fillWidth: true
+            backgroundColour: "transparent"
+            backgroundContrastColour: OVColours.black
+            okColour: OVColours.black
+            normalStateIcon: OVIcons.circle
+            iconSize: 10
+            spacing: 0
+            primaryText: qsTr("Pump firmware")
+            secondaryText: qsTr("V%1").arg(PumpDetailsController.appVersion)
+        }
+
+        Text {
+            id: instructionText
+            Layout.topMargin: OVSpacing.smallSpacing
+            text: qsTr("Browse and upload firmware file")
+            textFormat: Text.PlainText
+            font.family: OVFonts.notoSansRegular.family
+            font.weight: OVFonts.notoSansRegular.weight
+            font.styleName: OVFonts.notoSansRegular.styleName
+            font.pixelSize: OVFonts.fontPointSize
+        }
+
+        RowLayout {
+            Layout.topMargin: OVSpacing.smallSpacing
+            Layout.fillWidth: true
+            spacing: OVSpacing.getHorizontalProportion(OVSpacing.spacing, updateRoot.Window.width)
+
+            Rectangle {
+                id: fileBox
+                objectName: "fileBox"
+                color: OVColours.backgroundBlue
+                radius: OVSpacing.smallRadius
+                visible: !updateRoot.updating
+                implicitWidth: fileRow.implicitWidth
+                Layout.preferredHeight: loadFirmwareBundle.height
+                Layout.fillWidth: updateRoot.updateEnabled
+
+                RowLayout {
+                    id: fileRow
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: loadFirmwareBundle.height
+
+                    Button {
+                        id: loadFirmwareBundle
+                        objectName: "browseButton"
+                        text: qsTr("Browse")
+                        lessRounded: true
+                        mainColour: OVColours.black
+                        textColour: OVColours.white
+                        visible: !updateRoot.updating
+                        onClicked: bundleFileDialog.open()
+                    }
+
+                    Text {
+                        id: fileBundleNameText
+                        objectName: "fileBundleNameText"
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignHCenter
+                        text: updateRoot.bundleFileName
+                        textFormat: Text.PlainText
+                        elide: Text.ElideMiddle
+                        font.family: OVFonts.notoSansItalic.family
+                        font.weight: OVFonts.notoSansItalic.weight
+                        font.styleName: OVFonts.notoSansItalic.styleName
+                        font.pixelSize: OVFonts.fontPointSize
+                        visible: !updateRoot.updating && updateRoot.updateEnabled
+                    }
+                }
+            }
+
+            ProgressBar {
+                id: updateProgress
+                objectName: "updateProgress"
+                Layout.fillWidth: true
+                visible: updateRoot.updating
+                from: 0
+                to: 100
+                value: updateRoot.progressValue
+            }
+        }
+
+        Button {
+            id: startFirmwareUpdate
+            objectName: "applyFirmwareButton"
+            Layout.topMargin: OVSpacing.componentSpacing
+            text: qsTr("Apply firmware")
+            lessRounded: true
+            mainColour: OVColours.green
+            textColour: OVColours.white
+            enabled: !updateRoot.updating && updateRoot.updateEnabled
+            visible: !updateRoot.updating && updateRoot.updateEnabled
+            onClicked: FirmwareUpdateController.startUpdate(0)
+        }
+
+        Rectangle {
+            id: firmwareUpdateWarningNotice
+            objectName: "firmwareUpdateWarningNotice"
+            Layout.fillWidth: true
+            Layout.topMargin: OVSpacing.smallSpacing
+            color: OVColours.orange
+            radius: OVSpacing.tinyRadius
+            Layout.preferredHeight: warningColumn.childrenRect.height + 2 * OVSpacing.warningBannerPadding
+            visible: PumpDetailsController.appVersion !== Qt.application.version
+
+            RowLayout {
+                id: warningColumn
+                anchors.fill: parent
+                anchors.margins: OVSpacing.smallPadding
+                spacing: OVSpacing.getHorizontalProportion(OVSpacing.iconToTextSpace, updateRoot.Window.width)
+
+                SvgImg {
+                    id: warningIcon
+                    source: OVIcons.warningTriangle
+                    iconFillColor: OVColours.black
+                    Layout.preferredWidth: OVSpacing.verySmallIconSize
+                    Layout.preferredHeight: OVSpacing.verySmallIconSize
+                    Layout.alignment: Qt.AlignHCenter
+                }
+
+                Text {
+                    id: firmwareUpdateWarningText
+                    objectName: "firmwareUpdateWarningText"
+                    Layout.fillWidth: true
+                    text: qsTr("Version mismatch - functionality may be affected.")
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    font.family: OVFonts.notoSansMedium.family
+                    font.weight: OVFonts.notoSansMedium.weight
+                    font.styleName: OVFonts.notoSansMedium.styleName
+                    font.pixelSize: OVFonts.fontPointSize
+                }
+            }
+        }
+    }
+
+    state: "default"
+    states: [
+        State {
+            name: "default"
+            when: !updateRoot.updating && !updateRoot.updateEnabled
+            PropertyChanges { target: loadFirmwareBundle; opacity: 1 }
+            PropertyChanges { target: fileBundleNameText; opacity: 0 }
+            PropertyChanges { target: updateProgress; opacity: 0 }
+            PropertyChanges { target: startFirmwareUpdate; opacity: 0 }
+        },
+        State {
+            name: "selectingFile"
+            when: !updateRoot.updating && updateRoot.updateEnabled
+            PropertyChanges { target: loadFirmwareBundle; opacity: 1 }
+            PropertyChanges { target: fileBundleNameText; opacity: 1 }
+            PropertyChanges { target: updateProgress; opacity: 0 }
+            PropertyChanges { target: startFirmwareUpdate; opacity: 1 }
+        },
+        State {
+            name: "updating"
+            when: updateRoot.updating
+            PropertyChanges { target: loadFirmwareBundle; opacity: 0 }
+            PropertyChanges { target: fileBundleNameText; opacity: 0 }
+            PropertyChanges { target: updateProgress; opacity: 1 }
+            PropertyChanges { target: startFirmwareUpdate; opacity: 0 }
+        }
+    ]
+
+    transitions: [
+        Transition {
+            to: "default"
+            PropertyAnimation { targets: [loadFirmwareBundle, fileBundleNameText, updateProgress, startFirmwareUpdate]; property: "opacity"; duration: 300 }
+        },
+        Transition {
+            to: "selectingFile"
+            PropertyAnimation { targets: [loadFirmwareBundle, fileBundleNameText, updateProgress, startFirmwareUpdate]; property: "opacity"; duration: 300 }
+        },
+        Transition {
+            to: "updating"
+            PropertyAnimation { targets: [loadFirmwareBundle, fileBundleNameText, updateProgress, startFirmwareUpdate]; property: "opacity"; duration: 300 }
+        }
+    ]
+}

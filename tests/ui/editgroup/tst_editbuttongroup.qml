@@ -1,0 +1,198 @@
+import QtQuick
+import QtTest
+import contents
+
+Item {
+    id: root
+    width: 960
+    height: 540
+
+    Component {
+        id: groupComponent
+        EditButtonGroup {
+            x: 200
+            y: 200
+            property var log: []
+            property real returnedAt: 0
+            onEdit: log.push({ name: "edit", checked: checked })
+            onCancel: log.push({ name: "cancel", checked: checked })
+            onApply: log.push({ name: "apply", checked: checked,
+                                snackbarOpen: findSnackbar(this).visible })
+            onStateChanged: if (state === "view") returnedAt = Date.now()
+        }
+    }
+
+    function findSnackbar(group) {
+        for (var i = 0; i < group.data.length; ++i) {
+            if (group.data[i].objectName === "appliedSnackbar")
+                return group.data[i]
+        }
+        return null
+    }
+
+    TestCase {
+        id: testCase
+        name: "EditButtonGroup"
+        when: windowShown
+
+        function init() {
+            failOnWarning(/Binding loop/)
+        }
+
+        function make(props) {
+            var group = createTemporaryObject(groupComponent, root, props || {})
+            verify(group !== null)
+            return group
+        }
+        function timer(group) { return findChild(group, "stateChangeTimer") }
+
+        function clickEdit(group) {
+            mouseClick(group.editButton)
+            compare(group.state, "editing")
+        }
+
+        function test_atCreation() {
+            var group = make()
+            compare(group.state, "view")
+            compare(group.checked, false)
+            verify(group.editButton.visible)
+            verify(!group.cancelButton.visible)
+            verify(!group.applyButton.visible)
+            verify(!findSnackbar(group).visible)
+            verify(!timer(group).running)
+            waitForRendering(group)
+            compare(group.width, group.editButton.width)
+        }
+
+        function test_editHandlerSeesEditMode() {
+            var group = make()
+            clickEdit(group)
+            compare(group.log.length, 1)
+            compare(group.log[0].name, "edit")
+            compare(group.log[0].checked, true)
+            verify(!group.editButton.visible)
+            verify(group.cancelButton.visible && group.applyButton.visible)
+            tryCompare(group, "width", group.cancelButton.width + 5 + group.applyButton.width)
+        }
+
+        // The return to view mode comes 250 ms after the click, never earlier, and the
+        // handlers run while the page is still in edit mode.
+        function test_returnAfterDelay_data() {
+            return [ { tag: "cancel", button: "cancelButton", snackbar: false },
+                     { tag: "apply", button: "applyButton", snackbar: true } ]
+        }
+        function test_returnAfterDelay(data) {
+            var group = make({ onApplyMessage: "Applied" })
+            clickEdit(group)
+            group.log = []
+            var clickedAt = Date.now()
+            group[data.button].clicked()
+            compare(group.log.length, 1)
+            compare(group.log[0].name, data.tag)
+            compare(group.log[0].checked, true)
+            if (data.snackbar)
+                compare(group.log[0].snackbarOpen, true, "snackbar open before apply runs")
+            compare(findSnackbar(group).visible, data.snackbar)
+            compare(group.state, "editing")
+            compare(group.checked, true)
+            tryCompare(group, "state", "view", 5000)
+            compare(group.checked, false)
+            verify(group.returnedAt - clickedAt >= 245, "returned after " + (group.returnedAt - clickedAt) + " ms")
+            verify(group.editButton.visible)
+        }
+
+        // A second click emits again but keeps the first return time: a restarted timer
+        // could not fire earlier than 250 ms after the second click.
+        function test_secondClickDoesNotRestart_data() {
+            return [ { tag: "cancel", button: "cancelButton", signalName: "cancel" },
+                     { tag: "apply", button: "applyButton", signalName: "apply" } ]
+        }
+        function test_secondClickDoesNotRestart(data) {
+            for (var attempt = 0; attempt < 5; ++attempt) {
+                var group = make({ onApplyMessage: "Applied" })
+                clickEdit(group)
+                group.log = []
+                group[data.button].clicked()
+                wait(170)
+                if (group.state !== "editing")
+                    continue // the machine was too slow to click within the delay: try again
+                var secondAt = Date.now()
+                group[data.button].clicked()
+                compare(group.log.length, 2)
+                compare(group.log[1].name, data.signalName)
+                tryCompare(group, "state", "view", 5000)
+                verify(group.returnedAt - secondAt < 250,
+                       "returned " + (group.returnedAt - secondAt) + " ms after the second click")
+                return
+            }
+            fail("no second click landed within the delay")
+        }
+
+        function test_emptyMessageStillOpensSnackbar() {
+            var group = make()
+            clickEdit(group)
+            group.applyButton.clicked()
+            var snackbar = findSnackbar(group)
+            verify(snackbar.visible)
+            compare(snackbar.text, "")
+            tryCompare(snackbar, "visible", false, 5000)
+        }
+
+        function test_disabledApplyDoesNothing() {
+            var group = make()
+            clickEdit(group)
+            group.applyButton.enabled = false
+            mouseClick(group.applyButton)
+            compare(group.log.length, 1)
+            verify(!findSnackbar(group).visible)
+            verify(!timer(group).running)
+            compare(group.state, "editing")
+            mouseClick(group.cancelButton)
+            tryCompare(group, "state", "view", 5000)
+        }
+
+        function test_applyWarningTip_data() {
+            return [ { tag: "empty", warning: "", shown: false },
+                     { tag: "one character", warning: "x", shown: false },
+                     { tag: "two characters", warning: "xy", shown: true } ]
+        }
+        function test_applyWarningTip(data) {
+            var group = make({ applyButtonWarning: data.warning })
+            clickEdit(group)
+            var tip = findChild(group, "applyWarningTip")
+            verify(tip !== null)
+            mouseMove(group.applyButton, group.applyButton.width / 2, group.applyButton.height / 2)
+            tryCompare(group.applyButton, "hovered", true)
+            tryCompare(tip, "visible", data.shown)
+            if (data.shown) {
+                compare(tip.text, data.warning)
+                mouseMove(root, 5, 5)
+                tryCompare(tip, "visible", false)
+            }
+        }
+
+        function test_gallery() {
+            var sizes = [ [960, 540], [1920, 1080] ]
+            for (var i = 0; i < sizes.length; ++i) {
+                root.Window.window.width = sizes[i][0]
+                root.Window.window.height = sizes[i][1]
+                root.width = sizes[i][0]
+                root.height = sizes[i][1]
+                var group = make({ applyButtonWarning: "Check the values", onApplyMessage: "Applied" })
+                waitForRendering(root)
+                TestRig.saveImage(grabImage(root), "editgroup-view-" + sizes[i][0])
+                clickEdit(group)
+                mouseMove(group.applyButton, 5, 5)
+                tryCompare(findChild(group, "applyWarningTip"), "visible", true)
+                waitForRendering(root)
+                TestRig.saveImage(grabImage(root), "editgroup-editing-" + sizes[i][0])
+                group.destroy()
+                mouseMove(root, 1, 1)
+            }
+            root.Window.window.width = 960
+            root.Window.window.height = 540
+            root.width = 960
+            root.height = 540
+        }
+    }
+}

@@ -1,0 +1,151 @@
+import QtQuick
+import QtTest
+import OVConstants
+import contents
+
+Item {
+    id: root
+    width: 960
+    height: 540
+
+    Component {
+        id: fieldComponent
+        IpTextBox {
+            x: 100
+            y: 100
+        }
+    }
+
+    Component {
+        id: macValidatorComponent
+        RegularExpressionValidator { regularExpression: /^([0-9A-F]{2}:){5}[0-9A-F]{2}$/ }
+    }
+
+    TestCase {
+        name: "IpTextBox"
+        when: windowShown
+
+        readonly property string tipText: "Address should be in the form xxx.xxx.xxx.xxx where 'xxx' can be a 1-3 digit number"
+
+        function init() {
+            failOnWarning(/Binding loop/)
+        }
+
+        function make(props) {
+            var field = createTemporaryObject(fieldComponent, root, props || {})
+            verify(field !== null)
+            return field
+        }
+
+        function type(field, keys) {
+            field.forceActiveFocus()
+            for (var i = 0; i < keys.length; ++i)
+                keyClick(keys[i])
+        }
+
+        // Keys typed into an empty field, the text that stays, and whether it is an address.
+        function test_typedKeys_data() {
+            return [
+                { tag: "address", keys: "192.168.0.10", text: "192.168.0.10", acceptable: true },
+                { tag: "zeros", keys: "0.0.0.0", text: "0.0.0.0", acceptable: true },
+                { tag: "top", keys: "255.255.255.255", text: "255.255.255.255", acceptable: true },
+                { tag: "two hundreds", keys: "249.200.199.100", text: "249.200.199.100", acceptable: true },
+                { tag: "256 refused", keys: "256", text: "25", acceptable: false },
+                { tag: "300 refused", keys: "1.300", text: "1.30", acceptable: false },
+                { tag: "leading zero refused", keys: "010.1.1.1", text: "0.1.1.1", acceptable: true },
+                { tag: "zero octet then digit", keys: "1.0", text: "1.0", acceptable: false },
+                { tag: "double zero refused", keys: "10.00", text: "10.0", acceptable: false },
+                { tag: "unfinished", keys: "1.2.3", text: "1.2.3", acceptable: false },
+                { tag: "trailing dot", keys: "192.168.", text: "192.168.", acceptable: false },
+                { tag: "letter", keys: "1a", text: "1", acceptable: false },
+                { tag: "blank", keys: "1 ", text: "1", acceptable: false },
+                { tag: "sign", keys: "-1", text: "1", acceptable: false },
+                { tag: "leading dot", keys: ".1", text: "1", acceptable: false },
+                { tag: "double dot", keys: "1..2", text: "1.2", acceptable: false },
+                { tag: "fourth digit", keys: "1234", text: "123", acceptable: false },
+                { tag: "fifth octet", keys: "1.2.3.4.5", text: "1.2.3.45", acceptable: false }
+            ]
+        }
+        function test_typedKeys(data) {
+            var field = make()
+            type(field, data.keys)
+            compare(field.text, data.text)
+            compare(field.acceptableInput, data.acceptable)
+            tryCompare(field.ToolTip, "visible", !data.acceptable)
+        }
+
+        // Text from a binding stays as it is and is judged; leading zeros are not an address,
+        // so the box shows its tip instead of looking valid.
+        function test_setText_data() {
+            return [
+                { tag: "address", text: "10.1.0.1", acceptable: true },
+                { tag: "leading zeros", text: "010.001.000.001", acceptable: false },
+                { tag: "one leading zero", text: "192.168.01.1", acceptable: false },
+                { tag: "out of range", text: "300.1.1.1", acceptable: false },
+                { tag: "empty", text: "", acceptable: false }
+            ]
+        }
+        function test_setText(data) {
+            var field = make({ text: data.text })
+            compare(field.text, data.text)
+            compare(field.acceptableInput, data.acceptable)
+            tryCompare(field.ToolTip, "visible", !data.acceptable)
+            if (!data.acceptable)
+                compare(field.ToolTip.text, tipText)
+        }
+
+        function test_emptyWidth() {
+            var field = make()
+            compare(field.implicitWidth, 3 * OVSpacing.smallPadding)
+            compare(field.implicitHeight, 30)
+        }
+
+        function test_enabledAndDisabled() {
+            var field = make({ text: "192.168.0.10" })
+            var enabledWidth = field.implicitWidth
+            verify(enabledWidth > 3 * OVSpacing.smallPadding)
+            compare(field.font.family, OVFonts.notoSansRegular.family)
+            verify(Qt.colorEqual(field.background.color, OVColours.white))
+            field.enabled = false
+            compare(field.font.family, OVFonts.notoSansItalic.family)
+            compare(field.font.styleName, OVFonts.notoSansItalic.styleName)
+            compare(field.implicitWidth, enabledWidth)
+            verify(Qt.colorEqual(field.background.color, "transparent"))
+            verify(Qt.colorEqual(field.background.border.color, OVColours.black))
+            field.text = "1.2"
+            tryCompare(field.ToolTip, "visible", true)
+        }
+
+        function test_otherValidatorKeepsAddressTip() {
+            var validator = createTemporaryObject(macValidatorComponent, root)
+            var field = make({ validator: validator, enabled: false, text: "00:11:22:33:44:55" })
+            compare(field.acceptableInput, true)
+            verify(field.ipValidator !== validator)
+            field.text = "00:11"
+            compare(field.acceptableInput, false)
+            tryCompare(field.ToolTip, "visible", true)
+            compare(field.ToolTip.text, tipText)
+        }
+
+        function test_gallery() {
+            var sizes = [ [960, 540], [1920, 1080] ]
+            for (var i = 0; i < sizes.length; ++i) {
+                root.Window.window.width = sizes[i][0]
+                root.Window.window.height = sizes[i][1]
+                root.width = sizes[i][0]
+                root.height = sizes[i][1]
+                var good = make({ text: "192.168.0.10" })
+                var bad = make({ text: "010.001.000.001", y: 200 })
+                var off = make({ text: "10.0.0.1", y: 300, enabled: false })
+                tryCompare(bad.ToolTip, "visible", true)
+                waitForRendering(root)
+                TestRig.saveImage(grabImage(root), "ipfield-" + sizes[i][0])
+                good.destroy(); bad.destroy(); off.destroy()
+            }
+            root.Window.window.width = 960
+            root.Window.window.height = 540
+            root.width = 960
+            root.height = 540
+        }
+    }
+}
