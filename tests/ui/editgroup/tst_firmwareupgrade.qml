@@ -100,17 +100,17 @@ Item {
 
         function test_states_data() {
             return [
-                { tag: "default", updating: false, enabled: false, browse: true, name: false, bar: false, apply: false },
-                { tag: "selectingFile", updating: false, enabled: true, browse: true, name: true, bar: false, apply: true },
-                { tag: "updating", updating: true, enabled: true, browse: false, name: false, bar: true, apply: false },
-                { tag: "updating", updating: true, enabled: false, browse: false, name: false, bar: true, apply: false }
+                { tag: "default", state: "default", updating: false, enabled: false, browse: true, name: false, bar: false, apply: false },
+                { tag: "selectingFile", state: "selectingFile", updating: false, enabled: true, browse: true, name: true, bar: false, apply: true },
+                { tag: "updating with a bundle", state: "updating", updating: true, enabled: true, browse: false, name: false, bar: true, apply: false },
+                { tag: "updating without a bundle", state: "updating", updating: true, enabled: false, browse: false, name: false, bar: true, apply: false }
             ]
         }
         function test_states(data) {
             var panel = make()
             FirmwareUpdateController.report("updateEnabled", data.enabled)
             FirmwareUpdateController.report("updating", data.updating)
-            compare(panel.state, data.tag)
+            compare(panel.state, data.state)
             compare(panel.loadFirmwareBundle.visible, data.browse)
             compare(part(panel, "fileBox").visible, data.browse)
             compare(part(panel, "fileBundleNameText").visible, data.name)
