@@ -7,6 +7,7 @@ import OVConstants
 import RERar
 import cpp.FirmwareUpdateController 1.0
 import cpp.PumpDetailsController 1.0
+import "bundlename.js" as BundleName
 
 // The "Versions" panel: both software versions, choosing a firmware bundle and applying it.
 // The update itself lives in FirmwareUpdateController; the panel only follows it.
@@ -79,16 +80,9 @@ Item {
         fileMode: FileDialog.OpenFile
         nameFilters: ["Bundle files (*.bundle)"]
 
-        // The name shown is the file's own name, decoded, less a trailing ".bundle" only.
         onAccepted: {
             const url = String(bundleFileDialog.selectedFile)
-            let name = url.substring(url.lastIndexOf("/") + 1)
-            try {
-                name = decodeURIComponent(name)
-            } catch (malformed) {
-                // Not percent-encoded after all: show it as it came.
-            }
-            updateRoot.bundleFileName = name.replace(/\.bundle$/, "")
+            updateRoot.bundleFileName = BundleName.shownName(url)
             FirmwareUpdateController.loadBundle(url)
         }
     }

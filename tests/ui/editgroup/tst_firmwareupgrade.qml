@@ -4,6 +4,7 @@ import OVConstants
 import contents
 import cpp.FirmwareUpdateController 1.0
 import cpp.PumpDetailsController 1.0
+import "qrc:/contents/bundlename.js" as BundleName
 
 Item {
     id: root
@@ -138,17 +139,23 @@ Item {
             ]
         }
         function test_bundleFileName(data) {
+            compare(BundleName.shownName(data.url), data.name)
+        }
+
+        // The accepted file names the box before the controller reads it, and shows as plain text.
+        function test_acceptedFile() {
             var panel = make()
-            panel.bundleFileDialog.selectedFile = data.url
+            panel.bundleFileDialog.selectedFile = "file:///etc/hostname"
             panel.bundleFileDialog.accepted()
-            compare(panel.bundleFileName, data.name)
+            compare(panel.bundleFileName, "hostname")
             var loads = FirmwareUpdateController.callsOf("loadBundle")
             compare(loads.length, 1)
-            compare(String(loads[0].args[0]), String(panel.bundleFileDialog.selectedFile))
+            compare(String(loads[0].args[0]), "file:///etc/hostname")
             FirmwareUpdateController.report("updateEnabled", true)
             var nameText = part(panel, "fileBundleNameText")
-            compare(nameText.text, data.name)
+            compare(nameText.text, "hostname")
             compare(nameText.textFormat, Text.PlainText)
+            verify(nameText.visible)
         }
 
         function test_cancelledDialogChangesNothing() {

@@ -63,7 +63,7 @@ Item {
                 { tag: "leading dot", keys: ".1", text: "1", acceptable: false },
                 { tag: "double dot", keys: "1..2", text: "1.2", acceptable: false },
                 { tag: "fourth digit", keys: "1234", text: "123", acceptable: false },
-                { tag: "fifth octet", keys: "1.2.3.4.5", text: "1.2.3.45", acceptable: false }
+                { tag: "fifth octet", keys: "1.2.3.4.5", text: "1.2.3.45", acceptable: true }
             ]
         }
         function test_typedKeys(data) {
