@@ -55,6 +55,7 @@ Item {
 
         function test_limitComesAndGoes() {
             var slot = make()
+            waitForRendering(slot)
             var heightWithout = slot.implicitHeight
             slot.min = 0
             slot.max = 10
