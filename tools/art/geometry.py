@@ -21,12 +21,7 @@ def _dir(angle):
 
 def arc(cx, cy, r, a0, a1, step=3.0):
     """Points on a circle from a0 to a1 (either direction), ends included."""
-    n = max(2, int(math.ceil(abs(a1 - a0) / step)) + 1)
-    pts = []
-    for i in range(n):
-        dx, dy = _dir(a0 + (a1 - a0) * i / (n - 1))
-        pts.append((cx + r * dx, cy + r * dy))
-    return pts
+    return ellipse_arc(cx, cy, r, r, a0, a1, step)
 
 
 def ellipse_arc(cx, cy, rx, ry, a0, a1, step=3.0):
