@@ -20,6 +20,7 @@ class TestAppWindow : public QObject {
     Q_OBJECT
 private slots:
     void showsThePumpOnceConnectedAndStopsTheSessionOnClose();
+    void windowIconIsBesideTheProgram();
 };
 
 namespace {
@@ -117,6 +118,26 @@ void TestAppWindow::showsThePumpOnceConnectedAndStopsTheSessionOnClose()
         QTRY_VERIFY_WITH_TIMEOUT(stopRequested, 10000);
     }
     qunsetenv("ORVANE_LINK_EXTRA_PORTS");
+}
+
+// The program reads "Orvane.ico" from its working directory, which scripts/run sets to the
+// program's folder: every size must be there and readable by Qt.
+void TestAppWindow::windowIconIsBesideTheProgram()
+{
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QStringLiteral(ORVANE_BIN_DIR)));
+    const QIcon icon(QStringLiteral("Orvane.ico"));
+    QDir::setCurrent(previous);
+    QVERIFY(!icon.isNull());
+    const QList<QSize> sizes = icon.availableSizes();
+    for (int side : {16, 24, 32, 48, 64, 128, 256}) {
+        QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
+        const QImage image = icon.pixmap(QSize(side, side)).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(image.size(), QSize(side, side));
+        QCOMPARE(qAlpha(image.pixel(0, 0)), 0); // round: the corners stay clear
+        const QRgb hub = image.pixel(side / 2, side / 2);
+        QVERIFY2(qAlpha(hub) == 255 && qRed(hub) < 80 && qBlue(hub) < 100, qPrintable(QString::number(side)));
+    }
 }
 
 QTEST_MAIN(TestAppWindow)
