@@ -1,4 +1,355 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fi_FI">
+<context>
+    <name>AboutAppOverlay</name>
+    <message>
+        <source>About</source>
+        <translation>Tietoja</translation>
+    </message>
+    <message>
+        <source>%1View license%2</source>
+        <translation>%1Näytä lisenssi%2</translation>
+    </message>
+    <message>
+        <source>Pump</source>
+        <translation>Pumppu</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Tuote</translation>
+    </message>
+    <message>
+        <source>Part Number</source>
+        <translation>Osanumero</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Sarjanumero</translation>
+    </message>
+    <message>
+        <source>Software attributions</source>
+        <translation>Käytetyt ohjelmistot</translation>
+    </message>
+    <message>
+        <source>End user license agreement</source>
+        <translation>Loppukäyttäjän lisenssisopimus</translation>
+    </message>
+</context>
+<context>
+    <name>Button</name>
+    <message>
+        <source>MyButton</source>
+        <translation>MyButton</translation>
+    </message>
+</context>
+<context>
+    <name>EditButtonGroupForm.ui</name>
+    <message>
+        <source>Edit</source>
+        <translation>Muokkaa</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Käytä</translation>
+    </message>
+</context>
+<context>
+    <name>FixedSpeedForm.ui</name>
+    <message>
+        <source>Speed</source>
+        <translation>Nopeus</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Min. %1 Maks. %2</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Speed must be within min/max values</source>
+        <translation>Nopeuden on oltava min.- ja maks.-arvojen välillä</translation>
+    </message>
+</context>
+<context>
+    <name>InstructionNote</name>
+    <message>
+        <source>Instruction note</source>
+        <translation>Ohje</translation>
+    </message>
+</context>
+<context>
+    <name>IpTextBox</name>
+    <message>
+        <source>Address should be in the form xxx.xxx.xxx.xxx where &apos;xxx&apos; can be a 1-3 digit number</source>
+        <translation>Osoitteen on oltava muotoa xxx.xxx.xxx.xxx, jossa ”xxx” on 1–3-numeroinen luku</translation>
+    </message>
+</context>
+<context>
+    <name>LabelAndControl</name>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Min. %1 Maks. %2</translation>
+    </message>
+</context>
+<context>
+    <name>MainScreen.ui</name>
+    <message>
+        <source>Pump status</source>
+        <translation>Pumpun tila</translation>
+    </message>
+    <message>
+        <source>Clear Faults</source>
+        <translation>Kuittaa viat</translation>
+    </message>
+    <message>
+        <source>Faults Cleared</source>
+        <translation>Viat kuitattu</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Tietoja</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Ohjaus</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Asetukset</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Huolto</translation>
+    </message>
+</context>
+<context>
+    <name>PumpFirmwareUpgrade</name>
+    <message>
+        <source>Firmware update error</source>
+        <translation>Laiteohjelmiston päivitysvirhe</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Firmware Updated</source>
+        <translation>Laiteohjelmisto päivitetty</translation>
+    </message>
+    <message>
+        <source>V%1</source>
+        <translation>V%1</translation>
+    </message>
+    <message>
+        <source>Pump firmware</source>
+        <translation>Pumpun laiteohjelmisto</translation>
+    </message>
+    <message>
+        <source>Browse and upload firmware file</source>
+        <translation>Selaa ja lataa laiteohjelmistotiedosto</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Selaa</translation>
+    </message>
+    <message>
+        <source>Apply firmware</source>
+        <translation>Asenna laiteohjelmisto</translation>
+    </message>
+    <message>
+        <source>Version mismatch - functionality may be affected.</source>
+        <translation>Versiot eivät täsmää - toiminta voi heiketä.</translation>
+    </message>
+</context>
+<context>
+    <name>PumpInformationOverlay</name>
+    <message>
+        <source>App Information</source>
+        <translation>Sovelluksen tiedot</translation>
+    </message>
+    <message>
+        <source>Pump</source>
+        <translation>Pumppu</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Malli</translation>
+    </message>
+    <message>
+        <source>MDL-0000-00</source>
+        <translation>MDL-0000-00</translation>
+    </message>
+    <message>
+        <source>Part number</source>
+        <translation>Osanumero</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Pump type</source>
+        <translation>Pumpun tyyppi</translation>
+    </message>
+    <message>
+        <source>Pump version</source>
+        <translation>Pumpun versio</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Sarjanumero</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>Moottori</translation>
+    </message>
+    <message>
+        <source>Pump head</source>
+        <translation>Pumppupää</translation>
+    </message>
+    <message>
+        <source>General Information</source>
+        <translation>Yleiset tiedot</translation>
+    </message>
+</context>
+<context>
+    <name>PumpStatus</name>
+    <message>
+        <source>Speed</source>
+        <translation>Nopeus</translation>
+    </message>
+    <message>
+        <source>%1 RPM</source>
+        <translation>%1 RPM</translation>
+    </message>
+    <message>
+        <source>Counter-clockwise</source>
+        <translation>Vastapäivään</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>Myötäpäivään</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Pyörimissuunta</translation>
+    </message>
+    <message>
+        <source>App override</source>
+        <translation>Sovellusohjaus</translation>
+    </message>
+    <message>
+        <source>%1 mA</source>
+        <translation>%1 mA</translation>
+    </message>
+    <message>
+        <source>%1 V</source>
+        <translation>%1 V</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Verkko</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Ohjaus</translation>
+    </message>
+    <message>
+        <source>Supply</source>
+        <translation>Syöttöjännite</translation>
+    </message>
+    <message>
+        <source>%1V</source>
+        <translation>%1V</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Teho</translation>
+    </message>
+    <message>
+        <source>%1W</source>
+        <translation>%1W</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Passiivinen</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Käynti</translation>
+    </message>
+    <message>
+        <source>Brake</source>
+        <translation>Jarru</translation>
+    </message>
+    <message>
+        <source>Brake/run</source>
+        <translation>Jarru/käynti</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation>Kansi</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Auki</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Kiinni</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Lämpötila</translation>
+    </message>
+    <message>
+        <source>%1°C</source>
+        <translation>%1°C</translation>
+    </message>
+    <message>
+        <source>Prime</source>
+        <translation>Täyttö</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiivinen</translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>CONNECTING</source>
+        <translation>YHDISTETÄÄN</translation>
+    </message>
+    <message>
+        <source>CONNECTED</source>
+        <translation>YHDISTETTY</translation>
+    </message>
+    <message>
+        <source>Pump software version %1</source>
+        <translation>Pumpun ohjelmistoversio %1</translation>
+    </message>
+</context>
+<context>
+    <name>Switch</name>
+    <message>
+        <source>Inactive</source>
+        <translation>Passiivinen</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiivinen</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,355 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
+<context>
+    <name>AboutAppOverlay</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>%1View license%2</source>
+        <translation>%1Afficher la licence%2</translation>
+    </message>
+    <message>
+        <source>Pump</source>
+        <translation>Pompe</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produit</translation>
+    </message>
+    <message>
+        <source>Part Number</source>
+        <translation>Référence</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Software attributions</source>
+        <translation>Logiciels utilisés</translation>
+    </message>
+    <message>
+        <source>End user license agreement</source>
+        <translation>Contrat de licence utilisateur final</translation>
+    </message>
+</context>
+<context>
+    <name>Button</name>
+    <message>
+        <source>MyButton</source>
+        <translation>MyButton</translation>
+    </message>
+</context>
+<context>
+    <name>EditButtonGroupForm.ui</name>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+</context>
+<context>
+    <name>FixedSpeedForm.ui</name>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Min. %1 Max. %2</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Speed must be within min/max values</source>
+        <translation>La vitesse doit être comprise entre les valeurs min. et max.</translation>
+    </message>
+</context>
+<context>
+    <name>InstructionNote</name>
+    <message>
+        <source>Instruction note</source>
+        <translation>Remarque</translation>
+    </message>
+</context>
+<context>
+    <name>IpTextBox</name>
+    <message>
+        <source>Address should be in the form xxx.xxx.xxx.xxx where &apos;xxx&apos; can be a 1-3 digit number</source>
+        <translation>L&apos;adresse doit être de la forme xxx.xxx.xxx.xxx, où « xxx » est un nombre de 1 à 3 chiffres</translation>
+    </message>
+</context>
+<context>
+    <name>LabelAndControl</name>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Min. %1 Max. %2</translation>
+    </message>
+</context>
+<context>
+    <name>MainScreen.ui</name>
+    <message>
+        <source>Pump status</source>
+        <translation>État de la pompe</translation>
+    </message>
+    <message>
+        <source>Clear Faults</source>
+        <translation>Effacer les défauts</translation>
+    </message>
+    <message>
+        <source>Faults Cleared</source>
+        <translation>Défauts effacés</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Commande</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Maintenance</translation>
+    </message>
+</context>
+<context>
+    <name>PumpFirmwareUpgrade</name>
+    <message>
+        <source>Firmware update error</source>
+        <translation>Erreur de mise à jour du firmware</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Firmware Updated</source>
+        <translation>Firmware mis à jour</translation>
+    </message>
+    <message>
+        <source>V%1</source>
+        <translation>V%1</translation>
+    </message>
+    <message>
+        <source>Pump firmware</source>
+        <translation>Firmware de la pompe</translation>
+    </message>
+    <message>
+        <source>Browse and upload firmware file</source>
+        <translation>Parcourir et charger un fichier firmware</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>Apply firmware</source>
+        <translation>Installer le firmware</translation>
+    </message>
+    <message>
+        <source>Version mismatch - functionality may be affected.</source>
+        <translation>Versions incompatibles - le fonctionnement peut être affecté.</translation>
+    </message>
+</context>
+<context>
+    <name>PumpInformationOverlay</name>
+    <message>
+        <source>App Information</source>
+        <translation>Informations sur l&apos;application</translation>
+    </message>
+    <message>
+        <source>Pump</source>
+        <translation>Pompe</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>MDL-0000-00</source>
+        <translation>MDL-0000-00</translation>
+    </message>
+    <message>
+        <source>Part number</source>
+        <translation>Référence</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Pump type</source>
+        <translation>Type de pompe</translation>
+    </message>
+    <message>
+        <source>Pump version</source>
+        <translation>Version de la pompe</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>Moteur</translation>
+    </message>
+    <message>
+        <source>Pump head</source>
+        <translation>Tête de pompe</translation>
+    </message>
+    <message>
+        <source>General Information</source>
+        <translation>Informations générales</translation>
+    </message>
+</context>
+<context>
+    <name>PumpStatus</name>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>%1 RPM</source>
+        <translation>%1 RPM</translation>
+    </message>
+    <message>
+        <source>Counter-clockwise</source>
+        <translation>Sens antihoraire</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>Sens horaire</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Sens de rotation</translation>
+    </message>
+    <message>
+        <source>App override</source>
+        <translation>Forçage par appli</translation>
+    </message>
+    <message>
+        <source>%1 mA</source>
+        <translation>%1 mA</translation>
+    </message>
+    <message>
+        <source>%1 V</source>
+        <translation>%1 V</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Réseau</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Commande</translation>
+    </message>
+    <message>
+        <source>Supply</source>
+        <translation>Alimentation</translation>
+    </message>
+    <message>
+        <source>%1V</source>
+        <translation>%1V</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Puissance</translation>
+    </message>
+    <message>
+        <source>%1W</source>
+        <translation>%1W</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Inactif</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Marche</translation>
+    </message>
+    <message>
+        <source>Brake</source>
+        <translation>Frein</translation>
+    </message>
+    <message>
+        <source>Brake/run</source>
+        <translation>Frein/marche</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation>Capot</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvert</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Fermé</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>%1°C</source>
+        <translation>%1°C</translation>
+    </message>
+    <message>
+        <source>Prime</source>
+        <translation>Amorçage</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Actif</translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>CONNECTING</source>
+        <translation>CONNEXION</translation>
+    </message>
+    <message>
+        <source>CONNECTED</source>
+        <translation>CONNECTÉ</translation>
+    </message>
+    <message>
+        <source>Pump software version %1</source>
+        <translation>Version du logiciel de la pompe %1</translation>
+    </message>
+</context>
+<context>
+    <name>Switch</name>
+    <message>
+        <source>Inactive</source>
+        <translation>Inactif</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Actif</translation>
+    </message>
+</context>
 </TS>

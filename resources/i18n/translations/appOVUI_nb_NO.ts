@@ -1,4 +1,355 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="nb_NO">
+<context>
+    <name>AboutAppOverlay</name>
+    <message>
+        <source>About</source>
+        <translation>Om</translation>
+    </message>
+    <message>
+        <source>%1View license%2</source>
+        <translation>%1Vis lisens%2</translation>
+    </message>
+    <message>
+        <source>Pump</source>
+        <translation>Pumpe</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>Part Number</source>
+        <translation>Delenummer</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Serienummer</translation>
+    </message>
+    <message>
+        <source>Software attributions</source>
+        <translation>Brukt programvare</translation>
+    </message>
+    <message>
+        <source>End user license agreement</source>
+        <translation>Lisensavtale for sluttbrukere</translation>
+    </message>
+</context>
+<context>
+    <name>Button</name>
+    <message>
+        <source>MyButton</source>
+        <translation>MyButton</translation>
+    </message>
+</context>
+<context>
+    <name>EditButtonGroupForm.ui</name>
+    <message>
+        <source>Edit</source>
+        <translation>Rediger</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Bruk</translation>
+    </message>
+</context>
+<context>
+    <name>FixedSpeedForm.ui</name>
+    <message>
+        <source>Speed</source>
+        <translation>Hastighet</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Min. %1 Maks. %2</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Speed must be within min/max values</source>
+        <translation>Hastigheten må ligge innenfor min./maks.-verdiene</translation>
+    </message>
+</context>
+<context>
+    <name>InstructionNote</name>
+    <message>
+        <source>Instruction note</source>
+        <translation>Merknad</translation>
+    </message>
+</context>
+<context>
+    <name>IpTextBox</name>
+    <message>
+        <source>Address should be in the form xxx.xxx.xxx.xxx where &apos;xxx&apos; can be a 1-3 digit number</source>
+        <translation>Adressen skal ha formen xxx.xxx.xxx.xxx, der «xxx» er et tall med 1–3 sifre</translation>
+    </message>
+</context>
+<context>
+    <name>LabelAndControl</name>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Min. %1 Maks. %2</translation>
+    </message>
+</context>
+<context>
+    <name>MainScreen.ui</name>
+    <message>
+        <source>Pump status</source>
+        <translation>Pumpestatus</translation>
+    </message>
+    <message>
+        <source>Clear Faults</source>
+        <translation>Nullstill feil</translation>
+    </message>
+    <message>
+        <source>Faults Cleared</source>
+        <translation>Feil nullstilt</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Om</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Styring</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Oppsett</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Vedlikehold</translation>
+    </message>
+</context>
+<context>
+    <name>PumpFirmwareUpgrade</name>
+    <message>
+        <source>Firmware update error</source>
+        <translation>Feil ved fastvareoppdatering</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Firmware Updated</source>
+        <translation>Fastvare oppdatert</translation>
+    </message>
+    <message>
+        <source>V%1</source>
+        <translation>V%1</translation>
+    </message>
+    <message>
+        <source>Pump firmware</source>
+        <translation>Pumpens fastvare</translation>
+    </message>
+    <message>
+        <source>Browse and upload firmware file</source>
+        <translation>Bla gjennom og last opp en fastvarefil</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Bla gjennom</translation>
+    </message>
+    <message>
+        <source>Apply firmware</source>
+        <translation>Installer fastvare</translation>
+    </message>
+    <message>
+        <source>Version mismatch - functionality may be affected.</source>
+        <translation>Versjonene samsvarer ikke - funksjonaliteten kan bli påvirket.</translation>
+    </message>
+</context>
+<context>
+    <name>PumpInformationOverlay</name>
+    <message>
+        <source>App Information</source>
+        <translation>Appinformasjon</translation>
+    </message>
+    <message>
+        <source>Pump</source>
+        <translation>Pumpe</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>MDL-0000-00</source>
+        <translation>MDL-0000-00</translation>
+    </message>
+    <message>
+        <source>Part number</source>
+        <translation>Delenummer</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Pump type</source>
+        <translation>Pumpetype</translation>
+    </message>
+    <message>
+        <source>Pump version</source>
+        <translation>Pumpeversjon</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Serienummer</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <source>Pump head</source>
+        <translation>Pumpehode</translation>
+    </message>
+    <message>
+        <source>General Information</source>
+        <translation>Generell informasjon</translation>
+    </message>
+</context>
+<context>
+    <name>PumpStatus</name>
+    <message>
+        <source>Speed</source>
+        <translation>Hastighet</translation>
+    </message>
+    <message>
+        <source>%1 RPM</source>
+        <translation>%1 RPM</translation>
+    </message>
+    <message>
+        <source>Counter-clockwise</source>
+        <translation>Mot klokken</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>Med klokken</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Rotasjonsretning</translation>
+    </message>
+    <message>
+        <source>App override</source>
+        <translation>App-overstyring</translation>
+    </message>
+    <message>
+        <source>%1 mA</source>
+        <translation>%1 mA</translation>
+    </message>
+    <message>
+        <source>%1 V</source>
+        <translation>%1 V</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Nettverk</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Styring</translation>
+    </message>
+    <message>
+        <source>Supply</source>
+        <translation>Forsyning</translation>
+    </message>
+    <message>
+        <source>%1V</source>
+        <translation>%1V</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Effekt</translation>
+    </message>
+    <message>
+        <source>%1W</source>
+        <translation>%1W</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Inaktiv</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Drift</translation>
+    </message>
+    <message>
+        <source>Brake</source>
+        <translation>Brems</translation>
+    </message>
+    <message>
+        <source>Brake/run</source>
+        <translation>Brems/drift</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation>Deksel</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Åpent</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Lukket</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>%1°C</source>
+        <translation>%1°C</translation>
+    </message>
+    <message>
+        <source>Prime</source>
+        <translation>Fylling</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>CONNECTING</source>
+        <translation>KOBLER TIL</translation>
+    </message>
+    <message>
+        <source>CONNECTED</source>
+        <translation>TILKOBLET</translation>
+    </message>
+    <message>
+        <source>Pump software version %1</source>
+        <translation>Pumpens programvareversjon %1</translation>
+    </message>
+</context>
+<context>
+    <name>Switch</name>
+    <message>
+        <source>Inactive</source>
+        <translation>Inaktiv</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,355 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
+<context>
+    <name>AboutAppOverlay</name>
+    <message>
+        <source>About</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>%1View license%2</source>
+        <translation>%1Licentie bekijken%2</translation>
+    </message>
+    <message>
+        <source>Pump</source>
+        <translation>Pomp</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Part Number</source>
+        <translation>Artikelnummer</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Serienummer</translation>
+    </message>
+    <message>
+        <source>Software attributions</source>
+        <translation>Gebruikte software</translation>
+    </message>
+    <message>
+        <source>End user license agreement</source>
+        <translation>Licentieovereenkomst voor eindgebruikers</translation>
+    </message>
+</context>
+<context>
+    <name>Button</name>
+    <message>
+        <source>MyButton</source>
+        <translation>MyButton</translation>
+    </message>
+</context>
+<context>
+    <name>EditButtonGroupForm.ui</name>
+    <message>
+        <source>Edit</source>
+        <translation>Bewerken</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Toepassen</translation>
+    </message>
+</context>
+<context>
+    <name>FixedSpeedForm.ui</name>
+    <message>
+        <source>Speed</source>
+        <translation>Snelheid</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Min. %1 Max. %2</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Speed must be within min/max values</source>
+        <translation>De snelheid moet tussen de min.- en max.-waarde liggen</translation>
+    </message>
+</context>
+<context>
+    <name>InstructionNote</name>
+    <message>
+        <source>Instruction note</source>
+        <translation>Opmerking</translation>
+    </message>
+</context>
+<context>
+    <name>IpTextBox</name>
+    <message>
+        <source>Address should be in the form xxx.xxx.xxx.xxx where &apos;xxx&apos; can be a 1-3 digit number</source>
+        <translation>Het adres moet de vorm xxx.xxx.xxx.xxx hebben, waarbij &apos;xxx&apos; een getal van 1 tot 3 cijfers is</translation>
+    </message>
+</context>
+<context>
+    <name>LabelAndControl</name>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Min. %1 Max. %2</translation>
+    </message>
+</context>
+<context>
+    <name>MainScreen.ui</name>
+    <message>
+        <source>Pump status</source>
+        <translation>Pompstatus</translation>
+    </message>
+    <message>
+        <source>Clear Faults</source>
+        <translation>Storingen wissen</translation>
+    </message>
+    <message>
+        <source>Faults Cleared</source>
+        <translation>Storingen gewist</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Besturing</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Onderhoud</translation>
+    </message>
+</context>
+<context>
+    <name>PumpFirmwareUpgrade</name>
+    <message>
+        <source>Firmware update error</source>
+        <translation>Fout bij firmware-update</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Firmware Updated</source>
+        <translation>Firmware bijgewerkt</translation>
+    </message>
+    <message>
+        <source>V%1</source>
+        <translation>V%1</translation>
+    </message>
+    <message>
+        <source>Pump firmware</source>
+        <translation>Pompfirmware</translation>
+    </message>
+    <message>
+        <source>Browse and upload firmware file</source>
+        <translation>Firmwarebestand zoeken en uploaden</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Bladeren</translation>
+    </message>
+    <message>
+        <source>Apply firmware</source>
+        <translation>Firmware installeren</translation>
+    </message>
+    <message>
+        <source>Version mismatch - functionality may be affected.</source>
+        <translation>Versies komen niet overeen - de werking kan beperkt zijn.</translation>
+    </message>
+</context>
+<context>
+    <name>PumpInformationOverlay</name>
+    <message>
+        <source>App Information</source>
+        <translation>App-informatie</translation>
+    </message>
+    <message>
+        <source>Pump</source>
+        <translation>Pomp</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>MDL-0000-00</source>
+        <translation>MDL-0000-00</translation>
+    </message>
+    <message>
+        <source>Part number</source>
+        <translation>Artikelnummer</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Pump type</source>
+        <translation>Pomptype</translation>
+    </message>
+    <message>
+        <source>Pump version</source>
+        <translation>Pompversie</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Serienummer</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <source>Pump head</source>
+        <translation>Pompkop</translation>
+    </message>
+    <message>
+        <source>General Information</source>
+        <translation>Algemene informatie</translation>
+    </message>
+</context>
+<context>
+    <name>PumpStatus</name>
+    <message>
+        <source>Speed</source>
+        <translation>Snelheid</translation>
+    </message>
+    <message>
+        <source>%1 RPM</source>
+        <translation>%1 RPM</translation>
+    </message>
+    <message>
+        <source>Counter-clockwise</source>
+        <translation>Linksom</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>Rechtsom</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Draairichting</translation>
+    </message>
+    <message>
+        <source>App override</source>
+        <translation>App-overname</translation>
+    </message>
+    <message>
+        <source>%1 mA</source>
+        <translation>%1 mA</translation>
+    </message>
+    <message>
+        <source>%1 V</source>
+        <translation>%1 V</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Netwerk</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Besturing</translation>
+    </message>
+    <message>
+        <source>Supply</source>
+        <translation>Voeding</translation>
+    </message>
+    <message>
+        <source>%1V</source>
+        <translation>%1V</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Vermogen</translation>
+    </message>
+    <message>
+        <source>%1W</source>
+        <translation>%1W</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Inactief</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Bedrijf</translation>
+    </message>
+    <message>
+        <source>Brake</source>
+        <translation>Rem</translation>
+    </message>
+    <message>
+        <source>Brake/run</source>
+        <translation>Rem/bedrijf</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation>Kap</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Gesloten</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatuur</translation>
+    </message>
+    <message>
+        <source>%1°C</source>
+        <translation>%1°C</translation>
+    </message>
+    <message>
+        <source>Prime</source>
+        <translation>Vullen</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Actief</translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>CONNECTING</source>
+        <translation>VERBINDEN</translation>
+    </message>
+    <message>
+        <source>CONNECTED</source>
+        <translation>VERBONDEN</translation>
+    </message>
+    <message>
+        <source>Pump software version %1</source>
+        <translation>Softwareversie pomp %1</translation>
+    </message>
+</context>
+<context>
+    <name>Switch</name>
+    <message>
+        <source>Inactive</source>
+        <translation>Inactief</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Actief</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,355 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="sv_SE">
+<context>
+    <name>AboutAppOverlay</name>
+    <message>
+        <source>About</source>
+        <translation>Om</translation>
+    </message>
+    <message>
+        <source>%1View license%2</source>
+        <translation>%1Visa licens%2</translation>
+    </message>
+    <message>
+        <source>Pump</source>
+        <translation>Pump</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>Part Number</source>
+        <translation>Artikelnummer</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Serienummer</translation>
+    </message>
+    <message>
+        <source>Software attributions</source>
+        <translation>Använd programvara</translation>
+    </message>
+    <message>
+        <source>End user license agreement</source>
+        <translation>Licensavtal för slutanvändare</translation>
+    </message>
+</context>
+<context>
+    <name>Button</name>
+    <message>
+        <source>MyButton</source>
+        <translation>MyButton</translation>
+    </message>
+</context>
+<context>
+    <name>EditButtonGroupForm.ui</name>
+    <message>
+        <source>Edit</source>
+        <translation>Redigera</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Verkställ</translation>
+    </message>
+</context>
+<context>
+    <name>FixedSpeedForm.ui</name>
+    <message>
+        <source>Speed</source>
+        <translation>Varvtal</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Min. %1 Max. %2</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Speed must be within min/max values</source>
+        <translation>Varvtalet måste ligga inom min./max.-värdena</translation>
+    </message>
+</context>
+<context>
+    <name>InstructionNote</name>
+    <message>
+        <source>Instruction note</source>
+        <translation>Anvisning</translation>
+    </message>
+</context>
+<context>
+    <name>IpTextBox</name>
+    <message>
+        <source>Address should be in the form xxx.xxx.xxx.xxx where &apos;xxx&apos; can be a 1-3 digit number</source>
+        <translation>Adressen ska ha formen xxx.xxx.xxx.xxx, där ”xxx” är ett tal med 1–3 siffror</translation>
+    </message>
+</context>
+<context>
+    <name>LabelAndControl</name>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Min. %1 Max. %2</translation>
+    </message>
+</context>
+<context>
+    <name>MainScreen.ui</name>
+    <message>
+        <source>Pump status</source>
+        <translation>Pumpstatus</translation>
+    </message>
+    <message>
+        <source>Clear Faults</source>
+        <translation>Återställ fel</translation>
+    </message>
+    <message>
+        <source>Faults Cleared</source>
+        <translation>Fel återställda</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Om</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Styrning</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Inställningar</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Underhåll</translation>
+    </message>
+</context>
+<context>
+    <name>PumpFirmwareUpgrade</name>
+    <message>
+        <source>Firmware update error</source>
+        <translation>Fel vid firmwareuppdatering</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Firmware Updated</source>
+        <translation>Firmware uppdaterad</translation>
+    </message>
+    <message>
+        <source>V%1</source>
+        <translation>V%1</translation>
+    </message>
+    <message>
+        <source>Pump firmware</source>
+        <translation>Pumpens firmware</translation>
+    </message>
+    <message>
+        <source>Browse and upload firmware file</source>
+        <translation>Bläddra och ladda upp en firmwarefil</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Bläddra</translation>
+    </message>
+    <message>
+        <source>Apply firmware</source>
+        <translation>Installera firmware</translation>
+    </message>
+    <message>
+        <source>Version mismatch - functionality may be affected.</source>
+        <translation>Versionerna stämmer inte överens - funktionen kan påverkas.</translation>
+    </message>
+</context>
+<context>
+    <name>PumpInformationOverlay</name>
+    <message>
+        <source>App Information</source>
+        <translation>Appinformation</translation>
+    </message>
+    <message>
+        <source>Pump</source>
+        <translation>Pump</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>MDL-0000-00</source>
+        <translation>MDL-0000-00</translation>
+    </message>
+    <message>
+        <source>Part number</source>
+        <translation>Artikelnummer</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Pump type</source>
+        <translation>Pumptyp</translation>
+    </message>
+    <message>
+        <source>Pump version</source>
+        <translation>Pumpversion</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Serienummer</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <source>Pump head</source>
+        <translation>Pumphuvud</translation>
+    </message>
+    <message>
+        <source>General Information</source>
+        <translation>Allmän information</translation>
+    </message>
+</context>
+<context>
+    <name>PumpStatus</name>
+    <message>
+        <source>Speed</source>
+        <translation>Varvtal</translation>
+    </message>
+    <message>
+        <source>%1 RPM</source>
+        <translation>%1 RPM</translation>
+    </message>
+    <message>
+        <source>Counter-clockwise</source>
+        <translation>Moturs</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>Medurs</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Rotationsriktning</translation>
+    </message>
+    <message>
+        <source>App override</source>
+        <translation>Appöverstyrning</translation>
+    </message>
+    <message>
+        <source>%1 mA</source>
+        <translation>%1 mA</translation>
+    </message>
+    <message>
+        <source>%1 V</source>
+        <translation>%1 V</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Nätverk</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Styrning</translation>
+    </message>
+    <message>
+        <source>Supply</source>
+        <translation>Matning</translation>
+    </message>
+    <message>
+        <source>%1V</source>
+        <translation>%1V</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Effekt</translation>
+    </message>
+    <message>
+        <source>%1W</source>
+        <translation>%1W</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Inaktiv</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Drift</translation>
+    </message>
+    <message>
+        <source>Brake</source>
+        <translation>Broms</translation>
+    </message>
+    <message>
+        <source>Brake/run</source>
+        <translation>Broms/drift</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation>Lock</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öppet</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Stängt</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>%1°C</source>
+        <translation>%1°C</translation>
+    </message>
+    <message>
+        <source>Prime</source>
+        <translation>Fyllning</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>CONNECTING</source>
+        <translation>ANSLUTER</translation>
+    </message>
+    <message>
+        <source>CONNECTED</source>
+        <translation>ANSLUTEN</translation>
+    </message>
+    <message>
+        <source>Pump software version %1</source>
+        <translation>Pumpens programvaruversion %1</translation>
+    </message>
+</context>
+<context>
+    <name>Switch</name>
+    <message>
+        <source>Inactive</source>
+        <translation>Inaktiv</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+</context>
 </TS>
