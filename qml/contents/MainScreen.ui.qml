@@ -126,7 +126,8 @@ Item {
             id: mainTabs
             objectName: "mainTabs"
             anchors.fill: parent
-            tabTitles: [qsTr("Control"), qsTr("Setup"), qsTr("Maintenance")]
+            // Compiled QML (Qt 6.4) leaves qsTr inside a list literal untranslated: name the context.
+            tabTitles: [qsTranslate("MainScreen.ui", "Control"), qsTranslate("MainScreen.ui", "Setup"), qsTranslate("MainScreen.ui", "Maintenance")]
             activeIndex: mainScreenRoot.needNewPumpFirmware ? 2 : 0
             border: false
             warningCircles: PumpDetailsController.appVersion !== Qt.application.version ? [2] : []
