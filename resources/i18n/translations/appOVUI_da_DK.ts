@@ -130,6 +130,75 @@
     </message>
 </context>
 <context>
+    <name>OVChart</name>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Actual input (Pin %1) &lt;b&gt;%2 %3&lt;/b&gt; | Resulting speed: &lt;b&gt;%4 %5&lt;/b&gt;</source>
+        <translation>Aktuel indgang (pin %1) &lt;b&gt;%2 %3&lt;/b&gt; | Resulterende hastighed: &lt;b&gt;%4 %5&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Speed resolution:&lt;/b&gt; %1 %2</source>
+        <translation>&lt;b&gt;Hastighedsopløsning:&lt;/b&gt; %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>OVChartAnalogueInputs</name>
+    <message>
+        <source>Speed can&apos;t be negative and must be within min/max</source>
+        <translation>Hastigheden må ikke være negativ og skal ligge inden for min./maks.</translation>
+    </message>
+    <message>
+        <source>Input must be %1 less than high input and greater than min</source>
+        <translation>Indgangen skal være mindst %1 lavere end den høje indgang og højere end min.</translation>
+    </message>
+    <message>
+        <source>Input must be %1 greater than low input and less than max</source>
+        <translation>Indgangen skal være mindst %1 højere end den lave indgang og lavere end maks.</translation>
+    </message>
+    <message>
+        <source>Speed (%1):</source>
+        <translation>Hastighed (%1):</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Min. %1 Maks. %2</translation>
+    </message>
+    <message>
+        <source>Input (%1):</source>
+        <translation>Indgang (%1):</translation>
+    </message>
+    <message>
+        <source>Use actual</source>
+        <translation>Brug aktuel</translation>
+    </message>
+</context>
+<context>
+    <name>OVChartFilterInput</name>
+    <message>
+        <source>Input filter</source>
+        <translation>Indgangsfilter</translation>
+    </message>
+    <message>
+        <source>Number of samples</source>
+        <translation>Antal samples</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Min. %1 Maks. %2</translation>
+    </message>
+    <message>
+        <source>Pre filtering range:</source>
+        <translation>Område før filtrering:</translation>
+    </message>
+    <message>
+        <source>Post filtering range:</source>
+        <translation>Område efter filtrering:</translation>
+    </message>
+</context>
+<context>
     <name>PumpFirmwareUpgrade</name>
     <message>
         <source>Firmware update error</source>

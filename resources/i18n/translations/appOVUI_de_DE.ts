@@ -130,6 +130,75 @@
     </message>
 </context>
 <context>
+    <name>OVChart</name>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Actual input (Pin %1) &lt;b&gt;%2 %3&lt;/b&gt; | Resulting speed: &lt;b&gt;%4 %5&lt;/b&gt;</source>
+        <translation>Aktueller Eingang (Pin %1) &lt;b&gt;%2 %3&lt;/b&gt; | Resultierende Drehzahl: &lt;b&gt;%4 %5&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Speed resolution:&lt;/b&gt; %1 %2</source>
+        <translation>&lt;b&gt;Drehzahlauflösung:&lt;/b&gt; %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>OVChartAnalogueInputs</name>
+    <message>
+        <source>Speed can&apos;t be negative and must be within min/max</source>
+        <translation>Die Drehzahl darf nicht negativ sein und muss zwischen Min. und Max. liegen</translation>
+    </message>
+    <message>
+        <source>Input must be %1 less than high input and greater than min</source>
+        <translation>Der Eingangswert muss mindestens %1 unter dem oberen Eingangswert und über dem Minimum liegen</translation>
+    </message>
+    <message>
+        <source>Input must be %1 greater than low input and less than max</source>
+        <translation>Der Eingangswert muss mindestens %1 über dem unteren Eingangswert und unter dem Maximum liegen</translation>
+    </message>
+    <message>
+        <source>Speed (%1):</source>
+        <translation>Drehzahl (%1):</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Min. %1 Max. %2</translation>
+    </message>
+    <message>
+        <source>Input (%1):</source>
+        <translation>Eingang (%1):</translation>
+    </message>
+    <message>
+        <source>Use actual</source>
+        <translation>Istwert</translation>
+    </message>
+</context>
+<context>
+    <name>OVChartFilterInput</name>
+    <message>
+        <source>Input filter</source>
+        <translation>Eingangsfilter</translation>
+    </message>
+    <message>
+        <source>Number of samples</source>
+        <translation>Anzahl Abtastwerte</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Min. %1 Max. %2</translation>
+    </message>
+    <message>
+        <source>Pre filtering range:</source>
+        <translation>Bereich vor Filterung:</translation>
+    </message>
+    <message>
+        <source>Post filtering range:</source>
+        <translation>Bereich nach Filterung:</translation>
+    </message>
+</context>
+<context>
     <name>PumpFirmwareUpgrade</name>
     <message>
         <source>Firmware update error</source>

@@ -130,6 +130,75 @@
     </message>
 </context>
 <context>
+    <name>OVChart</name>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Actual input (Pin %1) &lt;b&gt;%2 %3&lt;/b&gt; | Resulting speed: &lt;b&gt;%4 %5&lt;/b&gt;</source>
+        <translation>Entrada real (pin %1) &lt;b&gt;%2 %3&lt;/b&gt; | Velocidad resultante: &lt;b&gt;%4 %5&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Speed resolution:&lt;/b&gt; %1 %2</source>
+        <translation>&lt;b&gt;Resolución de velocidad:&lt;/b&gt; %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>OVChartAnalogueInputs</name>
+    <message>
+        <source>Speed can&apos;t be negative and must be within min/max</source>
+        <translation>La velocidad no puede ser negativa y debe estar entre mín. y máx.</translation>
+    </message>
+    <message>
+        <source>Input must be %1 less than high input and greater than min</source>
+        <translation>La entrada debe ser al menos %1 menor que la entrada alta y mayor que el mín.</translation>
+    </message>
+    <message>
+        <source>Input must be %1 greater than low input and less than max</source>
+        <translation>La entrada debe ser al menos %1 mayor que la entrada baja y menor que el máx.</translation>
+    </message>
+    <message>
+        <source>Speed (%1):</source>
+        <translation>Velocidad (%1):</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Mín. %1 Máx. %2</translation>
+    </message>
+    <message>
+        <source>Input (%1):</source>
+        <translation>Entrada (%1):</translation>
+    </message>
+    <message>
+        <source>Use actual</source>
+        <translation>Usar actual</translation>
+    </message>
+</context>
+<context>
+    <name>OVChartFilterInput</name>
+    <message>
+        <source>Input filter</source>
+        <translation>Filtro de entrada</translation>
+    </message>
+    <message>
+        <source>Number of samples</source>
+        <translation>Número de muestras</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Mín. %1 Máx. %2</translation>
+    </message>
+    <message>
+        <source>Pre filtering range:</source>
+        <translation>Rango antes del filtrado:</translation>
+    </message>
+    <message>
+        <source>Post filtering range:</source>
+        <translation>Rango después del filtrado:</translation>
+    </message>
+</context>
+<context>
     <name>PumpFirmwareUpgrade</name>
     <message>
         <source>Firmware update error</source>

@@ -130,6 +130,75 @@
     </message>
 </context>
 <context>
+    <name>OVChart</name>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Actual input (Pin %1) &lt;b&gt;%2 %3&lt;/b&gt; | Resulting speed: &lt;b&gt;%4 %5&lt;/b&gt;</source>
+        <translation>Todellinen tulo (nasta %1) &lt;b&gt;%2 %3&lt;/b&gt; | Tuloksena oleva nopeus: &lt;b&gt;%4 %5&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Speed resolution:&lt;/b&gt; %1 %2</source>
+        <translation>&lt;b&gt;Nopeuden erottelukyky:&lt;/b&gt; %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>OVChartAnalogueInputs</name>
+    <message>
+        <source>Speed can&apos;t be negative and must be within min/max</source>
+        <translation>Nopeus ei voi olla negatiivinen, ja sen on oltava min.- ja maks.-arvon välillä</translation>
+    </message>
+    <message>
+        <source>Input must be %1 less than high input and greater than min</source>
+        <translation>Tulon on oltava vähintään %1 ylempää tuloa pienempi ja minimiä suurempi</translation>
+    </message>
+    <message>
+        <source>Input must be %1 greater than low input and less than max</source>
+        <translation>Tulon on oltava vähintään %1 alempaa tuloa suurempi ja maksimia pienempi</translation>
+    </message>
+    <message>
+        <source>Speed (%1):</source>
+        <translation>Nopeus (%1):</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Min. %1 Maks. %2</translation>
+    </message>
+    <message>
+        <source>Input (%1):</source>
+        <translation>Tulo (%1):</translation>
+    </message>
+    <message>
+        <source>Use actual</source>
+        <translation>Käytä nykyistä</translation>
+    </message>
+</context>
+<context>
+    <name>OVChartFilterInput</name>
+    <message>
+        <source>Input filter</source>
+        <translation>Tulosuodatin</translation>
+    </message>
+    <message>
+        <source>Number of samples</source>
+        <translation>Näytteiden määrä</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Min. %1 Maks. %2</translation>
+    </message>
+    <message>
+        <source>Pre filtering range:</source>
+        <translation>Alue ennen suodatusta:</translation>
+    </message>
+    <message>
+        <source>Post filtering range:</source>
+        <translation>Alue suodatuksen jälkeen:</translation>
+    </message>
+</context>
+<context>
     <name>PumpFirmwareUpgrade</name>
     <message>
         <source>Firmware update error</source>

@@ -130,6 +130,75 @@
     </message>
 </context>
 <context>
+    <name>OVChart</name>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Actual input (Pin %1) &lt;b&gt;%2 %3&lt;/b&gt; | Resulting speed: &lt;b&gt;%4 %5&lt;/b&gt;</source>
+        <translation>Entrée réelle (broche %1) &lt;b&gt;%2 %3&lt;/b&gt; | Vitesse résultante : &lt;b&gt;%4 %5&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Speed resolution:&lt;/b&gt; %1 %2</source>
+        <translation>&lt;b&gt;Résolution de vitesse :&lt;/b&gt; %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>OVChartAnalogueInputs</name>
+    <message>
+        <source>Speed can&apos;t be negative and must be within min/max</source>
+        <translation>La vitesse ne peut pas être négative et doit être comprise entre min. et max.</translation>
+    </message>
+    <message>
+        <source>Input must be %1 less than high input and greater than min</source>
+        <translation>L&apos;entrée doit être inférieure d&apos;au moins %1 à l&apos;entrée haute et supérieure au min.</translation>
+    </message>
+    <message>
+        <source>Input must be %1 greater than low input and less than max</source>
+        <translation>L&apos;entrée doit être supérieure d&apos;au moins %1 à l&apos;entrée basse et inférieure au max.</translation>
+    </message>
+    <message>
+        <source>Speed (%1):</source>
+        <translation>Vitesse (%1) :</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Min. %1 Max. %2</translation>
+    </message>
+    <message>
+        <source>Input (%1):</source>
+        <translation>Entrée (%1) :</translation>
+    </message>
+    <message>
+        <source>Use actual</source>
+        <translation>Valeur réelle</translation>
+    </message>
+</context>
+<context>
+    <name>OVChartFilterInput</name>
+    <message>
+        <source>Input filter</source>
+        <translation>Filtre d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Number of samples</source>
+        <translation>Nombre d&apos;échantillons</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Min. %1 Max. %2</translation>
+    </message>
+    <message>
+        <source>Pre filtering range:</source>
+        <translation>Plage avant filtrage :</translation>
+    </message>
+    <message>
+        <source>Post filtering range:</source>
+        <translation>Plage après filtrage :</translation>
+    </message>
+</context>
+<context>
     <name>PumpFirmwareUpgrade</name>
     <message>
         <source>Firmware update error</source>

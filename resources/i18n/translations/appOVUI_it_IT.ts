@@ -130,6 +130,75 @@
     </message>
 </context>
 <context>
+    <name>OVChart</name>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Actual input (Pin %1) &lt;b&gt;%2 %3&lt;/b&gt; | Resulting speed: &lt;b&gt;%4 %5&lt;/b&gt;</source>
+        <translation>Ingresso effettivo (pin %1) &lt;b&gt;%2 %3&lt;/b&gt; | Velocità risultante: &lt;b&gt;%4 %5&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Speed resolution:&lt;/b&gt; %1 %2</source>
+        <translation>&lt;b&gt;Risoluzione della velocità:&lt;/b&gt; %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>OVChartAnalogueInputs</name>
+    <message>
+        <source>Speed can&apos;t be negative and must be within min/max</source>
+        <translation>La velocità non può essere negativa e deve essere compresa tra min. e max.</translation>
+    </message>
+    <message>
+        <source>Input must be %1 less than high input and greater than min</source>
+        <translation>L&apos;ingresso deve essere inferiore di almeno %1 all&apos;ingresso alto e superiore al min.</translation>
+    </message>
+    <message>
+        <source>Input must be %1 greater than low input and less than max</source>
+        <translation>L&apos;ingresso deve essere superiore di almeno %1 all&apos;ingresso basso e inferiore al max.</translation>
+    </message>
+    <message>
+        <source>Speed (%1):</source>
+        <translation>Velocità (%1):</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Min. %1 Max. %2</translation>
+    </message>
+    <message>
+        <source>Input (%1):</source>
+        <translation>Ingresso (%1):</translation>
+    </message>
+    <message>
+        <source>Use actual</source>
+        <translation>Usa attuale</translation>
+    </message>
+</context>
+<context>
+    <name>OVChartFilterInput</name>
+    <message>
+        <source>Input filter</source>
+        <translation>Filtro di ingresso</translation>
+    </message>
+    <message>
+        <source>Number of samples</source>
+        <translation>Numero di campioni</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Min. %1 Max. %2</translation>
+    </message>
+    <message>
+        <source>Pre filtering range:</source>
+        <translation>Intervallo prima del filtraggio:</translation>
+    </message>
+    <message>
+        <source>Post filtering range:</source>
+        <translation>Intervallo dopo il filtraggio:</translation>
+    </message>
+</context>
+<context>
     <name>PumpFirmwareUpgrade</name>
     <message>
         <source>Firmware update error</source>

@@ -130,6 +130,75 @@
     </message>
 </context>
 <context>
+    <name>OVChart</name>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Actual input (Pin %1) &lt;b&gt;%2 %3&lt;/b&gt; | Resulting speed: &lt;b&gt;%4 %5&lt;/b&gt;</source>
+        <translation>Faktisk inngang (pinne %1) &lt;b&gt;%2 %3&lt;/b&gt; | Resulterende hastighet: &lt;b&gt;%4 %5&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Speed resolution:&lt;/b&gt; %1 %2</source>
+        <translation>&lt;b&gt;Hastighetsoppløsning:&lt;/b&gt; %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>OVChartAnalogueInputs</name>
+    <message>
+        <source>Speed can&apos;t be negative and must be within min/max</source>
+        <translation>Hastigheten kan ikke være negativ og må ligge innenfor min./maks.</translation>
+    </message>
+    <message>
+        <source>Input must be %1 less than high input and greater than min</source>
+        <translation>Inngangen må være minst %1 lavere enn den høye inngangen og høyere enn min.</translation>
+    </message>
+    <message>
+        <source>Input must be %1 greater than low input and less than max</source>
+        <translation>Inngangen må være minst %1 høyere enn den lave inngangen og lavere enn maks.</translation>
+    </message>
+    <message>
+        <source>Speed (%1):</source>
+        <translation>Hastighet (%1):</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Min. %1 Maks. %2</translation>
+    </message>
+    <message>
+        <source>Input (%1):</source>
+        <translation>Inngang (%1):</translation>
+    </message>
+    <message>
+        <source>Use actual</source>
+        <translation>Bruk faktisk</translation>
+    </message>
+</context>
+<context>
+    <name>OVChartFilterInput</name>
+    <message>
+        <source>Input filter</source>
+        <translation>Inngangsfilter</translation>
+    </message>
+    <message>
+        <source>Number of samples</source>
+        <translation>Antall sampler</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Min. %1 Maks. %2</translation>
+    </message>
+    <message>
+        <source>Pre filtering range:</source>
+        <translation>Område før filtrering:</translation>
+    </message>
+    <message>
+        <source>Post filtering range:</source>
+        <translation>Område etter filtrering:</translation>
+    </message>
+</context>
+<context>
     <name>PumpFirmwareUpgrade</name>
     <message>
         <source>Firmware update error</source>

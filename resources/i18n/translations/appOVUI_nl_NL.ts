@@ -130,6 +130,75 @@
     </message>
 </context>
 <context>
+    <name>OVChart</name>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Actual input (Pin %1) &lt;b&gt;%2 %3&lt;/b&gt; | Resulting speed: &lt;b&gt;%4 %5&lt;/b&gt;</source>
+        <translation>Actuele ingang (pin %1) &lt;b&gt;%2 %3&lt;/b&gt; | Resulterende snelheid: &lt;b&gt;%4 %5&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Speed resolution:&lt;/b&gt; %1 %2</source>
+        <translation>&lt;b&gt;Snelheidsresolutie:&lt;/b&gt; %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>OVChartAnalogueInputs</name>
+    <message>
+        <source>Speed can&apos;t be negative and must be within min/max</source>
+        <translation>De snelheid mag niet negatief zijn en moet tussen min. en max. liggen</translation>
+    </message>
+    <message>
+        <source>Input must be %1 less than high input and greater than min</source>
+        <translation>De ingang moet minstens %1 lager zijn dan de hoge ingang en hoger dan het min.</translation>
+    </message>
+    <message>
+        <source>Input must be %1 greater than low input and less than max</source>
+        <translation>De ingang moet minstens %1 hoger zijn dan de lage ingang en lager dan het max.</translation>
+    </message>
+    <message>
+        <source>Speed (%1):</source>
+        <translation>Snelheid (%1):</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Min. %1 Max. %2</translation>
+    </message>
+    <message>
+        <source>Input (%1):</source>
+        <translation>Ingang (%1):</translation>
+    </message>
+    <message>
+        <source>Use actual</source>
+        <translation>Gebruik actueel</translation>
+    </message>
+</context>
+<context>
+    <name>OVChartFilterInput</name>
+    <message>
+        <source>Input filter</source>
+        <translation>Ingangsfilter</translation>
+    </message>
+    <message>
+        <source>Number of samples</source>
+        <translation>Aantal samples</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Min. %1 Max. %2</translation>
+    </message>
+    <message>
+        <source>Pre filtering range:</source>
+        <translation>Bereik vóór filtering:</translation>
+    </message>
+    <message>
+        <source>Post filtering range:</source>
+        <translation>Bereik na filtering:</translation>
+    </message>
+</context>
+<context>
     <name>PumpFirmwareUpgrade</name>
     <message>
         <source>Firmware update error</source>

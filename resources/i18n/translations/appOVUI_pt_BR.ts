@@ -130,6 +130,75 @@
     </message>
 </context>
 <context>
+    <name>OVChart</name>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Actual input (Pin %1) &lt;b&gt;%2 %3&lt;/b&gt; | Resulting speed: &lt;b&gt;%4 %5&lt;/b&gt;</source>
+        <translation>Entrada atual (pino %1) &lt;b&gt;%2 %3&lt;/b&gt; | Velocidade resultante: &lt;b&gt;%4 %5&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Speed resolution:&lt;/b&gt; %1 %2</source>
+        <translation>&lt;b&gt;Resolução de velocidade:&lt;/b&gt; %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>OVChartAnalogueInputs</name>
+    <message>
+        <source>Speed can&apos;t be negative and must be within min/max</source>
+        <translation>A velocidade não pode ser negativa e deve estar entre mín. e máx.</translation>
+    </message>
+    <message>
+        <source>Input must be %1 less than high input and greater than min</source>
+        <translation>A entrada deve ser pelo menos %1 menor que a entrada alta e maior que o mín.</translation>
+    </message>
+    <message>
+        <source>Input must be %1 greater than low input and less than max</source>
+        <translation>A entrada deve ser pelo menos %1 maior que a entrada baixa e menor que o máx.</translation>
+    </message>
+    <message>
+        <source>Speed (%1):</source>
+        <translation>Velocidade (%1):</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Mín. %1 Máx. %2</translation>
+    </message>
+    <message>
+        <source>Input (%1):</source>
+        <translation>Entrada (%1):</translation>
+    </message>
+    <message>
+        <source>Use actual</source>
+        <translation>Usar atual</translation>
+    </message>
+</context>
+<context>
+    <name>OVChartFilterInput</name>
+    <message>
+        <source>Input filter</source>
+        <translation>Filtro de entrada</translation>
+    </message>
+    <message>
+        <source>Number of samples</source>
+        <translation>Número de amostras</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Mín. %1 Máx. %2</translation>
+    </message>
+    <message>
+        <source>Pre filtering range:</source>
+        <translation>Faixa antes da filtragem:</translation>
+    </message>
+    <message>
+        <source>Post filtering range:</source>
+        <translation>Faixa após a filtragem:</translation>
+    </message>
+</context>
+<context>
     <name>PumpFirmwareUpgrade</name>
     <message>
         <source>Firmware update error</source>

@@ -130,6 +130,75 @@
     </message>
 </context>
 <context>
+    <name>OVChart</name>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Actual input (Pin %1) &lt;b&gt;%2 %3&lt;/b&gt; | Resulting speed: &lt;b&gt;%4 %5&lt;/b&gt;</source>
+        <translation>Aktuell ingång (stift %1) &lt;b&gt;%2 %3&lt;/b&gt; | Resulterande varvtal: &lt;b&gt;%4 %5&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Speed resolution:&lt;/b&gt; %1 %2</source>
+        <translation>&lt;b&gt;Varvtalsupplösning:&lt;/b&gt; %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>OVChartAnalogueInputs</name>
+    <message>
+        <source>Speed can&apos;t be negative and must be within min/max</source>
+        <translation>Varvtalet får inte vara negativt och måste ligga inom min./max.</translation>
+    </message>
+    <message>
+        <source>Input must be %1 less than high input and greater than min</source>
+        <translation>Ingången måste vara minst %1 lägre än den höga ingången och högre än min.</translation>
+    </message>
+    <message>
+        <source>Input must be %1 greater than low input and less than max</source>
+        <translation>Ingången måste vara minst %1 högre än den låga ingången och lägre än max.</translation>
+    </message>
+    <message>
+        <source>Speed (%1):</source>
+        <translation>Varvtal (%1):</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Min. %1 Max. %2</translation>
+    </message>
+    <message>
+        <source>Input (%1):</source>
+        <translation>Ingång (%1):</translation>
+    </message>
+    <message>
+        <source>Use actual</source>
+        <translation>Använd aktuellt</translation>
+    </message>
+</context>
+<context>
+    <name>OVChartFilterInput</name>
+    <message>
+        <source>Input filter</source>
+        <translation>Ingångsfilter</translation>
+    </message>
+    <message>
+        <source>Number of samples</source>
+        <translation>Antal sampel</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Min. %1 Max. %2</translation>
+    </message>
+    <message>
+        <source>Pre filtering range:</source>
+        <translation>Intervall före filtrering:</translation>
+    </message>
+    <message>
+        <source>Post filtering range:</source>
+        <translation>Intervall efter filtrering:</translation>
+    </message>
+</context>
+<context>
     <name>PumpFirmwareUpgrade</name>
     <message>
         <source>Firmware update error</source>
