@@ -1,4 +1,355 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="hu_HU">
+<context>
+    <name>AboutAppOverlay</name>
+    <message>
+        <source>About</source>
+        <translation>Névjegy</translation>
+    </message>
+    <message>
+        <source>%1View license%2</source>
+        <translation>%1Licenc megtekintése%2</translation>
+    </message>
+    <message>
+        <source>Pump</source>
+        <translation>Szivattyú</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Termék</translation>
+    </message>
+    <message>
+        <source>Part Number</source>
+        <translation>Cikkszám</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Sorozatszám</translation>
+    </message>
+    <message>
+        <source>Software attributions</source>
+        <translation>Felhasznált szoftverek</translation>
+    </message>
+    <message>
+        <source>End user license agreement</source>
+        <translation>Végfelhasználói licencszerződés</translation>
+    </message>
+</context>
+<context>
+    <name>Button</name>
+    <message>
+        <source>MyButton</source>
+        <translation>MyButton</translation>
+    </message>
+</context>
+<context>
+    <name>EditButtonGroupForm.ui</name>
+    <message>
+        <source>Edit</source>
+        <translation>Szerkesztés</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Alkalmaz</translation>
+    </message>
+</context>
+<context>
+    <name>FixedSpeedForm.ui</name>
+    <message>
+        <source>Speed</source>
+        <translation>Sebesség</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Min. %1 Max. %2</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Speed must be within min/max values</source>
+        <translation>A sebességnek a min./max. értékek között kell lennie</translation>
+    </message>
+</context>
+<context>
+    <name>InstructionNote</name>
+    <message>
+        <source>Instruction note</source>
+        <translation>Megjegyzés</translation>
+    </message>
+</context>
+<context>
+    <name>IpTextBox</name>
+    <message>
+        <source>Address should be in the form xxx.xxx.xxx.xxx where &apos;xxx&apos; can be a 1-3 digit number</source>
+        <translation>A cím formátuma xxx.xxx.xxx.xxx legyen, ahol az „xxx” egy 1–3 jegyű szám</translation>
+    </message>
+</context>
+<context>
+    <name>LabelAndControl</name>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Min. %1 Max. %2</translation>
+    </message>
+</context>
+<context>
+    <name>MainScreen.ui</name>
+    <message>
+        <source>Pump status</source>
+        <translation>Szivattyú állapota</translation>
+    </message>
+    <message>
+        <source>Clear Faults</source>
+        <translation>Hibák törlése</translation>
+    </message>
+    <message>
+        <source>Faults Cleared</source>
+        <translation>Hibák törölve</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Névjegy</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Vezérlés</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Beállítás</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Karbantartás</translation>
+    </message>
+</context>
+<context>
+    <name>PumpFirmwareUpgrade</name>
+    <message>
+        <source>Firmware update error</source>
+        <translation>Firmware-frissítési hiba</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Firmware Updated</source>
+        <translation>Firmware frissítve</translation>
+    </message>
+    <message>
+        <source>V%1</source>
+        <translation>V%1</translation>
+    </message>
+    <message>
+        <source>Pump firmware</source>
+        <translation>Szivattyú firmware</translation>
+    </message>
+    <message>
+        <source>Browse and upload firmware file</source>
+        <translation>Válassza ki és töltse fel a firmware-fájlt</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Tallózás</translation>
+    </message>
+    <message>
+        <source>Apply firmware</source>
+        <translation>Firmware telepítése</translation>
+    </message>
+    <message>
+        <source>Version mismatch - functionality may be affected.</source>
+        <translation>Verzióeltérés – egyes funkciók hibásan működhetnek.</translation>
+    </message>
+</context>
+<context>
+    <name>PumpInformationOverlay</name>
+    <message>
+        <source>App Information</source>
+        <translation>Alkalmazásadatok</translation>
+    </message>
+    <message>
+        <source>Pump</source>
+        <translation>Szivattyú</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>MDL-0000-00</source>
+        <translation>MDL-0000-00</translation>
+    </message>
+    <message>
+        <source>Part number</source>
+        <translation>Cikkszám</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Pump type</source>
+        <translation>Szivattyú típusa</translation>
+    </message>
+    <message>
+        <source>Pump version</source>
+        <translation>Szivattyú verziója</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Sorozatszám</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <source>Pump head</source>
+        <translation>Szivattyúfej</translation>
+    </message>
+    <message>
+        <source>General Information</source>
+        <translation>Általános információk</translation>
+    </message>
+</context>
+<context>
+    <name>PumpStatus</name>
+    <message>
+        <source>Speed</source>
+        <translation>Sebesség</translation>
+    </message>
+    <message>
+        <source>%1 RPM</source>
+        <translation>%1 RPM</translation>
+    </message>
+    <message>
+        <source>Counter-clockwise</source>
+        <translation>Óramutatóval szemben</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>Óramutató irányában</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Irány</translation>
+    </message>
+    <message>
+        <source>App override</source>
+        <translation>Alkalmazásvezérlés</translation>
+    </message>
+    <message>
+        <source>%1 mA</source>
+        <translation>%1 mA</translation>
+    </message>
+    <message>
+        <source>%1 V</source>
+        <translation>%1 V</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Hálózat</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Vezérlés</translation>
+    </message>
+    <message>
+        <source>Supply</source>
+        <translation>Tápellátás</translation>
+    </message>
+    <message>
+        <source>%1V</source>
+        <translation>%1V</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Teljesítmény</translation>
+    </message>
+    <message>
+        <source>%1W</source>
+        <translation>%1W</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Inaktív</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Üzem</translation>
+    </message>
+    <message>
+        <source>Brake</source>
+        <translation>Fék</translation>
+    </message>
+    <message>
+        <source>Brake/run</source>
+        <translation>Fék/üzem</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation>Fedél</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Nyitva</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Zárva</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Hőmérséklet</translation>
+    </message>
+    <message>
+        <source>%1°C</source>
+        <translation>%1°C</translation>
+    </message>
+    <message>
+        <source>Prime</source>
+        <translation>Feltöltés</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktív</translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>CONNECTING</source>
+        <translation>CSATLAKOZÁS</translation>
+    </message>
+    <message>
+        <source>CONNECTED</source>
+        <translation>CSATLAKOZVA</translation>
+    </message>
+    <message>
+        <source>Pump software version %1</source>
+        <translation>Szivattyú szoftververziója: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Switch</name>
+    <message>
+        <source>Inactive</source>
+        <translation>Inaktív</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktív</translation>
+    </message>
+</context>
 </TS>

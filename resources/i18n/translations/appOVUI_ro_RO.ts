@@ -1,4 +1,355 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ro_RO">
+<context>
+    <name>AboutAppOverlay</name>
+    <message>
+        <source>About</source>
+        <translation>Despre</translation>
+    </message>
+    <message>
+        <source>%1View license%2</source>
+        <translation>%1Vizualizați licența%2</translation>
+    </message>
+    <message>
+        <source>Pump</source>
+        <translation>Pompă</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produs</translation>
+    </message>
+    <message>
+        <source>Part Number</source>
+        <translation>Cod produs</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Număr de serie</translation>
+    </message>
+    <message>
+        <source>Software attributions</source>
+        <translation>Software utilizat</translation>
+    </message>
+    <message>
+        <source>End user license agreement</source>
+        <translation>Contract de licență pentru utilizatorul final</translation>
+    </message>
+</context>
+<context>
+    <name>Button</name>
+    <message>
+        <source>MyButton</source>
+        <translation>MyButton</translation>
+    </message>
+</context>
+<context>
+    <name>EditButtonGroupForm.ui</name>
+    <message>
+        <source>Edit</source>
+        <translation>Editare</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicare</translation>
+    </message>
+</context>
+<context>
+    <name>FixedSpeedForm.ui</name>
+    <message>
+        <source>Speed</source>
+        <translation>Viteză</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Min. %1 Max. %2</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Speed must be within min/max values</source>
+        <translation>Viteza trebuie să fie între valorile min./max.</translation>
+    </message>
+</context>
+<context>
+    <name>InstructionNote</name>
+    <message>
+        <source>Instruction note</source>
+        <translation>Notă</translation>
+    </message>
+</context>
+<context>
+    <name>IpTextBox</name>
+    <message>
+        <source>Address should be in the form xxx.xxx.xxx.xxx where &apos;xxx&apos; can be a 1-3 digit number</source>
+        <translation>Adresa trebuie să aibă forma xxx.xxx.xxx.xxx, unde „xxx” este un număr de 1-3 cifre</translation>
+    </message>
+</context>
+<context>
+    <name>LabelAndControl</name>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Min. %1 Max. %2</translation>
+    </message>
+</context>
+<context>
+    <name>MainScreen.ui</name>
+    <message>
+        <source>Pump status</source>
+        <translation>Starea pompei</translation>
+    </message>
+    <message>
+        <source>Clear Faults</source>
+        <translation>Ștergere defecte</translation>
+    </message>
+    <message>
+        <source>Faults Cleared</source>
+        <translation>Defecte șterse</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Despre</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Comandă</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Configurare</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Întreținere</translation>
+    </message>
+</context>
+<context>
+    <name>PumpFirmwareUpgrade</name>
+    <message>
+        <source>Firmware update error</source>
+        <translation>Eroare la actualizarea firmware-ului</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Firmware Updated</source>
+        <translation>Firmware actualizat</translation>
+    </message>
+    <message>
+        <source>V%1</source>
+        <translation>V%1</translation>
+    </message>
+    <message>
+        <source>Pump firmware</source>
+        <translation>Firmware pompă</translation>
+    </message>
+    <message>
+        <source>Browse and upload firmware file</source>
+        <translation>Selectați și încărcați fișierul de firmware</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Răsfoire</translation>
+    </message>
+    <message>
+        <source>Apply firmware</source>
+        <translation>Aplicare firmware</translation>
+    </message>
+    <message>
+        <source>Version mismatch - functionality may be affected.</source>
+        <translation>Versiuni necorespunzătoare - funcționarea poate fi afectată.</translation>
+    </message>
+</context>
+<context>
+    <name>PumpInformationOverlay</name>
+    <message>
+        <source>App Information</source>
+        <translation>Informații despre aplicație</translation>
+    </message>
+    <message>
+        <source>Pump</source>
+        <translation>Pompă</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>MDL-0000-00</source>
+        <translation>MDL-0000-00</translation>
+    </message>
+    <message>
+        <source>Part number</source>
+        <translation>Cod produs</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Pump type</source>
+        <translation>Tip pompă</translation>
+    </message>
+    <message>
+        <source>Pump version</source>
+        <translation>Versiune pompă</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Număr de serie</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <source>Pump head</source>
+        <translation>Cap de pompă</translation>
+    </message>
+    <message>
+        <source>General Information</source>
+        <translation>Informații generale</translation>
+    </message>
+</context>
+<context>
+    <name>PumpStatus</name>
+    <message>
+        <source>Speed</source>
+        <translation>Viteză</translation>
+    </message>
+    <message>
+        <source>%1 RPM</source>
+        <translation>%1 RPM</translation>
+    </message>
+    <message>
+        <source>Counter-clockwise</source>
+        <translation>Sens antiorar</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>Sens orar</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Sens</translation>
+    </message>
+    <message>
+        <source>App override</source>
+        <translation>Comandă din aplicație</translation>
+    </message>
+    <message>
+        <source>%1 mA</source>
+        <translation>%1 mA</translation>
+    </message>
+    <message>
+        <source>%1 V</source>
+        <translation>%1 V</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Rețea</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Comandă</translation>
+    </message>
+    <message>
+        <source>Supply</source>
+        <translation>Alimentare</translation>
+    </message>
+    <message>
+        <source>%1V</source>
+        <translation>%1V</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Putere</translation>
+    </message>
+    <message>
+        <source>%1W</source>
+        <translation>%1W</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Inactiv</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Funcționare</translation>
+    </message>
+    <message>
+        <source>Brake</source>
+        <translation>Frână</translation>
+    </message>
+    <message>
+        <source>Brake/run</source>
+        <translation>Frână/funcționare</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation>Capac</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Deschis</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Închis</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatură</translation>
+    </message>
+    <message>
+        <source>%1°C</source>
+        <translation>%1°C</translation>
+    </message>
+    <message>
+        <source>Prime</source>
+        <translation>Amorsare</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Activ</translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>CONNECTING</source>
+        <translation>SE CONECTEAZĂ</translation>
+    </message>
+    <message>
+        <source>CONNECTED</source>
+        <translation>CONECTAT</translation>
+    </message>
+    <message>
+        <source>Pump software version %1</source>
+        <translation>Versiunea software a pompei %1</translation>
+    </message>
+</context>
+<context>
+    <name>Switch</name>
+    <message>
+        <source>Inactive</source>
+        <translation>Inactiv</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Activ</translation>
+    </message>
+</context>
 </TS>
