@@ -130,6 +130,75 @@
     </message>
 </context>
 <context>
+    <name>OVChart</name>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Actual input (Pin %1) &lt;b&gt;%2 %3&lt;/b&gt; | Resulting speed: &lt;b&gt;%4 %5&lt;/b&gt;</source>
+        <translation>Aktuális bemenet (%1. érintkező) &lt;b&gt;%2 %3&lt;/b&gt; | Eredő sebesség: &lt;b&gt;%4 %5&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Speed resolution:&lt;/b&gt; %1 %2</source>
+        <translation>&lt;b&gt;Sebességfelbontás:&lt;/b&gt; %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>OVChartAnalogueInputs</name>
+    <message>
+        <source>Speed can&apos;t be negative and must be within min/max</source>
+        <translation>A sebesség nem lehet negatív, és a min./max. értékek között kell lennie</translation>
+    </message>
+    <message>
+        <source>Input must be %1 less than high input and greater than min</source>
+        <translation>A bemenetnek %1 értékkel kisebbnek kell lennie a felső bemenetnél, és nagyobbnak a minimumnál</translation>
+    </message>
+    <message>
+        <source>Input must be %1 greater than low input and less than max</source>
+        <translation>A bemenetnek %1 értékkel nagyobbnak kell lennie az alsó bemenetnél, és kisebbnek a maximumnál</translation>
+    </message>
+    <message>
+        <source>Speed (%1):</source>
+        <translation>Sebesség (%1):</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Min. %1 Max. %2</translation>
+    </message>
+    <message>
+        <source>Input (%1):</source>
+        <translation>Bemenet (%1):</translation>
+    </message>
+    <message>
+        <source>Use actual</source>
+        <translation>Aktuális érték</translation>
+    </message>
+</context>
+<context>
+    <name>OVChartFilterInput</name>
+    <message>
+        <source>Input filter</source>
+        <translation>Bemeneti szűrő</translation>
+    </message>
+    <message>
+        <source>Number of samples</source>
+        <translation>Mintaszám</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Min. %1 Max. %2</translation>
+    </message>
+    <message>
+        <source>Pre filtering range:</source>
+        <translation>Szűrés előtti tartomány:</translation>
+    </message>
+    <message>
+        <source>Post filtering range:</source>
+        <translation>Szűrés utáni tartomány:</translation>
+    </message>
+</context>
+<context>
     <name>PumpFirmwareUpgrade</name>
     <message>
         <source>Firmware update error</source>

@@ -130,6 +130,75 @@
     </message>
 </context>
 <context>
+    <name>OVChart</name>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Actual input (Pin %1) &lt;b&gt;%2 %3&lt;/b&gt; | Resulting speed: &lt;b&gt;%4 %5&lt;/b&gt;</source>
+        <translation>現在の入力 (ピン %1) &lt;b&gt;%2 %3&lt;/b&gt; | 結果の速度: &lt;b&gt;%4 %5&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Speed resolution:&lt;/b&gt; %1 %2</source>
+        <translation>&lt;b&gt;速度分解能:&lt;/b&gt; %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>OVChartAnalogueInputs</name>
+    <message>
+        <source>Speed can&apos;t be negative and must be within min/max</source>
+        <translation>速度は負の値にできません。最小値～最大値の範囲内で入力してください</translation>
+    </message>
+    <message>
+        <source>Input must be %1 less than high input and greater than min</source>
+        <translation>入力は上限入力より %1 以上小さく、最小値より大きくしてください</translation>
+    </message>
+    <message>
+        <source>Input must be %1 greater than low input and less than max</source>
+        <translation>入力は下限入力より %1 以上大きく、最大値より小さくしてください</translation>
+    </message>
+    <message>
+        <source>Speed (%1):</source>
+        <translation>速度 (%1):</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>最小 %1 最大 %2</translation>
+    </message>
+    <message>
+        <source>Input (%1):</source>
+        <translation>入力 (%1):</translation>
+    </message>
+    <message>
+        <source>Use actual</source>
+        <translation>現在値を使用</translation>
+    </message>
+</context>
+<context>
+    <name>OVChartFilterInput</name>
+    <message>
+        <source>Input filter</source>
+        <translation>入力フィルター</translation>
+    </message>
+    <message>
+        <source>Number of samples</source>
+        <translation>サンプル数</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>最小 %1 最大 %2</translation>
+    </message>
+    <message>
+        <source>Pre filtering range:</source>
+        <translation>フィルター前の範囲:</translation>
+    </message>
+    <message>
+        <source>Post filtering range:</source>
+        <translation>フィルター後の範囲:</translation>
+    </message>
+</context>
+<context>
     <name>PumpFirmwareUpgrade</name>
     <message>
         <source>Firmware update error</source>

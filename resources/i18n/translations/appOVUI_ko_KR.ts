@@ -130,6 +130,75 @@
     </message>
 </context>
 <context>
+    <name>OVChart</name>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Actual input (Pin %1) &lt;b&gt;%2 %3&lt;/b&gt; | Resulting speed: &lt;b&gt;%4 %5&lt;/b&gt;</source>
+        <translation>실제 입력 (핀 %1) &lt;b&gt;%2 %3&lt;/b&gt; | 결과 속도: &lt;b&gt;%4 %5&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Speed resolution:&lt;/b&gt; %1 %2</source>
+        <translation>&lt;b&gt;속도 분해능:&lt;/b&gt; %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>OVChartAnalogueInputs</name>
+    <message>
+        <source>Speed can&apos;t be negative and must be within min/max</source>
+        <translation>속도는 음수일 수 없으며 최소/최대 값 범위 내에 있어야 합니다</translation>
+    </message>
+    <message>
+        <source>Input must be %1 less than high input and greater than min</source>
+        <translation>입력은 상한 입력보다 %1 이상 작고 최소값보다 커야 합니다</translation>
+    </message>
+    <message>
+        <source>Input must be %1 greater than low input and less than max</source>
+        <translation>입력은 하한 입력보다 %1 이상 크고 최대값보다 작아야 합니다</translation>
+    </message>
+    <message>
+        <source>Speed (%1):</source>
+        <translation>속도 (%1):</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>최소 %1 최대 %2</translation>
+    </message>
+    <message>
+        <source>Input (%1):</source>
+        <translation>입력 (%1):</translation>
+    </message>
+    <message>
+        <source>Use actual</source>
+        <translation>현재값 사용</translation>
+    </message>
+</context>
+<context>
+    <name>OVChartFilterInput</name>
+    <message>
+        <source>Input filter</source>
+        <translation>입력 필터</translation>
+    </message>
+    <message>
+        <source>Number of samples</source>
+        <translation>샘플 수</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>최소 %1 최대 %2</translation>
+    </message>
+    <message>
+        <source>Pre filtering range:</source>
+        <translation>필터링 전 범위:</translation>
+    </message>
+    <message>
+        <source>Post filtering range:</source>
+        <translation>필터링 후 범위:</translation>
+    </message>
+</context>
+<context>
     <name>PumpFirmwareUpgrade</name>
     <message>
         <source>Firmware update error</source>

@@ -130,6 +130,75 @@
     </message>
 </context>
 <context>
+    <name>OVChart</name>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Actual input (Pin %1) &lt;b&gt;%2 %3&lt;/b&gt; | Resulting speed: &lt;b&gt;%4 %5&lt;/b&gt;</source>
+        <translation>Bieżące wejście (pin %1) &lt;b&gt;%2 %3&lt;/b&gt; | Prędkość wynikowa: &lt;b&gt;%4 %5&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Speed resolution:&lt;/b&gt; %1 %2</source>
+        <translation>&lt;b&gt;Rozdzielczość prędkości:&lt;/b&gt; %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>OVChartAnalogueInputs</name>
+    <message>
+        <source>Speed can&apos;t be negative and must be within min/max</source>
+        <translation>Prędkość nie może być ujemna i musi mieścić się w zakresie min./maks.</translation>
+    </message>
+    <message>
+        <source>Input must be %1 less than high input and greater than min</source>
+        <translation>Wejście musi być o %1 niższe od górnego wejścia i wyższe od min.</translation>
+    </message>
+    <message>
+        <source>Input must be %1 greater than low input and less than max</source>
+        <translation>Wejście musi być o %1 wyższe od dolnego wejścia i niższe od maks.</translation>
+    </message>
+    <message>
+        <source>Speed (%1):</source>
+        <translation>Prędkość (%1):</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Min. %1 Maks. %2</translation>
+    </message>
+    <message>
+        <source>Input (%1):</source>
+        <translation>Wejście (%1):</translation>
+    </message>
+    <message>
+        <source>Use actual</source>
+        <translation>Użyj bieżącego</translation>
+    </message>
+</context>
+<context>
+    <name>OVChartFilterInput</name>
+    <message>
+        <source>Input filter</source>
+        <translation>Filtr wejścia</translation>
+    </message>
+    <message>
+        <source>Number of samples</source>
+        <translation>Liczba próbek</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Min. %1 Maks. %2</translation>
+    </message>
+    <message>
+        <source>Pre filtering range:</source>
+        <translation>Zakres przed filtracją:</translation>
+    </message>
+    <message>
+        <source>Post filtering range:</source>
+        <translation>Zakres po filtracji:</translation>
+    </message>
+</context>
+<context>
     <name>PumpFirmwareUpgrade</name>
     <message>
         <source>Firmware update error</source>

@@ -130,6 +130,75 @@
     </message>
 </context>
 <context>
+    <name>OVChart</name>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Actual input (Pin %1) &lt;b&gt;%2 %3&lt;/b&gt; | Resulting speed: &lt;b&gt;%4 %5&lt;/b&gt;</source>
+        <translation>Intrare actuală (pin %1) &lt;b&gt;%2 %3&lt;/b&gt; | Viteză rezultată: &lt;b&gt;%4 %5&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Speed resolution:&lt;/b&gt; %1 %2</source>
+        <translation>&lt;b&gt;Rezoluție viteză:&lt;/b&gt; %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>OVChartAnalogueInputs</name>
+    <message>
+        <source>Speed can&apos;t be negative and must be within min/max</source>
+        <translation>Viteza nu poate fi negativă și trebuie să fie între valorile min./max.</translation>
+    </message>
+    <message>
+        <source>Input must be %1 less than high input and greater than min</source>
+        <translation>Intrarea trebuie să fie cu %1 mai mică decât intrarea superioară și mai mare decât min.</translation>
+    </message>
+    <message>
+        <source>Input must be %1 greater than low input and less than max</source>
+        <translation>Intrarea trebuie să fie cu %1 mai mare decât intrarea inferioară și mai mică decât max.</translation>
+    </message>
+    <message>
+        <source>Speed (%1):</source>
+        <translation>Viteză (%1):</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Min. %1 Max. %2</translation>
+    </message>
+    <message>
+        <source>Input (%1):</source>
+        <translation>Intrare (%1):</translation>
+    </message>
+    <message>
+        <source>Use actual</source>
+        <translation>Valoarea actuală</translation>
+    </message>
+</context>
+<context>
+    <name>OVChartFilterInput</name>
+    <message>
+        <source>Input filter</source>
+        <translation>Filtru de intrare</translation>
+    </message>
+    <message>
+        <source>Number of samples</source>
+        <translation>Număr de eșantioane</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Min. %1 Max. %2</translation>
+    </message>
+    <message>
+        <source>Pre filtering range:</source>
+        <translation>Interval înainte de filtrare:</translation>
+    </message>
+    <message>
+        <source>Post filtering range:</source>
+        <translation>Interval după filtrare:</translation>
+    </message>
+</context>
+<context>
     <name>PumpFirmwareUpgrade</name>
     <message>
         <source>Firmware update error</source>

@@ -130,6 +130,75 @@
     </message>
 </context>
 <context>
+    <name>OVChart</name>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Actual input (Pin %1) &lt;b&gt;%2 %3&lt;/b&gt; | Resulting speed: &lt;b&gt;%4 %5&lt;/b&gt;</source>
+        <translation>Фактический вход (контакт %1) &lt;b&gt;%2 %3&lt;/b&gt; | Итоговая скорость: &lt;b&gt;%4 %5&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Speed resolution:&lt;/b&gt; %1 %2</source>
+        <translation>&lt;b&gt;Разрешение по скорости:&lt;/b&gt; %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>OVChartAnalogueInputs</name>
+    <message>
+        <source>Speed can&apos;t be negative and must be within min/max</source>
+        <translation>Скорость не может быть отрицательной и должна быть в пределах мин./макс.</translation>
+    </message>
+    <message>
+        <source>Input must be %1 less than high input and greater than min</source>
+        <translation>Вход должен быть на %1 меньше верхнего значения входа и больше минимума</translation>
+    </message>
+    <message>
+        <source>Input must be %1 greater than low input and less than max</source>
+        <translation>Вход должен быть на %1 больше нижнего значения входа и меньше максимума</translation>
+    </message>
+    <message>
+        <source>Speed (%1):</source>
+        <translation>Скорость (%1):</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Мин. %1 Макс. %2</translation>
+    </message>
+    <message>
+        <source>Input (%1):</source>
+        <translation>Вход (%1):</translation>
+    </message>
+    <message>
+        <source>Use actual</source>
+        <translation>Взять текущее</translation>
+    </message>
+</context>
+<context>
+    <name>OVChartFilterInput</name>
+    <message>
+        <source>Input filter</source>
+        <translation>Входной фильтр</translation>
+    </message>
+    <message>
+        <source>Number of samples</source>
+        <translation>Число выборок</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Мин. %1 Макс. %2</translation>
+    </message>
+    <message>
+        <source>Pre filtering range:</source>
+        <translation>Диапазон до фильтрации:</translation>
+    </message>
+    <message>
+        <source>Post filtering range:</source>
+        <translation>Диапазон после фильтрации:</translation>
+    </message>
+</context>
+<context>
     <name>PumpFirmwareUpgrade</name>
     <message>
         <source>Firmware update error</source>

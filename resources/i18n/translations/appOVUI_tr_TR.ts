@@ -130,6 +130,75 @@
     </message>
 </context>
 <context>
+    <name>OVChart</name>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Actual input (Pin %1) &lt;b&gt;%2 %3&lt;/b&gt; | Resulting speed: &lt;b&gt;%4 %5&lt;/b&gt;</source>
+        <translation>Mevcut giriş (Pin %1) &lt;b&gt;%2 %3&lt;/b&gt; | Sonuç hız: &lt;b&gt;%4 %5&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Speed resolution:&lt;/b&gt; %1 %2</source>
+        <translation>&lt;b&gt;Hız çözünürlüğü:&lt;/b&gt; %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>OVChartAnalogueInputs</name>
+    <message>
+        <source>Speed can&apos;t be negative and must be within min/max</source>
+        <translation>Hız negatif olamaz ve min./maks. değerler arasında olmalıdır</translation>
+    </message>
+    <message>
+        <source>Input must be %1 less than high input and greater than min</source>
+        <translation>Giriş, üst girişten %1 küçük ve min. değerden büyük olmalıdır</translation>
+    </message>
+    <message>
+        <source>Input must be %1 greater than low input and less than max</source>
+        <translation>Giriş, alt girişten %1 büyük ve maks. değerden küçük olmalıdır</translation>
+    </message>
+    <message>
+        <source>Speed (%1):</source>
+        <translation>Hız (%1):</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Min. %1 Maks. %2</translation>
+    </message>
+    <message>
+        <source>Input (%1):</source>
+        <translation>Giriş (%1):</translation>
+    </message>
+    <message>
+        <source>Use actual</source>
+        <translation>Mevcudu kullan</translation>
+    </message>
+</context>
+<context>
+    <name>OVChartFilterInput</name>
+    <message>
+        <source>Input filter</source>
+        <translation>Giriş filtresi</translation>
+    </message>
+    <message>
+        <source>Number of samples</source>
+        <translation>Örnek sayısı</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Min. %1 Maks. %2</translation>
+    </message>
+    <message>
+        <source>Pre filtering range:</source>
+        <translation>Filtreleme öncesi aralık:</translation>
+    </message>
+    <message>
+        <source>Post filtering range:</source>
+        <translation>Filtreleme sonrası aralık:</translation>
+    </message>
+</context>
+<context>
     <name>PumpFirmwareUpgrade</name>
     <message>
         <source>Firmware update error</source>

@@ -130,6 +130,75 @@
     </message>
 </context>
 <context>
+    <name>OVChart</name>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Actual input (Pin %1) &lt;b&gt;%2 %3&lt;/b&gt; | Resulting speed: &lt;b&gt;%4 %5&lt;/b&gt;</source>
+        <translation>实际输入 (引脚 %1) &lt;b&gt;%2 %3&lt;/b&gt; | 对应速度: &lt;b&gt;%4 %5&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Speed resolution:&lt;/b&gt; %1 %2</source>
+        <translation>&lt;b&gt;速度分辨率:&lt;/b&gt; %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>OVChartAnalogueInputs</name>
+    <message>
+        <source>Speed can&apos;t be negative and must be within min/max</source>
+        <translation>速度不能为负，且必须在最小值和最大值之间</translation>
+    </message>
+    <message>
+        <source>Input must be %1 less than high input and greater than min</source>
+        <translation>输入必须比上限输入小 %1 以上，且大于最小值</translation>
+    </message>
+    <message>
+        <source>Input must be %1 greater than low input and less than max</source>
+        <translation>输入必须比下限输入大 %1 以上，且小于最大值</translation>
+    </message>
+    <message>
+        <source>Speed (%1):</source>
+        <translation>速度 (%1):</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>最小 %1 最大 %2</translation>
+    </message>
+    <message>
+        <source>Input (%1):</source>
+        <translation>输入 (%1):</translation>
+    </message>
+    <message>
+        <source>Use actual</source>
+        <translation>使用实际值</translation>
+    </message>
+</context>
+<context>
+    <name>OVChartFilterInput</name>
+    <message>
+        <source>Input filter</source>
+        <translation>输入滤波</translation>
+    </message>
+    <message>
+        <source>Number of samples</source>
+        <translation>采样数</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>最小 %1 最大 %2</translation>
+    </message>
+    <message>
+        <source>Pre filtering range:</source>
+        <translation>滤波前范围:</translation>
+    </message>
+    <message>
+        <source>Post filtering range:</source>
+        <translation>滤波后范围:</translation>
+    </message>
+</context>
+<context>
     <name>PumpFirmwareUpgrade</name>
     <message>
         <source>Firmware update error</source>

@@ -130,6 +130,75 @@
     </message>
 </context>
 <context>
+    <name>OVChart</name>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Actual input (Pin %1) &lt;b&gt;%2 %3&lt;/b&gt; | Resulting speed: &lt;b&gt;%4 %5&lt;/b&gt;</source>
+        <translation>實際輸入 (接腳 %1) &lt;b&gt;%2 %3&lt;/b&gt; | 對應速度: &lt;b&gt;%4 %5&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Speed resolution:&lt;/b&gt; %1 %2</source>
+        <translation>&lt;b&gt;速度解析度:&lt;/b&gt; %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>OVChartAnalogueInputs</name>
+    <message>
+        <source>Speed can&apos;t be negative and must be within min/max</source>
+        <translation>速度不可為負值，且必須介於最小值與最大值之間</translation>
+    </message>
+    <message>
+        <source>Input must be %1 less than high input and greater than min</source>
+        <translation>輸入必須比上限輸入小 %1 以上，且大於最小值</translation>
+    </message>
+    <message>
+        <source>Input must be %1 greater than low input and less than max</source>
+        <translation>輸入必須比下限輸入大 %1 以上，且小於最大值</translation>
+    </message>
+    <message>
+        <source>Speed (%1):</source>
+        <translation>速度 (%1):</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>最小 %1 最大 %2</translation>
+    </message>
+    <message>
+        <source>Input (%1):</source>
+        <translation>輸入 (%1):</translation>
+    </message>
+    <message>
+        <source>Use actual</source>
+        <translation>使用實際值</translation>
+    </message>
+</context>
+<context>
+    <name>OVChartFilterInput</name>
+    <message>
+        <source>Input filter</source>
+        <translation>輸入濾波</translation>
+    </message>
+    <message>
+        <source>Number of samples</source>
+        <translation>取樣數</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>最小 %1 最大 %2</translation>
+    </message>
+    <message>
+        <source>Pre filtering range:</source>
+        <translation>濾波前範圍:</translation>
+    </message>
+    <message>
+        <source>Post filtering range:</source>
+        <translation>濾波後範圍:</translation>
+    </message>
+</context>
+<context>
     <name>PumpFirmwareUpgrade</name>
     <message>
         <source>Firmware update error</source>
