@@ -31,6 +31,10 @@ Item {
 
     implicitHeight: topPadding + bottomPadding + buttonText.contentHeight
 
+    function plain(text) {
+        return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+    }
+
     MouseArea {
         id: mouseArea
         objectName: "faultButtonMouseArea"
@@ -76,9 +80,10 @@ Item {
                 textFormat: Text.StyledText
                 wrapMode: Text.WordWrap
                 font: textMeasure.font
+                // The names are data: escaped, so that only our own tags are markup.
                 text: root.title.length > 0
-                      ? "<p><b>" + root.title + "</b></p><p>" + root.name + "</p>"
-                      : "<p><b>" + root.name + "</b></p>"
+                      ? "<p><b>" + root.plain(root.title) + "</b></p><p>" + root.plain(root.name) + "</p>"
+                      : "<p><b>" + root.plain(root.name) + "</b></p>"
                 // A plain Text is not in the accessibility tree of Qt 6.4 by itself.
                 Accessible.role: Accessible.StaticText
                 Accessible.name: root.title.length > 0 ? root.title + "\n" + root.name : root.name
