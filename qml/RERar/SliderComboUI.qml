@@ -173,6 +173,12 @@ FocusScope {
                                         sliderComboUIRoot.bindTextToValue()
                                     }
                                 }
+                                // A value that arrived while the box was shorter (the maximum not
+                                // yet known) was cut: written again whole once it fits.
+                                onMaximumLengthChanged: {
+                                    if (!activeFocus)
+                                        sliderComboUIRoot.bindTextToValue()
+                                }
                                 Keys.onReturnPressed: focus = false
                                 Keys.onEnterPressed: focus = false
                             }
