@@ -1,0 +1,141 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Window
+import OVConstants
+import RERar
+import cpp.PumpApplicationSpeedController 1.0
+import cpp.PumpSimulatedFaultsModel 1.0
+
+// The application override: speed, direction and simulated faults, each sent at once.
+Rectangle {
+    id: appOverrideRoot
+
+    property alias directionSwitch: directionSwitch
+    property alias speedEdit: speedEdit
+    // Our own flag: only the three controls follow it, the page itself stays enabled.
+    property bool enabled: true
+
+    radius: OVSpacing.smallRadius
+    color: "transparent"
+
+    // A click beside the controls takes the focus, so the speed box ends its entry.
+    Pane {
+        anchors.fill: parent
+        focusPolicy: Qt.StrongFocus
+        background: Rectangle {
+            color: "transparent"
+        }
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: OVSpacing.getHorizontalProportion(OVSpacing.veryLargeMargin, Window.width)
+        anchors.rightMargin: OVSpacing.getHorizontalProportion(OVSpacing.veryLargeMargin, Window.width)
+        anchors.topMargin: OVSpacing.getVerticalProportion(OVSpacing.veryLargeMargin, Window.height)
+        anchors.bottomMargin: OVSpacing.getVerticalProportion(OVSpacing.panelSpacing, Window.height)
+        spacing: OVSpacing.getHorizontalProportion(OVSpacing.panelSpacing, Window.width)
+
+        GradientBox {
+            id: controlPanel
+            objectName: "overrideControlPanel"
+            Layout.fillHeight: true
+            Layout.fillWidth: true
+
+            ColumnLayout {
+                anchors.left: parent.left
+                anchors.right: parent.right
+
+                RowLayout {
+                    Text {
+                        font.family: OVFonts.notoSansSemiBold.family
+                        font.weight: OVFonts.notoSansSemiBold.weight
+                        font.styleName: OVFonts.notoSansSemiBold.styleName
+                        font.pixelSize: OVFonts.fontSmallHeadingSize
+                        textFormat: Text.PlainText
+                        text: qsTr("Set Speed")
+                    }
+
+                    Text {
+                        id: minMaxSpeedText
+                        objectName: "minMaxSpeedText"
+                        Layout.alignment: Qt.AlignTop
+                        font.family: OVFonts.notoSansRegular.family
+                        font.weight: OVFonts.notoSansRegular.weight
+                        font.styleName: OVFonts.notoSansRegular.styleName
+                        font.pixelSize: OVFonts.fontPointSize
+                        textFormat: Text.PlainText
+                        text: qsTr("Min. %1 Max. %2")
+                            .arg((0.0).toLocaleString(Qt.locale(), 'f', 1))
+                            .arg((PumpApplicationSpeedController.pumpMaxApplicationSpeedDrpm / 10).toLocaleString(Qt.locale(), 'f', 1))
+                    }
+                }
+
+                SliderCombo {
+                    id: speedEdit
+                    objectName: "overrideSpeedEdit"
+                    decimalPlaces: 1
+                    enabled: appOverrideRoot.enabled
+                    Layout.alignment: Qt.AlignTop
+                    Layout.fillWidth: true
+                    unit: qsTr("RPM")
+                    maxValue: PumpApplicationSpeedController.pumpMaxApplicationSpeedDrpm / 10
+                    minValue: 0.0
+                    valueFromModel: PumpApplicationSpeedController.pumpApplicationSpeedDrpm / 10.0
+                }
+
+                Divider {
+                    Layout.fillWidth: true
+                    Layout.topMargin: OVSpacing.margin
+                    Layout.bottomMargin: OVSpacing.margin
+                }
+
+                Text {
+                    Layout.bottomMargin: OVSpacing.componentSpacing
+                    font.family: OVFonts.notoSansBold.family
+                    font.weight: OVFonts.notoSansBold.weight
+                    font.styleName: OVFonts.notoSansBold.styleName
+                    font.pixelSize: OVFonts.fontSmallHeadingSize
+                    textFormat: Text.PlainText
+                    text: qsTr("Set Direction")
+                }
+
+                Switch {
+                    id: directionSwitch
+                    objectName: "overrideDirectionSwitch"
+                    enabled: appOverrideRoot.enabled
+                    Layout.alignment: Qt.AlignTop
+                    checked: PumpApplicationSpeedController.motorDirection === PumpApplicationSpeedController.Anticlockwise
+                    leftIconSrc: OVIcons.flowClockwise
+                    rightIconSrc: OVIcons.flowAnticlockwise
+                    leftColor: OVColours.green
+                    rightColor: OVColours.green
+                    backgroundColor: OVColours.backgroundBlue
+                    leftContrastText: OVColours.white
+                    rightContrastText: OVColours.white
+                    backgroundContrastText: OVColours.addOpacity(OVColours.black, OVColours.opacity65Percent)
+                    leftLabel: qsTr("Clockwise")
+                    rightLabel: qsTr("Counter-clockwise")
+                }
+            }
+        }
+
+        GradientBox {
+            id: faultPanel
+            objectName: "overrideFaultPanel"
+            title: qsTr("Test Faults")
+            Layout.fillHeight: true
+            Layout.preferredWidth: OVSpacing.getHorizontalProportion(OVSpacing.faultListWidth, Window.width)
+
+            FaultList {
+                id: faultList
+                objectName: "overrideFaultList"
+                width: parent.width
+                height: parent.height
+                enabled: appOverrideRoot.enabled
+                interactive: true
+                faultsModel: PumpSimulatedFaultsModel
+            }
+        }
+    }
+}

@@ -1,0 +1,396 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import contents
+import cpp.PumpApplicationSpeedController 1.0
+import cpp.PumpSimulatedFaultsModel 1.0
+
+// The application override page: what it shows, and what reaches the controller and the
+// fault model from the slider, the buttons, the keys, the text box, the direction switch
+// and the fault tiles, with the page enabled and disabled.
+Item {
+    id: root
+    width: 960
+    height: 540
+
+    FocusScope {
+        id: elsewhere
+        width: 10
+        height: 10
+    }
+
+    Component {
+        id: pageComponent
+        AppOverride {
+            y: 20
+            width: 900
+            height: 460
+        }
+    }
+
+    TestCase {
+        name: "AppOverride"
+        when: windowShown
+
+        // "12.5" with the locale's decimal separator.
+        function d(text) {
+            return text.replace(".", Qt.locale().decimalPoint)
+        }
+
+        function report(maximum, speed, direction) {
+            PumpApplicationSpeedController.report("pumpMaxApplicationSpeedDrpm", maximum)
+            PumpApplicationSpeedController.report("pumpApplicationSpeedDrpm", speed)
+            PumpApplicationSpeedController.report("motorDirection", direction || 0)
+        }
+
+        function init() {
+            failOnWarning(/Binding loop/)
+            report(0, 0, 0)
+            PumpApplicationSpeedController.clearCalls()
+            PumpSimulatedFaultsModel.reset()
+            elsewhere.forceActiveFocus()
+        }
+
+        function speeds() {
+            return PumpApplicationSpeedController.callsOf("setApplicationSpeedDrpm").map(function (c) { return c.args[0] })
+        }
+        function directions() {
+            return PumpApplicationSpeedController.callsOf("setMotorDirection").map(function (c) { return c.args[0] })
+        }
+        function faultCalls() {
+            return PumpSimulatedFaultsModel.callsOf("enableFault").map(function (c) { return c.args[0] })
+        }
+        function allCalls() {
+            return PumpApplicationSpeedController.calls.length + PumpSimulatedFaultsModel.calls.length
+        }
+
+        function makePage(maximum, speed, direction) {
+            report(maximum, speed, direction)
+            var page = createTemporaryObject(pageComponent, root)
+            verify(page !== null)
+            waitForRendering(page)
+            return page
+        }
+
+        function face(page) {
+            var f = findChild(page.speedEdit, "sliderComboUI")
+            verify(f !== null)
+            return f
+        }
+
+        function collect(item, name, found) {
+            for (var i = 0; i < item.children.length; ++i) {
+                var child = item.children[i]
+                if (child.objectName === name)
+                    found.push(child)
+                collect(child, name, found)
+            }
+            return found
+        }
+        function tiles(page) {
+            var list = findChild(page, "overrideFaultList")
+            tryVerify(function () { return collect(list, "faultTile", []).length === PumpSimulatedFaultsModel.count })
+            return collect(list, "faultTile", []).sort(function (a, b) { return a.parent.index - b.parent.index })
+        }
+
+        function typeText(text) {
+            for (var i = 0; i < text.length; ++i)
+                keyClick(text.charAt(i))
+        }
+
+        // Every speed sent is a whole, non-negative number of drpm within the pump's maximum.
+        function checkSpeedsSound(maximum) {
+            var sent = speeds()
+            for (var i = 0; i < sent.length; ++i) {
+                verify(typeof sent[i] === "number" && isFinite(sent[i]), "sent " + sent[i])
+                verify(sent[i] === Math.round(sent[i]), "sent " + sent[i] + ", not whole drpm")
+                verify(sent[i] >= 0 && sent[i] <= maximum, "sent " + sent[i] + " outside 0.." + maximum)
+            }
+        }
+
+        function test_shows_data() {
+            return [
+                { tag: "before the pump answers", max: 0, speed: 0, minMax: "Min. 0.0 Max. 0.0", text: "0.0" },
+                { tag: "360 RPM maximum", max: 3600, speed: 1235, minMax: "Min. 0.0 Max. 360.0", text: "123.5" },
+                { tag: "maximum above 1000 RPM", max: 40000, speed: 12345,
+                  minMax: "Min. 0.0 Max. " + (4000).toLocaleString(Qt.locale(), 'f', 1), text: "1234.5" },
+                { tag: "largest maximum", max: 65535, speed: 65535,
+                  minMax: "Min. 0.0 Max. " + (6553.5).toLocaleString(Qt.locale(), 'f', 1), text: "6553.5" }
+            ]
+        }
+        function test_shows(row) {
+            var page = makePage(row.max, row.speed)
+            var minMax = row.minMax.replace(/([0-9])\.([0-9])( |$)/g, "$1" + Qt.locale().decimalPoint + "$2$3")
+            var limits = findChild(page, "minMaxSpeedText")
+            compare(limits.text, minMax)
+            compare(limits.textFormat, Text.PlainText)
+            compare(page.speedEdit.minValue, 0)
+            compare(page.speedEdit.maxValue, row.max / 10)
+            compare(face(page).textInput.text, d(row.text))
+            compare(page.directionSwitch.checked, false)
+            compare(page.directionSwitch.leftLabel, "Clockwise")
+            compare(page.directionSwitch.rightLabel, "Counter-clockwise")
+            compare(tiles(page).map(function (t) { return t.name }), PumpSimulatedFaultsModel.faultNames)
+            // Showing sends nothing.
+            wait(50)
+            compare(allCalls(), 0)
+        }
+
+        // The pump's reports move the display with no input.
+        function test_follows_the_pump() {
+            var page = makePage(3600, 1000, 0)
+            PumpApplicationSpeedController.report("pumpApplicationSpeedDrpm", 2345)
+            tryCompare(face(page).textInput, "text", d("234.5"))
+            PumpApplicationSpeedController.report("motorDirection", 1)
+            compare(page.directionSwitch.checked, true)
+            PumpApplicationSpeedController.report("motorDirection", 0)
+            compare(page.directionSwitch.checked, false)
+            compare(allCalls(), 0)
+        }
+
+        // The speed may arrive before the maximum: it is never left cut to the box's shorter length.
+        function test_speed_arriving_before_the_maximum_data() {
+            return [
+                { tag: "1234.5 before 4000.0", max: 40000, speed: 12345, text: "1234.5" },
+                { tag: "6553.5 before 6553.5", max: 65535, speed: 65535, text: "6553.5" },
+                { tag: "12.5 before 360.0", max: 3600, speed: 125, text: "12.5" }
+            ]
+        }
+        function test_speed_arriving_before_the_maximum(row) {
+            var page = makePage(0, 0)
+            PumpApplicationSpeedController.report("pumpApplicationSpeedDrpm", row.speed)
+            PumpApplicationSpeedController.report("pumpMaxApplicationSpeedDrpm", row.max)
+            tryCompare(face(page).textInput, "text", d(row.text))
+            compare(allCalls(), 0)
+        }
+
+        // A value the control reports goes out as whole drpm within the maximum, or not at all.
+        function test_reported_value_data() {
+            return [
+                { tag: "360.0 at the maximum", max: 3600, value: 360, sent: [3600] },
+                { tag: "0.7 is 7, not 7.000000000000001", max: 3600, value: 0.7, sent: [7] },
+                { tag: "1.1 is 11", max: 3600, value: 1.1, sent: [11] },
+                { tag: "12.25 rounds to 123", max: 3600, value: 12.25, sent: [123] },
+                { tag: "0", max: 3600, value: 0, sent: [0] },
+                { tag: "-0 goes as 0", max: 3600, value: -0, sent: [0] },
+                { tag: "7000 above a 360 maximum", max: 3600, value: 7000, sent: [] },
+                { tag: "7000 would wrap the 16 bits", max: 65535, value: 7000, sent: [] },
+                { tag: "just above the maximum", max: 3600, value: 360.06, sent: [] },
+                { tag: "NaN", max: 3600, value: NaN, sent: [] },
+                { tag: "infinity", max: 3600, value: Infinity, sent: [] },
+                { tag: "negative", max: 3600, value: -5, sent: [] },
+                { tag: "small negative", max: 3600, value: -0.04, sent: [] },
+                { tag: "maximum not known yet", max: 0, value: 0, sent: [] }
+            ]
+        }
+        function test_reported_value(row) {
+            var page = makePage(row.max, 1000)
+            page.speedEdit.changed(row.value)
+            compare(speeds(), row.sent)
+            // compare() is fuzzy for numbers: the slot takes only whole drpm.
+            checkSpeedsSound(row.max)
+            var sent = speeds()
+            if (sent.length > 0)
+                verify(1 / sent[0] > 0, "no negative zero")
+        }
+
+        function test_buttons_data() {
+            return [
+                { tag: "plus", button: "plusBtnHover", speed: 1000, sent: [1001] },
+                { tag: "minus", button: "minusBtnHover", speed: 1000, sent: [999] },
+                { tag: "plus to 0.7", button: "plusBtnHover", speed: 6, sent: [7] },
+                { tag: "plus at the maximum", button: "plusBtnHover", speed: 3600, sent: [3600] },
+                { tag: "minus at 0", button: "minusBtnHover", speed: 0, sent: [0] }
+            ]
+        }
+        function test_buttons(row) {
+            var page = makePage(3600, row.speed)
+            mouseClick(face(page)[row.button])
+            compare(speeds(), row.sent)
+            checkSpeedsSound(3600)
+        }
+
+        function test_button_held_sends_a_growing_speed() {
+            var page = makePage(3600, 1000)
+            var f = face(page)
+            mousePress(f.plusBtnHover)
+            tryVerify(function () { return speeds().length >= 3 }, 5000)
+            tryVerify(function () { return speeds()[speeds().length - 1] > 1000 }, 3000)
+            var before = speeds().length
+            mouseRelease(f.plusBtnHover)
+            compare(speeds().length, before + 1, "once more on release")
+            var sent = speeds()
+            for (var i = 1; i < sent.length; ++i)
+                verify(sent[i] >= sent[i - 1], "growing: " + sent)
+            checkSpeedsSound(3600)
+            wait(300)
+            compare(speeds().length, before + 1, "nothing after the release")
+        }
+
+        function test_keys_data() {
+            return [
+                { tag: "right", key: Qt.Key_Right, sent: [1001] },
+                { tag: "left", key: Qt.Key_Left, sent: [999] }
+            ]
+        }
+        function test_keys(row) {
+            var page = makePage(3600, 1000)
+            page.speedEdit.forceActiveFocus()
+            keyPress(row.key)
+            keyRelease(row.key)
+            compare(speeds(), row.sent)
+        }
+
+        function test_key_held_sends_until_released() {
+            var page = makePage(3600, 1000)
+            page.speedEdit.forceActiveFocus()
+            keyPress(Qt.Key_Right)
+            tryVerify(function () { return speeds().length >= 3 }, 5000)
+            tryVerify(function () { return speeds()[speeds().length - 1] > 1000 }, 3000)
+            var before = speeds().length
+            keyRelease(Qt.Key_Right)
+            compare(speeds().length, before + 1)
+            checkSpeedsSound(3600)
+            wait(300)
+            compare(speeds().length, before + 1)
+        }
+
+        function test_slider_drag() {
+            var page = makePage(3600, 0)
+            var handle = findChild(page.speedEdit, "sliderHandle")
+            mousePress(handle, 9, 9)
+            mouseMove(handle, 60, 9)
+            mouseMove(handle, 160, 9)
+            tryVerify(function () { return speeds().length >= 2 }, 3000)
+            var before = speeds().length
+            mouseRelease(handle, 9, 9)
+            compare(speeds().length, before + 1, "once at the end of the drag")
+            var last = speeds()[speeds().length - 1]
+            verify(last > 0, "dragged to " + last)
+            compare(last, Math.round(face(page).displayVal * 10))
+            checkSpeedsSound(3600)
+        }
+
+        // Typed texts: the box pulls a number into the limits, and an empty text sends nothing.
+        function test_typed_data() {
+            return [
+                { tag: "12.5", max: 3600, type: "12.5", sent: [125] },
+                { tag: "above a 360 maximum", max: 3600, type: "700", sent: [3600] },
+                { tag: "7000 with the largest maximum", max: 65535, type: "7000", sent: [65535] },
+                { tag: "empty", max: 3600, type: "", sent: [] },
+                { tag: "separator alone", max: 3600, type: ".", sent: [] },
+                { tag: "minus sign is not taken", max: 3600, type: "-5", sent: [50] }
+            ]
+        }
+        function test_typed(row) {
+            var page = makePage(row.max, 1000)
+            var f = face(page)
+            mouseClick(f.textInput)
+            tryVerify(function () { return f.textInput.activeFocus })
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            keyClick(Qt.Key_Delete)
+            typeText(d(row.type))
+            elsewhere.forceActiveFocus()
+            compare(speeds(), row.sent)
+            checkSpeedsSound(row.max)
+        }
+
+        // The switch is not checkable: it shows the direction before the click and asks for the other.
+        function test_direction_data() {
+            return [
+                { tag: "clockwise asks for counter-clockwise", direction: 0, sent: [1] },
+                { tag: "counter-clockwise asks for clockwise", direction: 1, sent: [0] }
+            ]
+        }
+        function test_direction(row) {
+            var page = makePage(3600, 1000, row.direction)
+            compare(page.directionSwitch.checked, row.direction === 1)
+            mouseClick(page.directionSwitch)
+            compare(directions(), row.sent)
+            compare(page.directionSwitch.checked, row.direction === 1, "moves only with the controller")
+            compare(speeds(), [])
+        }
+
+        function test_test_faults() {
+            var page = makePage(3600, 1000)
+            var list = tiles(page)
+            compare(list.length, 7)
+            mouseClick(list[4])
+            compare(faultCalls(), [4])
+            compare(list[4].checked, false, "lit only once the pump confirms")
+            PumpSimulatedFaultsModel.acknowledge(4)
+            compare(tiles(page)[4].checked, true)
+            // A second click raises the same fault again.
+            mouseClick(tiles(page)[4])
+            compare(faultCalls(), [4, 4])
+            mouseClick(tiles(page)[0])
+            compare(faultCalls(), [4, 4, 0])
+            PumpSimulatedFaultsModel.report([false, false, false, false, false, false, false])
+            compare(tiles(page)[4].checked, false)
+            compare(speeds(), [])
+            compare(directions(), [])
+        }
+
+        // Names are shown as they are, never as markup or a link.
+        function test_fault_names_are_plain_text() {
+            var odd = "<a href=\"http://example.invalid\">Stall</a> & <b>more</b>"
+            PumpSimulatedFaultsModel.reset(["Overvoltage", odd])
+            var page = makePage(3600, 1000)
+            var list = tiles(page)
+            compare(list.length, 2)
+            var text = findChild(list[1], "faultButtonText")
+            verify(text.text.indexOf("<a") < 0, text.text)
+            verify(text.text.indexOf("<b>more") < 0, text.text)
+            compare(text.linkAt(text.width / 2, text.height / 2), "")
+            verify(text.text.indexOf("&lt;a href") >= 0, text.text)
+        }
+
+        function test_disabled_sends_nothing_data() {
+            return [
+                { tag: "plus", act: function (page, f) { mouseClick(f.plusBtnHover) } },
+                { tag: "minus", act: function (page, f) { mouseClick(f.minusBtnHover) } },
+                { tag: "plus held", act: function (page, f) {
+                    mousePress(f.plusBtnHover); wait(1200); mouseRelease(f.plusBtnHover) } },
+                { tag: "key", act: function (page, f) {
+                    page.speedEdit.forceActiveFocus(); keyPress(Qt.Key_Right); keyRelease(Qt.Key_Right) } },
+                { tag: "key held", act: function (page, f) {
+                    page.speedEdit.forceActiveFocus(); keyPress(Qt.Key_Right); wait(900); keyRelease(Qt.Key_Right) } },
+                { tag: "drag", act: function (page, f) {
+                    var handle = findChild(page.speedEdit, "sliderHandle")
+                    mousePress(handle, 9, 9); mouseMove(handle, 60, 9); mouseMove(handle, 160, 9)
+                    wait(300); mouseRelease(handle, 9, 9) } },
+                { tag: "typing", act: function (page, f) {
+                    mouseClick(f.textInput); typeText("25"); keyClick(Qt.Key_Return); elsewhere.forceActiveFocus() } },
+                { tag: "direction", act: function (page, f) { mouseClick(page.directionSwitch) } },
+                { tag: "fault tile", act: function (page, f) { mouseClick(tiles(page)[2]) } }
+            ]
+        }
+        function test_disabled_sends_nothing(row) {
+            var page = makePage(3600, 1000)
+            page.enabled = false
+            compare(page.speedEdit.enabled, false)
+            compare(page.directionSwitch.enabled, false)
+            compare(findChild(page, "overrideFaultList").enabled, false)
+            row.act(page, face(page))
+            wait(300)
+            compare(allCalls(), 0)
+            // The shown speed and direction still follow the pump.
+            PumpApplicationSpeedController.report("pumpApplicationSpeedDrpm", 2000)
+            PumpApplicationSpeedController.report("motorDirection", 1)
+            tryCompare(findChild(page.speedEdit, "disabledControl"), "userInputText", d("200.0"))
+            compare(page.directionSwitch.checked, true)
+        }
+
+        // Enabled again, the same page sends.
+        function test_enabled_again() {
+            var page = makePage(3600, 1000)
+            page.enabled = false
+            mouseClick(face(page).plusBtnHover)
+            compare(allCalls(), 0)
+            page.enabled = true
+            tryVerify(function () { return face(page).plusBtnHover.enabled })
+            mouseClick(face(page).plusBtnHover)
+            compare(speeds(), [1001])
+        }
+    }
+}
