@@ -37,6 +37,37 @@
     </message>
 </context>
 <context>
+    <name>AppOverrideForm.ui</name>
+    <message>
+        <source>Set Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counter-clockwise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Faults</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Button</name>
     <message>
         <source>MyButton</source>
@@ -74,6 +105,13 @@
     </message>
     <message>
         <source>Speed must be within min/max values</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InputChartLabels</name>
+    <message>
+        <source>Motor limit - %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

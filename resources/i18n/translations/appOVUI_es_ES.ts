@@ -37,6 +37,37 @@
     </message>
 </context>
 <context>
+    <name>AppOverrideForm.ui</name>
+    <message>
+        <source>Set Speed</source>
+        <translation>Ajustar velocidad</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Mín. %1 Máx. %2</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Set Direction</source>
+        <translation>Ajustar sentido de giro</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>Sentido horario</translation>
+    </message>
+    <message>
+        <source>Counter-clockwise</source>
+        <translation>Sentido antihorario</translation>
+    </message>
+    <message>
+        <source>Test Faults</source>
+        <translation>Fallos de prueba</translation>
+    </message>
+</context>
+<context>
     <name>Button</name>
     <message>
         <source>MyButton</source>
@@ -75,6 +106,13 @@
     <message>
         <source>Speed must be within min/max values</source>
         <translation>La velocidad debe estar entre los valores mín. y máx.</translation>
+    </message>
+</context>
+<context>
+    <name>InputChartLabels</name>
+    <message>
+        <source>Motor limit - %1</source>
+        <translation>Límite del motor - %1</translation>
     </message>
 </context>
 <context>

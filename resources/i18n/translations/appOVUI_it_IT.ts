@@ -37,6 +37,37 @@
     </message>
 </context>
 <context>
+    <name>AppOverrideForm.ui</name>
+    <message>
+        <source>Set Speed</source>
+        <translation>Imposta velocità</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Min. %1 Max. %2</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Set Direction</source>
+        <translation>Imposta senso di rotazione</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>Senso orario</translation>
+    </message>
+    <message>
+        <source>Counter-clockwise</source>
+        <translation>Senso antiorario</translation>
+    </message>
+    <message>
+        <source>Test Faults</source>
+        <translation>Guasti di prova</translation>
+    </message>
+</context>
+<context>
     <name>Button</name>
     <message>
         <source>MyButton</source>
@@ -75,6 +106,13 @@
     <message>
         <source>Speed must be within min/max values</source>
         <translation>La velocità deve essere compresa tra i valori min. e max.</translation>
+    </message>
+</context>
+<context>
+    <name>InputChartLabels</name>
+    <message>
+        <source>Motor limit - %1</source>
+        <translation>Limite motore - %1</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,37 @@
     </message>
 </context>
 <context>
+    <name>AppOverrideForm.ui</name>
+    <message>
+        <source>Set Speed</source>
+        <translation>Still inn hastighet</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Min. %1 Maks. %2</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Set Direction</source>
+        <translation>Still inn rotasjonsretning</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>Med klokken</translation>
+    </message>
+    <message>
+        <source>Counter-clockwise</source>
+        <translation>Mot klokken</translation>
+    </message>
+    <message>
+        <source>Test Faults</source>
+        <translation>Testfeil</translation>
+    </message>
+</context>
+<context>
     <name>Button</name>
     <message>
         <source>MyButton</source>
@@ -75,6 +106,13 @@
     <message>
         <source>Speed must be within min/max values</source>
         <translation>Hastigheten må ligge innenfor min./maks.-verdiene</translation>
+    </message>
+</context>
+<context>
+    <name>InputChartLabels</name>
+    <message>
+        <source>Motor limit - %1</source>
+        <translation>Motorgrense - %1</translation>
     </message>
 </context>
 <context>

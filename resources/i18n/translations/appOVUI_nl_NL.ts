@@ -37,6 +37,37 @@
     </message>
 </context>
 <context>
+    <name>AppOverrideForm.ui</name>
+    <message>
+        <source>Set Speed</source>
+        <translation>Snelheid instellen</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Min. %1 Max. %2</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Set Direction</source>
+        <translation>Draairichting instellen</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>Rechtsom</translation>
+    </message>
+    <message>
+        <source>Counter-clockwise</source>
+        <translation>Linksom</translation>
+    </message>
+    <message>
+        <source>Test Faults</source>
+        <translation>Teststoringen</translation>
+    </message>
+</context>
+<context>
     <name>Button</name>
     <message>
         <source>MyButton</source>
@@ -75,6 +106,13 @@
     <message>
         <source>Speed must be within min/max values</source>
         <translation>De snelheid moet tussen de min.- en max.-waarde liggen</translation>
+    </message>
+</context>
+<context>
+    <name>InputChartLabels</name>
+    <message>
+        <source>Motor limit - %1</source>
+        <translation>Motorlimiet - %1</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,37 @@
     </message>
 </context>
 <context>
+    <name>AppOverrideForm.ui</name>
+    <message>
+        <source>Set Speed</source>
+        <translation>Ställ in varvtal</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Min. %1 Max. %2</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Set Direction</source>
+        <translation>Ställ in rotationsriktning</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>Medurs</translation>
+    </message>
+    <message>
+        <source>Counter-clockwise</source>
+        <translation>Moturs</translation>
+    </message>
+    <message>
+        <source>Test Faults</source>
+        <translation>Testfel</translation>
+    </message>
+</context>
+<context>
     <name>Button</name>
     <message>
         <source>MyButton</source>
@@ -75,6 +106,13 @@
     <message>
         <source>Speed must be within min/max values</source>
         <translation>Varvtalet måste ligga inom min./max.-värdena</translation>
+    </message>
+</context>
+<context>
+    <name>InputChartLabels</name>
+    <message>
+        <source>Motor limit - %1</source>
+        <translation>Motorgräns - %1</translation>
     </message>
 </context>
 <context>
