@@ -300,11 +300,11 @@
     </message>
     <message>
         <source>Counter-clockwise</source>
-        <translation>Proti směru hodin</translation>
+        <translation>Doleva</translation>
     </message>
     <message>
         <source>Clockwise</source>
-        <translation>Po směru hodin</translation>
+        <translation>Doprava</translation>
     </message>
     <message>
         <source>Direction</source>

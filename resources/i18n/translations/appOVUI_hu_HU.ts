@@ -300,11 +300,11 @@
     </message>
     <message>
         <source>Counter-clockwise</source>
-        <translation>Óramutatóval szemben</translation>
+        <translation>Balra</translation>
     </message>
     <message>
         <source>Clockwise</source>
-        <translation>Óramutató irányában</translation>
+        <translation>Jobbra</translation>
     </message>
     <message>
         <source>Direction</source>

@@ -352,7 +352,7 @@
     </message>
     <message>
         <source>Inactive</source>
-        <translation>Nieaktywne</translation>
+        <translation>Wył.</translation>
     </message>
     <message>
         <source>Run</source>
@@ -392,7 +392,7 @@
     </message>
     <message>
         <source>Active</source>
-        <translation>Aktywne</translation>
+        <translation>Wł.</translation>
     </message>
 </context>
 <context>

@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>Run</source>
-        <translation>Funcționare</translation>
+        <translation>Mers</translation>
     </message>
     <message>
         <source>Brake</source>
@@ -364,7 +364,7 @@
     </message>
     <message>
         <source>Brake/run</source>
-        <translation>Frână/funcționare</translation>
+        <translation>Frână/mers</translation>
     </message>
     <message>
         <source>Cover</source>

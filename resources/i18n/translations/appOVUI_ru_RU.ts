@@ -352,7 +352,7 @@
     </message>
     <message>
         <source>Inactive</source>
-        <translation>Неактивно</translation>
+        <translation>Выкл.</translation>
     </message>
     <message>
         <source>Run</source>
@@ -392,7 +392,7 @@
     </message>
     <message>
         <source>Active</source>
-        <translation>Активно</translation>
+        <translation>Вкл.</translation>
     </message>
 </context>
 <context>
