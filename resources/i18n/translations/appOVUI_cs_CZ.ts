@@ -37,6 +37,37 @@
     </message>
 </context>
 <context>
+    <name>AppOverrideForm.ui</name>
+    <message>
+        <source>Set Speed</source>
+        <translation>Nastavit otáčky</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Min. %1 Max. %2</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Set Direction</source>
+        <translation>Nastavit směr</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>Doprava</translation>
+    </message>
+    <message>
+        <source>Counter-clockwise</source>
+        <translation>Doleva</translation>
+    </message>
+    <message>
+        <source>Test Faults</source>
+        <translation>Testovací poruchy</translation>
+    </message>
+</context>
+<context>
     <name>Button</name>
     <message>
         <source>MyButton</source>
@@ -75,6 +106,13 @@
     <message>
         <source>Speed must be within min/max values</source>
         <translation>Otáčky musí být v rozsahu min./max. hodnot</translation>
+    </message>
+</context>
+<context>
+    <name>InputChartLabels</name>
+    <message>
+        <source>Motor limit - %1</source>
+        <translation>Limit motoru - %1</translation>
     </message>
 </context>
 <context>

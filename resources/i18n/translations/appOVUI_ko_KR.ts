@@ -37,6 +37,37 @@
     </message>
 </context>
 <context>
+    <name>AppOverrideForm.ui</name>
+    <message>
+        <source>Set Speed</source>
+        <translation>속도 설정</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>최소 %1 최대 %2</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Set Direction</source>
+        <translation>방향 설정</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>시계 방향</translation>
+    </message>
+    <message>
+        <source>Counter-clockwise</source>
+        <translation>반시계 방향</translation>
+    </message>
+    <message>
+        <source>Test Faults</source>
+        <translation>고장 테스트</translation>
+    </message>
+</context>
+<context>
     <name>Button</name>
     <message>
         <source>MyButton</source>
@@ -75,6 +106,13 @@
     <message>
         <source>Speed must be within min/max values</source>
         <translation>속도는 최소/최대 값 범위 내에 있어야 합니다</translation>
+    </message>
+</context>
+<context>
+    <name>InputChartLabels</name>
+    <message>
+        <source>Motor limit - %1</source>
+        <translation>모터 한계 - %1</translation>
     </message>
 </context>
 <context>

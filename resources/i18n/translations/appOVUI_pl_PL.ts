@@ -37,6 +37,37 @@
     </message>
 </context>
 <context>
+    <name>AppOverrideForm.ui</name>
+    <message>
+        <source>Set Speed</source>
+        <translation>Ustaw prędkość</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Min. %1 Maks. %2</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Set Direction</source>
+        <translation>Ustaw kierunek</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>W prawo</translation>
+    </message>
+    <message>
+        <source>Counter-clockwise</source>
+        <translation>W lewo</translation>
+    </message>
+    <message>
+        <source>Test Faults</source>
+        <translation>Usterki testowe</translation>
+    </message>
+</context>
+<context>
     <name>Button</name>
     <message>
         <source>MyButton</source>
@@ -75,6 +106,13 @@
     <message>
         <source>Speed must be within min/max values</source>
         <translation>Prędkość musi mieścić się w zakresie min./maks.</translation>
+    </message>
+</context>
+<context>
+    <name>InputChartLabels</name>
+    <message>
+        <source>Motor limit - %1</source>
+        <translation>Limit silnika - %1</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,37 @@
     </message>
 </context>
 <context>
+    <name>AppOverrideForm.ui</name>
+    <message>
+        <source>Set Speed</source>
+        <translation>Задать скорость</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Мин. %1 Макс. %2</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Set Direction</source>
+        <translation>Задать направление</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>По часовой</translation>
+    </message>
+    <message>
+        <source>Counter-clockwise</source>
+        <translation>Против часовой</translation>
+    </message>
+    <message>
+        <source>Test Faults</source>
+        <translation>Тестовые неисправности</translation>
+    </message>
+</context>
+<context>
     <name>Button</name>
     <message>
         <source>MyButton</source>
@@ -75,6 +106,13 @@
     <message>
         <source>Speed must be within min/max values</source>
         <translation>Скорость должна быть в пределах мин./макс. значений</translation>
+    </message>
+</context>
+<context>
+    <name>InputChartLabels</name>
+    <message>
+        <source>Motor limit - %1</source>
+        <translation>Предел двигателя - %1</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,37 @@
     </message>
 </context>
 <context>
+    <name>AppOverrideForm.ui</name>
+    <message>
+        <source>Set Speed</source>
+        <translation>Hızı ayarla</translation>
+    </message>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Min. %1 Maks. %2</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Set Direction</source>
+        <translation>Yönü ayarla</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>Saat yönünde</translation>
+    </message>
+    <message>
+        <source>Counter-clockwise</source>
+        <translation>Saat yönü tersine</translation>
+    </message>
+    <message>
+        <source>Test Faults</source>
+        <translation>Test arızaları</translation>
+    </message>
+</context>
+<context>
     <name>Button</name>
     <message>
         <source>MyButton</source>
@@ -75,6 +106,13 @@
     <message>
         <source>Speed must be within min/max values</source>
         <translation>Hız, min./maks. değerler arasında olmalıdır</translation>
+    </message>
+</context>
+<context>
+    <name>InputChartLabels</name>
+    <message>
+        <source>Motor limit - %1</source>
+        <translation>Motor sınırı - %1</translation>
     </message>
 </context>
 <context>
