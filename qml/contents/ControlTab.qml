@@ -1,12 +1,169 @@
 import QtQuick
+import cpp.PumpAnalogFilterController 1.0
+import cpp.PumpApplicationSpeedController 1.0
 import cpp.PumpSettingsController 1.0
 import cpp.PumpSpeedRangeController 1.0
 
-// Stand-in until the tab's own page lands. It makes the two requests of the real tab that
-// the status panel relies on (the control input and the fixed speed).
-Item {
+// What controls the pump: the switches send the user's choice and show only what the pump
+// reports back; handing the pump to a remote input asks first.
+ControlTabForm {
+    id: controlTabRoot
+
+    // Sub-tab changes during construction are not the user's: the completion handler applies
+    // the filter-data rule once, in its place among the requests.
+    property bool followsSubTab: false
+
+    pumpApplicationOverrideActive: PumpApplicationSpeedController.applicationOverrideActive
+    currentControlInputActive: PumpSettingsController.pumpControlInput === "Current"
+    voltageControlInputActive: PumpSettingsController.pumpControlInput === "Voltage"
+    frequencyControlInputActive: PumpSettingsController.pumpControlInput === "Frequency"
+    enableLineControlInputActive: PumpSettingsController.pumpControlInput === "Enable line"
+    networkControlInputActive: PumpSettingsController.pumpControlInput === "Network"
+    runNowSwitch.checked: PumpApplicationSpeedController.pumpApplicationSpeedEnable
+
+    function activateCurrentInputControl() {
+        PumpSettingsController.setControlInput("Current")
+    }
+
+    function activateVoltageInputControl() {
+        PumpSettingsController.setControlInput("Voltage")
+    }
+
+    function activateFrequencyInputControl() {
+        PumpSettingsController.setControlInput("Frequency")
+    }
+
+    function activateSpeedInputControl() {
+        PumpSettingsController.setControlInput("Enable line")
+    }
+
+    // Always off: the flag may have been reported again while the dialog was open, and
+    // "Continue" must never turn the override on.
+    function deactivateAppOverride() {
+        PumpApplicationSpeedController.setApplicationOverrideActive(false)
+        PumpApplicationSpeedController.setApplicationSpeedEnable(false)
+    }
+
+    // An input without units of its own ("Application") is named as the pump names it.
+    function getCurrentActiveControlUnits() {
+        if (currentControlInputActive)
+            return qsTr("mA")
+        if (voltageControlInputActive)
+            return qsTr("V")
+        if (frequencyControlInputActive)
+            return qsTr("Hz")
+        if (enableLineControlInputActive)
+            return qsTr("Fixed speed")
+        if (networkControlInputActive)
+            return qsTr("Network")
+        return PumpSettingsController.pumpControlInput
+    }
+
+    function warnBefore(yesFunction, units) {
+        pumpUnderRemoteControlWarningDialog.onYesClickedFunction = yesFunction
+        pumpUnderRemoteControlWarningDialog.warningUnits = units
+        pumpUnderRemoteControlWarningDialog.open()
+    }
+
+    // checked is the state the pump reported last: an active input is switched off at once,
+    // an inactive one only after the warning.
+    function inputSwitchClicked(active, activate, units) {
+        if (active)
+            PumpSettingsController.setControlInput("None")
+        else
+            warnBefore(activate, units)
+    }
+
+    // The live filter data of the analogue input viewed; other pages leave the last one running.
+    function followFilterData(index) {
+        if (index === 0) {
+            PumpAnalogFilterController.unsubscribeVoltageFilterData()
+            PumpAnalogFilterController.subscribeCurrentFilterData()
+        } else if (index === 1) {
+            PumpAnalogFilterController.unsubscribeCurrentFilterData()
+            PumpAnalogFilterController.subscribeVoltageFilterData()
+        }
+    }
+
+    currentActiveSlider.onClicked: inputSwitchClicked(currentActiveSlider.checked, activateCurrentInputControl,
+                                                      qsTr("mA"))
+    voltageActiveSlider.onClicked: inputSwitchClicked(voltageActiveSlider.checked, activateVoltageInputControl,
+                                                      qsTr("V"))
+    frequencyActiveSlider.onClicked: inputSwitchClicked(frequencyActiveSlider.checked, activateFrequencyInputControl,
+                                                        qsTr("Hz"))
+    speedActiveSlider.onClicked: inputSwitchClicked(speedActiveSlider.checked, activateSpeedInputControl,
+                                                    qsTr("Fixed speed"))
+
+    overrideActiveSlider.onClicked: {
+        if (!overrideActiveSlider.checked) {
+            PumpApplicationSpeedController.setApplicationOverrideActive(true)
+            return
+        }
+        var input = PumpSettingsController.pumpControlInput
+        // With no input to hand the pump to ("None", or not reported yet) there is nothing to warn about.
+        if (input === "None" || input === "")
+            deactivateAppOverride()
+        else
+            warnBefore(deactivateAppOverride, getCurrentActiveControlUnits())
+    }
+
+    runNowSwitch.onClicked: {
+        if (runNowSwitch.checked)
+            PumpApplicationSpeedController.setApplicationSpeedEnable(false)
+        else
+            PumpApplicationSpeedController.setApplicationSpeedEnable(true)
+    }
+
+    subTabBar.onCurrentIndexChanged: {
+        if (followsSubTab)
+            followFilterData(subTabBar.currentIndex)
+    }
+
+    // Every report of an active override brings the tab back to its page.
+    Connections {
+        target: PumpApplicationSpeedController
+        function onApplicationOverrideActiveChanged() {
+            if (PumpApplicationSpeedController.applicationOverrideActive)
+                controlTabRoot.subTabBar.currentIndex = 4
+        }
+    }
+
+    // Only the first report chooses the page: the controller notifies on every answer.
+    Connections {
+        id: controlInputConnection
+        target: PumpSettingsController
+        function onPumpControlInputChanged() {
+            switch (PumpSettingsController.pumpControlInput) {
+            case "Current":
+                controlTabRoot.subTabBar.currentIndex = 0
+                break
+            case "Voltage":
+                controlTabRoot.subTabBar.currentIndex = 1
+                break
+            case "Frequency":
+                controlTabRoot.subTabBar.currentIndex = 2
+                break
+            case "Enable line":
+                controlTabRoot.subTabBar.currentIndex = 3
+                break
+            }
+            controlInputConnection.enabled = false
+        }
+    }
+
     Component.onCompleted: {
+        followFilterData(subTabBar.currentIndex)
+        PumpApplicationSpeedController.subscribe()
+        PumpApplicationSpeedController.getApplicationOverrideActive()
+        PumpApplicationSpeedController.getMaxApplicationSpeed()
+        PumpApplicationSpeedController.getApplicationSpeedEnable()
         PumpSettingsController.getControlInput()
+        PumpSpeedRangeController.subscribe()
         PumpSpeedRangeController.getEnableLineSpeed()
+        PumpSpeedRangeController.getAllSpeedRanges()
+        PumpSpeedRangeController.getAllSpeedRangeLimits()
+        PumpAnalogFilterController.getCurrentNumSamples()
+        PumpAnalogFilterController.getVoltageNumSamples()
+        followsSubTab = true
     }
 }

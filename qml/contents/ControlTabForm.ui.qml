@@ -1,0 +1,500 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Window
+import OVConstants
+import RERar
+import cpp.PumpAnalogFilterController 1.0
+import cpp.PumpApplicationSpeedController 1.0
+import cpp.PumpDetailsController 1.0
+import cpp.PumpSpeedRangeController 1.0
+import cpp.PumpValuesController 1.0
+
+// The Control tab's layout: five sub-tabs (the three analogue inputs, the fixed speed and the
+// application override), their pages, their activity bars and the remote-control warning.
+// The switches, the sub-tab selection and the dialog get their behaviour from ControlTab.
+Item {
+    id: controlTab
+
+    property bool pumpApplicationOverrideActive: false
+    property bool currentControlInputActive: false
+    property bool voltageControlInputActive: false
+    property bool frequencyControlInputActive: false
+    property bool enableLineControlInputActive: false
+    property bool networkControlInputActive: false
+    property alias subTabBar: subTabBar
+    property alias runNowSwitch: runNowSwitch
+    property alias currentActiveSlider: currentActiveSlider
+    property alias voltageActiveSlider: voltageActiveSlider
+    property alias frequencyActiveSlider: frequencyActiveSlider
+    property alias speedActiveSlider: speedActiveSlider
+    property alias overrideActiveSlider: overrideActiveSlider
+    property alias pumpUnderRemoteControlWarningDialog: pumpUnderRemoteControlWarningDialog
+    readonly property int currentDecimalPlaces: 2
+    readonly property int voltageDecimalPlaces: 2
+    readonly property int frequencyDecimalPlaces: 0
+    readonly property int speedMaxDecimalPlaces: 1
+    readonly property int varianceMaxDecimalPlaces: 2
+    readonly property int currentInputDivisor: 1000
+    readonly property int voltageInputDivisor: 1000
+    readonly property int frequencyInputDivisor: 1
+    readonly property int speedInputDivisor: 10
+
+    ModalOverlay {
+        id: pumpUnderRemoteControlWarningDialog
+        objectName: "pumpUnderRemoteControlWarningDialog"
+
+        property var onYesClickedFunction: function () {}
+        property var onNoClickedFunction: function () {}
+        property string warningUnits: ""
+
+        isDialog: true
+        title: qsTr("Warning")
+        iconSrc: OVIcons.warningCircle
+        iconColour: OVColours.orange
+
+        ColumnLayout {
+            id: warningColumn
+            Layout.preferredWidth: pumpUnderRemoteControlWarningDialog.width
+                                   - pumpUnderRemoteControlWarningDialog.leftPadding
+                                   - pumpUnderRemoteControlWarningDialog.rightPadding
+
+            Text {
+                objectName: "remoteControlWarningText"
+                Layout.preferredWidth: warningColumn.Layout.preferredWidth
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                textFormat: Text.PlainText
+                font.family: OVFonts.notoSansRegular.family
+                font.weight: OVFonts.notoSansRegular.weight
+                font.styleName: OVFonts.notoSansRegular.styleName
+                font.pixelSize: OVFonts.fontSmallHeadingSize
+                text: qsTr("The pump will now be under remote control and may run automatically.")
+            }
+
+            Text {
+                objectName: "remoteInputText"
+                Layout.preferredWidth: warningColumn.Layout.preferredWidth
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                // The input's name may come from the pump: shown as plain text.
+                textFormat: Text.PlainText
+                font.family: OVFonts.notoSansBold.family
+                font.weight: OVFonts.notoSansBold.weight
+                font.styleName: OVFonts.notoSansBold.styleName
+                font.pixelSize: OVFonts.fontSmallHeadingSize
+                text: qsTr("The active remote input will be: %1").arg(pumpUnderRemoteControlWarningDialog.warningUnits)
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+
+                Button {
+                    id: noBtn
+                    objectName: "noBtn"
+                    text: qsTr("Cancel")
+                    mainColour: OVColours.red
+                    lessRounded: true
+                    iconSource: OVIcons.close
+                    fontSize: OVFonts.fontSmallHeadingSize
+                    onClicked: {
+                        pumpUnderRemoteControlWarningDialog.onNoClickedFunction()
+                        pumpUnderRemoteControlWarningDialog.close()
+                    }
+                }
+
+                Item {
+                    Layout.fillWidth: true
+                }
+
+                Button {
+                    id: yesBtn
+                    objectName: "yesBtn"
+                    text: qsTr("Continue")
+                    mainColour: OVColours.green
+                    lessRounded: true
+                    iconSource: OVIcons.tick
+                    fontSize: OVFonts.fontSmallHeadingSize
+                    onClicked: {
+                        pumpUnderRemoteControlWarningDialog.onYesClickedFunction()
+                        pumpUnderRemoteControlWarningDialog.close()
+                    }
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: tabArea
+        anchors.fill: parent
+        color: "transparent"
+
+        TabBar {
+            id: subTabBar
+            objectName: "subTabBar"
+
+            property color activeControlWithAppOverrideColour: OVColours.addOpacity(OVColours.primary,
+                                                                                    OVColours.opacity13Percent)
+            property color activeControlColour: OVColours.green
+            property color indicatorColourToUse: controlTab.pumpApplicationOverrideActive
+                                                 ? activeControlWithAppOverrideColour : activeControlColour
+
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: OVSpacing.getHorizontalProportion(OVSpacing.verySmallMargin, controlTab.Window.width)
+                                - (currentIndex === 0 ? 1 : 0)
+            anchors.rightMargin: OVSpacing.getHorizontalProportion(OVSpacing.verySmallMargin, controlTab.Window.width)
+                                 - (currentIndex === 4 ? 1 : 0)
+            currentIndex: PumpDetailsController.isNetworkPump ? 4 : 0
+
+            background: Rectangle {
+                color: "transparent"
+            }
+
+            TabButton {
+                objectName: "currentTabButton"
+                text: qsTr("Current (mA)")
+                iconSrc: OVIcons.currentCircle
+                showIndicator: controlTab.currentControlInputActive
+                indicatorColor: subTabBar.indicatorColourToUse
+                visible: !PumpDetailsController.isNetworkPump
+                width: visible ? undefined : 0
+            }
+            TabButton {
+                objectName: "voltageTabButton"
+                text: qsTr("Voltage (V)")
+                iconSrc: OVIcons.voltageCircle
+                showIndicator: controlTab.voltageControlInputActive
+                indicatorColor: subTabBar.indicatorColourToUse
+                visible: !PumpDetailsController.isNetworkPump
+                width: visible ? undefined : 0
+            }
+            TabButton {
+                objectName: "frequencyTabButton"
+                text: qsTr("Frequency (Hz)")
+                iconSrc: OVIcons.frequencyCircle
+                showIndicator: controlTab.frequencyControlInputActive
+                indicatorColor: subTabBar.indicatorColourToUse
+                visible: !PumpDetailsController.isNetworkPump
+                width: visible ? undefined : 0
+            }
+            TabButton {
+                objectName: "fixedSpeedTabButton"
+                text: qsTr("Fixed speed")
+                iconSrc: OVIcons.fixedSpeedCircle
+                showIndicator: controlTab.enableLineControlInputActive
+                indicatorColor: subTabBar.indicatorColourToUse
+                visible: !PumpDetailsController.isNetworkPump
+                width: visible ? undefined : 0
+            }
+            TabButton {
+                objectName: "appOverrideTabButton"
+                text: qsTr("App override")
+                iconSrc: OVIcons.manualModeCircle
+                showIndicator: controlTab.pumpApplicationOverrideActive
+                // Alone on network pumps, at its natural width (the hidden buttons before it are 0 wide).
+                width: PumpDetailsController.isNetworkPump ? implicitWidth : undefined
+            }
+        }
+
+        StackLayout {
+            id: subTabBodies
+            objectName: "subTabBodies"
+
+            y: subTabBar.height - OVSpacing.tabRadius
+            implicitHeight: parent.height - subTabBar.height - subTabActivityBars.height
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: OVSpacing.margin
+            anchors.rightMargin: OVSpacing.margin
+            // A network pump has only the override page, whatever index is selected.
+            currentIndex: PumpDetailsController.isNetworkPump ? 4 : subTabBar.currentIndex
+
+            SubTabBody {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                OVChart {
+                    id: currentChart
+                    objectName: "currentChart"
+                    anchors.fill: parent
+                    inputPin: 6
+                    editMode: currentEditbtngrp.checked
+                    input: PumpValuesController.pumpInputCurrentUa / controlTab.currentInputDivisor
+                    inputUnit: qsTr("mA")
+                    inputMaxDecimalPlaces: controlTab.currentDecimalPlaces
+                    speedMaxDecimalPlaces: controlTab.speedMaxDecimalPlaces
+                    varianceMaxDecimalPlaces: controlTab.varianceMaxDecimalPlaces
+                    inputDivisor: controlTab.currentInputDivisor
+                    speedDivisor: controlTab.speedInputDivisor
+                    motorSpeedLimit: PumpApplicationSpeedController.pumpMaxApplicationSpeedDrpm / 10
+                    hasFilter: true
+                    requiredInputDifference: 1.5
+                    speedResolution: PumpSpeedRangeController.currentSpeedResolutionDrpm / 10
+                    filterInputVarianceDrpm: PumpAnalogFilterController.currentInputVarianceDrpm
+                    filterOutputVarianceDrpm: PumpAnalogFilterController.currentOutputVarianceDrpm
+                    filterMaxNumSamples: PumpAnalogFilterController.currentNumSamplesMax
+                    filterNumSamples: PumpAnalogFilterController.currentNumSamples
+                    actualSpeed: PumpValuesController.pumpActualSpeedDrpm / 10
+                    speedRangeProfileDrpm: PumpSpeedRangeController.currentProfileDrpm
+                    speedRangeLimitsProfileDrpm: PumpSpeedRangeController.currentLimitsDrpm
+                    speedAtActualInputDrpm: PumpSpeedRangeController.currentTargetSpeedDrpm
+                    setSpeedRangeDrpm: function (speedAtLowInput, speedAtHighInput, lowInput, highInput, hysteresis) {
+                        PumpSpeedRangeController.setCurrentSpeedRangeDrpm(speedAtLowInput, speedAtHighInput, lowInput,
+                                                                          highInput, hysteresis)
+                    }
+                    setFilterNumSamples: PumpAnalogFilterController.setCurrentNumSamples
+                    xMin: 0
+                    xMax: 25
+                }
+            }
+
+            SubTabBody {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                OVChart {
+                    id: voltageChart
+                    objectName: "voltageChart"
+                    anchors.fill: parent
+                    inputPin: 5
+                    editMode: voltageEditbtngrp.checked
+                    input: PumpValuesController.pumpInputVoltageMv / controlTab.voltageInputDivisor
+                    inputUnit: qsTr("V")
+                    inputMaxDecimalPlaces: controlTab.voltageDecimalPlaces
+                    speedMaxDecimalPlaces: controlTab.speedMaxDecimalPlaces
+                    varianceMaxDecimalPlaces: controlTab.varianceMaxDecimalPlaces
+                    inputDivisor: controlTab.voltageInputDivisor
+                    speedDivisor: controlTab.speedInputDivisor
+                    motorSpeedLimit: PumpApplicationSpeedController.pumpMaxApplicationSpeedDrpm / 10
+                    hasFilter: true
+                    requiredInputDifference: 1.5
+                    speedResolution: PumpSpeedRangeController.voltageSpeedResolutionDrpm / 10
+                    filterInputVarianceDrpm: PumpAnalogFilterController.voltageInputVarianceDrpm
+                    filterOutputVarianceDrpm: PumpAnalogFilterController.voltageOutputVarianceDrpm
+                    filterMaxNumSamples: PumpAnalogFilterController.voltageNumSamplesMax
+                    filterNumSamples: PumpAnalogFilterController.voltageNumSamples
+                    actualSpeed: PumpValuesController.pumpActualSpeedDrpm / 10
+                    speedRangeProfileDrpm: PumpSpeedRangeController.voltageProfileDrpm
+                    speedRangeLimitsProfileDrpm: PumpSpeedRangeController.voltageLimitsDrpm
+                    speedAtActualInputDrpm: PumpSpeedRangeController.voltageTargetSpeedDrpm
+                    setSpeedRangeDrpm: function (speedAtLowInput, speedAtHighInput, lowInput, highInput, hysteresis) {
+                        PumpSpeedRangeController.setVoltageSpeedRangeDrpm(speedAtLowInput, speedAtHighInput, lowInput,
+                                                                          highInput, hysteresis)
+                    }
+                    setFilterNumSamples: PumpAnalogFilterController.setVoltageNumSamples
+                    xMin: 0
+                    xMax: 11
+                }
+            }
+
+            SubTabBody {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                OVChart {
+                    id: frequencyChart
+                    objectName: "frequencyChart"
+                    anchors.fill: parent
+                    inputPin: 8
+                    editMode: frequencyEditbtngrp.checked
+                    input: PumpValuesController.pumpInputFrequencyHz
+                    inputUnit: qsTr("Hz")
+                    inputMaxDecimalPlaces: controlTab.frequencyDecimalPlaces
+                    speedMaxDecimalPlaces: controlTab.speedMaxDecimalPlaces
+                    inputDivisor: controlTab.frequencyInputDivisor
+                    speedDivisor: controlTab.speedInputDivisor
+                    motorSpeedLimit: PumpApplicationSpeedController.pumpMaxApplicationSpeedDrpm / 10
+                    hasFilter: false
+                    requiredInputDifference: 2
+                    speedResolution: PumpSpeedRangeController.frequencySpeedResolutionDrpm / 10
+                    actualSpeed: PumpValuesController.pumpActualSpeedDrpm / 10
+                    speedRangeProfileDrpm: PumpSpeedRangeController.frequencyProfileDrpm
+                    speedRangeLimitsProfileDrpm: PumpSpeedRangeController.frequencyLimitsDrpm
+                    speedAtActualInputDrpm: PumpSpeedRangeController.frequencyTargetSpeedDrpm
+                    setSpeedRangeDrpm: function (speedAtLowInput, speedAtHighInput, lowInput, highInput, hysteresis) {
+                        PumpSpeedRangeController.setFrequencySpeedRangeDrpm(speedAtLowInput, speedAtHighInput, lowInput,
+                                                                            highInput, hysteresis)
+                    }
+                    xMin: 0
+                    xMax: 2000
+                    disableUseActualInput: true
+                }
+            }
+
+            SubTabBody {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                FixedSpeed {
+                    id: fixedSpeedBody
+                    objectName: "fixedSpeedBody"
+                    anchors.fill: parent
+                    editMode: fixedSpeedEditbtngrp.checked
+                }
+            }
+
+            SubTabBody {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                AppOverride {
+                    id: appOverrideBody
+                    objectName: "appOverrideBody"
+                    anchors.fill: parent
+                    enabled: overrideActiveSlider.checked
+                }
+            }
+        }
+
+        StackLayout {
+            id: subTabActivityBars
+            objectName: "subTabActivityBars"
+
+            property color rightColourIfAppOverride: OVColours.addOpacity(OVColours.primary,
+                                                                          OVColours.opacity26Percent)
+            property color rightColourNormal: OVColours.green
+            property color controlRightColourToUse: controlTab.pumpApplicationOverrideActive
+                                                    ? rightColourIfAppOverride : rightColourNormal
+
+            width: parent.width
+            height: implicitHeight
+            anchors.bottom: parent.bottom
+            currentIndex: PumpDetailsController.isNetworkPump ? 4 : subTabBar.currentIndex
+
+            SubTabActivityBar {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                Switch {
+                    id: currentActiveSlider
+                    objectName: "currentActiveSlider"
+                    checked: controlTab.currentControlInputActive
+                    text: checked ? qsTr("Active") : qsTr("Inactive")
+                    rightColor: subTabActivityBars.controlRightColourToUse
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
+                EditButtonGroup {
+                    id: currentEditbtngrp
+                    objectName: "currentEditbtngrp"
+                    Layout.alignment: Qt.AlignRight
+                    onApplyMessage: qsTr("Applied")
+                    applyButton.enabled: currentChart.inputsAcceptable
+                    onApply: currentChart.apply()
+                    onCancel: currentChart.cancel()
+                }
+            }
+
+            SubTabActivityBar {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                Switch {
+                    id: voltageActiveSlider
+                    objectName: "voltageActiveSlider"
+                    checked: controlTab.voltageControlInputActive
+                    text: checked ? qsTr("Active") : qsTr("Inactive")
+                    rightColor: subTabActivityBars.controlRightColourToUse
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
+                EditButtonGroup {
+                    id: voltageEditbtngrp
+                    objectName: "voltageEditbtngrp"
+                    Layout.alignment: Qt.AlignRight
+                    onApplyMessage: qsTr("Applied")
+                    applyButton.enabled: voltageChart.inputsAcceptable
+                    onApply: voltageChart.apply()
+                    onCancel: voltageChart.cancel()
+                }
+            }
+
+            SubTabActivityBar {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                Switch {
+                    id: frequencyActiveSlider
+                    objectName: "frequencyActiveSlider"
+                    checked: controlTab.frequencyControlInputActive
+                    text: checked ? qsTr("Active") : qsTr("Inactive")
+                    rightColor: subTabActivityBars.controlRightColourToUse
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
+                EditButtonGroup {
+                    id: frequencyEditbtngrp
+                    objectName: "frequencyEditbtngrp"
+                    Layout.alignment: Qt.AlignRight
+                    onApplyMessage: qsTr("Applied")
+                    applyButton.enabled: frequencyChart.inputsAcceptable
+                    onApply: frequencyChart.apply()
+                    onCancel: frequencyChart.cancel()
+                }
+            }
+
+            SubTabActivityBar {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                Switch {
+                    id: speedActiveSlider
+                    objectName: "speedActiveSlider"
+                    checked: controlTab.enableLineControlInputActive
+                    text: checked ? qsTr("Active") : qsTr("Inactive")
+                    rightColor: subTabActivityBars.controlRightColourToUse
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
+                EditButtonGroup {
+                    id: fixedSpeedEditbtngrp
+                    objectName: "fixedSpeedEditbtngrp"
+                    Layout.alignment: Qt.AlignRight
+                    onApplyMessage: qsTr("Applied")
+                    applyButton.enabled: fixedSpeedBody.speedEdit.acceptableInput
+                    onApply: fixedSpeedBody.apply()
+                    onCancel: fixedSpeedBody.cancel()
+                }
+            }
+
+            SubTabActivityBar {
+                id: appOverrideActivityBar
+                objectName: "appOverrideActivityBar"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                Switch {
+                    id: overrideActiveSlider
+                    objectName: "overrideActiveSlider"
+                    checked: controlTab.pumpApplicationOverrideActive
+                    text: checked ? qsTr("Active") : qsTr("Inactive")
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
+                Switch {
+                    id: runNowSwitch
+                    objectName: "runNowSwitch"
+                    Layout.alignment: Qt.AlignRight
+                    rightIconSrc: OVIcons.play
+                    leftIconSrc: OVIcons.stop
+                    leftColor: OVColours.black
+                    rightColor: OVColours.green
+                    backgroundColor: OVColours.white
+                    leftContrastText: OVColours.white
+                    rightContrastText: OVColours.white
+                    backgroundContrastText: OVColours.black
+                    rightLabel: qsTr("Run")
+                    leftLabel: qsTr("Brake")
+                    enabled: overrideActiveSlider.checked
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,483 @@
+import QtQuick
+import QtTest
+import OVConstants
+import contents
+import cpp.PumpAnalogFilterController 1.0
+import cpp.PumpApplicationSpeedController 1.0
+import cpp.PumpDetailsController 1.0
+import cpp.PumpSettingsController 1.0
+import cpp.PumpSpeedRangeController 1.0
+
+// The Control tab against the controller stand-ins: its requests, the sub-tab it selects,
+// and every switch and dialog path as the calls it makes.
+Item {
+    id: root
+    width: 960
+    height: 540
+
+    // Every call to the four controllers, in the order made: "Controller.slot".
+    property var sequence: []
+
+    function record(prefix, calls) {
+        if (calls.length > 0)
+            sequence = sequence.concat([prefix + "." + calls[calls.length - 1].name])
+    }
+    Connections {
+        target: PumpAnalogFilterController
+        function onCallsChanged() { root.record("Filter", PumpAnalogFilterController.calls) }
+    }
+    Connections {
+        target: PumpApplicationSpeedController
+        function onCallsChanged() { root.record("AppSpeed", PumpApplicationSpeedController.calls) }
+    }
+    Connections {
+        target: PumpSettingsController
+        function onCallsChanged() { root.record("Settings", PumpSettingsController.calls) }
+    }
+    Connections {
+        target: PumpSpeedRangeController
+        function onCallsChanged() { root.record("SpeedRange", PumpSpeedRangeController.calls) }
+    }
+
+    FocusScope {
+        id: elsewhere
+        width: 1
+        height: 1
+    }
+
+    Component {
+        id: tabComponent
+        ControlTab {
+            x: 10
+            y: 10
+            width: 760
+            height: 500
+        }
+    }
+
+    TestCase {
+        id: testCase
+        name: "ControlTab"
+        when: windowShown
+
+        property var tab: null
+
+        function init() {
+            failOnWarning(/Binding loop/)
+            PumpDetailsController.report("isNetworkPump", false)
+            PumpSettingsController.report("pumpControlInput", "")
+            PumpApplicationSpeedController.report("applicationOverrideActive", false)
+            PumpApplicationSpeedController.report("pumpApplicationSpeedEnable", false)
+            clearAll()
+            elsewhere.forceActiveFocus()
+        }
+
+        function clearAll() {
+            PumpAnalogFilterController.clearCalls()
+            PumpApplicationSpeedController.clearCalls()
+            PumpSettingsController.clearCalls()
+            PumpSpeedRangeController.clearCalls()
+            root.sequence = []
+        }
+
+        function make() {
+            tab = createTemporaryObject(tabComponent, root)
+            verify(tab !== null)
+            waitForRendering(tab)
+            return tab
+        }
+
+        // A tab made, its completion requests and its first control-input report behind it.
+        function makeSettled(controlInput) {
+            make()
+            PumpSettingsController.report("pumpControlInput", controlInput)
+            clearAll()
+            return tab
+        }
+
+        function child(name) {
+            var found = findChild(tab, name)
+            verify(found !== null, name)
+            return found
+        }
+        function dialog() { return tab.pumpUnderRemoteControlWarningDialog }
+        function dialogButton(name) {
+            var found = findChild(dialog().contentItem, name)
+            verify(found !== null, name)
+            return found
+        }
+        function args(controller, name) {
+            return controller.callsOf(name).map(function (c) { return c.args[0] })
+        }
+        function clickTab(index) {
+            var names = ["currentTabButton", "voltageTabButton", "frequencyTabButton", "fixedSpeedTabButton",
+                         "appOverrideTabButton"]
+            mouseClick(child(names[index]))
+            compare(tab.subTabBar.currentIndex, index)
+        }
+        function answerDialog(answer) {
+            tryCompare(dialog(), "opened", true)
+            mouseClick(dialogButton(answer === "continue" ? "yesBtn" : "noBtn"))
+            tryCompare(dialog(), "visible", false)
+        }
+
+        function test_completion_requests_data() {
+            var requests = ["AppSpeed.subscribe", "AppSpeed.getApplicationOverrideActive",
+                            "AppSpeed.getMaxApplicationSpeed", "AppSpeed.getApplicationSpeedEnable",
+                            "Settings.getControlInput", "SpeedRange.subscribe", "SpeedRange.getEnableLineSpeed",
+                            "SpeedRange.getAllSpeedRanges", "SpeedRange.getAllSpeedRangeLimits",
+                            "Filter.getCurrentNumSamples", "Filter.getVoltageNumSamples"]
+            return [
+                { tag: "analogue pump", network: false, tab: 0,
+                  calls: ["Filter.unsubscribeVoltageFilterData", "Filter.subscribeCurrentFilterData"].concat(requests) },
+                { tag: "network pump", network: true, tab: 4, calls: requests }
+            ]
+        }
+        function test_completion_requests(row) {
+            PumpDetailsController.report("isNetworkPump", row.network)
+            clearAll()
+            make()
+            compare(root.sequence, row.calls)
+            compare(tab.subTabBar.currentIndex, row.tab)
+        }
+
+        // Sub-tabs the user visits after the first page, and the filter-data calls made.
+        function test_filter_data_follows_the_sub_tab_data() {
+            return [
+                { tag: "frequency, fixed speed, override keep current", moves: [2, 3, 4], calls: [] },
+                { tag: "voltage", moves: [1],
+                  calls: ["Filter.unsubscribeCurrentFilterData", "Filter.subscribeVoltageFilterData"] },
+                { tag: "via frequency to voltage", moves: [2, 1],
+                  calls: ["Filter.unsubscribeCurrentFilterData", "Filter.subscribeVoltageFilterData"] },
+                { tag: "voltage, override, current", moves: [1, 4, 0],
+                  calls: ["Filter.unsubscribeCurrentFilterData", "Filter.subscribeVoltageFilterData",
+                          "Filter.unsubscribeVoltageFilterData", "Filter.subscribeCurrentFilterData"] }
+            ]
+        }
+        function test_filter_data_follows_the_sub_tab(row) {
+            makeSettled("None")
+            for (var i = 0; i < row.moves.length; ++i)
+                clickTab(row.moves[i])
+            compare(root.sequence, row.calls)
+        }
+
+        // The first control-input report picks the page; later ones leave the user's choice.
+        function test_first_control_input_report_data() {
+            return [
+                { tag: "Current", input: "Current", tab: 0 },
+                { tag: "Voltage", input: "Voltage", tab: 1 },
+                { tag: "Frequency", input: "Frequency", tab: 2 },
+                { tag: "Enable line", input: "Enable line", tab: 3 },
+                { tag: "None", input: "None", tab: 0 },
+                { tag: "Application", input: "Application", tab: 0 },
+                { tag: "unchanged empty value", input: "", tab: 0 },
+                { tag: "Network on a network pump", input: "Network", tab: 4, network: true }
+            ]
+        }
+        function test_first_control_input_report(row) {
+            PumpDetailsController.report("isNetworkPump", row.network === true)
+            make()
+            PumpSettingsController.report("pumpControlInput", row.input)
+            compare(tab.subTabBar.currentIndex, row.tab)
+            // The next answer, changed or not, leaves the selection.
+            PumpSettingsController.report("pumpControlInput", "Frequency")
+            compare(tab.subTabBar.currentIndex, row.tab)
+            PumpSettingsController.report("pumpControlInput", row.input)
+            compare(tab.subTabBar.currentIndex, row.tab)
+            // The bound flags and the switches still follow every report.
+            PumpSettingsController.report("pumpControlInput", "Voltage")
+            compare(tab.voltageControlInputActive, true)
+            compare(tab.voltageActiveSlider.checked, true)
+            compare(tab.voltageActiveSlider.text, qsTr("Active"))
+            compare(tab.currentActiveSlider.text, qsTr("Inactive"))
+        }
+
+        function test_active_override_brings_back_its_page() {
+            make()
+            PumpApplicationSpeedController.report("applicationOverrideActive", true)
+            compare(tab.subTabBar.currentIndex, 4)
+            // The first control-input report still moves to its input ...
+            PumpSettingsController.report("pumpControlInput", "Frequency")
+            compare(tab.subTabBar.currentIndex, 2)
+            // ... and the next report of the active override moves back.
+            PumpApplicationSpeedController.report("applicationOverrideActive", true)
+            compare(tab.subTabBar.currentIndex, 4)
+            clickTab(1)
+            PumpApplicationSpeedController.report("applicationOverrideActive", true)
+            compare(tab.subTabBar.currentIndex, 4)
+            // An inactive override leaves the user's page.
+            clickTab(3)
+            PumpApplicationSpeedController.report("applicationOverrideActive", false)
+            compare(tab.subTabBar.currentIndex, 3)
+            PumpApplicationSpeedController.report("applicationOverrideActive", false)
+            compare(tab.subTabBar.currentIndex, 3)
+        }
+
+        // Input switches: the state the pump reported, the click, the dialog's answer, what is sent.
+        function test_input_switch_data() {
+            return [
+                { tag: "current off, Continue", slider: "currentActiveSlider", input: "None", answer: "continue",
+                  units: "mA", sent: ["Current"] },
+                { tag: "current off, Cancel", slider: "currentActiveSlider", input: "None", answer: "cancel",
+                  units: "mA", sent: [] },
+                { tag: "voltage off, Continue", slider: "voltageActiveSlider", input: "Current", answer: "continue",
+                  units: "V", sent: ["Voltage"] },
+                { tag: "frequency off, Continue", slider: "frequencyActiveSlider", input: "Enable line",
+                  answer: "continue", units: "Hz", sent: ["Frequency"] },
+                { tag: "fixed speed off, Continue", slider: "speedActiveSlider", input: "", answer: "continue",
+                  units: "Fixed speed", sent: ["Enable line"] },
+                { tag: "fixed speed off, Cancel", slider: "speedActiveSlider", input: "Voltage", answer: "cancel",
+                  units: "Fixed speed", sent: [] },
+                { tag: "current on", slider: "currentActiveSlider", input: "Current", sent: ["None"] },
+                { tag: "voltage on", slider: "voltageActiveSlider", input: "Voltage", sent: ["None"] },
+                { tag: "frequency on", slider: "frequencyActiveSlider", input: "Frequency", sent: ["None"] },
+                { tag: "fixed speed on", slider: "speedActiveSlider", input: "Enable line", sent: ["None"] }
+            ]
+        }
+        function test_input_switch(row) {
+            makeSettled(row.input)
+            var index = ["currentActiveSlider", "voltageActiveSlider", "frequencyActiveSlider",
+                         "speedActiveSlider"].indexOf(row.slider)
+            tab.subTabBar.currentIndex = index
+            clearAll()
+            var slider = tab[row.slider]
+            var wasChecked = slider.checked
+            mouseClick(slider)
+            if (row.answer === undefined) {
+                // An active input goes off at once.
+                compare(dialog().visible, false)
+            } else {
+                tryCompare(dialog(), "opened", true)
+                compare(dialog().warningUnits, qsTr(row.units))
+                compare(findChild(dialog().contentItem, "remoteInputText").text,
+                        qsTr("The active remote input will be: %1").arg(qsTr(row.units)))
+                compare(root.sequence, [])
+                answerDialog(row.answer)
+            }
+            compare(args(PumpSettingsController, "setControlInput"), row.sent)
+            compare(root.sequence.length, row.sent.length)
+            // The switch waits for the pump's report.
+            compare(slider.checked, wasChecked)
+            if (row.sent.length > 0) {
+                PumpSettingsController.report("pumpControlInput", row.sent[0])
+                compare(slider.checked, row.sent[0] !== "None")
+                compare(slider.text, row.sent[0] !== "None" ? qsTr("Active") : qsTr("Inactive"))
+            }
+        }
+
+        // The override switch: override and input reported, the click, the dialog, the calls.
+        function test_override_switch_data() {
+            var off = [["setApplicationOverrideActive", false], ["setApplicationSpeedEnable", false]]
+            return [
+                { tag: "on, no dialog, run state left", override: false, input: "Current",
+                  calls: [["setApplicationOverrideActive", true]] },
+                { tag: "off with input None", override: true, input: "None", calls: off },
+                { tag: "off before any input report", override: true, input: "", calls: off },
+                { tag: "off with current, Continue", override: true, input: "Current", answer: "continue",
+                  units: "mA", calls: off },
+                { tag: "off with voltage, Cancel", override: true, input: "Voltage", answer: "cancel",
+                  units: "V", calls: [] },
+                { tag: "off with frequency, Continue", override: true, input: "Frequency", answer: "continue",
+                  units: "Hz", calls: off },
+                { tag: "off with enable line, Continue", override: true, input: "Enable line", answer: "continue",
+                  units: "Fixed speed", calls: off },
+                { tag: "off with network, Continue", override: true, input: "Network", answer: "continue",
+                  units: "Network", calls: off },
+                { tag: "off with an input without units names it", override: true, input: "Application",
+                  answer: "continue", units: "Application", untranslated: true, calls: off },
+                { tag: "off, override reported off while the dialog is open", override: true, input: "Current",
+                  answer: "continue", units: "mA", reportWhileOpen: false, calls: off },
+                { tag: "off, override reported on again while the dialog is open", override: true,
+                  input: "Current", answer: "continue", units: "mA", reportWhileOpen: true, calls: off }
+            ]
+        }
+        function test_override_switch(row) {
+            PumpApplicationSpeedController.report("applicationOverrideActive", row.override)
+            PumpApplicationSpeedController.report("pumpApplicationSpeedEnable", true)
+            makeSettled(row.input)
+            tab.subTabBar.currentIndex = 4
+            clearAll()
+            mouseClick(tab.overrideActiveSlider)
+            if (row.answer === undefined) {
+                compare(dialog().visible, false)
+            } else {
+                tryCompare(dialog(), "opened", true)
+                var units = row.untranslated ? row.units : qsTr(row.units)
+                compare(dialog().warningUnits, units)
+                compare(findChild(dialog().contentItem, "remoteInputText").text,
+                        qsTr("The active remote input will be: %1").arg(units))
+                compare(root.sequence, [])
+                if (row.reportWhileOpen !== undefined)
+                    PumpApplicationSpeedController.report("applicationOverrideActive", row.reportWhileOpen)
+                answerDialog(row.answer)
+            }
+            var made = PumpApplicationSpeedController.calls.map(function (c) { return [c.name, c.args[0]] })
+            compare(made, row.calls)
+            compare(PumpSettingsController.calls, [])
+        }
+
+        function test_run_brake_data() {
+            return [
+                { tag: "braking, run", override: true, running: false, sent: [true] },
+                { tag: "running, brake", override: true, running: true, sent: [false] },
+                { tag: "override off: disabled", override: false, running: true, sent: [] }
+            ]
+        }
+        function test_run_brake(row) {
+            PumpApplicationSpeedController.report("applicationOverrideActive", row.override)
+            PumpApplicationSpeedController.report("pumpApplicationSpeedEnable", row.running)
+            makeSettled("None")
+            tab.subTabBar.currentIndex = 4
+            clearAll()
+            compare(tab.runNowSwitch.checked, row.running)
+            compare(tab.runNowSwitch.enabled, row.override)
+            compare(child("appOverrideBody").enabled, row.override)
+            mouseClick(tab.runNowSwitch)
+            compare(args(PumpApplicationSpeedController, "setApplicationSpeedEnable"), row.sent)
+            compare(root.sequence.length, row.sent.length)
+            compare(tab.runNowSwitch.checked, row.running)
+        }
+
+        function test_network_pump_layout() {
+            PumpDetailsController.report("isNetworkPump", true)
+            make()
+            var names = ["currentTabButton", "voltageTabButton", "frequencyTabButton", "fixedSpeedTabButton"]
+            for (var i = 0; i < names.length; ++i) {
+                compare(child(names[i]).visible, false, names[i])
+                compare(child(names[i]).width, 0, names[i])
+            }
+            var overrideButton = child("appOverrideTabButton")
+            compare(overrideButton.width, overrideButton.implicitWidth)
+            verify(overrideButton.width < tab.subTabBar.width / 2)
+            compare(overrideButton.mapToItem(tab.subTabBar, 0, 0).x, tab.subTabBar.leftPadding)
+            compare(tab.subTabBar.currentIndex, 4)
+            verify(child("appOverrideBody").visible)
+            verify(child("appOverrideActivityBar").visible)
+            // The analogue pages stay hidden even when their index is selected.
+            tab.subTabBar.currentIndex = 0
+            verify(!child("currentChart").visible)
+            verify(!tab.currentActiveSlider.visible)
+            verify(child("appOverrideBody").visible)
+            verify(tab.overrideActiveSlider.visible)
+        }
+
+        function test_analogue_pump_layout() {
+            make()
+            var names = ["currentTabButton", "voltageTabButton", "frequencyTabButton", "fixedSpeedTabButton",
+                         "appOverrideTabButton"]
+            var width = child(names[0]).width
+            verify(width > 50)
+            for (var i = 0; i < names.length; ++i) {
+                verify(child(names[i]).visible, names[i])
+                fuzzyCompare(child(names[i]).width, width, 1, names[i])
+            }
+            // The pages overlap the bar by the tab radius; the activity bar sits at the foot.
+            var bodies = child("subTabBodies")
+            compare(bodies.y, tab.subTabBar.height - OVSpacing.tabRadius)
+            var bars = child("subTabActivityBars")
+            compare(bars.y + bars.height, tab.height)
+            verify(bodies.y + bodies.height <= bars.y)
+        }
+
+        // While the override is active, the configured input shows pale: dot and switch.
+        function test_override_colours_data() {
+            return [
+                { tag: "override active", override: true,
+                  dot: OVColours.addOpacity(OVColours.primary, 0.13),
+                  right: OVColours.addOpacity(OVColours.primary, 0.26) },
+                { tag: "override inactive", override: false, dot: OVColours.green, right: OVColours.green }
+            ]
+        }
+        function test_override_colours(row) {
+            PumpApplicationSpeedController.report("applicationOverrideActive", row.override)
+            makeSettled("Current")
+            var button = child("currentTabButton")
+            compare(button.showIndicator, true)
+            verify(Qt.colorEqual(button.indicatorColor, row.dot), String(button.indicatorColor))
+            verify(Qt.colorEqual(tab.currentActiveSlider.rightColor, row.right))
+            verify(Qt.colorEqual(tab.speedActiveSlider.rightColor, row.right))
+            var overrideButton = child("appOverrideTabButton")
+            compare(overrideButton.showIndicator, row.override)
+            verify(Qt.colorEqual(overrideButton.indicatorColor, OVColours.green))
+            verify(Qt.colorEqual(tab.overrideActiveSlider.rightColor, OVColours.green))
+        }
+
+        // Each chart's setters reach its own input's slots with the arguments unchanged.
+        function test_chart_setters_data() {
+            return [
+                { tag: "current", chart: "currentChart", range: "setCurrentSpeedRangeDrpm",
+                  samples: "setCurrentNumSamples" },
+                { tag: "voltage", chart: "voltageChart", range: "setVoltageSpeedRangeDrpm",
+                  samples: "setVoltageNumSamples" },
+                { tag: "frequency", chart: "frequencyChart", range: "setFrequencySpeedRangeDrpm" }
+            ]
+        }
+        function test_chart_setters(row) {
+            makeSettled("None")
+            var chart = child(row.chart)
+            chart.setSpeedRangeDrpm(100, 2000, 4000, 20000, 30)
+            compare(PumpSpeedRangeController.calls.length, 1)
+            compare(PumpSpeedRangeController.callsOf(row.range).length, 1)
+            compare(PumpSpeedRangeController.callsOf(row.range)[0].args, [100, 2000, 4000, 20000, 30])
+            if (row.samples !== undefined) {
+                chart.setFilterNumSamples(7)
+                compare(args(PumpAnalogFilterController, row.samples), [7])
+                compare(PumpAnalogFilterController.calls.length, 1)
+            } else {
+                verify(!chart.setFilterNumSamples)
+                compare(chart.hasFilter, false)
+            }
+        }
+
+        // The fixed-speed page through its edit group: Apply is offered only for a speed the page
+        // would send; Cancel sends nothing.
+        function test_fixed_speed_edit_group() {
+            PumpSpeedRangeController.report("enableLineLowerLimitDrpm", 30)
+            PumpSpeedRangeController.report("enableLineUpperLimitDrpm", 4000)
+            PumpSpeedRangeController.report("enableLineTargetSpeedDrpm", 1000)
+            makeSettled("None")
+            clickTab(3)
+            var group = child("fixedSpeedEditbtngrp")
+            var page = child("fixedSpeedBody")
+            mouseClick(group.editButton)
+            tryCompare(page, "editMode", true)
+            mouseClick(page.speedEdit)
+            tryVerify(function () { return page.speedEdit.inputTextBox.activeFocus })
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            keyClick(Qt.Key_Delete)
+            compare(group.applyButton.enabled, false)
+            keyClick(Qt.Key_5)
+            keyClick(Qt.Key_0)
+            compare(group.applyButton.enabled, true)
+            keyClick(Qt.Key_0)
+            keyClick(Qt.Key_0)
+            // 5000 RPM lies above the top.
+            compare(group.applyButton.enabled, false)
+            keyClick(Qt.Key_Backspace)
+            keyClick(Qt.Key_Backspace)
+            compare(group.applyButton.enabled, true)
+            mouseClick(group.cancelButton)
+            tryCompare(page, "editMode", false)
+            compare(PumpSpeedRangeController.callsOf("setEnableLineSpeedDrpm"), [])
+
+            mouseClick(group.editButton)
+            tryCompare(page, "editMode", true)
+            mouseClick(page.speedEdit)
+            tryVerify(function () { return page.speedEdit.inputTextBox.activeFocus })
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            keyClick(Qt.Key_Delete)
+            keyClick(Qt.Key_5)
+            keyClick(Qt.Key_0)
+            mouseClick(group.applyButton)
+            compare(args(PumpSpeedRangeController, "setEnableLineSpeedDrpm"), [500])
+            var snackbar = null
+            for (var i = 0; i < group.data.length; ++i) {
+                if (group.data[i].objectName === "appliedSnackbar")
+                    snackbar = group.data[i]
+            }
+            compare(snackbar.text, qsTr("Applied"))
+            tryCompare(snackbar, "opened", true)
+            tryCompare(page, "editMode", false)
+        }
+    }
+}
