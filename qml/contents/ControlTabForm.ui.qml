@@ -147,11 +147,28 @@ Item {
             anchors.rightMargin: OVSpacing.getHorizontalProportion(OVSpacing.verySmallMargin, controlTab.Window.width)
                                  - (currentIndex === 4 ? 1 : 0)
             currentIndex: PumpDetailsController.isNetworkPump ? 4 : 0
+            // One line of label: gathered from the buttons, the height would follow a label that
+            // wraps in a narrow bar, and the wrap follows the height the bar gives the buttons.
+            contentHeight: tabLabelLine.implicitHeight + appOverrideTabButton.topPadding
+                           + appOverrideTabButton.bottomPadding
 
             background: Rectangle {
                 color: "transparent"
+
+                Text {
+                    id: tabLabelLine
+                    visible: false
+                    text: "A"
+                    textFormat: Text.PlainText
+                    font.family: OVFonts.notoSansSemiBold.family
+                    font.weight: OVFonts.notoSansSemiBold.weight
+                    font.styleName: OVFonts.notoSansSemiBold.styleName
+                    font.pixelSize: OVFonts.fontHeading2PointSize
+                }
             }
 
+            // The bar gives every button whose width is unset an equal share, and its own writes
+            // would end a width binding: the widths a network pump needs are set by Binding elements.
             TabButton {
                 objectName: "currentTabButton"
                 text: qsTr("Current (mA)")
@@ -159,7 +176,10 @@ Item {
                 showIndicator: controlTab.currentControlInputActive
                 indicatorColor: subTabBar.indicatorColourToUse
                 visible: !PumpDetailsController.isNetworkPump
-                width: visible ? undefined : 0
+                Binding on width {
+                    when: PumpDetailsController.isNetworkPump
+                    value: 0
+                }
             }
             TabButton {
                 objectName: "voltageTabButton"
@@ -168,7 +188,10 @@ Item {
                 showIndicator: controlTab.voltageControlInputActive
                 indicatorColor: subTabBar.indicatorColourToUse
                 visible: !PumpDetailsController.isNetworkPump
-                width: visible ? undefined : 0
+                Binding on width {
+                    when: PumpDetailsController.isNetworkPump
+                    value: 0
+                }
             }
             TabButton {
                 objectName: "frequencyTabButton"
@@ -177,7 +200,10 @@ Item {
                 showIndicator: controlTab.frequencyControlInputActive
                 indicatorColor: subTabBar.indicatorColourToUse
                 visible: !PumpDetailsController.isNetworkPump
-                width: visible ? undefined : 0
+                Binding on width {
+                    when: PumpDetailsController.isNetworkPump
+                    value: 0
+                }
             }
             TabButton {
                 objectName: "fixedSpeedTabButton"
@@ -186,15 +212,23 @@ Item {
                 showIndicator: controlTab.enableLineControlInputActive
                 indicatorColor: subTabBar.indicatorColourToUse
                 visible: !PumpDetailsController.isNetworkPump
-                width: visible ? undefined : 0
+                Binding on width {
+                    when: PumpDetailsController.isNetworkPump
+                    value: 0
+                }
             }
             TabButton {
+                id: appOverrideTabButton
                 objectName: "appOverrideTabButton"
                 text: qsTr("App override")
                 iconSrc: OVIcons.manualModeCircle
                 showIndicator: controlTab.pumpApplicationOverrideActive
-                // Alone on network pumps, at its natural width (the hidden buttons before it are 0 wide).
-                width: PumpDetailsController.isNetworkPump ? implicitWidth : undefined
+                // Alone on network pumps: at the left, at its natural width.
+                anchors.left: PumpDetailsController.isNetworkPump ? parent.left : undefined
+                Binding on width {
+                    when: PumpDetailsController.isNetworkPump
+                    value: appOverrideTabButton.implicitWidth
+                }
             }
         }
 

@@ -338,9 +338,14 @@ Item {
             compare(tab.runNowSwitch.checked, row.running)
         }
 
-        function test_network_pump_layout() {
-            PumpDetailsController.report("isNetworkPump", true)
+        function test_network_pump_layout_data() {
+            return [{ tag: "known at creation", late: false }, { tag: "reported after creation", late: true }]
+        }
+        function test_network_pump_layout(row) {
+            PumpDetailsController.report("isNetworkPump", !row.late)
             make()
+            PumpDetailsController.report("isNetworkPump", true)
+            waitForRendering(tab)
             var names = ["currentTabButton", "voltageTabButton", "frequencyTabButton", "fixedSpeedTabButton"]
             for (var i = 0; i < names.length; ++i) {
                 compare(child(names[i]).visible, false, names[i])
@@ -349,7 +354,9 @@ Item {
             var overrideButton = child("appOverrideTabButton")
             compare(overrideButton.width, overrideButton.implicitWidth)
             verify(overrideButton.width < tab.subTabBar.width / 2)
-            compare(overrideButton.mapToItem(tab.subTabBar, 0, 0).x, tab.subTabBar.leftPadding)
+            tryVerify(function () {
+                return overrideButton.mapToItem(tab.subTabBar, 0, 0).x === tab.subTabBar.leftPadding
+            }, 2000, "the override button at the left")
             compare(tab.subTabBar.currentIndex, 4)
             verify(child("appOverrideBody").visible)
             verify(child("appOverrideActivityBar").visible)
@@ -371,6 +378,8 @@ Item {
                 verify(child(names[i]).visible, names[i])
                 fuzzyCompare(child(names[i]).width, width, 1, names[i])
             }
+            // The bar is as tall as its buttons, labels on one line.
+            compare(tab.subTabBar.contentHeight, child(names[0]).implicitHeight)
             // The pages overlap the bar by the tab radius; the activity bar sits at the foot.
             var bodies = child("subTabBodies")
             compare(bodies.y, tab.subTabBar.height - OVSpacing.tabRadius)
