@@ -438,6 +438,58 @@ Item {
             }
         }
 
+        // A chart's Apply is offered only while its page holds values it would send: not before
+        // the pump's records arrive, then once they do.
+        function test_chart_apply_offered_data() {
+            var limits = function (top) {
+                return { MinimumSpeedDrpm: 0, MaximumSpeedDrpm: 6000, MinimumInput: 0, MaximumInput: top, Hysteresis: 0 }
+            }
+            var range = function (low, high) {
+                return { MinimumSpeedDrpm: 0, MaximumSpeedDrpm: 2000, MinimumInput: low, MaximumInput: high, Hysteresis: 7 }
+            }
+            return [
+                { tag: "current", index: 0, chart: "currentChart", group: "currentEditbtngrp", input: "current",
+                  limits: limits(25000), range: range(4000, 20000), filter: true },
+                { tag: "voltage", index: 1, chart: "voltageChart", group: "voltageEditbtngrp", input: "voltage",
+                  limits: limits(11000), range: range(1000, 10000), filter: true },
+                { tag: "frequency", index: 2, chart: "frequencyChart", group: "frequencyEditbtngrp",
+                  input: "frequency", limits: limits(2000), range: range(100, 1000), filter: false }
+            ]
+        }
+        function test_chart_apply_offered(row) {
+            var records = [[PumpSpeedRangeController, row.input + "ProfileDrpm"],
+                           [PumpSpeedRangeController, row.input + "LimitsDrpm"]]
+            if (row.filter)
+                records = records.concat([[PumpAnalogFilterController, row.input + "NumSamples"],
+                                          [PumpAnalogFilterController, row.input + "NumSamplesMax"]])
+            for (var i = 0; i < records.length; ++i)
+                records[i][0].report(records[i][1], i < 2 ? undefined : 0)
+            makeSettled("None")
+            clickTab(row.index)
+            var chart = child(row.chart)
+            var group = child(row.group)
+            mouseClick(group.editButton)
+            tryCompare(chart, "editMode", true)
+            compare(chart.inputsAcceptable, false)
+            compare(group.applyButton.enabled, false)
+
+            PumpSpeedRangeController.report(row.input + "LimitsDrpm", row.limits)
+            PumpSpeedRangeController.report(row.input + "ProfileDrpm", row.range)
+            if (row.filter) {
+                PumpAnalogFilterController.report(row.input + "NumSamplesMax", 100)
+                PumpAnalogFilterController.report(row.input + "NumSamples", 25)
+            }
+            tryCompare(chart, "inputsAcceptable", true)
+            compare(group.applyButton.enabled, true)
+            // Nothing edited: Apply sends nothing.
+            clearAll()
+            mouseClick(group.applyButton)
+            tryCompare(chart, "editMode", false)
+            compare(root.sequence, [])
+            for (i = 0; i < records.length; ++i)
+                records[i][0].report(records[i][1], i < 2 ? undefined : 0)
+        }
+
         // The fixed-speed page through its edit group: Apply is offered only for a speed the page
         // would send; Cancel sends nothing.
         function test_fixed_speed_edit_group() {
