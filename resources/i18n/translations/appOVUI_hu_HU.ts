@@ -75,6 +75,104 @@
     </message>
 </context>
 <context>
+    <name>ControlTab</name>
+    <message>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Fixed speed</source>
+        <translation>Állandó sebesség</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Hálózat</translation>
+    </message>
+</context>
+<context>
+    <name>ControlTabForm.ui</name>
+    <message>
+        <source>Warning</source>
+        <translation>Figyelmeztetés</translation>
+    </message>
+    <message>
+        <source>The pump will now be under remote control and may run automatically.</source>
+        <translation>A szivattyú most távvezérlésre vált, és automatikusan elindulhat.</translation>
+    </message>
+    <message>
+        <source>The active remote input will be: %1</source>
+        <translation>Az aktív távoli bemenet ez lesz: %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Folytatás</translation>
+    </message>
+    <message>
+        <source>Current (mA)</source>
+        <translation>Áram (mA)</translation>
+    </message>
+    <message>
+        <source>Voltage (V)</source>
+        <translation>Feszültség (V)</translation>
+    </message>
+    <message>
+        <source>Frequency (Hz)</source>
+        <translation>Frekvencia (Hz)</translation>
+    </message>
+    <message>
+        <source>Fixed speed</source>
+        <translation>Állandó sebesség</translation>
+    </message>
+    <message>
+        <source>App override</source>
+        <translation>Alkalmazásvezérlés</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktív</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Inaktív</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Alkalmazva</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Üzem</translation>
+    </message>
+    <message>
+        <source>Brake</source>
+        <translation>Fék</translation>
+    </message>
+</context>
+<context>
     <name>EditButtonGroupForm.ui</name>
     <message>
         <source>Edit</source>

@@ -75,6 +75,104 @@
     </message>
 </context>
 <context>
+    <name>ControlTab</name>
+    <message>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Fixed speed</source>
+        <translation>固定速度</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>ネットワーク</translation>
+    </message>
+</context>
+<context>
+    <name>ControlTabForm.ui</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The pump will now be under remote control and may run automatically.</source>
+        <translation>ポンプはこれからリモート制御となり、自動的に運転する場合があります。</translation>
+    </message>
+    <message>
+        <source>The active remote input will be: %1</source>
+        <translation>有効になるリモート入力: %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続行</translation>
+    </message>
+    <message>
+        <source>Current (mA)</source>
+        <translation>電流 (mA)</translation>
+    </message>
+    <message>
+        <source>Voltage (V)</source>
+        <translation>電圧 (V)</translation>
+    </message>
+    <message>
+        <source>Frequency (Hz)</source>
+        <translation>周波数 (Hz)</translation>
+    </message>
+    <message>
+        <source>Fixed speed</source>
+        <translation>固定速度</translation>
+    </message>
+    <message>
+        <source>App override</source>
+        <translation>アプリ制御</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>適用しました</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>運転</translation>
+    </message>
+    <message>
+        <source>Brake</source>
+        <translation>ブレーキ</translation>
+    </message>
+</context>
+<context>
     <name>EditButtonGroupForm.ui</name>
     <message>
         <source>Edit</source>
@@ -229,11 +327,11 @@
     </message>
     <message>
         <source>Pre filtering range:</source>
-        <translation>フィルター前の範囲:</translation>
+        <translation>フィルター前:</translation>
     </message>
     <message>
         <source>Post filtering range:</source>
-        <translation>フィルター後の範囲:</translation>
+        <translation>フィルター後:</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,104 @@
     </message>
 </context>
 <context>
+    <name>ControlTab</name>
+    <message>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Fixed speed</source>
+        <translation>고정 속도</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>네트워크</translation>
+    </message>
+</context>
+<context>
+    <name>ControlTabForm.ui</name>
+    <message>
+        <source>Warning</source>
+        <translation>경고</translation>
+    </message>
+    <message>
+        <source>The pump will now be under remote control and may run automatically.</source>
+        <translation>이제 펌프가 원격 제어 상태가 되며 자동으로 운전될 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The active remote input will be: %1</source>
+        <translation>활성화될 원격 입력: %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>계속</translation>
+    </message>
+    <message>
+        <source>Current (mA)</source>
+        <translation>전류 (mA)</translation>
+    </message>
+    <message>
+        <source>Voltage (V)</source>
+        <translation>전압 (V)</translation>
+    </message>
+    <message>
+        <source>Frequency (Hz)</source>
+        <translation>주파수 (Hz)</translation>
+    </message>
+    <message>
+        <source>Fixed speed</source>
+        <translation>고정 속도</translation>
+    </message>
+    <message>
+        <source>App override</source>
+        <translation>앱 제어</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>활성</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>비활성</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>적용됨</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>운전</translation>
+    </message>
+    <message>
+        <source>Brake</source>
+        <translation>브레이크</translation>
+    </message>
+</context>
+<context>
     <name>EditButtonGroupForm.ui</name>
     <message>
         <source>Edit</source>

@@ -75,6 +75,104 @@
     </message>
 </context>
 <context>
+    <name>ControlTab</name>
+    <message>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Fixed speed</source>
+        <translation>Stała prędkość</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Sieć</translation>
+    </message>
+</context>
+<context>
+    <name>ControlTabForm.ui</name>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>The pump will now be under remote control and may run automatically.</source>
+        <translation>Pompa przejdzie teraz pod sterowanie zdalne i może uruchomić się automatycznie.</translation>
+    </message>
+    <message>
+        <source>The active remote input will be: %1</source>
+        <translation>Aktywnym wejściem zdalnym będzie: %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Kontynuuj</translation>
+    </message>
+    <message>
+        <source>Current (mA)</source>
+        <translation>Prąd (mA)</translation>
+    </message>
+    <message>
+        <source>Voltage (V)</source>
+        <translation>Napięcie (V)</translation>
+    </message>
+    <message>
+        <source>Frequency (Hz)</source>
+        <translation>Częstotliwość (Hz)</translation>
+    </message>
+    <message>
+        <source>Fixed speed</source>
+        <translation>Stała prędkość</translation>
+    </message>
+    <message>
+        <source>App override</source>
+        <translation>Sterowanie z aplikacji</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktywne</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Nieaktywne</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Zastosowano</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Praca</translation>
+    </message>
+    <message>
+        <source>Brake</source>
+        <translation>Hamulec</translation>
+    </message>
+</context>
+<context>
     <name>EditButtonGroupForm.ui</name>
     <message>
         <source>Edit</source>

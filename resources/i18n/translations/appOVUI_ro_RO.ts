@@ -75,6 +75,104 @@
     </message>
 </context>
 <context>
+    <name>ControlTab</name>
+    <message>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Fixed speed</source>
+        <translation>Viteză fixă</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Rețea</translation>
+    </message>
+</context>
+<context>
+    <name>ControlTabForm.ui</name>
+    <message>
+        <source>Warning</source>
+        <translation>Avertisment</translation>
+    </message>
+    <message>
+        <source>The pump will now be under remote control and may run automatically.</source>
+        <translation>Pompa va trece acum sub comandă de la distanță și poate porni automat.</translation>
+    </message>
+    <message>
+        <source>The active remote input will be: %1</source>
+        <translation>Intrarea la distanță activă va fi: %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuare</translation>
+    </message>
+    <message>
+        <source>Current (mA)</source>
+        <translation>Curent (mA)</translation>
+    </message>
+    <message>
+        <source>Voltage (V)</source>
+        <translation>Tensiune (V)</translation>
+    </message>
+    <message>
+        <source>Frequency (Hz)</source>
+        <translation>Frecvență (Hz)</translation>
+    </message>
+    <message>
+        <source>Fixed speed</source>
+        <translation>Viteză fixă</translation>
+    </message>
+    <message>
+        <source>App override</source>
+        <translation>Comandă din aplicație</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Activ</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Inactiv</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Aplicat</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Mers</translation>
+    </message>
+    <message>
+        <source>Brake</source>
+        <translation>Frână</translation>
+    </message>
+</context>
+<context>
     <name>EditButtonGroupForm.ui</name>
     <message>
         <source>Edit</source>

@@ -75,6 +75,104 @@
     </message>
 </context>
 <context>
+    <name>ControlTab</name>
+    <message>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Fixed speed</source>
+        <translation>Фиксированная скорость</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Сеть</translation>
+    </message>
+</context>
+<context>
+    <name>ControlTabForm.ui</name>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>The pump will now be under remote control and may run automatically.</source>
+        <translation>Насос перейдёт под дистанционное управление и может запуститься автоматически.</translation>
+    </message>
+    <message>
+        <source>The active remote input will be: %1</source>
+        <translation>Активным удалённым входом будет: %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>Current (mA)</source>
+        <translation>Ток (mA)</translation>
+    </message>
+    <message>
+        <source>Voltage (V)</source>
+        <translation>Напряжение (V)</translation>
+    </message>
+    <message>
+        <source>Frequency (Hz)</source>
+        <translation>Частота (Hz)</translation>
+    </message>
+    <message>
+        <source>Fixed speed</source>
+        <translation>Фиксированная скорость</translation>
+    </message>
+    <message>
+        <source>App override</source>
+        <translation>Управление из ПО</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Активно</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Неактивно</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Применено</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Работа</translation>
+    </message>
+    <message>
+        <source>Brake</source>
+        <translation>Тормоз</translation>
+    </message>
+</context>
+<context>
     <name>EditButtonGroupForm.ui</name>
     <message>
         <source>Edit</source>

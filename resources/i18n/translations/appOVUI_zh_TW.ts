@@ -75,6 +75,104 @@
     </message>
 </context>
 <context>
+    <name>ControlTab</name>
+    <message>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Fixed speed</source>
+        <translation>固定速度</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>網路</translation>
+    </message>
+</context>
+<context>
+    <name>ControlTabForm.ui</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The pump will now be under remote control and may run automatically.</source>
+        <translation>泵浦現在將進入遠端控制，可能會自動運轉。</translation>
+    </message>
+    <message>
+        <source>The active remote input will be: %1</source>
+        <translation>將啟用的遠端輸入: %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>繼續</translation>
+    </message>
+    <message>
+        <source>Current (mA)</source>
+        <translation>電流 (mA)</translation>
+    </message>
+    <message>
+        <source>Voltage (V)</source>
+        <translation>電壓 (V)</translation>
+    </message>
+    <message>
+        <source>Frequency (Hz)</source>
+        <translation>頻率 (Hz)</translation>
+    </message>
+    <message>
+        <source>Fixed speed</source>
+        <translation>固定速度</translation>
+    </message>
+    <message>
+        <source>App override</source>
+        <translation>應用程式控制</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>有效</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>無效</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>已套用</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>運轉</translation>
+    </message>
+    <message>
+        <source>Brake</source>
+        <translation>制動</translation>
+    </message>
+</context>
+<context>
     <name>EditButtonGroupForm.ui</name>
     <message>
         <source>Edit</source>
