@@ -1,0 +1,308 @@
+// The application override page end to end: the override switched on from the Control tab,
+// the speed set by button, key, slider and text, the direction, and the test faults, each
+// checked on the wire; nothing goes out while the override is off.
+
+#include <QtTest>
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <algorithm>
+
+#include "Bytes.h"
+#include "PumpSim.h"
+#include "UiFlow.h"
+
+class TestE2eOverride : public QObject {
+    Q_OBJECT
+
+private slots:
+    void speedAndDirection();
+    void testFaults();
+};
+
+namespace {
+
+constexpr quint8 kPump = UiFlow::kPumpObject;
+
+QList<qint32> sentSpeeds(const UiFlow& flow)
+{
+    QList<qint32> speeds;
+    for (const sim::Request& request : flow.received()) {
+        if (request.object == kPump && request.instance == 1 && request.attribute == sim::PumpSim::kApplicationSpeed
+            && request.operation == UiFlow::kSet) {
+            qint32 speed = 0;
+            speeds.append(sim::bytes::read(request.payload, speed) ? speed : qint32(0x7fffffff));
+        }
+    }
+    return speeds;
+}
+
+QList<int> sentFaults(const UiFlow& flow)
+{
+    QList<int> kinds;
+    for (const sim::Request& request : flow.received()) {
+        if (request.object == kPump && request.instance == 1 && request.attribute == sim::PumpSim::kFaults
+            && request.operation == UiFlow::kSet) {
+            kinds.append(request.payload.size() == 1 ? int(quint8(request.payload.at(0))) : -1);
+        }
+    }
+    return kinds;
+}
+
+qint32 pumpSpeed(UiFlow& flow)
+{
+    qint32 speed = 0;
+    sim::bytes::read(flow.pump().device().store().value(sim::PumpSim::pump(sim::PumpSim::kApplicationSpeed)), speed);
+    return speed;
+}
+
+QQuickItem* speedFace(UiFlow& flow)
+{
+    QQuickItem* edit = flow.visibleItem(QStringLiteral("overrideSpeedEdit"));
+    return edit != nullptr ? edit->findChild<QQuickItem*>(QStringLiteral("sliderComboUI")) : nullptr;
+}
+
+QQuickItem* facePart(UiFlow& flow, const char* name)
+{
+    QQuickItem* face = speedFace(flow);
+    return face != nullptr ? qvariant_cast<QQuickItem*>(face->property(name)) : nullptr;
+}
+
+// The fault tiles of the page in row order.
+QList<QQuickItem*> faultTiles(UiFlow& flow)
+{
+    QList<QQuickItem*> tiles;
+    QQuickItem* list = flow.visibleItem(QStringLiteral("overrideFaultList"));
+    if (list == nullptr) {
+        return tiles;
+    }
+    // The list's rows are visual children only.
+    QList<QQuickItem*> pending{list};
+    while (!pending.isEmpty()) {
+        QQuickItem* item = pending.takeFirst();
+        if (item->objectName() == QLatin1String("faultTile")) {
+            tiles.append(item);
+        }
+        pending.append(item->childItems());
+    }
+    std::sort(tiles.begin(), tiles.end(), [](QQuickItem* a, QQuickItem* b) {
+        return a->parent()->property("index").toInt() < b->parent()->property("index").toInt();
+    });
+    return tiles;
+}
+
+bool pageEnabled(UiFlow& flow)
+{
+    QObject* page = flow.object(QStringLiteral("appOverrideBody"));
+    return page != nullptr && page->property("enabled").toBool();
+}
+
+// The main screen with the Control tab on its override page.
+bool openOverridePage(UiFlow& flow)
+{
+    if (!flow.start() || !flow.plugIn() || !flow.waitForMainScreen()) {
+        qWarning("no main screen");
+        return false;
+    }
+    if (!flow.click(QStringLiteral("appOverrideTabButton")) || !flow.waitForVisible(QStringLiteral("overrideSpeedEdit"))) {
+        qWarning("no override page");
+        return false;
+    }
+    if (!QTest::qWaitFor([&] { return faultTiles(flow).size() == 7; }, UiFlow::kStepMs)) {
+        qWarning("%d fault tiles", int(faultTiles(flow).size()));
+        return false;
+    }
+    return true;
+}
+
+bool switchOverride(UiFlow& flow, bool on)
+{
+    flow.clearReceived();
+    if (!flow.click(QStringLiteral("overrideActiveSlider"))) {
+        return false;
+    }
+    // Off hands the pump back to its control input, after a warning when it has one.
+    if (!on && flow.waitForVisible(QStringLiteral("yesBtn"), 1500)) {
+        flow.shot(QStringLiteral("warning"));
+        if (!flow.click(QStringLiteral("yesBtn"))) {
+            return false;
+        }
+    }
+    if (!flow.waitForRequest(kPump, 1, sim::PumpSim::kApplicationOverrideActive, UiFlow::kSet)) {
+        return false;
+    }
+    return QTest::qWaitFor([&] { return pageEnabled(flow) == on; }, UiFlow::kStepMs);
+}
+
+} // namespace
+
+void TestE2eOverride::speedAndDirection()
+{
+    UiFlow flow;
+    QVERIFY(openOverridePage(flow));
+    QVERIFY(!pageEnabled(flow));
+    const QString decimal = QLocale().decimalPoint();
+    const QString limits = QCoreApplication::translate("AppOverrideForm.ui", "Min. %1 Max. %2")
+                               .arg(QLocale().toString(0.0, 'f', 1), QLocale().toString(400.0, 'f', 1));
+    QVERIFY(flow.waitForText(QStringLiteral("minMaxSpeedText"), limits));
+    flow.shot(QStringLiteral("override-off"));
+
+    // Off: no button, key, switch or tile sends anything.
+    flow.clearReceived();
+    QVERIFY(flow.clickAt(facePart(flow, "plusBtnHover")));
+    flow.key(Qt::Key_Right);
+    QVERIFY(flow.click(QStringLiteral("overrideDirectionSwitch")));
+    QVERIFY(flow.clickAt(faultTiles(flow).value(1)));
+    QTest::qWait(600);
+    QCOMPARE(sentSpeeds(flow), QList<qint32>());
+    QCOMPARE(sentFaults(flow), QList<int>());
+
+    QVERIFY(switchOverride(flow, true));
+    QObject* edit = flow.object(QStringLiteral("overrideSpeedEdit"));
+    QTRY_COMPARE(edit->property("maxValue").toDouble(), 400.0);
+    flow.shot(QStringLiteral("override-on"));
+
+    // A plus click: 0.1 RPM more.
+    flow.clearReceived();
+    QVERIFY(flow.clickAt(facePart(flow, "plusBtnHover")));
+    QVERIFY(flow.waitForRequest(kPump, 1, sim::PumpSim::kApplicationSpeed, UiFlow::kSet));
+    QCOMPARE(sentSpeeds(flow), QList<qint32>({1}));
+    QTRY_COMPARE(edit->property("valueFromModel").toDouble(), 0.1);
+
+    // The Right key on the focused control: 0.1 RPM more again.
+    flow.clearReceived();
+    flow.key(Qt::Key_Right);
+    QVERIFY(flow.waitForRequest(kPump, 1, sim::PumpSim::kApplicationSpeed, UiFlow::kSet));
+    QCOMPARE(sentSpeeds(flow), QList<qint32>({2}));
+    QTRY_COMPARE(pumpSpeed(flow), 2);
+    QTRY_COMPARE(edit->property("valueFromModel").toDouble(), 0.2);
+    flow.shot(QStringLiteral("by-button-and-key"));
+
+    // The slider handle dragged to about the middle.
+    flow.clearReceived();
+    QQuickItem* handle = edit->findChild<QQuickItem*>(QStringLiteral("sliderHandle"));
+    QVERIFY(handle != nullptr);
+    QQuickItem* bar = handle->parentItem();
+    const QPoint from = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint();
+    const QPoint to = bar->mapToScene(QPointF(bar->width() / 2, handle->height() / 2)).toPoint();
+    QTest::mouseMove(flow.window(), from);
+    QTest::mousePress(flow.window(), Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 10; ++step) {
+        QTest::mouseMove(flow.window(), from + (to - from) * step / 10);
+        QTest::qWait(30);
+    }
+    QTest::mouseRelease(flow.window(), Qt::LeftButton, Qt::NoModifier, to);
+    QVERIFY(flow.waitForRequest(kPump, 1, sim::PumpSim::kApplicationSpeed, UiFlow::kSet));
+    QTest::qWait(300);
+    const QList<qint32> dragged = sentSpeeds(flow);
+    QVERIFY(!dragged.isEmpty());
+    for (const qint32 speed : dragged) {
+        QVERIFY2(speed >= 0 && speed <= 4000, qPrintable(QString::number(speed)));
+    }
+    QVERIFY2(dragged.last() > 1000 && dragged.last() < 3000, qPrintable(QString::number(dragged.last())));
+    QTRY_COMPARE(pumpSpeed(flow), dragged.last());
+    flow.shot(QStringLiteral("by-slider"));
+
+    // A typed speed, ended with Return.
+    flow.clearReceived();
+    QVERIFY(flow.clickAt(facePart(flow, "textInput")));
+    QTRY_VERIFY(facePart(flow, "textInput")->hasActiveFocus());
+    QTest::keyClick(flow.window(), Qt::Key_A, Qt::ControlModifier);
+    flow.typeText(QStringLiteral("123%1").arg(decimal) + QStringLiteral("4"));
+    flow.key(Qt::Key_Return);
+    QVERIFY(flow.waitForRequest(kPump, 1, sim::PumpSim::kApplicationSpeed, UiFlow::kSet));
+    QCOMPARE(sentSpeeds(flow), QList<qint32>({1234}));
+    QTRY_COMPARE(pumpSpeed(flow), 1234);
+    flow.shot(QStringLiteral("typed"));
+
+    // A speed above the maximum goes as the maximum.
+    flow.clearReceived();
+    QVERIFY(flow.clickAt(facePart(flow, "textInput")));
+    QTRY_VERIFY(facePart(flow, "textInput")->hasActiveFocus());
+    QTest::keyClick(flow.window(), Qt::Key_A, Qt::ControlModifier);
+    flow.typeText(QStringLiteral("999"));
+    flow.key(Qt::Key_Return);
+    QVERIFY(flow.waitForRequest(kPump, 1, sim::PumpSim::kApplicationSpeed, UiFlow::kSet));
+    QCOMPARE(sentSpeeds(flow), QList<qint32>({4000}));
+    QTRY_COMPARE(pumpSpeed(flow), 4000);
+
+    // Counter-clockwise: the same speed with the other sign, and back.
+    flow.clearReceived();
+    QObject* direction = flow.object(QStringLiteral("overrideDirectionSwitch"));
+    QVERIFY(!direction->property("checked").toBool());
+    QVERIFY(flow.click(QStringLiteral("overrideDirectionSwitch")));
+    QVERIFY(flow.waitForRequest(kPump, 1, sim::PumpSim::kApplicationSpeed, UiFlow::kSet));
+    QCOMPARE(sentSpeeds(flow), QList<qint32>({-4000}));
+    QTRY_COMPARE(pumpSpeed(flow), -4000);
+    QTRY_VERIFY(direction->property("checked").toBool());
+    QTest::qWait(400); // the switch's slide
+    flow.shot(QStringLiteral("counter-clockwise"));
+
+    // A new speed keeps the direction.
+    flow.clearReceived();
+    QTest::qWait(300);
+    QVERIFY(flow.clickAt(facePart(flow, "minusBtnHover")));
+    QVERIFY(flow.waitForRequest(kPump, 1, sim::PumpSim::kApplicationSpeed, UiFlow::kSet));
+    QCOMPARE(sentSpeeds(flow), QList<qint32>({-3999}));
+    QTRY_COMPARE(pumpSpeed(flow), -3999);
+
+    flow.clearReceived();
+    QVERIFY(flow.click(QStringLiteral("overrideDirectionSwitch")));
+    QVERIFY(flow.waitForRequest(kPump, 1, sim::PumpSim::kApplicationSpeed, UiFlow::kSet));
+    QCOMPARE(sentSpeeds(flow), QList<qint32>({3999}));
+    QTRY_VERIFY(!direction->property("checked").toBool());
+    QTRY_COMPARE(pumpSpeed(flow), 3999);
+    QTest::qWait(400);
+    flow.shot(QStringLiteral("clockwise-again"));
+    // The last step again in a 1920 x 1080 window.
+    QVERIFY(flow.resize(QSize(1920, 1080)));
+    flow.shot(QStringLiteral("clockwise-again-large"));
+}
+
+void TestE2eOverride::testFaults()
+{
+    UiFlow flow;
+    QVERIFY(openOverridePage(flow));
+    QVERIFY(switchOverride(flow, true));
+
+    // "Overcurrent" (row 2) is fault kind 3; it lights once the pump confirms.
+    flow.clearReceived();
+    QVERIFY(flow.clickAt(faultTiles(flow).value(2)));
+    QVERIFY(flow.waitForRequest(kPump, 1, sim::PumpSim::kFaults, UiFlow::kSet));
+    QCOMPARE(sentFaults(flow), QList<int>({3}));
+    QTRY_VERIFY(faultTiles(flow).value(2)->property("checked").toBool());
+    QVERIFY(!faultTiles(flow).value(0)->property("checked").toBool());
+    QVERIFY(flow.waitForVisible(QStringLiteral("clearFaultsBtn")));
+    flow.shot(QStringLiteral("fault-raised"));
+
+    // A second click raises it again; it does not clear it.
+    QVERIFY(flow.clickAt(faultTiles(flow).value(2)));
+    QTRY_COMPARE(sentFaults(flow), QList<int>({3, 3}));
+    QTest::qWait(300);
+    QVERIFY(faultTiles(flow).value(2)->property("checked").toBool());
+
+    // The status panel's acknowledgement clears it, and the tile follows the pump's report.
+    QVERIFY(flow.click(QStringLiteral("clearFaultsBtn")));
+    QVERIFY(flow.waitForRequest(kPump, 1, sim::PumpSim::kFaultAcknowledge, UiFlow::kAck));
+    QTRY_VERIFY_WITH_TIMEOUT(!faultTiles(flow).value(2)->property("checked").toBool(), 5000);
+    flow.shot(QStringLiteral("fault-cleared"));
+    // The confirmation covers the page until it goes.
+    QObject* snackbar = flow.object(QStringLiteral("faultClearedSnackbar"));
+    QVERIFY(snackbar != nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!snackbar->property("visible").toBool(), 5000);
+
+    // Override off again: the tiles send nothing.
+    QVERIFY(switchOverride(flow, false));
+    flow.clearReceived();
+    QVERIFY(flow.clickAt(faultTiles(flow).value(4)));
+    QTest::qWait(600);
+    QCOMPARE(sentFaults(flow), QList<int>());
+    flow.shot(QStringLiteral("override-off"));
+    // The last step again in a 1920 x 1080 window.
+    QVERIFY(flow.resize(QSize(1920, 1080)));
+    flow.shot(QStringLiteral("override-off-large"));
+}
+
+QTEST_MAIN(TestE2eOverride)
+#include "tst_e2e_override.moc"
