@@ -75,6 +75,104 @@
     </message>
 </context>
 <context>
+    <name>ControlTab</name>
+    <message>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Fixed speed</source>
+        <translation>Velocidad fija</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Red</translation>
+    </message>
+</context>
+<context>
+    <name>ControlTabForm.ui</name>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>The pump will now be under remote control and may run automatically.</source>
+        <translation>La bomba pasará a control remoto y puede ponerse en marcha automáticamente.</translation>
+    </message>
+    <message>
+        <source>The active remote input will be: %1</source>
+        <translation>La entrada remota activa será: %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Current (mA)</source>
+        <translation>Corriente (mA)</translation>
+    </message>
+    <message>
+        <source>Voltage (V)</source>
+        <translation>Tensión (V)</translation>
+    </message>
+    <message>
+        <source>Frequency (Hz)</source>
+        <translation>Frecuencia (Hz)</translation>
+    </message>
+    <message>
+        <source>Fixed speed</source>
+        <translation>Velocidad fija</translation>
+    </message>
+    <message>
+        <source>App override</source>
+        <translation>Forzado app</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Inactivo</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Aplicado</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Marcha</translation>
+    </message>
+    <message>
+        <source>Brake</source>
+        <translation>Freno</translation>
+    </message>
+</context>
+<context>
     <name>EditButtonGroupForm.ui</name>
     <message>
         <source>Edit</source>
@@ -338,19 +436,19 @@
     </message>
     <message>
         <source>Counter-clockwise</source>
-        <translation>Sentido antihorario</translation>
+        <translation>Antihorario</translation>
     </message>
     <message>
         <source>Clockwise</source>
-        <translation>Sentido horario</translation>
+        <translation>Horario</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation>Sentido de giro</translation>
+        <translation>Sentido</translation>
     </message>
     <message>
         <source>App override</source>
-        <translation>Forzado por app</translation>
+        <translation>Forzado app</translation>
     </message>
     <message>
         <source>%1 mA</source>

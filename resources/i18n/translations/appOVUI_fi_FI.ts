@@ -75,6 +75,104 @@
     </message>
 </context>
 <context>
+    <name>ControlTab</name>
+    <message>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Fixed speed</source>
+        <translation>Kiinteä nopeus</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Verkko</translation>
+    </message>
+</context>
+<context>
+    <name>ControlTabForm.ui</name>
+    <message>
+        <source>Warning</source>
+        <translation>Varoitus</translation>
+    </message>
+    <message>
+        <source>The pump will now be under remote control and may run automatically.</source>
+        <translation>Pumppu siirtyy nyt etäohjaukseen ja voi käynnistyä automaattisesti.</translation>
+    </message>
+    <message>
+        <source>The active remote input will be: %1</source>
+        <translation>Aktiivinen etäohjaustulo on: %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Jatka</translation>
+    </message>
+    <message>
+        <source>Current (mA)</source>
+        <translation>Virta (mA)</translation>
+    </message>
+    <message>
+        <source>Voltage (V)</source>
+        <translation>Jännite (V)</translation>
+    </message>
+    <message>
+        <source>Frequency (Hz)</source>
+        <translation>Taajuus (Hz)</translation>
+    </message>
+    <message>
+        <source>Fixed speed</source>
+        <translation>Kiinteä nopeus</translation>
+    </message>
+    <message>
+        <source>App override</source>
+        <translation>Sovellusohjaus</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiivinen</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Passiivinen</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Otettu käyttöön</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Käynti</translation>
+    </message>
+    <message>
+        <source>Brake</source>
+        <translation>Jarru</translation>
+    </message>
+</context>
+<context>
     <name>EditButtonGroupForm.ui</name>
     <message>
         <source>Edit</source>
@@ -346,7 +444,7 @@
     </message>
     <message>
         <source>Direction</source>
-        <translation>Pyörimissuunta</translation>
+        <translation>Suunta</translation>
     </message>
     <message>
         <source>App override</source>

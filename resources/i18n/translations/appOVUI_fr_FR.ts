@@ -75,6 +75,104 @@
     </message>
 </context>
 <context>
+    <name>ControlTab</name>
+    <message>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Fixed speed</source>
+        <translation>Vitesse fixe</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Réseau</translation>
+    </message>
+</context>
+<context>
+    <name>ControlTabForm.ui</name>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>The pump will now be under remote control and may run automatically.</source>
+        <translation>La pompe va passer en commande à distance et peut démarrer automatiquement.</translation>
+    </message>
+    <message>
+        <source>The active remote input will be: %1</source>
+        <translation>L&apos;entrée de commande à distance active sera : %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Current (mA)</source>
+        <translation>Courant (mA)</translation>
+    </message>
+    <message>
+        <source>Voltage (V)</source>
+        <translation>Tension (V)</translation>
+    </message>
+    <message>
+        <source>Frequency (Hz)</source>
+        <translation>Fréquence (Hz)</translation>
+    </message>
+    <message>
+        <source>Fixed speed</source>
+        <translation>Vitesse fixe</translation>
+    </message>
+    <message>
+        <source>App override</source>
+        <translation>Forçage app</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Actif</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Inactif</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Appliqué</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Marche</translation>
+    </message>
+    <message>
+        <source>Brake</source>
+        <translation>Frein</translation>
+    </message>
+</context>
+<context>
     <name>EditButtonGroupForm.ui</name>
     <message>
         <source>Edit</source>
@@ -338,19 +436,19 @@
     </message>
     <message>
         <source>Counter-clockwise</source>
-        <translation>Sens antihoraire</translation>
+        <translation>Antihoraire</translation>
     </message>
     <message>
         <source>Clockwise</source>
-        <translation>Sens horaire</translation>
+        <translation>Horaire</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation>Sens de rotation</translation>
+        <translation>Sens</translation>
     </message>
     <message>
         <source>App override</source>
-        <translation>Forçage par appli</translation>
+        <translation>Forçage app</translation>
     </message>
     <message>
         <source>%1 mA</source>

@@ -75,6 +75,104 @@
     </message>
 </context>
 <context>
+    <name>ControlTab</name>
+    <message>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Fixed speed</source>
+        <translation>Velocità fissa</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Rete</translation>
+    </message>
+</context>
+<context>
+    <name>ControlTabForm.ui</name>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>The pump will now be under remote control and may run automatically.</source>
+        <translation>La pompa passerà al controllo remoto e potrebbe avviarsi automaticamente.</translation>
+    </message>
+    <message>
+        <source>The active remote input will be: %1</source>
+        <translation>L&apos;ingresso remoto attivo sarà: %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Current (mA)</source>
+        <translation>Corrente (mA)</translation>
+    </message>
+    <message>
+        <source>Voltage (V)</source>
+        <translation>Tensione (V)</translation>
+    </message>
+    <message>
+        <source>Frequency (Hz)</source>
+        <translation>Frequenza (Hz)</translation>
+    </message>
+    <message>
+        <source>Fixed speed</source>
+        <translation>Velocità fissa</translation>
+    </message>
+    <message>
+        <source>App override</source>
+        <translation>Forzatura app</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Attivo</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Inattivo</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Applicato</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Marcia</translation>
+    </message>
+    <message>
+        <source>Brake</source>
+        <translation>Freno</translation>
+    </message>
+</context>
+<context>
     <name>EditButtonGroupForm.ui</name>
     <message>
         <source>Edit</source>
@@ -338,19 +436,19 @@
     </message>
     <message>
         <source>Counter-clockwise</source>
-        <translation>Senso antiorario</translation>
+        <translation>Antiorario</translation>
     </message>
     <message>
         <source>Clockwise</source>
-        <translation>Senso orario</translation>
+        <translation>Orario</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation>Senso di rotazione</translation>
+        <translation>Direzione</translation>
     </message>
     <message>
         <source>App override</source>
-        <translation>Forzatura da app</translation>
+        <translation>Forzatura app</translation>
     </message>
     <message>
         <source>%1 mA</source>

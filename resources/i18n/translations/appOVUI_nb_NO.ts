@@ -75,6 +75,104 @@
     </message>
 </context>
 <context>
+    <name>ControlTab</name>
+    <message>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Fixed speed</source>
+        <translation>Fast hastighet</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Nettverk</translation>
+    </message>
+</context>
+<context>
+    <name>ControlTabForm.ui</name>
+    <message>
+        <source>Warning</source>
+        <translation>Advarsel</translation>
+    </message>
+    <message>
+        <source>The pump will now be under remote control and may run automatically.</source>
+        <translation>Pumpen blir nå fjernstyrt og kan starte automatisk.</translation>
+    </message>
+    <message>
+        <source>The active remote input will be: %1</source>
+        <translation>Den aktive fjerninngangen blir: %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortsett</translation>
+    </message>
+    <message>
+        <source>Current (mA)</source>
+        <translation>Strøm (mA)</translation>
+    </message>
+    <message>
+        <source>Voltage (V)</source>
+        <translation>Spenning (V)</translation>
+    </message>
+    <message>
+        <source>Frequency (Hz)</source>
+        <translation>Frekvens (Hz)</translation>
+    </message>
+    <message>
+        <source>Fixed speed</source>
+        <translation>Fast hastighet</translation>
+    </message>
+    <message>
+        <source>App override</source>
+        <translation>App-styring</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Inaktiv</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Tatt i bruk</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Drift</translation>
+    </message>
+    <message>
+        <source>Brake</source>
+        <translation>Brems</translation>
+    </message>
+</context>
+<context>
     <name>EditButtonGroupForm.ui</name>
     <message>
         <source>Edit</source>
@@ -346,11 +444,11 @@
     </message>
     <message>
         <source>Direction</source>
-        <translation>Rotasjonsretning</translation>
+        <translation>Retning</translation>
     </message>
     <message>
         <source>App override</source>
-        <translation>App-overstyring</translation>
+        <translation>App-styring</translation>
     </message>
     <message>
         <source>%1 mA</source>

@@ -75,6 +75,104 @@
     </message>
 </context>
 <context>
+    <name>ControlTab</name>
+    <message>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Fixed speed</source>
+        <translation>Velocidade fixa</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Rede</translation>
+    </message>
+</context>
+<context>
+    <name>ControlTabForm.ui</name>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>The pump will now be under remote control and may run automatically.</source>
+        <translation>A bomba passará para controle remoto e poderá funcionar automaticamente.</translation>
+    </message>
+    <message>
+        <source>The active remote input will be: %1</source>
+        <translation>A entrada remota ativa será: %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Current (mA)</source>
+        <translation>Corrente (mA)</translation>
+    </message>
+    <message>
+        <source>Voltage (V)</source>
+        <translation>Tensão (V)</translation>
+    </message>
+    <message>
+        <source>Frequency (Hz)</source>
+        <translation>Frequência (Hz)</translation>
+    </message>
+    <message>
+        <source>Fixed speed</source>
+        <translation>Velocidade fixa</translation>
+    </message>
+    <message>
+        <source>App override</source>
+        <translation>Controle app</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Ativo</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Inativo</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Aplicado</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Marcha</translation>
+    </message>
+    <message>
+        <source>Brake</source>
+        <translation>Freio</translation>
+    </message>
+</context>
+<context>
     <name>EditButtonGroupForm.ui</name>
     <message>
         <source>Edit</source>
@@ -338,19 +436,19 @@
     </message>
     <message>
         <source>Counter-clockwise</source>
-        <translation>Sentido anti-horário</translation>
+        <translation>Anti-horário</translation>
     </message>
     <message>
         <source>Clockwise</source>
-        <translation>Sentido horário</translation>
+        <translation>Horário</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation>Sentido de rotação</translation>
+        <translation>Sentido</translation>
     </message>
     <message>
         <source>App override</source>
-        <translation>Controle pelo app</translation>
+        <translation>Controle app</translation>
     </message>
     <message>
         <source>%1 mA</source>
@@ -394,7 +492,7 @@
     </message>
     <message>
         <source>Run</source>
-        <translation>Funcionando</translation>
+        <translation>Marcha</translation>
     </message>
     <message>
         <source>Brake</source>
@@ -402,7 +500,7 @@
     </message>
     <message>
         <source>Brake/run</source>
-        <translation>Freio/funcionamento</translation>
+        <translation>Freio/marcha</translation>
     </message>
     <message>
         <source>Cover</source>

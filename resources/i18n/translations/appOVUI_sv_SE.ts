@@ -75,6 +75,104 @@
     </message>
 </context>
 <context>
+    <name>ControlTab</name>
+    <message>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Fixed speed</source>
+        <translation>Fast varvtal</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Nätverk</translation>
+    </message>
+</context>
+<context>
+    <name>ControlTabForm.ui</name>
+    <message>
+        <source>Warning</source>
+        <translation>Varning</translation>
+    </message>
+    <message>
+        <source>The pump will now be under remote control and may run automatically.</source>
+        <translation>Pumpen kommer nu att fjärrstyras och kan starta automatiskt.</translation>
+    </message>
+    <message>
+        <source>The active remote input will be: %1</source>
+        <translation>Aktiv fjärringång blir: %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortsätt</translation>
+    </message>
+    <message>
+        <source>Current (mA)</source>
+        <translation>Ström (mA)</translation>
+    </message>
+    <message>
+        <source>Voltage (V)</source>
+        <translation>Spänning (V)</translation>
+    </message>
+    <message>
+        <source>Frequency (Hz)</source>
+        <translation>Frekvens (Hz)</translation>
+    </message>
+    <message>
+        <source>Fixed speed</source>
+        <translation>Fast varvtal</translation>
+    </message>
+    <message>
+        <source>App override</source>
+        <translation>Appstyrning</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Inaktiv</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Verkställt</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Drift</translation>
+    </message>
+    <message>
+        <source>Brake</source>
+        <translation>Broms</translation>
+    </message>
+</context>
+<context>
     <name>EditButtonGroupForm.ui</name>
     <message>
         <source>Edit</source>
@@ -346,11 +444,11 @@
     </message>
     <message>
         <source>Direction</source>
-        <translation>Rotationsriktning</translation>
+        <translation>Riktning</translation>
     </message>
     <message>
         <source>App override</source>
-        <translation>Appöverstyrning</translation>
+        <translation>Appstyrning</translation>
     </message>
     <message>
         <source>%1 mA</source>
