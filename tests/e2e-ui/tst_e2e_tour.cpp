@@ -6,6 +6,8 @@
 
 #include <QQuickItem>
 
+#include "Bytes.h"
+#include "SpeedCommanderSim.h"
 #include "UiFlow.h"
 
 class TestE2eTour : public QObject {
@@ -14,6 +16,8 @@ class TestE2eTour : public QObject {
 private slots:
     void startUpAndMainScreen();
     void tabs();
+    void controlPages();
+    void valueEntry();
 };
 
 namespace {
@@ -44,6 +48,20 @@ void checkTranslated(UiFlow& flow)
         QVERIFY(label != nullptr);
         QTRY_COMPARE(label->property("modelData").toString(), translated);
     }
+}
+
+constexpr quint8 kSpeedCommanderObject = 5; // instance 1
+
+QList<QByteArray> enableLineSpeedSets(const UiFlow& flow)
+{
+    QList<QByteArray> payloads;
+    for (const sim::Request& request : flow.received()) {
+        if (request.object == kSpeedCommanderObject && request.instance == 1
+            && request.attribute == sim::SpeedCommanderSim::kEnableLineSpeed && request.operation == UiFlow::kSet) {
+            payloads.append(request.payload);
+        }
+    }
+    return payloads;
 }
 
 bool waitForStatus(UiFlow& flow)
@@ -87,6 +105,73 @@ void TestE2eTour::tabs()
         QTRY_COMPARE(tabs->property("activeIndex").toInt(), index);
         flow.shot(QStringLiteral("%1-tab").arg(QString::fromLatin1(names[index])));
     }
+}
+
+void TestE2eTour::controlPages()
+{
+    UiFlow flow;
+    QVERIFY(flow.start());
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen());
+    QVERIFY(waitForStatus(flow));
+    QObject* tabBar = flow.object(QStringLiteral("subTabBar"));
+    QVERIFY(tabBar != nullptr);
+    const char* pages[][2] = {
+        {"currentTabButton", "current-page"},   {"voltageTabButton", "voltage-page"},
+        {"frequencyTabButton", "frequency-page"}, {"fixedSpeedTabButton", "fixed-speed-page"},
+        {"appOverrideTabButton", "app-override-page"},
+    };
+    for (int index = 0; index < 5; ++index) {
+        QVERIFY(flow.click(QString::fromLatin1(pages[index][0])));
+        QTRY_COMPARE(tabBar->property("currentIndex").toInt(), index);
+        flow.shot(QString::fromLatin1(pages[index][1]));
+    }
+
+    // The remote-control warning in front of a change of the control input; Cancel sends nothing.
+    QVERIFY(flow.click(QStringLiteral("voltageTabButton")));
+    flow.clearReceived();
+    QVERIFY(flow.click(QStringLiteral("voltageActiveSlider")));
+    QObject* dialog = flow.object(QStringLiteral("pumpUnderRemoteControlWarningDialog"));
+    QVERIFY(dialog != nullptr);
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    flow.shot(QStringLiteral("warning-dialog"));
+    QVERIFY(flow.click(QStringLiteral("noBtn")));
+    QTRY_VERIFY(!dialog->property("opened").toBool());
+    QCOMPARE(flow.countReceived(UiFlow::kPumpObject, 1, 0, UiFlow::kSet), 0);
+    for (const sim::Request& request : flow.received()) {
+        QVERIFY2(request.operation != UiFlow::kSet, "Cancel sent a Set");
+    }
+}
+
+// A speed typed with the locale's decimal separator is shown and read back in that locale, and
+// the pump receives exactly that number.
+void TestE2eTour::valueEntry()
+{
+    UiFlow flow;
+    QVERIFY(flow.start());
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen());
+    QVERIFY(flow.click(QStringLiteral("fixedSpeedTabButton")));
+    QObject* page = flow.object(QStringLiteral("fixedSpeedBody"));
+    QVERIFY(page != nullptr);
+    auto* editor = qvariant_cast<QQuickItem*>(page->property("speedEdit"));
+    QVERIFY(editor != nullptr);
+    const QString decimal = QLocale().decimalPoint();
+    QTRY_COMPARE(editor->property("userInputText").toString(), QStringLiteral("100") + decimal + QStringLiteral("0"));
+    flow.clearReceived();
+
+    QVERIFY(flow.click(QStringLiteral("editButton")));
+    QTRY_VERIFY(page->property("editMode").toBool());
+    QVERIFY(flow.clickAt(editor));
+    QTest::keyClick(flow.window(), Qt::Key_A, Qt::ControlModifier);
+    flow.key(Qt::Key_Delete);
+    flow.typeText(QStringLiteral("150") + decimal + QStringLiteral("5"));
+    flow.shot(QStringLiteral("fixed-speed-typed"));
+    QVERIFY(flow.click(QStringLiteral("applyButton")));
+    QTRY_COMPARE(enableLineSpeedSets(flow), QList<QByteArray>({sim::bytes::le32(1505)}));
+    QTRY_VERIFY(!page->property("editMode").toBool());
+    QTRY_COMPARE(editor->property("userInputText").toString(), QStringLiteral("150") + decimal + QStringLiteral("5"));
+    flow.shot(QStringLiteral("fixed-speed-applied"));
 }
 
 QTEST_MAIN(TestE2eTour)
