@@ -90,10 +90,18 @@ QString boxText(UiFlow& flow, const char* name)
     return box != nullptr ? box->property("userInputText").toString() : QStringLiteral("<no %1>").arg(QLatin1String(name));
 }
 
+// The chart is drawn multisampled, which is slow on a loaded machine: every wait is generous.
+constexpr int kWaitMs = UiFlow::kConnectMs;
+
+bool click(UiFlow& flow, const char* name)
+{
+    return flow.waitForVisible(QString::fromLatin1(name), kWaitMs) && flow.click(QString::fromLatin1(name));
+}
+
 // Clicks into a value box, selects its text and types over it.
 bool typeInto(UiFlow& flow, const char* name, const QString& text)
 {
-    if (!flow.click(QString::fromLatin1(name))) {
+    if (!click(flow, name)) {
         return false;
     }
     QTest::keyClick(flow.window(), Qt::Key_A, Qt::ControlModifier);
@@ -103,7 +111,7 @@ bool typeInto(UiFlow& flow, const char* name, const QString& text)
 
 bool waitForBox(UiFlow& flow, const char* name, const QString& text)
 {
-    return QTest::qWaitFor([&] { return boxText(flow, name) == text; }, UiFlow::kStepMs);
+    return QTest::qWaitFor([&] { return boxText(flow, name) == text; }, kWaitMs);
 }
 
 // Connected, on the given sub-tab, its page showing the pump's range.
@@ -113,7 +121,7 @@ bool openPage(UiFlow& flow, const char* tabButton, const char* speedAtHighInput)
         return false;
     }
     // The current input's page is the one shown first.
-    if (qstrcmp(tabButton, "currentTabButton") != 0 && !flow.click(QString::fromLatin1(tabButton))) {
+    if (qstrcmp(tabButton, "currentTabButton") != 0 && !click(flow, tabButton)) {
         qWarning("cannot click %s", tabButton);
         return false;
     }
@@ -129,11 +137,11 @@ bool openPage(UiFlow& flow, const char* tabButton, const char* speedAtHighInput)
 bool selectSubTab(UiFlow& flow, const char* tabButton, int index)
 {
     for (int attempt = 0; attempt < 3; ++attempt) {
-        if (!flow.click(QString::fromLatin1(tabButton))) {
+        if (!click(flow, tabButton)) {
             return false;
         }
         if (QTest::qWaitFor([&] { return flow.visibleItem(QStringLiteral("subTabBar"))->property("currentIndex") == index; },
-                            1500)) {
+                            3000)) {
             return true;
         }
     }
@@ -156,24 +164,24 @@ void TestE2eAnalogue::editsTheCurrentRange()
     QCOMPARE(boxText(flow, "highInputEditText"), local("20.00"));
     flow.shot(QStringLiteral("current-page"));
 
-    QVERIFY(flow.click(QStringLiteral("editButton")));
+    QVERIFY(click(flow, "editButton"));
     QVERIFY(typeInto(flow, "speedAtLowInputTextEdit", local("10.0")));
     QVERIFY(typeInto(flow, "speedAtHighInputTextEdit", local("200.0")));
     QVERIFY(typeInto(flow, "lowInputEditText", local("5.01")));
     QVERIFY(typeInto(flow, "highInputEditText", local("15.00")));
     flow.shot(QStringLiteral("edited"));
-    QTRY_VERIFY_WITH_TIMEOUT(isEnabled(flow, "applyButton"), UiFlow::kStepMs);
-    QVERIFY(flow.click(QStringLiteral("applyButton")));
+    QTRY_VERIFY_WITH_TIMEOUT(isEnabled(flow, "applyButton"), kWaitMs);
+    QVERIFY(click(flow, "applyButton"));
 
     // Whole device units; the hysteresis goes back as the pump holds it.
-    QVERIFY(flow.waitForRequest(kSpeedCommander, 1, kCurrentRange, UiFlow::kSet));
+    QVERIFY(flow.waitForRequest(kSpeedCommander, 1, kCurrentRange, UiFlow::kSet, kWaitMs));
     QCOMPARE(rangesSent(flow, kCurrentRange), (QList<QList<quint32>>{{100, 2000, 5010, 15000, 100}}));
     // The page shows the new range once the pump has taken it and it was read back.
     QVERIFY(waitForBox(flow, "speedAtLowInputTextEdit", local("10.0")));
     QVERIFY(waitForBox(flow, "speedAtHighInputTextEdit", local("200.0")));
     QVERIFY(waitForBox(flow, "lowInputEditText", local("5.01")));
     QVERIFY(waitForBox(flow, "highInputEditText", local("15.00")));
-    QTRY_VERIFY_WITH_TIMEOUT(flow.visibleItem(QStringLiteral("editButton")) != nullptr, UiFlow::kStepMs);
+    QTRY_VERIFY_WITH_TIMEOUT(flow.visibleItem(QStringLiteral("editButton")) != nullptr, kWaitMs);
     QCOMPARE(rangesSent(flow, kCurrentRange).size(), 1);
     flow.shot(QStringLiteral("applied"));
 }
@@ -182,20 +190,20 @@ void TestE2eAnalogue::useActualInput()
 {
     UiFlow flow;
     QVERIFY(openPage(flow, "currentTabButton", "220.0"));
-    QVERIFY(flow.click(QStringLiteral("editButton")));
+    QVERIFY(click(flow, "editButton"));
     QVERIFY(flow.waitForVisible(QStringLiteral("useActualLowInputButton")));
     // The simulated input drifts above its power-on value, inside what the low box takes.
-    QTRY_VERIFY_WITH_TIMEOUT(isEnabled(flow, "useActualLowInputButton"), UiFlow::kStepMs);
-    QVERIFY(flow.click(QStringLiteral("useActualLowInputButton")));
+    QTRY_VERIFY_WITH_TIMEOUT(isEnabled(flow, "useActualLowInputButton"), kWaitMs);
+    QVERIFY(click(flow, "useActualLowInputButton"));
     const QString taken = boxText(flow, "lowInputEditText");
     const double live = flow.visibleItem(QStringLiteral("currentChart"))->property("input").toDouble();
     const double value = readLocal(taken);
     QVERIFY2(qAbs(value - live) < 0.5, qPrintable(taken));
     QVERIFY(taken != local("4.00"));
     flow.shot(QStringLiteral("use-actual"));
-    QVERIFY(flow.click(QStringLiteral("applyButton")));
+    QVERIFY(click(flow, "applyButton"));
 
-    QVERIFY(flow.waitForRequest(kSpeedCommander, 1, kCurrentRange, UiFlow::kSet));
+    QVERIFY(flow.waitForRequest(kSpeedCommander, 1, kCurrentRange, UiFlow::kSet, kWaitMs));
     const auto sent = rangesSent(flow, kCurrentRange);
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent.first(), (QList<quint32>{0, 2200, quint32(qRound(value * 1000)), 20000, 100}));
@@ -208,19 +216,19 @@ void TestE2eAnalogue::editsTheFilterSamples()
     UiFlow flow;
     QVERIFY(openPage(flow, "currentTabButton", "220.0"));
     QTRY_COMPARE_WITH_TIMEOUT(flow.visibleItem(QStringLiteral("filterNumSamplesEdit"))->property("text").toString(),
-                              QStringLiteral("16"), UiFlow::kStepMs);
-    QVERIFY(flow.click(QStringLiteral("editButton")));
+                              QStringLiteral("16"), kWaitMs);
+    QVERIFY(click(flow, "editButton"));
     QVERIFY(typeInto(flow, "filterNumSamplesEdit", QStringLiteral("40")));
     flow.shot(QStringLiteral("edited"));
-    QVERIFY(flow.click(QStringLiteral("applyButton")));
+    QVERIFY(click(flow, "applyButton"));
 
-    QVERIFY(flow.waitForRequest(kAnalogue, kFilter, kCurrentSamples, UiFlow::kSet));
+    QVERIFY(flow.waitForRequest(kAnalogue, kFilter, kCurrentSamples, UiFlow::kSet, kWaitMs));
     QCOMPARE(samplesSent(flow, kCurrentSamples), QList<quint32>{40});
     // Nothing else changed: no range goes out with it.
     QCOMPARE(rangesSent(flow, kCurrentRange).size(), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(flow.visibleItem(QStringLiteral("editButton")) != nullptr, UiFlow::kStepMs);
+    QTRY_VERIFY_WITH_TIMEOUT(flow.visibleItem(QStringLiteral("editButton")) != nullptr, kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(flow.visibleItem(QStringLiteral("filterNumSamplesEdit"))->property("text").toString(),
-                              QStringLiteral("40"), UiFlow::kStepMs);
+                              QStringLiteral("40"), kWaitMs);
     QCOMPARE(samplesSent(flow, kVoltageSamples).size(), 0);
     flow.shot(QStringLiteral("applied"));
 }
@@ -230,10 +238,10 @@ void TestE2eAnalogue::voltageAndFrequencyPages()
     UiFlow flow;
     QVERIFY(openPage(flow, "voltageTabButton", "220.0"));
     QCOMPARE(boxText(flow, "highInputEditText"), local("10.00"));
-    QVERIFY(flow.click(QStringLiteral("editButton")));
+    QVERIFY(click(flow, "editButton"));
     QVERIFY(typeInto(flow, "speedAtHighInputTextEdit", local("150.5")));
-    QVERIFY(flow.click(QStringLiteral("applyButton")));
-    QVERIFY(flow.waitForRequest(kSpeedCommander, 1, kVoltageRange, UiFlow::kSet));
+    QVERIFY(click(flow, "applyButton"));
+    QVERIFY(flow.waitForRequest(kSpeedCommander, 1, kVoltageRange, UiFlow::kSet, kWaitMs));
     QCOMPARE(rangesSent(flow, kVoltageRange), (QList<QList<quint32>>{{0, 1505, 0, 10000, 50}}));
     QVERIFY(waitForBox(flow, "speedAtHighInputTextEdit", local("150.5")));
     flow.shot(QStringLiteral("voltage-applied"));
@@ -242,17 +250,17 @@ void TestE2eAnalogue::voltageAndFrequencyPages()
     QVERIFY(selectSubTab(flow, "frequencyTabButton", 2));
     QVERIFY2(waitForBox(flow, "highInputEditText", QStringLiteral("1000")), qPrintable(boxText(flow, "highInputEditText")));
     QVERIFY(flow.visibleItem(QStringLiteral("filterNumSamplesEdit")) == nullptr);
-    QVERIFY(flow.click(QStringLiteral("editButton")));
+    QVERIFY(click(flow, "editButton"));
     QVERIFY(flow.visibleItem(QStringLiteral("useActualLowInputButton")) == nullptr);
     QVERIFY(typeInto(flow, "lowInputEditText", QStringLiteral("998")));
     QVERIFY(typeInto(flow, "highInputEditText", QStringLiteral("999")));
     // 999 is too close to 998: Apply is not offered while the box holds it.
-    QTRY_VERIFY_WITH_TIMEOUT(!isEnabled(flow, "applyButton"), UiFlow::kStepMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!isEnabled(flow, "applyButton"), kWaitMs);
     flow.shot(QStringLiteral("frequency-too-close"));
     QVERIFY(typeInto(flow, "highInputEditText", QStringLiteral("1500")));
-    QTRY_VERIFY_WITH_TIMEOUT(isEnabled(flow, "applyButton"), UiFlow::kStepMs);
-    QVERIFY(flow.click(QStringLiteral("applyButton")));
-    QVERIFY(flow.waitForRequest(kSpeedCommander, 1, kFrequencyRange, UiFlow::kSet));
+    QTRY_VERIFY_WITH_TIMEOUT(isEnabled(flow, "applyButton"), kWaitMs);
+    QVERIFY(click(flow, "applyButton"));
+    QVERIFY(flow.waitForRequest(kSpeedCommander, 1, kFrequencyRange, UiFlow::kSet, kWaitMs));
     QCOMPARE(rangesSent(flow, kFrequencyRange), (QList<QList<quint32>>{{0, 2200, 998, 1500, 5}}));
     QVERIFY(waitForBox(flow, "highInputEditText", QStringLiteral("1500")));
     QCOMPARE(samplesSent(flow, kCurrentSamples).size() + samplesSent(flow, kVoltageSamples).size(), 0);
@@ -265,27 +273,27 @@ void TestE2eAnalogue::cancelSendsNothing()
 {
     UiFlow flow;
     QVERIFY(openPage(flow, "currentTabButton", "220.0"));
-    QVERIFY(flow.click(QStringLiteral("editButton")));
+    QVERIFY(click(flow, "editButton"));
     QVERIFY(typeInto(flow, "speedAtLowInputTextEdit", local("50.0")));
     QVERIFY(typeInto(flow, "filterNumSamplesEdit", QStringLiteral("150")));
     QVERIFY(typeInto(flow, "highInputEditText", local("12.00")));
     // The filter's box was pulled down to its maximum when it lost the focus.
     QCOMPARE(flow.visibleItem(QStringLiteral("filterNumSamplesEdit"))->property("text").toString(), QStringLiteral("100"));
     flow.shot(QStringLiteral("edited"));
-    QVERIFY(flow.click(QStringLiteral("cancelButton")));
-    QTRY_VERIFY_WITH_TIMEOUT(flow.visibleItem(QStringLiteral("editButton")) != nullptr, UiFlow::kStepMs);
+    QVERIFY(click(flow, "cancelButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(flow.visibleItem(QStringLiteral("editButton")) != nullptr, kWaitMs);
     QCOMPARE(boxText(flow, "speedAtLowInputTextEdit"), local("0.0"));
     QCOMPARE(boxText(flow, "highInputEditText"), local("20.00"));
     QCOMPARE(flow.visibleItem(QStringLiteral("filterNumSamplesEdit"))->property("text").toString(), QStringLiteral("16"));
 
     // The next edit starts from the pump's values; Apply with nothing changed sends nothing.
-    QVERIFY(flow.click(QStringLiteral("editButton")));
+    QVERIFY(click(flow, "editButton"));
     QCOMPARE(flow.visibleItem(QStringLiteral("filterNumSamplesEdit"))->property("text").toString(), QStringLiteral("16"));
-    QVERIFY(flow.click(QStringLiteral("applyButton")));
-    QTRY_VERIFY_WITH_TIMEOUT(flow.visibleItem(QStringLiteral("editButton")) != nullptr, UiFlow::kStepMs);
+    QVERIFY(click(flow, "applyButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(flow.visibleItem(QStringLiteral("editButton")) != nullptr, kWaitMs);
     // Later traffic proves the link carried on meanwhile: anything sent has been seen by then.
     const qsizetype before = flow.received().size();
-    QVERIFY(QTest::qWaitFor([&] { return flow.received().size() >= before + 2; }, 3 * UiFlow::kStepMs));
+    QVERIFY(QTest::qWaitFor([&] { return flow.received().size() >= before + 2; }, kWaitMs));
     QCOMPARE(rangesSent(flow, kCurrentRange).size(), 0);
     QCOMPARE(samplesSent(flow, kCurrentSamples).size(), 0);
     flow.shot(QStringLiteral("cancelled"));
@@ -307,7 +315,7 @@ void TestE2eAnalogue::chartFollowsTheInput()
     QVERIFY(QTest::qWaitFor([&] {
         seen.insert(chart->property("actualInput").toDouble());
         return seen.size() >= 3;
-    }, 3 * UiFlow::kStepMs));
+    }, kWaitMs));
     QCOMPARE(chart->property("actualInput").toDouble(), page->property("input").toDouble());
     QVERIFY(qAbs(chart->property("actualInput").toDouble() - 12.0) < 6.5);
     const QString header = flow.visibleItem(QStringLiteral("actualInputText"))->property("text").toString();
