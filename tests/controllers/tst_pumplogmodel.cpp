@@ -82,6 +82,8 @@ private slots:
     void incompleteLogIsNotExported();
     void exportErrorsAreLoggedAndReported_data();
     void exportErrorsAreLoggedAndReported();
+    void exportToReplacesTheChosenFile_data();
+    void exportToReplacesTheChosenFile();
     void refreshAndClearOverSimulatedPump();
     void publishedAndReleasedByTheRegistry();
 };
@@ -323,6 +325,72 @@ void TestPumpLogModel::exportErrorsAreLoggedAndReported()
     const QStringList lines = log.take();
     QCOMPARE(lines.size(), 1);
     QVERIFY2(lines.first().startsWith(logged + QStringLiteral(" ") + path), qPrintable(lines.first()));
+}
+
+// The screen's own dialog answers with a URL: the export replaces that file whole, and
+// leaves it alone when there is nothing sound to write.
+void TestPumpLogModel::exportToReplacesTheChosenFile_data()
+{
+    QTest::addColumn<bool>("complete");
+    QTest::addColumn<QString>("where"); // "dir": the file in the temporary folder
+    QTest::addColumn<bool>("exported");
+    QTest::addColumn<QString>("logged");
+
+    QTest::newRow("replaced") << true << "dir" << true << "";
+    QTest::newRow("incomplete log: old file kept") << false << "dir" << false
+                                                   << "ERROR exportTo, the log read is incomplete, nothing exported";
+    QTest::newRow("not a local file") << true << "https://example.invalid/x.log" << false
+                                      << "ERROR exportTo, not a local file";
+    QTest::newRow("no such folder") << true << "file:///nonexistent-folder/x.log" << false
+                                    << "ERROR exportTo, can't open";
+}
+
+void TestPumpLogModel::exportToReplacesTheChosenFile()
+{
+    QFETCH(bool, complete);
+    QFETCH(QString, where);
+    QFETCH(bool, exported);
+    QFETCH(QString, logged);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("chosen.log"));
+    const QByteArray old = QByteArray("an older, longer file that the export must not leave behind\n").repeated(8);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    Fixture f;
+    if (complete)
+        f.deliver({"1000:a"});
+    else
+        f.deliverIncomplete({"1000:a"});
+    const QUrl url = where == QLatin1String("dir") ? QUrl::fromLocalFile(path) : QUrl(where);
+
+    values::LogCapture log;
+    bool result = !exported;
+    QVERIFY(QMetaObject::invokeMethod(&f.model, "exportTo", Q_RETURN_ARG(bool, result), Q_ARG(QUrl, url),
+                                      Q_ARG(QString, "VA24-000117"), Q_ARG(QString, "1.4.2"),
+                                      Q_ARG(QString, "1.18.0")));
+    QCOMPARE(result, exported);
+    const QStringList lines = log.take();
+    if (logged.isEmpty()) {
+        QCOMPARE(lines, QStringList());
+        QCOMPARE(ReadAll(path), QByteArray("\"Pump serial number\",VA24-000117\n"
+                                           "\"Pump software version\",1.4.2\n"
+                                           "\"App software version\",1.18.0\n"
+                                           "0h 0m 1s 0ms,\" a\"\n"));
+    } else {
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().startsWith(logged), qPrintable(lines.first()));
+        QCOMPARE(ReadAll(path), old);
+    }
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("chosen.log")});
+
+    // The file the dialog proposes is the one the blocking export proposes.
+    const QRegularExpression proposed(QStringLiteral("^%1/Downloads/VA24000117_\\d{6}_\\d{6}\\.log$")
+                                          .arg(QRegularExpression::escape(QDir::homePath())));
+    const QString file = f.model.proposedExportFile(QStringLiteral("VA24/000117")).toLocalFile();
+    QVERIFY2(proposed.match(file).hasMatch(), qPrintable(file));
 }
 
 // The analogue profile's log (36 entries) over a real link, then cleared on the pump.

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QMetaObject>
 #include <QRegularExpression>
+#include <QSaveFile>
 
 #ifdef ORVANE_HAS_FILE_DIALOG
 #include <QApplication>
@@ -153,14 +154,9 @@ bool PumpLogModel::exportCsv(QString pumpSerial, QString pumpFirmwareVs, QString
     return writeExport(path, pumpSerial, pumpFirmwareVs, appVs);
 }
 
-bool PumpLogModel::writeExport(const QString& path, const QString& pumpSerial, const QString& pumpFirmwareVs,
-                               const QString& appVs) const
+QByteArray PumpLogModel::exportText(const QString& pumpSerial, const QString& pumpFirmwareVs,
+                                    const QString& appVs) const
 {
-    // Written as if whole, a partial log would hide the entries it lacks.
-    if (!mLogComplete) {
-        logError(QStringLiteral("exportCsv, the log read is incomplete, nothing exported"));
-        return false;
-    }
     QString text;
     text += tr("\"Pump serial number\",") + OnOneLine(pumpSerial) + QLatin1Char('\n');
     text += tr("\"Pump software version\",") + OnOneLine(pumpFirmwareVs) + QLatin1Char('\n');
@@ -169,7 +165,18 @@ bool PumpLogModel::writeExport(const QString& path, const QString& pumpSerial, c
         const qsizetype colon = row.indexOf(QLatin1Char(':'));
         text += row.left(colon) + QLatin1Char(',') + Quoted(row.mid(colon + 1)) + QLatin1Char('\n');
     }
-    const QByteArray bytes = text.toUtf8();
+    return text.toUtf8();
+}
+
+bool PumpLogModel::writeExport(const QString& path, const QString& pumpSerial, const QString& pumpFirmwareVs,
+                               const QString& appVs) const
+{
+    // Written as if whole, a partial log would hide the entries it lacks.
+    if (!mLogComplete) {
+        logError(QStringLiteral("exportCsv, the log read is incomplete, nothing exported"));
+        return false;
+    }
+    const QByteArray bytes = exportText(pumpSerial, pumpFirmwareVs, appVs);
 
     // No text mode: every line ends in a single line feed on every platform.
     QFile file(path);
@@ -183,6 +190,39 @@ bool PumpLogModel::writeExport(const QString& path, const QString& pumpSerial, c
         return false;
     }
     file.close();
+    return true;
+}
+
+QUrl PumpLogModel::proposedExportFile(const QString& pumpSerial) const
+{
+    return QUrl::fromLocalFile(QDir::homePath() + QStringLiteral("/Downloads/")
+                               + exportFileName(pumpSerial, QDateTime::currentDateTime()));
+}
+
+bool PumpLogModel::exportTo(const QUrl& file, const QString& pumpSerial, const QString& pumpFirmwareVs,
+                            const QString& appVs) const
+{
+    if (!mLogComplete) {
+        logError(QStringLiteral("exportTo, the log read is incomplete, nothing exported"));
+        return false;
+    }
+    if (!file.isLocalFile()) {
+        logError(QStringLiteral("exportTo, not a local file: %1").arg(file.toString()));
+        return false;
+    }
+    const QString path = file.toLocalFile();
+    const QByteArray bytes = exportText(pumpSerial, pumpFirmwareVs, appVs);
+
+    // Written beside the file and renamed over it: the old file goes only for a whole new one.
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly)) {
+        logError(QStringLiteral("exportTo, can't open %1: %2").arg(path, out.errorString()));
+        return false;
+    }
+    if (out.write(bytes) != bytes.size() || !out.commit()) {
+        logError(QStringLiteral("exportTo, can't write %1: %2").arg(path, out.errorString()));
+        return false;
+    }
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <functional>
 
@@ -61,6 +62,15 @@ public:
     bool writeExport(const QString& path, const QString& pumpSerial, const QString& pumpFirmwareVs,
                      const QString& appVs) const;
 
+    // For a screen that asks for the file itself, without a nested event loop: the file
+    // proposed for the export (in the downloads folder), and the export written to the
+    // chosen file, which it replaces (the user agreed to that in the dialog). A failed
+    // write leaves the old file as it was; an incomplete log writes nothing. False on
+    // any failure, logged.
+    Q_INVOKABLE QUrl proposedExportFile(const QString& pumpSerial) const;
+    Q_INVOKABLE bool exportTo(const QUrl& file, const QString& pumpSerial, const QString& pumpFirmwareVs,
+                              const QString& appVs) const;
+
 public slots:
     // Reads the whole log; the rows change when the read ends.
     void getPumpLog();
@@ -79,6 +89,8 @@ private slots:
     void onReadIncomplete();
 
 private:
+    QByteArray exportText(const QString& pumpSerial, const QString& pumpFirmwareVs, const QString& appVs) const;
+
     QStringList mRows;
     communication::PumpLog* mPumpLog;
     SaveFileChooser mSaveFileChooser;
