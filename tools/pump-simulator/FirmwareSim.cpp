@@ -258,6 +258,10 @@ void FirmwareSim::onReset()
         off.silent = true;
         mDevice.setMisbehaviour(off);
         QTimer::singleShot(mRebootMs, this, [this] {
+            if (mVersionAfterReboot) {
+                const std::array<quint8, 3>& version = *mVersionAfterReboot;
+                mDevice.setVersion(version[0], version[1], version[2]);
+            }
             mDevice.setMisbehaviour(mBeforeReboot);
             mRebooting = false;
             emit rebootFinished();

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <array>
 #include <optional>
 
 #include "PumpDevice.h"
@@ -72,6 +73,12 @@ public:
     // Pause between two steps of the loader; 0 runs each step on the next turn of the event loop.
     void setStepMs(int milliseconds) { mStepTimer.setInterval(qMax(0, milliseconds)); }
     void setRebootMs(int milliseconds) { mRebootMs = qMax(0, milliseconds); }
+    // The software version the pump reports once it is back from a reboot after a success,
+    // as a pump that runs the new image; without it the version stays.
+    void setVersionAfterReboot(quint8 major, quint8 minor, quint8 patch)
+    {
+        mVersionAfterReboot = std::array<quint8, 3>{major, minor, patch};
+    }
 
     bool isTransferring() const { return mPhase != Phase::Idle; }
     bool isRebooting() const { return mRebooting; }
@@ -123,6 +130,7 @@ private:
     bool mRebootArmed = false; // a success waits for its reset
     bool mRebooting = false;
     Misbehaviour mBeforeReboot;
+    std::optional<std::array<quint8, 3>> mVersionAfterReboot;
 };
 
 } // namespace sim

@@ -189,6 +189,16 @@ void PumpDevice::defineBuiltIns()
         dropSubscriptions();
         setSessionActive(false);
         emit resetReceived();
+        if (mRestartMs > 0 && !mMisbehaviour.silent) {
+            // Next turn: the acknowledgement of the reset leaves first.
+            QTimer::singleShot(0, this, [this] {
+                const Misbehaviour before = mMisbehaviour;
+                Misbehaviour off = before;
+                off.silent = true;
+                setMisbehaviour(off);
+                QTimer::singleShot(mRestartMs, this, [this, before] { setMisbehaviour(before); });
+            });
+        }
         return Reply::ack();
     });
 }

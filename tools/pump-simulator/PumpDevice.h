@@ -119,6 +119,11 @@ public:
     bool sendRequest(const Address& address, quint8 operation, const QByteArray& payload);
 
     void setMisbehaviour(const Misbehaviour& misbehaviour);
+    // A reset restarts the pump: after acknowledging it, it answers nothing for this long, so
+    // the application loses the session and finds the pump again. 0 (the default): the pump
+    // keeps answering. (The firmware loader reboots the pump after a success on its own: use
+    // one or the other.)
+    void setRestartMs(int milliseconds) { mRestartMs = qMax(0, milliseconds); }
     const Misbehaviour& misbehaviour() const { return mMisbehaviour; }
 
     // Junk that the application's receiver must drop: a body that is not valid
@@ -179,6 +184,7 @@ private:
     bool mSessionActive = false;
     quint8 mProductType = kDefaultProductType;
     quint8 mVersion[3] = {1, 18, 0};
+    int mRestartMs = 0;
     quint64 mRepliesSent = 0;
     QTimer mTimeoutTimer;
     QTimer mGarbageTimer;
