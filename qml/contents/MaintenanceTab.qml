@@ -1,5 +1,119 @@
 import QtQuick
+import QtQuick.Dialogs
+import OVConstants
+import RERar
+import cpp.PumpLogModel 1.0
+import cpp.PumpSettingsController 1.0
+import cpp.PumpDetailsController 1.0
 
-// Stand-in until the tab's own page lands.
-Item {
+MaintenanceTabForm {
+    id: tabRoot
+
+    logView.model: PumpLogModel
+
+    Component.onCompleted: PumpLogModel.getPumpLog()
+    // A dialog whose owner goes (the pump went away) would stay open over the next screen.
+    Component.onDestruction: exportLogFileDialog.close()
+
+    refreshLogButton.onClicked: {
+        PumpLogModel.getPumpLog()
+        appliedSnackbar.open()
+    }
+
+    // The file is asked for without blocking: the write follows the dialog's answer, and a
+    // tab destroyed meanwhile (the pump went away) takes the dialog with it.
+    exportButton.onClicked: {
+        if (!PumpLogModel.logComplete)
+            return
+        exportLogFileDialog.selectedFile = PumpLogModel.proposedExportFile(PumpDetailsController.pumpSerial)
+        exportLogFileDialog.open()
+    }
+
+    clearLogButton.onClicked: clearLogDialog.open()
+
+    clearLogYesBtn.onClicked: {
+        clearLogDialog.close()
+        PumpLogModel.clearPumpLog()
+        appliedSnackbar.open()
+    }
+
+    clearLogNoBtn.onClicked: clearLogDialog.close()
+
+    resetButton.onClicked: {
+        resetSnackbar.open()
+        PumpSettingsController.resetPump()
+    }
+
+    onSaveSettings: (filePath) => PumpSettingsController.save(filePath)
+    onLoadSettings: (filePath) => PumpSettingsController.load(filePath)
+
+    FileDialog {
+        id: exportLogFileDialog
+        objectName: "exportLogFileDialog"
+        fileMode: FileDialog.SaveFile
+        nameFilters: [qsTr("Log files (*.log)")]
+        defaultSuffix: "log"
+        onAccepted: PumpLogModel.exportTo(exportLogFileDialog.selectedFile, PumpDetailsController.pumpSerial,
+                                          PumpDetailsController.appVersion, Qt.application.version)
+    }
+
+    // The list makes its delegates a moment after an update; the newest entry is shown then.
+    // The first move reaches an end estimated from the rows seen so far; once the last rows
+    // are laid out, the second reaches the true end (rows differ in height where they wrap).
+    Timer {
+        id: positionTimer
+        interval: 50
+        repeat: false
+        onTriggered: {
+            tabRoot.logView.forceLayout()
+            tabRoot.logView.positionViewAtEnd()
+            tabRoot.logView.forceLayout()
+            tabRoot.logView.positionViewAtEnd()
+        }
+    }
+
+    Connections {
+        target: PumpLogModel
+        function onRowsInserted() {
+            positionTimer.start()
+        }
+    }
+
+    Connections {
+        target: PumpSettingsController
+        function onConfigSaveResultReceived() {
+            saveConfigSnackBar.open()
+        }
+        function onConfigLoadResultReceived() {
+            loadConfigSnackBar.open()
+        }
+    }
+
+    Snackbar {
+        id: resetSnackbar
+        objectName: "resetSnackbar"
+        text: qsTr("Applied & Restarting")
+        iconSrc: OVIcons.tickCircle
+    }
+
+    Snackbar {
+        id: appliedSnackbar
+        objectName: "appliedSnackbar"
+        text: qsTr("Applied")
+        iconSrc: OVIcons.tickCircle
+    }
+
+    Snackbar {
+        id: loadConfigSnackBar
+        objectName: "loadConfigSnackBar"
+        text: PumpSettingsController.configLoadResult
+        iconSrc: PumpSettingsController.configLoadSuccess ? OVIcons.tickCircle : OVIcons.warningCircle
+    }
+
+    Snackbar {
+        id: saveConfigSnackBar
+        objectName: "saveConfigSnackBar"
+        text: PumpSettingsController.configSaveResult
+        iconSrc: PumpSettingsController.configSaveSuccess ? OVIcons.tickCircle : OVIcons.warningCircle
+    }
 }

@@ -27,6 +27,9 @@ Item {
 
     signal updateComplete()
 
+    // A dialog whose owner goes (the pump went away) would stay open over the next screen.
+    Component.onDestruction: bundleFileDialog.close()
+
     Popup {
         id: firmwareUpdateErrorPopup
         objectName: "firmwareUpdateErrorPopup"

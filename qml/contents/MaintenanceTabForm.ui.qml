@@ -1,0 +1,328 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import QtQuick.Window
+import OVConstants
+import RERar
+import "links.js" as Links
+
+// The Maintenance page: software note, versions and firmware, the pump log, the pump
+// configuration file and the pump reset.
+Item {
+    id: contentBox
+
+    signal saveSettings(url filePath)
+    signal loadSettings(url filePath)
+
+    property alias resetButton: resetButton
+    property alias logView: logView
+    property alias refreshLogButton: refreshLogButton
+    property alias clearLogButton: clearLogButton
+    property alias exportButton: exportButton
+    property alias clearLogDialog: clearLogDialog
+    property alias clearLogNoBtn: clearLogNoBtn
+    property alias clearLogYesBtn: clearLogYesBtn
+
+    // A dialog whose owner goes (the pump went away) would stay open over the next screen.
+    Component.onDestruction: {
+        pumpSaveSettingsFileDialog.close()
+        pumpLoadSettingsFileDialog.close()
+    }
+
+    FileDialog {
+        id: pumpSaveSettingsFileDialog
+        objectName: "pumpSaveSettingsFileDialog"
+        fileMode: FileDialog.SaveFile
+        nameFilters: [qsTr("JSON files (*.json)")]
+        defaultSuffix: "json"
+        onAccepted: contentBox.saveSettings(pumpSaveSettingsFileDialog.selectedFile)
+    }
+
+    FileDialog {
+        id: pumpLoadSettingsFileDialog
+        objectName: "pumpLoadSettingsFileDialog"
+        fileMode: FileDialog.OpenFile
+        nameFilters: [qsTr("JSON files (*.json)")]
+        onAccepted: contentBox.loadSettings(pumpLoadSettingsFileDialog.selectedFile)
+    }
+
+    ModalOverlay {
+        id: clearLogDialog
+        objectName: "clearLogDialog"
+        isDialog: true
+        iconSrc: OVIcons.warningCircle
+        iconColour: OVColours.orange
+        title: qsTr("Warning")
+
+        ColumnLayout {
+            id: clearLogColumn
+            Layout.preferredWidth: clearLogDialog.width - clearLogDialog.leftPadding - clearLogDialog.rightPadding
+            Layout.fillHeight: true
+
+            Text {
+                objectName: "clearLogMessage"
+                Layout.preferredWidth: clearLogColumn.Layout.preferredWidth
+                Layout.fillHeight: true
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                textFormat: Text.PlainText
+                text: qsTr("The log will be permanently deleted from the pump memory.")
+                font.family: OVFonts.notoSansRegular.family
+                font.weight: OVFonts.notoSansRegular.weight
+                font.styleName: OVFonts.notoSansRegular.styleName
+                font.pixelSize: OVFonts.fontPointSize
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+
+                Button {
+                    id: clearLogNoBtn
+                    objectName: "clearLogNoBtn"
+                    text: qsTr("Cancel")
+                    mainColour: OVColours.red
+                    lessRounded: true
+                    iconSource: OVIcons.close
+                }
+
+                Item {
+                    Layout.fillWidth: true
+                }
+
+                Button {
+                    id: clearLogYesBtn
+                    objectName: "clearLogYesBtn"
+                    text: qsTr("Continue")
+                    mainColour: OVColours.green
+                    lessRounded: true
+                    iconSource: OVIcons.tick
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: page
+        anchors.fill: parent
+        color: "transparent"
+
+        Rectangle {
+            id: panel
+            color: OVColours.white
+            radius: OVSpacing.smallRadius
+            anchors.fill: parent
+            anchors.topMargin: OVSpacing.margin
+            anchors.leftMargin: OVSpacing.margin
+            anchors.rightMargin: OVSpacing.margin
+            anchors.bottomMargin: maintenanceActivityBar.height
+
+            GridLayout {
+                id: maintenanceLayout
+                anchors.fill: parent
+                anchors.topMargin: OVSpacing.getVerticalProportion(OVSpacing.veryLargeMargin, contentBox.Window.height)
+                anchors.leftMargin: OVSpacing.getHorizontalProportion(OVSpacing.veryLargeMargin, contentBox.Window.width)
+                anchors.rightMargin: OVSpacing.getHorizontalProportion(OVSpacing.veryLargeMargin, contentBox.Window.width)
+                anchors.bottomMargin: OVSpacing.getVerticalProportion(OVSpacing.panelSpacing, contentBox.Window.height)
+                rows: 3
+                columns: 2
+                rowSpacing: OVSpacing.getVerticalProportion(OVSpacing.panelSpacing, contentBox.Window.height)
+                columnSpacing: OVSpacing.getHorizontalProportion(OVSpacing.panelSpacing, contentBox.Window.width)
+
+                InstructionNote {
+                    Layout.columnSpan: 2
+                    Layout.alignment: Qt.AlignTop
+                    Layout.fillWidth: true
+                    title: qsTr("Software resources")
+
+                    Text {
+                        id: instructionText
+                        objectName: "instructionText"
+
+                        // Only these words are translated; the address goes in afterwards, quoted,
+                        // so no translation decides where the link leads.
+                        readonly property string words: qsTr("Software versions of both the %1 and pump firmware are available to %2download here%3.")
+                        readonly property string address: Links.downloadPage(Qt.locale().name)
+
+                        function escaped(text) {
+                            return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+                        }
+
+                        Layout.fillWidth: true
+                        textFormat: Text.RichText
+                        wrapMode: Text.WordWrap
+                        text: "<style>a:link { color: " + String(OVColours.action) + "; }</style><p>"
+                              + escaped(words).arg(escaped(Qt.application.name))
+                                              .arg("<a href=\"" + address + "\">").arg("</a>")
+                              + "</p>"
+                        font.family: OVFonts.notoSansRegular.family
+                        font.weight: OVFonts.notoSansRegular.weight
+                        font.styleName: OVFonts.notoSansRegular.styleName
+                        font.pixelSize: OVFonts.fontSmallHeadingSize
+                        onLinkActivated: (link) => Links.openKnown(link)
+
+                        HoverHandler {
+                            cursorShape: instructionText.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.ArrowCursor
+                        }
+                    }
+                }
+
+                GradientBox {
+                    objectName: "versionsBox"
+                    title: qsTr("Versions")
+                    Layout.fillHeight: true
+                    Layout.preferredWidth: maintenanceLayout.width - logBox.width - OVSpacing.panelSpacing
+
+                    PumpFirmwareUpgrade {
+                        id: firmwareUpgrade
+                        objectName: "firmwareUpgrade"
+                        anchors.fill: parent
+                    }
+                }
+
+                GradientBox {
+                    id: logBox
+                    objectName: "logBox"
+                    title: qsTr("Pump log")
+                    Layout.rowSpan: 2
+                    Layout.fillHeight: true
+                    Layout.preferredWidth: OVSpacing.getHorizontalProportion(OVSpacing.pumpLogPanelWidth, contentBox.Window.width)
+
+                    ColumnLayout {
+                        anchors.fill: parent
+                        spacing: OVSpacing.getVerticalProportion(OVSpacing.margin, contentBox.Window.height)
+
+                        Rectangle {
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                            color: OVColours.white
+                            radius: OVSpacing.smallRadius
+                            border.width: OVSpacing.thinBorderWidth
+                            border.color: OVColours.black
+
+                            ListView {
+                                id: logView
+                                objectName: "logView"
+                                anchors.fill: parent
+                                anchors.leftMargin: OVSpacing.spacing
+                                anchors.rightMargin: OVSpacing.spacing
+                                anchors.topMargin: 2 * OVSpacing.spacing
+                                anchors.bottomMargin: 2 * OVSpacing.spacing
+                                clip: true
+                                boundsBehavior: Flickable.StopAtBounds
+
+                                delegate: Text {
+                                    required property string logEntry
+                                    width: logView.width - OVSpacing.scrollBarDefaultWidth - OVSpacing.tinyMargin
+                                    text: logEntry
+                                    // Pump text is data, never markup.
+                                    textFormat: Text.PlainText
+                                    wrapMode: Text.WordWrap
+                                    font.pixelSize: OVFonts.fontPointSize
+                                }
+
+                                ScrollBar.vertical: ScrollBar {
+                                    active: true
+                                    viewWindowHovered: logAreaMouseEvents.containsMouse
+                                }
+                            }
+
+                            // Only tells the scroll bar that the mouse is over the list.
+                            MouseArea {
+                                id: logAreaMouseEvents
+                                anchors.fill: logView
+                                hoverEnabled: true
+                                acceptedButtons: Qt.NoButton
+                            }
+                        }
+
+                        Flow {
+                            id: logBtnRow
+                            Layout.fillWidth: true
+                            spacing: OVSpacing.getHorizontalProportion(OVSpacing.componentSpacing, contentBox.Window.width)
+
+                            Button {
+                                id: refreshLogButton
+                                objectName: "refreshLogButton"
+                                text: qsTr("Refresh log")
+                                outline: true
+                                mainColour: OVColours.black
+                                lessRounded: true
+                            }
+
+                            Button {
+                                id: exportButton
+                                objectName: "exportLogButton"
+                                text: qsTr("Export log")
+                                outline: true
+                                mainColour: OVColours.black
+                                lessRounded: true
+                            }
+
+                            Button {
+                                id: clearLogButton
+                                objectName: "clearLogButton"
+                                text: qsTr("Clear log")
+                                outline: true
+                                mainColour: OVColours.black
+                                lessRounded: true
+                            }
+                        }
+                    }
+                }
+
+                GradientBox {
+                    objectName: "configurationBox"
+                    title: qsTr("Pump configuration")
+                    Layout.preferredHeight: OVSpacing.getVerticalProportion(OVSpacing.logButtonRowHeight, contentBox.Window.height)
+                    Layout.preferredWidth: maintenanceLayout.width - logBox.width - OVSpacing.panelSpacing
+
+                    RowLayout {
+                        id: configLayout
+                        anchors.top: parent.top
+                        anchors.left: parent.left
+                        spacing: OVSpacing.getHorizontalProportion(OVSpacing.componentSpacing, contentBox.Window.width)
+
+                        Button {
+                            id: saveConfigButton
+                            objectName: "saveConfigButton"
+                            text: qsTr("Save")
+                            outline: true
+                            mainColour: OVColours.black
+                            lessRounded: true
+                            onClicked: pumpSaveSettingsFileDialog.open()
+                        }
+
+                        Button {
+                            id: loadConfigButton
+                            objectName: "loadConfigButton"
+                            text: qsTr("Load")
+                            outline: true
+                            mainColour: OVColours.black
+                            lessRounded: true
+                            onClicked: pumpLoadSettingsFileDialog.open()
+                        }
+                    }
+                }
+            }
+        }
+
+        SubTabActivityBar {
+            id: maintenanceActivityBar
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+
+            Button {
+                id: resetButton
+                objectName: "resetPumpButton"
+                Layout.alignment: Qt.AlignRight
+                text: qsTr("Reset pump")
+                mainColour: OVColours.green
+                textColour: OVColours.greenContrast
+                lessRounded: true
+            }
+        }
+    }
+}

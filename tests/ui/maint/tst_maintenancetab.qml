@@ -1,0 +1,380 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import QtTest
+import OVConstants
+import contents
+import UrlRecorder 1.0
+import cpp.PumpLogModel 1.0
+import cpp.PumpSettingsController 1.0
+import cpp.PumpDetailsController 1.0
+import cpp.FirmwareUpdateController 1.0
+import "qrc:/contents/links.js" as Links
+
+Item {
+    id: root
+    width: 960
+    height: 540
+
+    Component {
+        id: tabComponent
+        MaintenanceTab {
+            anchors.fill: parent
+        }
+    }
+
+    TestCase {
+        name: "MaintenanceTab"
+        when: windowShown
+
+        function init() {
+            failOnWarning(/Binding loop/)
+            UrlRecorder.clear()
+            PumpLogModel.reset()
+            PumpSettingsController.clearCalls()
+            PumpSettingsController.report("configSaveResult", "")
+            PumpSettingsController.report("configSaveSuccess", false)
+            PumpSettingsController.report("configLoadResult", "")
+            PumpSettingsController.report("configLoadSuccess", false)
+            PumpDetailsController.report("pumpSerial", "VA24-000117")
+            PumpDetailsController.report("appVersion", Qt.application.version)
+            FirmwareUpdateController.report("updating", false)
+            FirmwareUpdateController.report("updateEnabled", false)
+        }
+        function cleanup() {
+            Window.window.width = 960
+            Window.window.height = 540
+        }
+
+        function make() {
+            var tab = createTemporaryObject(tabComponent, root)
+            verify(tab !== null)
+            waitForRendering(tab)
+            PumpLogModel.clearCalls()
+            return tab
+        }
+        function part(tab, name) {
+            var found = findChild(tab, name)
+            verify(found !== null, name)
+            return found
+        }
+        // The user's answer to an open file dialog: the file chosen and accepted, or a cancel.
+        function answer(dialog, url, accept) {
+            tryCompare(dialog, "visible", true)
+            if (accept) {
+                dialog.selectedFile = url
+                dialog.accepted()
+                dialog.close()
+            } else {
+                dialog.reject()
+            }
+            tryCompare(dialog, "visible", false)
+        }
+        function callNames(model) {
+            return model.calls.map(function (c) { return c.name })
+        }
+
+        function test_completionReadsTheLogOnce() {
+            PumpLogModel.clearCalls()
+            var tab = createTemporaryObject(tabComponent, root)
+            compare(callNames(PumpLogModel), ["getPumpLog"])
+            compare(tab.logView.model, PumpLogModel)
+        }
+
+        // Each button: the calls it makes and the confirmation it shows at once.
+        function test_buttons_data() {
+            return [
+                { tag: "Refresh log", button: "refreshLogButton", logCalls: ["getPumpLog"], settingsCalls: [],
+                  snackbar: "appliedSnackbar", text: qsTranslate("MaintenanceTab", "Applied") },
+                { tag: "Reset pump", button: "resetPumpButton", logCalls: [], settingsCalls: ["resetPump"],
+                  snackbar: "resetSnackbar", text: qsTranslate("MaintenanceTab", "Applied & Restarting") },
+                { tag: "Clear log only asks", button: "clearLogButton", logCalls: [], settingsCalls: [],
+                  snackbar: "", dialog: true }
+            ]
+        }
+        function test_buttons(data) {
+            var tab = make()
+            var button = part(tab, data.button)
+            waitForRendering(button)
+            mouseClick(button)
+            compare(callNames(PumpLogModel), data.logCalls)
+            compare(callNames(PumpSettingsController), data.settingsCalls)
+            compare(tab.clearLogDialog.visible, !!data.dialog)
+            if (data.snackbar !== "") {
+                var snackbar = part(tab, data.snackbar)
+                verify(snackbar.visible)
+                compare(snackbar.text, data.text)
+                compare(snackbar.iconSrc, OVIcons.tickCircle)
+                tryCompare(snackbar, "visible", false, 5000)
+            }
+        }
+
+        // The warning stays until one of its own buttons answers; only "Continue" clears.
+        function test_clearLogWarning_data() {
+            return [
+                { tag: "Cancel", answer: "clearLogNoBtn", cleared: false },
+                { tag: "Continue", answer: "clearLogYesBtn", cleared: true }
+            ]
+        }
+        function test_clearLogWarning(data) {
+            var tab = make()
+            var dialog = tab.clearLogDialog
+            mouseClick(tab.clearLogButton)
+            tryCompare(dialog, "opened", true)
+            compare(part(dialog.contentItem, "clearLogMessage").text,
+                    qsTranslate("MaintenanceTabForm.ui", "The log will be permanently deleted from the pump memory."))
+            compare(dialog.title, qsTranslate("MaintenanceTabForm.ui", "Warning"))
+            keyClick(Qt.Key_Escape)
+            mouseClick(root, 5, 5)
+            verify(dialog.visible)
+            compare(PumpLogModel.calls.length, 0)
+
+            mouseClick(part(dialog.contentItem, data.answer))
+            tryCompare(dialog, "visible", false)
+            compare(callNames(PumpLogModel), data.cleared ? ["clearPumpLog"] : [])
+            var applied = part(tab, "appliedSnackbar")
+            compare(applied.visible, data.cleared)
+            tryCompare(applied, "visible", false, 5000)
+        }
+
+        // Accepted files go unchanged to the controller; a cancelled dialog sends nothing.
+        function test_settingsFiles_data() {
+            return [
+                { tag: "save", dialog: "pumpSaveSettingsFileDialog", button: "saveConfigButton", accept: true,
+                  calls: ["save"], mode: FileDialog.SaveFile, suffix: "json" },
+                { tag: "save cancelled", dialog: "pumpSaveSettingsFileDialog", button: "saveConfigButton",
+                  accept: false, calls: [], mode: FileDialog.SaveFile, suffix: "json" },
+                { tag: "load", dialog: "pumpLoadSettingsFileDialog", button: "loadConfigButton", accept: true,
+                  calls: ["load"], mode: FileDialog.OpenFile, suffix: "" },
+                { tag: "load cancelled", dialog: "pumpLoadSettingsFileDialog", button: "loadConfigButton",
+                  accept: false, calls: [], mode: FileDialog.OpenFile, suffix: "" }
+            ]
+        }
+        function test_settingsFiles(data) {
+            var tab = make()
+            var dialog = findChild(tab, data.dialog)
+            verify(dialog !== null)
+            compare(dialog.fileMode, data.mode)
+            compare(dialog.defaultSuffix, data.suffix)
+            compare(dialog.nameFilters, [qsTranslate("MaintenanceTabForm.ui", "JSON files (*.json)")])
+            var button = part(tab, data.button)
+            waitForRendering(button)
+            mouseClick(button)
+            // The open dialog offers only files that exist.
+            var file = data.mode === FileDialog.SaveFile ? "file:///tmp/pump-settings.json"
+                                                         : String(Qt.resolvedUrl("CMakeLists.txt"))
+            answer(dialog, file, data.accept)
+            compare(callNames(PumpSettingsController), data.calls)
+            if (data.accept)
+                compare(String(PumpSettingsController.calls[0].args[0]), file)
+            compare(PumpLogModel.calls.length, 0)
+        }
+
+        function test_resultSnackbars_data() {
+            return [
+                { tag: "saved", which: "Save", text: "Success", success: true, icon: OVIcons.tickCircle },
+                { tag: "save failed", which: "Save", text: "Could not open file", success: false, icon: OVIcons.warningCircle },
+                { tag: "loaded", which: "Load", text: "Success. Rebooting pump...", success: true, icon: OVIcons.tickCircle },
+                { tag: "bad file", which: "Load", text: "Invalid file format", success: false, icon: OVIcons.warningCircle }
+            ]
+        }
+        function test_resultSnackbars(data) {
+            var tab = make()
+            var snackbar = part(tab, data.which === "Save" ? "saveConfigSnackBar" : "loadConfigSnackBar")
+            var other = part(tab, data.which === "Save" ? "loadConfigSnackBar" : "saveConfigSnackBar")
+            PumpSettingsController.report("config" + data.which + "Result", data.text)
+            PumpSettingsController.report("config" + data.which + "Success", data.success)
+            verify(snackbar.visible)
+            verify(!other.visible)
+            compare(snackbar.text, data.text)
+            compare(snackbar.iconSrc, data.icon)
+            tryCompare(snackbar, "visible", false, 5000)
+        }
+
+        // The export asks for its file without blocking; the write follows the answer.
+        function test_export_data() {
+            return [
+                { tag: "accepted", complete: true, accept: true, opened: true },
+                { tag: "cancelled", complete: true, accept: false, opened: true },
+                { tag: "incomplete log: not asked", complete: false, accept: false, opened: false }
+            ]
+        }
+        function test_export(data) {
+            var tab = make()
+            PumpLogModel.logComplete = data.complete
+            PumpDetailsController.report("appVersion", "1.4.2")
+            var dialog = findChild(tab, "exportLogFileDialog")
+            verify(dialog !== null)
+            compare(dialog.fileMode, FileDialog.SaveFile)
+            compare(dialog.defaultSuffix, "log")
+            mouseClick(tab.exportButton)
+            compare(dialog.visible, data.opened)
+            if (data.opened) {
+                // The model's proposed file stands in the dialog; accepted as it is, it is the file.
+                compare(String(dialog.selectedFile), "file:///home/user/Downloads/VA24-000117_261214_120000.log")
+                if (data.accept)
+                    dialog.accept()
+                else
+                    dialog.reject()
+                tryCompare(dialog, "visible", false)
+            }
+            var exports = PumpLogModel.callsOf("exportTo")
+            compare(exports.length, data.accept ? 1 : 0)
+            if (data.accept)
+                compare(exports[0].args, ["file:///home/user/Downloads/VA24-000117_261214_120000.log", "VA24-000117",
+                                          "1.4.2", Qt.application.version])
+            compare(PumpLogModel.callsOf("exportCsv").length, 0)
+        }
+
+        // The pump goes away while a file dialog is open: the main screen, and the tab with it,
+        // are destroyed; the dialog goes too, nothing is sent, and the next tab works.
+        function test_dialogOpenWhenTheTabGoes_data() {
+            return [
+                { tag: "export", button: "exportLogButton", dialog: "exportLogFileDialog" },
+                { tag: "save settings", button: "saveConfigButton", dialog: "pumpSaveSettingsFileDialog" },
+                { tag: "load settings", button: "loadConfigButton", dialog: "pumpLoadSettingsFileDialog" },
+                { tag: "firmware bundle", button: "browseButton", dialog: "" }
+            ]
+        }
+        function test_dialogOpenWhenTheTabGoes(data) {
+            FirmwareUpdateController.clearCalls()
+            var tab = tabComponent.createObject(root)
+            waitForRendering(tab)
+            var dialog = data.dialog !== "" ? findChild(tab, data.dialog) : findChild(tab, "firmwareUpgrade").bundleFileDialog
+            mouseClick(part(tab, data.button))
+            tryCompare(dialog, "visible", true)
+            TestRig.clearQmlWarnings()
+            tab.destroy()
+            tryVerify(function () { return findChild(root, "logView") === null })
+            wait(50)
+            // Nothing of the dialog is left over the next screen.
+            var overlay = root.Window.window.contentItem.Overlay.overlay
+            tryVerify(function () {
+                for (var i = 0; i < overlay.children.length; ++i) {
+                    if (overlay.children[i].visible)
+                        return false
+                }
+                return true
+            }, 2000, "a popup stays in the window")
+            compare(PumpLogModel.callsOf("exportTo").length, 0)
+            compare(PumpSettingsController.calls.length, 0)
+            compare(FirmwareUpdateController.callsOf("loadBundle").length, 0)
+            compare(TestRig.qmlWarnings, [])
+
+            var next = make()
+            var nextDialog = data.dialog !== "" ? findChild(next, data.dialog) : findChild(next, "firmwareUpgrade").bundleFileDialog
+            mouseClick(part(next, data.button))
+            tryCompare(nextDialog, "visible", true)
+            nextDialog.reject()
+            tryCompare(nextDialog, "visible", false)
+        }
+
+        // Pump text is shown as it came, never as markup; the newest entry comes into view.
+        function test_logRows() {
+            var tab = make()
+            var entries = []
+            for (var i = 0; i < 60; ++i)
+                entries.push(i + "h 0m 0s 0ms: entry " + i)
+            entries.push("1h 0m 0s 0ms: <b>bold</b> <a href=\"file:///etc/passwd\">x</a> and a long entry that wraps onto a second line")
+            PumpLogModel.setLog(entries)
+            var view = tab.logView
+            tryCompare(view, "count", entries.length)
+            // The whole newest entry is in view, also when the rows differ in height.
+            var last = null
+            tryVerify(function () {
+                last = view.itemAtIndex(entries.length - 1)
+                if (last === null)
+                    return false
+                var bottom = last.mapToItem(view, 0, last.height).y
+                return bottom <= view.height + 0.5 && bottom > view.height - 2
+            }, 2000)
+            compare(last.textFormat, Text.PlainText)
+            compare(last.text, entries[entries.length - 1])
+
+            // An empty log leaves an empty list.
+            PumpLogModel.setLog([])
+            tryCompare(view, "count", 0)
+        }
+
+        // The address is ours, quoted, in the locale's language; only the words are translated.
+        function test_downloadLink() {
+            var tab = make()
+            var text = part(tab, "instructionText")
+            var language = TestRig.localeName.substring(0, 2)
+            var address = "https://www.orvane.com/" + language + "/literature/other-resources/software-and-devices/"
+            verify(text.text.indexOf("<a href=\"" + address + "\">") >= 0, text.text)
+            compare(text.textFormat, Text.RichText)
+            verify(text.words.indexOf("href") < 0)
+            verify(text.words.indexOf("%2") >= 0 && text.words.indexOf("%3") > text.words.indexOf("%2"))
+            verify(text.text.indexOf(String(OVColours.action)) >= 0)
+
+            // Click on the link: the page opens through the allow-list.
+            waitForRendering(text)
+            var point = null
+            for (var y = 2; y < text.height && point === null; y += 3) {
+                for (var x = 2; x < text.width; x += 4) {
+                    if (text.linkAt(x, y) !== "") {
+                        point = { x: x, y: y }
+                        break
+                    }
+                }
+            }
+            verify(point !== null, "the link is drawn")
+            mouseClick(text, point.x, point.y)
+            compare(UrlRecorder.opened, [address])
+        }
+
+        function test_downloadPageLanguage_data() {
+            return [
+                { tag: "de_DE", name: "de_DE", language: "de" },
+                { tag: "es_419", name: "es_419", language: "es" },
+                { tag: "pt_BR", name: "pt_BR", language: "pt" },
+                { tag: "C", name: "C", language: "en" },
+                { tag: "empty", name: "", language: "en" }
+            ]
+        }
+        function test_downloadPageLanguage(data) {
+            var page = Links.downloadPage(data.name)
+            compare(page, "https://www.orvane.com/" + data.language + "/literature/other-resources/software-and-devices/")
+            verify(Links.isKnown(page))
+        }
+
+        function gallery(tab, name) {
+            waitForRendering(tab)
+            TestRig.saveImage(grabImage(root), name)
+        }
+
+        function test_gallery_data() {
+            return [
+                { tag: "960x540", width: 960, height: 540 },
+                { tag: "1920x1080", width: 1920, height: 1080 }
+            ]
+        }
+        function test_gallery(data) {
+            Window.window.width = data.width
+            Window.window.height = data.height
+            root.width = data.width
+            root.height = data.height
+            var tab = make()
+            var entries = []
+            for (var i = 0; i < 30; ++i)
+                entries.push("0h " + i + "m 12s 250ms: Motor started, speed " + (i * 10) + " RPM")
+            PumpLogModel.setLog(entries)
+            tryCompare(tab.logView, "count", entries.length)
+            wait(100)
+            gallery(tab, "maintenance-" + data.tag)
+
+            FirmwareUpdateController.report("updateEnabled", true)
+            PumpDetailsController.report("appVersion", "1.17.2")
+            gallery(tab, "maintenance-bundle-mismatch-" + data.tag)
+
+            mouseClick(tab.clearLogButton)
+            tryCompare(tab.clearLogDialog, "opened", true)
+            gallery(tab, "maintenance-clear-warning-" + data.tag)
+            mouseClick(tab.clearLogNoBtn)
+            tryCompare(tab.clearLogDialog, "visible", false)
+            root.width = 960
+            root.height = 540
+        }
+    }
+}

@@ -1,0 +1,50 @@
+// Hand-written stand-in of the pump log model: the rows as the pump reported them
+// (setLog replaces them whole, as the real model does), the log's completeness, and the
+// invokable methods, logged.
+pragma Singleton
+import QtQuick
+
+ListModel {
+    id: standIn
+
+    property var calls: []
+    property bool logComplete: true
+    // What exportTo answers.
+    property bool exportResult: true
+
+    function log(name, args) {
+        var all = calls.slice()
+        all.push({ name: name, args: args })
+        calls = all
+    }
+    function callsOf(name) { return calls.filter(function (c) { return c.name === name }) }
+    function clearCalls() { calls = [] }
+
+    function getPumpLog() { log("getPumpLog", []) }
+    function clearPumpLog() { log("clearPumpLog", []) }
+    function exportCsv(pumpSerial, pumpFirmwareVs, appVs) {
+        log("exportCsv", [pumpSerial, pumpFirmwareVs, appVs])
+        return false
+    }
+    function proposedExportFile(pumpSerial) {
+        log("proposedExportFile", [pumpSerial])
+        return "file:///home/user/Downloads/" + pumpSerial + "_261214_120000.log"
+    }
+    function exportTo(file, pumpSerial, pumpFirmwareVs, appVs) {
+        log("exportTo", [String(file), pumpSerial, pumpFirmwareVs, appVs])
+        return exportResult
+    }
+
+    // The pump's answer to a read: the rows go, then the new ones come in one insertion.
+    function setLog(entries) {
+        clear()
+        if (entries.length > 0)
+            append(entries.map(function (e) { return { logEntry: String(e) } }))
+    }
+    function reset() {
+        clear()
+        logComplete = true
+        exportResult = true
+        clearCalls()
+    }
+}
