@@ -1,0 +1,550 @@
+// The Maintenance tab end to end: the pump log (read, export, clear), the settings file
+// saved and loaded back, the pump reset and the firmware update, against the simulated
+// pump, checked on the wire and on screen. File dialogs are answered through their QML
+// objects, as the user's choice arrives.
+
+#include <QtTest>
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <QTemporaryDir>
+
+#include "BundleWriter.h"
+#include "Bytes.h"
+#include "Controller/Models/Log/PumpLogModel.h"
+#include "FirmwareSim.h"
+#include "PumpProfiles.h"
+#include "PumpSim.h"
+#include "UiFlow.h"
+
+namespace {
+
+constexpr quint8 kDeviceObject = 1;  // instance 1: reset; instance 3: the firmware loader
+constexpr quint8 kLoggerObject = 7;  // instance 1
+constexpr quint8 kFirmwareInstance = 3;
+constexpr quint8 kStartOperation = 11; // starts a firmware transfer
+constexpr int kRestartMs = 2000;      // a reset pump is silent this long
+
+QString translated(const char* context, const char* text)
+{
+    return QCoreApplication::translate(context, text);
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+bool writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// "2/1 att=2 [03]": a request as a line.
+QString line(const sim::Request& request)
+{
+    return QStringLiteral("%1/%2 att=%3 [%4]")
+        .arg(request.object)
+        .arg(request.instance)
+        .arg(request.attribute)
+        .arg(QString::fromLatin1(request.payload.toHex(' ')));
+}
+
+// The settings Sets the pump received (the session's own start and stop left out).
+QStringList setsReceived(const UiFlow& flow)
+{
+    QStringList sets;
+    for (const sim::Request& request : flow.received()) {
+        if (request.operation == UiFlow::kSet && request.object != UiFlow::kSessionObject) {
+            sets << line(request);
+        }
+    }
+    return sets;
+}
+
+// Shows the third tab as the user does. A click that lands while the new main screen still
+// settles may be lost on a loaded machine: the user clicks again.
+bool openMaintenanceTab(UiFlow& flow)
+{
+    auto* tabs = qobject_cast<QQuickItem*>(flow.object(QStringLiteral("mainTabs")));
+    if (tabs == nullptr) {
+        return false;
+    }
+    for (int attempt = 0; attempt < 3 && tabs->property("activeIndex").toInt() != 2; ++attempt) {
+        flow.clickAt(tabs, QPointF(tabs->width() * 5 / 6, 16));
+        if (QTest::qWaitFor([&] { return tabs->property("activeIndex").toInt() == 2; }, 1500)) {
+            break;
+        }
+    }
+    const bool log = tabs->property("activeIndex").toInt() == 2 && flow.waitForVisible(QStringLiteral("logView"));
+    if (!log) {
+        flow.shot(QStringLiteral("no-maintenance-tab"));
+    }
+    return log;
+}
+
+// The user's answer to an open file dialog: the file chosen and accepted (the dialog's
+// selection and its accepted signal, as its own accept gives them), or a cancel.
+bool answerDialog(QObject* dialog, const QString& path, bool accept = true)
+{
+    if (dialog == nullptr || !QTest::qWaitFor([&] { return dialog->property("visible").toBool(); }, UiFlow::kStepMs)) {
+        return false;
+    }
+    if (accept) {
+        dialog->setProperty("selectedFile", QUrl::fromLocalFile(path));
+        if (dialog->property("selectedFile").toUrl() != QUrl::fromLocalFile(path)
+            || !QMetaObject::invokeMethod(dialog, "accepted") || !QMetaObject::invokeMethod(dialog, "close")) {
+            return false;
+        }
+    } else if (!QMetaObject::invokeMethod(dialog, "reject")) {
+        return false;
+    }
+    return QTest::qWaitFor([&] { return !dialog->property("visible").toBool(); }, UiFlow::kStepMs);
+}
+
+bool snackbarShows(UiFlow& flow, const QString& name, const QString& text)
+{
+    QObject* snackbar = flow.object(name);
+    const bool shown = snackbar != nullptr
+        && QTest::qWaitFor([&] { return snackbar->property("opened").toBool(); }, UiFlow::kStepMs);
+    if (!shown || snackbar->property("text").toString() != text) {
+        qWarning("%s: \"%s\"", qPrintable(name),
+                 snackbar != nullptr ? qPrintable(snackbar->property("text").toString()) : "missing");
+        return false;
+    }
+    return true;
+}
+
+// A snackbar holds the window (it is modal) until it closes itself; the user waits for it.
+bool snackbarGone(UiFlow& flow, const QString& name)
+{
+    QObject* snackbar = flow.object(name);
+    return snackbar != nullptr
+        && QTest::qWaitFor([&] { return !snackbar->property("visible").toBool(); }, UiFlow::kStepMs);
+}
+
+// The file the export writes for the pump's log, from what the simulator holds.
+QByteArray expectedExport(const QStringList& entries, const QString& serial, const QString& pumpVersion)
+{
+    QByteArray text = "\"Pump serial number\"," + serial.toUtf8() + "\n\"Pump software version\","
+        + pumpVersion.toUtf8() + "\n\"App software version\",1.18.0\n";
+    for (const QString& entry : entries) {
+        const qsizetype colon = entry.indexOf(QLatin1Char(':'));
+        QString time = models::log::PumpLogModel::formatLogTime(entry.left(colon));
+        time.chop(2); // ": "
+        // The row's own blank after the time, then the entry's text as the pump sent it.
+        QString words = QLatin1Char(' ') + entry.mid(colon + 1);
+        words.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+        text += time.toUtf8() + ",\"" + words.toUtf8() + "\"\n";
+    }
+    return text;
+}
+
+// Records every value a progress bar shows.
+class ValueRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<int> values;
+public slots:
+    void record() { values.append(qRound(sender()->property("value").toReal())); }
+};
+
+} // namespace
+
+class TestE2eMaintenance : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pumpLogRefreshExportClear();
+    void exportDialogOpenAtDisconnect();
+    void settingsSavedAndLoadedBack();
+    void badSettingsFileSendsNothing();
+    void resetPump();
+    void firmwareUpdate();
+    void refusedBundles();
+    void transferFailingAfter99();
+
+private:
+    QTemporaryDir mDir;
+};
+
+void TestE2eMaintenance::pumpLogRefreshExportClear()
+{
+    UiFlow flow;
+    const sim::PumpProfile profile = sim::PumpProfile::analoguePump();
+    QVERIFY(profile.eventLog.size() > 3);
+    QVERIFY(flow.start());
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen());
+    QVERIFY(openMaintenanceTab(flow));
+
+    // The tab read the whole log when it was made.
+    QQuickItem* view = flow.item(QStringLiteral("logView"));
+    QTRY_COMPARE_WITH_TIMEOUT(view->property("count").toInt(), int(profile.eventLog.size()), 10000);
+    QVERIFY(flow.countReceived(kLoggerObject, 1, 1, UiFlow::kGet) > 0);
+    // The newest entry comes into view.
+    QTRY_VERIFY(view->property("atYEnd").toBool());
+    flow.shot(QStringLiteral("log-read"));
+
+    // Refresh reads again, confirmed at once.
+    flow.clearReceived();
+    flow.pump().device().profile()->appendLogEntry(QStringLiteral("7200000: Refreshed entry"));
+    QVERIFY(flow.click(QStringLiteral("refreshLogButton")));
+    QVERIFY(snackbarShows(flow, QStringLiteral("appliedSnackbar"), translated("MaintenanceTab", "Applied")));
+    QVERIFY(flow.waitForRequest(kLoggerObject, 1, 1, UiFlow::kGet));
+    QTRY_COMPARE_WITH_TIMEOUT(view->property("count").toInt(), int(profile.eventLog.size()) + 1, 10000);
+    flow.shot(QStringLiteral("log-refreshed"));
+    QVERIFY(snackbarGone(flow, QStringLiteral("appliedSnackbar")));
+
+    // Export into a file that exists: the user agreed to replace it, so it is replaced.
+    const QString exportPath = mDir.filePath(QStringLiteral("pump log.log"));
+    QVERIFY(writeAll(exportPath, QByteArray("an older export\n").repeated(200)));
+    QObject* exportDialog = flow.object(QStringLiteral("exportLogFileDialog"));
+    QVERIFY(exportDialog != nullptr);
+    QVERIFY(flow.click(QStringLiteral("exportLogButton")));
+    QTRY_VERIFY(exportDialog->property("visible").toBool());
+    QVERIFY(exportDialog->property("selectedFile").toUrl().toLocalFile().endsWith(QStringLiteral(".log")));
+    flow.shot(QStringLiteral("export-dialog"));
+    QVERIFY(answerDialog(exportDialog, exportPath));
+    const QStringList held = flow.pump().device().profile()->profile().eventLog;
+    QTRY_COMPARE(readAll(exportPath),
+                 expectedExport(held, QString::fromUtf8(profile.serialNumber), QStringLiteral("1.18.0")));
+
+    // Clear: "Cancel" sends nothing, "Continue" clears the pump's log.
+    flow.clearReceived();
+    QVERIFY(flow.click(QStringLiteral("clearLogButton")));
+    QObject* warning = flow.object(QStringLiteral("clearLogDialog"));
+    QTRY_VERIFY(warning->property("opened").toBool());
+    flow.shot(QStringLiteral("clear-warning"));
+    QVERIFY(flow.click(QStringLiteral("clearLogNoBtn")));
+    QTRY_VERIFY(!warning->property("visible").toBool());
+    QTest::qWait(300);
+    QCOMPARE(flow.countReceived(kLoggerObject, 1, 0, UiFlow::kReset), 0);
+    QCOMPARE(view->property("count").toInt(), int(held.size()));
+
+    QVERIFY(flow.click(QStringLiteral("clearLogButton")));
+    QTRY_VERIFY(warning->property("opened").toBool());
+    QVERIFY(flow.click(QStringLiteral("clearLogYesBtn")));
+    QVERIFY(snackbarShows(flow, QStringLiteral("appliedSnackbar"), translated("MaintenanceTab", "Applied")));
+    QVERIFY(flow.waitForRequest(kLoggerObject, 1, 0, UiFlow::kReset));
+    QCOMPARE(flow.countReceived(kLoggerObject, 1, 0, UiFlow::kReset), 1);
+    // The pump's log is empty; a read of it gives its one empty first entry at most.
+    QTRY_VERIFY(flow.pump().device().profile()->profile().eventLog.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(view->property("count").toInt() <= 1, 10000);
+    flow.shot(QStringLiteral("log-cleared"));
+    QVERIFY(flow.resize(QSize(1920, 1080)));
+    flow.shot(QStringLiteral("log-cleared-large"));
+}
+
+void TestE2eMaintenance::exportDialogOpenAtDisconnect()
+{
+    UiFlow flow;
+    QVERIFY(flow.start());
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen());
+    QVERIFY(openMaintenanceTab(flow));
+    QQuickItem* view = flow.item(QStringLiteral("logView"));
+    QTRY_VERIFY_WITH_TIMEOUT(view->property("count").toInt() > 0, 10000);
+
+    QPointer<QObject> dialog = flow.object(QStringLiteral("exportLogFileDialog"));
+    QPointer<QQuickItem> screen = flow.item(QStringLiteral("mainScreen"));
+    QVERIFY(flow.click(QStringLiteral("exportLogButton")));
+    QTRY_VERIFY(dialog->property("visible").toBool());
+
+    // The pump goes while the user is choosing: the screen and its dialog go with it.
+    flow.unplug();
+    QTRY_VERIFY_WITH_TIMEOUT(screen.isNull(), 10000);
+    QTRY_VERIFY(dialog.isNull());
+    QVERIFY(flow.waitForConnecting());
+    flow.shot(QStringLiteral("unplugged-while-asking"));
+
+    // Back again, a new tab exports normally.
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen());
+    QVERIFY(openMaintenanceTab(flow));
+    view = flow.item(QStringLiteral("logView"));
+    QTRY_VERIFY_WITH_TIMEOUT(view->property("count").toInt() > 0, 10000);
+    const QString path = mDir.filePath(QStringLiteral("after.log"));
+    QVERIFY(flow.click(QStringLiteral("exportLogButton")));
+    QVERIFY(answerDialog(flow.object(QStringLiteral("exportLogFileDialog")), path));
+    QTRY_VERIFY(readAll(path).startsWith("\"Pump serial number\""));
+    flow.shot(QStringLiteral("exported-after-reconnection"));
+}
+
+void TestE2eMaintenance::settingsSavedAndLoadedBack()
+{
+    UiFlow flow;
+    flow.pump().device().setRestartMs(kRestartMs);
+    QVERIFY(flow.start());
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen());
+    QVERIFY(openMaintenanceTab(flow));
+
+    // Save: the pump's settings in the file, and its success.
+    const QString path = mDir.filePath(QStringLiteral("pump settings.json"));
+    QVERIFY(flow.click(QStringLiteral("saveConfigButton")));
+    QVERIFY(answerDialog(flow.object(QStringLiteral("pumpSaveSettingsFileDialog")), path));
+    QVERIFY(snackbarShows(flow, QStringLiteral("saveConfigSnackBar"), QStringLiteral("Success")));
+    flow.shot(QStringLiteral("saved"));
+    const QJsonObject saved = QJsonDocument::fromJson(readAll(path)).object();
+    QVERIFY(saved.contains(QStringLiteral("oemPump")));
+    QVERIFY(saved.contains(QStringLiteral("analog")));
+    QVERIFY2(setsReceived(flow).isEmpty(), qPrintable(setsReceived(flow).join(QStringLiteral("; "))));
+    QVERIFY(snackbarGone(flow, QStringLiteral("saveConfigSnackBar")));
+
+    // Load it back: every setting is sent once, in order, then the pump is reset.
+    QPointer<QQuickItem> screen = flow.item(QStringLiteral("mainScreen"));
+    flow.clearReceived();
+    QVERIFY(flow.click(QStringLiteral("loadConfigButton")));
+    QVERIFY(answerDialog(flow.object(QStringLiteral("pumpLoadSettingsFileDialog")), path));
+    QVERIFY(snackbarShows(flow, QStringLiteral("loadConfigSnackBar"), QStringLiteral("Success. Rebooting pump...")));
+    flow.shot(QStringLiteral("loaded"));
+    // Control input (current), enable-line speed, voltage, current and frequency ranges,
+    // current and voltage sample counts, acceleration, deceleration, prime speed.
+    const QStringList sets{
+        "2/1 att=2 [03]",
+        "5/1 att=9 [e8 03 00 00]",
+        "5/1 att=5 [00 00 00 00 98 08 00 00 00 00 00 00 10 27 00 00 00 00 00 00]",
+        "5/1 att=1 [00 00 00 00 98 08 00 00 a0 0f 00 00 20 4e 00 00 00 00 00 00]",
+        "5/1 att=12 [00 00 00 00 98 08 00 00 00 00 00 00 e8 03 00 00 00 00 00 00]",
+        "4/4 att=1 [10 00 00 00]",
+        "4/4 att=3 [10 00 00 00]",
+        "3/1 att=5 [00 00 fa 43]",
+        "3/1 att=6 [00 00 fa 43]",
+        "2/2 att=3 [d0 07 00 00]",
+    };
+    QVERIFY(flow.waitForRequest(kDeviceObject, 1, 0, UiFlow::kReset, 10000));
+    QCOMPARE(setsReceived(flow), sets);
+    QCOMPARE(flow.countReceived(kDeviceObject, 1, 0, UiFlow::kReset), 1);
+
+    // The pump restarts: the session ends and a new main screen follows.
+    QVERIFY(flow.waitForConnecting(10000));
+    QVERIFY(screen.isNull());
+    QVERIFY(flow.waitForMainScreen());
+    flow.shot(QStringLiteral("reconnected"));
+    QCOMPARE(setsReceived(flow), sets);
+    QVERIFY(flow.resize(QSize(1920, 1080)));
+    flow.shot(QStringLiteral("reconnected-large"));
+}
+
+void TestE2eMaintenance::badSettingsFileSendsNothing()
+{
+    UiFlow flow;
+    QVERIFY(flow.start());
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen());
+    QVERIFY(openMaintenanceTab(flow));
+
+    const QString path = mDir.filePath(QStringLiteral("broken.json"));
+    QVERIFY(writeAll(path, QByteArray("{ \"oemPump\": { \"acceleration\": ")));
+    flow.clearReceived();
+    QVERIFY(flow.click(QStringLiteral("loadConfigButton")));
+    QVERIFY(answerDialog(flow.object(QStringLiteral("pumpLoadSettingsFileDialog")), path));
+    QVERIFY(snackbarShows(flow, QStringLiteral("loadConfigSnackBar"), QStringLiteral("Invalid file format")));
+    QCOMPARE(flow.object(QStringLiteral("loadConfigSnackBar"))->property("iconSrc").toString(),
+             QStringLiteral(":icons/icon-warning-triangle.svg"));
+    flow.shot(QStringLiteral("invalid-file"));
+    QVERIFY(snackbarGone(flow, QStringLiteral("loadConfigSnackBar")));
+    QCOMPARE(setsReceived(flow), QStringList());
+    QCOMPARE(flow.countReceived(kDeviceObject, 1, 0, UiFlow::kReset), 0);
+    QVERIFY(flow.pump().device().sessionActive());
+
+    // A cancelled dialog sends nothing either.
+    QVERIFY(flow.click(QStringLiteral("loadConfigButton")));
+    QVERIFY(answerDialog(flow.object(QStringLiteral("pumpLoadSettingsFileDialog")), path, false));
+    QTest::qWait(300);
+    QCOMPARE(setsReceived(flow), QStringList());
+    QVERIFY(flow.resize(QSize(1920, 1080)));
+    flow.shot(QStringLiteral("invalid-file-large"));
+}
+
+void TestE2eMaintenance::resetPump()
+{
+    UiFlow flow;
+    flow.pump().device().setRestartMs(kRestartMs);
+    QVERIFY(flow.start());
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen());
+    QVERIFY(openMaintenanceTab(flow));
+    QPointer<QQuickItem> screen = flow.item(QStringLiteral("mainScreen"));
+
+    flow.clearReceived();
+    QVERIFY(flow.click(QStringLiteral("resetPumpButton")));
+    QVERIFY(snackbarShows(flow, QStringLiteral("resetSnackbar"), translated("MaintenanceTab", "Applied & Restarting")));
+    flow.shot(QStringLiteral("resetting"));
+    QVERIFY(flow.waitForRequest(kDeviceObject, 1, 0, UiFlow::kReset));
+    QVERIFY(flow.waitForConnecting(10000));
+    QVERIFY(screen.isNull());
+    flow.shot(QStringLiteral("connecting"));
+    QVERIFY(flow.waitForMainScreen());
+    QCOMPARE(flow.countReceived(kDeviceObject, 1, 0, UiFlow::kReset), 1);
+    QCOMPARE(setsReceived(flow), QStringList());
+    flow.shot(QStringLiteral("new-main-screen"));
+    QVERIFY(flow.resize(QSize(1920, 1080)));
+    flow.shot(QStringLiteral("new-main-screen-large"));
+}
+
+void TestE2eMaintenance::firmwareUpdate()
+{
+    UiFlow flow;
+    // An older pump: the main screen opens on this tab with the mismatch banner.
+    flow.pump().device().setVersion(1, 17, 2);
+    sim::FirmwareSim* loader = sim::FirmwareSim::of(flow.pump().device());
+    QVERIFY(loader != nullptr);
+    loader->setVersionAfterReboot(1, 18, 0);
+    loader->setRebootMs(1500);
+    const QString bundle = mDir.filePath(QStringLiteral("pump firmware.bundle"));
+    QString error;
+    QVERIFY2(bundlegen::writeZip(bundle, bundlegen::simulatorBundle(), &error), qPrintable(error));
+
+    QVERIFY(flow.start());
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen());
+    QObject* tabs = flow.object(QStringLiteral("mainTabs"));
+    QTRY_COMPARE(tabs->property("activeIndex").toInt(), 2);
+    QVERIFY(flow.waitForVisible(QStringLiteral("firmwareUpdateWarningNotice")));
+    QVERIFY(flow.waitForVisible(QStringLiteral("browseButton")));
+    QVERIFY(flow.visibleItem(QStringLiteral("applyFirmwareButton")) == nullptr);
+    flow.shot(QStringLiteral("mismatch"));
+
+    // Browse: the chosen bundle is named and can be applied.
+    QObject* panel = flow.object(QStringLiteral("firmwareUpgrade"));
+    QVERIFY(flow.click(QStringLiteral("browseButton")));
+    QVERIFY(answerDialog(panel->property("bundleFileDialog").value<QObject*>(), bundle));
+    QVERIFY(flow.waitForText(QStringLiteral("fileBundleNameText"), QStringLiteral("pump firmware")));
+    QVERIFY(flow.waitForVisible(QStringLiteral("applyFirmwareButton")));
+    flow.shot(QStringLiteral("bundle-chosen"));
+
+    QObject* snackbar = flow.object(QStringLiteral("firmwareSnackbar"));
+    QSignalSpy confirmations(snackbar, SIGNAL(aboutToShow()));
+    ValueRecorder progress;
+    QObject* bar = flow.object(QStringLiteral("updateProgress"));
+    QVERIFY(connect(bar, SIGNAL(valueChanged()), &progress, SLOT(record())));
+    flow.clearReceived();
+    QVERIFY(flow.click(QStringLiteral("applyFirmwareButton")));
+    QVERIFY(flow.waitForRequest(kDeviceObject, kFirmwareInstance, 0, kStartOperation));
+    QVERIFY(flow.waitForVisible(QStringLiteral("updateProgress")));
+    QTRY_VERIFY(!progress.values.isEmpty() && progress.values.constLast() > 10);
+    flow.shot(QStringLiteral("updating"));
+    QCOMPARE(confirmations.size(), 0);
+
+    // Success only when the pump says so; then it reboots and comes back with the new version.
+    QTRY_COMPARE_WITH_TIMEOUT(confirmations.size(), 1, 20000);
+    QCOMPARE(snackbar->property("text").toString(), translated("PumpFirmwareUpgrade", "Firmware Updated"));
+    flow.shot(QStringLiteral("updated"));
+    QCOMPARE(loader->received(), bundlegen::imageBytes(bundlegen::simulatorDevices().constFirst(), 0, 64 * 1024));
+    QVERIFY(flow.waitForRequest(kDeviceObject, 1, 0, UiFlow::kReset));
+    QVERIFY(flow.waitForConnecting(10000));
+    QVERIFY(flow.waitForMainScreen(20000));
+    QTRY_COMPARE(flow.object(QStringLiteral("pumpVersionRow"))->property("secondaryText").toString(),
+                 translated("PumpFirmwareUpgrade", "V%1").arg(QStringLiteral("1.18.0")));
+    QVERIFY(openMaintenanceTab(flow));
+    QTRY_VERIFY(!flow.item(QStringLiteral("firmwareUpdateWarningNotice"))->isVisible());
+    QVERIFY(flow.visibleItem(QStringLiteral("applyFirmwareButton")) == nullptr);
+    flow.shot(QStringLiteral("new-version"));
+    QVERIFY(flow.resize(QSize(1920, 1080)));
+    flow.shot(QStringLiteral("new-version-large"));
+}
+
+void TestE2eMaintenance::refusedBundles()
+{
+    UiFlow flow;
+    const QString invalid = mDir.filePath(QStringLiteral("broken.bundle"));
+    QString error;
+    QVERIFY2(bundlegen::writeZip(invalid, *bundlegen::variant(QStringLiteral("bad-json")), &error), qPrintable(error));
+    // A sound bundle for another pump only.
+    const QString network = bundlegen::simulatorDevices().constLast();
+    const QString foreign = mDir.filePath(QStringLiteral("other pump.bundle"));
+    bundlegen::ZipEntry descriptor;
+    descriptor.name = "bundle.json";
+    descriptor.data = bundlegen::descriptor({bundlegen::ImageRef{network, 0, QStringLiteral("0x08000000"),
+                                                                 QStringLiteral("0x08004000"), QStringLiteral("other.bin")}});
+    bundlegen::ZipEntry image;
+    image.name = "other.bin";
+    image.data = bundlegen::imageBytes(network, 0, 4096);
+    const QList<bundlegen::ZipEntry> foreignEntries{descriptor, image};
+    QVERIFY2(bundlegen::writeZip(foreign, foreignEntries, &error), qPrintable(error));
+
+    QVERIFY(flow.start());
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen());
+    QVERIFY(openMaintenanceTab(flow));
+    QObject* panel = flow.object(QStringLiteral("firmwareUpgrade"));
+    QObject* popup = flow.object(QStringLiteral("firmwareUpdateErrorPopup"));
+    QVERIFY(popup != nullptr);
+
+    struct Row {
+        QString file;
+        const char* message;
+        const char* shot;
+    };
+    const Row rows[] = {
+        {invalid, "The selected firmware bundle is invalid.", "invalid-bundle"},
+        {foreign, "The selected firmware file does not contain any firmware for this pump model.", "no-image"},
+    };
+    flow.clearReceived();
+    for (const Row& row : rows) {
+        QVERIFY(flow.click(QStringLiteral("browseButton")));
+        QVERIFY(answerDialog(panel->property("bundleFileDialog").value<QObject*>(), row.file));
+        QTRY_VERIFY(popup->property("opened").toBool());
+        QCOMPARE(flow.text(QStringLiteral("errorDescription")), QString::fromLatin1(row.message));
+        QVERIFY(flow.visibleItem(QStringLiteral("applyFirmwareButton")) == nullptr);
+        flow.shot(QString::fromLatin1(row.shot));
+        QVERIFY(flow.click(QStringLiteral("errorCloseButton")));
+        QTRY_VERIFY(!popup->property("visible").toBool());
+    }
+    QCOMPARE(flow.countReceived(kDeviceObject, kFirmwareInstance, 0, kStartOperation), 0);
+    QVERIFY(flow.resize(QSize(1920, 1080)));
+    flow.shot(QStringLiteral("refused-large"));
+}
+
+void TestE2eMaintenance::transferFailingAfter99()
+{
+    UiFlow flow;
+    sim::FirmwareSim* loader = sim::FirmwareSim::of(flow.pump().device());
+    QVERIFY(loader != nullptr);
+    // A hundred pieces, so the programming passes 99 %; the check after it fails.
+    loader->setOutcome(sim::FirmwareSim::Outcome::VerifyFailure);
+    loader->setStepMs(5);
+    const qsizetype imageSize = 100 * sim::FirmwareSim::kDefaultChunkSize;
+    const QString bundle = mDir.filePath(QStringLiteral("pump.bundle"));
+    QString error;
+    QVERIFY2(bundlegen::writeZip(bundle, bundlegen::simulatorBundle(imageSize), &error), qPrintable(error));
+
+    QVERIFY(flow.start());
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen());
+    QVERIFY(openMaintenanceTab(flow));
+    QObject* panel = flow.object(QStringLiteral("firmwareUpgrade"));
+    QVERIFY(flow.click(QStringLiteral("browseButton")));
+    QVERIFY(answerDialog(panel->property("bundleFileDialog").value<QObject*>(), bundle));
+    QVERIFY(flow.waitForVisible(QStringLiteral("applyFirmwareButton")));
+
+    QObject* snackbar = flow.object(QStringLiteral("firmwareSnackbar"));
+    QSignalSpy confirmations(snackbar, SIGNAL(aboutToShow()));
+    QSignalSpy ended(loader, &sim::FirmwareSim::transferEnded);
+    ValueRecorder progress;
+    QVERIFY(connect(flow.object(QStringLiteral("updateProgress")), SIGNAL(valueChanged()), &progress, SLOT(record())));
+    flow.clearReceived();
+    QVERIFY(flow.click(QStringLiteral("applyFirmwareButton")));
+    QVERIFY(ended.wait(30000));
+    QCOMPARE(ended.constFirst().constFirst().toBool(), false);
+
+    // Back to the chosen bundle, ready for another attempt; no success was shown.
+    QVERIFY(flow.waitForVisible(QStringLiteral("applyFirmwareButton")));
+    QVERIFY(progress.values.contains(99));
+    QTest::qWait(500);
+    QCOMPARE(confirmations.size(), 0);
+    QCOMPARE(panel->property("state").toString(), QStringLiteral("selectingFile"));
+    QCOMPARE(flow.countReceived(kDeviceObject, 1, 0, UiFlow::kReset), 0);
+    flow.shot(QStringLiteral("failed-after-99"));
+    QVERIFY(flow.resize(QSize(1920, 1080)));
+    flow.shot(QStringLiteral("failed-after-99-large"));
+}
+
+QTEST_MAIN(TestE2eMaintenance)
+#include "tst_e2e_maintenance.moc"
