@@ -98,7 +98,7 @@ MaintenanceTabForm {
 
     Snackbar {
         id: appliedSnackbar
-        objectName: "appliedSnackbar"
+        objectName: "logAppliedSnackbar"
         text: qsTr("Applied")
         iconSrc: OVIcons.tickCircle
     }

@@ -26,6 +26,8 @@ constexpr quint8 kLoggerObject = 7;  // instance 1
 constexpr quint8 kFirmwareInstance = 3;
 constexpr quint8 kStartOperation = 11; // starts a firmware transfer
 constexpr int kRestartMs = 2000;      // a reset pump is silent this long
+// Connecting and building the main screen with all its tabs, on a loaded machine.
+constexpr int kMainScreenMs = 30000;
 
 QString translated(const char* context, const char* text)
 {
@@ -70,17 +72,16 @@ QStringList setsReceived(const UiFlow& flow)
 // settles may be lost on a loaded machine: the user clicks again.
 bool openMaintenanceTab(UiFlow& flow)
 {
-    auto* tabs = qobject_cast<QQuickItem*>(flow.object(QStringLiteral("mainTabs")));
-    if (tabs == nullptr) {
-        return false;
-    }
-    for (int attempt = 0; attempt < 3 && tabs->property("activeIndex").toInt() != 2; ++attempt) {
+    // The screen goes if the session drops meanwhile.
+    const QPointer<QQuickItem> tabs = qobject_cast<QQuickItem*>(flow.object(QStringLiteral("mainTabs")));
+    const auto shown = [&tabs] { return !tabs.isNull() && tabs->property("activeIndex").toInt() == 2; };
+    for (int attempt = 0; attempt < 3 && !tabs.isNull() && !shown(); ++attempt) {
         flow.clickAt(tabs, QPointF(tabs->width() * 5 / 6, 16));
-        if (QTest::qWaitFor([&] { return tabs->property("activeIndex").toInt() == 2; }, 1500)) {
+        if (QTest::qWaitFor(shown, 1500)) {
             break;
         }
     }
-    const bool log = tabs->property("activeIndex").toInt() == 2 && flow.waitForVisible(QStringLiteral("logView"));
+    const bool log = shown() && flow.waitForVisible(QStringLiteral("logView"));
     if (!log) {
         flow.shot(QStringLiteral("no-maintenance-tab"));
     }
@@ -117,6 +118,13 @@ bool snackbarShows(UiFlow& flow, const QString& name, const QString& text)
         return false;
     }
     return true;
+}
+
+// The firmware panel's file dialog, of the main screen there is now.
+QObject* bundleDialog(UiFlow& flow)
+{
+    QObject* panel = flow.object(QStringLiteral("firmwareUpgrade"));
+    return panel != nullptr ? panel->property("bundleFileDialog").value<QObject*>() : nullptr;
 }
 
 // A snackbar holds the window (it is modal) until it closes itself; the user waits for it.
@@ -179,7 +187,7 @@ void TestE2eMaintenance::pumpLogRefreshExportClear()
     QVERIFY(profile.eventLog.size() > 3);
     QVERIFY(flow.start());
     QVERIFY(flow.plugIn());
-    QVERIFY(flow.waitForMainScreen());
+    QVERIFY(flow.waitForMainScreen(kMainScreenMs));
     QVERIFY(openMaintenanceTab(flow));
 
     // The tab read the whole log when it was made.
@@ -194,11 +202,11 @@ void TestE2eMaintenance::pumpLogRefreshExportClear()
     flow.clearReceived();
     flow.pump().device().profile()->appendLogEntry(QStringLiteral("7200000: Refreshed entry"));
     QVERIFY(flow.click(QStringLiteral("refreshLogButton")));
-    QVERIFY(snackbarShows(flow, QStringLiteral("appliedSnackbar"), translated("MaintenanceTab", "Applied")));
+    QVERIFY(snackbarShows(flow, QStringLiteral("logAppliedSnackbar"), translated("MaintenanceTab", "Applied")));
     QVERIFY(flow.waitForRequest(kLoggerObject, 1, 1, UiFlow::kGet));
     QTRY_COMPARE_WITH_TIMEOUT(view->property("count").toInt(), int(profile.eventLog.size()) + 1, 10000);
     flow.shot(QStringLiteral("log-refreshed"));
-    QVERIFY(snackbarGone(flow, QStringLiteral("appliedSnackbar")));
+    QVERIFY(snackbarGone(flow, QStringLiteral("logAppliedSnackbar")));
 
     // Export into a file that exists: the user agreed to replace it, so it is replaced.
     const QString exportPath = mDir.filePath(QStringLiteral("pump log.log"));
@@ -229,7 +237,7 @@ void TestE2eMaintenance::pumpLogRefreshExportClear()
     QVERIFY(flow.click(QStringLiteral("clearLogButton")));
     QTRY_VERIFY(warning->property("opened").toBool());
     QVERIFY(flow.click(QStringLiteral("clearLogYesBtn")));
-    QVERIFY(snackbarShows(flow, QStringLiteral("appliedSnackbar"), translated("MaintenanceTab", "Applied")));
+    QVERIFY(snackbarShows(flow, QStringLiteral("logAppliedSnackbar"), translated("MaintenanceTab", "Applied")));
     QVERIFY(flow.waitForRequest(kLoggerObject, 1, 0, UiFlow::kReset));
     QCOMPARE(flow.countReceived(kLoggerObject, 1, 0, UiFlow::kReset), 1);
     // The pump's log is empty; a read of it gives its one empty first entry at most.
@@ -245,7 +253,7 @@ void TestE2eMaintenance::exportDialogOpenAtDisconnect()
     UiFlow flow;
     QVERIFY(flow.start());
     QVERIFY(flow.plugIn());
-    QVERIFY(flow.waitForMainScreen());
+    QVERIFY(flow.waitForMainScreen(kMainScreenMs));
     QVERIFY(openMaintenanceTab(flow));
     QQuickItem* view = flow.item(QStringLiteral("logView"));
     QTRY_VERIFY_WITH_TIMEOUT(view->property("count").toInt() > 0, 10000);
@@ -264,7 +272,7 @@ void TestE2eMaintenance::exportDialogOpenAtDisconnect()
 
     // Back again, a new tab exports normally.
     QVERIFY(flow.plugIn());
-    QVERIFY(flow.waitForMainScreen());
+    QVERIFY(flow.waitForMainScreen(kMainScreenMs));
     QVERIFY(openMaintenanceTab(flow));
     view = flow.item(QStringLiteral("logView"));
     QTRY_VERIFY_WITH_TIMEOUT(view->property("count").toInt() > 0, 10000);
@@ -281,7 +289,7 @@ void TestE2eMaintenance::settingsSavedAndLoadedBack()
     flow.pump().device().setRestartMs(kRestartMs);
     QVERIFY(flow.start());
     QVERIFY(flow.plugIn());
-    QVERIFY(flow.waitForMainScreen());
+    QVERIFY(flow.waitForMainScreen(kMainScreenMs));
     QVERIFY(openMaintenanceTab(flow));
 
     // Save: the pump's settings in the file, and its success.
@@ -324,7 +332,7 @@ void TestE2eMaintenance::settingsSavedAndLoadedBack()
     // The pump restarts: the session ends and a new main screen follows.
     QVERIFY(flow.waitForConnecting(10000));
     QVERIFY(screen.isNull());
-    QVERIFY(flow.waitForMainScreen());
+    QVERIFY(flow.waitForMainScreen(kMainScreenMs));
     flow.shot(QStringLiteral("reconnected"));
     QCOMPARE(setsReceived(flow), sets);
     QVERIFY(flow.resize(QSize(1920, 1080)));
@@ -336,7 +344,7 @@ void TestE2eMaintenance::badSettingsFileSendsNothing()
     UiFlow flow;
     QVERIFY(flow.start());
     QVERIFY(flow.plugIn());
-    QVERIFY(flow.waitForMainScreen());
+    QVERIFY(flow.waitForMainScreen(kMainScreenMs));
     QVERIFY(openMaintenanceTab(flow));
 
     const QString path = mDir.filePath(QStringLiteral("broken.json"));
@@ -368,7 +376,7 @@ void TestE2eMaintenance::resetPump()
     flow.pump().device().setRestartMs(kRestartMs);
     QVERIFY(flow.start());
     QVERIFY(flow.plugIn());
-    QVERIFY(flow.waitForMainScreen());
+    QVERIFY(flow.waitForMainScreen(kMainScreenMs));
     QVERIFY(openMaintenanceTab(flow));
     QPointer<QQuickItem> screen = flow.item(QStringLiteral("mainScreen"));
 
@@ -380,7 +388,7 @@ void TestE2eMaintenance::resetPump()
     QVERIFY(flow.waitForConnecting(10000));
     QVERIFY(screen.isNull());
     flow.shot(QStringLiteral("connecting"));
-    QVERIFY(flow.waitForMainScreen());
+    QVERIFY(flow.waitForMainScreen(kMainScreenMs));
     QCOMPARE(flow.countReceived(kDeviceObject, 1, 0, UiFlow::kReset), 1);
     QCOMPARE(setsReceived(flow), QStringList());
     flow.shot(QStringLiteral("new-main-screen"));
@@ -403,7 +411,7 @@ void TestE2eMaintenance::firmwareUpdate()
 
     QVERIFY(flow.start());
     QVERIFY(flow.plugIn());
-    QVERIFY(flow.waitForMainScreen());
+    QVERIFY(flow.waitForMainScreen(kMainScreenMs));
     QObject* tabs = flow.object(QStringLiteral("mainTabs"));
     QTRY_COMPARE(tabs->property("activeIndex").toInt(), 2);
     QVERIFY(flow.waitForVisible(QStringLiteral("firmwareUpdateWarningNotice")));
@@ -412,9 +420,8 @@ void TestE2eMaintenance::firmwareUpdate()
     flow.shot(QStringLiteral("mismatch"));
 
     // Browse: the chosen bundle is named and can be applied.
-    QObject* panel = flow.object(QStringLiteral("firmwareUpgrade"));
     QVERIFY(flow.click(QStringLiteral("browseButton")));
-    QVERIFY(answerDialog(panel->property("bundleFileDialog").value<QObject*>(), bundle));
+    QVERIFY(answerDialog(bundleDialog(flow), bundle));
     QVERIFY(flow.waitForText(QStringLiteral("fileBundleNameText"), QStringLiteral("pump firmware")));
     QVERIFY(flow.waitForVisible(QStringLiteral("applyFirmwareButton")));
     flow.shot(QStringLiteral("bundle-chosen"));
@@ -439,7 +446,7 @@ void TestE2eMaintenance::firmwareUpdate()
     QCOMPARE(loader->received(), bundlegen::imageBytes(bundlegen::simulatorDevices().constFirst(), 0, 64 * 1024));
     QVERIFY(flow.waitForRequest(kDeviceObject, 1, 0, UiFlow::kReset));
     QVERIFY(flow.waitForConnecting(10000));
-    QVERIFY(flow.waitForMainScreen(20000));
+    QVERIFY(flow.waitForMainScreen(kMainScreenMs));
     QTRY_COMPARE(flow.object(QStringLiteral("pumpVersionRow"))->property("secondaryText").toString(),
                  translated("PumpFirmwareUpgrade", "V%1").arg(QStringLiteral("1.18.0")));
     QVERIFY(openMaintenanceTab(flow));
@@ -471,9 +478,8 @@ void TestE2eMaintenance::refusedBundles()
 
     QVERIFY(flow.start());
     QVERIFY(flow.plugIn());
-    QVERIFY(flow.waitForMainScreen());
+    QVERIFY(flow.waitForMainScreen(kMainScreenMs));
     QVERIFY(openMaintenanceTab(flow));
-    QObject* panel = flow.object(QStringLiteral("firmwareUpgrade"));
     QObject* popup = flow.object(QStringLiteral("firmwareUpdateErrorPopup"));
     QVERIFY(popup != nullptr);
 
@@ -489,7 +495,7 @@ void TestE2eMaintenance::refusedBundles()
     flow.clearReceived();
     for (const Row& row : rows) {
         QVERIFY(flow.click(QStringLiteral("browseButton")));
-        QVERIFY(answerDialog(panel->property("bundleFileDialog").value<QObject*>(), row.file));
+        QVERIFY(answerDialog(bundleDialog(flow), row.file));
         QTRY_VERIFY(popup->property("opened").toBool());
         QCOMPARE(flow.text(QStringLiteral("errorDescription")), QString::fromLatin1(row.message));
         QVERIFY(flow.visibleItem(QStringLiteral("applyFirmwareButton")) == nullptr);
@@ -517,11 +523,10 @@ void TestE2eMaintenance::transferFailingAfter99()
 
     QVERIFY(flow.start());
     QVERIFY(flow.plugIn());
-    QVERIFY(flow.waitForMainScreen());
+    QVERIFY(flow.waitForMainScreen(kMainScreenMs));
     QVERIFY(openMaintenanceTab(flow));
-    QObject* panel = flow.object(QStringLiteral("firmwareUpgrade"));
     QVERIFY(flow.click(QStringLiteral("browseButton")));
-    QVERIFY(answerDialog(panel->property("bundleFileDialog").value<QObject*>(), bundle));
+    QVERIFY(answerDialog(bundleDialog(flow), bundle));
     QVERIFY(flow.waitForVisible(QStringLiteral("applyFirmwareButton")));
 
     QObject* snackbar = flow.object(QStringLiteral("firmwareSnackbar"));
@@ -539,6 +544,8 @@ void TestE2eMaintenance::transferFailingAfter99()
     QVERIFY(progress.values.contains(99));
     QTest::qWait(500);
     QCOMPARE(confirmations.size(), 0);
+    QObject* panel = flow.object(QStringLiteral("firmwareUpgrade"));
+    QVERIFY(panel != nullptr);
     QCOMPARE(panel->property("state").toString(), QStringLiteral("selectingFile"));
     QCOMPARE(flow.countReceived(kDeviceObject, 1, 0, UiFlow::kReset), 0);
     flow.shot(QStringLiteral("failed-after-99"));

@@ -85,7 +85,7 @@ Item {
         function test_buttons_data() {
             return [
                 { tag: "Refresh log", button: "refreshLogButton", logCalls: ["getPumpLog"], settingsCalls: [],
-                  snackbar: "appliedSnackbar", text: qsTranslate("MaintenanceTab", "Applied") },
+                  snackbar: "logAppliedSnackbar", text: qsTranslate("MaintenanceTab", "Applied") },
                 { tag: "Reset pump", button: "resetPumpButton", logCalls: [], settingsCalls: ["resetPump"],
                   snackbar: "resetSnackbar", text: qsTranslate("MaintenanceTab", "Applied & Restarting") },
                 { tag: "Clear log only asks", button: "clearLogButton", logCalls: [], settingsCalls: [],
@@ -132,7 +132,7 @@ Item {
             mouseClick(part(dialog.contentItem, data.answer))
             tryCompare(dialog, "visible", false)
             compare(callNames(PumpLogModel), data.cleared ? ["clearPumpLog"] : [])
-            var applied = part(tab, "appliedSnackbar")
+            var applied = part(tab, "logAppliedSnackbar")
             compare(applied.visible, data.cleared)
             tryCompare(applied, "visible", false, 5000)
         }
