@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Fixed speed</source>
-        <translation>Фиксированная скорость</translation>
+        <translation>Фикс. скорость</translation>
     </message>
     <message>
         <source>App override</source>
