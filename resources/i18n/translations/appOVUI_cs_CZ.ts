@@ -266,6 +266,88 @@
     </message>
 </context>
 <context>
+    <name>MaintenanceTab</name>
+    <message>
+        <source>Log files (*.log)</source>
+        <translation>Soubory protokolu (*.log)</translation>
+    </message>
+    <message>
+        <source>Applied &amp; Restarting</source>
+        <translation>Použito, restartuje se</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Použito</translation>
+    </message>
+</context>
+<context>
+    <name>MaintenanceTabForm.ui</name>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>Soubory JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Upozornění</translation>
+    </message>
+    <message>
+        <source>The log will be permanently deleted from the pump memory.</source>
+        <translation>Protokol bude trvale odstraněn z paměti čerpadla.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Pokračovat</translation>
+    </message>
+    <message>
+        <source>Software resources</source>
+        <translation>Softwarové zdroje</translation>
+    </message>
+    <message>
+        <source>Software versions of both the %1 and pump firmware are available to %2download here%3.</source>
+        <translation>Verze softwaru %1 i firmwaru čerpadla si můžete %2stáhnout zde%3.</translation>
+    </message>
+    <message>
+        <source>Versions</source>
+        <translation>Verze</translation>
+    </message>
+    <message>
+        <source>Pump log</source>
+        <translation>Protokol čerpadla</translation>
+    </message>
+    <message>
+        <source>Refresh log</source>
+        <translation>Obnovit protokol</translation>
+    </message>
+    <message>
+        <source>Export log</source>
+        <translation>Exportovat protokol</translation>
+    </message>
+    <message>
+        <source>Clear log</source>
+        <translation>Vymazat protokol</translation>
+    </message>
+    <message>
+        <source>Pump configuration</source>
+        <translation>Konfigurace čerpadla</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Načíst</translation>
+    </message>
+    <message>
+        <source>Reset pump</source>
+        <translation>Resetovat čerpadlo</translation>
+    </message>
+</context>
+<context>
     <name>OVChart</name>
     <message>
         <source>RPM</source>

@@ -266,6 +266,88 @@
     </message>
 </context>
 <context>
+    <name>MaintenanceTab</name>
+    <message>
+        <source>Log files (*.log)</source>
+        <translation>Naplófájlok (*.log)</translation>
+    </message>
+    <message>
+        <source>Applied &amp; Restarting</source>
+        <translation>Alkalmazva, újraindítás</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Alkalmazva</translation>
+    </message>
+</context>
+<context>
+    <name>MaintenanceTabForm.ui</name>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>JSON-fájlok (*.json)</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Figyelmeztetés</translation>
+    </message>
+    <message>
+        <source>The log will be permanently deleted from the pump memory.</source>
+        <translation>A napló véglegesen törlődik a szivattyú memóriájából.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Folytatás</translation>
+    </message>
+    <message>
+        <source>Software resources</source>
+        <translation>Szoftverforrások</translation>
+    </message>
+    <message>
+        <source>Software versions of both the %1 and pump firmware are available to %2download here%3.</source>
+        <translation>A(z) %1 szoftver és a szivattyú firmware-ének verziói %2innen tölthetők le%3.</translation>
+    </message>
+    <message>
+        <source>Versions</source>
+        <translation>Verziók</translation>
+    </message>
+    <message>
+        <source>Pump log</source>
+        <translation>Szivattyúnapló</translation>
+    </message>
+    <message>
+        <source>Refresh log</source>
+        <translation>Napló frissítése</translation>
+    </message>
+    <message>
+        <source>Export log</source>
+        <translation>Napló exportálása</translation>
+    </message>
+    <message>
+        <source>Clear log</source>
+        <translation>Napló törlése</translation>
+    </message>
+    <message>
+        <source>Pump configuration</source>
+        <translation>Szivattyú-konfiguráció</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Mentés</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Betöltés</translation>
+    </message>
+    <message>
+        <source>Reset pump</source>
+        <translation>Szivattyú újraindítása</translation>
+    </message>
+</context>
+<context>
     <name>OVChart</name>
     <message>
         <source>RPM</source>

@@ -266,6 +266,88 @@
     </message>
 </context>
 <context>
+    <name>MaintenanceTab</name>
+    <message>
+        <source>Log files (*.log)</source>
+        <translation>ログファイル (*.log)</translation>
+    </message>
+    <message>
+        <source>Applied &amp; Restarting</source>
+        <translation>適用しました。再起動中</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>適用しました</translation>
+    </message>
+</context>
+<context>
+    <name>MaintenanceTabForm.ui</name>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>JSON ファイル (*.json)</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The log will be permanently deleted from the pump memory.</source>
+        <translation>ログはポンプのメモリから完全に削除されます。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続行</translation>
+    </message>
+    <message>
+        <source>Software resources</source>
+        <translation>ソフトウェアリソース</translation>
+    </message>
+    <message>
+        <source>Software versions of both the %1 and pump firmware are available to %2download here%3.</source>
+        <translation>%1 とポンプのファームウェアの各バージョンは%2こちらからダウンロード%3できます。</translation>
+    </message>
+    <message>
+        <source>Versions</source>
+        <translation>バージョン</translation>
+    </message>
+    <message>
+        <source>Pump log</source>
+        <translation>ポンプログ</translation>
+    </message>
+    <message>
+        <source>Refresh log</source>
+        <translation>ログを更新</translation>
+    </message>
+    <message>
+        <source>Export log</source>
+        <translation>ログをエクスポート</translation>
+    </message>
+    <message>
+        <source>Clear log</source>
+        <translation>ログを消去</translation>
+    </message>
+    <message>
+        <source>Pump configuration</source>
+        <translation>ポンプ設定</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>読み込み</translation>
+    </message>
+    <message>
+        <source>Reset pump</source>
+        <translation>ポンプをリセット</translation>
+    </message>
+</context>
+<context>
     <name>OVChart</name>
     <message>
         <source>RPM</source>

@@ -266,6 +266,88 @@
     </message>
 </context>
 <context>
+    <name>MaintenanceTab</name>
+    <message>
+        <source>Log files (*.log)</source>
+        <translation>로그 파일 (*.log)</translation>
+    </message>
+    <message>
+        <source>Applied &amp; Restarting</source>
+        <translation>적용됨, 재시작 중</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>적용됨</translation>
+    </message>
+</context>
+<context>
+    <name>MaintenanceTabForm.ui</name>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>JSON 파일 (*.json)</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>경고</translation>
+    </message>
+    <message>
+        <source>The log will be permanently deleted from the pump memory.</source>
+        <translation>로그가 펌프 메모리에서 영구적으로 삭제됩니다.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>계속</translation>
+    </message>
+    <message>
+        <source>Software resources</source>
+        <translation>소프트웨어 자료</translation>
+    </message>
+    <message>
+        <source>Software versions of both the %1 and pump firmware are available to %2download here%3.</source>
+        <translation>%1 및 펌프 펌웨어의 소프트웨어 버전은 %2여기에서 다운로드%3할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Versions</source>
+        <translation>버전</translation>
+    </message>
+    <message>
+        <source>Pump log</source>
+        <translation>펌프 로그</translation>
+    </message>
+    <message>
+        <source>Refresh log</source>
+        <translation>로그 새로 고침</translation>
+    </message>
+    <message>
+        <source>Export log</source>
+        <translation>로그 내보내기</translation>
+    </message>
+    <message>
+        <source>Clear log</source>
+        <translation>로그 지우기</translation>
+    </message>
+    <message>
+        <source>Pump configuration</source>
+        <translation>펌프 구성</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>불러오기</translation>
+    </message>
+    <message>
+        <source>Reset pump</source>
+        <translation>펌프 리셋</translation>
+    </message>
+</context>
+<context>
     <name>OVChart</name>
     <message>
         <source>RPM</source>

@@ -266,6 +266,88 @@
     </message>
 </context>
 <context>
+    <name>MaintenanceTab</name>
+    <message>
+        <source>Log files (*.log)</source>
+        <translation>Pliki dziennika (*.log)</translation>
+    </message>
+    <message>
+        <source>Applied &amp; Restarting</source>
+        <translation>Zastosowano, trwa restart</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Zastosowano</translation>
+    </message>
+</context>
+<context>
+    <name>MaintenanceTabForm.ui</name>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>Pliki JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>The log will be permanently deleted from the pump memory.</source>
+        <translation>Dziennik zostanie trwale usunięty z pamięci pompy.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Kontynuuj</translation>
+    </message>
+    <message>
+        <source>Software resources</source>
+        <translation>Zasoby oprogramowania</translation>
+    </message>
+    <message>
+        <source>Software versions of both the %1 and pump firmware are available to %2download here%3.</source>
+        <translation>Wersje oprogramowania %1 oraz firmware pompy można %2pobrać tutaj%3.</translation>
+    </message>
+    <message>
+        <source>Versions</source>
+        <translation>Wersje</translation>
+    </message>
+    <message>
+        <source>Pump log</source>
+        <translation>Dziennik pompy</translation>
+    </message>
+    <message>
+        <source>Refresh log</source>
+        <translation>Odśwież dziennik</translation>
+    </message>
+    <message>
+        <source>Export log</source>
+        <translation>Eksportuj dziennik</translation>
+    </message>
+    <message>
+        <source>Clear log</source>
+        <translation>Wyczyść dziennik</translation>
+    </message>
+    <message>
+        <source>Pump configuration</source>
+        <translation>Konfiguracja pompy</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Wczytaj</translation>
+    </message>
+    <message>
+        <source>Reset pump</source>
+        <translation>Resetuj pompę</translation>
+    </message>
+</context>
+<context>
     <name>OVChart</name>
     <message>
         <source>RPM</source>

@@ -266,6 +266,88 @@
     </message>
 </context>
 <context>
+    <name>MaintenanceTab</name>
+    <message>
+        <source>Log files (*.log)</source>
+        <translation>Fișiere jurnal (*.log)</translation>
+    </message>
+    <message>
+        <source>Applied &amp; Restarting</source>
+        <translation>Aplicat, se repornește</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Aplicat</translation>
+    </message>
+</context>
+<context>
+    <name>MaintenanceTabForm.ui</name>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>Fișiere JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertisment</translation>
+    </message>
+    <message>
+        <source>The log will be permanently deleted from the pump memory.</source>
+        <translation>Jurnalul va fi șters definitiv din memoria pompei.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuare</translation>
+    </message>
+    <message>
+        <source>Software resources</source>
+        <translation>Resurse software</translation>
+    </message>
+    <message>
+        <source>Software versions of both the %1 and pump firmware are available to %2download here%3.</source>
+        <translation>Versiunile software %1 și firmware-ul pompei sunt disponibile pentru %2descărcare aici%3.</translation>
+    </message>
+    <message>
+        <source>Versions</source>
+        <translation>Versiuni</translation>
+    </message>
+    <message>
+        <source>Pump log</source>
+        <translation>Jurnalul pompei</translation>
+    </message>
+    <message>
+        <source>Refresh log</source>
+        <translation>Reîmprospătare jurnal</translation>
+    </message>
+    <message>
+        <source>Export log</source>
+        <translation>Export jurnal</translation>
+    </message>
+    <message>
+        <source>Clear log</source>
+        <translation>Ștergere jurnal</translation>
+    </message>
+    <message>
+        <source>Pump configuration</source>
+        <translation>Configurația pompei</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvare</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Încărcare</translation>
+    </message>
+    <message>
+        <source>Reset pump</source>
+        <translation>Resetare pompă</translation>
+    </message>
+</context>
+<context>
     <name>OVChart</name>
     <message>
         <source>RPM</source>

@@ -266,6 +266,88 @@
     </message>
 </context>
 <context>
+    <name>MaintenanceTab</name>
+    <message>
+        <source>Log files (*.log)</source>
+        <translation>Günlük dosyaları (*.log)</translation>
+    </message>
+    <message>
+        <source>Applied &amp; Restarting</source>
+        <translation>Uygulandı, yeniden başlatılıyor</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Uygulandı</translation>
+    </message>
+</context>
+<context>
+    <name>MaintenanceTabForm.ui</name>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>JSON dosyaları (*.json)</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Uyarı</translation>
+    </message>
+    <message>
+        <source>The log will be permanently deleted from the pump memory.</source>
+        <translation>Günlük, pompa belleğinden kalıcı olarak silinecek.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Devam</translation>
+    </message>
+    <message>
+        <source>Software resources</source>
+        <translation>Yazılım kaynakları</translation>
+    </message>
+    <message>
+        <source>Software versions of both the %1 and pump firmware are available to %2download here%3.</source>
+        <translation>%1 yazılımının ve pompa donanım yazılımının sürümlerini %2buradan indirebilirsiniz%3.</translation>
+    </message>
+    <message>
+        <source>Versions</source>
+        <translation>Sürümler</translation>
+    </message>
+    <message>
+        <source>Pump log</source>
+        <translation>Pompa günlüğü</translation>
+    </message>
+    <message>
+        <source>Refresh log</source>
+        <translation>Günlüğü yenile</translation>
+    </message>
+    <message>
+        <source>Export log</source>
+        <translation>Günlüğü dışa aktar</translation>
+    </message>
+    <message>
+        <source>Clear log</source>
+        <translation>Günlüğü temizle</translation>
+    </message>
+    <message>
+        <source>Pump configuration</source>
+        <translation>Pompa yapılandırması</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Yükle</translation>
+    </message>
+    <message>
+        <source>Reset pump</source>
+        <translation>Pompayı yeniden başlat</translation>
+    </message>
+</context>
+<context>
     <name>OVChart</name>
     <message>
         <source>RPM</source>

@@ -266,6 +266,88 @@
     </message>
 </context>
 <context>
+    <name>MaintenanceTab</name>
+    <message>
+        <source>Log files (*.log)</source>
+        <translation>日志文件 (*.log)</translation>
+    </message>
+    <message>
+        <source>Applied &amp; Restarting</source>
+        <translation>已应用，正在重启</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>已应用</translation>
+    </message>
+</context>
+<context>
+    <name>MaintenanceTabForm.ui</name>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>JSON 文件 (*.json)</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The log will be permanently deleted from the pump memory.</source>
+        <translation>日志将从泵内存中永久删除。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Software resources</source>
+        <translation>软件资源</translation>
+    </message>
+    <message>
+        <source>Software versions of both the %1 and pump firmware are available to %2download here%3.</source>
+        <translation>%1 和泵固件的软件版本可%2在此下载%3。</translation>
+    </message>
+    <message>
+        <source>Versions</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Pump log</source>
+        <translation>泵日志</translation>
+    </message>
+    <message>
+        <source>Refresh log</source>
+        <translation>刷新日志</translation>
+    </message>
+    <message>
+        <source>Export log</source>
+        <translation>导出日志</translation>
+    </message>
+    <message>
+        <source>Clear log</source>
+        <translation>清除日志</translation>
+    </message>
+    <message>
+        <source>Pump configuration</source>
+        <translation>泵配置</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>加载</translation>
+    </message>
+    <message>
+        <source>Reset pump</source>
+        <translation>复位泵</translation>
+    </message>
+</context>
+<context>
     <name>OVChart</name>
     <message>
         <source>RPM</source>
