@@ -266,6 +266,88 @@
     </message>
 </context>
 <context>
+    <name>MaintenanceTab</name>
+    <message>
+        <source>Log files (*.log)</source>
+        <translation>Lokitiedostot (*.log)</translation>
+    </message>
+    <message>
+        <source>Applied &amp; Restarting</source>
+        <translation>Otettu käyttöön, käynnistyy uudelleen</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Otettu käyttöön</translation>
+    </message>
+</context>
+<context>
+    <name>MaintenanceTabForm.ui</name>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>JSON-tiedostot (*.json)</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Varoitus</translation>
+    </message>
+    <message>
+        <source>The log will be permanently deleted from the pump memory.</source>
+        <translation>Loki poistetaan pysyvästi pumpun muistista.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Jatka</translation>
+    </message>
+    <message>
+        <source>Software resources</source>
+        <translation>Ohjelmistoresurssit</translation>
+    </message>
+    <message>
+        <source>Software versions of both the %1 and pump firmware are available to %2download here%3.</source>
+        <translation>Sekä %1-sovelluksen että pumpun laiteohjelmiston versiot ovat %2ladattavissa täältä%3.</translation>
+    </message>
+    <message>
+        <source>Versions</source>
+        <translation>Versiot</translation>
+    </message>
+    <message>
+        <source>Pump log</source>
+        <translation>Pumpun loki</translation>
+    </message>
+    <message>
+        <source>Refresh log</source>
+        <translation>Päivitä loki</translation>
+    </message>
+    <message>
+        <source>Export log</source>
+        <translation>Vie loki</translation>
+    </message>
+    <message>
+        <source>Clear log</source>
+        <translation>Tyhjennä loki</translation>
+    </message>
+    <message>
+        <source>Pump configuration</source>
+        <translation>Pumpun määritykset</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Tallenna</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Lataa</translation>
+    </message>
+    <message>
+        <source>Reset pump</source>
+        <translation>Käynnistä pumppu uudelleen</translation>
+    </message>
+</context>
+<context>
     <name>OVChart</name>
     <message>
         <source>RPM</source>

@@ -266,6 +266,88 @@
     </message>
 </context>
 <context>
+    <name>MaintenanceTab</name>
+    <message>
+        <source>Log files (*.log)</source>
+        <translation>File di registro (*.log)</translation>
+    </message>
+    <message>
+        <source>Applied &amp; Restarting</source>
+        <translation>Applicato e riavvio in corso</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Applicato</translation>
+    </message>
+</context>
+<context>
+    <name>MaintenanceTabForm.ui</name>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>File JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>The log will be permanently deleted from the pump memory.</source>
+        <translation>Il registro verrà eliminato definitivamente dalla memoria della pompa.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Software resources</source>
+        <translation>Risorse software</translation>
+    </message>
+    <message>
+        <source>Software versions of both the %1 and pump firmware are available to %2download here%3.</source>
+        <translation>Le versioni software di %1 e del firmware della pompa sono disponibili per il %2download qui%3.</translation>
+    </message>
+    <message>
+        <source>Versions</source>
+        <translation>Versioni</translation>
+    </message>
+    <message>
+        <source>Pump log</source>
+        <translation>Registro della pompa</translation>
+    </message>
+    <message>
+        <source>Refresh log</source>
+        <translation>Aggiorna registro</translation>
+    </message>
+    <message>
+        <source>Export log</source>
+        <translation>Esporta registro</translation>
+    </message>
+    <message>
+        <source>Clear log</source>
+        <translation>Cancella registro</translation>
+    </message>
+    <message>
+        <source>Pump configuration</source>
+        <translation>Configurazione della pompa</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Carica</translation>
+    </message>
+    <message>
+        <source>Reset pump</source>
+        <translation>Riavvia pompa</translation>
+    </message>
+</context>
+<context>
     <name>OVChart</name>
     <message>
         <source>RPM</source>

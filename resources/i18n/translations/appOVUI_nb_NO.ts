@@ -266,6 +266,88 @@
     </message>
 </context>
 <context>
+    <name>MaintenanceTab</name>
+    <message>
+        <source>Log files (*.log)</source>
+        <translation>Loggfiler (*.log)</translation>
+    </message>
+    <message>
+        <source>Applied &amp; Restarting</source>
+        <translation>Tatt i bruk &amp; starter på nytt</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Tatt i bruk</translation>
+    </message>
+</context>
+<context>
+    <name>MaintenanceTabForm.ui</name>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>JSON-filer (*.json)</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advarsel</translation>
+    </message>
+    <message>
+        <source>The log will be permanently deleted from the pump memory.</source>
+        <translation>Loggen slettes permanent fra pumpens minne.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortsett</translation>
+    </message>
+    <message>
+        <source>Software resources</source>
+        <translation>Programvareressurser</translation>
+    </message>
+    <message>
+        <source>Software versions of both the %1 and pump firmware are available to %2download here%3.</source>
+        <translation>Programvareversjoner av både %1 og pumpens fastvare kan %2lastes ned her%3.</translation>
+    </message>
+    <message>
+        <source>Versions</source>
+        <translation>Versjoner</translation>
+    </message>
+    <message>
+        <source>Pump log</source>
+        <translation>Pumpelogg</translation>
+    </message>
+    <message>
+        <source>Refresh log</source>
+        <translation>Oppdater logg</translation>
+    </message>
+    <message>
+        <source>Export log</source>
+        <translation>Eksporter logg</translation>
+    </message>
+    <message>
+        <source>Clear log</source>
+        <translation>Tøm logg</translation>
+    </message>
+    <message>
+        <source>Pump configuration</source>
+        <translation>Pumpekonfigurasjon</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Lagre</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Last inn</translation>
+    </message>
+    <message>
+        <source>Reset pump</source>
+        <translation>Start pumpe på nytt</translation>
+    </message>
+</context>
+<context>
     <name>OVChart</name>
     <message>
         <source>RPM</source>

@@ -266,6 +266,88 @@
     </message>
 </context>
 <context>
+    <name>MaintenanceTab</name>
+    <message>
+        <source>Log files (*.log)</source>
+        <translation>Logbestanden (*.log)</translation>
+    </message>
+    <message>
+        <source>Applied &amp; Restarting</source>
+        <translation>Toegepast &amp; herstarten</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Toegepast</translation>
+    </message>
+</context>
+<context>
+    <name>MaintenanceTabForm.ui</name>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>JSON-bestanden (*.json)</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>The log will be permanently deleted from the pump memory.</source>
+        <translation>Het logboek wordt permanent uit het pompgeheugen verwijderd.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Doorgaan</translation>
+    </message>
+    <message>
+        <source>Software resources</source>
+        <translation>Softwarebronnen</translation>
+    </message>
+    <message>
+        <source>Software versions of both the %1 and pump firmware are available to %2download here%3.</source>
+        <translation>Softwareversies van zowel %1 als de pompfirmware zijn %2hier te downloaden%3.</translation>
+    </message>
+    <message>
+        <source>Versions</source>
+        <translation>Versies</translation>
+    </message>
+    <message>
+        <source>Pump log</source>
+        <translation>Pomplogboek</translation>
+    </message>
+    <message>
+        <source>Refresh log</source>
+        <translation>Logboek vernieuwen</translation>
+    </message>
+    <message>
+        <source>Export log</source>
+        <translation>Logboek exporteren</translation>
+    </message>
+    <message>
+        <source>Clear log</source>
+        <translation>Logboek wissen</translation>
+    </message>
+    <message>
+        <source>Pump configuration</source>
+        <translation>Pompconfiguratie</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Reset pump</source>
+        <translation>Pomp herstarten</translation>
+    </message>
+</context>
+<context>
     <name>OVChart</name>
     <message>
         <source>RPM</source>

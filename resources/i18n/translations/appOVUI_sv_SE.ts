@@ -266,6 +266,88 @@
     </message>
 </context>
 <context>
+    <name>MaintenanceTab</name>
+    <message>
+        <source>Log files (*.log)</source>
+        <translation>Loggfiler (*.log)</translation>
+    </message>
+    <message>
+        <source>Applied &amp; Restarting</source>
+        <translation>Verkställt &amp; startar om</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Verkställt</translation>
+    </message>
+</context>
+<context>
+    <name>MaintenanceTabForm.ui</name>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>JSON-filer (*.json)</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Varning</translation>
+    </message>
+    <message>
+        <source>The log will be permanently deleted from the pump memory.</source>
+        <translation>Loggen raderas permanent från pumpens minne.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortsätt</translation>
+    </message>
+    <message>
+        <source>Software resources</source>
+        <translation>Programvaruresurser</translation>
+    </message>
+    <message>
+        <source>Software versions of both the %1 and pump firmware are available to %2download here%3.</source>
+        <translation>Programvaruversioner av både %1 och pumpens firmware finns att %2ladda ner här%3.</translation>
+    </message>
+    <message>
+        <source>Versions</source>
+        <translation>Versioner</translation>
+    </message>
+    <message>
+        <source>Pump log</source>
+        <translation>Pumplogg</translation>
+    </message>
+    <message>
+        <source>Refresh log</source>
+        <translation>Uppdatera logg</translation>
+    </message>
+    <message>
+        <source>Export log</source>
+        <translation>Exportera logg</translation>
+    </message>
+    <message>
+        <source>Clear log</source>
+        <translation>Rensa logg</translation>
+    </message>
+    <message>
+        <source>Pump configuration</source>
+        <translation>Pumpkonfiguration</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Spara</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Läs in</translation>
+    </message>
+    <message>
+        <source>Reset pump</source>
+        <translation>Starta om pump</translation>
+    </message>
+</context>
+<context>
     <name>OVChart</name>
     <message>
         <source>RPM</source>
