@@ -440,7 +440,7 @@
     </message>
     <message>
         <source>Browse and upload firmware file</source>
-        <translation>ファームウェアファイルを選択してアップロードしてください</translation>
+        <translation>ファームウェアを選択してアップロード</translation>
     </message>
     <message>
         <source>Browse</source>
