@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>App override</source>
-        <translation>Řízení z aplikace</translation>
+        <translation>Z aplikace</translation>
     </message>
     <message>
         <source>mA</source>
@@ -530,7 +530,7 @@
     </message>
     <message>
         <source>App override</source>
-        <translation>Řízení z aplikace</translation>
+        <translation>Z aplikace</translation>
     </message>
     <message>
         <source>%1 mA</source>

@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>Fixed speed</source>
-        <translation>Állandó sebesség</translation>
+        <translation>Fix sebesség</translation>
     </message>
     <message>
         <source>Network</source>
@@ -133,11 +133,11 @@
     </message>
     <message>
         <source>Fixed speed</source>
-        <translation>Állandó sebesség</translation>
+        <translation>Fix sebesség</translation>
     </message>
     <message>
         <source>App override</source>
-        <translation>Alkalmazásvezérlés</translation>
+        <translation>Alkalmazásból</translation>
     </message>
     <message>
         <source>mA</source>
@@ -530,7 +530,7 @@
     </message>
     <message>
         <source>App override</source>
-        <translation>Alkalmazásvezérlés</translation>
+        <translation>Alkalmazásból</translation>
     </message>
     <message>
         <source>%1 mA</source>

@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Frequency (Hz)</source>
-        <translation>Częstotliwość (Hz)</translation>
+        <translation>Częstotl. (Hz)</translation>
     </message>
     <message>
         <source>Fixed speed</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>App override</source>
-        <translation>Sterowanie z aplikacji</translation>
+        <translation>Z aplikacji</translation>
     </message>
     <message>
         <source>mA</source>
@@ -530,7 +530,7 @@
     </message>
     <message>
         <source>App override</source>
-        <translation>Sterowanie z aplikacji</translation>
+        <translation>Z aplikacji</translation>
     </message>
     <message>
         <source>%1 mA</source>

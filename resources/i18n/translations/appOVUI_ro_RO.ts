@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>App override</source>
-        <translation>Comandă din aplicație</translation>
+        <translation>Din aplicație</translation>
     </message>
     <message>
         <source>mA</source>
@@ -530,7 +530,7 @@
     </message>
     <message>
         <source>App override</source>
-        <translation>Comandă din aplicație</translation>
+        <translation>Din aplicație</translation>
     </message>
     <message>
         <source>%1 mA</source>

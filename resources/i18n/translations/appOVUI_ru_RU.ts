@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>Voltage (V)</source>
-        <translation>Напряжение (V)</translation>
+        <translation>Напряж. (V)</translation>
     </message>
     <message>
         <source>Frequency (Hz)</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>App override</source>
-        <translation>Управление из ПО</translation>
+        <translation>Из программы</translation>
     </message>
     <message>
         <source>mA</source>
@@ -530,7 +530,7 @@
     </message>
     <message>
         <source>App override</source>
-        <translation>Управление из ПО</translation>
+        <translation>Из программы</translation>
     </message>
     <message>
         <source>%1 mA</source>
