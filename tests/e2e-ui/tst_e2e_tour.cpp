@@ -121,6 +121,10 @@ void TestE2eTour::controlPages()
         {"frequencyTabButton", "frequency-page"}, {"fixedSpeedTabButton", "fixed-speed-page"},
         {"appOverrideTabButton", "app-override-page"},
     };
+    // The chart shows the speed the running pump derives from its input.
+    QObject* chart = flow.object(QStringLiteral("currentChart"));
+    QVERIFY(chart != nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(chart->property("speedAtActualInputDrpm").toDouble() > 0, 10000);
     for (int index = 0; index < 5; ++index) {
         QVERIFY(flow.click(QString::fromLatin1(pages[index][0])));
         QTRY_COMPARE(tabBar->property("currentIndex").toInt(), index);

@@ -20,6 +20,7 @@ sys.path.insert(0, HERE)
 
 from geometry import path_data  # noqa: E402
 from make_icons import INK, mark  # noqa: E402
+from png import decode_png  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(HERE))
 SIZES = (16, 24, 32, 48, 64, 128, 256)
@@ -40,49 +41,6 @@ def png_pixels(renderer, svg_path, size, out_png):
                    env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
     with open(out_png, "rb") as f:
         return f.read()
-
-
-def decode_png(data):
-    """RGBA rows of an 8-bit RGBA/RGB non-interlaced PNG (what Qt writes for ARGB32 images)."""
-    import zlib
-    pos = 8
-    width = height = colour = None
-    idat = b""
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        if kind == b"IHDR":
-            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
-            if depth != 8 or colour not in (2, 6) or interlace:
-                raise SystemExit("unexpected PNG format from the renderer")
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + length
-    channels = 4 if colour == 6 else 3
-    raw = zlib.decompress(idat)
-    stride = width * channels
-    rows, prev = [], bytearray(stride)
-    for y in range(height):
-        kind = raw[y * (stride + 1)]
-        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            a = line[i - channels] if i >= channels else 0
-            b = prev[i]
-            c = prev[i - channels] if i >= channels else 0
-            if kind == 1:
-                line[i] = (line[i] + a) & 0xFF
-            elif kind == 2:
-                line[i] = (line[i] + b) & 0xFF
-            elif kind == 3:
-                line[i] = (line[i] + (a + b) // 2) & 0xFF
-            elif kind == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 0xFF
-        rows.append(bytes(line) if channels == 4 else
-                    b"".join(bytes(line[i:i + 3]) + b"\xff" for i in range(0, stride, 3)))
-        prev = line
-    return width, height, rows
 
 
 def dib(size, rows):
