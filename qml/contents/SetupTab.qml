@@ -1,5 +1,304 @@
 import QtQuick
+import cpp.PumpDetailsController 1.0
+import cpp.PumpHeadsSortFilterProxyModel 1.0
+import cpp.PumpNetworkController 1.0
+import cpp.PumpSettingsController 1.0
+import "qrc:/RERar/NumberText.js" as NumberText
 
-// Stand-in until the tab's own page lands.
-Item {
+SetupTabForm {
+    id: setUpRoot
+
+    readonly property bool accelerationIsValid: acceleration.acceptableInput && !cantEditCeleration
+    readonly property bool decelerationIsValid: deceleration.acceptableInput && !cantEditCeleration
+    readonly property bool primeSpeedIsValid: primeSpeedEdit.acceptableInput
+    // The address fields of a pump without a network module are hidden and never sent.
+    readonly property bool ipConfigIsValid: !isNetworkPump || (ipAddressText.acceptableInput
+                                                               && subnetMaskText.acceptableInput
+                                                               && gatewayAddressText.acceptableInput)
+    readonly property bool pumpHeadIsValid: true
+
+    // Set when that value is sent; cleared, and the value read again, when edit mode ends.
+    property bool accelerationChanged: false
+    property bool decelerationChanged: false
+    property bool ipConfigChanged: false
+    property bool primeSpeedChanged: false
+    property bool pumpHeadChanged: false
+
+    property var macValidator: RegularExpressionValidator {
+        // The controller gives the MAC in lower case.
+        regularExpression: /^([0-9A-Fa-f]{2}[:-]){5}([0-9A-Fa-f]{2})$/
+    }
+
+    property bool completed: false
+
+    // Each box holds the longest text it may be given (never less than the locale's own
+    // form of the top limit), so a value shown is never cut into another number.
+    function boxLength(values, decimals) {
+        var length = 1
+        for (var i = 0; i < values.length; ++i) {
+            var v = Number(values[i])
+            if (!isFinite(v))
+                continue
+            length = Math.max(length, v.toLocaleString(Qt.locale(), 'f', decimals).length,
+                              NumberText.format(v, decimals).length)
+        }
+        return length
+    }
+
+    acceleration.validator: IntValidator {
+        bottom: setUpRoot.minimumCeleration
+        top: setUpRoot.maximumCeleration
+    }
+    acceleration.maximumLength: maximumCeleration > 0
+                                ? boxLength([minimumCeleration, maximumCeleration, PumpSettingsController.acceleration], 0)
+                                : 32767
+    deceleration.validator: IntValidator {
+        bottom: setUpRoot.minimumCeleration
+        top: setUpRoot.maximumCeleration
+    }
+    deceleration.maximumLength: maximumCeleration > 0
+                                ? boxLength([minimumCeleration, maximumCeleration, PumpSettingsController.deceleration], 0)
+                                : 32767
+    primeSpeedEdit.validator: DoubleValidator {
+        bottom: 0.0
+        top: setUpRoot.primeSpeedTopRpm
+        decimals: 1
+        notation: DoubleValidator.StandardNotation
+    }
+    primeSpeedEdit.maximumLength: boxLength([primeSpeedTopRpm, PumpSettingsController.primeSpeedDrpm / 10], 1)
+    macAddressText.validator: macValidator
+
+    editControl.applyButton.enabled: accelerationIsValid && decelerationIsValid && primeSpeedIsValid
+                                     && ipConfigIsValid && pumpHeadIsValid
+
+    Binding {
+        target: setUpRoot
+        property: "onApplyMessage"
+        value: setUpRoot.pumpHeadChanged ? qsTr("Applied & restarting") : qsTr("Applied")
+    }
+
+    // A whole number of RPM/s the box accepts, within the limits and not the pump's own.
+    function celerationToSend(edit, current) {
+        if (!edit.acceptableInput)
+            return NaN
+        var value = NumberText.read(edit.userInputText)
+        if (isNaN(value))
+            return NaN
+        value = Math.round(value)
+        if (value < 0 || value < minimumCeleration || value > maximumCeleration)
+            return NaN
+        if (value === Math.round(Number(current)))
+            return NaN
+        return value
+    }
+
+    function saveAcceleration() {
+        var value = celerationToSend(acceleration, PumpSettingsController.acceleration)
+        if (isNaN(value))
+            return
+        PumpSettingsController.setAcceleration(value)
+        accelerationChanged = true
+    }
+
+    function saveDeceleration() {
+        var value = celerationToSend(deceleration, PumpSettingsController.deceleration)
+        if (isNaN(value))
+            return
+        PumpSettingsController.setDeceleration(value)
+        decelerationChanged = true
+    }
+
+    function savePrimeSpeed() {
+        if (!primeSpeedEdit.acceptableInput)
+            return
+        var rpm = NumberText.read(primeSpeedEdit.userInputText)
+        if (isNaN(rpm))
+            return
+        var drpm = Math.round(rpm * 10)
+        var top = currentLimits ? Number(currentLimits.MaximumSpeedDrpm) : 0
+        if (!isFinite(drpm) || drpm < 0 || drpm > top || drpm === Number(PumpSettingsController.primeSpeedDrpm))
+            return
+        PumpSettingsController.setPrimeSpeedDrpm(drpm)
+        primeSpeedChanged = true
+    }
+
+    function restoreAddresses() {
+        ipAddressText.text = Qt.binding(function () { return PumpNetworkController.ipAddress })
+        subnetMaskText.text = Qt.binding(function () { return PumpNetworkController.subnetMask })
+        gatewayAddressText.text = Qt.binding(function () { return PumpNetworkController.gatewayAddress })
+    }
+
+    function restoreDhcpSwitch() {
+        displayValueForDHCPEnabledSwitch = Qt.binding(function () { return PumpNetworkController.dhcpEnabled })
+    }
+
+    function restorePumpHeadPick() {
+        pumpHeadSelector.userSelectedPumpHead = Qt.binding(function () {
+            return { pumpheadid: pumpHeadSelector.currentPumpHeadId }
+        })
+    }
+
+    function pickedPumpHeadId() {
+        var pick = pumpHeadSelector.userSelectedPumpHead
+        if (pick === null || pick === undefined || typeof pick.pumpheadid !== "string")
+            return ""
+        return pick.pumpheadid
+    }
+
+    // Sends the pick only while it is not the pump's head: the pump restarts on every head set.
+    function applyNewPumpHead() {
+        var id = pickedPumpHeadId()
+        if (id.length > 0 && id !== PumpSettingsController.pumpHead)
+            PumpSettingsController.setPumpHead(id)
+        restorePumpHeadPick()
+        pumpHeadChanged = true
+    }
+
+    // A locked acceleration box cannot take input: the prime speed keeps the focus then.
+    function enterEditMode() {
+        if (cantEditCeleration)
+            primeSpeedEdit.focus = true
+        else
+            acceleration.focus = true
+    }
+
+    function exitEditMode() {
+        if (accelerationChanged) {
+            accelerationChanged = false
+            PumpSettingsController.getAcceleration()
+        }
+        if (decelerationChanged) {
+            decelerationChanged = false
+            PumpSettingsController.getDeceleration()
+        }
+        if (ipConfigChanged) {
+            ipConfigChanged = false
+            PumpNetworkController.getMacAddress()
+        }
+        if (primeSpeedChanged) {
+            primeSpeedChanged = false
+            PumpSettingsController.getPrimeSpeed()
+        }
+        if (pumpHeadChanged) {
+            pumpHeadChanged = false
+            PumpSettingsController.getPumpHead()
+        }
+    }
+
+    function cancelChanges() {
+        acceleration.cancel()
+        deceleration.cancel()
+        primeSpeedEdit.cancel()
+        restoreAddresses()
+        restoreDhcpSwitch()
+        restorePumpHeadPick()
+    }
+
+    function applyChanges() {
+        if (accelerationIsValid && accelerationText !== acceleration.userInputText)
+            acceleration.save()
+        if (decelerationIsValid && decelerationText !== deceleration.userInputText)
+            deceleration.save()
+        if (primeSpeedIsValid && primeSpeedText !== primeSpeedEdit.userInputText)
+            primeSpeedEdit.save()
+
+        if (isNetworkPump) {
+            var dhcpShown = displayValueForDHCPEnabledSwitch
+            if (dhcpShown !== PumpNetworkController.dhcpEnabled && dhcpShown) {
+                PumpNetworkController.setIpConfig(true, PumpNetworkController.ipAddress,
+                                                  PumpNetworkController.subnetMask,
+                                                  PumpNetworkController.gatewayAddress)
+            }
+            if (ipConfigIsValid && !dhcpShown
+                    && (dhcpShown !== PumpNetworkController.dhcpEnabled
+                        || ipAddressText.text !== PumpNetworkController.ipAddress
+                        || subnetMaskText.text !== PumpNetworkController.subnetMask
+                        || gatewayAddressText.text !== PumpNetworkController.gatewayAddress)) {
+                PumpNetworkController.setIpConfig(false, ipAddressText.text, subnetMaskText.text,
+                                                  gatewayAddressText.text)
+                ipConfigChanged = true
+            }
+        }
+
+        var picked = pickedPumpHeadId()
+        if (picked.length > 0 && picked !== PumpSettingsController.pumpHead) {
+            var rated = Number(pumpHeadSelector.userSelectedPumpHead.ratedSpeedDrpm)
+            if (isFinite(rated) && rated >= motorSpeedLimit) {
+                applyNewPumpHead()
+            } else {
+                pumpHeadMaxSpeedWarning.onYesClickedFunction = applyNewPumpHead
+                pumpHeadMaxSpeedWarning.newSpeedRpm = NumberText.format(rated / 10, 1)
+                pumpHeadMaxSpeedWarning.open()
+            }
+        }
+
+        restoreAddresses()
+        restoreDhcpSwitch()
+    }
+
+    function requestNetworkSettings() {
+        PumpNetworkController.subscribe()
+        PumpNetworkController.getMacAddress()
+    }
+
+    dhcpSwitch.onClicked: {
+        displayValueForDHCPEnabledSwitch = !dhcpSwitch.checked
+        restoreAddresses()
+    }
+
+    Connections {
+        target: setUpRoot.editControl
+        function onCheckedChanged() {
+            if (setUpRoot.editControl.checked)
+                setUpRoot.enterEditMode()
+            else
+                setUpRoot.exitEditMode()
+        }
+        function onApply() { setUpRoot.applyChanges() }
+        function onCancel() { setUpRoot.cancelChanges() }
+    }
+
+    // The pump's details may arrive after the tab is built, or still be the previous pump's.
+    onIsNetworkPumpChanged: {
+        if (completed && isNetworkPump)
+            requestNetworkSettings()
+    }
+
+    // A longer limit or value widens a box; a model text cut while it was narrower is shown
+    // again whole.
+    function showWholeModelText(edit) {
+        var shown = edit.userInputText
+        var model = edit.modelValue
+        if (shown !== model && model.indexOf(shown) === 0 && !edit.activeFocus)
+            edit.cancel()
+    }
+    Connections {
+        target: setUpRoot.acceleration
+        function onMaximumLengthChanged() { setUpRoot.showWholeModelText(setUpRoot.acceleration) }
+    }
+    Connections {
+        target: setUpRoot.deceleration
+        function onMaximumLengthChanged() { setUpRoot.showWholeModelText(setUpRoot.deceleration) }
+    }
+    Connections {
+        target: setUpRoot.primeSpeedEdit
+        function onMaximumLengthChanged() { setUpRoot.showWholeModelText(setUpRoot.primeSpeedEdit) }
+    }
+
+    Component.onCompleted: {
+        acceleration.saveFunction = saveAcceleration
+        deceleration.saveFunction = saveDeceleration
+        primeSpeedEdit.saveFunction = savePrimeSpeed
+
+        PumpSettingsController.subscribe()
+        PumpSettingsController.getAcceleration()
+        PumpSettingsController.getDeceleration()
+        PumpSettingsController.getCelerationLimits()
+        PumpSettingsController.getPrimeSpeed()
+        PumpSettingsController.getPumpHead()
+        PumpHeadsSortFilterProxyModel.getPumpHeads()
+        if (isNetworkPump)
+            requestNetworkSettings()
+        completed = true
+    }
 }

@@ -1,0 +1,370 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Window
+import OVConstants
+import RERar
+import cpp.PumpApplicationSpeedController 1.0
+import cpp.PumpDetailsController 1.0
+import cpp.PumpNetworkController 1.0
+import cpp.PumpSettingsController 1.0
+import cpp.PumpSpeedRangeController 1.0
+import cpp.PumpValuesController 1.0
+import "qrc:/RERar/NumberText.js" as NumberText
+
+// Acceleration, deceleration, prime speed, the network module's addressing and the pumphead.
+// The logic lives in SetupTab.
+Item {
+    id: contentBox
+
+    readonly property bool isStepperPump: PumpDetailsController.isStepperPump
+    readonly property bool isNetworkPump: PumpDetailsController.isNetworkPump
+    // The enable line; the item's own enabled flag is never written, so the tab stays usable.
+    property bool enabled: PumpValuesController.enableLineAsserted
+    readonly property bool cantEditCeleration: isStepperPump
+                                               && (enabled || PumpValuesController.pumpActualSpeedDrpm !== 0)
+    property bool displayValueForDHCPEnabledSwitch: PumpNetworkController.dhcpEnabled
+    readonly property double motorSpeedLimit: PumpApplicationSpeedController.pumpMaxApplicationSpeedDrpm
+    property string onApplyMessage: ""
+
+    // The limits arrive as records; until then they are unknown.
+    readonly property var celerationLimits: PumpSettingsController.celerationLimits
+    readonly property int minimumCeleration: celerationLimits ? celerationLimits.minimumRpmPerSec : 0
+    readonly property int maximumCeleration: celerationLimits ? celerationLimits.maximumRpmPerSec : 0
+    readonly property var currentLimits: PumpSpeedRangeController.currentLimitsDrpm
+    readonly property double primeSpeedTopRpm: currentLimits ? currentLimits.MaximumSpeedDrpm / 10 : 0
+    readonly property double primeSpeedLabelMinRpm: currentLimits ? currentLimits.MinimumSpeedDrpm / 10 : 0
+
+    // The pump's values as the boxes show them: the locale's decimal separator, no group separator.
+    readonly property string accelerationText: NumberText.format(PumpSettingsController.acceleration, 0)
+    readonly property string decelerationText: NumberText.format(PumpSettingsController.deceleration, 0)
+    readonly property string primeSpeedText: NumberText.format(PumpSettingsController.primeSpeedDrpm / 10, 1)
+
+    property alias acceleration: acceleration
+    property alias deceleration: deceleration
+    property alias primeSpeedEdit: primeSpeedEdit
+    property alias editControl: editControl
+    property alias pumpHeadSelector: pumpHeadSelector
+    property alias dhcpSwitch: dhcpSwitch
+    property alias macAddressText: macAddressText
+    property alias ipAddressText: ipAddressText
+    property alias subnetMaskText: subnetMaskText
+    property alias gatewayAddressText: gatewayAddressText
+    property alias pumpHeadMaxSpeedWarning: pumpHeadMaxSpeedWarning
+    property alias networkAddressLayout: networkAddressLayout
+
+    ModalOverlay {
+        id: pumpHeadMaxSpeedWarning
+        objectName: "pumpHeadMaxSpeedWarning"
+
+        property var onYesClickedFunction: function () {}
+        property var onNoClickedFunction: function () {}
+        property string newSpeedRpm: ""
+
+        isDialog: true
+        iconSrc: OVIcons.warningCircle
+        iconColour: OVColours.orange
+        title: qsTr("Warning")
+        width: OVSpacing.dialogWidth
+        height: dialogContent.height + topPadding + bottomPadding + titleBarHeight
+
+        ColumnLayout {
+            id: dialogContent
+            Layout.preferredWidth: OVSpacing.dialogWidth - pumpHeadMaxSpeedWarning.leftPadding
+                                   - pumpHeadMaxSpeedWarning.rightPadding
+            spacing: OVSpacing.getVerticalProportion(OVSpacing.componentSpacing, Window.height)
+
+            Text {
+                objectName: "pumpHeadWarningText"
+                Layout.preferredWidth: dialogContent.Layout.preferredWidth
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
+                textFormat: Text.PlainText
+                font.family: OVFonts.notoSansRegular.family
+                font.weight: OVFonts.notoSansRegular.weight
+                font.styleName: OVFonts.notoSansRegular.styleName
+                font.pixelSize: OVFonts.fontPointSize
+                text: qsTr("The maximum speed of this pump head is %1 RPM, all speed settings greater than this will be reduced.")
+                        .arg(pumpHeadMaxSpeedWarning.newSpeedRpm)
+            }
+
+            Text {
+                Layout.preferredWidth: dialogContent.Layout.preferredWidth
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
+                textFormat: Text.PlainText
+                font.family: OVFonts.notoSansBold.family
+                font.weight: OVFonts.notoSansBold.weight
+                font.styleName: OVFonts.notoSansBold.styleName
+                font.pixelSize: OVFonts.fontPointSize
+                text: qsTr("This may include analogue speed inputs, fixed speed settings and the prime speed.")
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.preferredHeight: noBtn.height
+
+                Button {
+                    id: noBtn
+                    objectName: "pumpHeadWarningCancel"
+                    mainColour: OVColours.red
+                    lessRounded: true
+                    text: qsTr("Cancel")
+                    iconSource: OVIcons.close
+                    onClicked: {
+                        pumpHeadMaxSpeedWarning.onNoClickedFunction()
+                        pumpHeadMaxSpeedWarning.close()
+                    }
+                }
+
+                Item {
+                    Layout.fillWidth: true
+                }
+
+                Button {
+                    id: yesBtn
+                    objectName: "pumpHeadWarningContinue"
+                    mainColour: OVColours.green
+                    lessRounded: true
+                    text: qsTr("Continue")
+                    iconSource: OVIcons.tick
+                    onClicked: {
+                        pumpHeadMaxSpeedWarning.onYesClickedFunction()
+                        pumpHeadMaxSpeedWarning.close()
+                    }
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "transparent"
+
+        Rectangle {
+            color: OVColours.white
+            radius: OVSpacing.smallRadius
+            anchors.fill: parent
+            anchors.topMargin: OVSpacing.margin
+            anchors.leftMargin: OVSpacing.margin
+            anchors.rightMargin: OVSpacing.margin
+            anchors.bottomMargin: setupTabActivityBar.height
+
+            GridLayout {
+                anchors.fill: parent
+                anchors.leftMargin: OVSpacing.getHorizontalProportion(OVSpacing.veryLargeMargin, Window.width)
+                anchors.rightMargin: OVSpacing.getHorizontalProportion(OVSpacing.veryLargeMargin, Window.width)
+                anchors.topMargin: OVSpacing.getVerticalProportion(OVSpacing.veryLargeMargin, Window.height)
+                anchors.bottomMargin: OVSpacing.getVerticalProportion(OVSpacing.panelSpacing, Window.height)
+                columnSpacing: OVSpacing.getHorizontalProportion(OVSpacing.panelSpacing, Window.width)
+                rowSpacing: OVSpacing.getVerticalProportion(OVSpacing.panelSpacing, Window.height)
+                columns: 2
+                rows: contentBox.isNetworkPump ? 2 : 1
+
+                GradientBox {
+                    id: celerationLayout
+                    objectName: "celerationLayout"
+                    Layout.row: 0
+                    Layout.column: 0
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    solidBackground: true
+
+                    Flow {
+                        anchors.fill: parent
+                        spacing: OVSpacing.getHorizontalProportion(OVSpacing.celerationSpacing, Window.width)
+
+                        LabelAndControl {
+                            label: qsTr("Acceleration")
+                            min: contentBox.minimumCeleration
+                            max: contentBox.maximumCeleration
+                            decimalPlaces: 0
+
+                            QuantityInput {
+                                id: acceleration
+                                objectName: "accelerationInput"
+                                unit: qsTr("RPM/s")
+                                enabled: editControl.checked && !contentBox.cantEditCeleration
+                                textValueFromModel: contentBox.accelerationText
+                                KeyNavigation.tab: deceleration
+                                ToolTip.visible: !acceptableInput
+                                ToolTip.text: qsTr("Acceleration must be within min/max")
+                            }
+                        }
+
+                        LabelAndControl {
+                            label: qsTr("Deceleration")
+                            min: contentBox.minimumCeleration
+                            max: contentBox.maximumCeleration
+                            decimalPlaces: 0
+
+                            QuantityInput {
+                                id: deceleration
+                                objectName: "decelerationInput"
+                                unit: qsTr("RPM/s")
+                                enabled: editControl.checked && !contentBox.cantEditCeleration
+                                textValueFromModel: contentBox.decelerationText
+                                KeyNavigation.tab: primeSpeedEdit
+                                ToolTip.visible: !acceptableInput
+                                ToolTip.text: qsTr("Deceleration must be within min/max")
+                            }
+                        }
+
+                        LabelAndControl {
+                            label: qsTr("Prime speed")
+                            min: contentBox.primeSpeedLabelMinRpm
+                            max: contentBox.motorSpeedLimit / 10
+                            decimalPlaces: 1
+
+                            QuantityInput {
+                                id: primeSpeedEdit
+                                objectName: "primeSpeedInput"
+                                unit: qsTr("RPM")
+                                enabled: editControl.checked
+                                focus: contentBox.cantEditCeleration && contentBox.enabled
+                                textValueFromModel: contentBox.primeSpeedText
+                                KeyNavigation.tab: contentBox.cantEditCeleration ? primeSpeedEdit : acceleration
+                                ToolTip.visible: !acceptableInput
+                                ToolTip.text: qsTr("Prime speed must be between 0.0 and %1")
+                                                .arg(contentBox.primeSpeedTopRpm.toLocaleString(Qt.locale(), 'f', 1))
+                            }
+                        }
+                    }
+                }
+
+                GradientBox {
+                    id: networkAddressLayout
+                    objectName: "networkAddressLayout"
+                    Layout.row: 1
+                    Layout.column: 0
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    solidBackground: true
+                    visible: contentBox.isNetworkPump
+
+                    GridLayout {
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        columnSpacing: OVSpacing.getHorizontalProportion(OVSpacing.panelSpacing, Window.width)
+                        rowSpacing: OVSpacing.getVerticalProportion(2 * OVSpacing.panelSpacing, Window.height)
+                        columns: 3
+
+                        LabelAndControl {
+                            Layout.columnSpan: 2
+                            label: qsTr("DHCP")
+
+                            Switch {
+                                id: dhcpSwitch
+                                objectName: "dhcpSwitch"
+                                checkable: false
+                                checked: contentBox.displayValueForDHCPEnabledSwitch
+                                enabled: editControl.checked
+                            }
+                        }
+
+                        LabelAndControl {
+                            Layout.fillWidth: true
+                            label: qsTr("MAC address")
+
+                            IpTextBox {
+                                id: macAddressText
+                                objectName: "macAddressText"
+                                Layout.fillWidth: true
+                                enabled: false
+                                text: PumpNetworkController.macAddress
+                                // Read-only: there is nothing the user could correct.
+                                ToolTip.visible: false
+                            }
+                        }
+
+                        LabelAndControl {
+                            Layout.fillWidth: true
+                            label: qsTr("IP address")
+
+                            IpTextBox {
+                                id: ipAddressText
+                                objectName: "ipAddressText"
+                                Layout.fillWidth: true
+                                enabled: editControl.checked && !dhcpSwitch.checked
+                                text: PumpNetworkController.ipAddress
+                                ToolTip.visible: networkAddressLayout.visible && !acceptableInput
+                            }
+                        }
+
+                        LabelAndControl {
+                            Layout.fillWidth: true
+                            label: qsTr("Subnet mask")
+
+                            IpTextBox {
+                                id: subnetMaskText
+                                objectName: "subnetMaskText"
+                                Layout.fillWidth: true
+                                enabled: editControl.checked && !dhcpSwitch.checked
+                                text: PumpNetworkController.subnetMask
+                                ToolTip.visible: networkAddressLayout.visible && !acceptableInput
+                            }
+                        }
+
+                        LabelAndControl {
+                            Layout.fillWidth: true
+                            label: qsTr("Gateway address")
+
+                            IpTextBox {
+                                id: gatewayAddressText
+                                objectName: "gatewayAddressText"
+                                Layout.fillWidth: true
+                                enabled: editControl.checked && !dhcpSwitch.checked
+                                text: PumpNetworkController.gatewayAddress
+                                ToolTip.visible: networkAddressLayout.visible && !acceptableInput
+                            }
+                        }
+                    }
+                }
+
+                GradientBox {
+                    id: pumpHeadBox
+                    objectName: "pumpHeadBox"
+                    Layout.row: 0
+                    Layout.column: 1
+                    Layout.rowSpan: contentBox.isNetworkPump ? 2 : 1
+                    Layout.preferredWidth: OVSpacing.getHorizontalProportion(OVSpacing.pumpHeadSelectorWidth, Window.width)
+                    Layout.fillHeight: true
+                    solidBackground: true
+                    title: qsTr("Pump head")
+
+                    PumpHeadSelector {
+                        id: pumpHeadSelector
+                        objectName: "pumpHeadSelector"
+                        anchors.fill: parent
+                        currentPumpHeadId: PumpSettingsController.pumpHead
+                        editable: editControl.checked
+                    }
+                }
+            }
+        }
+
+        SubTabActivityBar {
+            id: setupTabActivityBar
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+
+            Item {
+                Layout.fillWidth: true
+            }
+
+            EditButtonGroup {
+                id: editControl
+                objectName: "setupEditButtons"
+                Layout.alignment: Qt.AlignRight
+            }
+        }
+    }
+
+    // A property binding: the name only looks like a handler.
+    Binding {
+        target: editControl
+        property: "onApplyMessage"
+        value: contentBox.onApplyMessage
+    }
+}
