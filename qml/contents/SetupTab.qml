@@ -24,10 +24,9 @@ SetupTabForm {
     property bool primeSpeedChanged: false
     property bool pumpHeadChanged: false
 
-    property var macValidator: RegularExpressionValidator {
-        // The controller gives the MAC in lower case.
-        regularExpression: /^([0-9A-Fa-f]{2}[:-]){5}([0-9A-Fa-f]{2})$/
-    }
+    // The controller gives the MAC in lower case, and nothing before it is read. The pattern is
+    // set once the field holds the validator, so that the text already shown is checked with it.
+    property var macValidator: RegularExpressionValidator {}
 
     property bool completed: false
 
@@ -286,6 +285,7 @@ SetupTabForm {
     }
 
     Component.onCompleted: {
+        macValidator.regularExpression = /^(([0-9A-Fa-f]{2}[:-]){5}[0-9A-Fa-f]{2})?$/
         acceleration.saveFunction = saveAcceleration
         deceleration.saveFunction = saveDeceleration
         primeSpeedEdit.saveFunction = savePrimeSpeed

@@ -272,8 +272,6 @@ Item {
                                 Layout.fillWidth: true
                                 enabled: false
                                 text: PumpNetworkController.macAddress
-                                // Read-only: there is nothing the user could correct.
-                                ToolTip.visible: false
                             }
                         }
 
@@ -287,7 +285,6 @@ Item {
                                 Layout.fillWidth: true
                                 enabled: editControl.checked && !dhcpSwitch.checked
                                 text: PumpNetworkController.ipAddress
-                                ToolTip.visible: networkAddressLayout.visible && !acceptableInput
                             }
                         }
 
@@ -301,7 +298,6 @@ Item {
                                 Layout.fillWidth: true
                                 enabled: editControl.checked && !dhcpSwitch.checked
                                 text: PumpNetworkController.subnetMask
-                                ToolTip.visible: networkAddressLayout.visible && !acceptableInput
                             }
                         }
 
@@ -315,7 +311,6 @@ Item {
                                 Layout.fillWidth: true
                                 enabled: editControl.checked && !dhcpSwitch.checked
                                 text: PumpNetworkController.gatewayAddress
-                                ToolTip.visible: networkAddressLayout.visible && !acceptableInput
                             }
                         }
                     }

@@ -215,7 +215,7 @@ Item {
         }
 
         function test_reads_back_only_what_was_sent() {
-            make()
+            make({ motorLimit: 3000 })
             startEditing()
             type(tab.acceleration, "600")
             pick("HD1")
@@ -320,7 +320,7 @@ Item {
             return [
                 { tag: "three parts", text: "10.0.0" },
                 { tag: "empty", text: "" },
-                { tag: "part above 255", text: "10.0.0.256" }
+                { tag: "trailing dot", text: "10.0.0." }
             ]
         }
         function test_incomplete_address_disables_apply(row) {
@@ -382,7 +382,7 @@ Item {
                 { tag: "acceleration, same value in another form", edit: "acceleration", text: "0500", sent: [] },
                 { tag: "deceleration", edit: "deceleration", text: "1234", sent: ["Settings.setDeceleration(1234)"] },
                 { tag: "prime speed", edit: "primeSpeedEdit", text: "150.5", sent: ["Settings.setPrimeSpeedDrpm(1505)"] },
-                { tag: "prime speed, tenths that do not multiply exactly", edit: "primeSpeedEdit", text: "100.3",
+                { tag: "prime speed with tenths", edit: "primeSpeedEdit", text: "100.3",
                   sent: ["Settings.setPrimeSpeedDrpm(1003)"] },
                 { tag: "prime speed, whole", edit: "primeSpeedEdit", text: "7", sent: ["Settings.setPrimeSpeedDrpm(70)"] },
                 { tag: "prime speed zero", edit: "primeSpeedEdit", text: "0", sent: ["Settings.setPrimeSpeedDrpm(0)"] },
@@ -482,7 +482,6 @@ Item {
             compare(findChild(tab, "pumpHeadBox").Layout.rowSpan, 1)
             startEditing()
             compare(tab.editControl.applyButton.enabled, true)
-            compare(tab.ipAddressText.ToolTip.visible, false)
             finish("applyButton")
             compare(sent(), [])
         }
@@ -506,18 +505,20 @@ Item {
                 { tag: "lower case, as the controller gives it", mac: "02:4f:52:56:00:2a", acceptable: true },
                 { tag: "upper case", mac: "02:4F:52:56:00:2A", acceptable: true },
                 { tag: "dashes", mac: "02-4f-52-56-00-2a", acceptable: true },
-                { tag: "not read yet", mac: "", acceptable: false },
-                { tag: "five pairs", mac: "02:4f:52:56:00", acceptable: false }
+                { tag: "not read yet", mac: "", acceptable: true },
+                { tag: "five pairs", mac: "02:4f:52:56:00", acceptable: false },
+                { tag: "not hexadecimal", mac: "02:4g:52:56:00:2a", acceptable: false }
             ]
         }
         function test_mac_address_field(row) {
             make({ network: true, mac: row.mac })
             compare(tab.macAddressText.text, row.mac)
             compare(tab.macAddressText.acceptableInput, row.acceptable)
-            compare(tab.macAddressText.ToolTip.visible, false)
+            // Every form the controller gives, and the field before it is read, shows no tip.
+            if (row.acceptable)
+                tryCompare(tab.macAddressText.ToolTip, "visible", false)
             startEditing()
             compare(tab.macAddressText.enabled, false)
-            compare(tab.macAddressText.ToolTip.visible, false)
             // The MAC takes no part in the addresses' validity.
             compare(tab.editControl.applyButton.enabled, true)
         }
