@@ -240,6 +240,25 @@ SetupTabForm {
         PumpNetworkController.getMacAddress()
     }
 
+    // The pump reports its addresses again and again; what the user types stays until Apply,
+    // Cancel or the DHCP switch gives the field back to the pump's value.
+    function keepTypedAddress(field) {
+        if (field.activeFocus && editControl.checked)
+            field.text = field.text
+    }
+    Connections {
+        target: setUpRoot.ipAddressText
+        function onActiveFocusChanged() { setUpRoot.keepTypedAddress(setUpRoot.ipAddressText) }
+    }
+    Connections {
+        target: setUpRoot.subnetMaskText
+        function onActiveFocusChanged() { setUpRoot.keepTypedAddress(setUpRoot.subnetMaskText) }
+    }
+    Connections {
+        target: setUpRoot.gatewayAddressText
+        function onActiveFocusChanged() { setUpRoot.keepTypedAddress(setUpRoot.gatewayAddressText) }
+    }
+
     dhcpSwitch.onClicked: {
         displayValueForDHCPEnabledSwitch = !dhcpSwitch.checked
         restoreAddresses()

@@ -11,7 +11,7 @@
 
 #include "Bytes.h"
 #include "MotorSim.h"
-#include "ProtocolMessage.h"
+#include "Protocol/ProtocolMessage.h"
 #include "PumpProfiles.h"
 #include "PumpSim.h"
 #include "UiFlow.h"
@@ -61,18 +61,29 @@ bool openSetupTab(UiFlow& flow)
     return tabs != nullptr && QTest::qWaitFor([&] { return tabs->property("activeIndex").toInt() == 1; }, UiFlow::kStepMs);
 }
 
+// The applied message covers the screen until it closes.
+bool waitForSnackbarGone(UiFlow& flow)
+{
+    QQuickItem* tab = flow.item(QStringLiteral("setupTab"));
+    QObject* snackbar = tab != nullptr ? tab->findChild<QObject*>(QStringLiteral("appliedSnackbar")) : nullptr;
+    return snackbar != nullptr
+        && QTest::qWaitFor([&] { return !snackbar->property("visible").toBool(); }, UiFlow::kStepMs);
+}
+
 bool editMode(UiFlow& flow)
 {
     QQuickItem* group = inTab(flow, "setupEditButtons");
     return group != nullptr && group->property("checked").toBool();
 }
 
-// Replaces the text of a box: a click selects all it holds.
+// Replaces the text of a box.
 bool typeInto(UiFlow& flow, const char* name, const QString& text)
 {
     if (!clickInTab(flow, name)) {
         return false;
     }
+    QTest::keyClick(flow.window(), Qt::Key_A, Qt::ControlModifier);
+    flow.key(Qt::Key_Delete);
     flow.typeText(text);
     return true;
 }
@@ -215,6 +226,7 @@ void TestE2eSetup::nothingChangedAndCancel()
     QVERIFY(clickInTab(flow, "applyButton"));
     QTRY_VERIFY(!editMode(flow));
     flow.shot(QStringLiteral("applied-unchanged"));
+    QVERIFY(waitForSnackbarGone(flow));
 
     QVERIFY(clickInTab(flow, "editButton"));
     QTRY_VERIFY(editMode(flow));
@@ -269,6 +281,7 @@ void TestE2eSetup::networkSettings()
     QTRY_VERIFY(!editMode(flow));
     QCOMPARE(inTab(flow, "dhcpSwitch")->property("checked").toBool(), false);
     flow.shot(QStringLiteral("static-applied"));
+    QVERIFY(waitForSnackbarGone(flow));
 
     // DHCP back on: the addresses go as 0.
     flow.clearReceived();

@@ -310,6 +310,10 @@ Item {
             compare(tab.ipAddressText.enabled, !tab.dhcpSwitch.checked)
             if (switchFirst && row.edit.length > 0)
                 type(tab.ipAddressText, row.edit)
+            // The pump reports its configuration again while the user edits (it changes and
+            // changes back, so the stand-in's own bindings see it as the real controller's do).
+            PumpNetworkController.report("ipAddress", "192.168.1.58")
+            PumpNetworkController.report("ipAddress", "192.168.1.57")
             finish("applyButton")
             compare(sent(), row.sent)
             compare(tab.dhcpSwitch.checked, row.dhcp)
@@ -475,11 +479,20 @@ Item {
                     row.locked ? 0 : 1)
         }
 
+        // The pumphead box is as high as the settings boxes beside it.
+        function headBoxSpansRows(rows) {
+            var head = findChild(tab, "pumpHeadBox")
+            var celeration = findChild(tab, "celerationLayout")
+            var beside = rows === 1 ? celeration.height
+                                    : tab.networkAddressLayout.y + tab.networkAddressLayout.height - celeration.y
+            return celeration.height > 0 && Math.abs(head.height - beside) < 1
+        }
+
         function test_non_network_pump() {
             // Addresses the pump never reported do not hold Apply back and are never sent.
             make({ network: false, ip: "", mask: "", gateway: "", mac: "" })
             compare(tab.networkAddressLayout.visible, false)
-            compare(findChild(tab, "pumpHeadBox").Layout.rowSpan, 1)
+            tryVerify(function () { return headBoxSpansRows(1) })
             startEditing()
             compare(tab.editControl.applyButton.enabled, true)
             finish("applyButton")
@@ -490,7 +503,7 @@ Item {
             make({ network: false, stepper: false })
             PumpDetailsController.report("isNetworkPump", true)
             compare(tab.networkAddressLayout.visible, true)
-            compare(findChild(tab, "pumpHeadBox").Layout.rowSpan, 2)
+            tryVerify(function () { return headBoxSpansRows(2) })
             compare(sent(), ["Network.subscribe()", "Network.getMacAddress()"])
             PumpDetailsController.report("isStepperPump", true)
             compare(PumpHeadsSortFilterProxyModel.callsOf("setIsStepperPump").map(function (c) { return c.args[0] }), [true])
