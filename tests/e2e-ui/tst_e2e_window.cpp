@@ -99,8 +99,10 @@ void TestE2eWindow::showsAFoundPump()
     QVERIFY(secondaryText(flow, QStringLiteral("speedStatus")).endsWith(QStringLiteral(" RPM")));
     QTRY_COMPARE(secondaryText(flow, QStringLiteral("directionStatus")), QStringLiteral("Clockwise"));
     QTRY_VERIFY_WITH_TIMEOUT(secondaryText(flow, QStringLiteral("controlStatus")).endsWith(QStringLiteral(" mA")), 5000);
-    const double milliamperes = leadingNumber(secondaryText(flow, QStringLiteral("controlStatus")));
-    QVERIFY2(milliamperes >= 3.0 && milliamperes <= 21.0, qPrintable(secondaryText(flow, QStringLiteral("controlStatus"))));
+    // The unit shows with the control input; the first reading may follow a moment later.
+    QTRY_VERIFY2_WITH_TIMEOUT(leadingNumber(secondaryText(flow, QStringLiteral("controlStatus"))) >= 3.0
+                                  && leadingNumber(secondaryText(flow, QStringLiteral("controlStatus"))) <= 21.0,
+                              qPrintable(secondaryText(flow, QStringLiteral("controlStatus"))), 5000);
     QTRY_VERIFY(leadingNumber(secondaryText(flow, QStringLiteral("supplyStatus"))) > 20.0);
     QVERIFY(secondaryText(flow, QStringLiteral("supplyStatus")).endsWith(QStringLiteral("V")));
     QTRY_VERIFY(leadingNumber(secondaryText(flow, QStringLiteral("powerUsageStatus"))) > 0.0);
