@@ -614,6 +614,96 @@
     </message>
 </context>
 <context>
+    <name>SetupTab</name>
+    <message>
+        <source>Applied &amp; restarting</source>
+        <translation>Anvendt &amp; genstarter</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Anvendt</translation>
+    </message>
+</context>
+<context>
+    <name>SetupTabForm.ui</name>
+    <message>
+        <source>Warning</source>
+        <translation>Advarsel</translation>
+    </message>
+    <message>
+        <source>The maximum speed of this pump head is %1 RPM, all speed settings greater than this will be reduced.</source>
+        <translation>Den maksimale hastighed for dette pumpehoved er %1 RPM, alle højere hastighedsindstillinger vil blive sænket.</translation>
+    </message>
+    <message>
+        <source>This may include analogue speed inputs, fixed speed settings and the prime speed.</source>
+        <translation>Dette kan omfatte analoge hastighedsindgange, indstillinger for fast hastighed og fyldningshastigheden.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortsæt</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation>Acceleration</translation>
+    </message>
+    <message>
+        <source>RPM/s</source>
+        <translation>RPM/s</translation>
+    </message>
+    <message>
+        <source>Acceleration must be within min/max</source>
+        <translation>Accelerationen skal ligge inden for min./maks.</translation>
+    </message>
+    <message>
+        <source>Deceleration</source>
+        <translation>Deceleration</translation>
+    </message>
+    <message>
+        <source>Deceleration must be within min/max</source>
+        <translation>Decelerationen skal ligge inden for min./maks.</translation>
+    </message>
+    <message>
+        <source>Prime speed</source>
+        <translation>Fyldningshastighed</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Prime speed must be between 0.0 and %1</source>
+        <translation>Fyldningshastigheden skal ligge mellem 0,0 og %1</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation>MAC-adresse</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP-adresse</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>Undernetmaske</translation>
+    </message>
+    <message>
+        <source>Gateway address</source>
+        <translation>Gatewayadresse</translation>
+    </message>
+    <message>
+        <source>Pump head</source>
+        <translation>Pumpehoved</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>CONNECTING</source>

@@ -614,6 +614,96 @@
     </message>
 </context>
 <context>
+    <name>SetupTab</name>
+    <message>
+        <source>Applied &amp; restarting</source>
+        <translation>Otettu käyttöön, käynnistyy uudelleen</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Otettu käyttöön</translation>
+    </message>
+</context>
+<context>
+    <name>SetupTabForm.ui</name>
+    <message>
+        <source>Warning</source>
+        <translation>Varoitus</translation>
+    </message>
+    <message>
+        <source>The maximum speed of this pump head is %1 RPM, all speed settings greater than this will be reduced.</source>
+        <translation>Tämän pumppupään suurin nopeus on %1 RPM, kaikki tätä suuremmat nopeusasetukset pienennetään.</translation>
+    </message>
+    <message>
+        <source>This may include analogue speed inputs, fixed speed settings and the prime speed.</source>
+        <translation>Tämä voi koskea analogisia nopeustuloja, kiinteän nopeuden asetuksia ja täyttönopeutta.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Jatka</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation>Kiihdytys</translation>
+    </message>
+    <message>
+        <source>RPM/s</source>
+        <translation>RPM/s</translation>
+    </message>
+    <message>
+        <source>Acceleration must be within min/max</source>
+        <translation>Kiihdytyksen on oltava min.- ja maks.-arvon välillä</translation>
+    </message>
+    <message>
+        <source>Deceleration</source>
+        <translation>Hidastus</translation>
+    </message>
+    <message>
+        <source>Deceleration must be within min/max</source>
+        <translation>Hidastuksen on oltava min.- ja maks.-arvon välillä</translation>
+    </message>
+    <message>
+        <source>Prime speed</source>
+        <translation>Täyttönopeus</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Prime speed must be between 0.0 and %1</source>
+        <translation>Täyttönopeuden on oltava välillä 0,0–%1</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation>MAC-osoite</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP-osoite</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>Aliverkon peite</translation>
+    </message>
+    <message>
+        <source>Gateway address</source>
+        <translation>Yhdyskäytävän osoite</translation>
+    </message>
+    <message>
+        <source>Pump head</source>
+        <translation>Pumppupää</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>CONNECTING</source>

@@ -614,6 +614,96 @@
     </message>
 </context>
 <context>
+    <name>SetupTab</name>
+    <message>
+        <source>Applied &amp; restarting</source>
+        <translation>Applicato e riavvio in corso</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Applicato</translation>
+    </message>
+</context>
+<context>
+    <name>SetupTabForm.ui</name>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>The maximum speed of this pump head is %1 RPM, all speed settings greater than this will be reduced.</source>
+        <translation>La velocità massima di questa testata della pompa è di %1 RPM, tutte le impostazioni di velocità superiori verranno ridotte.</translation>
+    </message>
+    <message>
+        <source>This may include analogue speed inputs, fixed speed settings and the prime speed.</source>
+        <translation>Ciò può riguardare gli ingressi analogici di velocità, le impostazioni di velocità fissa e la velocità di adescamento.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation>Accelerazione</translation>
+    </message>
+    <message>
+        <source>RPM/s</source>
+        <translation>RPM/s</translation>
+    </message>
+    <message>
+        <source>Acceleration must be within min/max</source>
+        <translation>L&apos;accelerazione deve essere compresa tra min. e max.</translation>
+    </message>
+    <message>
+        <source>Deceleration</source>
+        <translation>Decelerazione</translation>
+    </message>
+    <message>
+        <source>Deceleration must be within min/max</source>
+        <translation>La decelerazione deve essere compresa tra min. e max.</translation>
+    </message>
+    <message>
+        <source>Prime speed</source>
+        <translation>Velocità di adescamento</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Prime speed must be between 0.0 and %1</source>
+        <translation>La velocità di adescamento deve essere compresa tra 0,0 e %1</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation>Indirizzo MAC</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>Indirizzo IP</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>Maschera di sottorete</translation>
+    </message>
+    <message>
+        <source>Gateway address</source>
+        <translation>Indirizzo del gateway</translation>
+    </message>
+    <message>
+        <source>Pump head</source>
+        <translation>Testata della pompa</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>CONNECTING</source>

@@ -614,6 +614,96 @@
     </message>
 </context>
 <context>
+    <name>SetupTab</name>
+    <message>
+        <source>Applied &amp; restarting</source>
+        <translation>Tatt i bruk &amp; starter på nytt</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Tatt i bruk</translation>
+    </message>
+</context>
+<context>
+    <name>SetupTabForm.ui</name>
+    <message>
+        <source>Warning</source>
+        <translation>Advarsel</translation>
+    </message>
+    <message>
+        <source>The maximum speed of this pump head is %1 RPM, all speed settings greater than this will be reduced.</source>
+        <translation>Maksimal hastighet for dette pumpehodet er %1 RPM, alle høyere hastighetsinnstillinger blir senket.</translation>
+    </message>
+    <message>
+        <source>This may include analogue speed inputs, fixed speed settings and the prime speed.</source>
+        <translation>Dette kan gjelde analoge hastighetsinnganger, innstillinger for fast hastighet og fyllingshastigheten.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortsett</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation>Akselerasjon</translation>
+    </message>
+    <message>
+        <source>RPM/s</source>
+        <translation>RPM/s</translation>
+    </message>
+    <message>
+        <source>Acceleration must be within min/max</source>
+        <translation>Akselerasjonen må ligge innenfor min./maks.</translation>
+    </message>
+    <message>
+        <source>Deceleration</source>
+        <translation>Retardasjon</translation>
+    </message>
+    <message>
+        <source>Deceleration must be within min/max</source>
+        <translation>Retardasjonen må ligge innenfor min./maks.</translation>
+    </message>
+    <message>
+        <source>Prime speed</source>
+        <translation>Fyllingshastighet</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Prime speed must be between 0.0 and %1</source>
+        <translation>Fyllingshastigheten må ligge mellom 0,0 og %1</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation>MAC-adresse</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP-adresse</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>Nettmaske</translation>
+    </message>
+    <message>
+        <source>Gateway address</source>
+        <translation>Gatewayadresse</translation>
+    </message>
+    <message>
+        <source>Pump head</source>
+        <translation>Pumpehode</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>CONNECTING</source>

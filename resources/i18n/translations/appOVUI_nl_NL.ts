@@ -614,6 +614,96 @@
     </message>
 </context>
 <context>
+    <name>SetupTab</name>
+    <message>
+        <source>Applied &amp; restarting</source>
+        <translation>Toegepast &amp; herstarten</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Toegepast</translation>
+    </message>
+</context>
+<context>
+    <name>SetupTabForm.ui</name>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>The maximum speed of this pump head is %1 RPM, all speed settings greater than this will be reduced.</source>
+        <translation>De maximale snelheid van deze pompkop is %1 RPM, alle hogere snelheidsinstellingen worden verlaagd.</translation>
+    </message>
+    <message>
+        <source>This may include analogue speed inputs, fixed speed settings and the prime speed.</source>
+        <translation>Dit kan gelden voor analoge snelheidsingangen, vaste snelheidsinstellingen en de vulsnelheid.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Doorgaan</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation>Acceleratie</translation>
+    </message>
+    <message>
+        <source>RPM/s</source>
+        <translation>RPM/s</translation>
+    </message>
+    <message>
+        <source>Acceleration must be within min/max</source>
+        <translation>De acceleratie moet tussen min. en max. liggen</translation>
+    </message>
+    <message>
+        <source>Deceleration</source>
+        <translation>Deceleratie</translation>
+    </message>
+    <message>
+        <source>Deceleration must be within min/max</source>
+        <translation>De deceleratie moet tussen min. en max. liggen</translation>
+    </message>
+    <message>
+        <source>Prime speed</source>
+        <translation>Vulsnelheid</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Prime speed must be between 0.0 and %1</source>
+        <translation>De vulsnelheid moet tussen 0,0 en %1 liggen</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation>MAC-adres</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP-adres</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>Subnetmasker</translation>
+    </message>
+    <message>
+        <source>Gateway address</source>
+        <translation>Gateway-adres</translation>
+    </message>
+    <message>
+        <source>Pump head</source>
+        <translation>Pompkop</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>CONNECTING</source>

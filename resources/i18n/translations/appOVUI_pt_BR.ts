@@ -614,6 +614,96 @@
     </message>
 </context>
 <context>
+    <name>SetupTab</name>
+    <message>
+        <source>Applied &amp; restarting</source>
+        <translation>Aplicado e reiniciando</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Aplicado</translation>
+    </message>
+</context>
+<context>
+    <name>SetupTabForm.ui</name>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>The maximum speed of this pump head is %1 RPM, all speed settings greater than this will be reduced.</source>
+        <translation>A velocidade máxima deste cabeçote da bomba é de %1 RPM, todas as configurações de velocidade acima disso serão reduzidas.</translation>
+    </message>
+    <message>
+        <source>This may include analogue speed inputs, fixed speed settings and the prime speed.</source>
+        <translation>Isso pode incluir as entradas analógicas de velocidade, as configurações de velocidade fixa e a velocidade de escorva.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation>Aceleração</translation>
+    </message>
+    <message>
+        <source>RPM/s</source>
+        <translation>RPM/s</translation>
+    </message>
+    <message>
+        <source>Acceleration must be within min/max</source>
+        <translation>A aceleração deve estar entre mín. e máx.</translation>
+    </message>
+    <message>
+        <source>Deceleration</source>
+        <translation>Desaceleração</translation>
+    </message>
+    <message>
+        <source>Deceleration must be within min/max</source>
+        <translation>A desaceleração deve estar entre mín. e máx.</translation>
+    </message>
+    <message>
+        <source>Prime speed</source>
+        <translation>Velocidade de escorva</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Prime speed must be between 0.0 and %1</source>
+        <translation>A velocidade de escorva deve estar entre 0,0 e %1</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation>Endereço MAC</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>Endereço IP</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>Máscara de sub-rede</translation>
+    </message>
+    <message>
+        <source>Gateway address</source>
+        <translation>Endereço do gateway</translation>
+    </message>
+    <message>
+        <source>Pump head</source>
+        <translation>Cabeçote da bomba</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>CONNECTING</source>

@@ -614,6 +614,96 @@
     </message>
 </context>
 <context>
+    <name>SetupTab</name>
+    <message>
+        <source>Applied &amp; restarting</source>
+        <translation>Verkställt &amp; startar om</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Verkställt</translation>
+    </message>
+</context>
+<context>
+    <name>SetupTabForm.ui</name>
+    <message>
+        <source>Warning</source>
+        <translation>Varning</translation>
+    </message>
+    <message>
+        <source>The maximum speed of this pump head is %1 RPM, all speed settings greater than this will be reduced.</source>
+        <translation>Det högsta varvtalet för detta pumphuvud är %1 RPM, alla högre varvtalsinställningar kommer att sänkas.</translation>
+    </message>
+    <message>
+        <source>This may include analogue speed inputs, fixed speed settings and the prime speed.</source>
+        <translation>Detta kan gälla analoga varvtalsingångar, inställningar för fast varvtal och fyllningsvarvtalet.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortsätt</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation>Acceleration</translation>
+    </message>
+    <message>
+        <source>RPM/s</source>
+        <translation>RPM/s</translation>
+    </message>
+    <message>
+        <source>Acceleration must be within min/max</source>
+        <translation>Accelerationen måste ligga inom min./max.</translation>
+    </message>
+    <message>
+        <source>Deceleration</source>
+        <translation>Retardation</translation>
+    </message>
+    <message>
+        <source>Deceleration must be within min/max</source>
+        <translation>Retardationen måste ligga inom min./max.</translation>
+    </message>
+    <message>
+        <source>Prime speed</source>
+        <translation>Fyllningsvarvtal</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Prime speed must be between 0.0 and %1</source>
+        <translation>Fyllningsvarvtalet måste ligga mellan 0,0 och %1</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation>MAC-adress</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP-adress</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>Nätmask</translation>
+    </message>
+    <message>
+        <source>Gateway address</source>
+        <translation>Gatewayadress</translation>
+    </message>
+    <message>
+        <source>Pump head</source>
+        <translation>Pumphuvud</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>CONNECTING</source>
