@@ -614,6 +614,96 @@
     </message>
 </context>
 <context>
+    <name>SetupTab</name>
+    <message>
+        <source>Applied &amp; restarting</source>
+        <translation>Použito, restartuje se</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Použito</translation>
+    </message>
+</context>
+<context>
+    <name>SetupTabForm.ui</name>
+    <message>
+        <source>Warning</source>
+        <translation>Upozornění</translation>
+    </message>
+    <message>
+        <source>The maximum speed of this pump head is %1 RPM, all speed settings greater than this will be reduced.</source>
+        <translation>Maximální otáčky této čerpací hlavy jsou %1 RPM, všechna vyšší nastavení otáček budou snížena.</translation>
+    </message>
+    <message>
+        <source>This may include analogue speed inputs, fixed speed settings and the prime speed.</source>
+        <translation>To se může týkat analogových vstupů otáček, nastavení pevných otáček a otáček plnění.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Pokračovat</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation>Zrychlení</translation>
+    </message>
+    <message>
+        <source>RPM/s</source>
+        <translation>RPM/s</translation>
+    </message>
+    <message>
+        <source>Acceleration must be within min/max</source>
+        <translation>Zrychlení musí být v rozsahu min./max.</translation>
+    </message>
+    <message>
+        <source>Deceleration</source>
+        <translation>Zpomalení</translation>
+    </message>
+    <message>
+        <source>Deceleration must be within min/max</source>
+        <translation>Zpomalení musí být v rozsahu min./max.</translation>
+    </message>
+    <message>
+        <source>Prime speed</source>
+        <translation>Otáčky plnění</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Prime speed must be between 0.0 and %1</source>
+        <translation>Otáčky plnění musí být v rozsahu 0,0 až %1</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation>Adresa MAC</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>Adresa IP</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>Maska podsítě</translation>
+    </message>
+    <message>
+        <source>Gateway address</source>
+        <translation>Adresa brány</translation>
+    </message>
+    <message>
+        <source>Pump head</source>
+        <translation>Čerpací hlava</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>CONNECTING</source>

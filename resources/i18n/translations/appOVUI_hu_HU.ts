@@ -614,6 +614,96 @@
     </message>
 </context>
 <context>
+    <name>SetupTab</name>
+    <message>
+        <source>Applied &amp; restarting</source>
+        <translation>Alkalmazva, újraindítás</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Alkalmazva</translation>
+    </message>
+</context>
+<context>
+    <name>SetupTabForm.ui</name>
+    <message>
+        <source>Warning</source>
+        <translation>Figyelmeztetés</translation>
+    </message>
+    <message>
+        <source>The maximum speed of this pump head is %1 RPM, all speed settings greater than this will be reduced.</source>
+        <translation>Ennek a szivattyúfejnek a legnagyobb sebessége %1 RPM; minden ennél nagyobb sebességbeállítás csökkentve lesz.</translation>
+    </message>
+    <message>
+        <source>This may include analogue speed inputs, fixed speed settings and the prime speed.</source>
+        <translation>Ez érintheti az analóg sebességbemeneteket, a fix sebesség beállításait és a feltöltési sebességet.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Folytatás</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation>Gyorsítás</translation>
+    </message>
+    <message>
+        <source>RPM/s</source>
+        <translation>RPM/s</translation>
+    </message>
+    <message>
+        <source>Acceleration must be within min/max</source>
+        <translation>A gyorsításnak a min./max. értékek között kell lennie</translation>
+    </message>
+    <message>
+        <source>Deceleration</source>
+        <translation>Lassítás</translation>
+    </message>
+    <message>
+        <source>Deceleration must be within min/max</source>
+        <translation>A lassításnak a min./max. értékek között kell lennie</translation>
+    </message>
+    <message>
+        <source>Prime speed</source>
+        <translation>Feltöltési sebesség</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Prime speed must be between 0.0 and %1</source>
+        <translation>A feltöltési sebességnek 0,0 és %1 között kell lennie</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation>MAC-cím</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP-cím</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>Alhálózati maszk</translation>
+    </message>
+    <message>
+        <source>Gateway address</source>
+        <translation>Átjáró címe</translation>
+    </message>
+    <message>
+        <source>Pump head</source>
+        <translation>Szivattyúfej</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>CONNECTING</source>

@@ -614,6 +614,96 @@
     </message>
 </context>
 <context>
+    <name>SetupTab</name>
+    <message>
+        <source>Applied &amp; restarting</source>
+        <translation>適用しました。再起動中</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>適用しました</translation>
+    </message>
+</context>
+<context>
+    <name>SetupTabForm.ui</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The maximum speed of this pump head is %1 RPM, all speed settings greater than this will be reduced.</source>
+        <translation>このポンプヘッドの最高速度は %1 RPM です。これを超える速度設定はすべて引き下げられます。</translation>
+    </message>
+    <message>
+        <source>This may include analogue speed inputs, fixed speed settings and the prime speed.</source>
+        <translation>これにはアナログ速度入力、固定速度の設定、プライミング速度が含まれる場合があります。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続行</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation>加速</translation>
+    </message>
+    <message>
+        <source>RPM/s</source>
+        <translation>RPM/s</translation>
+    </message>
+    <message>
+        <source>Acceleration must be within min/max</source>
+        <translation>加速は最小値～最大値の範囲内で入力してください</translation>
+    </message>
+    <message>
+        <source>Deceleration</source>
+        <translation>減速</translation>
+    </message>
+    <message>
+        <source>Deceleration must be within min/max</source>
+        <translation>減速は最小値～最大値の範囲内で入力してください</translation>
+    </message>
+    <message>
+        <source>Prime speed</source>
+        <translation>プライミング速度</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Prime speed must be between 0.0 and %1</source>
+        <translation>プライミング速度は 0.0～%1 の範囲で入力してください</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation>MAC アドレス</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP アドレス</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>サブネットマスク</translation>
+    </message>
+    <message>
+        <source>Gateway address</source>
+        <translation>ゲートウェイアドレス</translation>
+    </message>
+    <message>
+        <source>Pump head</source>
+        <translation>ポンプヘッド</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>CONNECTING</source>

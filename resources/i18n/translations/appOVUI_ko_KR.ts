@@ -614,6 +614,96 @@
     </message>
 </context>
 <context>
+    <name>SetupTab</name>
+    <message>
+        <source>Applied &amp; restarting</source>
+        <translation>적용됨, 재시작 중</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>적용됨</translation>
+    </message>
+</context>
+<context>
+    <name>SetupTabForm.ui</name>
+    <message>
+        <source>Warning</source>
+        <translation>경고</translation>
+    </message>
+    <message>
+        <source>The maximum speed of this pump head is %1 RPM, all speed settings greater than this will be reduced.</source>
+        <translation>이 펌프 헤드의 최대 속도는 %1 RPM이며, 이보다 높은 모든 속도 설정은 낮춰집니다.</translation>
+    </message>
+    <message>
+        <source>This may include analogue speed inputs, fixed speed settings and the prime speed.</source>
+        <translation>여기에는 아날로그 속도 입력, 고정 속도 설정 및 프라이밍 속도가 포함될 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>계속</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation>가속</translation>
+    </message>
+    <message>
+        <source>RPM/s</source>
+        <translation>RPM/s</translation>
+    </message>
+    <message>
+        <source>Acceleration must be within min/max</source>
+        <translation>가속은 최소/최대 범위 내에 있어야 합니다</translation>
+    </message>
+    <message>
+        <source>Deceleration</source>
+        <translation>감속</translation>
+    </message>
+    <message>
+        <source>Deceleration must be within min/max</source>
+        <translation>감속은 최소/최대 범위 내에 있어야 합니다</translation>
+    </message>
+    <message>
+        <source>Prime speed</source>
+        <translation>프라이밍 속도</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Prime speed must be between 0.0 and %1</source>
+        <translation>프라이밍 속도는 0.0에서 %1 사이여야 합니다</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation>MAC 주소</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP 주소</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>서브넷 마스크</translation>
+    </message>
+    <message>
+        <source>Gateway address</source>
+        <translation>게이트웨이 주소</translation>
+    </message>
+    <message>
+        <source>Pump head</source>
+        <translation>펌프 헤드</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>CONNECTING</source>

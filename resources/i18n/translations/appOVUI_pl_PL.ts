@@ -614,6 +614,96 @@
     </message>
 </context>
 <context>
+    <name>SetupTab</name>
+    <message>
+        <source>Applied &amp; restarting</source>
+        <translation>Zastosowano, trwa restart</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Zastosowano</translation>
+    </message>
+</context>
+<context>
+    <name>SetupTabForm.ui</name>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>The maximum speed of this pump head is %1 RPM, all speed settings greater than this will be reduced.</source>
+        <translation>Maksymalna prędkość tej głowicy pompy wynosi %1 RPM; wszystkie wyższe nastawy prędkości zostaną zmniejszone.</translation>
+    </message>
+    <message>
+        <source>This may include analogue speed inputs, fixed speed settings and the prime speed.</source>
+        <translation>Może to dotyczyć analogowych wejść prędkości, nastaw stałej prędkości i prędkości zalewania.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Kontynuuj</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation>Przyspieszanie</translation>
+    </message>
+    <message>
+        <source>RPM/s</source>
+        <translation>RPM/s</translation>
+    </message>
+    <message>
+        <source>Acceleration must be within min/max</source>
+        <translation>Przyspieszanie musi mieścić się w zakresie min./maks.</translation>
+    </message>
+    <message>
+        <source>Deceleration</source>
+        <translation>Zwalnianie</translation>
+    </message>
+    <message>
+        <source>Deceleration must be within min/max</source>
+        <translation>Zwalnianie musi mieścić się w zakresie min./maks.</translation>
+    </message>
+    <message>
+        <source>Prime speed</source>
+        <translation>Prędkość zalewania</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Prime speed must be between 0.0 and %1</source>
+        <translation>Prędkość zalewania musi wynosić od 0,0 do %1</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation>Adres MAC</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>Adres IP</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>Maska podsieci</translation>
+    </message>
+    <message>
+        <source>Gateway address</source>
+        <translation>Adres bramy</translation>
+    </message>
+    <message>
+        <source>Pump head</source>
+        <translation>Głowica pompy</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>CONNECTING</source>

@@ -614,6 +614,96 @@
     </message>
 </context>
 <context>
+    <name>SetupTab</name>
+    <message>
+        <source>Applied &amp; restarting</source>
+        <translation>Aplicat, se repornește</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Aplicat</translation>
+    </message>
+</context>
+<context>
+    <name>SetupTabForm.ui</name>
+    <message>
+        <source>Warning</source>
+        <translation>Avertisment</translation>
+    </message>
+    <message>
+        <source>The maximum speed of this pump head is %1 RPM, all speed settings greater than this will be reduced.</source>
+        <translation>Viteza maximă a acestui cap de pompă este %1 RPM; toate setările de viteză mai mari vor fi reduse.</translation>
+    </message>
+    <message>
+        <source>This may include analogue speed inputs, fixed speed settings and the prime speed.</source>
+        <translation>Acestea pot include intrările analogice de viteză, setările de viteză fixă și viteza de amorsare.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuare</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation>Accelerare</translation>
+    </message>
+    <message>
+        <source>RPM/s</source>
+        <translation>RPM/s</translation>
+    </message>
+    <message>
+        <source>Acceleration must be within min/max</source>
+        <translation>Accelerarea trebuie să fie între valorile min./max.</translation>
+    </message>
+    <message>
+        <source>Deceleration</source>
+        <translation>Decelerare</translation>
+    </message>
+    <message>
+        <source>Deceleration must be within min/max</source>
+        <translation>Decelerarea trebuie să fie între valorile min./max.</translation>
+    </message>
+    <message>
+        <source>Prime speed</source>
+        <translation>Viteză de amorsare</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Prime speed must be between 0.0 and %1</source>
+        <translation>Viteza de amorsare trebuie să fie între 0,0 și %1</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation>Adresă MAC</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>Adresă IP</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>Mască de subrețea</translation>
+    </message>
+    <message>
+        <source>Gateway address</source>
+        <translation>Adresă gateway</translation>
+    </message>
+    <message>
+        <source>Pump head</source>
+        <translation>Cap de pompă</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>CONNECTING</source>

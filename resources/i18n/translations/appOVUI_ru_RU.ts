@@ -614,6 +614,96 @@
     </message>
 </context>
 <context>
+    <name>SetupTab</name>
+    <message>
+        <source>Applied &amp; restarting</source>
+        <translation>Применено, перезапуск</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Применено</translation>
+    </message>
+</context>
+<context>
+    <name>SetupTabForm.ui</name>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>The maximum speed of this pump head is %1 RPM, all speed settings greater than this will be reduced.</source>
+        <translation>Максимальная скорость этой насосной головки — %1 RPM; все более высокие значения скорости будут уменьшены.</translation>
+    </message>
+    <message>
+        <source>This may include analogue speed inputs, fixed speed settings and the prime speed.</source>
+        <translation>Это может касаться аналоговых входов скорости, настроек фиксированной скорости и скорости заполнения.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation>Ускорение</translation>
+    </message>
+    <message>
+        <source>RPM/s</source>
+        <translation>RPM/s</translation>
+    </message>
+    <message>
+        <source>Acceleration must be within min/max</source>
+        <translation>Ускорение должно быть в пределах мин./макс.</translation>
+    </message>
+    <message>
+        <source>Deceleration</source>
+        <translation>Замедление</translation>
+    </message>
+    <message>
+        <source>Deceleration must be within min/max</source>
+        <translation>Замедление должно быть в пределах мин./макс.</translation>
+    </message>
+    <message>
+        <source>Prime speed</source>
+        <translation>Скорость заполнения</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Prime speed must be between 0.0 and %1</source>
+        <translation>Скорость заполнения должна быть от 0,0 до %1</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation>MAC-адрес</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP-адрес</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>Маска подсети</translation>
+    </message>
+    <message>
+        <source>Gateway address</source>
+        <translation>Адрес шлюза</translation>
+    </message>
+    <message>
+        <source>Pump head</source>
+        <translation>Насосная головка</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>CONNECTING</source>

@@ -614,6 +614,96 @@
     </message>
 </context>
 <context>
+    <name>SetupTab</name>
+    <message>
+        <source>Applied &amp; restarting</source>
+        <translation>Uygulandı, yeniden başlatılıyor</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Uygulandı</translation>
+    </message>
+</context>
+<context>
+    <name>SetupTabForm.ui</name>
+    <message>
+        <source>Warning</source>
+        <translation>Uyarı</translation>
+    </message>
+    <message>
+        <source>The maximum speed of this pump head is %1 RPM, all speed settings greater than this will be reduced.</source>
+        <translation>Bu pompa kafasının maksimum hızı %1 RPM&apos;dir; bundan yüksek tüm hız ayarları düşürülecektir.</translation>
+    </message>
+    <message>
+        <source>This may include analogue speed inputs, fixed speed settings and the prime speed.</source>
+        <translation>Bu, analog hız girişlerini, sabit hız ayarlarını ve doldurma hızını içerebilir.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Devam</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation>Hızlanma</translation>
+    </message>
+    <message>
+        <source>RPM/s</source>
+        <translation>RPM/s</translation>
+    </message>
+    <message>
+        <source>Acceleration must be within min/max</source>
+        <translation>Hızlanma min./maks. değerler arasında olmalıdır</translation>
+    </message>
+    <message>
+        <source>Deceleration</source>
+        <translation>Yavaşlama</translation>
+    </message>
+    <message>
+        <source>Deceleration must be within min/max</source>
+        <translation>Yavaşlama min./maks. değerler arasında olmalıdır</translation>
+    </message>
+    <message>
+        <source>Prime speed</source>
+        <translation>Doldurma hızı</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Prime speed must be between 0.0 and %1</source>
+        <translation>Doldurma hızı 0,0 ile %1 arasında olmalıdır</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation>MAC adresi</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP adresi</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>Alt ağ maskesi</translation>
+    </message>
+    <message>
+        <source>Gateway address</source>
+        <translation>Ağ geçidi adresi</translation>
+    </message>
+    <message>
+        <source>Pump head</source>
+        <translation>Pompa kafası</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>CONNECTING</source>

@@ -614,6 +614,96 @@
     </message>
 </context>
 <context>
+    <name>SetupTab</name>
+    <message>
+        <source>Applied &amp; restarting</source>
+        <translation>已应用，正在重启</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>已应用</translation>
+    </message>
+</context>
+<context>
+    <name>SetupTabForm.ui</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The maximum speed of this pump head is %1 RPM, all speed settings greater than this will be reduced.</source>
+        <translation>此泵头的最高速度为 %1 RPM，所有高于此值的速度设置都将被降低。</translation>
+    </message>
+    <message>
+        <source>This may include analogue speed inputs, fixed speed settings and the prime speed.</source>
+        <translation>这可能包括模拟速度输入、固定速度设置和灌注速度。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation>加速</translation>
+    </message>
+    <message>
+        <source>RPM/s</source>
+        <translation>RPM/s</translation>
+    </message>
+    <message>
+        <source>Acceleration must be within min/max</source>
+        <translation>加速必须在最小值和最大值之间</translation>
+    </message>
+    <message>
+        <source>Deceleration</source>
+        <translation>减速</translation>
+    </message>
+    <message>
+        <source>Deceleration must be within min/max</source>
+        <translation>减速必须在最小值和最大值之间</translation>
+    </message>
+    <message>
+        <source>Prime speed</source>
+        <translation>灌注速度</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Prime speed must be between 0.0 and %1</source>
+        <translation>灌注速度必须在 0.0 到 %1 之间</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation>MAC 地址</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP 地址</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>子网掩码</translation>
+    </message>
+    <message>
+        <source>Gateway address</source>
+        <translation>网关地址</translation>
+    </message>
+    <message>
+        <source>Pump head</source>
+        <translation>泵头</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>CONNECTING</source>
