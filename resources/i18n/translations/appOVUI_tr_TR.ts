@@ -574,7 +574,7 @@
     </message>
     <message>
         <source>Run</source>
-        <translation>Çalış</translation>
+        <translation>Çalışıyor</translation>
     </message>
     <message>
         <source>Brake</source>
@@ -582,7 +582,7 @@
     </message>
     <message>
         <source>Brake/run</source>
-        <translation>Fren/çalış</translation>
+        <translation>Fren/çalışma</translation>
     </message>
     <message>
         <source>Cover</source>
