@@ -228,6 +228,13 @@ void UiFlow::typeText(const QString& text)
     settle();
 }
 
+void UiFlow::replaceText(const QString& text)
+{
+    QTest::keyClick(mWindow.data(), Qt::Key_A, Qt::ControlModifier);
+    key(Qt::Key_Delete);
+    typeText(text);
+}
+
 void UiFlow::key(Qt::Key key)
 {
     QTest::keyClick(mWindow.data(), key);
@@ -262,6 +269,18 @@ bool UiFlow::waitForText(const QString& objectName, const QString& expected, int
                  qPrintable(expected));
     }
     return ok;
+}
+
+QList<QByteArray> UiFlow::setPayloads(quint8 object, quint8 instance, quint8 attribute) const
+{
+    QList<QByteArray> payloads;
+    for (const sim::Request& request : mReceived) {
+        if (request.object == object && request.instance == instance && request.attribute == attribute
+            && request.operation == kSet) {
+            payloads.append(request.payload);
+        }
+    }
+    return payloads;
 }
 
 int UiFlow::countReceived(quint8 object, quint8 instance, quint8 attribute, quint8 operation) const

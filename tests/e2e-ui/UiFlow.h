@@ -89,6 +89,8 @@ public:
     bool click(const QString& objectName);
     bool clickAt(QQuickItem* item, QPointF local = QPointF(-1, -1));
     void typeText(const QString& text);
+    // Types over the whole text of the box that has the focus.
+    void replaceText(const QString& text);
     void key(Qt::Key key);
 
     bool waitForConnected(int timeoutMs = kConnectMs);
@@ -101,6 +103,8 @@ public:
     // What the pump received, in order.
     const QList<sim::Request>& received() const { return mReceived; }
     int countReceived(quint8 object, quint8 instance, quint8 attribute, quint8 operation) const;
+    // The payloads of the Sets received on one attribute, oldest first.
+    QList<QByteArray> setPayloads(quint8 object, quint8 instance, quint8 attribute) const;
     bool waitForRequest(quint8 object, quint8 instance, quint8 attribute, quint8 operation, int timeoutMs = kStepMs);
     void clearReceived() { mReceived.clear(); }
 

@@ -23,22 +23,9 @@ namespace {
 
 constexpr quint8 kSpeedCommanderObject = 5; // instance 1
 
-// Payloads of the Sets the pump received on one pump attribute, oldest first.
-QList<QByteArray> setsOf(const UiFlow& flow, quint8 object, quint8 attribute)
-{
-    QList<QByteArray> payloads;
-    for (const sim::Request& request : flow.received()) {
-        if (request.object == object && request.instance == 1 && request.attribute == attribute
-            && request.operation == UiFlow::kSet) {
-            payloads.append(request.payload);
-        }
-    }
-    return payloads;
-}
-
 QList<QByteArray> pumpSets(const UiFlow& flow, quint8 attribute)
 {
-    return setsOf(flow, UiFlow::kPumpObject, attribute);
+    return flow.setPayloads(UiFlow::kPumpObject, 1, attribute);
 }
 
 bool boolProperty(UiFlow& flow, const char* name, const char* property)
@@ -218,9 +205,7 @@ void TestE2eControl::fixedSpeed()
     QVERIFY(flow.click(QStringLiteral("editButton")));
     QTRY_VERIFY(page->property("editMode").toBool());
     QVERIFY(flow.clickAt(editor));
-    QTest::keyClick(flow.window(), Qt::Key_A, Qt::ControlModifier);
-    flow.key(Qt::Key_Delete);
-    flow.typeText(QStringLiteral("250"));
+    flow.replaceText(QStringLiteral("250"));
     QCOMPARE(editor->property("userInputText").toString(), QStringLiteral("250"));
     QQuickItem* apply = flow.visibleItem(QStringLiteral("applyButton"));
     QVERIFY(apply != nullptr);
@@ -234,9 +219,7 @@ void TestE2eControl::fixedSpeed()
     QVERIFY(flow.click(QStringLiteral("editButton")));
     QTRY_VERIFY(page->property("editMode").toBool());
     QVERIFY(flow.clickAt(editor));
-    QTest::keyClick(flow.window(), Qt::Key_A, Qt::ControlModifier);
-    flow.key(Qt::Key_Delete);
-    flow.typeText(QStringLiteral("150"));
+    flow.replaceText(QStringLiteral("150"));
     QVERIFY(apply->isEnabled());
     QVERIFY(flow.click(QStringLiteral("applyButton")));
     QObject* group = flow.object(QStringLiteral("fixedSpeedEditbtngrp"));
@@ -245,13 +228,13 @@ void TestE2eControl::fixedSpeed()
     QVERIFY(snackbar != nullptr);
     QTRY_VERIFY(snackbar->property("opened").toBool());
     QCOMPARE(snackbar->property("text").toString(), shown("ControlTabForm.ui", "Applied"));
-    QTRY_COMPARE(setsOf(flow, kSpeedCommanderObject, sim::SpeedCommanderSim::kEnableLineSpeed),
+    QTRY_COMPARE(flow.setPayloads(kSpeedCommanderObject, 1, sim::SpeedCommanderSim::kEnableLineSpeed),
                  QList<QByteArray>({sim::bytes::le32(1500)}));
     QTRY_VERIFY(!page->property("editMode").toBool());
     QTRY_COMPARE(editor->property("userInputText").toString(), QStringLiteral("150") + decimal + QStringLiteral("0"));
     flow.shot(QStringLiteral("fixed-speed-applied"));
     // Only the one Set.
-    QCOMPARE(setsOf(flow, kSpeedCommanderObject, sim::SpeedCommanderSim::kEnableLineSpeed).size(), 1);
+    QCOMPARE(flow.setPayloads(kSpeedCommanderObject, 1, sim::SpeedCommanderSim::kEnableLineSpeed).size(), 1);
     QVERIFY(flow.resize(QSize(1920, 1080)));
     flow.shot(QStringLiteral("fixed-speed-applied-large"));
 }

@@ -82,9 +82,7 @@ bool typeInto(UiFlow& flow, const char* name, const QString& text)
     if (!clickInTab(flow, name)) {
         return false;
     }
-    QTest::keyClick(flow.window(), Qt::Key_A, Qt::ControlModifier);
-    flow.key(Qt::Key_Delete);
-    flow.typeText(text);
+    flow.replaceText(text);
     return true;
 }
 

@@ -52,18 +52,6 @@ void checkTranslated(UiFlow& flow)
 
 constexpr quint8 kSpeedCommanderObject = 5; // instance 1
 
-QList<QByteArray> enableLineSpeedSets(const UiFlow& flow)
-{
-    QList<QByteArray> payloads;
-    for (const sim::Request& request : flow.received()) {
-        if (request.object == kSpeedCommanderObject && request.instance == 1
-            && request.attribute == sim::SpeedCommanderSim::kEnableLineSpeed && request.operation == UiFlow::kSet) {
-            payloads.append(request.payload);
-        }
-    }
-    return payloads;
-}
-
 bool waitForStatus(UiFlow& flow)
 {
     // The live status rows have values once the pump's updates arrive.
@@ -167,12 +155,10 @@ void TestE2eTour::valueEntry()
     QVERIFY(flow.click(QStringLiteral("editButton")));
     QTRY_VERIFY(page->property("editMode").toBool());
     QVERIFY(flow.clickAt(editor));
-    QTest::keyClick(flow.window(), Qt::Key_A, Qt::ControlModifier);
-    flow.key(Qt::Key_Delete);
-    flow.typeText(QStringLiteral("150") + decimal + QStringLiteral("5"));
+    flow.replaceText(QStringLiteral("150") + decimal + QStringLiteral("5"));
     flow.shot(QStringLiteral("fixed-speed-typed"));
     QVERIFY(flow.click(QStringLiteral("applyButton")));
-    QTRY_COMPARE(enableLineSpeedSets(flow), QList<QByteArray>({sim::bytes::le32(1505)}));
+    QTRY_COMPARE(flow.setPayloads(kSpeedCommanderObject, 1, sim::SpeedCommanderSim::kEnableLineSpeed), QList<QByteArray>({sim::bytes::le32(1505)}));
     QTRY_VERIFY(!page->property("editMode").toBool());
     QTRY_COMPARE(editor->property("userInputText").toString(), QStringLiteral("150") + decimal + QStringLiteral("5"));
     flow.shot(QStringLiteral("fixed-speed-applied"));
