@@ -7,6 +7,9 @@ import RERar
 import cpp.PumpApplicationSpeedController 1.0
 import cpp.PumpSimulatedFaultsModel 1.0
 
+// Texts name their context: inside an expression, compiled QML (Qt 6.4) looks a qsTr up
+// under "AppOverrideForm" instead of "AppOverrideForm.ui", where no translation is.
+
 // The application override: speed, direction and simulated faults, each sent at once.
 Rectangle {
     id: appOverrideRoot
@@ -53,7 +56,7 @@ Rectangle {
                         font.styleName: OVFonts.notoSansSemiBold.styleName
                         font.pixelSize: OVFonts.fontSmallHeadingSize
                         textFormat: Text.PlainText
-                        text: qsTr("Set Speed")
+                        text: qsTranslate("AppOverrideForm.ui", "Set Speed")
                     }
 
                     Text {
@@ -65,7 +68,7 @@ Rectangle {
                         font.styleName: OVFonts.notoSansRegular.styleName
                         font.pixelSize: OVFonts.fontPointSize
                         textFormat: Text.PlainText
-                        text: qsTr("Min. %1 Max. %2")
+                        text: qsTranslate("AppOverrideForm.ui", "Min. %1 Max. %2")
                             .arg((0.0).toLocaleString(Qt.locale(), 'f', 1))
                             .arg((PumpApplicationSpeedController.pumpMaxApplicationSpeedDrpm / 10).toLocaleString(Qt.locale(), 'f', 1))
                     }
@@ -78,7 +81,7 @@ Rectangle {
                     enabled: appOverrideRoot.enabled
                     Layout.alignment: Qt.AlignTop
                     Layout.fillWidth: true
-                    unit: qsTr("RPM")
+                    unit: qsTranslate("AppOverrideForm.ui", "RPM")
                     maxValue: PumpApplicationSpeedController.pumpMaxApplicationSpeedDrpm / 10
                     minValue: 0.0
                     valueFromModel: PumpApplicationSpeedController.pumpApplicationSpeedDrpm / 10.0
@@ -97,7 +100,7 @@ Rectangle {
                     font.styleName: OVFonts.notoSansBold.styleName
                     font.pixelSize: OVFonts.fontSmallHeadingSize
                     textFormat: Text.PlainText
-                    text: qsTr("Set Direction")
+                    text: qsTranslate("AppOverrideForm.ui", "Set Direction")
                 }
 
                 Switch {
@@ -114,8 +117,8 @@ Rectangle {
                     leftContrastText: OVColours.white
                     rightContrastText: OVColours.white
                     backgroundContrastText: OVColours.addOpacity(OVColours.black, OVColours.opacity65Percent)
-                    leftLabel: qsTr("Clockwise")
-                    rightLabel: qsTr("Counter-clockwise")
+                    leftLabel: qsTranslate("AppOverrideForm.ui", "Clockwise")
+                    rightLabel: qsTranslate("AppOverrideForm.ui", "Counter-clockwise")
                 }
             }
         }
@@ -123,7 +126,7 @@ Rectangle {
         GradientBox {
             id: faultPanel
             objectName: "overrideFaultPanel"
-            title: qsTr("Test Faults")
+            title: qsTranslate("AppOverrideForm.ui", "Test Faults")
             Layout.fillHeight: true
             Layout.preferredWidth: OVSpacing.getHorizontalProportion(OVSpacing.faultListWidth, Window.width)
 

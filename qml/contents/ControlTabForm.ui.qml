@@ -10,6 +10,9 @@ import cpp.PumpDetailsController 1.0
 import cpp.PumpSpeedRangeController 1.0
 import cpp.PumpValuesController 1.0
 
+// Texts name their context: inside an expression, compiled QML (Qt 6.4) looks a qsTr up
+// under "ControlTabForm" instead of "ControlTabForm.ui", where no translation is.
+
 // The Control tab's layout: five sub-tabs (the three analogue inputs, the fixed speed and the
 // application override), their pages, their activity bars and the remote-control warning.
 // The switches, the sub-tab selection and the dialog get their behaviour from ControlTab.
@@ -49,7 +52,7 @@ Item {
         property string warningUnits: ""
 
         isDialog: true
-        title: qsTr("Warning")
+        title: qsTranslate("ControlTabForm.ui", "Warning")
         iconSrc: OVIcons.warningCircle
         iconColour: OVColours.orange
 
@@ -69,7 +72,7 @@ Item {
                 font.weight: OVFonts.notoSansRegular.weight
                 font.styleName: OVFonts.notoSansRegular.styleName
                 font.pixelSize: OVFonts.fontSmallHeadingSize
-                text: qsTr("The pump will now be under remote control and may run automatically.")
+                text: qsTranslate("ControlTabForm.ui", "The pump will now be under remote control and may run automatically.")
             }
 
             Text {
@@ -83,7 +86,7 @@ Item {
                 font.weight: OVFonts.notoSansBold.weight
                 font.styleName: OVFonts.notoSansBold.styleName
                 font.pixelSize: OVFonts.fontSmallHeadingSize
-                text: qsTr("The active remote input will be: %1").arg(pumpUnderRemoteControlWarningDialog.warningUnits)
+                text: qsTranslate("ControlTabForm.ui", "The active remote input will be: %1").arg(pumpUnderRemoteControlWarningDialog.warningUnits)
             }
 
             RowLayout {
@@ -92,7 +95,7 @@ Item {
                 Button {
                     id: noBtn
                     objectName: "noBtn"
-                    text: qsTr("Cancel")
+                    text: qsTranslate("ControlTabForm.ui", "Cancel")
                     mainColour: OVColours.red
                     lessRounded: true
                     iconSource: OVIcons.close
@@ -110,7 +113,7 @@ Item {
                 Button {
                     id: yesBtn
                     objectName: "yesBtn"
-                    text: qsTr("Continue")
+                    text: qsTranslate("ControlTabForm.ui", "Continue")
                     mainColour: OVColours.green
                     lessRounded: true
                     iconSource: OVIcons.tick
@@ -171,7 +174,7 @@ Item {
             // would end a width binding: the widths a network pump needs are set by Binding elements.
             TabButton {
                 objectName: "currentTabButton"
-                text: qsTr("Current (mA)")
+                text: qsTranslate("ControlTabForm.ui", "Current (mA)")
                 iconSrc: OVIcons.currentCircle
                 showIndicator: controlTab.currentControlInputActive
                 indicatorColor: subTabBar.indicatorColourToUse
@@ -183,7 +186,7 @@ Item {
             }
             TabButton {
                 objectName: "voltageTabButton"
-                text: qsTr("Voltage (V)")
+                text: qsTranslate("ControlTabForm.ui", "Voltage (V)")
                 iconSrc: OVIcons.voltageCircle
                 showIndicator: controlTab.voltageControlInputActive
                 indicatorColor: subTabBar.indicatorColourToUse
@@ -195,7 +198,7 @@ Item {
             }
             TabButton {
                 objectName: "frequencyTabButton"
-                text: qsTr("Frequency (Hz)")
+                text: qsTranslate("ControlTabForm.ui", "Frequency (Hz)")
                 iconSrc: OVIcons.frequencyCircle
                 showIndicator: controlTab.frequencyControlInputActive
                 indicatorColor: subTabBar.indicatorColourToUse
@@ -207,7 +210,7 @@ Item {
             }
             TabButton {
                 objectName: "fixedSpeedTabButton"
-                text: qsTr("Fixed speed")
+                text: qsTranslate("ControlTabForm.ui", "Fixed speed")
                 iconSrc: OVIcons.fixedSpeedCircle
                 showIndicator: controlTab.enableLineControlInputActive
                 indicatorColor: subTabBar.indicatorColourToUse
@@ -220,7 +223,7 @@ Item {
             TabButton {
                 id: appOverrideTabButton
                 objectName: "appOverrideTabButton"
-                text: qsTr("App override")
+                text: qsTranslate("ControlTabForm.ui", "App override")
                 iconSrc: OVIcons.manualModeCircle
                 showIndicator: controlTab.pumpApplicationOverrideActive
                 // Alone on network pumps: at the left, at its natural width.
@@ -256,7 +259,7 @@ Item {
                     inputPin: 6
                     editMode: currentEditbtngrp.checked
                     input: PumpValuesController.pumpInputCurrentUa / controlTab.currentInputDivisor
-                    inputUnit: qsTr("mA")
+                    inputUnit: qsTranslate("ControlTabForm.ui", "mA")
                     inputMaxDecimalPlaces: controlTab.currentDecimalPlaces
                     speedMaxDecimalPlaces: controlTab.speedMaxDecimalPlaces
                     varianceMaxDecimalPlaces: controlTab.varianceMaxDecimalPlaces
@@ -295,7 +298,7 @@ Item {
                     inputPin: 5
                     editMode: voltageEditbtngrp.checked
                     input: PumpValuesController.pumpInputVoltageMv / controlTab.voltageInputDivisor
-                    inputUnit: qsTr("V")
+                    inputUnit: qsTranslate("ControlTabForm.ui", "V")
                     inputMaxDecimalPlaces: controlTab.voltageDecimalPlaces
                     speedMaxDecimalPlaces: controlTab.speedMaxDecimalPlaces
                     varianceMaxDecimalPlaces: controlTab.varianceMaxDecimalPlaces
@@ -334,7 +337,7 @@ Item {
                     inputPin: 8
                     editMode: frequencyEditbtngrp.checked
                     input: PumpValuesController.pumpInputFrequencyHz
-                    inputUnit: qsTr("Hz")
+                    inputUnit: qsTranslate("ControlTabForm.ui", "Hz")
                     inputMaxDecimalPlaces: controlTab.frequencyDecimalPlaces
                     speedMaxDecimalPlaces: controlTab.speedMaxDecimalPlaces
                     inputDivisor: controlTab.frequencyInputDivisor
@@ -405,7 +408,7 @@ Item {
                     id: currentActiveSlider
                     objectName: "currentActiveSlider"
                     checked: controlTab.currentControlInputActive
-                    text: checked ? qsTr("Active") : qsTr("Inactive")
+                    text: checked ? qsTranslate("ControlTabForm.ui", "Active") : qsTranslate("ControlTabForm.ui", "Inactive")
                     rightColor: subTabActivityBars.controlRightColourToUse
                 }
                 Item {
@@ -415,7 +418,7 @@ Item {
                     id: currentEditbtngrp
                     objectName: "currentEditbtngrp"
                     Layout.alignment: Qt.AlignRight
-                    onApplyMessage: qsTr("Applied")
+                    onApplyMessage: qsTranslate("ControlTabForm.ui", "Applied")
                     applyButton.enabled: currentChart.inputsAcceptable
                     onApply: currentChart.apply()
                     onCancel: currentChart.cancel()
@@ -430,7 +433,7 @@ Item {
                     id: voltageActiveSlider
                     objectName: "voltageActiveSlider"
                     checked: controlTab.voltageControlInputActive
-                    text: checked ? qsTr("Active") : qsTr("Inactive")
+                    text: checked ? qsTranslate("ControlTabForm.ui", "Active") : qsTranslate("ControlTabForm.ui", "Inactive")
                     rightColor: subTabActivityBars.controlRightColourToUse
                 }
                 Item {
@@ -440,7 +443,7 @@ Item {
                     id: voltageEditbtngrp
                     objectName: "voltageEditbtngrp"
                     Layout.alignment: Qt.AlignRight
-                    onApplyMessage: qsTr("Applied")
+                    onApplyMessage: qsTranslate("ControlTabForm.ui", "Applied")
                     applyButton.enabled: voltageChart.inputsAcceptable
                     onApply: voltageChart.apply()
                     onCancel: voltageChart.cancel()
@@ -455,7 +458,7 @@ Item {
                     id: frequencyActiveSlider
                     objectName: "frequencyActiveSlider"
                     checked: controlTab.frequencyControlInputActive
-                    text: checked ? qsTr("Active") : qsTr("Inactive")
+                    text: checked ? qsTranslate("ControlTabForm.ui", "Active") : qsTranslate("ControlTabForm.ui", "Inactive")
                     rightColor: subTabActivityBars.controlRightColourToUse
                 }
                 Item {
@@ -465,7 +468,7 @@ Item {
                     id: frequencyEditbtngrp
                     objectName: "frequencyEditbtngrp"
                     Layout.alignment: Qt.AlignRight
-                    onApplyMessage: qsTr("Applied")
+                    onApplyMessage: qsTranslate("ControlTabForm.ui", "Applied")
                     applyButton.enabled: frequencyChart.inputsAcceptable
                     onApply: frequencyChart.apply()
                     onCancel: frequencyChart.cancel()
@@ -480,7 +483,7 @@ Item {
                     id: speedActiveSlider
                     objectName: "speedActiveSlider"
                     checked: controlTab.enableLineControlInputActive
-                    text: checked ? qsTr("Active") : qsTr("Inactive")
+                    text: checked ? qsTranslate("ControlTabForm.ui", "Active") : qsTranslate("ControlTabForm.ui", "Inactive")
                     rightColor: subTabActivityBars.controlRightColourToUse
                 }
                 Item {
@@ -490,7 +493,7 @@ Item {
                     id: fixedSpeedEditbtngrp
                     objectName: "fixedSpeedEditbtngrp"
                     Layout.alignment: Qt.AlignRight
-                    onApplyMessage: qsTr("Applied")
+                    onApplyMessage: qsTranslate("ControlTabForm.ui", "Applied")
                     applyButton.enabled: fixedSpeedBody.speedEdit.acceptableInput
                     onApply: fixedSpeedBody.apply()
                     onCancel: fixedSpeedBody.cancel()
@@ -507,7 +510,7 @@ Item {
                     id: overrideActiveSlider
                     objectName: "overrideActiveSlider"
                     checked: controlTab.pumpApplicationOverrideActive
-                    text: checked ? qsTr("Active") : qsTr("Inactive")
+                    text: checked ? qsTranslate("ControlTabForm.ui", "Active") : qsTranslate("ControlTabForm.ui", "Inactive")
                 }
                 Item {
                     Layout.fillWidth: true
@@ -524,8 +527,8 @@ Item {
                     leftContrastText: OVColours.white
                     rightContrastText: OVColours.white
                     backgroundContrastText: OVColours.black
-                    rightLabel: qsTr("Run")
-                    leftLabel: qsTr("Brake")
+                    rightLabel: qsTranslate("ControlTabForm.ui", "Run")
+                    leftLabel: qsTranslate("ControlTabForm.ui", "Brake")
                     enabled: overrideActiveSlider.checked
                 }
             }

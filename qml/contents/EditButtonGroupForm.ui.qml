@@ -3,6 +3,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import OVConstants
 
+// Texts name their context: inside an expression, compiled QML (Qt 6.4) looks a qsTr up
+// under "EditButtonGroupForm" instead of "EditButtonGroupForm.ui", where no translation is.
+
 // Edit in view mode; Cancel and Apply in edit mode. The logic lives in EditButtonGroup.
 Rectangle {
     id: editButtonGroupRoot
@@ -26,7 +29,7 @@ Rectangle {
         Button {
             id: editBtn
             objectName: "editButton"
-            text: qsTr("Edit")
+            text: qsTranslate("EditButtonGroupForm.ui", "Edit")
             lessRounded: true
             mainColour: OVColours.action
         }
@@ -34,7 +37,7 @@ Rectangle {
         Button {
             id: cancelBtn
             objectName: "cancelButton"
-            text: qsTr("Cancel")
+            text: qsTranslate("EditButtonGroupForm.ui", "Cancel")
             lessRounded: true
             mainColour: OVColours.black
             outline: true
@@ -43,7 +46,7 @@ Rectangle {
         Button {
             id: applyBtn
             objectName: "applyButton"
-            text: qsTr("Apply")
+            text: qsTranslate("EditButtonGroupForm.ui", "Apply")
             lessRounded: true
             mainColour: OVColours.green
 

@@ -7,6 +7,9 @@ import RERar
 import cpp.PumpSpeedRangeController 1.0
 import "qrc:/RERar/NumberText.js" as NumberText
 
+// Texts name their context: inside an expression, compiled QML (Qt 6.4) looks a qsTr up
+// under "FixedSpeedForm" instead of "FixedSpeedForm.ui", where no translation is.
+
 // The enable-line speed with the limits the pump reports for it.
 Item {
     id: fixedSpeedRoot
@@ -53,7 +56,7 @@ Item {
                         font.styleName: OVFonts.notoSansSemiBold.styleName
                         font.pixelSize: OVFonts.fontSmallHeadingSize
                         textFormat: Text.PlainText
-                        text: qsTr("Speed")
+                        text: qsTranslate("FixedSpeedForm.ui", "Speed")
                     }
 
                     Text {
@@ -65,7 +68,7 @@ Item {
                         font.styleName: OVFonts.notoSansRegular.styleName
                         font.pixelSize: OVFonts.fontPointSize
                         textFormat: Text.PlainText
-                        text: qsTr("Min. %1 Max. %2")
+                        text: qsTranslate("FixedSpeedForm.ui", "Min. %1 Max. %2")
                             .arg((PumpSpeedRangeController.enableLineLowerLimitDrpm / 10).toLocaleString(Qt.locale(), 'f', 1))
                             .arg((PumpSpeedRangeController.enableLineUpperLimitDrpm / 10).toLocaleString(Qt.locale(), 'f', 1))
                     }
@@ -77,7 +80,7 @@ Item {
 
                     QuantityInput {
                         id: speedEdit
-                        unit: qsTr("RPM")
+                        unit: qsTranslate("FixedSpeedForm.ui", "RPM")
                         textValueFromModel: fixedSpeedRoot.speedText
                         validator: DoubleValidator {
                             decimals: 1
@@ -86,7 +89,7 @@ Item {
                             top: PumpSpeedRangeController.enableLineUpperLimitDrpm / 10
                         }
                         ToolTip.visible: !acceptableInput
-                        ToolTip.text: qsTr("Speed must be within min/max values")
+                        ToolTip.text: qsTranslate("FixedSpeedForm.ui", "Speed must be within min/max values")
                         enabled: fixedSpeedRoot.editMode
                         maximumLength: Math.max(6, fixedSpeedRoot.lowerLimitText.length,
                                                 fixedSpeedRoot.upperLimitText.length, fixedSpeedRoot.speedText.length)

@@ -8,6 +8,9 @@ import cpp.PumpDetailsController 1.0
 import cpp.PumpValuesController 1.0
 import cpp.PumpFaultsSortFilterProxyModel 1.0
 
+// Texts name their context: inside an expression, compiled QML (Qt 6.4) looks a qsTr up
+// under "MainScreen" instead of "MainScreen.ui", where no translation is.
+
 // The working screen while a pump is connected: the "Pump status" side panel and the tabs.
 Item {
     id: mainScreenRoot
@@ -21,7 +24,7 @@ Item {
         objectName: "leftScreen"
         anchors.left: parent.left
         anchors.top: parent.top
-        title: qsTr("Pump status")
+        title: qsTranslate("MainScreen.ui", "Pump status")
         displayOpenCloseButton: false
         height: mainScreenRoot.height
         state: PumpFaultsSortFilterProxyModel.faultActive ? "error"
@@ -50,7 +53,7 @@ Item {
             Button {
                 id: clearFaultsBtn
                 objectName: "clearFaultsBtn"
-                text: qsTr("Clear Faults")
+                text: qsTranslate("MainScreen.ui", "Clear Faults")
                 visible: PumpFaultsSortFilterProxyModel.faultActive
                 Layout.fillWidth: true
                 Layout.preferredHeight: aboutBtn.height
@@ -67,14 +70,14 @@ Item {
             Snackbar {
                 id: faultClearedSnackbar
                 objectName: "faultClearedSnackbar"
-                text: qsTr("Faults Cleared")
+                text: qsTranslate("MainScreen.ui", "Faults Cleared")
                 iconSrc: OVIcons.tickCircle
             }
 
             Button {
                 id: aboutBtn
                 objectName: "aboutBtn"
-                text: qsTr("About")
+                text: qsTranslate("MainScreen.ui", "About")
                 Layout.fillWidth: true
                 wrapText: true
                 lessRounded: true
@@ -126,7 +129,6 @@ Item {
             id: mainTabs
             objectName: "mainTabs"
             anchors.fill: parent
-            // Compiled QML (Qt 6.4) leaves qsTr inside a list literal untranslated: name the context.
             tabTitles: [qsTranslate("MainScreen.ui", "Control"), qsTranslate("MainScreen.ui", "Setup"), qsTranslate("MainScreen.ui", "Maintenance")]
             activeIndex: mainScreenRoot.needNewPumpFirmware ? 2 : 0
             border: false

@@ -8,6 +8,9 @@ import OVConstants
 import RERar
 import "links.js" as Links
 
+// Texts name their context: inside an expression, compiled QML (Qt 6.4) looks a qsTr up
+// under "MaintenanceTabForm" instead of "MaintenanceTabForm.ui", where no translation is.
+
 // The Maintenance page: software note, versions and firmware, the pump log, the pump
 // configuration file and the pump reset.
 Item {
@@ -35,7 +38,7 @@ Item {
         id: pumpSaveSettingsFileDialog
         objectName: "pumpSaveSettingsFileDialog"
         fileMode: FileDialog.SaveFile
-        nameFilters: [qsTr("JSON files (*.json)")]
+        nameFilters: [qsTranslate("MaintenanceTabForm.ui", "JSON files (*.json)")]
         defaultSuffix: "json"
         onAccepted: contentBox.saveSettings(pumpSaveSettingsFileDialog.selectedFile)
     }
@@ -44,7 +47,7 @@ Item {
         id: pumpLoadSettingsFileDialog
         objectName: "pumpLoadSettingsFileDialog"
         fileMode: FileDialog.OpenFile
-        nameFilters: [qsTr("JSON files (*.json)")]
+        nameFilters: [qsTranslate("MaintenanceTabForm.ui", "JSON files (*.json)")]
         onAccepted: contentBox.loadSettings(pumpLoadSettingsFileDialog.selectedFile)
     }
 
@@ -54,7 +57,7 @@ Item {
         isDialog: true
         iconSrc: OVIcons.warningCircle
         iconColour: OVColours.orange
-        title: qsTr("Warning")
+        title: qsTranslate("MaintenanceTabForm.ui", "Warning")
 
         ColumnLayout {
             id: clearLogColumn
@@ -68,7 +71,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 textFormat: Text.PlainText
-                text: qsTr("The log will be permanently deleted from the pump memory.")
+                text: qsTranslate("MaintenanceTabForm.ui", "The log will be permanently deleted from the pump memory.")
                 font.family: OVFonts.notoSansRegular.family
                 font.weight: OVFonts.notoSansRegular.weight
                 font.styleName: OVFonts.notoSansRegular.styleName
@@ -81,7 +84,7 @@ Item {
                 Button {
                     id: clearLogNoBtn
                     objectName: "clearLogNoBtn"
-                    text: qsTr("Cancel")
+                    text: qsTranslate("MaintenanceTabForm.ui", "Cancel")
                     mainColour: OVColours.red
                     lessRounded: true
                     iconSource: OVIcons.close
@@ -94,7 +97,7 @@ Item {
                 Button {
                     id: clearLogYesBtn
                     objectName: "clearLogYesBtn"
-                    text: qsTr("Continue")
+                    text: qsTranslate("MaintenanceTabForm.ui", "Continue")
                     mainColour: OVColours.green
                     lessRounded: true
                     iconSource: OVIcons.tick
@@ -134,7 +137,7 @@ Item {
                     Layout.columnSpan: 2
                     Layout.alignment: Qt.AlignTop
                     Layout.fillWidth: true
-                    title: qsTr("Software resources")
+                    title: qsTranslate("MaintenanceTabForm.ui", "Software resources")
 
                     Text {
                         id: instructionText
@@ -142,7 +145,7 @@ Item {
 
                         // Only these words are translated; the address goes in afterwards, quoted,
                         // so no translation decides where the link leads.
-                        readonly property string words: qsTr("Software versions of both the %1 and pump firmware are available to %2download here%3.")
+                        readonly property string words: qsTranslate("MaintenanceTabForm.ui", "Software versions of both the %1 and pump firmware are available to %2download here%3.")
                         readonly property string address: Links.downloadPage(Qt.locale().name)
 
                         function escaped(text) {
@@ -170,7 +173,7 @@ Item {
 
                 GradientBox {
                     objectName: "versionsBox"
-                    title: qsTr("Versions")
+                    title: qsTranslate("MaintenanceTabForm.ui", "Versions")
                     Layout.fillHeight: true
                     Layout.preferredWidth: maintenanceLayout.width - logBox.width - OVSpacing.panelSpacing
 
@@ -184,7 +187,7 @@ Item {
                 GradientBox {
                     id: logBox
                     objectName: "logBox"
-                    title: qsTr("Pump log")
+                    title: qsTranslate("MaintenanceTabForm.ui", "Pump log")
                     Layout.rowSpan: 2
                     Layout.fillHeight: true
                     Layout.preferredWidth: OVSpacing.getHorizontalProportion(OVSpacing.pumpLogPanelWidth, contentBox.Window.width)
@@ -245,7 +248,7 @@ Item {
                             Button {
                                 id: refreshLogButton
                                 objectName: "refreshLogButton"
-                                text: qsTr("Refresh log")
+                                text: qsTranslate("MaintenanceTabForm.ui", "Refresh log")
                                 outline: true
                                 mainColour: OVColours.black
                                 lessRounded: true
@@ -254,7 +257,7 @@ Item {
                             Button {
                                 id: exportButton
                                 objectName: "exportLogButton"
-                                text: qsTr("Export log")
+                                text: qsTranslate("MaintenanceTabForm.ui", "Export log")
                                 outline: true
                                 mainColour: OVColours.black
                                 lessRounded: true
@@ -263,7 +266,7 @@ Item {
                             Button {
                                 id: clearLogButton
                                 objectName: "clearLogButton"
-                                text: qsTr("Clear log")
+                                text: qsTranslate("MaintenanceTabForm.ui", "Clear log")
                                 outline: true
                                 mainColour: OVColours.black
                                 lessRounded: true
@@ -274,7 +277,7 @@ Item {
 
                 GradientBox {
                     objectName: "configurationBox"
-                    title: qsTr("Pump configuration")
+                    title: qsTranslate("MaintenanceTabForm.ui", "Pump configuration")
                     Layout.preferredHeight: OVSpacing.getVerticalProportion(OVSpacing.logButtonRowHeight, contentBox.Window.height)
                     Layout.preferredWidth: maintenanceLayout.width - logBox.width - OVSpacing.panelSpacing
 
@@ -287,7 +290,7 @@ Item {
                         Button {
                             id: saveConfigButton
                             objectName: "saveConfigButton"
-                            text: qsTr("Save")
+                            text: qsTranslate("MaintenanceTabForm.ui", "Save")
                             outline: true
                             mainColour: OVColours.black
                             lessRounded: true
@@ -297,7 +300,7 @@ Item {
                         Button {
                             id: loadConfigButton
                             objectName: "loadConfigButton"
-                            text: qsTr("Load")
+                            text: qsTranslate("MaintenanceTabForm.ui", "Load")
                             outline: true
                             mainColour: OVColours.black
                             lessRounded: true
@@ -318,7 +321,7 @@ Item {
                 id: resetButton
                 objectName: "resetPumpButton"
                 Layout.alignment: Qt.AlignRight
-                text: qsTr("Reset pump")
+                text: qsTranslate("MaintenanceTabForm.ui", "Reset pump")
                 mainColour: OVColours.green
                 textColour: OVColours.greenContrast
                 lessRounded: true

@@ -12,6 +12,9 @@ import cpp.PumpSpeedRangeController 1.0
 import cpp.PumpValuesController 1.0
 import "qrc:/RERar/NumberText.js" as NumberText
 
+// Texts name their context: inside an expression, compiled QML (Qt 6.4) looks a qsTr up
+// under "SetupTabForm" instead of "SetupTabForm.ui", where no translation is.
+
 // Acceleration, deceleration, prime speed, the network module's addressing and the pumphead.
 // The logic lives in SetupTab.
 Item {
@@ -64,7 +67,7 @@ Item {
         isDialog: true
         iconSrc: OVIcons.warningCircle
         iconColour: OVColours.orange
-        title: qsTr("Warning")
+        title: qsTranslate("SetupTabForm.ui", "Warning")
         width: OVSpacing.dialogWidth
         height: dialogContent.height + topPadding + bottomPadding + titleBarHeight
 
@@ -84,7 +87,7 @@ Item {
                 font.weight: OVFonts.notoSansRegular.weight
                 font.styleName: OVFonts.notoSansRegular.styleName
                 font.pixelSize: OVFonts.fontPointSize
-                text: qsTr("The maximum speed of this pump head is %1 RPM, all speed settings greater than this will be reduced.")
+                text: qsTranslate("SetupTabForm.ui", "The maximum speed of this pump head is %1 RPM, all speed settings greater than this will be reduced.")
                         .arg(pumpHeadMaxSpeedWarning.newSpeedRpm)
             }
 
@@ -97,7 +100,7 @@ Item {
                 font.weight: OVFonts.notoSansBold.weight
                 font.styleName: OVFonts.notoSansBold.styleName
                 font.pixelSize: OVFonts.fontPointSize
-                text: qsTr("This may include analogue speed inputs, fixed speed settings and the prime speed.")
+                text: qsTranslate("SetupTabForm.ui", "This may include analogue speed inputs, fixed speed settings and the prime speed.")
             }
 
             RowLayout {
@@ -109,7 +112,7 @@ Item {
                     objectName: "pumpHeadWarningCancel"
                     mainColour: OVColours.red
                     lessRounded: true
-                    text: qsTr("Cancel")
+                    text: qsTranslate("SetupTabForm.ui", "Cancel")
                     iconSource: OVIcons.close
                     onClicked: {
                         pumpHeadMaxSpeedWarning.onNoClickedFunction()
@@ -126,7 +129,7 @@ Item {
                     objectName: "pumpHeadWarningContinue"
                     mainColour: OVColours.green
                     lessRounded: true
-                    text: qsTr("Continue")
+                    text: qsTranslate("SetupTabForm.ui", "Continue")
                     iconSource: OVIcons.tick
                     onClicked: {
                         pumpHeadMaxSpeedWarning.onYesClickedFunction()
@@ -175,7 +178,7 @@ Item {
                         spacing: OVSpacing.getHorizontalProportion(OVSpacing.celerationSpacing, Window.width)
 
                         LabelAndControl {
-                            label: qsTr("Acceleration")
+                            label: qsTranslate("SetupTabForm.ui", "Acceleration")
                             min: contentBox.minimumCeleration
                             max: contentBox.maximumCeleration
                             decimalPlaces: 0
@@ -183,17 +186,17 @@ Item {
                             QuantityInput {
                                 id: acceleration
                                 objectName: "accelerationInput"
-                                unit: qsTr("RPM/s")
+                                unit: qsTranslate("SetupTabForm.ui", "RPM/s")
                                 enabled: editControl.checked && !contentBox.cantEditCeleration
                                 textValueFromModel: contentBox.accelerationText
                                 KeyNavigation.tab: deceleration
                                 ToolTip.visible: !acceptableInput
-                                ToolTip.text: qsTr("Acceleration must be within min/max")
+                                ToolTip.text: qsTranslate("SetupTabForm.ui", "Acceleration must be within min/max")
                             }
                         }
 
                         LabelAndControl {
-                            label: qsTr("Deceleration")
+                            label: qsTranslate("SetupTabForm.ui", "Deceleration")
                             min: contentBox.minimumCeleration
                             max: contentBox.maximumCeleration
                             decimalPlaces: 0
@@ -201,17 +204,17 @@ Item {
                             QuantityInput {
                                 id: deceleration
                                 objectName: "decelerationInput"
-                                unit: qsTr("RPM/s")
+                                unit: qsTranslate("SetupTabForm.ui", "RPM/s")
                                 enabled: editControl.checked && !contentBox.cantEditCeleration
                                 textValueFromModel: contentBox.decelerationText
                                 KeyNavigation.tab: primeSpeedEdit
                                 ToolTip.visible: !acceptableInput
-                                ToolTip.text: qsTr("Deceleration must be within min/max")
+                                ToolTip.text: qsTranslate("SetupTabForm.ui", "Deceleration must be within min/max")
                             }
                         }
 
                         LabelAndControl {
-                            label: qsTr("Prime speed")
+                            label: qsTranslate("SetupTabForm.ui", "Prime speed")
                             min: contentBox.primeSpeedLabelMinRpm
                             max: contentBox.motorSpeedLimit / 10
                             decimalPlaces: 1
@@ -219,13 +222,13 @@ Item {
                             QuantityInput {
                                 id: primeSpeedEdit
                                 objectName: "primeSpeedInput"
-                                unit: qsTr("RPM")
+                                unit: qsTranslate("SetupTabForm.ui", "RPM")
                                 enabled: editControl.checked
                                 focus: contentBox.cantEditCeleration && contentBox.enabled
                                 textValueFromModel: contentBox.primeSpeedText
                                 KeyNavigation.tab: contentBox.cantEditCeleration ? primeSpeedEdit : acceleration
                                 ToolTip.visible: !acceptableInput
-                                ToolTip.text: qsTr("Prime speed must be between 0.0 and %1")
+                                ToolTip.text: qsTranslate("SetupTabForm.ui", "Prime speed must be between 0.0 and %1")
                                                 .arg(contentBox.primeSpeedTopRpm.toLocaleString(Qt.locale(), 'f', 1))
                             }
                         }
@@ -251,7 +254,7 @@ Item {
 
                         LabelAndControl {
                             Layout.columnSpan: 2
-                            label: qsTr("DHCP")
+                            label: qsTranslate("SetupTabForm.ui", "DHCP")
 
                             Switch {
                                 id: dhcpSwitch
@@ -264,7 +267,7 @@ Item {
 
                         LabelAndControl {
                             Layout.fillWidth: true
-                            label: qsTr("MAC address")
+                            label: qsTranslate("SetupTabForm.ui", "MAC address")
 
                             IpTextBox {
                                 id: macAddressText
@@ -277,7 +280,7 @@ Item {
 
                         LabelAndControl {
                             Layout.fillWidth: true
-                            label: qsTr("IP address")
+                            label: qsTranslate("SetupTabForm.ui", "IP address")
 
                             IpTextBox {
                                 id: ipAddressText
@@ -290,7 +293,7 @@ Item {
 
                         LabelAndControl {
                             Layout.fillWidth: true
-                            label: qsTr("Subnet mask")
+                            label: qsTranslate("SetupTabForm.ui", "Subnet mask")
 
                             IpTextBox {
                                 id: subnetMaskText
@@ -303,7 +306,7 @@ Item {
 
                         LabelAndControl {
                             Layout.fillWidth: true
-                            label: qsTr("Gateway address")
+                            label: qsTranslate("SetupTabForm.ui", "Gateway address")
 
                             IpTextBox {
                                 id: gatewayAddressText
@@ -325,7 +328,7 @@ Item {
                     Layout.preferredWidth: OVSpacing.getHorizontalProportion(OVSpacing.pumpHeadSelectorWidth, Window.width)
                     Layout.fillHeight: true
                     solidBackground: true
-                    title: qsTr("Pump head")
+                    title: qsTranslate("SetupTabForm.ui", "Pump head")
 
                     PumpHeadSelector {
                         id: pumpHeadSelector

@@ -126,6 +126,10 @@ void TestE2eTour::controlPages()
     QObject* dialog = flow.object(QStringLiteral("pumpUnderRemoteControlWarningDialog"));
     QVERIFY(dialog != nullptr);
     QTRY_VERIFY(dialog->property("opened").toBool());
+    // A text built in an expression of a form is translated as well.
+    const QString line = QCoreApplication::translate("ControlTabForm.ui", "The active remote input will be: %1");
+    QVERIFY(english() || line != QStringLiteral("The active remote input will be: %1"));
+    QCOMPARE(flow.text(QStringLiteral("remoteInputText")), line.arg(QStringLiteral("V")));
     flow.shot(QStringLiteral("warning-dialog"));
     QVERIFY(flow.click(QStringLiteral("noBtn")));
     QTRY_VERIFY(!dialog->property("opened").toBool());
@@ -156,6 +160,8 @@ void TestE2eTour::valueEntry()
     QTRY_VERIFY(page->property("editMode").toBool());
     QVERIFY(flow.clickAt(editor));
     flow.replaceText(QStringLiteral("150") + decimal + QStringLiteral("5"));
+    const QString limits = QCoreApplication::translate("FixedSpeedForm.ui", "Min. %1 Max. %2");
+    QVERIFY(flow.text(QStringLiteral("minMaxFixedSpeedText")).startsWith(limits.section(QStringLiteral("%1"), 0, 0)));
     flow.shot(QStringLiteral("fixed-speed-typed"));
     QVERIFY(flow.click(QStringLiteral("applyButton")));
     QTRY_COMPARE(flow.setPayloads(kSpeedCommanderObject, 1, sim::SpeedCommanderSim::kEnableLineSpeed), QList<QByteArray>({sim::bytes::le32(1505)}));
