@@ -105,14 +105,18 @@ void TestAppWindow::showsThePumpOnceConnectedAndStopsTheSessionOnClose()
         QTRY_VERIFY_WITH_TIMEOUT(leadingNumber(propertyOf(window, "speedStatus", "secondaryText")) > 10.0, 10000);
         QTRY_VERIFY(leadingNumber(propertyOf(window, "supplyStatus", "secondaryText")) > 20.0);
         QTRY_VERIFY(propertyOf(window, "controlStatus", "secondaryText").endsWith(QStringLiteral(" mA")));
-        QObject* faults = find(window->contentItem(), QStringLiteral("pumpStatus"));
-        QVERIFY(faults != nullptr);
-        QCOMPARE(faults->property("count").toInt(), 0);
+        // Looked up each time: the in-process pump answers from this thread, so on a slow (sanitizer)
+        // build a long frame can cost the session, and the reconnection builds a new main screen.
+        const auto faultCount = [&] {
+            QObject* faults = find(window->contentItem(), QStringLiteral("pumpStatus"));
+            return faults != nullptr ? faults->property("count").toInt() : -1;
+        };
+        QTRY_COMPARE(faultCount(), 0);
         QVERIFY(sim::PumpSim::raiseFault(pump.device().store(), 1));
-        QTRY_COMPARE_WITH_TIMEOUT(faults->property("count").toInt(), 1, 5000);
-        QCOMPARE(propertyOf(window, "leftScreen", "state"), QStringLiteral("error"));
+        QTRY_COMPARE_WITH_TIMEOUT(faultCount(), 1, 10000);
+        QTRY_COMPARE(propertyOf(window, "leftScreen", "state"), QStringLiteral("error"));
         pump.device().store().set(sim::PumpSim::pump(sim::PumpSim::kFaults), sim::bytes::le32(0));
-        QTRY_COMPARE_WITH_TIMEOUT(faults->property("count").toInt(), 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(faultCount(), 0, 10000);
 
         window->close();
         QTRY_VERIFY_WITH_TIMEOUT(stopRequested, 10000);
