@@ -126,6 +126,7 @@ Rectangle {
         GradientBox {
             id: faultPanel
             objectName: "overrideFaultPanel"
+            //: Title of the panel that simulates faults on the pump: fault simulation, not faults of a test.
             title: qsTranslate("AppOverrideForm.ui", "Test Faults")
             Layout.fillHeight: true
             Layout.preferredWidth: OVSpacing.getHorizontalProportion(OVSpacing.faultListWidth, Window.width)

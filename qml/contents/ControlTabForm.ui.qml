@@ -223,6 +223,7 @@ Item {
             TabButton {
                 id: appOverrideTabButton
                 objectName: "appOverrideTabButton"
+                //: The application takes the pump's speed and direction over from the other control inputs.
                 text: qsTranslate("ControlTabForm.ui", "App override")
                 iconSrc: OVIcons.manualModeCircle
                 showIndicator: controlTab.pumpApplicationOverrideActive

@@ -321,6 +321,7 @@ Item {
                 id: resetButton
                 objectName: "resetPumpButton"
                 Layout.alignment: Qt.AlignRight
+                //: Button that restarts the pump, as after a power cycle: not a reset to factory settings.
                 text: qsTranslate("MaintenanceTabForm.ui", "Reset pump")
                 mainColour: OVColours.green
                 textColour: OVColours.greenContrast

@@ -328,6 +328,7 @@ GradientBox {
                         && speedBoxRoot.input < NumberText.read(maximumInputAsString)
                 }
 
+                //: Button that copies the measured input value into the box beside it: a verb with its object.
                 text: qsTr("Use actual")
                 outline: true
                 lessRounded: true
@@ -407,6 +408,7 @@ GradientBox {
                         && speedBoxRoot.input < speedBoxRoot.maxInput
                 }
 
+                //: Button that copies the measured input value into the box beside it: a verb with its object.
                 text: qsTr("Use actual")
                 outline: true
                 lessRounded: true

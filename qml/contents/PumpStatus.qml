@@ -91,6 +91,7 @@ FaultList {
 
         function getControlInput() {
             if (PumpApplicationSpeedController.applicationOverrideActive)
+                //: Control input: the application has taken the pump's speed and direction over from the other control inputs.
                 return qsTr("App override")
             switch (PumpSettingsController.pumpControlInput) {
             case "Current":
@@ -139,7 +140,8 @@ FaultList {
 
         function getMotorStatusText() {
             if (!PumpValuesController.isMotorEnergized)
-                return qsTr("Inactive")
+                //: State of the motor (not energised), shown beside "Brake/run".
+                return qsTr("Inactive", "motor")
             if (PumpSettingsController.pumpControlInput === "Network")
                 return PumpValuesController.isPumpRunningEnabled ? qsTr("Run") : qsTr("Brake")
             return PumpValuesController.enableLineAsserted ? qsTr("Run") : qsTr("Brake")
@@ -176,7 +178,10 @@ FaultList {
         objectName: "primeStatus"
         primaryText: qsTr("Prime")
         normalStateIcon: OVIcons.activeInput
-        secondaryText: PumpValuesController.pumpPrimeInputState ? qsTr("Active") : qsTr("Inactive")
+        //: State of the prime input (on), shown beside "Prime": agrees with the word for priming.
+        secondaryText: PumpValuesController.pumpPrimeInputState ? qsTr("Active", "prime input")
+                                                                //: State of the prime input (off), shown beside "Prime".
+                                                                : qsTr("Inactive", "prime input")
     }
     Separator {
         id: horizontalBar9

@@ -64,7 +64,8 @@
     </message>
     <message>
         <source>Test Faults</source>
-        <translation>Testovací poruchy</translation>
+        <extracomment>Title of the panel that simulates faults on the pump: fault simulation, not faults of a test.</extracomment>
+        <translation>Simulace poruch</translation>
     </message>
 </context>
 <context>
@@ -137,7 +138,8 @@
     </message>
     <message>
         <source>App override</source>
-        <translation>Z aplikace</translation>
+        <extracomment>The application takes the pump&apos;s speed and direction over from the other control inputs.</extracomment>
+        <translation>Přednost aplikace</translation>
     </message>
     <message>
         <source>mA</source>
@@ -344,7 +346,8 @@
     </message>
     <message>
         <source>Reset pump</source>
-        <translation>Resetovat čerpadlo</translation>
+        <extracomment>Button that restarts the pump, as after a power cycle: not a reset to factory settings.</extracomment>
+        <translation>Restartovat čerpadlo</translation>
     </message>
 </context>
 <context>
@@ -390,7 +393,8 @@
     </message>
     <message>
         <source>Use actual</source>
-        <translation>Použít aktuální</translation>
+        <extracomment>Button that copies the measured input value into the box beside it: a verb with its object.</extracomment>
+        <translation>Použít aktuální hodnotu</translation>
     </message>
 </context>
 <context>
@@ -530,7 +534,8 @@
     </message>
     <message>
         <source>App override</source>
-        <translation>Z aplikace</translation>
+        <extracomment>Control input: the application has taken the pump&apos;s speed and direction over from the other control inputs.</extracomment>
+        <translation>Přednost aplikace</translation>
     </message>
     <message>
         <source>%1 mA</source>
@@ -569,10 +574,6 @@
         <translation>%1W</translation>
     </message>
     <message>
-        <source>Inactive</source>
-        <translation>Neaktivní</translation>
-    </message>
-    <message>
         <source>Run</source>
         <translation>Chod</translation>
     </message>
@@ -609,8 +610,22 @@
         <translation>Plnění</translation>
     </message>
     <message>
+        <source>Inactive</source>
+        <comment>motor</comment>
+        <extracomment>State of the motor (not energised), shown beside &quot;Brake/run&quot;.</extracomment>
+        <translation>Neaktivní</translation>
+    </message>
+    <message>
         <source>Active</source>
+        <comment>prime input</comment>
+        <extracomment>State of the prime input (on), shown beside &quot;Prime&quot;: agrees with the word for priming.</extracomment>
         <translation>Aktivní</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <comment>prime input</comment>
+        <extracomment>State of the prime input (off), shown beside &quot;Prime&quot;.</extracomment>
+        <translation>Neaktivní</translation>
     </message>
 </context>
 <context>

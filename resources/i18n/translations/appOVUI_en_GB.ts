@@ -64,6 +64,7 @@
     </message>
     <message>
         <source>Test Faults</source>
+        <extracomment>Title of the panel that simulates faults on the pump: fault simulation, not faults of a test.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -137,6 +138,7 @@
     </message>
     <message>
         <source>App override</source>
+        <extracomment>The application takes the pump&apos;s speed and direction over from the other control inputs.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -344,6 +346,7 @@
     </message>
     <message>
         <source>Reset pump</source>
+        <extracomment>Button that restarts the pump, as after a power cycle: not a reset to factory settings.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -390,6 +393,7 @@
     </message>
     <message>
         <source>Use actual</source>
+        <extracomment>Button that copies the measured input value into the box beside it: a verb with its object.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -530,6 +534,7 @@
     </message>
     <message>
         <source>App override</source>
+        <extracomment>Control input: the application has taken the pump&apos;s speed and direction over from the other control inputs.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -569,10 +574,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Inactive</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Run</source>
         <translation type="unfinished"></translation>
     </message>
@@ -609,7 +610,21 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inactive</source>
+        <comment>motor</comment>
+        <extracomment>State of the motor (not energised), shown beside &quot;Brake/run&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Active</source>
+        <comment>prime input</comment>
+        <extracomment>State of the prime input (on), shown beside &quot;Prime&quot;: agrees with the word for priming.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <comment>prime input</comment>
+        <extracomment>State of the prime input (off), shown beside &quot;Prime&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -64,7 +64,8 @@
     </message>
     <message>
         <source>Test Faults</source>
-        <translation>Testiviat</translation>
+        <extracomment>Title of the panel that simulates faults on the pump: fault simulation, not faults of a test.</extracomment>
+        <translation>Vikasimulointi</translation>
     </message>
 </context>
 <context>
@@ -137,7 +138,8 @@
     </message>
     <message>
         <source>App override</source>
-        <translation>Sovellusohjaus</translation>
+        <extracomment>The application takes the pump&apos;s speed and direction over from the other control inputs.</extracomment>
+        <translation>Sovellusohitus</translation>
     </message>
     <message>
         <source>mA</source>
@@ -344,6 +346,7 @@
     </message>
     <message>
         <source>Reset pump</source>
+        <extracomment>Button that restarts the pump, as after a power cycle: not a reset to factory settings.</extracomment>
         <translation>Käynnistä pumppu uudelleen</translation>
     </message>
 </context>
@@ -390,7 +393,8 @@
     </message>
     <message>
         <source>Use actual</source>
-        <translation>Käytä nykyistä</translation>
+        <extracomment>Button that copies the measured input value into the box beside it: a verb with its object.</extracomment>
+        <translation>Käytä todellista arvoa</translation>
     </message>
 </context>
 <context>
@@ -530,7 +534,8 @@
     </message>
     <message>
         <source>App override</source>
-        <translation>Sovellusohjaus</translation>
+        <extracomment>Control input: the application has taken the pump&apos;s speed and direction over from the other control inputs.</extracomment>
+        <translation>Sovellusohitus</translation>
     </message>
     <message>
         <source>%1 mA</source>
@@ -569,10 +574,6 @@
         <translation>%1W</translation>
     </message>
     <message>
-        <source>Inactive</source>
-        <translation>Passiivinen</translation>
-    </message>
-    <message>
         <source>Run</source>
         <translation>Käynti</translation>
     </message>
@@ -609,8 +610,22 @@
         <translation>Täyttö</translation>
     </message>
     <message>
+        <source>Inactive</source>
+        <comment>motor</comment>
+        <extracomment>State of the motor (not energised), shown beside &quot;Brake/run&quot;.</extracomment>
+        <translation>Passiivinen</translation>
+    </message>
+    <message>
         <source>Active</source>
+        <comment>prime input</comment>
+        <extracomment>State of the prime input (on), shown beside &quot;Prime&quot;: agrees with the word for priming.</extracomment>
         <translation>Aktiivinen</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <comment>prime input</comment>
+        <extracomment>State of the prime input (off), shown beside &quot;Prime&quot;.</extracomment>
+        <translation>Passiivinen</translation>
     </message>
 </context>
 <context>

@@ -64,7 +64,8 @@
     </message>
     <message>
         <source>Test Faults</source>
-        <translation>Guasti di prova</translation>
+        <extracomment>Title of the panel that simulates faults on the pump: fault simulation, not faults of a test.</extracomment>
+        <translation>Simulazione guasti</translation>
     </message>
 </context>
 <context>
@@ -137,6 +138,7 @@
     </message>
     <message>
         <source>App override</source>
+        <extracomment>The application takes the pump&apos;s speed and direction over from the other control inputs.</extracomment>
         <translation>Forzatura app</translation>
     </message>
     <message>
@@ -344,6 +346,7 @@
     </message>
     <message>
         <source>Reset pump</source>
+        <extracomment>Button that restarts the pump, as after a power cycle: not a reset to factory settings.</extracomment>
         <translation>Riavvia pompa</translation>
     </message>
 </context>
@@ -390,7 +393,8 @@
     </message>
     <message>
         <source>Use actual</source>
-        <translation>Usa attuale</translation>
+        <extracomment>Button that copies the measured input value into the box beside it: a verb with its object.</extracomment>
+        <translation>Usa valore effettivo</translation>
     </message>
 </context>
 <context>
@@ -530,6 +534,7 @@
     </message>
     <message>
         <source>App override</source>
+        <extracomment>Control input: the application has taken the pump&apos;s speed and direction over from the other control inputs.</extracomment>
         <translation>Forzatura app</translation>
     </message>
     <message>
@@ -569,10 +574,6 @@
         <translation>%1W</translation>
     </message>
     <message>
-        <source>Inactive</source>
-        <translation>Inattivo</translation>
-    </message>
-    <message>
         <source>Run</source>
         <translation>Marcia</translation>
     </message>
@@ -609,8 +610,22 @@
         <translation>Adescamento</translation>
     </message>
     <message>
+        <source>Inactive</source>
+        <comment>motor</comment>
+        <extracomment>State of the motor (not energised), shown beside &quot;Brake/run&quot;.</extracomment>
+        <translation>Inattivo</translation>
+    </message>
+    <message>
         <source>Active</source>
+        <comment>prime input</comment>
+        <extracomment>State of the prime input (on), shown beside &quot;Prime&quot;: agrees with the word for priming.</extracomment>
         <translation>Attivo</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <comment>prime input</comment>
+        <extracomment>State of the prime input (off), shown beside &quot;Prime&quot;.</extracomment>
+        <translation>Inattivo</translation>
     </message>
 </context>
 <context>

@@ -64,7 +64,8 @@
     </message>
     <message>
         <source>Test Faults</source>
-        <translation>故障テスト</translation>
+        <extracomment>Title of the panel that simulates faults on the pump: fault simulation, not faults of a test.</extracomment>
+        <translation>故障シミュレーション</translation>
     </message>
 </context>
 <context>
@@ -137,7 +138,8 @@
     </message>
     <message>
         <source>App override</source>
-        <translation>アプリ制御</translation>
+        <extracomment>The application takes the pump&apos;s speed and direction over from the other control inputs.</extracomment>
+        <translation>アプリ優先</translation>
     </message>
     <message>
         <source>mA</source>
@@ -344,7 +346,8 @@
     </message>
     <message>
         <source>Reset pump</source>
-        <translation>ポンプをリセット</translation>
+        <extracomment>Button that restarts the pump, as after a power cycle: not a reset to factory settings.</extracomment>
+        <translation>ポンプを再起動</translation>
     </message>
 </context>
 <context>
@@ -390,6 +393,7 @@
     </message>
     <message>
         <source>Use actual</source>
+        <extracomment>Button that copies the measured input value into the box beside it: a verb with its object.</extracomment>
         <translation>現在値を使用</translation>
     </message>
 </context>
@@ -530,7 +534,8 @@
     </message>
     <message>
         <source>App override</source>
-        <translation>アプリ制御</translation>
+        <extracomment>Control input: the application has taken the pump&apos;s speed and direction over from the other control inputs.</extracomment>
+        <translation>アプリ優先</translation>
     </message>
     <message>
         <source>%1 mA</source>
@@ -569,10 +574,6 @@
         <translation>%1W</translation>
     </message>
     <message>
-        <source>Inactive</source>
-        <translation>無効</translation>
-    </message>
-    <message>
         <source>Run</source>
         <translation>運転</translation>
     </message>
@@ -609,8 +610,22 @@
         <translation>プライミング</translation>
     </message>
     <message>
+        <source>Inactive</source>
+        <comment>motor</comment>
+        <extracomment>State of the motor (not energised), shown beside &quot;Brake/run&quot;.</extracomment>
+        <translation>無効</translation>
+    </message>
+    <message>
         <source>Active</source>
+        <comment>prime input</comment>
+        <extracomment>State of the prime input (on), shown beside &quot;Prime&quot;: agrees with the word for priming.</extracomment>
         <translation>有効</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <comment>prime input</comment>
+        <extracomment>State of the prime input (off), shown beside &quot;Prime&quot;.</extracomment>
+        <translation>無効</translation>
     </message>
 </context>
 <context>

@@ -64,7 +64,8 @@
     </message>
     <message>
         <source>Test Faults</source>
-        <translation>고장 테스트</translation>
+        <extracomment>Title of the panel that simulates faults on the pump: fault simulation, not faults of a test.</extracomment>
+        <translation>고장 시뮬레이션</translation>
     </message>
 </context>
 <context>
@@ -137,7 +138,8 @@
     </message>
     <message>
         <source>App override</source>
-        <translation>앱 제어</translation>
+        <extracomment>The application takes the pump&apos;s speed and direction over from the other control inputs.</extracomment>
+        <translation>앱 우선 제어</translation>
     </message>
     <message>
         <source>mA</source>
@@ -344,7 +346,8 @@
     </message>
     <message>
         <source>Reset pump</source>
-        <translation>펌프 리셋</translation>
+        <extracomment>Button that restarts the pump, as after a power cycle: not a reset to factory settings.</extracomment>
+        <translation>펌프 재시작</translation>
     </message>
 </context>
 <context>
@@ -390,6 +393,7 @@
     </message>
     <message>
         <source>Use actual</source>
+        <extracomment>Button that copies the measured input value into the box beside it: a verb with its object.</extracomment>
         <translation>현재값 사용</translation>
     </message>
 </context>
@@ -530,7 +534,8 @@
     </message>
     <message>
         <source>App override</source>
-        <translation>앱 제어</translation>
+        <extracomment>Control input: the application has taken the pump&apos;s speed and direction over from the other control inputs.</extracomment>
+        <translation>앱 우선 제어</translation>
     </message>
     <message>
         <source>%1 mA</source>
@@ -569,10 +574,6 @@
         <translation>%1W</translation>
     </message>
     <message>
-        <source>Inactive</source>
-        <translation>비활성</translation>
-    </message>
-    <message>
         <source>Run</source>
         <translation>운전</translation>
     </message>
@@ -609,8 +610,22 @@
         <translation>프라이밍</translation>
     </message>
     <message>
+        <source>Inactive</source>
+        <comment>motor</comment>
+        <extracomment>State of the motor (not energised), shown beside &quot;Brake/run&quot;.</extracomment>
+        <translation>비활성</translation>
+    </message>
+    <message>
         <source>Active</source>
+        <comment>prime input</comment>
+        <extracomment>State of the prime input (on), shown beside &quot;Prime&quot;: agrees with the word for priming.</extracomment>
         <translation>활성</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <comment>prime input</comment>
+        <extracomment>State of the prime input (off), shown beside &quot;Prime&quot;.</extracomment>
+        <translation>비활성</translation>
     </message>
 </context>
 <context>

@@ -64,7 +64,8 @@
     </message>
     <message>
         <source>Test Faults</source>
-        <translation>測試故障</translation>
+        <extracomment>Title of the panel that simulates faults on the pump: fault simulation, not faults of a test.</extracomment>
+        <translation>故障模擬</translation>
     </message>
 </context>
 <context>
@@ -137,7 +138,8 @@
     </message>
     <message>
         <source>App override</source>
-        <translation>應用程式控制</translation>
+        <extracomment>The application takes the pump&apos;s speed and direction over from the other control inputs.</extracomment>
+        <translation>應用程式接管</translation>
     </message>
     <message>
         <source>mA</source>
@@ -344,7 +346,8 @@
     </message>
     <message>
         <source>Reset pump</source>
-        <translation>重置泵浦</translation>
+        <extracomment>Button that restarts the pump, as after a power cycle: not a reset to factory settings.</extracomment>
+        <translation>重新啟動泵浦</translation>
     </message>
 </context>
 <context>
@@ -390,6 +393,7 @@
     </message>
     <message>
         <source>Use actual</source>
+        <extracomment>Button that copies the measured input value into the box beside it: a verb with its object.</extracomment>
         <translation>使用實際值</translation>
     </message>
 </context>
@@ -530,7 +534,8 @@
     </message>
     <message>
         <source>App override</source>
-        <translation>應用程式控制</translation>
+        <extracomment>Control input: the application has taken the pump&apos;s speed and direction over from the other control inputs.</extracomment>
+        <translation>應用程式接管</translation>
     </message>
     <message>
         <source>%1 mA</source>
@@ -569,10 +574,6 @@
         <translation>%1W</translation>
     </message>
     <message>
-        <source>Inactive</source>
-        <translation>無效</translation>
-    </message>
-    <message>
         <source>Run</source>
         <translation>運轉</translation>
     </message>
@@ -609,8 +610,22 @@
         <translation>灌注</translation>
     </message>
     <message>
+        <source>Inactive</source>
+        <comment>motor</comment>
+        <extracomment>State of the motor (not energised), shown beside &quot;Brake/run&quot;.</extracomment>
+        <translation>無效</translation>
+    </message>
+    <message>
         <source>Active</source>
+        <comment>prime input</comment>
+        <extracomment>State of the prime input (on), shown beside &quot;Prime&quot;: agrees with the word for priming.</extracomment>
         <translation>有效</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <comment>prime input</comment>
+        <extracomment>State of the prime input (off), shown beside &quot;Prime&quot;.</extracomment>
+        <translation>無效</translation>
     </message>
 </context>
 <context>
