@@ -139,7 +139,7 @@
     <message>
         <source>App override</source>
         <extracomment>The application takes the pump&apos;s speed and direction over from the other control inputs.</extracomment>
-        <translation>Přednost aplikace</translation>
+        <translation>Vynucení</translation>
     </message>
     <message>
         <source>mA</source>
@@ -452,7 +452,7 @@
     </message>
     <message>
         <source>Apply firmware</source>
-        <translation>Použít firmware</translation>
+        <translation>Nahrát firmware</translation>
     </message>
     <message>
         <source>Version mismatch - functionality may be affected.</source>
@@ -535,7 +535,7 @@
     <message>
         <source>App override</source>
         <extracomment>Control input: the application has taken the pump&apos;s speed and direction over from the other control inputs.</extracomment>
-        <translation>Přednost aplikace</translation>
+        <translation>Vynucení</translation>
     </message>
     <message>
         <source>%1 mA</source>

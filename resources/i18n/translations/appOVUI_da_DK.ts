@@ -139,7 +139,7 @@
     <message>
         <source>App override</source>
         <extracomment>The application takes the pump&apos;s speed and direction over from the other control inputs.</extracomment>
-        <translation>App-overstyring</translation>
+        <translation>Overstyring</translation>
     </message>
     <message>
         <source>mA</source>
@@ -535,7 +535,7 @@
     <message>
         <source>App override</source>
         <extracomment>Control input: the application has taken the pump&apos;s speed and direction over from the other control inputs.</extracomment>
-        <translation>App-overstyring</translation>
+        <translation>Overstyring</translation>
     </message>
     <message>
         <source>%1 mA</source>

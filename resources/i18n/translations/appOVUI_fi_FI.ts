@@ -310,7 +310,7 @@
     </message>
     <message>
         <source>Software versions of both the %1 and pump firmware are available to %2download here%3.</source>
-        <translation>Sekä %1-sovelluksen että pumpun laiteohjelmiston versiot ovat %2ladattavissa täältä%3.</translation>
+        <translation>Sekä %1 -sovelluksen että pumpun laiteohjelmiston versiot ovat %2ladattavissa täältä%3.</translation>
     </message>
     <message>
         <source>Versions</source>

@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>The active remote input will be: %1</source>
-        <translation>L&apos;entrée de commande à distance active sera : %1</translation>
+        <translation>L&apos;entrée de commande à distance active sera&#xa0;: %1</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -226,7 +226,7 @@
     <name>IpTextBox</name>
     <message>
         <source>Address should be in the form xxx.xxx.xxx.xxx where &apos;xxx&apos; can be a 1-3 digit number</source>
-        <translation>L&apos;adresse doit être de la forme xxx.xxx.xxx.xxx, où « xxx » est un nombre de 1 à 3 chiffres</translation>
+        <translation>L&apos;adresse doit être de la forme xxx.xxx.xxx.xxx, où «&#xa0;xxx&#xa0;» est un nombre de 1 à 3 chiffres</translation>
     </message>
 </context>
 <context>
@@ -358,11 +358,11 @@
     </message>
     <message>
         <source>Actual input (Pin %1) &lt;b&gt;%2 %3&lt;/b&gt; | Resulting speed: &lt;b&gt;%4 %5&lt;/b&gt;</source>
-        <translation>Entrée réelle (broche %1) &lt;b&gt;%2 %3&lt;/b&gt; | Vitesse résultante : &lt;b&gt;%4 %5&lt;/b&gt;</translation>
+        <translation>Entrée réelle (broche %1) &lt;b&gt;%2 %3&lt;/b&gt; | Vitesse résultante&#xa0;: &lt;b&gt;%4 %5&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Speed resolution:&lt;/b&gt; %1 %2</source>
-        <translation>&lt;b&gt;Résolution de vitesse :&lt;/b&gt; %1 %2</translation>
+        <translation>&lt;b&gt;Résolution de vitesse&#xa0;:&lt;/b&gt; %1 %2</translation>
     </message>
 </context>
 <context>
@@ -381,7 +381,7 @@
     </message>
     <message>
         <source>Speed (%1):</source>
-        <translation>Vitesse (%1) :</translation>
+        <translation>Vitesse (%1)&#xa0;:</translation>
     </message>
     <message>
         <source>Min. %1 Max. %2</source>
@@ -389,7 +389,7 @@
     </message>
     <message>
         <source>Input (%1):</source>
-        <translation>Entrée (%1) :</translation>
+        <translation>Entrée (%1)&#xa0;:</translation>
     </message>
     <message>
         <source>Use actual</source>
@@ -413,11 +413,11 @@
     </message>
     <message>
         <source>Pre filtering range:</source>
-        <translation>Plage avant filtrage :</translation>
+        <translation>Plage avant filtrage&#xa0;:</translation>
     </message>
     <message>
         <source>Post filtering range:</source>
-        <translation>Plage après filtrage :</translation>
+        <translation>Plage après filtrage&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -535,7 +535,7 @@
     <message>
         <source>App override</source>
         <extracomment>Control input: the application has taken the pump&apos;s speed and direction over from the other control inputs.</extracomment>
-        <translation>Forçage app</translation>
+        <translation>Forçage</translation>
     </message>
     <message>
         <source>%1 mA</source>

@@ -139,7 +139,7 @@
     <message>
         <source>App override</source>
         <extracomment>The application takes the pump&apos;s speed and direction over from the other control inputs.</extracomment>
-        <translation>Alkalmazás-felülbírálás</translation>
+        <translation>Felülbírálás</translation>
     </message>
     <message>
         <source>mA</source>
@@ -310,7 +310,7 @@
     </message>
     <message>
         <source>Software versions of both the %1 and pump firmware are available to %2download here%3.</source>
-        <translation>A(z) %1 szoftver és a szivattyú firmware-ének verziói %2innen tölthetők le%3.</translation>
+        <translation>Az %1 szoftver és a szivattyú firmware-ének verziói %2innen tölthetők le%3.</translation>
     </message>
     <message>
         <source>Versions</source>
@@ -535,7 +535,7 @@
     <message>
         <source>App override</source>
         <extracomment>Control input: the application has taken the pump&apos;s speed and direction over from the other control inputs.</extracomment>
-        <translation>Alkalmazás-felülbírálás</translation>
+        <translation>Felülbírálás</translation>
     </message>
     <message>
         <source>%1 mA</source>

@@ -102,7 +102,7 @@
     <name>ControlTabForm.ui</name>
     <message>
         <source>Warning</source>
-        <translation>Avviso</translation>
+        <translation>Attenzione</translation>
     </message>
     <message>
         <source>The pump will now be under remote control and may run automatically.</source>
@@ -290,7 +290,7 @@
     </message>
     <message>
         <source>Warning</source>
-        <translation>Avviso</translation>
+        <translation>Attenzione</translation>
     </message>
     <message>
         <source>The log will be permanently deleted from the pump memory.</source>
@@ -530,7 +530,7 @@
     </message>
     <message>
         <source>Direction</source>
-        <translation>Direzione</translation>
+        <translation>Senso</translation>
     </message>
     <message>
         <source>App override</source>
@@ -643,7 +643,7 @@
     <name>SetupTabForm.ui</name>
     <message>
         <source>Warning</source>
-        <translation>Avviso</translation>
+        <translation>Attenzione</translation>
     </message>
     <message>
         <source>The maximum speed of this pump head is %1 RPM, all speed settings greater than this will be reduced.</source>

@@ -5,7 +5,7 @@
     <name>AboutAppOverlay</name>
     <message>
         <source>About</source>
-        <translation>情報</translation>
+        <translation>バージョン情報</translation>
     </message>
     <message>
         <source>%1View license%2</source>
@@ -252,7 +252,7 @@
     </message>
     <message>
         <source>About</source>
-        <translation>情報</translation>
+        <translation>バージョン情報</translation>
     </message>
     <message>
         <source>Control</source>
@@ -358,7 +358,7 @@
     </message>
     <message>
         <source>Actual input (Pin %1) &lt;b&gt;%2 %3&lt;/b&gt; | Resulting speed: &lt;b&gt;%4 %5&lt;/b&gt;</source>
-        <translation>現在の入力 (ピン %1) &lt;b&gt;%2 %3&lt;/b&gt; | 結果の速度: &lt;b&gt;%4 %5&lt;/b&gt;</translation>
+        <translation>現在の入力 (ピン %1) &lt;b&gt;%2 %3&lt;/b&gt; | 換算速度: &lt;b&gt;%4 %5&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Speed resolution:&lt;/b&gt; %1 %2</source>

@@ -244,11 +244,11 @@
     </message>
     <message>
         <source>Clear Faults</source>
-        <translation>고장 지우기</translation>
+        <translation>고장 해제</translation>
     </message>
     <message>
         <source>Faults Cleared</source>
-        <translation>고장을 지웠습니다</translation>
+        <translation>고장이 해제되었습니다</translation>
     </message>
     <message>
         <source>About</source>

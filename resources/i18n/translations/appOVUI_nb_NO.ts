@@ -139,7 +139,7 @@
     <message>
         <source>App override</source>
         <extracomment>The application takes the pump&apos;s speed and direction over from the other control inputs.</extracomment>
-        <translation>App-overstyring</translation>
+        <translation>Overstyring</translation>
     </message>
     <message>
         <source>mA</source>
@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>Applied</source>
-        <translation>Tatt i bruk</translation>
+        <translation>Brukt</translation>
     </message>
     <message>
         <source>Run</source>
@@ -275,11 +275,11 @@
     </message>
     <message>
         <source>Applied &amp; Restarting</source>
-        <translation>Tatt i bruk &amp; starter på nytt</translation>
+        <translation>Brukt &amp; starter på nytt</translation>
     </message>
     <message>
         <source>Applied</source>
-        <translation>Tatt i bruk</translation>
+        <translation>Brukt</translation>
     </message>
 </context>
 <context>
@@ -535,7 +535,7 @@
     <message>
         <source>App override</source>
         <extracomment>Control input: the application has taken the pump&apos;s speed and direction over from the other control inputs.</extracomment>
-        <translation>App-overstyring</translation>
+        <translation>Overstyring</translation>
     </message>
     <message>
         <source>%1 mA</source>
@@ -632,11 +632,11 @@
     <name>SetupTab</name>
     <message>
         <source>Applied &amp; restarting</source>
-        <translation>Tatt i bruk &amp; starter på nytt</translation>
+        <translation>Brukt &amp; starter på nytt</translation>
     </message>
     <message>
         <source>Applied</source>
-        <translation>Tatt i bruk</translation>
+        <translation>Brukt</translation>
     </message>
 </context>
 <context>

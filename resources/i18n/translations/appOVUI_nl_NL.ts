@@ -256,7 +256,7 @@
     </message>
     <message>
         <source>Control</source>
-        <translation>Besturing</translation>
+        <translation>Sturing</translation>
     </message>
     <message>
         <source>Setup</source>

@@ -139,7 +139,7 @@
     <message>
         <source>App override</source>
         <extracomment>The application takes the pump&apos;s speed and direction over from the other control inputs.</extracomment>
-        <translation>Wymuszenie z aplikacji</translation>
+        <translation>Przejęcie</translation>
     </message>
     <message>
         <source>mA</source>
@@ -155,11 +155,11 @@
     </message>
     <message>
         <source>Active</source>
-        <translation>Aktywne</translation>
+        <translation>Wł.</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation>Nieaktywne</translation>
+        <translation>Wył.</translation>
     </message>
     <message>
         <source>Applied</source>
@@ -535,7 +535,7 @@
     <message>
         <source>App override</source>
         <extracomment>Control input: the application has taken the pump&apos;s speed and direction over from the other control inputs.</extracomment>
-        <translation>Wymuszenie z aplikacji</translation>
+        <translation>Przejęcie</translation>
     </message>
     <message>
         <source>%1 mA</source>
@@ -613,19 +613,19 @@
         <source>Inactive</source>
         <comment>motor</comment>
         <extracomment>State of the motor (not energised), shown beside &quot;Brake/run&quot;.</extracomment>
-        <translation>Nieaktywne</translation>
+        <translation>Wył.</translation>
     </message>
     <message>
         <source>Active</source>
         <comment>prime input</comment>
         <extracomment>State of the prime input (on), shown beside &quot;Prime&quot;: agrees with the word for priming.</extracomment>
-        <translation>Aktywne</translation>
+        <translation>Wł.</translation>
     </message>
     <message>
         <source>Inactive</source>
         <comment>prime input</comment>
         <extracomment>State of the prime input (off), shown beside &quot;Prime&quot;.</extracomment>
-        <translation>Nieaktywne</translation>
+        <translation>Wył.</translation>
     </message>
 </context>
 <context>
@@ -737,11 +737,11 @@
     <name>Switch</name>
     <message>
         <source>Inactive</source>
-        <translation>Nieaktywne</translation>
+        <translation>Wył.</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation>Aktywne</translation>
+        <translation>Wł.</translation>
     </message>
 </context>
 </TS>

@@ -139,7 +139,7 @@
     <message>
         <source>App override</source>
         <extracomment>The application takes the pump&apos;s speed and direction over from the other control inputs.</extracomment>
-        <translation>Prioridade do app</translation>
+        <translation>Prioridade app</translation>
     </message>
     <message>
         <source>mA</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>Faults Cleared</source>
-        <translation>Falhas limpas</translation>
+        <translation>Falhas apagadas</translation>
     </message>
     <message>
         <source>About</source>
@@ -535,7 +535,7 @@
     <message>
         <source>App override</source>
         <extracomment>Control input: the application has taken the pump&apos;s speed and direction over from the other control inputs.</extracomment>
-        <translation>Prioridade do app</translation>
+        <translation>Prioridade app</translation>
     </message>
     <message>
         <source>%1 mA</source>

@@ -56,11 +56,11 @@
     </message>
     <message>
         <source>Clockwise</source>
-        <translation>По часовой</translation>
+        <translation>Вправо</translation>
     </message>
     <message>
         <source>Counter-clockwise</source>
-        <translation>Против часовой</translation>
+        <translation>Влево</translation>
     </message>
     <message>
         <source>Test Faults</source>
@@ -139,7 +139,7 @@
     <message>
         <source>App override</source>
         <extracomment>The application takes the pump&apos;s speed and direction over from the other control inputs.</extracomment>
-        <translation>Приоритет программы</translation>
+        <translation>Перехват</translation>
     </message>
     <message>
         <source>mA</source>
@@ -155,11 +155,11 @@
     </message>
     <message>
         <source>Active</source>
-        <translation>Активно</translation>
+        <translation>Вкл.</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation>Неактивно</translation>
+        <translation>Выкл.</translation>
     </message>
     <message>
         <source>Applied</source>
@@ -522,11 +522,11 @@
     </message>
     <message>
         <source>Counter-clockwise</source>
-        <translation>Против часовой</translation>
+        <translation>Влево</translation>
     </message>
     <message>
         <source>Clockwise</source>
-        <translation>По часовой</translation>
+        <translation>Вправо</translation>
     </message>
     <message>
         <source>Direction</source>
@@ -535,7 +535,7 @@
     <message>
         <source>App override</source>
         <extracomment>Control input: the application has taken the pump&apos;s speed and direction over from the other control inputs.</extracomment>
-        <translation>Приоритет программы</translation>
+        <translation>Перехват</translation>
     </message>
     <message>
         <source>%1 mA</source>
@@ -613,19 +613,19 @@
         <source>Inactive</source>
         <comment>motor</comment>
         <extracomment>State of the motor (not energised), shown beside &quot;Brake/run&quot;.</extracomment>
-        <translation>Неактивно</translation>
+        <translation>Выкл.</translation>
     </message>
     <message>
         <source>Active</source>
         <comment>prime input</comment>
         <extracomment>State of the prime input (on), shown beside &quot;Prime&quot;: agrees with the word for priming.</extracomment>
-        <translation>Активно</translation>
+        <translation>Вкл.</translation>
     </message>
     <message>
         <source>Inactive</source>
         <comment>prime input</comment>
         <extracomment>State of the prime input (off), shown beside &quot;Prime&quot;.</extracomment>
-        <translation>Неактивно</translation>
+        <translation>Выкл.</translation>
     </message>
 </context>
 <context>
@@ -737,11 +737,11 @@
     <name>Switch</name>
     <message>
         <source>Inactive</source>
-        <translation>Неактивно</translation>
+        <translation>Выкл.</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation>Активно</translation>
+        <translation>Вкл.</translation>
     </message>
 </context>
 </TS>

@@ -139,7 +139,7 @@
     <message>
         <source>App override</source>
         <extracomment>The application takes the pump&apos;s speed and direction over from the other control inputs.</extracomment>
-        <translation>Uygulama önceliği</translation>
+        <translation>Uyg. önceliği</translation>
     </message>
     <message>
         <source>mA</source>
@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>Run</source>
-        <translation>Çalış</translation>
+        <translation>Çalışma</translation>
     </message>
     <message>
         <source>Brake</source>
@@ -535,7 +535,7 @@
     <message>
         <source>App override</source>
         <extracomment>Control input: the application has taken the pump&apos;s speed and direction over from the other control inputs.</extracomment>
-        <translation>Uygulama önceliği</translation>
+        <translation>Uyg. önceliği</translation>
     </message>
     <message>
         <source>%1 mA</source>
@@ -575,7 +575,7 @@
     </message>
     <message>
         <source>Run</source>
-        <translation>Çalışıyor</translation>
+        <translation>Çalışma</translation>
     </message>
     <message>
         <source>Brake</source>

@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>The active remote input will be: %1</source>
-        <translation>将启用的远程输入: %1</translation>
+        <translation>将启用的远程输入：%1</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -358,11 +358,11 @@
     </message>
     <message>
         <source>Actual input (Pin %1) &lt;b&gt;%2 %3&lt;/b&gt; | Resulting speed: &lt;b&gt;%4 %5&lt;/b&gt;</source>
-        <translation>实际输入 (引脚 %1) &lt;b&gt;%2 %3&lt;/b&gt; | 对应速度: &lt;b&gt;%4 %5&lt;/b&gt;</translation>
+        <translation>实际输入 (引脚 %1) &lt;b&gt;%2 %3&lt;/b&gt; | 对应速度：&lt;b&gt;%4 %5&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Speed resolution:&lt;/b&gt; %1 %2</source>
-        <translation>&lt;b&gt;速度分辨率:&lt;/b&gt; %1 %2</translation>
+        <translation>&lt;b&gt;速度分辨率：&lt;/b&gt;%1 %2</translation>
     </message>
 </context>
 <context>
@@ -381,7 +381,7 @@
     </message>
     <message>
         <source>Speed (%1):</source>
-        <translation>速度 (%1):</translation>
+        <translation>速度 (%1)：</translation>
     </message>
     <message>
         <source>Min. %1 Max. %2</source>
@@ -389,7 +389,7 @@
     </message>
     <message>
         <source>Input (%1):</source>
-        <translation>输入 (%1):</translation>
+        <translation>输入 (%1)：</translation>
     </message>
     <message>
         <source>Use actual</source>
@@ -413,11 +413,11 @@
     </message>
     <message>
         <source>Pre filtering range:</source>
-        <translation>滤波前范围:</translation>
+        <translation>滤波前范围：</translation>
     </message>
     <message>
         <source>Post filtering range:</source>
-        <translation>滤波后范围:</translation>
+        <translation>滤波后范围：</translation>
     </message>
 </context>
 <context>
@@ -737,11 +737,11 @@
     <name>Switch</name>
     <message>
         <source>Inactive</source>
-        <translation>停用</translation>
+        <translation>无效</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation>启用</translation>
+        <translation>有效</translation>
     </message>
 </context>
 </TS>

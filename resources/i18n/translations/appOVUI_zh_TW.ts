@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>The active remote input will be: %1</source>
-        <translation>將啟用的遠端輸入: %1</translation>
+        <translation>將啟用的遠端輸入：%1</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -358,11 +358,11 @@
     </message>
     <message>
         <source>Actual input (Pin %1) &lt;b&gt;%2 %3&lt;/b&gt; | Resulting speed: &lt;b&gt;%4 %5&lt;/b&gt;</source>
-        <translation>實際輸入 (接腳 %1) &lt;b&gt;%2 %3&lt;/b&gt; | 對應速度: &lt;b&gt;%4 %5&lt;/b&gt;</translation>
+        <translation>實際輸入 (接腳 %1) &lt;b&gt;%2 %3&lt;/b&gt; | 對應速度：&lt;b&gt;%4 %5&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Speed resolution:&lt;/b&gt; %1 %2</source>
-        <translation>&lt;b&gt;速度解析度:&lt;/b&gt; %1 %2</translation>
+        <translation>&lt;b&gt;速度解析度：&lt;/b&gt;%1 %2</translation>
     </message>
 </context>
 <context>
@@ -381,7 +381,7 @@
     </message>
     <message>
         <source>Speed (%1):</source>
-        <translation>速度 (%1):</translation>
+        <translation>速度 (%1)：</translation>
     </message>
     <message>
         <source>Min. %1 Max. %2</source>
@@ -389,7 +389,7 @@
     </message>
     <message>
         <source>Input (%1):</source>
-        <translation>輸入 (%1):</translation>
+        <translation>輸入 (%1)：</translation>
     </message>
     <message>
         <source>Use actual</source>
@@ -413,11 +413,11 @@
     </message>
     <message>
         <source>Pre filtering range:</source>
-        <translation>濾波前範圍:</translation>
+        <translation>濾波前範圍：</translation>
     </message>
     <message>
         <source>Post filtering range:</source>
-        <translation>濾波後範圍:</translation>
+        <translation>濾波後範圍：</translation>
     </message>
 </context>
 <context>
@@ -737,11 +737,11 @@
     <name>Switch</name>
     <message>
         <source>Inactive</source>
-        <translation>停用</translation>
+        <translation>無效</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation>啟用</translation>
+        <translation>有效</translation>
     </message>
 </context>
 </TS>
