@@ -224,6 +224,7 @@ Item {
                 id: appOverrideTabButton
                 objectName: "appOverrideTabButton"
                 //: The application takes the pump's speed and direction over from the other control inputs.
+                //: A tab: about 14 characters fit at 960 x 540.
                 text: qsTranslate("ControlTabForm.ui", "App override")
                 iconSrc: OVIcons.manualModeCircle
                 showIndicator: controlTab.pumpApplicationOverrideActive

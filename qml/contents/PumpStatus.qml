@@ -91,7 +91,8 @@ FaultList {
 
         function getControlInput() {
             if (PumpApplicationSpeedController.applicationOverrideActive)
-                //: Control input: the application has taken the pump's speed and direction over from the other control inputs.
+                //: Control input: the application has taken the pump's speed and direction over from the other
+                //: control inputs. Beside "Control" in the narrow status panel: keep it short.
                 return qsTr("App override")
             switch (PumpSettingsController.pumpControlInput) {
             case "Current":

@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>App override</source>
-        <extracomment>The application takes the pump&apos;s speed and direction over from the other control inputs.</extracomment>
+        <extracomment>The application takes the pump&apos;s speed and direction over from the other control inputs. A tab: about 14 characters fit at 960 x 540.</extracomment>
         <translation>Перехват</translation>
     </message>
     <message>
@@ -534,7 +534,7 @@
     </message>
     <message>
         <source>App override</source>
-        <extracomment>Control input: the application has taken the pump&apos;s speed and direction over from the other control inputs.</extracomment>
+        <extracomment>Control input: the application has taken the pump&apos;s speed and direction over from the other control inputs. Beside &quot;Control&quot; in the narrow status panel: keep it short.</extracomment>
         <translation>Перехват</translation>
     </message>
     <message>
