@@ -303,7 +303,8 @@ void TestPumpSettingsController::resultTexts_data()
     QTest::newRow("5") << 5 << "Could not apply all settings";
     QTest::newRow("6") << 6 << "Invalid file format";
     QTest::newRow("7") << 7 << "Incompatible pump settings";
-    QTest::newRow("8") << 8 << "";
+    QTest::newRow("8") << 8 << "Busy: another save or load is running";
+    QTest::newRow("9") << 9 << "";
 }
 
 void TestPumpSettingsController::resultTexts()
