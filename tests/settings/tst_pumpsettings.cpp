@@ -527,14 +527,15 @@ void TestPumpSettings::saveAndLoadChangeNothing()
     QSignalSpy saves(rig.save.get(), &PumpSettingsSave::saveResult);
     QSignalSpy loads(rig.load.get(), &PumpSettingsLoad::loadResult);
     sim::ValueStore& store = rig.pump.device().store();
+    // The three ranges, their hysteresis attributes and the enable-line speed (not the live targets).
     const auto speedCommander = [&store] {
         QStringList values;
-        for (quint8 attribute = 1; attribute <= 15; ++attribute)
+        for (quint8 attribute : {1, 4, 5, 8, 9, 12, 15})
             values << QString::fromLatin1(store.value(sim::Address{5, 1, attribute}).toHex(' '));
         return values;
     };
     const QStringList before = speedCommander();
-    QVERIFY(before.at(3) != QLatin1String("00 00 00 00")); // a current hysteresis to lose
+    QVERIFY(before.at(1) != QLatin1String("00 00 00 00")); // a current hysteresis to lose
     QStringList requests;
     QObject::connect(&rig.pump.device(), &sim::PumpDevice::requestReceived, [&requests](const sim::Request& request) {
         requests << QStringLiteral("op=%1 ").arg(request.operation) + Line(request);
