@@ -119,20 +119,22 @@ ControlTabForm {
             followFilterData(subTabBar.currentIndex)
     }
 
-    // Every report of an active override brings the tab back to its page.
-    Connections {
-        target: PumpApplicationSpeedController
-        function onApplicationOverrideActiveChanged() {
-            if (PumpApplicationSpeedController.applicationOverrideActive)
-                controlTabRoot.subTabBar.currentIndex = 4
-        }
+    // An override that becomes active brings the tab to its page; later reports leave the
+    // user's page alone.
+    onPumpApplicationOverrideActiveChanged: {
+        if (pumpApplicationOverrideActive)
+            subTabBar.currentIndex = 4
     }
 
-    // Only the first report chooses the page: the controller notifies on every answer.
+    // Only the first report chooses the page: the controller notifies on every answer. An
+    // active override keeps its page.
     Connections {
         id: controlInputConnection
         target: PumpSettingsController
         function onPumpControlInputChanged() {
+            controlInputConnection.enabled = false
+            if (controlTabRoot.pumpApplicationOverrideActive)
+                return
             switch (PumpSettingsController.pumpControlInput) {
             case "Current":
                 controlTabRoot.subTabBar.currentIndex = 0
@@ -147,11 +149,12 @@ ControlTabForm {
                 controlTabRoot.subTabBar.currentIndex = 3
                 break
             }
-            controlInputConnection.enabled = false
         }
     }
 
     Component.onCompleted: {
+        if (pumpApplicationOverrideActive)
+            subTabBar.currentIndex = 4
         followFilterData(subTabBar.currentIndex)
         PumpApplicationSpeedController.subscribe()
         PumpApplicationSpeedController.getApplicationOverrideActive()

@@ -23,8 +23,10 @@ MaintenanceTabForm {
     // The file is asked for without blocking: the write follows the dialog's answer, and a
     // tab destroyed meanwhile (the pump went away) takes the dialog with it.
     exportButton.onClicked: {
-        if (!PumpLogModel.logComplete)
+        if (!PumpLogModel.logComplete) {
+            logIncompleteSnackbar.open()
             return
+        }
         exportLogFileDialog.selectedFile = PumpLogModel.proposedExportFile(PumpDetailsController.pumpSerial)
         exportLogFileDialog.open()
     }
@@ -43,6 +45,10 @@ MaintenanceTabForm {
         resetSnackbar.open()
         PumpSettingsController.resetPump()
     }
+
+    // One settings save or load at a time; the controller still refuses, and reports, a late start.
+    saveConfigButton.enabled: !PumpSettingsController.settingsBusy
+    loadConfigButton.enabled: !PumpSettingsController.settingsBusy
 
     onSaveSettings: (filePath) => PumpSettingsController.save(filePath)
     onLoadSettings: (filePath) => PumpSettingsController.load(filePath)
@@ -101,6 +107,13 @@ MaintenanceTabForm {
         objectName: "logAppliedSnackbar"
         text: qsTr("Applied")
         iconSrc: OVIcons.tickCircle
+    }
+
+    Snackbar {
+        id: logIncompleteSnackbar
+        objectName: "logIncompleteSnackbar"
+        text: qsTr("Log incomplete: Refresh log reads it again")
+        iconSrc: OVIcons.warningCircle
     }
 
     Snackbar {

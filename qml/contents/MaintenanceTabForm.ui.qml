@@ -24,6 +24,8 @@ Item {
     property alias refreshLogButton: refreshLogButton
     property alias clearLogButton: clearLogButton
     property alias exportButton: exportButton
+    property alias saveConfigButton: saveConfigButton
+    property alias loadConfigButton: loadConfigButton
     property alias clearLogDialog: clearLogDialog
     property alias clearLogNoBtn: clearLogNoBtn
     property alias clearLogYesBtn: clearLogYesBtn

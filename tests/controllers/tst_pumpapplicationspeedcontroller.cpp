@@ -131,6 +131,7 @@ private slots:
     void setsChangeNothingUntilThePumpAnswers_data();
     void setsChangeNothingUntilThePumpAnswers();
     void motorDirection();
+    void directionCarriesTheSpeedLastSent();
     void connectionEndsFromTheSession();
     void overSimulatedPump();
 };
@@ -174,8 +175,10 @@ void TestPumpApplicationSpeedController::pumpReports_data()
         "cw 0 max 65535 override 0 enable 0");
     row("maximum beyond int32 too", {"update 6 ffffffff"}, {"maxChanged", acked6},
         "cw 0 max 65535 override 0 enable 0");
-    row("override: every report notifies, unchanged too", {"update 5 00", "update 5 01", "get 5 01"},
-        {"overrideChanged", acked5, "overrideChanged", acked5, "overrideChanged"}, "cw 0 max 0 override 1 enable 0");
+    row("override: only a change notifies", {"update 5 00", "update 5 01", "get 5 01", "update 5 01"},
+        {acked5, "overrideChanged", acked5, acked5}, "cw 0 max 0 override 1 enable 0");
+    row("override: on and off again", {"get 5 01", "update 5 00", "get 5 00"}, {"overrideChanged", "overrideChanged", acked5},
+        "cw 0 max 0 override 0 enable 0");
     row("enable: only a change notifies", {"get 4 00", "get 4 01", "get 4 01", "get 4 00"},
         {"enableChanged", "enableChanged"}, "cw 0 max 0 override 0 enable 0");
 }
@@ -394,13 +397,18 @@ void TestPumpApplicationSpeedController::motorDirection()
     f.pumpSends(Get(-300));
     QCOMPARE(f.link.engine.take(), (QStringList{"directionChanged", "speedChanged"}));
 
-    // A speed given while the direction waits settles it: the answer sends nothing more.
+    // A speed given while the direction waits settles it: the answer sends nothing more. An
+    // answer from before that Set leaves the direction given; once the pump has answered the
+    // Set, its report leads again.
     f.controller.pumpConnectionChanged(false);
     f.controller.setMotorDirection(PumpApplicationSpeedController::Clockwise);
     f.controller.setApplicationSpeedDrpm(500);
     QCOMPARE(f.link.engine.take(), (QStringList{"directionChanged", Send(3, bp::Get), SetSpeed(500)}));
     f.pumpSends(Get(-300));
-    QCOMPARE(f.link.engine.take(), (QStringList{"directionChanged"}));
+    QCOMPARE(f.link.engine.take(), QStringList{});
+    QVERIFY(Ack(f.pump(), bp::Set, 3));
+    f.pumpSends(Get(-300));
+    QCOMPARE(f.link.engine.take(), (QStringList{Send(3, bp::Get), "directionChanged"}));
 
     // A reported speed too large for the field is not sent as another one.
     f.reportSpeed(kLowest);
@@ -408,6 +416,45 @@ void TestPumpApplicationSpeedController::motorDirection()
     QCOMPARE(f.link.engine.take(), QStringList{"directionChanged"});
     QCOMPARE(log.take().filter("setMotorDirection"),
              QStringList{"INFO setMotorDirection, reported speed 2147483648 out of range, nothing sent"});
+}
+
+// A direction changed right after a speed was given goes with that speed, not with an
+// older one the pump reported before it took the new one.
+void TestPumpApplicationSpeedController::directionCarriesTheSpeedLastSent()
+{
+    Fixture f;
+    f.reportSpeed(500);
+
+    f.controller.setApplicationSpeedDrpm(2000);
+    f.controller.setMotorDirection(PumpApplicationSpeedController::Anticlockwise);
+    QCOMPARE(f.link.engine.take(), (QStringList{SetSpeed(2000), "directionChanged", SetSpeed(-2000)}));
+    // A report sent before the pump took the Sets does not bring the old speed back.
+    f.pumpSends(Update(500));
+    f.link.engine.take();
+    f.controller.setMotorDirection(PumpApplicationSpeedController::Clockwise);
+    QCOMPARE(f.link.engine.take(), (QStringList{"directionChanged", SetSpeed(2000)}));
+
+    // Once reported back, the pump's reports lead again.
+    f.reportSpeed(2000);
+    f.reportSpeed(-700);
+    f.controller.setMotorDirection(PumpApplicationSpeedController::Clockwise);
+    QCOMPARE(f.link.engine.take(), (QStringList{"directionChanged", SetSpeed(700)}));
+    f.reportSpeed(700);
+
+    // A refused speed was never the pump's: the direction goes with the reported one.
+    f.controller.setApplicationSpeedDrpm(5000);
+    QVERIFY(Refuse(f.pump(), bp::Set, 3, msg::InvalidMessageData));
+    f.link.engine.take();
+    f.controller.setMotorDirection(PumpApplicationSpeedController::Anticlockwise);
+    QCOMPARE(f.link.engine.take(), (QStringList{"directionChanged", SetSpeed(-700)}));
+
+    // A speed sent to a pump since gone is not sent to the next one.
+    f.reportSpeed(-700);
+    f.controller.setApplicationSpeedDrpm(900);
+    f.controller.pumpConnectionChanged(false);
+    f.link.engine.take();
+    f.controller.setMotorDirection(PumpApplicationSpeedController::Clockwise);
+    QCOMPARE(f.link.engine.take(), (QStringList{"directionChanged", Send(3, bp::Get)}));
 }
 
 // The registry tells the controllers that keep something of a connection when it ends.

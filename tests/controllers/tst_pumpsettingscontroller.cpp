@@ -282,13 +282,25 @@ void TestPumpSettingsController::everyResultIsShown()
     QCOMPARE(f.controller.configLoadSuccess(), false);
     QCOMPARE(f.controller.configLoadResult(), QStringLiteral("Could not open file"));
 
-    // A pump that never answers the details request.
+    // A pump that never answers the details request. While the save waits, it is busy, and a
+    // load started anyway is refused with a result of its own.
+    QSignalSpy busy(&f.controller, &PumpSettingsController::settingsBusyChanged);
+    QVERIFY(!f.controller.settingsBusy());
     f.controller.save(QUrl::fromLocalFile(dir.filePath(QStringLiteral("settings.json"))));
+    QCOMPARE(busy.size(), 1);
+    QVERIFY(f.controller.settingsBusy());
+    f.controller.load(missing);
+    QCOMPARE(loads.size(), 3);
+    QCOMPARE(f.controller.configLoadSuccess(), false);
+    QCOMPARE(f.controller.configLoadResult(), QStringLiteral("Busy: another save or load is running"));
+    QVERIFY(f.controller.settingsBusy());
     QVERIFY(saves.wait(6000));
     QCOMPARE(saves.size(), 1);
     QCOMPARE(f.controller.configSaveSuccess(), false);
     QCOMPARE(f.controller.configSaveResult(), QStringLiteral("Pump response timeout"));
-    QCOMPARE(loads.size(), 2);
+    QCOMPARE(loads.size(), 3);
+    QCOMPARE(busy.size(), 2);
+    QVERIFY(!f.controller.settingsBusy());
 }
 
 void TestPumpSettingsController::resultTexts_data()
@@ -303,7 +315,8 @@ void TestPumpSettingsController::resultTexts_data()
     QTest::newRow("5") << 5 << "Could not apply all settings";
     QTest::newRow("6") << 6 << "Invalid file format";
     QTest::newRow("7") << 7 << "Incompatible pump settings";
-    QTest::newRow("8") << 8 << "";
+    QTest::newRow("8") << 8 << "Busy: another save or load is running";
+    QTest::newRow("9") << 9 << "";
 }
 
 void TestPumpSettingsController::resultTexts()

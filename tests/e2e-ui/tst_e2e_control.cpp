@@ -17,6 +17,7 @@ private slots:
     void switchControlInput();
     void overrideAndRunBrake();
     void fixedSpeed();
+    void anotherPageUnderTheOverride();
 };
 
 namespace {
@@ -237,6 +238,37 @@ void TestE2eControl::fixedSpeed()
     QCOMPARE(flow.setPayloads(kSpeedCommanderObject, 1, sim::SpeedCommanderSim::kEnableLineSpeed).size(), 1);
     QVERIFY(flow.resize(QSize(1920, 1080)));
     flow.shot(QStringLiteral("fixed-speed-applied-large"));
+}
+
+// With the override active the user can still look at another page: the override's
+// reports do not bring its page back, and a click on that page's switch acts on it.
+void TestE2eControl::anotherPageUnderTheOverride()
+{
+    UiFlow flow;
+    QVERIFY(startOnCurrentInput(flow));
+    QObject* tabBar = flow.object(QStringLiteral("subTabBar"));
+    QVERIFY(tabBar != nullptr);
+    QVERIFY(flow.click(QStringLiteral("appOverrideTabButton")));
+    QVERIFY(flow.waitForVisible(QStringLiteral("overrideActiveSlider")));
+    QVERIFY(flow.click(QStringLiteral("overrideActiveSlider")));
+    QTRY_VERIFY(boolProperty(flow, "overrideActiveSlider", "checked"));
+    QCOMPARE(tabBar->property("currentIndex").toInt(), 4);
+
+    QVERIFY(flow.click(QStringLiteral("currentTabButton")));
+    QTRY_COMPARE(tabBar->property("currentIndex").toInt(), 0);
+    // The override is reported ten times a second.
+    QTest::qWait(800);
+    QCOMPARE(tabBar->property("currentIndex").toInt(), 0);
+    QVERIFY(boolProperty(flow, "currentActiveSlider", "visible"));
+    flow.shot(QStringLiteral("current-page-under-override"));
+
+    // The Current page's switch (its input is active): "None" at once; the override stays.
+    flow.clearReceived();
+    QVERIFY(flow.click(QStringLiteral("currentActiveSlider")));
+    QTRY_COMPARE(pumpSets(flow, sim::PumpSim::kControlInput), QList<QByteArray>({sim::bytes::u8(0)}));
+    QVERIFY(dialogClosed(flow));
+    QVERIFY(pumpSets(flow, sim::PumpSim::kApplicationOverrideActive).isEmpty());
+    QCOMPARE(tabBar->property("currentIndex").toInt(), 0);
 }
 
 QTEST_MAIN(TestE2eControl)

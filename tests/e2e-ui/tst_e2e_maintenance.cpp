@@ -175,6 +175,8 @@ private slots:
     void firmwareUpdate();
     void refusedBundles();
     void transferFailingAfter99();
+    void bundleForgottenAtUnplug();
+    void settingsOneAtATime();
 
 private:
     QTemporaryDir mDir;
@@ -311,14 +313,15 @@ void TestE2eMaintenance::settingsSavedAndLoadedBack()
     QVERIFY(answerDialog(flow.object(QStringLiteral("pumpLoadSettingsFileDialog")), path));
     QVERIFY(snackbarShows(flow, QStringLiteral("loadConfigSnackBar"), QStringLiteral("Success. Rebooting pump...")));
     flow.shot(QStringLiteral("loaded"));
-    // Control input (current), enable-line speed, voltage, current and frequency ranges,
-    // current and voltage sample counts, acceleration, deceleration, prime speed.
+    // Control input (current), enable-line speed, voltage, current and frequency ranges with
+    // the pump's own hysteresis (50, 100, 5; the file holds none), current and voltage sample
+    // counts, acceleration, deceleration, prime speed.
     const QStringList sets{
         "2/1 att=2 [03]",
         "5/1 att=9 [e8 03 00 00]",
-        "5/1 att=5 [00 00 00 00 98 08 00 00 00 00 00 00 10 27 00 00 00 00 00 00]",
-        "5/1 att=1 [00 00 00 00 98 08 00 00 a0 0f 00 00 20 4e 00 00 00 00 00 00]",
-        "5/1 att=12 [00 00 00 00 98 08 00 00 00 00 00 00 e8 03 00 00 00 00 00 00]",
+        "5/1 att=5 [00 00 00 00 98 08 00 00 00 00 00 00 10 27 00 00 32 00 00 00]",
+        "5/1 att=1 [00 00 00 00 98 08 00 00 a0 0f 00 00 20 4e 00 00 64 00 00 00]",
+        "5/1 att=12 [00 00 00 00 98 08 00 00 00 00 00 00 e8 03 00 00 05 00 00 00]",
         "4/4 att=1 [10 00 00 00]",
         "4/4 att=3 [10 00 00 00]",
         "3/1 att=5 [00 00 fa 43]",
@@ -551,6 +554,66 @@ void TestE2eMaintenance::transferFailingAfter99()
     flow.shot(QStringLiteral("failed-after-99"));
     QVERIFY(flow.resize(QSize(1920, 1080)));
     flow.shot(QStringLiteral("failed-after-99-large"));
+}
+
+// A bundle chosen for one pump is not offered to the pump plugged in after it.
+void TestE2eMaintenance::bundleForgottenAtUnplug()
+{
+    UiFlow flow;
+    const QString bundle = mDir.filePath(QStringLiteral("chosen.bundle"));
+    QString error;
+    QVERIFY2(bundlegen::writeZip(bundle, bundlegen::simulatorBundle(), &error), qPrintable(error));
+    QVERIFY(flow.start());
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen(kMainScreenMs));
+    QVERIFY(openMaintenanceTab(flow));
+    QVERIFY(flow.click(QStringLiteral("browseButton")));
+    QVERIFY(answerDialog(bundleDialog(flow), bundle));
+    QVERIFY(flow.waitForVisible(QStringLiteral("applyFirmwareButton")));
+
+    flow.unplug();
+    QVERIFY(flow.waitForConnecting(10000));
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen(kMainScreenMs));
+    QVERIFY(openMaintenanceTab(flow));
+    QVERIFY(flow.waitForVisible(QStringLiteral("browseButton")));
+    QTest::qWait(1000); // the pump's details, which would make a kept bundle applicable
+    QVERIFY(flow.visibleItem(QStringLiteral("applyFirmwareButton")) == nullptr);
+    QCOMPARE(flow.countReceived(kDeviceObject, kFirmwareInstance, 0, kStartOperation), 0);
+    flow.shot(QStringLiteral("plugged-back"));
+}
+
+// While a save runs (the pump answers slowly), neither a save nor a load can be started.
+void TestE2eMaintenance::settingsOneAtATime()
+{
+    UiFlow flow;
+    QVERIFY(flow.start());
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen(kMainScreenMs));
+    QVERIFY(openMaintenanceTab(flow));
+    QObject* save = flow.object(QStringLiteral("saveConfigButton"));
+    QObject* load = flow.object(QStringLiteral("loadConfigButton"));
+    QVERIFY(save->property("enabled").toBool() && load->property("enabled").toBool());
+
+    sim::Misbehaviour slow;
+    slow.replyDelayMs = 150;
+    flow.pump().device().setMisbehaviour(slow);
+    const QString path = mDir.filePath(QStringLiteral("slow.json"));
+    QVERIFY(flow.click(QStringLiteral("saveConfigButton")));
+    QVERIFY(answerDialog(flow.object(QStringLiteral("pumpSaveSettingsFileDialog")), path));
+    QTRY_VERIFY(!save->property("enabled").toBool());
+    QVERIFY(!load->property("enabled").toBool());
+    flow.shot(QStringLiteral("saving"));
+    flow.clearReceived();
+    QVERIFY(flow.clickAt(qobject_cast<QQuickItem*>(load)));
+    QTest::qWait(300);
+    QVERIFY(!flow.object(QStringLiteral("pumpLoadSettingsFileDialog"))->property("visible").toBool());
+
+    QVERIFY(snackbarShows(flow, QStringLiteral("saveConfigSnackBar"), QStringLiteral("Success")));
+    flow.pump().device().setMisbehaviour(sim::Misbehaviour{});
+    QTRY_VERIFY(save->property("enabled").toBool() && load->property("enabled").toBool());
+    QCOMPARE(setsReceived(flow), QStringList());
+    QVERIFY(QFile::exists(path));
 }
 
 QTEST_MAIN(TestE2eMaintenance)

@@ -19,6 +19,7 @@ class TestE2eOverride : public QObject {
 private slots:
     void speedAndDirection();
     void testFaults();
+    void directionAfterATypedSpeed();
 };
 
 namespace {
@@ -302,6 +303,41 @@ void TestE2eOverride::testFaults()
     // The last step again in a 1920 x 1080 window.
     QVERIFY(flow.resize(QSize(1920, 1080)));
     flow.shot(QStringLiteral("override-off-large"));
+}
+
+// A speed typed and the direction switched at once: the press on the switch commits the
+// text, and the direction goes with that speed, not with the one the pump last reported.
+void TestE2eOverride::directionAfterATypedSpeed()
+{
+    UiFlow flow;
+    QVERIFY(openOverridePage(flow));
+    QVERIFY(switchOverride(flow, true));
+    QObject* edit = flow.object(QStringLiteral("overrideSpeedEdit"));
+
+    flow.clearReceived();
+    QVERIFY(flow.clickAt(facePart(flow, "textInput")));
+    QTRY_VERIFY(facePart(flow, "textInput")->hasActiveFocus());
+    QTest::keyClick(flow.window(), Qt::Key_A, Qt::ControlModifier);
+    flow.typeText(QStringLiteral("50"));
+    flow.key(Qt::Key_Return);
+    QTRY_COMPARE(pumpSpeed(flow), 500);
+    QTRY_COMPARE(edit->property("valueFromModel").toDouble(), 50.0);
+
+    flow.clearReceived();
+    QVERIFY(flow.clickAt(facePart(flow, "textInput")));
+    QTRY_VERIFY(facePart(flow, "textInput")->hasActiveFocus());
+    QTest::keyClick(flow.window(), Qt::Key_A, Qt::ControlModifier);
+    flow.typeText(QStringLiteral("200"));
+    flow.shot(QStringLiteral("typed"));
+    QVERIFY(flow.click(QStringLiteral("overrideDirectionSwitch")));
+    QTRY_COMPARE(pumpSpeed(flow), -2000);
+    QTest::qWait(500);
+    QCOMPARE(sentSpeeds(flow), QList<qint32>({2000, -2000}));
+    QCOMPARE(pumpSpeed(flow), -2000);
+    QTRY_COMPARE(edit->property("valueFromModel").toDouble(), 200.0);
+    QTRY_VERIFY(flow.object(QStringLiteral("overrideDirectionSwitch"))->property("checked").toBool());
+    QTest::qWait(400); // the switch's slide
+    flow.shot(QStringLiteral("counter-clockwise"));
 }
 
 QTEST_MAIN(TestE2eOverride)

@@ -102,6 +102,7 @@ private slots:
     void failureStages();
     void watchdogAfterSilence();
     void disconnectDuringTransfer();
+    void bundleForgottenAtDisconnection();
     void unchangedDetailsDoNotAbortTheTransfer();
     void dataRequests_data();
     void dataRequests();
@@ -224,7 +225,8 @@ void TestFirmwareUpdateModel::watchdogAfterSilence()
 }
 
 // The connection goes while the loader asks for data: no stop request can go out, the
-// watchdog no longer runs, and the model comes back ready once the pump is found again.
+// watchdog no longer runs, and the bundle is forgotten: the pump found again is offered
+// nothing until the user chooses a bundle again.
 void TestFirmwareUpdateModel::disconnectDuringTransfer()
 {
     Pump pump;
@@ -247,11 +249,42 @@ void TestFirmwareUpdateModel::disconnectDuringTransfer()
     QVERIFY(images.size() >= 2);
     QVERIFY(images.last().at(0).value<QList<firmwareUpdate::FirmwareBundle::ImageType>>().isEmpty());
 
-    QTRY_VERIFY_WITH_TIMEOUT(rig.states.contains(State::Ready), kConnectMs);
+    QVERIFY(!rig.model->isBundleLoaded());
+
+    const int detailsBefore = rig.pumpDetails;
+    QTRY_VERIFY_WITH_TIMEOUT(rig.session.pumpConnected() && rig.pumpDetails > detailsBefore, kConnectMs);
     QTest::qWait(FirmwareUpdateModel::kWatchdogMs + 500);
-    QCOMPARE(rig.takeStates(), QList<State>{State::Ready});
+    QCOMPARE(rig.takeStates(), QList<State>{});
+    QCOMPARE(rig.model->state(), State::NotReady);
+    QVERIFY(!rig.model->start());
     QCOMPARE(pump.control.count("start"), 1);
     QCOMPARE(pump.resets, 0);
+}
+
+// A bundle chosen and not applied does not outlive the connection either.
+void TestFirmwareUpdateModel::bundleForgottenAtDisconnection()
+{
+    Pump pump;
+    QVERIFY2(pump.ok, qPrintable(pump.error));
+    Rig rig(pump);
+    const QString path = writeBundle(dir, QStringLiteral("idle.bundle"), {{analogueDevice(), 0, imageData(1000)}});
+    QVERIFY(rig.connect());
+    QVERIFY(rig.model->loadBundle(path));
+    QVERIFY(rig.settle(pump));
+
+    emit rig.session.disconnectPump();
+    QTRY_VERIFY(rig.states.contains(State::NotReady));
+    QVERIFY(!rig.model->isBundleLoaded());
+    const int detailsBefore = rig.pumpDetails;
+    QTRY_VERIFY_WITH_TIMEOUT(rig.session.pumpConnected() && rig.pumpDetails > detailsBefore, kConnectMs);
+    QTest::qWait(300);
+    QCOMPARE(rig.model->state(), State::NotReady);
+    QVERIFY(!rig.model->start());
+    QCOMPARE(pump.control.count("start"), 0);
+
+    // Chosen again, it is offered again.
+    QVERIFY(rig.model->loadBundle(path));
+    QTRY_COMPARE(rig.model->state(), State::Ready);
 }
 
 // The session announces the connection again with the details, and the details come
@@ -393,13 +426,15 @@ void TestFirmwareUpdateModel::noFirmwareOnlyForADescribedPump()
     emit rig.session.disconnectPump();
     QTRY_VERIFY(rig.states.contains(State::Disconnected));
     QCOMPARE(rig.noFirmware, 1);
-    QTRY_VERIFY_WITH_TIMEOUT(rig.session.pumpConnected(), kConnectMs);
-    QTRY_COMPARE(rig.noFirmware, 2); // the pump found again is a new connection
+    const int detailsBefore = rig.pumpDetails;
+    QTRY_VERIFY_WITH_TIMEOUT(rig.session.pumpConnected() && rig.pumpDetails > detailsBefore, kConnectMs);
+    QTest::qWait(300);
+    QCOMPARE(rig.noFirmware, 1); // the bundle went with the connection
 
     QVERIFY(rig.model->loadBundle(path)); // the user tries again
-    QCOMPARE(rig.noFirmware, 3);
+    QCOMPARE(rig.noFirmware, 2);
     QVERIFY(!rig.model->loadBundle(dir.filePath(QStringLiteral("missing.bundle"))));
-    QCOMPARE(rig.noFirmware, 3); // no bundle at all is another error
+    QCOMPARE(rig.noFirmware, 2); // no bundle at all is another error
 }
 
 void TestFirmwareUpdateModel::selectImageOutsideTheList()

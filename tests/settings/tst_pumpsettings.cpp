@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 
 #include "../values/ValuesTestSupport.h"
@@ -158,6 +159,8 @@ private slots:
     void pumpFallingSilentDuringLoadTimesOut();
     void saveToSilentPumpKeepsTheOldFile();
     void oneOperationAtATime();
+    void saveAndLoadChangeNothing();
+    void silentAtTheHysteresisReadSendsNothing();
 
 private:
     QTemporaryDir mDir;
@@ -201,14 +204,15 @@ void TestPumpSettings::loadSendsEverySetThenResets_data()
     QTest::addColumn<QString>("golden");
     QTest::addColumn<QStringList>("sets");
 
-    // Control input, enable-line speed, voltage, current and frequency ranges (hysteresis 0),
-    // current and voltage sample counts, then acceleration, deceleration, prime speed.
+    // Control input, enable-line speed, voltage, current and frequency ranges (each with the
+    // pump's own hysteresis, 50, 100 and 5: the file holds none), current and voltage sample
+    // counts, then acceleration, deceleration, prime speed.
     const QStringList analogue{
         "2/1 att=2 [00]",
         "5/1 att=9 [e8 03 00 00]",
-        "5/1 att=5 [00 00 00 00 98 08 00 00 00 00 00 00 10 27 00 00 00 00 00 00]",
-        "5/1 att=1 [00 00 00 00 98 08 00 00 a0 0f 00 00 20 4e 00 00 00 00 00 00]",
-        "5/1 att=12 [00 00 00 00 98 08 00 00 00 00 00 00 e8 03 00 00 00 00 00 00]",
+        "5/1 att=5 [00 00 00 00 98 08 00 00 00 00 00 00 10 27 00 00 32 00 00 00]",
+        "5/1 att=1 [00 00 00 00 98 08 00 00 a0 0f 00 00 20 4e 00 00 64 00 00 00]",
+        "5/1 att=12 [00 00 00 00 98 08 00 00 00 00 00 00 e8 03 00 00 05 00 00 00]",
         "4/4 att=1 [10 00 00 00]",
         "4/4 att=3 [10 00 00 00]",
         "3/1 att=5 [00 00 fa 43]",
@@ -476,8 +480,8 @@ void TestPumpSettings::saveToSilentPumpKeepsTheOldFile()
     QVERIFY(!QFile::exists(fresh));
 }
 
-// While a save runs, another save and a load are refused and logged, and report
-// nothing; the save that runs reports once.
+// While a save runs, another save and a load are refused, logged and reported as Busy;
+// the save that runs reports once.
 void TestPumpSettings::oneOperationAtATime()
 {
     Rig rig(sim::PumpProfile::networkPump());
@@ -493,6 +497,9 @@ void TestPumpSettings::oneOperationAtATime()
     const QStringList refusals = log.take().filter(QStringLiteral("refused"));
     QCOMPARE(refusals, (QStringList{"WARN save refused: a settings save or load is running",
                                      "WARN load refused: a settings save or load is running"}));
+    QCOMPARE(Taken(saves), (Results{{false, Result::Busy}}));
+    QCOMPARE(Taken(loads), (Results{{false, Result::Busy}}));
+    QVERIFY(rig.save->IsBusy());
 
     QVERIFY(saves.wait(5000));
     QCOMPARE(Taken(saves), (Results{{true, Result::Success}}));
@@ -507,8 +514,72 @@ void TestPumpSettings::oneOperationAtATime()
     QVERIFY(loads.wait(5000));
     QCOMPARE(Taken(loads), (Results{{true, Result::SuccessRebooting}}));
     rig.save->save(QUrl::fromLocalFile(second));
-    QCOMPARE(saves.size(), 0);
+    QCOMPARE(Taken(saves), (Results{{false, Result::Busy}}));
     QVERIFY(!QFile::exists(second));
+}
+
+// A save and a load of the same file leave the pump as it was, the hysteresis the file
+// does not hold included: the load reads it before its first Set and sends it back.
+void TestPumpSettings::saveAndLoadChangeNothing()
+{
+    Rig rig(sim::PumpProfile::analoguePump());
+    QVERIFY(rig.opened);
+    QSignalSpy saves(rig.save.get(), &PumpSettingsSave::saveResult);
+    QSignalSpy loads(rig.load.get(), &PumpSettingsLoad::loadResult);
+    sim::ValueStore& store = rig.pump.device().store();
+    // The three ranges, their hysteresis attributes and the enable-line speed (not the live targets).
+    const auto speedCommander = [&store] {
+        QStringList values;
+        for (quint8 attribute : {1, 4, 5, 8, 9, 12, 15})
+            values << QString::fromLatin1(store.value(sim::Address{5, 1, attribute}).toHex(' '));
+        return values;
+    };
+    const QStringList before = speedCommander();
+    QVERIFY(before.at(1) != QLatin1String("00 00 00 00")); // a current hysteresis to lose
+    QStringList requests;
+    QObject::connect(&rig.pump.device(), &sim::PumpDevice::requestReceived, [&requests](const sim::Request& request) {
+        requests << QStringLiteral("op=%1 ").arg(request.operation) + Line(request);
+    });
+
+    const QString path = mDir.filePath(QStringLiteral("round-trip.json"));
+    rig.save->save(QUrl::fromLocalFile(path));
+    QVERIFY(saves.wait(5000));
+    QCOMPARE(Taken(saves), (Results{{true, Result::Success}}));
+    QVERIFY(!ReadAll(path).contains("ysteresis"));
+    requests.clear();
+
+    rig.load->load(QUrl::fromLocalFile(path));
+    QVERIFY(loads.wait(5000));
+    QCOMPARE(Taken(loads), (Results{{true, Result::SuccessRebooting}}));
+    QCOMPARE(speedCommander(), before);
+    // The three ranges are read before the first Set.
+    const auto firstSet = std::find_if(requests.cbegin(), requests.cend(), [](const QString& line) {
+        return line.startsWith(QStringLiteral("op=%1 ").arg(bp::Set));
+    });
+    QVERIFY(firstSet != requests.cend());
+    const QStringList beforeSets = requests.mid(0, int(firstSet - requests.cbegin()));
+    for (const char* range : {"5/1 att=1 []", "5/1 att=5 []", "5/1 att=12 []"})
+        QVERIFY2(beforeSets.contains(QStringLiteral("op=%1 ").arg(bp::Get) + QLatin1String(range)),
+                 qPrintable(beforeSets.join(QLatin1Char('\n'))));
+}
+
+// The pump falls silent when asked for a range's hysteresis: nothing is sent, and the
+// load ends by its time-out.
+void TestPumpSettings::silentAtTheHysteresisReadSendsNothing()
+{
+    Rig rig(sim::PumpProfile::analoguePump());
+    QVERIFY(rig.opened);
+    QSignalSpy results(rig.load.get(), &PumpSettingsLoad::loadResult);
+    QObject::connect(&rig.pump.device(), &sim::PumpDevice::requestReceived, [&rig](const sim::Request& request) {
+        if (request.operation == bp::Get && request.object == 5 && request.attribute == 1)
+            rig.pump.device().setMisbehaviour(sim::Misbehaviour{true});
+    });
+
+    rig.load->load(QUrl::fromLocalFile(DataFile(QStringLiteral("analogue.json"))));
+    QVERIFY(results.wait(7000));
+    QCOMPARE(Taken(results), (Results{{false, Result::PumpResponseTimeout}}));
+    QCOMPARE(rig.sets, QStringList());
+    QCOMPARE(rig.resets, QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestPumpSettings)

@@ -192,25 +192,38 @@ Item {
             compare(tab.currentActiveSlider.text, qsTr("Inactive"))
         }
 
-        function test_active_override_brings_back_its_page() {
+        // The override's page is chosen when the override becomes active; its reports
+        // (ten a second) leave the page the user chose.
+        function test_override_becoming_active_selects_its_page() {
             make()
             PumpApplicationSpeedController.report("applicationOverrideActive", true)
             compare(tab.subTabBar.currentIndex, 4)
-            // The first control-input report still moves to its input ...
+            // The first control-input report does not move away from an active override ...
             PumpSettingsController.report("pumpControlInput", "Frequency")
-            compare(tab.subTabBar.currentIndex, 2)
-            // ... and the next report of the active override moves back.
-            PumpApplicationSpeedController.report("applicationOverrideActive", true)
             compare(tab.subTabBar.currentIndex, 4)
-            clickTab(1)
+            // ... and the next reports of the active override leave the user's page.
+            clickTab(0)
             PumpApplicationSpeedController.report("applicationOverrideActive", true)
-            compare(tab.subTabBar.currentIndex, 4)
-            // An inactive override leaves the user's page.
+            PumpApplicationSpeedController.report("applicationOverrideActive", true)
+            compare(tab.subTabBar.currentIndex, 0)
+            wait(150)
+            compare(tab.subTabBar.currentIndex, 0)
+            compare(tab.currentActiveSlider.visible, true)
+            // An inactive override leaves the user's page; active again, it brings back its own.
             clickTab(3)
             PumpApplicationSpeedController.report("applicationOverrideActive", false)
             compare(tab.subTabBar.currentIndex, 3)
-            PumpApplicationSpeedController.report("applicationOverrideActive", false)
-            compare(tab.subTabBar.currentIndex, 3)
+            PumpApplicationSpeedController.report("applicationOverrideActive", true)
+            compare(tab.subTabBar.currentIndex, 4)
+        }
+
+        // A tab built while the override is active opens on its page.
+        function test_tab_built_under_an_active_override() {
+            PumpApplicationSpeedController.report("applicationOverrideActive", true)
+            make()
+            compare(tab.subTabBar.currentIndex, 4)
+            PumpSettingsController.report("pumpControlInput", "Current")
+            compare(tab.subTabBar.currentIndex, 4)
         }
 
         // Input switches: the state the pump reported, the click, the dialog's answer, what is sent.

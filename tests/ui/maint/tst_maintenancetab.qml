@@ -36,6 +36,7 @@ Item {
             PumpSettingsController.report("configSaveSuccess", false)
             PumpSettingsController.report("configLoadResult", "")
             PumpSettingsController.report("configLoadSuccess", false)
+            PumpSettingsController.report("settingsBusy", false)
             PumpDetailsController.report("pumpSerial", "VA24-000117")
             PumpDetailsController.report("appVersion", Qt.application.version)
             FirmwareUpdateController.report("updating", false)
@@ -170,12 +171,32 @@ Item {
             compare(PumpLogModel.calls.length, 0)
         }
 
+        // While a save or load runs, neither can be started from here.
+        function test_settingsBusy() {
+            var tab = make()
+            var save = part(tab, "saveConfigButton")
+            var load = part(tab, "loadConfigButton")
+            verify(save.enabled && load.enabled)
+            PumpSettingsController.report("settingsBusy", true)
+            verify(!save.enabled && !load.enabled)
+            mouseClick(save)
+            mouseClick(load)
+            wait(100)
+            verify(!findChild(tab, "pumpSaveSettingsFileDialog").visible)
+            verify(!findChild(tab, "pumpLoadSettingsFileDialog").visible)
+            compare(PumpSettingsController.calls.length, 0)
+            PumpSettingsController.report("settingsBusy", false)
+            verify(save.enabled && load.enabled)
+        }
+
         function test_resultSnackbars_data() {
             return [
                 { tag: "saved", which: "Save", text: "Success", success: true, icon: OVIcons.tickCircle },
                 { tag: "save failed", which: "Save", text: "Could not open file", success: false, icon: OVIcons.warningCircle },
                 { tag: "loaded", which: "Load", text: "Success. Rebooting pump...", success: true, icon: OVIcons.tickCircle },
-                { tag: "bad file", which: "Load", text: "Invalid file format", success: false, icon: OVIcons.warningCircle }
+                { tag: "bad file", which: "Load", text: "Invalid file format", success: false, icon: OVIcons.warningCircle },
+                { tag: "load refused", which: "Load", text: "Busy: another save or load is running", success: false,
+                  icon: OVIcons.warningCircle }
             ]
         }
         function test_resultSnackbars(data) {
@@ -209,6 +230,10 @@ Item {
             compare(dialog.defaultSuffix, "log")
             mouseClick(tab.exportButton)
             compare(dialog.visible, data.opened)
+            // Not asked: the user is told why, and how to get the whole log.
+            var incomplete = part(tab, "logIncompleteSnackbar")
+            compare(incomplete.visible, !data.complete)
+            compare(incomplete.text, qsTranslate("MaintenanceTab", "Log incomplete: Refresh log reads it again"))
             if (data.opened) {
                 // The model's proposed file stands in the dialog; accepted as it is, it is the file.
                 compare(String(dialog.selectedFile), "file:///home/user/Downloads/VA24-000117_261214_120000.log")

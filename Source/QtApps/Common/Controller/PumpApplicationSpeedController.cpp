@@ -37,6 +37,10 @@ PumpApplicationSpeedController::PumpApplicationSpeedController(ProtocolCommsInte
             this, &PumpApplicationSpeedController::pumpApplicationSpeedEnable_getApplicationSpeedResponse);
     connect(mValues->pumpApplicationSpeed(), &PumpValueBase::getValueAborted, this,
             &PumpApplicationSpeedController::onApplicationSpeedGetAborted);
+    connect(mValues->pumpApplicationSpeed(), &PumpValueBase::setValueAborted, this,
+            &PumpApplicationSpeedController::onApplicationSpeedSetRefused);
+    connect(mValues->pumpApplicationSpeed(), &PumpValueBase::setAnswered, this,
+            &PumpApplicationSpeedController::onApplicationSpeedSetAnswered);
 }
 
 void PumpApplicationSpeedController::subscribe()
@@ -114,8 +118,8 @@ void PumpApplicationSpeedController::setMotorDirection(MotorDirection direction)
         return;
     mMotorDirection = direction;
     emit motorDirectionChanged();
-    if (mSpeedReported) {
-        sendReportedSpeed();
+    if (mSpeedSentUnreported || mSpeedReported) {
+        sendCommandedSpeed();
         return;
     }
     // Nothing known of this pump's speed: sending one would set a speed nobody chose.
@@ -128,7 +132,14 @@ void PumpApplicationSpeedController::pumpConnectionChanged(bool connected)
     if (connected)
         return;
     mSpeedReported = false;
+    mSpeedSentUnreported = false;
+    mSetsUnanswered = 0;
     mDirectionPending = false;
+    // The next pump's override is unknown; its first report of an active one is a change.
+    if (mOverrideActive) {
+        mOverrideActive = false;
+        emit applicationOverrideActiveChanged();
+    }
 }
 
 void PumpApplicationSpeedController::onApplicationSpeedGetAborted()
@@ -139,8 +150,24 @@ void PumpApplicationSpeedController::onApplicationSpeedGetAborted()
     logInfo(QStringLiteral("setMotorDirection, the pump did not report its speed, nothing sent"));
 }
 
-void PumpApplicationSpeedController::sendReportedSpeed()
+void PumpApplicationSpeedController::onApplicationSpeedSetRefused()
 {
+    // Refused or given up: the pump's reports hold again.
+    mSpeedSentUnreported = false;
+}
+
+void PumpApplicationSpeedController::onApplicationSpeedSetAnswered()
+{
+    if (mSetsUnanswered > 0)
+        --mSetsUnanswered;
+}
+
+void PumpApplicationSpeedController::sendCommandedSpeed()
+{
+    if (mSpeedSentUnreported) {
+        sendApplicationSpeed(ShownSpeed(mSentSpeed));
+        return;
+    }
     if (mReportedMagnitude > kMaxShownSpeedDrpm) {
         logInfo(QStringLiteral("setMotorDirection, reported speed %1 out of range, nothing sent").arg(mReportedMagnitude));
         return;
@@ -151,6 +178,9 @@ void PumpApplicationSpeedController::sendReportedSpeed()
 void PumpApplicationSpeedController::sendApplicationSpeed(std::uint16_t speedDrpm)
 {
     const std::int32_t signedSpeed = mMotorDirection == Anticlockwise ? -std::int32_t(speedDrpm) : speedDrpm;
+    mSpeedSentUnreported = true;
+    mSentSpeed = signedSpeed;
+    ++mSetsUnanswered;
     QMetaObject::invokeMethod(
         mValues->pumpApplicationSpeed(),
         [this, signedSpeed] { mValues->pumpApplicationSpeed()->setApplicationSpeed(signedSpeed); },
@@ -161,13 +191,20 @@ void PumpApplicationSpeedController::pumpApplicationSpeed_getApplicationSpeedRes
 {
     mSpeedReported = true;
     mReportedMagnitude = speedDrpm < 0 ? -std::int64_t(speedDrpm) : speedDrpm;
+    // Every Set answered: this report follows them (it is the read-back, or later).
+    if (mSpeedSentUnreported && (speedDrpm == mSentSpeed || mSetsUnanswered == 0))
+        mSpeedSentUnreported = false;
+    if (mSpeedSentUnreported) {
+        setShownSpeed(speedDrpm);
+        return;
+    }
     if (mDirectionPending) {
         // The direction is the one written; the speed goes out with it unless the pump has it already.
         mDirectionPending = false;
         setShownSpeed(speedDrpm);
         const bool asWritten = speedDrpm == 0 || (speedDrpm < 0) == (mMotorDirection == Anticlockwise);
         if (!asWritten)
-            sendReportedSpeed();
+            sendCommandedSpeed();
         return;
     }
     if (speedDrpm < 0 && mMotorDirection != Anticlockwise) {
@@ -198,6 +235,9 @@ void PumpApplicationSpeedController::pumpMaxApplicationSpeed_getMaxApplicationSp
 
 void PumpApplicationSpeedController::pumpApplicationOverrideActiveChanged(bool active)
 {
+    // Reported ten times a second: a screen that acts on the signal acts on a change only.
+    if (active == mOverrideActive)
+        return;
     mOverrideActive = active;
     emit applicationOverrideActiveChanged();
 }

@@ -14,9 +14,10 @@ class PumpValues;
 // for anticlockwise), its enable flag, the override flag and the pump's maximum.
 //
 // Every property follows the pump's answers only, except motorDirection, which QML
-// writes: the new direction is shown at once and the speed the pump reported on this
-// connection is sent again with it. Before such a report nothing is sent but a Get of
-// the speed: the signed speed follows its answer.
+// writes: the new direction is shown at once and the speed is sent again with it: the
+// one last sent on this connection until the pump reports it back, else the one the pump
+// reported. Before either nothing is sent but a Get of the speed: the signed speed
+// follows its answer.
 class PumpApplicationSpeedController : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool applicationOverrideActive READ applicationOverrideActive NOTIFY applicationOverrideActiveChanged)
@@ -65,14 +66,15 @@ public slots:
     void getApplicationOverrideActive();
     void setApplicationOverrideActive(bool active);
     void getMaxApplicationSpeed();
-    // A new direction is stored and announced at once, then the speed the pump reported
-    // on this connection is sent with it; before any report the speed is asked for and
-    // sent signed once it arrives. The same direction again does nothing; a value that
+    // A new direction is stored and announced at once, then the speed is sent with it:
+    // one sent on this connection and not yet reported back, else the one the pump
+    // reported; before either the speed is asked for and sent signed once it arrives. The same direction again does nothing; a value that
     // names no direction is ignored.
     void setMotorDirection(communication::PumpApplicationSpeedController::MotorDirection direction);
 
-    // The session's connection state; a speed reported before a loss of connection is
-    // not sent again. QML does not call this.
+    // The session's connection state; a speed reported or sent before a loss of connection
+    // is not sent again, and the override reads inactive until the next pump reports it.
+    // QML does not call this.
     void pumpConnectionChanged(bool connected);
 
     // The value objects' answers and reports; QML does not call these.
@@ -83,11 +85,13 @@ public slots:
 
 private slots:
     void onApplicationSpeedGetAborted();
+    void onApplicationSpeedSetRefused();
+    void onApplicationSpeedSetAnswered();
 
 private:
     void sendApplicationSpeed(std::uint16_t speedDrpm);
-    // The reported magnitude signed by the motor direction.
-    void sendReportedSpeed();
+    // The commanded magnitude signed by the motor direction.
+    void sendCommandedSpeed();
     void setShownSpeed(std::int32_t speedDrpm);
 
     PumpValues* mValues;
@@ -99,6 +103,12 @@ private:
     // The magnitude of the last speed the pump reported on this connection, if any.
     bool mSpeedReported = false;
     std::int64_t mReportedMagnitude = 0;
+    // The last speed sent, until the pump reports it back, refuses it, or reports anything
+    // once every Set sent has been answered: a report before that may be older than the
+    // Set, and neither its speed nor its direction replaces the one commanded.
+    bool mSpeedSentUnreported = false;
+    std::int32_t mSentSpeed = 0;
+    int mSetsUnanswered = 0;
     // A direction written before any report waits for the speed asked for.
     bool mDirectionPending = false;
 };

@@ -50,6 +50,15 @@ PumpSettingsController::PumpSettingsController(PumpValues* values, QObject* pare
             &C::pumpPrimeSpeed_getPrimeSpeedResponse);
     connect(mSettingsLoad, &pumpSettings::PumpSettingsLoad::loadResult, this, &C::pumpSettings_loadResult);
     connect(mSettingsSave, &pumpSettings::PumpSettingsSave::saveResult, this, &C::pumpSettingsSave_saveResult);
+    const auto followBusy = [this] {
+        const bool busy = mSettingsLoad->IsBusy() || mSettingsSave->IsBusy();
+        if (busy == mSettingsBusy)
+            return;
+        mSettingsBusy = busy;
+        emit settingsBusyChanged();
+    };
+    connect(mSettingsLoad, &pumpSettings::PumpSettings::busyChanged, this, followBusy);
+    connect(mSettingsSave, &pumpSettings::PumpSettings::busyChanged, this, followBusy);
 
     mResetTimer.setSingleShot(true);
     connect(&mResetTimer, SIGNAL(timeout()), this, SLOT(resetPump()));

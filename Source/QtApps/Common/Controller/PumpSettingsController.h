@@ -43,6 +43,7 @@ class PumpSettingsController : public QObject {
     Q_PROPERTY(QString configLoadResult READ configLoadResult NOTIFY configLoadResultReceived)
     Q_PROPERTY(bool configSaveSuccess READ configSaveSuccess NOTIFY configSaveResultReceived)
     Q_PROPERTY(QString configSaveResult READ configSaveResult NOTIFY configSaveResultReceived)
+    Q_PROPERTY(bool settingsBusy READ settingsBusy NOTIFY settingsBusyChanged)
 public:
     static constexpr std::uint32_t kResetDelayMs = 1000;
 
@@ -60,6 +61,8 @@ public:
     QString configLoadResult() const { return mLoadResult; }
     bool configSaveSuccess() const { return mSaveSuccess; }
     QString configSaveResult() const { return mSaveResult; }
+    // A settings save or load runs (a load until its pump reset): another start is refused.
+    bool settingsBusy() const { return mSettingsBusy; }
 
 signals:
     void pumpControlInputChanged();
@@ -71,11 +74,13 @@ signals:
     void primeSpeedChanged();
     void configLoadResultReceived();
     void configSaveResultReceived();
+    void settingsBusyChanged();
 
 public slots:
     void subscribe();
     void unsubscribe();
-    // One save or load at a time: a start while one runs is refused and logged.
+    // One save or load at a time: a start while one runs is refused, logged and reported
+    // as its result.
     void save(QUrl filePath);
     void load(QUrl filePath);
     void resetPump();
@@ -130,6 +135,7 @@ private:
     bool mLoadSuccess = false;
     QString mSaveResult;
     bool mSaveSuccess = false;
+    bool mSettingsBusy = false;
     bool mResetPending = false;
 };
 

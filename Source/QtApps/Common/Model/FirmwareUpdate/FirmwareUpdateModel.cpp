@@ -108,6 +108,10 @@ void FirmwareUpdateModel::onConnectedStatusChanged()
     }
     mDeviceDetails = {};
     mPumpDetails = {};
+    // A bundle chosen for the pump that went is not applied to whichever pump comes next:
+    // the user chooses again.
+    mBundle.reset();
+    ++mBundleGeneration;
     setImages({});
     setState(State::Disconnected);
     mWatchdog->stop();

@@ -44,7 +44,7 @@ Q_ENUM_NS(FirmwareUpdateModelState)
 
 // Runs a firmware transfer to the connected pump: picks the bundle's images that fit
 // it, starts the transfer, answers the pump's data requests from the current image and
-// guards the whole with a watchdog.
+// guards the whole with a watchdog. A loss of connection forgets the bundle.
 //
 // Lives in the communication thread (its parent is the link) and is only ever touched
 // there: the controller reaches the plain operations through blocking invocations, the

@@ -85,6 +85,12 @@ void PumpSettings::CreateObjects()
     mObjects[QString::fromLatin1(inputs->Name())] = inputs;
 }
 
+void PumpSettings::StartTimeout()
+{
+    mTimeout.start(kTimeoutMs);
+    emit busyChanged();
+}
+
 void PumpSettings::DeleteObjects()
 {
     mTimeout.stop();

@@ -24,7 +24,7 @@ class PumpSettingsObjectInterface;
 // pump details and the areas of the pass that runs. A pass asks for the pump details,
 // builds the areas that fit the pump, lets them talk to the pump and reports one result.
 // One pass runs at a time, across the save and the load given to SetPeer: a start while
-// one runs is refused and logged, and reports nothing.
+// one runs is refused, logged and reported as Busy.
 class PumpSettings : public QObject {
     Q_OBJECT
 public:
@@ -42,6 +42,8 @@ public:
 
 signals:
     void pumpDetailsReceived();
+    // IsBusy() may have changed: a pass started or ended, or a load's reset went out.
+    void busyChanged();
 
 private slots:
     void onGetPumpDetailsResponse(communication::objects::PumpDetails details);
@@ -55,6 +57,7 @@ protected:
     void CreateObjects();
     // Ends the pass: stops the time-out, forgets a details answer still awaited and deletes the areas.
     void DeleteObjects();
+    void StartTimeout();
 
     QJsonObject mRoot;
     QFile mFile;

@@ -60,7 +60,7 @@ std::optional<QSpeedRangeProfile> Range(const QJsonObject& object)
             return std::nullopt;
         *fields[i] = std::int32_t(*number);
     }
-    return range; // hysteresis 0
+    return range; // hysteresis 0: the load sends the pump's own
 }
 
 QJsonObject RangeJson(const QSpeedRangeProfile& range)
@@ -94,6 +94,17 @@ PumpSettingsAnalogObject::PumpSettingsAnalogObject(PumpValues* values)
     const auto watchRange = [this](PumpSpeedRangeBase* value, QSpeedRangeProfile* field, int index) {
         connect(value, &PumpSpeedRangeBase::getSpeedRangeResponse, this,
                 [this, field, index](const QSpeedRangeProfile& range) {
+                    const auto awaited = mHysteresisRead.find(index);
+                    if (awaited != mHysteresisRead.end() && !awaited->second) {
+                        awaited->second = true;
+                        mPumpHysteresis[index] = range.Hysteresis;
+                        for (const auto& entry : mHysteresisRead) {
+                            if (!entry.second)
+                                return;
+                        }
+                        Prepared();
+                        return;
+                    }
                     *field = range;
                     ReadAnswered(index);
                 });
@@ -174,8 +185,24 @@ bool PumpSettingsAnalogObject::FromJson(const QJsonObject& json, PumpSettingsRes
     return true;
 }
 
+void PumpSettingsAnalogObject::ReadBeforeApply()
+{
+    mHysteresisRead = {{kCurrentRangeValue, false}, {kFrequencyRangeValue, false}, {kVoltageRangeValue, false}};
+    mPumpHysteresis.clear();
+    PumpValues* v = mValues;
+    QMetaObject::invokeMethod(v->pumpVoltageSpeedRange(), &communication::PumpSpeedRangeBase::getSpeedRange,
+                              Qt::AutoConnection);
+    QMetaObject::invokeMethod(v->pumpCurrentSpeedRange(), &communication::PumpSpeedRangeBase::getSpeedRange,
+                              Qt::AutoConnection);
+    QMetaObject::invokeMethod(v->pumpFrequencySpeedRange(), &communication::PumpSpeedRangeBase::getSpeedRange,
+                              Qt::AutoConnection);
+}
+
 void PumpSettingsAnalogObject::ApplyToPump()
 {
+    mCurrentRange.Hysteresis = mPumpHysteresis[kCurrentRangeValue];
+    mFrequencyRange.Hysteresis = mPumpHysteresis[kFrequencyRangeValue];
+    mVoltageRange.Hysteresis = mPumpHysteresis[kVoltageRangeValue];
     StartWritePass({kControlInputValue, kEnableLineSpeedValue, kCurrentRangeValue, kFrequencyRangeValue,
                     kVoltageRangeValue, kCurrentSamplesValue, kVoltageSamplesValue});
     ApplyScope scope(this);

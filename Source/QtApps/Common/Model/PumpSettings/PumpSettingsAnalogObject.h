@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 
 #include "Core/Communication/ProtocolObjects/QSpeedRangeProfile.h"
 #include "Definitions/ControlInputType.h"
@@ -23,6 +24,8 @@ public:
 
     void RequestFromPump() override;
     bool FromJson(const QJsonObject& json, PumpSettingsResultType* error) override;
+    // The three ranges: the file holds no hysteresis, so each range goes with the pump's own.
+    void ReadBeforeApply() override;
     void ApplyToPump() override;
     const char* Name() const override { return "analog"; }
 
@@ -48,6 +51,9 @@ private:
     communication::objects::QSpeedRangeProfile mVoltageRange;
     std::size_t mCurrentSampleCount = 0;
     std::size_t mVoltageSampleCount = 0;
+    // The pump's hysteresis by range index, as read before the write pass.
+    std::map<int, std::int32_t> mPumpHysteresis;
+    std::map<int, bool> mHysteresisRead;
 };
 
 } // namespace analog

@@ -25,24 +25,26 @@ bool PumpSettingsLoad::IsBusy() const
 
 void PumpSettingsLoad::load(QUrl userSelectedFile)
 {
-    if (!MayStart("load"))
+    if (!MayStart("load")) {
+        emit loadResult(false, PumpSettingsResultType::Busy);
         return;
+    }
     // Read-only: a missing file is not created, and a write-protected one loads.
     if (!SetFile(userSelectedFile) || !mFile.open(QIODevice::ReadOnly)) {
         if (!userSelectedFile.toLocalFile().isEmpty())
             logInfo(QStringLiteral("Could not open selected file"));
-        emit loadResult(false, PumpSettingsResultType::FileOpenError);
+        Report(false, PumpSettingsResultType::FileOpenError);
         return;
     }
     PumpSettingsResultType error = PumpSettingsResultType::InvalidFileFormat;
     const bool read = ReadRoot(&error);
     mFile.close();
     if (!read) {
-        emit loadResult(false, error);
+        Report(false, error);
         return;
     }
     RequestPumpDetails();
-    mTimeout.start(kTimeoutMs);
+    StartTimeout();
 }
 
 bool PumpSettingsLoad::ReadRoot(PumpSettingsResultType* error)
@@ -74,10 +76,34 @@ void PumpSettingsLoad::onPumpDetailsReceived()
     PumpSettingsResultType error = PumpSettingsResultType::InvalidFileFormat;
     if (!ReadObjectsFromJson(&error)) {
         DeleteObjects();
-        emit loadResult(false, error);
+        Report(false, error);
         return;
     }
     // Queued: readiness is judged after the signal that completed an area has returned.
+    mApplying = false;
+    for (auto& entry : mObjects) {
+        connect(entry.second, &PumpSettingsObjectInterface::prepared, this, &PumpSettingsLoad::onObjectPrepared,
+                Qt::QueuedConnection);
+        entry.second->ReadBeforeApply();
+    }
+}
+
+void PumpSettingsLoad::onObjectPrepared()
+{
+    if (!mTimeout.isActive() || mApplying)
+        return;
+    for (const auto& entry : mObjects) {
+        if (!entry.second->IsPrepared())
+            return;
+    }
+    // The reads may have brought the pump's values into the areas: the file's are taken again.
+    PumpSettingsResultType error = PumpSettingsResultType::InvalidFileFormat;
+    if (!ReadObjectsFromJson(&error)) {
+        DeleteObjects();
+        Report(false, error);
+        return;
+    }
+    mApplying = true;
     for (auto& entry : mObjects) {
         connect(entry.second, &PumpSettingsObjectInterface::ready, this, &PumpSettingsLoad::onObjectReady,
                 Qt::QueuedConnection);
@@ -98,7 +124,7 @@ bool PumpSettingsLoad::ReadObjectsFromJson(PumpSettingsResultType* error)
 
 void PumpSettingsLoad::onObjectReady()
 {
-    if (!mTimeout.isActive())
+    if (!mTimeout.isActive() || !mApplying)
         return;
     bool applied = true;
     for (const auto& entry : mObjects) {
@@ -110,23 +136,30 @@ void PumpSettingsLoad::onObjectReady()
     if (!applied) {
         // Restarting would make a half-written configuration take effect.
         logInfo(QStringLiteral("The pump refused settings; no reset"));
-        emit loadResult(false, PumpSettingsResultType::ApplyError);
+        Report(false, PumpSettingsResultType::ApplyError);
         return;
     }
     mRebootTimer.start(kRebootDelayMs);
-    emit loadResult(true, PumpSettingsResultType::SuccessRebooting);
+    Report(true, PumpSettingsResultType::SuccessRebooting);
 }
 
 void PumpSettingsLoad::onRebootTimerElapsed()
 {
     mValues->pumpReset()->reset();
+    emit busyChanged();
+}
+
+void PumpSettingsLoad::Report(bool success, PumpSettingsResultType result)
+{
+    emit busyChanged();
+    emit loadResult(success, result);
 }
 
 void PumpSettingsLoad::OnTimeout()
 {
     logInfo(QStringLiteral("OnTimeout: Timed out applying config."));
     DeleteObjects();
-    emit loadResult(false, PumpSettingsResultType::PumpResponseTimeout);
+    Report(false, PumpSettingsResultType::PumpResponseTimeout);
 }
 
 } // namespace pumpSettings

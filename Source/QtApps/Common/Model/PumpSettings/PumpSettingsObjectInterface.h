@@ -16,9 +16,9 @@
 namespace pumpSettings {
 
 // One member of the settings file and the pump values behind it. An area runs one pass:
-// a read pass (RequestFromPump) that builds its JSON object, or FromJson followed by a
-// write pass (ApplyToPump). ready() says the pass is complete: every read answered, or
-// every write answered by the pump, accepted or refused.
+// a read pass (RequestFromPump) that builds its JSON object, or FromJson, ReadBeforeApply
+// and a write pass (ApplyToPump). ready() says the pass is complete: every read answered,
+// or every write answered by the pump, accepted or refused.
 class PumpSettingsObjectInterface : public QObject {
     Q_OBJECT
 public:
@@ -27,6 +27,10 @@ public:
     virtual void RequestFromPump() = 0;
     // Checks the area's member of a file and keeps its values; nothing is sent.
     virtual bool FromJson(const QJsonObject& json, PumpSettingsResultType* error) = 0;
+    // Reads what the write pass sends unchanged (pump values the file does not hold);
+    // prepared() follows. Without such values, at once.
+    virtual void ReadBeforeApply() { Prepared(); }
+    bool IsPrepared() const { return mPrepared; }
     virtual void ApplyToPump() = 0;
     virtual bool IsReady() const { return mReady; }
     virtual QJsonObject ToJson() const { return mDocument; }
@@ -37,9 +41,16 @@ public:
 
 signals:
     void ready();
+    void prepared();
 
 protected:
     PumpSettingsObjectInterface() = default;
+
+    void Prepared()
+    {
+        mPrepared = true;
+        emit prepared();
+    }
 
     void StartReadPass(std::initializer_list<int> indices);
     void StartWritePass(std::initializer_list<int> indices);
@@ -94,6 +105,7 @@ private:
     std::set<int> mRefused;
     bool mApplying = false;
     bool mReady = false;
+    bool mPrepared = false;
 };
 
 namespace json {

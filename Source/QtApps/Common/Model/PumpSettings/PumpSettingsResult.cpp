@@ -15,6 +15,7 @@ QString PumpSettingsResult::toString(PumpSettingsResultType result)
         {int(PumpSettingsResultType::ApplyError), tr("Could not apply all settings")},
         {int(PumpSettingsResultType::InvalidFileFormat), tr("Invalid file format")},
         {int(PumpSettingsResultType::IncompatibleSettings), tr("Incompatible pump settings")},
+        {int(PumpSettingsResultType::Busy), tr("Busy: another save or load is running")},
     };
     return texts.value(int(result));
 }

@@ -15,6 +15,7 @@ enum class PumpSettingsResultType {
     ApplyError = 5,
     InvalidFileFormat = 6,
     IncompatibleSettings = 7,
+    Busy = 8, // refused: another save or load runs
 };
 
 // Gives the result texts their translation context.

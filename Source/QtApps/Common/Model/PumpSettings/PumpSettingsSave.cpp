@@ -17,10 +17,12 @@ PumpSettingsSave::PumpSettingsSave(communication::PumpValues* values)
 
 void PumpSettingsSave::save(QUrl userSelectedFile)
 {
-    if (!MayStart("save"))
+    if (!MayStart("save")) {
+        emit saveResult(false, PumpSettingsResultType::Busy);
         return;
+    }
     if (!SetFile(userSelectedFile)) {
-        emit saveResult(false, PumpSettingsResultType::FileOpenError);
+        Report(false, PumpSettingsResultType::FileOpenError);
         return;
     }
     // Proves that the file can be written, without creating or touching it: the unwritten
@@ -28,12 +30,19 @@ void PumpSettingsSave::save(QUrl userSelectedFile)
     QSaveFile probe(mFile.fileName());
     if (!probe.open(QIODevice::WriteOnly)) {
         logInfo(QStringLiteral("Could not open selected file"));
-        emit saveResult(false, PumpSettingsResultType::FileOpenError);
+        Report(false, PumpSettingsResultType::FileOpenError);
         return;
     }
     probe.cancelWriting();
     RequestPumpDetails();
-    mTimeout.start(kTimeoutMs);
+    StartTimeout();
+}
+
+// The pass has ended: the screens may offer a save or load again before they show the result.
+void PumpSettingsSave::Report(bool success, PumpSettingsResultType result)
+{
+    emit busyChanged();
+    emit saveResult(success, result);
 }
 
 void PumpSettingsSave::onPumpDetailsReceived()
@@ -64,10 +73,10 @@ void PumpSettingsSave::WriteJsonToFile()
     if (!file.open(QIODevice::WriteOnly)
         || file.write(QJsonDocument(mRoot).toJson(QJsonDocument::Indented)) < 0 || !file.commit()) {
         logInfo(QStringLiteral("Couldn't open save file."));
-        emit saveResult(false, PumpSettingsResultType::FileOpenError);
+        Report(false, PumpSettingsResultType::FileOpenError);
         return;
     }
-    emit saveResult(true, PumpSettingsResultType::Success);
+    Report(true, PumpSettingsResultType::Success);
 }
 
 void PumpSettingsSave::CollectObjectsJson()
@@ -82,7 +91,7 @@ void PumpSettingsSave::OnTimeout()
 {
     logInfo(QStringLiteral("OnTimeout: Timed out requesting settings."));
     DeleteObjects();
-    emit saveResult(false, PumpSettingsResultType::PumpResponseTimeout);
+    Report(false, PumpSettingsResultType::PumpResponseTimeout);
 }
 
 } // namespace pumpSettings

@@ -16,7 +16,8 @@ public slots:
     void save(QUrl userSelectedFile);
 
 signals:
-    // One per pass: (true, Success), (false, FileOpenError) or (false, PumpResponseTimeout).
+    // One per pass: (true, Success), (false, FileOpenError) or (false, PumpResponseTimeout);
+    // (false, Busy) for a start refused while a pass runs.
     void saveResult(bool success, pumpSettings::PumpSettingsResultType result);
 
 private slots:
@@ -24,6 +25,7 @@ private slots:
     void onObjectReady();
 
 private:
+    void Report(bool success, PumpSettingsResultType result);
     void WriteJsonToFile();
     void OnTimeout();
     void CollectObjectsJson();
