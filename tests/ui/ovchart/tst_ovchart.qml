@@ -401,7 +401,7 @@ Item {
                   input: "Min. " + d("0.00") + " Max. " + d("25.00"), speedHeading: "Speed (RPM):",
                   inputHeading: "Input (mA):" },
                 { tag: "frequency", page: "frequency", speed: "Min. " + d("0.0") + " Max. " + d("600.0"),
-                  input: "Min. 0 Max. " + (2000).toLocaleString(Qt.locale(), 'f', 0), speedHeading: "Speed (RPM):",
+                  input: "Min. 0 Max. 2000", speedHeading: "Speed (RPM):",
                   inputHeading: "Input (Hz):" }
             ]
         }
@@ -472,12 +472,13 @@ Item {
 
         function test_filter_limits_data() {
             return [
-                { tag: "above the maximum", type: "150", shows: "100" },
-                { tag: "more digits than the maximum", type: "1000", shows: "100" },
-                { tag: "zero", type: "0", shows: "1" },
-                { tag: "empty", type: "", shows: "1" },
-                { tag: "minus sign", type: "-5", shows: "5" },
-                { tag: "letter", type: "a7", shows: "7" }
+                { tag: "above the maximum", type: "150", shows: "100", sent: [100] },
+                { tag: "more digits than the maximum", type: "1000", shows: "100", sent: [100] },
+                { tag: "zero", type: "0", shows: "1", sent: [1] },
+                // No number is never turned into a limit, and no keystroke is dropped.
+                { tag: "empty", type: "", shows: "", sent: [] },
+                { tag: "minus sign", type: "-5", shows: "-5", sent: [] },
+                { tag: "letter", type: "a7", shows: "a7", sent: [] }
             ]
         }
         function test_filter_limits(row) {
@@ -487,6 +488,8 @@ Item {
             typeInto(field, row.type)
             elsewhere.forceActiveFocus()
             compare(field.text, row.shows)
+            page.apply()
+            compare(sentSamples(), row.sent.map(function (n) { return ["setCurrentNumSamples", n] }))
         }
 
         function test_filter_apply_data() {
@@ -508,20 +511,24 @@ Item {
         }
 
         function test_filter_reads_grouped_numbers() {
-            // The validator takes "1,000" (English) or "1.000" (German): a thousand, never 1.
+            // No box takes group separators: "1,000" and "1.000" are 1 with three decimals in
+            // every locale, which a count of samples cannot have: never a thousand, never 1.
             var page = makeCurrent(undefined, { filterMaxNumSamples: 2000 })
             enterEditMode(page)
             var field = samplesField(page)
             typeInto(field, "1" + Qt.locale().groupSeparator + "000")
             elsewhere.forceActiveFocus()
+            compare(field.acceptableInput, false)
+            compare(page.inputsAcceptable, false)
             page.apply()
-            compare(sentSamples(), [["setCurrentNumSamples", 1000]])
+            compare(sentSamples(), [])
         }
 
         function test_filter_without_range() {
             var page = makeCurrent(undefined, { filterMaxNumSamples: 0, filterNumSamples: 0 })
             compare(findChild(page, "samplesHint").text, "Min. 1 Max. 0")
-            compare(page.inputsAcceptable, false)
+            // The untouched field blocks nothing.
+            compare(page.inputsAcceptable, true)
             enterEditMode(page)
             typeInto(samplesField(page), "5")
             page.apply()
@@ -529,7 +536,8 @@ Item {
         }
 
         function test_filter_untouched_out_of_range() {
-            // The pump's own number is never corrected; nothing is sent while it stands.
+            // The pump's own number is never corrected; nothing is sent while it stands, and it
+            // blocks nothing.
             var page = makeCurrent(undefined, { filterNumSamples: 150 })
             enterEditMode(page)
             var field = samplesField(page)
@@ -537,7 +545,7 @@ Item {
             mouseClick(field)
             elsewhere.forceActiveFocus()
             compare(field.text, "150")
-            compare(page.inputsAcceptable, false)
+            compare(page.inputsAcceptable, true)
             page.apply()
             compare(sentSamples(), [])
         }

@@ -113,9 +113,9 @@ Item {
                 { tag: "before the pump answers", max: 0, speed: 0, minMax: "Min. 0.0 Max. 0.0", text: "0.0" },
                 { tag: "360 RPM maximum", max: 3600, speed: 1235, minMax: "Min. 0.0 Max. 360.0", text: "123.5" },
                 { tag: "maximum above 1000 RPM", max: 40000, speed: 12345,
-                  minMax: "Min. 0.0 Max. " + (4000).toLocaleString(Qt.locale(), 'f', 1), text: "1234.5" },
+                  minMax: "Min. 0.0 Max. 4000.0", text: "1234.5" },
                 { tag: "largest maximum", max: 65535, speed: 65535,
-                  minMax: "Min. 0.0 Max. " + (6553.5).toLocaleString(Qt.locale(), 'f', 1), text: "6553.5" }
+                  minMax: "Min. 0.0 Max. 6553.5", text: "6553.5" }
             ]
         }
         function test_shows(row) {
@@ -271,7 +271,8 @@ Item {
             checkSpeedsSound(3600)
         }
 
-        // Typed texts: the box pulls a number into the limits, and an empty text sends nothing.
+        // Typed texts, ended with Return: the box pulls a number into the limits, and an empty
+        // text sends nothing.
         function test_typed_data() {
             return [
                 { tag: "12.5", max: 3600, type: "12.5", sent: [125] },
@@ -279,7 +280,7 @@ Item {
                 { tag: "7000 with the largest maximum", max: 65535, type: "7000", sent: [65535] },
                 { tag: "empty", max: 3600, type: "", sent: [] },
                 { tag: "separator alone", max: 3600, type: ".", sent: [] },
-                { tag: "minus sign is not taken", max: 3600, type: "-5", sent: [50] }
+                { tag: "a minus sign is never dropped into 5.0", max: 3600, type: "-5", sent: [] }
             ]
         }
         function test_typed(row) {
@@ -290,7 +291,7 @@ Item {
             keyClick(Qt.Key_A, Qt.ControlModifier)
             keyClick(Qt.Key_Delete)
             typeText(d(row.type))
-            elsewhere.forceActiveFocus()
+            keyClick(Qt.Key_Return)
             compare(speeds(), row.sent)
             checkSpeedsSound(row.max)
         }
