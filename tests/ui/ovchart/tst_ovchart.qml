@@ -535,6 +535,35 @@ Item {
             compare(sentSamples(), [])
         }
 
+        // Where Apply is disabled, the page says why; an untouched filter field never blocks it.
+        function test_apply_warning_data() {
+            return [
+                { tag: "samples not reported yet, untouched", extra: { filterNumSamples: 0 }, warning: "" },
+                { tag: "samples outside the maximum, untouched", extra: { filterNumSamples: 150 }, warning: "" },
+                { tag: "samples typed with a sign", samples: "-5", warning: "Check the number of samples" },
+                { tag: "samples typed as an exponent", samples: "1e1", warning: "Check the number of samples" },
+                { tag: "speed typed as an exponent", speed: "5e-2", warning: "Check the speed range" },
+                { tag: "both", speed: "15e-2", samples: "-5", warning: "Check the speed range" },
+                { tag: "acceptable typed values", speed: "12.5", samples: "30", warning: "" }
+            ]
+        }
+        function test_apply_warning(row) {
+            var page = makeCurrent(undefined, row.extra)
+            enterEditMode(page)
+            if (row.speed !== undefined)
+                typeInto(box(page, "speedLow"), row.speed)
+            if (row.samples !== undefined)
+                typeInto(samplesField(page), row.samples)
+            elsewhere.forceActiveFocus()
+            compare(page.applyWarning, row.warning)
+            compare(page.inputsAcceptable, row.warning === "")
+            page.apply()
+            if (row.warning !== "") {
+                compare(sentRanges(), [])
+                compare(sentSamples(), [])
+            }
+        }
+
         function test_filter_untouched_out_of_range() {
             // The pump's own number is never corrected; nothing is sent while it stands, and it
             // blocks nothing.

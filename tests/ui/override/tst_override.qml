@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Window
 import QtTest
 import contents
 import cpp.PumpApplicationSpeedController 1.0
@@ -18,6 +19,28 @@ Item {
         width: 10
         height: 10
     }
+
+    // A control beside the page (the Control tab's override switch is one).
+    Button {
+        id: outsideButton
+        objectName: "outsideButton"
+        x: 900
+        y: 500
+        width: 50
+        height: 30
+        text: "Off"
+    }
+
+    // Another program's window: activating it takes the activation from the test's window.
+    // Made without a parent: a transient child would keep the test window active.
+    Component {
+        id: otherProgram
+        Window {
+            width: 50
+            height: 50
+        }
+    }
+    property var otherWindow: null
 
     Component {
         id: pageComponent
@@ -294,6 +317,49 @@ Item {
             keyClick(Qt.Key_Return)
             compare(speeds(), row.sent)
             checkSpeedsSound(row.max)
+        }
+
+        // A typed speed goes to the pump only when the user ends the edit inside the page: never
+        // because the window lost activation, the focus went to a control beside the page (the
+        // override switch) or the box was disabled; the text then returns to the pump's value.
+        function test_commit_only_by_the_user_data() {
+            return [
+                { tag: "Return", end: function (page) { keyClick(Qt.Key_Return) }, sent: [3000] },
+                { tag: "Enter", end: function (page) { keyClick(Qt.Key_Enter) }, sent: [3000] },
+                { tag: "click on the page's direction switch", end: function (page) {
+                    mouseClick(page.directionSwitch) }, sent: [3000] },
+                { tag: "click beside the page", end: function (page) { mouseClick(outsideButton) }, sent: [] },
+                { tag: "window deactivated", end: function (page) {
+                    root.otherWindow = otherProgram.createObject(null)
+                    root.otherWindow.show()
+                    root.otherWindow.requestActivate()
+                    tryVerify(function () { return !root.Window.window.active }, 3000)
+                    wait(50) }, sent: [] },
+                { tag: "page disabled", end: function (page) { page.enabled = false }, sent: [] }
+            ]
+        }
+        function test_commit_only_by_the_user(row) {
+            var page = makePage(4000, 1000)
+            var f = face(page)
+            mouseClick(f.textInput)
+            tryVerify(function () { return f.textInput.activeFocus })
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            typeText("300")
+            row.end(page)
+            compare(speeds(), row.sent)
+            if (row.sent.length === 0)
+                tryCompare(f.textInput, "text", d("100.0"))
+            if (root.otherWindow) {
+                root.otherWindow.close()
+                root.otherWindow.destroy()
+                root.otherWindow = null
+                root.Window.window.requestActivate()
+                tryVerify(function () { return root.Window.window.active }, 3000)
+            }
+            // Nothing pending comes out later.
+            elsewhere.forceActiveFocus()
+            wait(50)
+            compare(speeds(), row.sent)
         }
 
         // The switch is not checkable: it shows the direction before the click and asks for the other.
