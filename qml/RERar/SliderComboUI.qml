@@ -385,14 +385,15 @@ FocusScope {
 
     readonly property string writtenDisplayVal: NumberText.format(displayVal, decimals)
 
-    // Read while the box loses the focus, when the window already names the new focus item:
-    // a window losing activation takes the focus away too, and commits nothing.
+    // Read while the box loses the focus, when the window already names the new focus item. A
+    // window losing activation takes the focus from every item and leaves it with none (or its
+    // content item): that commits nothing.
     function focusMovedByUser() {
         var window = sliderComboUIRoot.Window.window
-        if (!window || !window.active)
+        if (!window)
             return false
         var target = window.activeFocusItem
-        if (!target)
+        if (!target || target === window.contentItem)
             return false
         if (!commitScope)
             return true
