@@ -18,6 +18,9 @@ QtObject {
     property real scale: 1
     // The pump's value in pump units; NaN while it is not known.
     property real pumpValue: NaN
+    // The largest value the box may be given, for its length: the top, unless the top moves
+    // with another box.
+    property real widest: top
 
     readonly property NumberValidator validator: NumberValidator {
         bottom: quantity.bottom
@@ -30,7 +33,7 @@ QtObject {
     readonly property string limitsText: qsTranslate("Quantity", "Min. %1 Max. %2").arg(text(bottom)).arg(text(top))
     // Room for the longest text the box is given, and one character more: a number typed one
     // digit too long stays whole and out of range instead of being cut into range.
-    readonly property int boxLength: Math.max(text(bottom).length, text(top).length, valueText.length, 1) + 1
+    readonly property int boxLength: Math.max(text(bottom).length, text(widest).length, valueText.length, 1) + 1
 
     // A number in shown units, written as the boxes write it.
     function text(value) {

@@ -170,7 +170,6 @@ FocusScope {
     }
 
     onModelValueChanged: bindDisplayToModel()
-
     onSave: {
         if (userHasMadeChanges())
             saveFunction()

@@ -468,6 +468,22 @@ Item {
             compare(sentSamples(), [])
         }
 
+        // Typing into one input box moves the other's limit; the other box's text is never cut
+        // to a shorter length by it ("998" into "99" while the high box holds "9").
+        function test_other_box_is_never_cut() {
+            var page = makeFrequency(profile(0, 2200, 0, 1000))
+            enterEditMode(page)
+            typeInto(box(page, "lowInput").inputTextBox, "998")
+            typeInto(box(page, "highInput").inputTextBox, "999")
+            compare(box(page, "lowInput").userInputText, "998")
+            compare(page.inputsAcceptable, false)
+            typeInto(box(page, "highInput").inputTextBox, "1500")
+            elsewhere.forceActiveFocus()
+            compare(box(page, "lowInput").userInputText, "998")
+            page.apply()
+            compare(sentRanges(), [["setFrequencySpeedRangeDrpm", 0, 2200, 998, 1500, 7]])
+        }
+
         // --- filter editor ------------------------------------------------------------------
 
         function test_filter_limits_data() {
