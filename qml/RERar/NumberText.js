@@ -45,3 +45,12 @@ function read(text) {
 function roundToTenths(value) {
     return Math.round(value * 10) / 10 + 0
 }
+
+// A number in shown units as whole pump units (scale pump units to one shown unit), halves
+// going up; NaN for anything that is not a finite number. Adding 0 turns a -0 into 0.
+function toUnits(value, scale) {
+    var v = Number(value) * Number(scale)
+    if (typeof value !== "number" || !isFinite(v))
+        return NaN
+    return Math.round(v) + 0
+}

@@ -7,12 +7,17 @@ import RERar
 import "NumberText.js" as NumberText
 
 // A value box with a unit box at its right. The box follows the model text
-// until the user edits it; leaving the box pulls an unacceptable number to the
-// nearer limit; save() hands a changed text to the screen's saveFunction.
+// until the user edits it; leaving the box pulls a number outside the limits to
+// the nearer limit; save() hands a changed text to the screen's saveFunction.
+// A box that puts a number into the pump takes its validator, length, number
+// format and model text from its quantity.
 FocusScope {
     id: inputScope
 
     required property string unit
+    property Quantity quantity: null
+    // What the box holds, for the accessibility tree.
+    property string label: ""
     property bool error: !acceptableInput
     property bool success: false
     // Our own flag: the item itself stays enabled, so Tab still reaches it and
@@ -31,7 +36,7 @@ FocusScope {
     property alias inputMask: inputText.inputMask
     property alias maximumLength: inputText.maximumLength
     property alias inputTextBox: inputText
-    property string textValueFromModel: ""
+    property string textValueFromModel: quantity ? quantity.valueText : ""
     readonly property string modelValue: textValueFromModel
     readonly property alias acceptableInput: inputText.acceptableInput
     property alias userInputText: inputText.text
@@ -100,10 +105,23 @@ FocusScope {
         return v !== null && v !== undefined && v.top !== undefined
     }
 
+    // A typed text as a number: the quantity's reading, else the validator's own (a
+    // NumberValidator), else the locale's.
+    function readText(text) {
+        if (quantity)
+            return quantity.read(text)
+        var v = inputText.validator
+        if (v && typeof v.read === "function")
+            return v.read(text)
+        return NumberText.read(text)
+    }
+
     function userHasMadeChanges() {
         return userInputText !== modelValue
     }
 
+    // Only a number outside the limits is pulled to the nearer one; a text that is no
+    // number stays as typed (the box shows its error) and is never turned into a limit.
     function enforceLimits() {
         if (_clamping)
             return
@@ -111,8 +129,16 @@ FocusScope {
             return
         if (!hasLimits())
             return
-        var v = NumberText.read(userInputText)
-        var limit = (!isNaN(v) && v > validator.top) ? validator.top : validator.bottom
+        var v = readText(userInputText)
+        if (isNaN(v))
+            return
+        var limit
+        if (v > validator.top)
+            limit = validator.top
+        else if (v < validator.bottom)
+            limit = validator.bottom
+        else
+            return
         _clamping = true
         try {
             inputText.text = formatNumber(limit)
@@ -127,6 +153,8 @@ FocusScope {
     }
 
     function formatNumber(value) {
+        if (quantity)
+            return quantity.text(value)
         if (hasDecimals())
             return NumberText.format(value, validator.decimals)
         return String(value)
@@ -134,7 +162,7 @@ FocusScope {
 
     function stepBy(delta) {
         // Text that does not read as a number is left as it is.
-        var v = NumberText.read(userInputText)
+        var v = readText(userInputText)
         if (isNaN(v))
             return
         inputText.text = formatNumber(v + delta)
@@ -142,7 +170,6 @@ FocusScope {
     }
 
     onModelValueChanged: bindDisplayToModel()
-
     onSave: {
         if (userHasMadeChanges())
             saveFunction()
@@ -257,6 +284,13 @@ FocusScope {
                     verticalAlignment: TextInput.AlignVCenter
                     enabled: inputScope.enabled
                     focus: true
+                    validator: inputScope.quantity ? inputScope.quantity.validator : null
+                    maximumLength: inputScope.quantity ? inputScope.quantity.boxLength : 32767
+
+                    Accessible.role: Accessible.EditableText
+                    Accessible.name: (inputScope.label.length > 0 ? inputScope.label + ": " : "")
+                                     + text + " " + inputScope.unit
+                    Accessible.description: inputScope.quantity ? inputScope.quantity.limitsText : ""
 
                     onActiveFocusChanged: {
                         if (activeFocus)
@@ -276,6 +310,14 @@ FocusScope {
                         if (text !== inputScope.modelValue && !inputScope.activeFocus)
                             inputScope.bindDisplayToUserValue()
                         inputScope.enforceLimits()
+                    }
+
+                    // A model text that came while the box was shorter was cut: a longer box
+                    // shows it whole again.
+                    onMaximumLengthChanged: {
+                        var model = inputScope.modelValue
+                        if (!activeFocus && text !== model && model.indexOf(text) === 0)
+                            inputScope.bindDisplayToModel()
                     }
                 }
             }

@@ -22,6 +22,8 @@ Item {
     property int rateOfChange: 100
     property int speedValueUpdateRate: 100
     property int pumpSpeedUpdateDelayTime: 200
+    // See SliderComboUI: where the focus may move for a typed value to be committed.
+    property Item commitScope: null
 
     signal changed(real newVal)
 
@@ -205,6 +207,7 @@ Item {
         focus: true
         displayVal: sliderComboRoot.valueFromModel
         saveValue: sliderComboRoot.saveValue
+        commitScope: sliderComboRoot.commitScope
 
         minusBtnHover.onClicked: {
             sliderComboRoot.valueDecrement()

@@ -29,6 +29,9 @@ FocusScope {
     property var saveValue
     property int decimals: 0
     required property int sliderSpeedUpdateRate
+    // A typed value is committed when the focus moves to an item inside this one (the page
+    // the combo sits on), by the user's key or click; null: anywhere in the window.
+    property Item commitScope: null
 
     implicitWidth: enabled ? incrementer.width : disabledControl.implicitWidth
     implicitHeight: enabled ? enabledControlColumn.implicitHeight : disabledControl.implicitHeight
@@ -155,21 +158,26 @@ FocusScope {
                                 id: textInput
                                 font: textMeasure.font
                                 enabled: sliderComboUIRoot.enabled
-                                validator: RegularExpressionValidator {
-                                    regularExpression: sliderComboUIRoot.inputPattern(sliderComboUIRoot.maxValue,
-                                                                                     sliderComboUIRoot.decimalPlaces)
+                                validator: NumberValidator {
+                                    bottom: sliderComboUIRoot.minValue
+                                    top: sliderComboUIRoot.maxValue
+                                    decimals: sliderComboUIRoot.decimalPlaces
                                 }
                                 text: sliderComboUIRoot.writtenDisplayVal
+
+                                Accessible.role: Accessible.EditableText
+                                Accessible.name: text + " " + sliderComboUIRoot.unit
 
                                 onActiveFocusChanged: {
                                     if (activeFocus) {
                                         if (sliderComboUIRoot.enabled)
                                             sliderComboUIRoot.focusComponentAndDisplayDigitsNoUnitsAndSelectText()
-                                    } else if (sliderComboUIRoot.enabled) {
+                                    } else if (sliderComboUIRoot.enabled && sliderComboUIRoot.focusMovedByUser()) {
                                         sliderComboUIRoot.enforceLimits()
                                         sliderComboUIRoot.displayDigitsWithUnitsAndSaveUserValue()
                                     } else {
-                                        // An edit ended by disabling is dropped, not committed.
+                                        // An edit ended by disabling, by the window losing activation
+                                        // or by the focus leaving the page is dropped, not committed.
                                         sliderComboUIRoot.bindTextToValue()
                                     }
                                 }
@@ -377,15 +385,23 @@ FocusScope {
 
     readonly property string writtenDisplayVal: NumberText.format(displayVal, decimals)
 
-    // One to N digits, N the digits of the maximum written without decimals;
-    // with decimal places, optionally the locale's decimal point and up to that
-    // many digits. Without decimal places there is no fraction group at all.
-    function inputPattern(maximum, places) {
-        var integerDigits = isFinite(maximum) ? Math.max(1, Number(maximum).toFixed(0).length) : 1
-        var pattern = "(^\\d{1," + integerDigits + "})"
-        if (places > 0)
-            pattern += "(\\" + Qt.locale().decimalPoint + "\\d{1," + places + "})?"
-        return new RegExp(pattern + "$")
+    // Read while the box loses the focus, when the window already names the new focus item. A
+    // window losing activation takes the focus from every item and leaves it with none (or its
+    // content item): that commits nothing.
+    function focusMovedByUser() {
+        var window = sliderComboUIRoot.Window.window
+        if (!window)
+            return false
+        var target = window.activeFocusItem
+        if (!target || target === window.contentItem)
+            return false
+        if (!commitScope)
+            return true
+        for (var item = target; item; item = item.parent) {
+            if (item === commitScope)
+                return true
+        }
+        return false
     }
 
     function bindTextToValue() {
@@ -408,7 +424,7 @@ FocusScope {
     property bool _commitReadable: false
 
     function enforceLimits() {
-        var v = NumberText.read(textInput.text)
+        var v = textInput.validator.read(textInput.text)
         _commitReadable = !isNaN(v) && minValue <= maxValue
         if (!_commitReadable)
             return

@@ -10,12 +10,8 @@ AppOverrideForm {
     function sendSpeed(newVal) {
         if (!appOverride.enabled)
             return
-        var rpm = parseFloat(newVal)
-        if (!isFinite(rpm) || rpm < 0)
-            return
-        var drpm = Math.round(rpm * 10) + 0
-        var maximum = PumpApplicationSpeedController.pumpMaxApplicationSpeedDrpm
-        if (!(maximum > 0) || drpm > maximum)
+        var drpm = appOverride.speedQuantity.toPump(newVal)
+        if (isNaN(drpm) || !(PumpApplicationSpeedController.pumpMaxApplicationSpeedDrpm > 0))
             return
         PumpApplicationSpeedController.setApplicationSpeedDrpm(drpm)
     }

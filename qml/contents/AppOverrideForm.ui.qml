@@ -16,11 +16,23 @@ Rectangle {
 
     property alias directionSwitch: directionSwitch
     property alias speedEdit: speedEdit
+    property alias speedQuantity: speedQuantity
     // Our own flag: only the three controls follow it, the page itself stays enabled.
     property bool enabled: true
 
     radius: OVSpacing.smallRadius
     color: "transparent"
+
+    // The application speed: RPM with one decimal on screen, drpm to the pump.
+    Quantity {
+        id: speedQuantity
+        bottom: 0
+        top: PumpApplicationSpeedController.pumpMaxApplicationSpeedDrpm / scale
+        decimals: 1
+        scale: 10
+        unit: qsTranslate("AppOverrideForm.ui", "RPM")
+        pumpValue: PumpApplicationSpeedController.pumpApplicationSpeedDrpm
+    }
 
     // A click beside the controls takes the focus, so the speed box ends its entry.
     Pane {
@@ -68,23 +80,22 @@ Rectangle {
                         font.styleName: OVFonts.notoSansRegular.styleName
                         font.pixelSize: OVFonts.fontPointSize
                         textFormat: Text.PlainText
-                        text: qsTranslate("AppOverrideForm.ui", "Min. %1 Max. %2")
-                            .arg((0.0).toLocaleString(Qt.locale(), 'f', 1))
-                            .arg((PumpApplicationSpeedController.pumpMaxApplicationSpeedDrpm / 10).toLocaleString(Qt.locale(), 'f', 1))
+                        text: speedQuantity.limitsText
                     }
                 }
 
                 SliderCombo {
                     id: speedEdit
                     objectName: "overrideSpeedEdit"
-                    decimalPlaces: 1
+                    decimalPlaces: speedQuantity.decimals
                     enabled: appOverrideRoot.enabled
+                    commitScope: appOverrideRoot
                     Layout.alignment: Qt.AlignTop
                     Layout.fillWidth: true
-                    unit: qsTranslate("AppOverrideForm.ui", "RPM")
-                    maxValue: PumpApplicationSpeedController.pumpMaxApplicationSpeedDrpm / 10
-                    minValue: 0.0
-                    valueFromModel: PumpApplicationSpeedController.pumpApplicationSpeedDrpm / 10.0
+                    unit: speedQuantity.unit
+                    maxValue: speedQuantity.top
+                    minValue: speedQuantity.bottom
+                    valueFromModel: speedQuantity.pumpValue / speedQuantity.scale
                 }
 
                 Divider {

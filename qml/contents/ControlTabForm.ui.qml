@@ -422,6 +422,7 @@ Item {
                     Layout.alignment: Qt.AlignRight
                     onApplyMessage: qsTranslate("ControlTabForm.ui", "Applied")
                     applyButton.enabled: currentChart.inputsAcceptable
+                    applyButtonWarning: currentChart.applyWarning
                     onApply: currentChart.apply()
                     onCancel: currentChart.cancel()
                 }
@@ -447,6 +448,7 @@ Item {
                     Layout.alignment: Qt.AlignRight
                     onApplyMessage: qsTranslate("ControlTabForm.ui", "Applied")
                     applyButton.enabled: voltageChart.inputsAcceptable
+                    applyButtonWarning: voltageChart.applyWarning
                     onApply: voltageChart.apply()
                     onCancel: voltageChart.cancel()
                 }
@@ -472,6 +474,7 @@ Item {
                     Layout.alignment: Qt.AlignRight
                     onApplyMessage: qsTranslate("ControlTabForm.ui", "Applied")
                     applyButton.enabled: frequencyChart.inputsAcceptable
+                    applyButtonWarning: frequencyChart.applyWarning
                     onApply: frequencyChart.apply()
                     onCancel: frequencyChart.cancel()
                 }
@@ -497,6 +500,8 @@ Item {
                     Layout.alignment: Qt.AlignRight
                     onApplyMessage: qsTranslate("ControlTabForm.ui", "Applied")
                     applyButton.enabled: fixedSpeedBody.speedEdit.acceptableInput
+                    applyButtonWarning: fixedSpeedBody.speedEdit.acceptableInput ? ""
+                                        : fixedSpeedBody.speedQuantity.limitsText
                     onApply: fixedSpeedBody.apply()
                     onCancel: fixedSpeedBody.cancel()
                 }

@@ -15,8 +15,17 @@ Rectangle {
     property alias editButton: editBtn
     property string applyButtonWarning: ""
 
+    readonly property bool pointerOnApply: groupHover.enabled && groupHover.hovered && applyBtn.visible
+                                           && applyBtn.contains(applyBtn.mapFromItem(editButtonGroupRoot,
+                                                                                     groupHover.point.position))
+
     color: "transparent"
     border.width: 0
+
+    HoverHandler {
+        id: groupHover
+        enabled: !applyBtn.enabled
+    }
     implicitWidth: buttonRow.implicitWidth
     implicitHeight: buttonRow.implicitHeight
 
@@ -54,7 +63,9 @@ Rectangle {
                 objectName: "applyWarningTip"
                 parent: applyBtn
                 text: editButtonGroupRoot.applyButtonWarning
-                visible: applyBtn.hovered && editButtonGroupRoot.applyButtonWarning.length > 1
+                // A disabled button reports no hover: the group's own handler sees the pointer on it.
+                visible: (applyBtn.hovered || editButtonGroupRoot.pointerOnApply)
+                         && editButtonGroupRoot.applyButtonWarning.length > 1
             }
         }
     }

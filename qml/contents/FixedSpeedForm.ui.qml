@@ -5,7 +5,6 @@ import QtQuick.Window
 import OVConstants
 import RERar
 import cpp.PumpSpeedRangeController 1.0
-import "qrc:/RERar/NumberText.js" as NumberText
 
 // Texts name their context: inside an expression, compiled QML (Qt 6.4) looks a qsTr up
 // under "FixedSpeedForm" instead of "FixedSpeedForm.ui", where no translation is.
@@ -15,12 +14,20 @@ Item {
     id: fixedSpeedRoot
 
     property alias speedEdit: speedEdit
+    property alias speedQuantity: speedQuantity
     property bool editMode: false
 
-    // The box holds the longest of the texts it may be given, so nothing shown is ever cut.
-    readonly property string lowerLimitText: NumberText.format(PumpSpeedRangeController.enableLineLowerLimitDrpm / 10, 1)
-    readonly property string upperLimitText: NumberText.format(PumpSpeedRangeController.enableLineUpperLimitDrpm / 10, 1)
-    readonly property string speedText: NumberText.format(PumpSpeedRangeController.enableLineTargetSpeedDrpm / 10, 1)
+    // The enable-line speed: RPM with one decimal on screen, drpm to the pump; never negative
+    // (the direction is set apart), whatever limits the pump reports.
+    Quantity {
+        id: speedQuantity
+        bottom: Math.max(0, PumpSpeedRangeController.enableLineLowerLimitDrpm / scale)
+        top: PumpSpeedRangeController.enableLineUpperLimitDrpm / scale
+        decimals: 1
+        scale: 10
+        unit: qsTranslate("FixedSpeedForm.ui", "RPM")
+        pumpValue: PumpSpeedRangeController.enableLineTargetSpeedDrpm
+    }
 
     // A click beside the editor takes its focus, so the editor applies its limits.
     Pane {
@@ -68,9 +75,7 @@ Item {
                         font.styleName: OVFonts.notoSansRegular.styleName
                         font.pixelSize: OVFonts.fontPointSize
                         textFormat: Text.PlainText
-                        text: qsTranslate("FixedSpeedForm.ui", "Min. %1 Max. %2")
-                            .arg((PumpSpeedRangeController.enableLineLowerLimitDrpm / 10).toLocaleString(Qt.locale(), 'f', 1))
-                            .arg((PumpSpeedRangeController.enableLineUpperLimitDrpm / 10).toLocaleString(Qt.locale(), 'f', 1))
+                        text: speedQuantity.limitsText
                     }
                 }
 
@@ -80,19 +85,13 @@ Item {
 
                     QuantityInput {
                         id: speedEdit
-                        unit: qsTranslate("FixedSpeedForm.ui", "RPM")
-                        textValueFromModel: fixedSpeedRoot.speedText
-                        validator: DoubleValidator {
-                            decimals: 1
-                            notation: DoubleValidator.StandardNotation
-                            bottom: PumpSpeedRangeController.enableLineLowerLimitDrpm / 10
-                            top: PumpSpeedRangeController.enableLineUpperLimitDrpm / 10
-                        }
+                        objectName: "fixedSpeedInput"
+                        quantity: speedQuantity
+                        unit: speedQuantity.unit
+                        label: qsTranslate("FixedSpeedForm.ui", "Speed")
                         ToolTip.visible: !acceptableInput
                         ToolTip.text: qsTranslate("FixedSpeedForm.ui", "Speed must be within min/max values")
                         enabled: fixedSpeedRoot.editMode
-                        maximumLength: Math.max(6, fixedSpeedRoot.lowerLimitText.length,
-                                                fixedSpeedRoot.upperLimitText.length, fixedSpeedRoot.speedText.length)
                     }
                 }
             }

@@ -9,10 +9,12 @@ Item {
     id: labelAndControlRoot
 
     default property alias contentItems: controlColumn.children
-    property double min: Number.POSITIVE_INFINITY
-    property double max: 0
+    // The limits shown are the quantity's, unless given.
+    property Quantity quantity: null
+    property double min: quantity ? quantity.bottom : Number.POSITIVE_INFINITY
+    property double max: quantity ? quantity.top : 0
     property string label: ""
-    property int decimalPlaces: 0
+    property int decimalPlaces: quantity ? quantity.decimals : 0
 
     // The limit line counts even while it is hidden, so the slot keeps its width when limits come and go.
     implicitWidth: Math.max(titleMeasure.width, limitMeasure.width, controlColumn.implicitWidth)
@@ -27,15 +29,20 @@ Item {
         text: labelAndControlRoot.label
     }
 
+    Quantity {
+        id: shownLimits
+        bottom: labelAndControlRoot.min
+        top: labelAndControlRoot.max
+        decimals: labelAndControlRoot.decimalPlaces
+    }
+
     AdobeTextMetrics {
         id: limitMeasure
         font.family: OVFonts.notoSansRegular.family
         font.weight: OVFonts.notoSansRegular.weight
         font.styleName: OVFonts.notoSansRegular.styleName
         font.pixelSize: OVFonts.fontPointSize
-        text: qsTr("Min. %1 Max. %2")
-                .arg(Number(labelAndControlRoot.min).toLocaleString(Qt.locale(), "f", labelAndControlRoot.decimalPlaces))
-                .arg(Number(labelAndControlRoot.max).toLocaleString(Qt.locale(), "f", labelAndControlRoot.decimalPlaces))
+        text: shownLimits.limitsText
     }
 
     ColumnLayout {

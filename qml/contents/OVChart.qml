@@ -48,6 +48,10 @@ Item {
     // reads as a finite, in-range number.
     readonly property bool inputsAcceptable: analogeInputs.inputsAcceptable
                                              && (!hasFilter || filterInput.inputAcceptable)
+    // Why Apply is disabled, for the edit group's warning; empty while it is not.
+    readonly property string applyWarning: !analogeInputs.inputsAcceptable ? qsTr("Check the speed range")
+                                           : (hasFilter && !filterInput.inputAcceptable)
+                                             ? qsTr("Check the number of samples") : ""
 
     anchors.leftMargin: OVSpacing.getHorizontalProportion(OVSpacing.veryLargeMargin, Window.width)
     anchors.rightMargin: OVSpacing.getHorizontalProportion(OVSpacing.veryLargeMargin, Window.width)

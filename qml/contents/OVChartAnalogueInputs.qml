@@ -34,34 +34,80 @@ GradientBox {
     property alias speedAtLowInputEditText: speedAtLowInputTextEdit
     property alias speedAtHighInputEditText: speedAtHighInputTextEdit
 
+    // The quantities of the four boxes, and the input range the hint names. The speeds go to
+    // the pump in speed-divisor units, the inputs in input-divisor units (µA, mV, Hz).
+    readonly property Quantity speedAtLowQuantity: Quantity {
+        bottom: speedBoxRoot.minSpeed
+        top: speedBoxRoot.maxSpeed
+        decimals: speedBoxRoot.speedMaxDecimalPlaces
+        scale: speedBoxRoot.speedDivisor
+        unit: speedBoxRoot.speedUnit
+        pumpValue: speedBoxRoot.profileField("MinimumSpeedDrpm")
+    }
+    readonly property Quantity speedAtHighQuantity: Quantity {
+        bottom: speedBoxRoot.minSpeed
+        top: speedBoxRoot.maxSpeed
+        decimals: speedBoxRoot.speedMaxDecimalPlaces
+        scale: speedBoxRoot.speedDivisor
+        unit: speedBoxRoot.speedUnit
+        pumpValue: speedBoxRoot.profileField("MaximumSpeedDrpm")
+    }
+    readonly property Quantity inputRange: Quantity {
+        bottom: speedBoxRoot.minInput
+        top: speedBoxRoot.maxInput
+        decimals: speedBoxRoot.inputMaxDecimalPlaces
+        scale: speedBoxRoot.inputDivisor
+        unit: speedBoxRoot.inputUnit
+    }
+    // The two input boxes keep each other requiredInputDifference apart.
+    readonly property Quantity lowInputQuantity: Quantity {
+        bottom: speedBoxRoot.minInput
+        top: speedBoxRoot.upperInterlockLimit
+        widest: speedBoxRoot.maxInput
+        decimals: speedBoxRoot.inputMaxDecimalPlaces
+        scale: speedBoxRoot.inputDivisor
+        unit: speedBoxRoot.inputUnit
+        pumpValue: speedBoxRoot.profileField("MinimumInput")
+    }
+    readonly property Quantity highInputQuantity: Quantity {
+        bottom: speedBoxRoot.lowerInterlockLimit
+        top: speedBoxRoot.maxInput
+        decimals: speedBoxRoot.inputMaxDecimalPlaces
+        scale: speedBoxRoot.inputDivisor
+        unit: speedBoxRoot.inputUnit
+        pumpValue: speedBoxRoot.profileField("MaximumInput")
+    }
+
     // What the input boxes hold, as numbers. A text that does not read (an unfinished
     // number) leaves the last number that did, so the other box's limit does not jump.
     property double lowInputVal: 0
     property double highInputVal: 0
-    readonly property double lowInputRead: lowInputEditText ? NumberText.read(lowInputEditText.inputTextBox.text) : NaN
-    readonly property double highInputRead: highInputEditText ? NumberText.read(highInputEditText.inputTextBox.text) : NaN
+    readonly property double lowInputRead: lowInputEditText ? lowInputQuantity.read(lowInputEditText.inputTextBox.text) : NaN
+    readonly property double highInputRead: highInputEditText ? highInputQuantity.read(highInputEditText.inputTextBox.text) : NaN
     onLowInputReadChanged: if (!isNaN(lowInputRead)) lowInputVal = lowInputRead
     onHighInputReadChanged: if (!isNaN(highInputRead)) highInputVal = highInputRead
 
     // Each input box's inner limit, rounded to the decimals the boxes show.
     readonly property double upperInterlockLimit:
-        NumberText.read(NumberText.format(highInputVal - requiredInputDifference, inputMaxDecimalPlaces))
+        NumberText.read(inputRange.text(highInputVal - requiredInputDifference))
     readonly property double lowerInterlockLimit:
-        NumberText.read(NumberText.format(lowInputVal + requiredInputDifference, inputMaxDecimalPlaces))
+        NumberText.read(inputRange.text(lowInputVal + requiredInputDifference))
+
+    readonly property string speedHeading: qsTr("Speed (%1):").arg(speedUnit)
+    readonly property string inputHeading: qsTr("Input (%1):").arg(inputUnit)
+    // Which end of the range a box sets, for the accessibility tree.
+    readonly property string lowLabel: qsTr("Low")
+    readonly property string highLabel: qsTr("High")
 
     readonly property string speedToolTip: qsTr("Speed can't be negative and must be within min/max")
     readonly property string lowInputToolTip: qsTr("Input must be %1 less than high input and greater than min")
-        .arg(shownNumber(requiredInputDifference, inputMaxDecimalPlaces))
+        .arg(inputRange.text(requiredInputDifference))
     readonly property string highInputToolTip: qsTr("Input must be %1 greater than low input and less than max")
-        .arg(shownNumber(requiredInputDifference, inputMaxDecimalPlaces))
+        .arg(inputRange.text(requiredInputDifference))
 
     // The range Apply would send, or null when any box cannot be sent: the Control tab's
     // Apply follows this.
     readonly property bool inputsAcceptable: rangeToSend() !== null
-
-    function shownNumber(value, decimals) {
-        return Number(value).toLocaleString(Qt.locale(), 'f', decimals)
-    }
 
     function profileField(name) {
         return speedRangeProfileDrpm ? speedRangeProfileDrpm[name] : NaN
@@ -69,19 +115,13 @@ GradientBox {
 
     // A box's number in device units. A box the user has not touched gives the pump's own
     // number, so a value shown rounded is sent back as it is; a typed one is rounded to
-    // whole device units (2.01 x 1000 is 2009.9999999999998).
-    function deviceValue(box, divisor, fieldName) {
+    // whole device units (2.01 x 1000 is 2009.9999999999998). The limits are checked below.
+    function deviceValue(box, fieldName) {
         if (!box)
             return NaN
         if (box.userInputText === box.modelValue)
             return profileField(fieldName)
-        var v = NumberText.read(box.userInputText)
-        return isNaN(v) ? NaN : Math.round(v * divisor)
-    }
-
-    function modelText(fieldName, divisor, decimals) {
-        var v = profileField(fieldName)
-        return (typeof v === "number" && divisor > 0) ? NumberText.format(v / divisor, decimals) : ""
+        return NumberText.toUnits(box.quantity.read(box.userInputText), box.quantity.scale)
     }
 
     function isWhole(v) {
@@ -97,16 +137,16 @@ GradientBox {
             if (!boxes[i] || !boxes[i].acceptableInput)
                 return null
         }
-        var values = [deviceValue(boxes[0], speedDivisor, "MinimumSpeedDrpm"),
-                      deviceValue(boxes[1], speedDivisor, "MaximumSpeedDrpm"),
-                      deviceValue(boxes[2], inputDivisor, "MinimumInput"),
-                      deviceValue(boxes[3], inputDivisor, "MaximumInput")]
+        var values = [deviceValue(boxes[0], "MinimumSpeedDrpm"),
+                      deviceValue(boxes[1], "MaximumSpeedDrpm"),
+                      deviceValue(boxes[2], "MinimumInput"),
+                      deviceValue(boxes[3], "MaximumInput")]
         if (!values.every(isWhole) || values.some(function (v) { return v < 0 }))
             return null
-        var speedLow = Math.round(minSpeed * speedDivisor)
-        var speedHigh = Math.round(maxSpeed * speedDivisor)
-        var inputLow = Math.round(minInput * inputDivisor)
-        var inputHigh = Math.round(maxInput * inputDivisor)
+        var speedLow = NumberText.toUnits(minSpeed, speedDivisor)
+        var speedHigh = NumberText.toUnits(maxSpeed, speedDivisor)
+        var inputLow = NumberText.toUnits(minInput, inputDivisor)
+        var inputHigh = NumberText.toUnits(maxInput, inputDivisor)
         for (var s = 0; s < 2; ++s) {
             if (values[s] < speedLow || values[s] > speedHigh)
                 return null
@@ -115,17 +155,17 @@ GradientBox {
             if (values[n] < inputLow || values[n] > inputHigh)
                 return null
         }
-        if (values[3] - values[2] < Math.round(requiredInputDifference * inputDivisor))
+        if (values[3] - values[2] < NumberText.toUnits(requiredInputDifference, inputDivisor))
             return null
         return values
     }
 
     // Whether the boxes differ from the pump's range, in whole device units.
     function speedRangeValuesChanged() {
-        return deviceValue(speedAtLowInputTextEdit, speedDivisor, "MinimumSpeedDrpm") !== profileField("MinimumSpeedDrpm")
-            || deviceValue(speedAtHighInputTextEdit, speedDivisor, "MaximumSpeedDrpm") !== profileField("MaximumSpeedDrpm")
-            || deviceValue(lowInputEditText, inputDivisor, "MinimumInput") !== profileField("MinimumInput")
-            || deviceValue(highInputEditText, inputDivisor, "MaximumInput") !== profileField("MaximumInput")
+        return deviceValue(speedAtLowInputTextEdit, "MinimumSpeedDrpm") !== profileField("MinimumSpeedDrpm")
+            || deviceValue(speedAtHighInputTextEdit, "MaximumSpeedDrpm") !== profileField("MaximumSpeedDrpm")
+            || deviceValue(lowInputEditText, "MinimumInput") !== profileField("MinimumInput")
+            || deviceValue(highInputEditText, "MaximumInput") !== profileField("MaximumInput")
     }
 
     function apply() {
@@ -151,42 +191,6 @@ GradientBox {
             highInputEditText.cancel()
     }
 
-    // A box holds the longest of the texts it may be given, so no number it shows is cut
-    // into a different one.
-    function boxLength(texts) {
-        var longest = 5
-        for (var i = 0; i < texts.length; ++i)
-            longest = Math.max(longest, texts[i].length)
-        return longest
-    }
-
-    // A longer text widens its box only after the box took the text; show it whole again.
-    function showWholeModelText(box) {
-        if (!box)
-            return
-        var shown = box.userInputText
-        var model = box.modelValue
-        if (shown !== model && model.indexOf(shown) === 0 && !box.activeFocus)
-            box.cancel()
-    }
-
-    readonly property int speedBoxLength: boxLength([NumberText.format(minSpeed, speedMaxDecimalPlaces),
-                                                     NumberText.format(maxSpeed, speedMaxDecimalPlaces),
-                                                     speedAtLowInputTextEdit.modelValue,
-                                                     speedAtHighInputTextEdit.modelValue])
-    readonly property int inputBoxLength: boxLength([NumberText.format(minInput, inputMaxDecimalPlaces),
-                                                     NumberText.format(maxInput, inputMaxDecimalPlaces),
-                                                     modelText("MinimumInput", inputDivisor, inputMaxDecimalPlaces),
-                                                     modelText("MaximumInput", inputDivisor, inputMaxDecimalPlaces)])
-    onSpeedBoxLengthChanged: {
-        showWholeModelText(speedAtLowInputTextEdit)
-        showWholeModelText(speedAtHighInputTextEdit)
-    }
-    onInputBoxLengthChanged: {
-        showWholeModelText(lowInputEditText)
-        showWholeModelText(highInputEditText)
-    }
-
     GridLayout {
         rows: 5
         columns: 2
@@ -205,7 +209,7 @@ GradientBox {
                 font.styleName: OVFonts.notoSansSemiBold.styleName
                 font.pixelSize: OVFonts.fontSmallHeadingSize
                 textFormat: Text.PlainText
-                text: qsTr("Speed (%1):").arg(speedBoxRoot.speedUnit)
+                text: speedBoxRoot.speedHeading
             }
 
             Text {
@@ -215,9 +219,7 @@ GradientBox {
                 font.styleName: OVFonts.notoSansRegular.styleName
                 font.pixelSize: OVFonts.fontPointSize
                 textFormat: Text.PlainText
-                text: qsTr("Min. %1 Max. %2")
-                    .arg(speedBoxRoot.shownNumber(speedBoxRoot.minSpeed, speedBoxRoot.speedMaxDecimalPlaces))
-                    .arg(speedBoxRoot.shownNumber(speedBoxRoot.maxSpeed, speedBoxRoot.speedMaxDecimalPlaces))
+                text: speedAtLowQuantity.limitsText
             }
         }
 
@@ -231,15 +233,9 @@ GradientBox {
             focus: speedBoxRoot.editMode
             indicator: true
             indicatorColor: OVColours.lowGraphValue
+            quantity: speedAtLowQuantity
             unit: speedBoxRoot.speedUnit
-            textValueFromModel: speedBoxRoot.modelText("MinimumSpeedDrpm", speedBoxRoot.speedDivisor,
-                                                       speedBoxRoot.speedMaxDecimalPlaces)
-            validator: DoubleValidator {
-                decimals: speedBoxRoot.speedMaxDecimalPlaces
-                bottom: speedBoxRoot.minSpeed
-                top: speedBoxRoot.maxSpeed
-            }
-            maximumLength: speedBoxRoot.speedBoxLength
+            label: speedBoxRoot.speedHeading + " " + speedBoxRoot.lowLabel
             ToolTip.visible: !acceptableInput
             ToolTip.text: speedBoxRoot.speedToolTip
             KeyNavigation.tab: speedAtHighInputTextEdit
@@ -253,15 +249,9 @@ GradientBox {
             enabled: speedBoxRoot.editMode
             indicator: true
             indicatorColor: OVColours.highGraphValue
+            quantity: speedAtHighQuantity
             unit: speedBoxRoot.speedUnit
-            textValueFromModel: speedBoxRoot.modelText("MaximumSpeedDrpm", speedBoxRoot.speedDivisor,
-                                                       speedBoxRoot.speedMaxDecimalPlaces)
-            validator: DoubleValidator {
-                decimals: speedBoxRoot.speedMaxDecimalPlaces
-                bottom: speedBoxRoot.minSpeed
-                top: speedBoxRoot.maxSpeed
-            }
-            maximumLength: speedBoxRoot.speedBoxLength
+            label: speedBoxRoot.speedHeading + " " + speedBoxRoot.highLabel
             ToolTip.visible: !acceptableInput
             ToolTip.text: speedBoxRoot.speedToolTip
             KeyNavigation.tab: speedBoxRoot.lowInputEditText
@@ -286,7 +276,7 @@ GradientBox {
                 font.styleName: OVFonts.notoSansSemiBold.styleName
                 font.pixelSize: OVFonts.fontSmallHeadingSize
                 textFormat: Text.PlainText
-                text: qsTr("Input (%1):").arg(speedBoxRoot.inputUnit)
+                text: speedBoxRoot.inputHeading
             }
 
             Text {
@@ -296,9 +286,7 @@ GradientBox {
                 font.styleName: OVFonts.notoSansRegular.styleName
                 font.pixelSize: OVFonts.fontPointSize
                 textFormat: Text.PlainText
-                text: qsTr("Min. %1 Max. %2")
-                    .arg(speedBoxRoot.shownNumber(speedBoxRoot.minInput, speedBoxRoot.inputMaxDecimalPlaces))
-                    .arg(speedBoxRoot.shownNumber(speedBoxRoot.maxInput, speedBoxRoot.inputMaxDecimalPlaces))
+                text: inputRange.limitsText
             }
         }
 
@@ -311,21 +299,16 @@ GradientBox {
                 id: lowInputEditTextLoader
                 Layout.preferredWidth: item ? item.implicitWidth : 0
                 Layout.preferredHeight: item ? item.implicitHeight : 0
-                sourceComponent: speedBoxRoot.inputMaxDecimalPlaces > 0 ? lowInputEditTextDoubleValidator
-                                                                        : lowInputEditTextIntValidator
+                sourceComponent: lowInputEditTextComponent
             }
 
             Button {
                 id: useActualLowInputButton
                 objectName: "useActualLowInputButton"
 
-                readonly property string maximumInputAsString:
-                    NumberText.format(speedBoxRoot.highInputVal - speedBoxRoot.requiredInputDifference,
-                                      speedBoxRoot.inputMaxDecimalPlaces)
-
                 function checkAcceptableInput() {
                     return speedBoxRoot.input > speedBoxRoot.minInput
-                        && speedBoxRoot.input < NumberText.read(maximumInputAsString)
+                        && speedBoxRoot.input < speedBoxRoot.upperInterlockLimit
                 }
 
                 //: Button that copies the measured input value into the box beside it: a verb with its object.
@@ -339,41 +322,15 @@ GradientBox {
             }
 
             Component {
-                id: lowInputEditTextDoubleValidator
+                id: lowInputEditTextComponent
                 QuantityInput {
                     objectName: "lowInputEditText"
                     enabled: speedBoxRoot.editMode
                     indicator: true
                     indicatorColor: OVColours.lowGraphValue
+                    quantity: speedBoxRoot.lowInputQuantity
                     unit: speedBoxRoot.inputUnit
-                    textValueFromModel: speedBoxRoot.modelText("MinimumInput", speedBoxRoot.inputDivisor,
-                                                               speedBoxRoot.inputMaxDecimalPlaces)
-                    validator: DoubleValidator {
-                        decimals: speedBoxRoot.inputMaxDecimalPlaces
-                        bottom: speedBoxRoot.minInput
-                        top: speedBoxRoot.upperInterlockLimit
-                    }
-                    maximumLength: speedBoxRoot.inputBoxLength
-                    ToolTip.visible: !acceptableInput
-                    ToolTip.text: speedBoxRoot.lowInputToolTip
-                    KeyNavigation.tab: speedBoxRoot.highInputEditText
-                }
-            }
-
-            Component {
-                id: lowInputEditTextIntValidator
-                QuantityInput {
-                    objectName: "lowInputEditText"
-                    enabled: speedBoxRoot.editMode
-                    indicator: true
-                    indicatorColor: OVColours.lowGraphValue
-                    unit: speedBoxRoot.inputUnit
-                    textValueFromModel: speedBoxRoot.modelText("MinimumInput", speedBoxRoot.inputDivisor,
-                                                               speedBoxRoot.inputMaxDecimalPlaces)
-                    validator: IntValidator {
-                        bottom: speedBoxRoot.minInput
-                        top: speedBoxRoot.upperInterlockLimit
-                    }
+                    label: speedBoxRoot.inputHeading + " " + speedBoxRoot.lowLabel
                     ToolTip.visible: !acceptableInput
                     ToolTip.text: speedBoxRoot.lowInputToolTip
                     KeyNavigation.tab: speedBoxRoot.highInputEditText
@@ -391,20 +348,15 @@ GradientBox {
                 Layout.fillWidth: true
                 Layout.preferredWidth: item ? item.implicitWidth : 0
                 Layout.preferredHeight: item ? item.implicitHeight : 0
-                sourceComponent: speedBoxRoot.inputMaxDecimalPlaces > 0 ? highInputEditTextDoubleValidator
-                                                                        : highInputEditTextIntValidator
+                sourceComponent: highInputEditTextComponent
             }
 
             Button {
                 id: useActualHighInputButton
                 objectName: "useActualHighInputButton"
 
-                readonly property string minimumInputString:
-                    NumberText.format(speedBoxRoot.lowInputVal + speedBoxRoot.requiredInputDifference,
-                                      speedBoxRoot.inputMaxDecimalPlaces)
-
                 function checkAcceptableInput() {
-                    return speedBoxRoot.input > NumberText.read(minimumInputString)
+                    return speedBoxRoot.input > speedBoxRoot.lowerInterlockLimit
                         && speedBoxRoot.input < speedBoxRoot.maxInput
                 }
 
@@ -419,40 +371,15 @@ GradientBox {
             }
 
             Component {
-                id: highInputEditTextDoubleValidator
+                id: highInputEditTextComponent
                 QuantityInput {
                     objectName: "highInputEditText"
                     enabled: speedBoxRoot.editMode
                     indicator: true
                     indicatorColor: OVColours.highGraphValue
+                    quantity: speedBoxRoot.highInputQuantity
                     unit: speedBoxRoot.inputUnit
-                    textValueFromModel: speedBoxRoot.modelText("MaximumInput", speedBoxRoot.inputDivisor,
-                                                               speedBoxRoot.inputMaxDecimalPlaces)
-                    validator: DoubleValidator {
-                        decimals: speedBoxRoot.inputMaxDecimalPlaces
-                        bottom: speedBoxRoot.lowerInterlockLimit
-                        top: speedBoxRoot.maxInput
-                    }
-                    maximumLength: speedBoxRoot.inputBoxLength
-                    ToolTip.visible: !acceptableInput
-                    ToolTip.text: speedBoxRoot.highInputToolTip
-                }
-            }
-
-            Component {
-                id: highInputEditTextIntValidator
-                QuantityInput {
-                    objectName: "highInputEditText"
-                    enabled: speedBoxRoot.editMode
-                    indicator: true
-                    indicatorColor: OVColours.highGraphValue
-                    unit: speedBoxRoot.inputUnit
-                    textValueFromModel: speedBoxRoot.modelText("MaximumInput", speedBoxRoot.inputDivisor,
-                                                               speedBoxRoot.inputMaxDecimalPlaces)
-                    validator: IntValidator {
-                        bottom: speedBoxRoot.lowerInterlockLimit
-                        top: speedBoxRoot.maxInput
-                    }
+                    label: speedBoxRoot.inputHeading + " " + speedBoxRoot.highLabel
                     ToolTip.visible: !acceptableInput
                     ToolTip.text: speedBoxRoot.highInputToolTip
                 }

@@ -4,7 +4,6 @@ import QtQuick.Layouts
 import QtQuick.Window
 import OVConstants
 import RERar
-import "qrc:/RERar/NumberText.js" as NumberText
 
 // The input filter of an analogue input: its number of samples and how much the speed
 // varies before and after it. An input without a filter shows the titled box only.
@@ -23,19 +22,25 @@ FocusScope {
 
     readonly property Item filterSamplesField: filterDataUILoader.item ? filterDataUILoader.item.field : null
 
+    // Whole samples, 1 to the pump's maximum.
+    readonly property Quantity samplesQuantity: Quantity {
+        bottom: 1
+        top: filterInputRoot.filterMaxNumSamples
+        pumpValue: filterInputRoot.filterNumSamples
+    }
+
+    // A field the user has not changed sends nothing and blocks nothing, whatever the pump
+    // reported (0 before it reports, or a number outside 1..maximum).
+    readonly property bool samplesEdited: filterSamplesField !== null
+                                          && filterSamplesField.text !== samplesQuantity.valueText
     // The number Apply would send, or NaN when the field holds none it may send.
     readonly property double samplesToSend: {
         var field = filterSamplesField
-        if (!field || !field.acceptableInput)
+        if (!samplesEdited || !field.acceptableInput)
             return NaN
-        // The locale's reader: a validator in an English locale takes "1,000" and
-        // parseInt would make it 1.
-        var n = NumberText.read(field.text)
-        if (!Number.isInteger(n) || n < 1 || n > filterMaxNumSamples)
-            return NaN
-        return n
+        return samplesQuantity.typedToPump(field.text)
     }
-    readonly property bool inputAcceptable: !hasFilter || !isNaN(samplesToSend)
+    readonly property bool inputAcceptable: !hasFilter || !samplesEdited || !isNaN(samplesToSend)
 
     function cancel() {
     }
@@ -88,6 +93,7 @@ FocusScope {
                 Layout.fillHeight: true
 
                 Text {
+                    id: samplesTitle
                     font.family: OVFonts.notoSansSemiBold.family
                     font.weight: OVFonts.notoSansSemiBold.weight
                     font.styleName: OVFonts.notoSansSemiBold.styleName
@@ -103,7 +109,7 @@ FocusScope {
                     font.styleName: OVFonts.notoSansRegular.styleName
                     font.pixelSize: OVFonts.fontPointSize
                     textFormat: Text.PlainText
-                    text: qsTr("Min. %1 Max. %2").arg(1).arg(String(filterInputRoot.filterMaxNumSamples))
+                    text: filterInputRoot.samplesQuantity.limitsText
                 }
             }
 
@@ -126,11 +132,12 @@ FocusScope {
                 focus: true
                 font: filterSamplesTextMeasure.font
                 enabled: filterInputRoot.editMode
-                validator: IntValidator {
-                    bottom: 1
-                    top: filterInputRoot.filterMaxNumSamples
-                }
-                text: String(filterInputRoot.filterNumSamples)
+                validator: filterInputRoot.samplesQuantity.validator
+                maximumLength: filterInputRoot.samplesQuantity.boxLength
+                text: filterInputRoot.samplesQuantity.valueText
+                Accessible.role: Accessible.EditableText
+                Accessible.name: samplesTitle.text + ": " + text
+                Accessible.description: filterInputRoot.samplesQuantity.limitsText
                 background: Rectangle {
                     width: OVSpacing.filterSamplesTextBoxWidth
                     height: OVSpacing.buttonAndInputPxHeight
@@ -141,18 +148,20 @@ FocusScope {
                 }
 
                 function followPump() {
-                    text = Qt.binding(function () { return String(filterInputRoot.filterNumSamples) })
+                    text = Qt.binding(function () { return filterInputRoot.samplesQuantity.valueText })
                 }
 
                 function userHasMadeChanges() {
-                    return text !== String(filterInputRoot.filterNumSamples)
+                    return text !== filterInputRoot.samplesQuantity.valueText
                 }
 
+                // A number outside the limits goes to the nearer one; a text that is no number stays.
                 function enforceLimits() {
                     if (acceptableInput || activeFocus || !userHasMadeChanges())
                         return
-                    var v = NumberText.read(text)
-                    text = String(!isNaN(v) && v > validator.top ? validator.top : validator.bottom)
+                    var limit = filterInputRoot.samplesQuantity.limitFor(text)
+                    if (limit !== null)
+                        text = filterInputRoot.samplesQuantity.text(limit)
                 }
 
                 onActiveFocusChanged: {

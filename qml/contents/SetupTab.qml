@@ -3,7 +3,6 @@ import cpp.PumpDetailsController 1.0
 import cpp.PumpHeadsSortFilterProxyModel 1.0
 import cpp.PumpNetworkController 1.0
 import cpp.PumpSettingsController 1.0
-import "qrc:/RERar/NumberText.js" as NumberText
 
 SetupTabForm {
     id: setUpRoot
@@ -23,6 +22,9 @@ SetupTabForm {
     property bool ipConfigChanged: false
     property bool primeSpeedChanged: false
     property bool pumpHeadChanged: false
+    // Whether this Apply set a new head: the snackbar keeps the text it opened with, after
+    // edit mode ends and the head is read back.
+    property bool restartAnnounced: false
 
     // The controller gives the MAC in lower case, and nothing before it is read. The pattern is
     // set once the field holds the validator, so that the text already shown is checked with it.
@@ -30,41 +32,6 @@ SetupTabForm {
 
     property bool completed: false
 
-    // Each box holds the longest text it may be given (never less than the locale's own
-    // form of the top limit), so a value shown is never cut into another number.
-    function boxLength(values, decimals) {
-        var length = 1
-        for (var i = 0; i < values.length; ++i) {
-            var v = Number(values[i])
-            if (!isFinite(v))
-                continue
-            length = Math.max(length, v.toLocaleString(Qt.locale(), 'f', decimals).length,
-                              NumberText.format(v, decimals).length)
-        }
-        return length
-    }
-
-    acceleration.validator: IntValidator {
-        bottom: setUpRoot.minimumCeleration
-        top: setUpRoot.maximumCeleration
-    }
-    acceleration.maximumLength: maximumCeleration > 0
-                                ? boxLength([minimumCeleration, maximumCeleration, PumpSettingsController.acceleration], 0)
-                                : 32767
-    deceleration.validator: IntValidator {
-        bottom: setUpRoot.minimumCeleration
-        top: setUpRoot.maximumCeleration
-    }
-    deceleration.maximumLength: maximumCeleration > 0
-                                ? boxLength([minimumCeleration, maximumCeleration, PumpSettingsController.deceleration], 0)
-                                : 32767
-    primeSpeedEdit.validator: DoubleValidator {
-        bottom: 0.0
-        top: setUpRoot.primeSpeedTopRpm
-        decimals: 1
-        notation: DoubleValidator.StandardNotation
-    }
-    primeSpeedEdit.maximumLength: boxLength([primeSpeedTopRpm, PumpSettingsController.primeSpeedDrpm / 10], 1)
     macAddressText.validator: macValidator
 
     editControl.applyButton.enabled: accelerationIsValid && decelerationIsValid && primeSpeedIsValid
@@ -73,20 +40,15 @@ SetupTabForm {
     Binding {
         target: setUpRoot
         property: "onApplyMessage"
-        value: setUpRoot.pumpHeadChanged ? qsTr("Applied & restarting") : qsTr("Applied")
+        value: setUpRoot.restartAnnounced ? qsTr("Applied & restarting") : qsTr("Applied")
     }
 
     // A whole number of RPM/s the box accepts, within the limits and not the pump's own.
     function celerationToSend(edit, current) {
         if (!edit.acceptableInput)
             return NaN
-        var value = NumberText.read(edit.userInputText)
-        if (isNaN(value))
-            return NaN
-        value = Math.round(value)
-        if (value < 0 || value < minimumCeleration || value > maximumCeleration)
-            return NaN
-        if (value === Math.round(Number(current)))
+        var value = edit.quantity.typedToPump(edit.userInputText)
+        if (isNaN(value) || value === Math.round(Number(current)))
             return NaN
         return value
     }
@@ -110,12 +72,8 @@ SetupTabForm {
     function savePrimeSpeed() {
         if (!primeSpeedEdit.acceptableInput)
             return
-        var rpm = NumberText.read(primeSpeedEdit.userInputText)
-        if (isNaN(rpm))
-            return
-        var drpm = Math.round(rpm * 10)
-        var top = currentLimits ? Number(currentLimits.MaximumSpeedDrpm) : 0
-        if (!isFinite(drpm) || drpm < 0 || drpm > top || drpm === Number(PumpSettingsController.primeSpeedDrpm))
+        var drpm = primeSpeedQuantity.typedToPump(primeSpeedEdit.userInputText)
+        if (isNaN(drpm) || drpm === Number(PumpSettingsController.primeSpeedDrpm))
             return
         PumpSettingsController.setPrimeSpeedDrpm(drpm)
         primeSpeedChanged = true
@@ -194,6 +152,7 @@ SetupTabForm {
     }
 
     function applyChanges() {
+        restartAnnounced = false
         if (accelerationIsValid && accelerationText !== acceleration.userInputText)
             acceleration.save()
         if (decelerationIsValid && decelerationText !== deceleration.userInputText)
@@ -224,9 +183,10 @@ SetupTabForm {
             var rated = Number(pumpHeadSelector.userSelectedPumpHead.ratedSpeedDrpm)
             if (isFinite(rated) && rated >= motorSpeedLimit) {
                 applyNewPumpHead()
+                restartAnnounced = true
             } else {
                 pumpHeadMaxSpeedWarning.onYesClickedFunction = applyNewPumpHead
-                pumpHeadMaxSpeedWarning.newSpeedRpm = NumberText.format(rated / 10, 1)
+                pumpHeadMaxSpeedWarning.newSpeedRpm = primeSpeedQuantity.pumpText(rated)
                 pumpHeadMaxSpeedWarning.open()
             }
         }
@@ -280,27 +240,6 @@ SetupTabForm {
     onIsNetworkPumpChanged: {
         if (completed && isNetworkPump)
             requestNetworkSettings()
-    }
-
-    // A longer limit or value widens a box; a model text cut while it was narrower is shown
-    // again whole.
-    function showWholeModelText(edit) {
-        var shown = edit.userInputText
-        var model = edit.modelValue
-        if (shown !== model && model.indexOf(shown) === 0 && !edit.activeFocus)
-            edit.cancel()
-    }
-    Connections {
-        target: setUpRoot.acceleration
-        function onMaximumLengthChanged() { setUpRoot.showWholeModelText(setUpRoot.acceleration) }
-    }
-    Connections {
-        target: setUpRoot.deceleration
-        function onMaximumLengthChanged() { setUpRoot.showWholeModelText(setUpRoot.deceleration) }
-    }
-    Connections {
-        target: setUpRoot.primeSpeedEdit
-        function onMaximumLengthChanged() { setUpRoot.showWholeModelText(setUpRoot.primeSpeedEdit) }
     }
 
     Component.onCompleted: {

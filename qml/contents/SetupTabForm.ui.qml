@@ -10,7 +10,6 @@ import cpp.PumpNetworkController 1.0
 import cpp.PumpSettingsController 1.0
 import cpp.PumpSpeedRangeController 1.0
 import cpp.PumpValuesController 1.0
-import "qrc:/RERar/NumberText.js" as NumberText
 
 // Texts name their context: inside an expression, compiled QML (Qt 6.4) looks a qsTr up
 // under "SetupTabForm" instead of "SetupTabForm.ui", where no translation is.
@@ -36,12 +35,41 @@ Item {
     readonly property int maximumCeleration: celerationLimits ? celerationLimits.maximumRpmPerSec : 0
     readonly property var currentLimits: PumpSpeedRangeController.currentLimitsDrpm
     readonly property double primeSpeedTopRpm: currentLimits ? currentLimits.MaximumSpeedDrpm / 10 : 0
-    readonly property double primeSpeedLabelMinRpm: currentLimits ? currentLimits.MinimumSpeedDrpm / 10 : 0
 
     // The pump's values as the boxes show them: the locale's decimal separator, no group separator.
-    readonly property string accelerationText: NumberText.format(PumpSettingsController.acceleration, 0)
-    readonly property string decelerationText: NumberText.format(PumpSettingsController.deceleration, 0)
-    readonly property string primeSpeedText: NumberText.format(PumpSettingsController.primeSpeedDrpm / 10, 1)
+    readonly property string accelerationText: accelerationQuantity.valueText
+    readonly property string decelerationText: decelerationQuantity.valueText
+    readonly property string primeSpeedText: primeSpeedQuantity.valueText
+
+    property alias accelerationQuantity: accelerationQuantity
+    property alias decelerationQuantity: decelerationQuantity
+    property alias primeSpeedQuantity: primeSpeedQuantity
+
+    // Whole RPM/s, within the limits the pump reports.
+    Quantity {
+        id: accelerationQuantity
+        bottom: contentBox.minimumCeleration
+        top: contentBox.maximumCeleration
+        unit: qsTranslate("SetupTabForm.ui", "RPM/s")
+        pumpValue: PumpSettingsController.acceleration
+    }
+    Quantity {
+        id: decelerationQuantity
+        bottom: contentBox.minimumCeleration
+        top: contentBox.maximumCeleration
+        unit: qsTranslate("SetupTabForm.ui", "RPM/s")
+        pumpValue: PumpSettingsController.deceleration
+    }
+    // RPM with one decimal on screen, drpm to the pump, up to the top of the current range.
+    Quantity {
+        id: primeSpeedQuantity
+        bottom: 0
+        top: contentBox.primeSpeedTopRpm
+        decimals: 1
+        scale: 10
+        unit: qsTranslate("SetupTabForm.ui", "RPM")
+        pumpValue: PumpSettingsController.primeSpeedDrpm
+    }
 
     property alias acceleration: acceleration
     property alias deceleration: deceleration
@@ -178,17 +206,17 @@ Item {
                         spacing: OVSpacing.getHorizontalProportion(OVSpacing.celerationSpacing, Window.width)
 
                         LabelAndControl {
+                            id: accelerationSlot
                             label: qsTranslate("SetupTabForm.ui", "Acceleration")
-                            min: contentBox.minimumCeleration
-                            max: contentBox.maximumCeleration
-                            decimalPlaces: 0
+                            quantity: accelerationQuantity
 
                             QuantityInput {
                                 id: acceleration
                                 objectName: "accelerationInput"
-                                unit: qsTranslate("SetupTabForm.ui", "RPM/s")
+                                quantity: accelerationQuantity
+                                unit: accelerationQuantity.unit
+                                label: accelerationSlot.label
                                 enabled: editControl.checked && !contentBox.cantEditCeleration
-                                textValueFromModel: contentBox.accelerationText
                                 KeyNavigation.tab: deceleration
                                 ToolTip.visible: !acceptableInput
                                 ToolTip.text: qsTranslate("SetupTabForm.ui", "Acceleration must be within min/max")
@@ -196,17 +224,17 @@ Item {
                         }
 
                         LabelAndControl {
+                            id: decelerationSlot
                             label: qsTranslate("SetupTabForm.ui", "Deceleration")
-                            min: contentBox.minimumCeleration
-                            max: contentBox.maximumCeleration
-                            decimalPlaces: 0
+                            quantity: decelerationQuantity
 
                             QuantityInput {
                                 id: deceleration
                                 objectName: "decelerationInput"
-                                unit: qsTranslate("SetupTabForm.ui", "RPM/s")
+                                quantity: decelerationQuantity
+                                unit: decelerationQuantity.unit
+                                label: decelerationSlot.label
                                 enabled: editControl.checked && !contentBox.cantEditCeleration
-                                textValueFromModel: contentBox.decelerationText
                                 KeyNavigation.tab: primeSpeedEdit
                                 ToolTip.visible: !acceptableInput
                                 ToolTip.text: qsTranslate("SetupTabForm.ui", "Deceleration must be within min/max")
@@ -214,22 +242,22 @@ Item {
                         }
 
                         LabelAndControl {
+                            id: primeSpeedSlot
                             label: qsTranslate("SetupTabForm.ui", "Prime speed")
-                            min: contentBox.primeSpeedLabelMinRpm
-                            max: contentBox.motorSpeedLimit / 10
-                            decimalPlaces: 1
+                            quantity: primeSpeedQuantity
 
                             QuantityInput {
                                 id: primeSpeedEdit
                                 objectName: "primeSpeedInput"
-                                unit: qsTranslate("SetupTabForm.ui", "RPM")
+                                quantity: primeSpeedQuantity
+                                unit: primeSpeedQuantity.unit
+                                label: primeSpeedSlot.label
                                 enabled: editControl.checked
                                 focus: contentBox.cantEditCeleration && contentBox.enabled
-                                textValueFromModel: contentBox.primeSpeedText
                                 KeyNavigation.tab: contentBox.cantEditCeleration ? primeSpeedEdit : acceleration
                                 ToolTip.visible: !acceptableInput
                                 ToolTip.text: qsTranslate("SetupTabForm.ui", "Prime speed must be between 0.0 and %1")
-                                                .arg(contentBox.primeSpeedTopRpm.toLocaleString(Qt.locale(), 'f', 1))
+                                                .arg(primeSpeedQuantity.text(primeSpeedQuantity.top))
                             }
                         }
                     }

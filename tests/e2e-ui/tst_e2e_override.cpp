@@ -144,7 +144,7 @@ void TestE2eOverride::speedAndDirection()
     QVERIFY(openOverridePage(flow));
     QVERIFY(!pageEnabled(flow));
     const QString decimal = QLocale().decimalPoint();
-    const QString limits = QCoreApplication::translate("AppOverrideForm.ui", "Min. %1 Max. %2")
+    const QString limits = QCoreApplication::translate("Quantity", "Min. %1 Max. %2")
                                .arg(QLocale().toString(0.0, 'f', 1), QLocale().toString(400.0, 'f', 1));
     QVERIFY(flow.waitForText(QStringLiteral("minMaxSpeedText"), limits));
     flow.shot(QStringLiteral("override-off"));

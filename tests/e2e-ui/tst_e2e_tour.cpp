@@ -160,7 +160,7 @@ void TestE2eTour::valueEntry()
     QTRY_VERIFY(page->property("editMode").toBool());
     QVERIFY(flow.clickAt(editor));
     flow.replaceText(QStringLiteral("150") + decimal + QStringLiteral("5"));
-    const QString limits = QCoreApplication::translate("FixedSpeedForm.ui", "Min. %1 Max. %2");
+    const QString limits = QCoreApplication::translate("Quantity", "Min. %1 Max. %2");
     QVERIFY(flow.text(QStringLiteral("minMaxFixedSpeedText")).startsWith(limits.section(QStringLiteral("%1"), 0, 0)));
     flow.shot(QStringLiteral("fixed-speed-typed"));
     QVERIFY(flow.click(QStringLiteral("applyButton")));

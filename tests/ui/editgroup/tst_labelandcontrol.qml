@@ -68,7 +68,7 @@ Item {
 
         function test_limitText_data() {
             return [
-                { tag: "whole", min: 0, max: 3000, places: 0, en: "Min. 0 Max. 3,000", de: "Min. 0 Max. 3.000" },
+                { tag: "whole", min: 0, max: 3000, places: 0, en: "Min. 0 Max. 3000", de: "Min. 0 Max. 3000" },
                 { tag: "one decimal", min: 0, max: 300, places: 1, en: "Min. 0.0 Max. 300.0", de: "Min. 0,0 Max. 300,0" },
                 { tag: "max not set", min: 5, places: 0, en: "Min. 5 Max. 0", de: "Min. 5 Max. 0" },
                 { tag: "rounded", min: 1.26, max: 12.74, places: 1, en: "Min. 1.3 Max. 12.7", de: "Min. 1,3 Max. 12,7" }

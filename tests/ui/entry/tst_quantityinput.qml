@@ -165,8 +165,8 @@ Item {
                     ["focus"], ["write", d("100.5")], ["blur"], ["text", d("100.0")] ] },
                 { tag: "clamp to the bottom", steps: [
                     ["focus"], ["type", "5"], ["blur"], ["text", d("10.0")] ] },
-                { tag: "an empty box goes to the bottom", steps: [
-                    ["focus"], ["erase"], ["text", ""], ["blur"], ["text", d("10.0")] ] },
+                { tag: "an empty box stays empty: no number is never a limit", steps: [
+                    ["focus"], ["erase"], ["text", ""], ["blur"], ["text", ""] ] },
                 { tag: "no clamp while focused, even for a written value", steps: [
                     ["focus"], ["setValue", 250], ["text", d("250.0")], ["blur"], ["text", d("100.0")] ] },
                 { tag: "setValue while not focused clamps at once", steps: [
@@ -207,7 +207,7 @@ Item {
         }
 
         // Number.fromLocaleString throws for these; every path must read them as
-        // no number: the clamp, increment and a screen's read.
+        // no number: the clamp leaves them as typed (never a limit), increment too.
         function test_unreadable_texts_data() {
             return [ { tag: "-", text: "-" }, { tag: ".", text: "." }, { tag: ",", text: "," },
                      { tag: "+", text: "+" }, { tag: "1e", text: "1e" }, { tag: "empty", text: "" },
@@ -217,9 +217,9 @@ Item {
         function test_unreadable_texts(data) {
             var r = run(doubleBox, { textValueFromModel: d("50.0") }, [
                 ["focus"], ["write", data.text], ["increment"], ["decrement"], ["text", data.text],
-                ["blur"], ["text", d("10.0")], ["saved", []] ])
+                ["blur"], ["text", data.text], ["saved", []] ])
             r = run(intBox, { textValueFromModel: "100" }, [
-                ["focus"], ["write", data.text], ["blur"], ["text", "1"] ])
+                ["focus"], ["write", data.text], ["blur"], ["text", data.text] ])
         }
 
         function test_int_validator_writes_plain_numbers() {

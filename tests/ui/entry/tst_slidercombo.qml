@@ -454,7 +454,8 @@ Item {
                 { tag: "1e", write: "1e", text: "100.0", saved: [] },
                 { tag: "thousands", typed: "1999.9", max: 2000, text: "1999.9", saved: [1999.9] },
                 { tag: "thousands clamped", typed: "3000", max: 2000, text: "2000.0", saved: [2000] },
-                { tag: "no decimal places: the point is refused", typed: "12.5", places: 0, text: "125", saved: [125] }
+                { tag: "no decimal places: a point is never dropped into 125", typed: "12.5", places: 0, text: "100",
+                  saved: [] }
             ]
         }
 

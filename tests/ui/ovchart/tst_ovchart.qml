@@ -401,7 +401,7 @@ Item {
                   input: "Min. " + d("0.00") + " Max. " + d("25.00"), speedHeading: "Speed (RPM):",
                   inputHeading: "Input (mA):" },
                 { tag: "frequency", page: "frequency", speed: "Min. " + d("0.0") + " Max. " + d("600.0"),
-                  input: "Min. 0 Max. " + (2000).toLocaleString(Qt.locale(), 'f', 0), speedHeading: "Speed (RPM):",
+                  input: "Min. 0 Max. 2000", speedHeading: "Speed (RPM):",
                   inputHeading: "Input (Hz):" }
             ]
         }
@@ -468,16 +468,33 @@ Item {
             compare(sentSamples(), [])
         }
 
+        // Typing into one input box moves the other's limit; the other box's text is never cut
+        // to a shorter length by it ("998" into "99" while the high box holds "9").
+        function test_other_box_is_never_cut() {
+            var page = makeFrequency(profile(0, 2200, 0, 1000))
+            enterEditMode(page)
+            typeInto(box(page, "lowInput").inputTextBox, "998")
+            typeInto(box(page, "highInput").inputTextBox, "999")
+            compare(box(page, "lowInput").userInputText, "998")
+            compare(page.inputsAcceptable, false)
+            typeInto(box(page, "highInput").inputTextBox, "1500")
+            elsewhere.forceActiveFocus()
+            compare(box(page, "lowInput").userInputText, "998")
+            page.apply()
+            compare(sentRanges(), [["setFrequencySpeedRangeDrpm", 0, 2200, 998, 1500, 7]])
+        }
+
         // --- filter editor ------------------------------------------------------------------
 
         function test_filter_limits_data() {
             return [
-                { tag: "above the maximum", type: "150", shows: "100" },
-                { tag: "more digits than the maximum", type: "1000", shows: "100" },
-                { tag: "zero", type: "0", shows: "1" },
-                { tag: "empty", type: "", shows: "1" },
-                { tag: "minus sign", type: "-5", shows: "5" },
-                { tag: "letter", type: "a7", shows: "7" }
+                { tag: "above the maximum", type: "150", shows: "100", sent: [100] },
+                { tag: "more digits than the maximum", type: "1000", shows: "100", sent: [100] },
+                { tag: "zero", type: "0", shows: "1", sent: [1] },
+                // No number is never turned into a limit, and no keystroke is dropped.
+                { tag: "empty", type: "", shows: "", sent: [] },
+                { tag: "minus sign", type: "-5", shows: "-5", sent: [] },
+                { tag: "letter", type: "a7", shows: "a7", sent: [] }
             ]
         }
         function test_filter_limits(row) {
@@ -487,6 +504,8 @@ Item {
             typeInto(field, row.type)
             elsewhere.forceActiveFocus()
             compare(field.text, row.shows)
+            page.apply()
+            compare(sentSamples(), row.sent.map(function (n) { return ["setCurrentNumSamples", n] }))
         }
 
         function test_filter_apply_data() {
@@ -508,28 +527,62 @@ Item {
         }
 
         function test_filter_reads_grouped_numbers() {
-            // The validator takes "1,000" (English) or "1.000" (German): a thousand, never 1.
+            // No box takes group separators: "1,000" and "1.000" are 1 with three decimals in
+            // every locale, which a count of samples cannot have: never a thousand, never 1.
             var page = makeCurrent(undefined, { filterMaxNumSamples: 2000 })
             enterEditMode(page)
             var field = samplesField(page)
             typeInto(field, "1" + Qt.locale().groupSeparator + "000")
             elsewhere.forceActiveFocus()
+            compare(field.acceptableInput, false)
+            compare(page.inputsAcceptable, false)
             page.apply()
-            compare(sentSamples(), [["setCurrentNumSamples", 1000]])
+            compare(sentSamples(), [])
         }
 
         function test_filter_without_range() {
             var page = makeCurrent(undefined, { filterMaxNumSamples: 0, filterNumSamples: 0 })
             compare(findChild(page, "samplesHint").text, "Min. 1 Max. 0")
-            compare(page.inputsAcceptable, false)
+            // The untouched field blocks nothing.
+            compare(page.inputsAcceptable, true)
             enterEditMode(page)
             typeInto(samplesField(page), "5")
             page.apply()
             compare(sentSamples(), [])
         }
 
+        // Where Apply is disabled, the page says why; an untouched filter field never blocks it.
+        function test_apply_warning_data() {
+            return [
+                { tag: "samples not reported yet, untouched", extra: { filterNumSamples: 0 }, warning: "" },
+                { tag: "samples outside the maximum, untouched", extra: { filterNumSamples: 150 }, warning: "" },
+                { tag: "samples typed with a sign", samples: "-5", warning: "Check the number of samples" },
+                { tag: "samples typed as an exponent", samples: "1e1", warning: "Check the number of samples" },
+                { tag: "speed typed as an exponent", speed: "5e-2", warning: "Check the speed range" },
+                { tag: "both", speed: "15e-2", samples: "-5", warning: "Check the speed range" },
+                { tag: "acceptable typed values", speed: "12.5", samples: "30", warning: "" }
+            ]
+        }
+        function test_apply_warning(row) {
+            var page = makeCurrent(undefined, row.extra)
+            enterEditMode(page)
+            if (row.speed !== undefined)
+                typeInto(box(page, "speedLow"), row.speed)
+            if (row.samples !== undefined)
+                typeInto(samplesField(page), row.samples)
+            elsewhere.forceActiveFocus()
+            compare(page.applyWarning, row.warning)
+            compare(page.inputsAcceptable, row.warning === "")
+            page.apply()
+            if (row.warning !== "") {
+                compare(sentRanges(), [])
+                compare(sentSamples(), [])
+            }
+        }
+
         function test_filter_untouched_out_of_range() {
-            // The pump's own number is never corrected; nothing is sent while it stands.
+            // The pump's own number is never corrected; nothing is sent while it stands, and it
+            // blocks nothing.
             var page = makeCurrent(undefined, { filterNumSamples: 150 })
             enterEditMode(page)
             var field = samplesField(page)
@@ -537,7 +590,7 @@ Item {
             mouseClick(field)
             elsewhere.forceActiveFocus()
             compare(field.text, "150")
-            compare(page.inputsAcceptable, false)
+            compare(page.inputsAcceptable, true)
             page.apply()
             compare(sentSamples(), [])
         }

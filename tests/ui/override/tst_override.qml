@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Window
 import QtTest
 import contents
 import cpp.PumpApplicationSpeedController 1.0
@@ -18,6 +19,28 @@ Item {
         width: 10
         height: 10
     }
+
+    // A control beside the page (the Control tab's override switch is one).
+    Button {
+        id: outsideButton
+        objectName: "outsideButton"
+        x: 900
+        y: 500
+        width: 50
+        height: 30
+        text: "Off"
+    }
+
+    // Another program's window: activating it takes the activation from the test's window.
+    // Made without a parent: a transient child would keep the test window active.
+    Component {
+        id: otherProgram
+        Window {
+            width: 50
+            height: 50
+        }
+    }
+    property var otherWindow: null
 
     Component {
         id: pageComponent
@@ -113,9 +136,9 @@ Item {
                 { tag: "before the pump answers", max: 0, speed: 0, minMax: "Min. 0.0 Max. 0.0", text: "0.0" },
                 { tag: "360 RPM maximum", max: 3600, speed: 1235, minMax: "Min. 0.0 Max. 360.0", text: "123.5" },
                 { tag: "maximum above 1000 RPM", max: 40000, speed: 12345,
-                  minMax: "Min. 0.0 Max. " + (4000).toLocaleString(Qt.locale(), 'f', 1), text: "1234.5" },
+                  minMax: "Min. 0.0 Max. 4000.0", text: "1234.5" },
                 { tag: "largest maximum", max: 65535, speed: 65535,
-                  minMax: "Min. 0.0 Max. " + (6553.5).toLocaleString(Qt.locale(), 'f', 1), text: "6553.5" }
+                  minMax: "Min. 0.0 Max. 6553.5", text: "6553.5" }
             ]
         }
         function test_shows(row) {
@@ -271,7 +294,8 @@ Item {
             checkSpeedsSound(3600)
         }
 
-        // Typed texts: the box pulls a number into the limits, and an empty text sends nothing.
+        // Typed texts, ended with Return: the box pulls a number into the limits, and an empty
+        // text sends nothing.
         function test_typed_data() {
             return [
                 { tag: "12.5", max: 3600, type: "12.5", sent: [125] },
@@ -279,7 +303,7 @@ Item {
                 { tag: "7000 with the largest maximum", max: 65535, type: "7000", sent: [65535] },
                 { tag: "empty", max: 3600, type: "", sent: [] },
                 { tag: "separator alone", max: 3600, type: ".", sent: [] },
-                { tag: "minus sign is not taken", max: 3600, type: "-5", sent: [50] }
+                { tag: "a minus sign is never dropped into 5.0", max: 3600, type: "-5", sent: [] }
             ]
         }
         function test_typed(row) {
@@ -290,9 +314,52 @@ Item {
             keyClick(Qt.Key_A, Qt.ControlModifier)
             keyClick(Qt.Key_Delete)
             typeText(d(row.type))
-            elsewhere.forceActiveFocus()
+            keyClick(Qt.Key_Return)
             compare(speeds(), row.sent)
             checkSpeedsSound(row.max)
+        }
+
+        // A typed speed goes to the pump only when the user ends the edit inside the page: never
+        // because the window lost activation, the focus went to a control beside the page (the
+        // override switch) or the box was disabled; the text then returns to the pump's value.
+        function test_commit_only_by_the_user_data() {
+            return [
+                { tag: "Return", end: function (page) { keyClick(Qt.Key_Return) }, sent: [3000] },
+                { tag: "Enter", end: function (page) { keyClick(Qt.Key_Enter) }, sent: [3000] },
+                { tag: "click on the page's direction switch", end: function (page) {
+                    mouseClick(page.directionSwitch) }, sent: [3000] },
+                { tag: "click beside the page", end: function (page) { mouseClick(outsideButton) }, sent: [] },
+                { tag: "window deactivated", end: function (page) {
+                    root.otherWindow = otherProgram.createObject(null)
+                    root.otherWindow.show()
+                    root.otherWindow.requestActivate()
+                    tryVerify(function () { return !root.Window.window.active }, 3000)
+                    wait(50) }, sent: [] },
+                { tag: "page disabled", end: function (page) { page.enabled = false }, sent: [] }
+            ]
+        }
+        function test_commit_only_by_the_user(row) {
+            var page = makePage(4000, 1000)
+            var f = face(page)
+            mouseClick(f.textInput)
+            tryVerify(function () { return f.textInput.activeFocus })
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            typeText("300")
+            row.end(page)
+            compare(speeds(), row.sent)
+            if (row.sent.length === 0)
+                tryCompare(f.textInput, "text", d("100.0"))
+            if (root.otherWindow) {
+                root.otherWindow.close()
+                root.otherWindow.destroy()
+                root.otherWindow = null
+                root.Window.window.requestActivate()
+                tryVerify(function () { return root.Window.window.active }, 3000)
+            }
+            // Nothing pending comes out later.
+            elsewhere.forceActiveFocus()
+            wait(50)
+            compare(speeds(), row.sent)
         }
 
         // The switch is not checkable: it shows the direction before the click and asks for the other.

@@ -214,6 +214,27 @@ Item {
             compare(tab.ipAddressText.text, "192.168.1.57")
         }
 
+        // The snackbar keeps the text it opened with: edit mode ends 250 ms after Apply and the
+        // head is read back, but the message stays until the next Apply.
+        function test_restart_message_outlasts_edit_mode() {
+            make({ motorLimit: 3000 })
+            startEditing()
+            pick("HD1")
+            mouseClick(button("applyButton"))
+            compare(tab.editControl.onApplyMessage, qsTr("Applied & restarting"))
+            tryCompare(tab.editControl, "checked", false, 3000)
+            wait(50)
+            compare(tab.editControl.onApplyMessage, qsTr("Applied & restarting"))
+            // The next Apply without a new head says only that.
+            PumpSettingsController.report("pumpHead", "HD1")
+            // A click outside closes the modal snackbar.
+            mouseClick(root, 5, 5)
+            startEditing()
+            type(tab.acceleration, "600")
+            mouseClick(button("applyButton"))
+            compare(tab.editControl.onApplyMessage, qsTr("Applied"))
+        }
+
         function test_reads_back_only_what_was_sent() {
             make({ motorLimit: 3000 })
             startEditing()
@@ -437,7 +458,9 @@ Item {
 
         function test_limits_unknown_take_only_zero() {
             make({ acceleration: 0, deceleration: 0, limits: [0, 0] })
-            compare(tab.acceleration.maximumLength, 32767)
+            // The box holds the pump's value whole, and a typed number one digit longer.
+            compare(tab.acceleration.userInputText, "0")
+            verify(tab.acceleration.maximumLength >= 2)
             startEditing()
             type(tab.acceleration, "50")
             finish("applyButton")

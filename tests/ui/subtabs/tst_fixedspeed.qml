@@ -79,9 +79,9 @@ Item {
                 { tag: "before the pump answers", limits: [0, 0], speed: 0, text: "0.0", minMax: "Min. 0.0 Max. 0.0" },
                 { tag: "below 1000", limits: [30, 4000], speed: 1235, text: "123.5", minMax: "Min. 3.0 Max. 400.0" },
                 { tag: "above 1000", limits: [0, 40000], speed: 12345, text: "1234.5",
-                  minMax: "Min. 0.0 Max. " + (4000).toLocaleString(Qt.locale(), 'f', 1) },
+                  minMax: "Min. 0.0 Max. 4000.0" },
                 { tag: "seven characters", limits: [0, 100000], speed: 100000, text: "10000.0",
-                  minMax: "Min. 0.0 Max. " + (10000).toLocaleString(Qt.locale(), 'f', 1) },
+                  minMax: "Min. 0.0 Max. 10000.0" },
                 { tag: "speed above unknown limits", limits: [0, 0], speed: 100000, text: "10000.0",
                   minMax: "Min. 0.0 Max. 0.0" }
             ]
