@@ -176,11 +176,8 @@ Rectangle {
                                     to: OVSpacing.distanceConnectingAnimation
                                     duration: OVSpacing.connectingAnimationDuration
                                 }
-                                NumberAnimation {
-                                    target: connectingSocket; property: "x"
-                                    to: OVSpacing.distanceConnectingAnimation
-                                    duration: OVSpacing.connectingAnimationDuration
-                                }
+                                // Nothing moves here: a pause draws no frames.
+                                PauseAnimation { duration: OVSpacing.connectingAnimationDuration }
                                 NumberAnimation {
                                     target: connectingSocket; property: "opacity"
                                     to: 0
@@ -228,11 +225,7 @@ Rectangle {
                                     to: 0
                                     duration: OVSpacing.connectingAnimationDuration / 2
                                 }
-                                NumberAnimation {
-                                    target: connectingLabel; property: "opacity"
-                                    to: 0
-                                    duration: OVSpacing.connectingAnimationDuration * 2
-                                }
+                                PauseAnimation { duration: OVSpacing.connectingAnimationDuration * 2 }
                                 PropertyAction { target: connectingLabel; property: "opacity"; value: 1 }
                             }
                         }
@@ -257,12 +250,7 @@ Rectangle {
                                         - OVSpacing.distanceConnectingAnimation
                                     duration: OVSpacing.connectingAnimationDuration
                                 }
-                                NumberAnimation {
-                                    target: connectingPlug; property: "x"
-                                    to: animationRect.width - OVSpacing.widthConnectingPlug
-                                        - OVSpacing.distanceConnectingAnimation
-                                    duration: OVSpacing.connectingAnimationDuration
-                                }
+                                PauseAnimation { duration: OVSpacing.connectingAnimationDuration }
                                 NumberAnimation {
                                     target: connectingPlug; property: "opacity"
                                     to: 0
