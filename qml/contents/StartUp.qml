@@ -347,11 +347,20 @@ Rectangle {
         id: mainAppContent
         Item {
             objectName: "mainPage"
-            MainScreen {
-                objectName: "mainScreen"
+            // Loaded by its address, not named as a type: the main screen's documents and the
+            // modules they import are read once a pump is found, not before the first frame.
+            Loader {
+                id: mainScreenLoader
                 anchors.fill: parent
                 z: 1
-                needNewPumpFirmware: startupRoot.appVersion != startupRoot.pumpProtocolVersion
+                source: "MainScreen.ui.qml"
+                onLoaded: item.objectName = "mainScreen"
+
+                Binding {
+                    target: mainScreenLoader.item
+                    property: "needNewPumpFirmware"
+                    value: startupRoot.appVersion != startupRoot.pumpProtocolVersion
+                }
             }
         }
     }
