@@ -29,9 +29,11 @@ T.Control {
         height: boxRoot.height
         clip: boxRoot.clip
         antialiasing: true
-        // Antialiased edges and arcs from a multisampled layer that holds the outline alone: the
-        // box's content is drawn above it, so a changing value does not redraw the layer.
-        layer.enabled: true
+        // Antialiased arcs from a multisampled layer that holds the outline alone: the box's
+        // content is drawn above it, so a changing value does not redraw the layer. Straight
+        // sides a whole stroke wide cover whole pixels and need none.
+        layer.enabled: outline.roundTopLeft || outline.roundTopRight || outline.roundBottomRight
+                       || outline.roundBottomLeft
         layer.samples: 4
 
         ShapePath {

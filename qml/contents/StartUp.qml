@@ -349,9 +349,11 @@ Rectangle {
             objectName: "mainPage"
             // Loaded by its address, not named as a type: the main screen's documents and the
             // modules they import are read once a pump is found, not before the first frame.
+            // The screen's own margins act only through anchors, which a loaded item does not get.
             Loader {
                 id: mainScreenLoader
                 anchors.fill: parent
+                anchors.margins: OVSpacing.margin
                 z: 1
                 source: "MainScreen.ui.qml"
                 onLoaded: item.objectName = "mainScreen"
