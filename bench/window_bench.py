@@ -4,10 +4,10 @@ the renderer a user without a graphics card gets).
 
   1. Time from launch to the first frame of the window (the scene graph's own
      frame log), median of --launches starts with no pump.
-  2. CPU of the application (utime + stime from /proc) over --seconds while
-     scanning with the start-up screen shown ("CONNECTING" animating), and while
-     connected and idle on the main screen (the simulated pump running, its
-     live values arriving).
+  2. CPU of the application (utime + stime from /proc), the median of --repeat
+     runs of --seconds, while scanning with the start-up screen shown
+     ("CONNECTING" animating), and while connected and idle on the main screen
+     (the simulated pump running, its live values arriving).
   3. Resident memory (VmRSS, VmHWM) once connected and idle on the main screen.
   4. Frames drawn per second in both states, from the same frame log, which
      shows what the CPU is spent on.
