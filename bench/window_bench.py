@@ -4,15 +4,18 @@ the renderer a user without a graphics card gets).
 
   1. Time from launch to the first frame of the window (the scene graph's own
      frame log), median of --launches starts with no pump.
-  2. CPU of the application (utime + stime from /proc) over --seconds while
-     scanning with the start-up screen shown ("CONNECTING" animating), and while
-     connected and idle on the main screen (the simulated pump running, its
-     live values arriving).
+  2. CPU of the application (utime + stime from /proc), the median of --repeat
+     runs of --seconds, while scanning with the start-up screen shown
+     ("CONNECTING" animating), and while connected and idle on the main screen
+     (the simulated pump running, its live values arriving).
   3. Resident memory (VmRSS, VmHWM) once connected and idle on the main screen.
   4. Frames drawn per second in both states, from the same frame log, which
      shows what the CPU is spent on.
 
-Usage: bench/window_bench.py [--build DIR] [--seconds S] [--launches N]
+With --baseline the same measurements run against a second build as well (the runs of the two
+builds interleaved on the one X server), and the results are printed side by side.
+
+Usage: bench/window_bench.py [--build DIR] [--baseline DIR] [--seconds S] [--launches N] [--repeat N]
 Use a Release build: cmake -S . -B DIR -G Ninja -DCMAKE_BUILD_TYPE=Release && cmake --build DIR
 """
 
@@ -121,95 +124,131 @@ class App:
             raise RuntimeError(f"the application exited with {code}")
 
 
-def first_frame(app_binary, display, ports, launches):
-    times = []
-    for _ in range(launches):
-        app = App(app_binary, display, ports, frame_log=True)
-        try:
-            wait_until(lambda: app.frames or app.process.poll() is not None, 30, "the first frame")
-            if not app.frames:
-                raise RuntimeError("the application ended before drawing")
-            times.append(app.frames[0] - app.started)
-        finally:
-            app.close()
-    return statistics.median(times), min(times), max(times)
+class Build:
+    def __init__(self, directory):
+        self.directory = os.path.abspath(directory)
+        self.app = os.path.join(self.directory, "bin", "orvane-link")
+        self.simulator = os.path.join(self.directory, "bin", "orvane-pump-simulator")
+        for binary in (self.app, self.simulator):
+            if not os.access(binary, os.X_OK):
+                sys.exit(f"missing {binary}: build {self.directory} first")
+
+
+def first_frame(build, display, ports):
+    """Seconds from launch to the first frame."""
+    app = App(build.app, display, ports, frame_log=True)
+    try:
+        wait_until(lambda: app.frames or app.process.poll() is not None, 30, "the first frame")
+        if not app.frames:
+            raise RuntimeError("the application ended before drawing")
+        return app.frames[0] - app.started
+    finally:
+        app.close()
+
+
+def scanning(build, display, ports, seconds, frame_log):
+    """CPU (and frames per second with the frame log) while scanning with the start-up screen."""
+    app = App(build.app, display, ports, frame_log=frame_log)
+    try:
+        time.sleep(3.0)  # past the blank page: "CONNECTING" animates
+        cpu, start, end = app.cpu_percent(seconds)
+        return app.frames_between(start, end) / (end - start) if frame_log else cpu
+    finally:
+        app.close()
+
+
+def connected(build, display, work, seconds, frame_log):
+    """CPU and memory (or frames per second with the frame log) connected and idle on the main screen."""
+    link = os.path.join(work, "pump")
+    sim = Simulator(build.simulator, link, os.path.join(work, "sim.log"))
+    app = App(build.app, display, link, frame_log=frame_log)
+    try:
+        # The status panel's subscription shows that the main screen is up.
+        wait_until(lambda: sim.requests(2, 7, "Sub") > 0, 30, "the main screen")
+        time.sleep(2.0)
+        keep_alives = sim.requests(0, 0, "Get")
+        cpu, start, end = app.cpu_percent(seconds)
+        keep_alives = sim.requests(0, 0, "Get") - keep_alives
+        memory = memory_kib(app.process.pid)
+        fps = app.frames_between(start, end) / (end - start)
+    finally:
+        app.close()
+        sim.close()
+    if keep_alives < seconds * 0.8:
+        raise RuntimeError(f"only {keep_alives} keep-alives: the session did not stay up")
+    return fps if frame_log else (cpu, memory)
+
+
+def interleaved(name, builds, repeat, run):
+    """`repeat` results of `run` per build, the builds' runs interleaved."""
+    samples = {label: [] for label, _ in builds}
+    for _ in range(repeat):
+        for label, build in builds:
+            print(f"== {name}{' (' + label + ')' if label else ''}", flush=True)
+            samples[label].append(run(build))
+    return samples
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build", default=os.environ.get("ORVANE_BUILD_DIR", "build"), help="build directory")
+    parser.add_argument("--baseline", help="a build to measure beside it (shown as before)")
     parser.add_argument("--seconds", type=float, default=10.0, help="CPU measuring window")
     parser.add_argument("--launches", type=int, default=5, help="starts timed for the first frame")
+    parser.add_argument("--repeat", type=int, default=3, help="runs per CPU figure (the median is shown)")
     args = parser.parse_args()
 
-    build = os.path.abspath(args.build)
-    app_binary = os.path.join(build, "bin", "orvane-link")
-    simulator = os.path.join(build, "bin", "orvane-pump-simulator")
-    for binary in (app_binary, simulator):
-        if not os.access(binary, os.X_OK):
-            sys.exit(f"missing {binary}: build {build} first")
+    build = Build(args.build)
+    builds = [("before", Build(args.baseline)), ("after", build)] if args.baseline else [("", build)]
+    seconds, repeat = args.seconds, args.repeat
 
-    results = []
+    def median(samples, unit, scale=1.0, spread=False):
+        result = {}
+        for label, values in samples.items():
+            values = [v * scale for v in values]
+            text = f"{statistics.median(values):.{0 if scale != 1.0 else 1}f}{unit}"
+            if spread:
+                text += f" ({min(values):.0f}-{max(values):.0f})"
+            result[label] = text
+        return result
+
+    rows = []
     xvfb = Xvfb()
     try:
         with tempfile.TemporaryDirectory(prefix="window-bench.") as work:
             no_pump = os.path.join(work, "no-pump")
-            link = os.path.join(work, "pump")
 
-            print(f"== first frame, {args.launches} launches")
-            median, low, high = first_frame(app_binary, xvfb.display, no_pump, args.launches)
-            results.append(("launch to first frame (median, min-max)",
-                            f"{median * 1000:.0f} ms ({low * 1000:.0f}-{high * 1000:.0f})"))
+            samples = interleaved("first frame", builds, args.launches,
+                                  lambda b: first_frame(b, xvfb.display, no_pump))
+            rows.append(("launch to first frame (median, min-max)", median(samples, " ms", 1000.0, True)))
 
-            print(f"== scanning with the start-up screen, {args.seconds:g} s")
-            app = App(app_binary, xvfb.display, no_pump, frame_log=False)
-            try:
-                time.sleep(3.0)  # past the blank page: "CONNECTING" animates
-                scanning, _, _ = app.cpu_percent(args.seconds)
-            finally:
-                app.close()
-            results.append(("app CPU, scanning, start-up screen", f"{scanning:.1f} % of one core"))
-            app = App(app_binary, xvfb.display, no_pump, frame_log=True)
-            try:
-                time.sleep(3.0)
-                _, start, end = app.cpu_percent(args.seconds)
-                fps = app.frames_between(start, end) / (end - start)
-            finally:
-                app.close()
-            results.append(("frames per second, start-up screen", f"{fps:.1f}"))
+            samples = interleaved("scanning, start-up screen", builds, repeat,
+                                  lambda b: scanning(b, xvfb.display, no_pump, seconds, False))
+            rows.append(("app CPU, scanning, start-up screen", median(samples, " % of one core")))
+            samples = interleaved("scanning, frame log", builds, 1,
+                                  lambda b: scanning(b, xvfb.display, no_pump, seconds, True))
+            rows.append(("frames per second, start-up screen", median(samples, "")))
 
-            print(f"== connected and idle on the main screen, {args.seconds:g} s")
-            for frame_log in (False, True):
-                sim = Simulator(simulator, link, os.path.join(work, f"sim-{frame_log}.log"))
-                app = App(app_binary, xvfb.display, link, frame_log=frame_log)
-                try:
-                    # The status panel's subscription shows that the main screen is up.
-                    wait_until(lambda: sim.requests(2, 7, "Sub") > 0, 30, "the main screen")
-                    time.sleep(2.0)
-                    keep_alives = sim.requests(0, 0, "Get")
-                    idle, start, end = app.cpu_percent(args.seconds)
-                    keep_alives = sim.requests(0, 0, "Get") - keep_alives
-                    memory = memory_kib(app.process.pid)
-                    if frame_log:
-                        fps = app.frames_between(start, end) / (end - start)
-                finally:
-                    app.close()
-                    sim.close()
-                if keep_alives < args.seconds * 0.8:
-                    raise RuntimeError(f"only {keep_alives} keep-alives: the session did not stay up")
-                if frame_log:
-                    results.append(("frames per second, main screen idle", f"{fps:.1f}"))
-                else:
-                    results.append(("app CPU, connected idle, main screen", f"{idle:.1f} % of one core"))
-                    results.append(("resident memory, main screen (RSS / peak)",
-                                    f"{memory['VmRSS'] / 1024:.0f} MB / {memory['VmHWM'] / 1024:.0f} MB"))
+            samples = interleaved("connected and idle, main screen", builds, repeat,
+                                  lambda b: connected(b, xvfb.display, work, seconds, False))
+            rows.append(("app CPU, connected idle, main screen",
+                         median({k: [cpu for cpu, _ in v] for k, v in samples.items()}, " % of one core")))
+            rows.append(("resident memory, main screen (RSS / peak)",
+                         {k: f"{statistics.median(m['VmRSS'] for _, m in v) / 1024:.0f} MB / "
+                             f"{statistics.median(m['VmHWM'] for _, m in v) / 1024:.0f} MB"
+                          for k, v in samples.items()}))
+            samples = interleaved("connected and idle, frame log", builds, 1,
+                                  lambda b: connected(b, xvfb.display, work, seconds, True))
+            rows.append(("frames per second, main screen idle", median(samples, "")))
     finally:
         xvfb.close()
 
+    labels = [label for label, _ in builds]
     print()
-    print(f"{'measure':<46} result")
-    for name, value in results:
-        print(f"{name:<46} {value}")
+    print(f"CPU and memory: median of {repeat} runs of {seconds:g} s; first frame: {args.launches} launches")
+    print(f"{'measure':<46} " + " | ".join(f"{label or 'result':<24}" for label in labels))
+    for name, row in rows:
+        print(f"{name:<46} " + " | ".join(f"{row[label]:<24}" for label in labels))
 
 
 if __name__ == "__main__":

@@ -24,15 +24,17 @@ T.Control {
     property real radius: OVSpacing.smallRadius
     property bool useGradient: false
 
-    // Multisampled layer: antialiased edges and arcs.
-    layer.enabled: true
-    layer.samples: 4
-
     background: Shape {
         width: boxRoot.width
         height: boxRoot.height
         clip: boxRoot.clip
         antialiasing: true
+        // Antialiased arcs from a multisampled layer that holds the outline alone: the box's
+        // content is drawn above it, so a changing value does not redraw the layer. Straight
+        // sides a whole stroke wide cover whole pixels and need none.
+        layer.enabled: outline.roundTopLeft || outline.roundTopRight || outline.roundBottomRight
+                       || outline.roundBottomLeft
+        layer.samples: 4
 
         ShapePath {
             id: boxPath

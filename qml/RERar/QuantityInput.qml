@@ -216,7 +216,8 @@ FocusScope {
             height: inputScope.implicitHeight
             antialiasing: true
             layer.enabled: true
-            layer.samples: 8
+            // Four samples: what every renderer supports (llvmpipe refuses eight).
+            layer.samples: 4
 
             readonly property string separator: "\n                        "
 

@@ -69,14 +69,15 @@ Item {
 
     readonly property real _rowHeight: tabRow.height
 
-    layer.enabled: true
-    layer.samples: 4
-
+    // Only the outlines are multisampled, in layers of their own: the pages and the label texts
+    // are drawn above them, so a live value on a page never redraws a multisampled texture.
     Shape {
         id: tabBodyBorder
         objectName: "tabBodyBorder"
         anchors.fill: parent
         antialiasing: true
+        layer.enabled: true
+        layer.samples: 4
 
         ShapePath {
             strokeWidth: root.borderWidth
@@ -180,48 +181,65 @@ Item {
                 Layout.minimumWidth: buttonText.implicitWidth + 2 * OVSpacing.tabHeightPadding
                 implicitHeight: _R
 
-                Shape {
-                    id: dividerLine
-                    objectName: "dividerLine"
-                    property int index: buttonRect.index
+                // The label's outlines in one layer, a stroke width larger on every side: strokes
+                // on the label's edges reach half their width beyond it.
+                Item {
+                    readonly property real pad: OVSpacing.borderWidth
                     anchors.fill: parent
-                    antialiasing: true
+                    anchors.margins: -pad
+                    layer.enabled: true
+                    layer.samples: 4
 
-                    ShapePath {
-                        strokeWidth: OVSpacing.thinBorderWidth
-                        strokeColor: OVColours.primary
-                        strokeStyle: ShapePath.SolidLine
-                        fillColor: "transparent"
-                        PathSvg {
-                            // Only between two inactive labels.
-                            path: dividerLine.index > 0 && dividerLine.index !== root.activeIndex + 1
-                                  && dividerLine.index !== root.activeIndex
-                                  ? "M0," + root.tabHeightPaddingResponsive + " v" + tabFontMeasure.height
-                                  : ""
+                    Item {
+                        x: parent.pad
+                        y: parent.pad
+                        width: buttonRect.width
+                        height: buttonRect.height
+
+                        Shape {
+                            id: dividerLine
+                            objectName: "dividerLine"
+                            property int index: buttonRect.index
+                            anchors.fill: parent
+                            antialiasing: true
+
+                            ShapePath {
+                                strokeWidth: OVSpacing.thinBorderWidth
+                                strokeColor: OVColours.primary
+                                strokeStyle: ShapePath.SolidLine
+                                fillColor: "transparent"
+                                PathSvg {
+                                    // Only between two inactive labels.
+                                    path: dividerLine.index > 0 && dividerLine.index !== root.activeIndex + 1
+                                          && dividerLine.index !== root.activeIndex
+                                          ? "M0," + root.tabHeightPaddingResponsive + " v" + tabFontMeasure.height
+                                          : ""
+                                }
+                            }
                         }
-                    }
-                }
 
-                Shape {
-                    id: tabBorder
-                    objectName: "tabBorder"
-                    property int index: buttonRect.index
-                    anchors.fill: parent
-                    antialiasing: true
+                        Shape {
+                            id: tabBorder
+                            objectName: "tabBorder"
+                            property int index: buttonRect.index
+                            anchors.fill: parent
+                            antialiasing: true
 
-                    ShapePath {
-                        strokeWidth: root.borderWidth
-                        strokeColor: root.borderColour
-                        strokeStyle: ShapePath.SolidLine
-                        fillColor: root.mainColour
-                        PathSvg {
-                            path: {
-                                const last = root.tabTitles.length - 1
-                                if (tabBorder.index === 0)
-                                    return buttonRect._active ? buttonRect.firstTabActive : buttonRect.firstTabInactive
-                                if (tabBorder.index === last)
-                                    return buttonRect._active ? buttonRect.lastTabActive : buttonRect.lastTabInactive
-                                return buttonRect._active ? buttonRect.middleTabActive : buttonRect.middleTabInactive
+                            ShapePath {
+                                strokeWidth: root.borderWidth
+                                strokeColor: root.borderColour
+                                strokeStyle: ShapePath.SolidLine
+                                fillColor: root.mainColour
+                                PathSvg {
+                                    path: {
+                                        const last = root.tabTitles.length - 1
+                                        if (tabBorder.index === 0)
+                                            return buttonRect._active ? buttonRect.firstTabActive : buttonRect.firstTabInactive
+                                        if (tabBorder.index === last)
+                                            return buttonRect._active ? buttonRect.lastTabActive : buttonRect.lastTabInactive
+                                        return buttonRect._active ? buttonRect.middleTabActive : buttonRect.middleTabInactive
+                                    }
+                                }
                             }
                         }
                     }

@@ -62,11 +62,9 @@ Rectangle {
         return s
     }
 
+    // Not a layer: only the axes and the speed line are multisampled, in layers of their own, so
+    // a moving marker of the present input redraws no layer.
     color: "transparent"
-    // One multisampled layer: line, dots, markers and labels are drawn smooth together.
-    layer.enabled: true
-    layer.samples: 8
-    layer.smooth: true
 
     Rectangle {
         id: axesArea

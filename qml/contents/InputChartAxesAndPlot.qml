@@ -175,15 +175,28 @@ Item {
         borderColor: OVColours.black
     }
 
-    Rectangle {
+    // The speed line in a multisampled layer of its own, which nothing live redraws. The layer
+    // reaches a line width beyond the axes box on the sides where the chart has room, as the
+    // stroke does at the box's edges; on the right the chart ends with the box.
+    Item {
         id: mainPlotLines
+
+        readonly property real pad: OVSpacing.chartMainPlotLineWidthPx
+
         anchors.fill: axes
-        color: "transparent"
+        anchors.leftMargin: -pad
+        anchors.topMargin: -pad
+        anchors.bottomMargin: -pad
+        layer.enabled: true
+        layer.samples: 4
 
         Loader {
             id: loadMainPlotLines
             objectName: "loadMainPlotLines"
-            anchors.fill: parent
+            x: mainPlotLines.pad
+            y: mainPlotLines.pad
+            width: axes.width
+            height: axes.height
             sourceComponent: chartRoot.showMotorLimit ? mainPlotWithMotorLimit : mainPlotNoMotorLimit
         }
     }

@@ -176,11 +176,8 @@ Rectangle {
                                     to: OVSpacing.distanceConnectingAnimation
                                     duration: OVSpacing.connectingAnimationDuration
                                 }
-                                NumberAnimation {
-                                    target: connectingSocket; property: "x"
-                                    to: OVSpacing.distanceConnectingAnimation
-                                    duration: OVSpacing.connectingAnimationDuration
-                                }
+                                // Nothing moves here: a pause draws no frames.
+                                PauseAnimation { duration: OVSpacing.connectingAnimationDuration }
                                 NumberAnimation {
                                     target: connectingSocket; property: "opacity"
                                     to: 0
@@ -228,11 +225,7 @@ Rectangle {
                                     to: 0
                                     duration: OVSpacing.connectingAnimationDuration / 2
                                 }
-                                NumberAnimation {
-                                    target: connectingLabel; property: "opacity"
-                                    to: 0
-                                    duration: OVSpacing.connectingAnimationDuration * 2
-                                }
+                                PauseAnimation { duration: OVSpacing.connectingAnimationDuration * 2 }
                                 PropertyAction { target: connectingLabel; property: "opacity"; value: 1 }
                             }
                         }
@@ -257,12 +250,7 @@ Rectangle {
                                         - OVSpacing.distanceConnectingAnimation
                                     duration: OVSpacing.connectingAnimationDuration
                                 }
-                                NumberAnimation {
-                                    target: connectingPlug; property: "x"
-                                    to: animationRect.width - OVSpacing.widthConnectingPlug
-                                        - OVSpacing.distanceConnectingAnimation
-                                    duration: OVSpacing.connectingAnimationDuration
-                                }
+                                PauseAnimation { duration: OVSpacing.connectingAnimationDuration }
                                 NumberAnimation {
                                     target: connectingPlug; property: "opacity"
                                     to: 0
@@ -359,11 +347,22 @@ Rectangle {
         id: mainAppContent
         Item {
             objectName: "mainPage"
-            MainScreen {
-                objectName: "mainScreen"
+            // Loaded by its address, not named as a type: the main screen's documents and the
+            // modules they import are read once a pump is found, not before the first frame.
+            // The screen's own margins act only through anchors, which a loaded item does not get.
+            Loader {
+                id: mainScreenLoader
                 anchors.fill: parent
+                anchors.margins: OVSpacing.margin
                 z: 1
-                needNewPumpFirmware: startupRoot.appVersion != startupRoot.pumpProtocolVersion
+                source: "MainScreen.ui.qml"
+                onLoaded: item.objectName = "mainScreen"
+
+                Binding {
+                    target: mainScreenLoader.item
+                    property: "needNewPumpFirmware"
+                    value: startupRoot.appVersion != startupRoot.pumpProtocolVersion
+                }
             }
         }
     }
