@@ -192,6 +192,9 @@ GradientBox {
     }
 
     GridLayout {
+        // The panel's width, not the layout's own: a long "Use actual" wraps instead of
+        // pushing its button out of the panel.
+        width: parent.width
         rows: 5
         columns: 2
         columnSpacing: OVSpacing.getHorizontalProportion(OVSpacing.largeSpacing / 2, Window.width)
@@ -297,6 +300,7 @@ GradientBox {
 
             Loader {
                 id: lowInputEditTextLoader
+                Layout.minimumWidth: item ? item.implicitWidth : 0
                 Layout.preferredWidth: item ? item.implicitWidth : 0
                 Layout.preferredHeight: item ? item.implicitHeight : 0
                 sourceComponent: lowInputEditTextComponent
@@ -313,6 +317,18 @@ GradientBox {
 
                 //: Button that copies the measured input value into the box beside it: a verb with its object.
                 text: qsTr("Use actual")
+                // More lines when the label is longer than the room beside the box; tight
+                // padding keeps three lines inside the panel at 960x540. The pixel on top
+                // covers the rounding between the measured and the drawn text.
+                Layout.fillWidth: true
+                Layout.minimumWidth: leftPadding + rightPadding
+                Layout.maximumWidth: Math.ceil(implicitWidth) + 1
+                leftPadding: OVSpacing.smallPadding
+                rightPadding: OVSpacing.smallPadding
+                topPadding: 0
+                bottomPadding: 0
+                wrapText: true
+                implicitHeight: Math.max(OVSpacing.buttonAndInputPxHeight, contentItem.implicitHeight)
                 outline: true
                 lessRounded: true
                 mainColour: OVColours.black
@@ -346,6 +362,7 @@ GradientBox {
             Loader {
                 id: highInputEditTextLoader
                 Layout.fillWidth: true
+                Layout.minimumWidth: item ? item.implicitWidth : 0
                 Layout.preferredWidth: item ? item.implicitWidth : 0
                 Layout.preferredHeight: item ? item.implicitHeight : 0
                 sourceComponent: highInputEditTextComponent
@@ -362,6 +379,18 @@ GradientBox {
 
                 //: Button that copies the measured input value into the box beside it: a verb with its object.
                 text: qsTr("Use actual")
+                // More lines when the label is longer than the room beside the box; tight
+                // padding keeps three lines inside the panel at 960x540. The pixel on top
+                // covers the rounding between the measured and the drawn text.
+                Layout.fillWidth: true
+                Layout.minimumWidth: leftPadding + rightPadding
+                Layout.maximumWidth: Math.ceil(implicitWidth) + 1
+                leftPadding: OVSpacing.smallPadding
+                rightPadding: OVSpacing.smallPadding
+                topPadding: 0
+                bottomPadding: 0
+                wrapText: true
+                implicitHeight: Math.max(OVSpacing.buttonAndInputPxHeight, contentItem.implicitHeight)
                 outline: true
                 lessRounded: true
                 mainColour: OVColours.black

@@ -201,6 +201,9 @@ void TestE2eAnalogue::useActualInput()
     QVERIFY2(qAbs(value - live) < 0.5, qPrintable(taken));
     QVERIFY(taken != local("4.00"));
     flow.shot(QStringLiteral("use-actual"));
+    // The buttons' whole labels, in the large window too.
+    QVERIFY(flow.resize(QSize(1920, 1080)));
+    flow.shot(QStringLiteral("use-actual"));
     QVERIFY(click(flow, "applyButton"));
 
     QVERIFY(flow.waitForRequest(kSpeedCommander, 1, kCurrentRange, UiFlow::kSet, kWaitMs));

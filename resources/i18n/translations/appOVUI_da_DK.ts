@@ -43,10 +43,6 @@
         <translation>Indstil hastighed</translation>
     </message>
     <message>
-        <source>Min. %1 Max. %2</source>
-        <translation>Min. %1 Maks. %2</translation>
-    </message>
-    <message>
         <source>RPM</source>
         <translation>RPM</translation>
     </message>
@@ -196,10 +192,6 @@
         <translation>Hastighed</translation>
     </message>
     <message>
-        <source>Min. %1 Max. %2</source>
-        <translation>Min. %1 Maks. %2</translation>
-    </message>
-    <message>
         <source>RPM</source>
         <translation>RPM</translation>
     </message>
@@ -227,13 +219,6 @@
     <message>
         <source>Address should be in the form xxx.xxx.xxx.xxx where &apos;xxx&apos; can be a 1-3 digit number</source>
         <translation>Adressen skal have formen xxx.xxx.xxx.xxx, hvor &quot;xxx&quot; er et tal med 1-3 cifre</translation>
-    </message>
-</context>
-<context>
-    <name>LabelAndControl</name>
-    <message>
-        <source>Min. %1 Max. %2</source>
-        <translation>Min. %1 Maks. %2</translation>
     </message>
 </context>
 <context>
@@ -280,6 +265,10 @@
     <message>
         <source>Applied</source>
         <translation>Anvendt</translation>
+    </message>
+    <message>
+        <source>Log incomplete: Refresh log reads it again</source>
+        <translation>Loggen er ufuldstændig: »Opdater log« læser den igen</translation>
     </message>
 </context>
 <context>
@@ -364,6 +353,14 @@
         <source>&lt;b&gt;Speed resolution:&lt;/b&gt; %1 %2</source>
         <translation>&lt;b&gt;Hastighedsopløsning:&lt;/b&gt; %1 %2</translation>
     </message>
+    <message>
+        <source>Check the speed range</source>
+        <translation>Kontroller hastighedsområdet</translation>
+    </message>
+    <message>
+        <source>Check the number of samples</source>
+        <translation>Kontroller antallet af samples</translation>
+    </message>
 </context>
 <context>
     <name>OVChartAnalogueInputs</name>
@@ -384,10 +381,6 @@
         <translation>Hastighed (%1):</translation>
     </message>
     <message>
-        <source>Min. %1 Max. %2</source>
-        <translation>Min. %1 Maks. %2</translation>
-    </message>
-    <message>
         <source>Input (%1):</source>
         <translation>Indgang (%1):</translation>
     </message>
@@ -395,6 +388,14 @@
         <source>Use actual</source>
         <extracomment>Button that copies the measured input value into the box beside it: a verb with its object.</extracomment>
         <translation>Brug aktuel værdi</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Lav</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Høj</translation>
     </message>
 </context>
 <context>
@@ -406,10 +407,6 @@
     <message>
         <source>Number of samples</source>
         <translation>Antal samples</translation>
-    </message>
-    <message>
-        <source>Min. %1 Max. %2</source>
-        <translation>Min. %1 Maks. %2</translation>
     </message>
     <message>
         <source>Pre filtering range:</source>
@@ -626,6 +623,13 @@
         <comment>prime input</comment>
         <extracomment>State of the prime input (off), shown beside &quot;Prime&quot;.</extracomment>
         <translation>Inaktiv</translation>
+    </message>
+</context>
+<context>
+    <name>Quantity</name>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Min. %1 Maks. %2</translation>
     </message>
 </context>
 <context>

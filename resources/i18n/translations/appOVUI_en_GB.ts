@@ -43,10 +43,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Min. %1 Max. %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>RPM</source>
         <translation type="unfinished"></translation>
     </message>
@@ -196,10 +192,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Min. %1 Max. %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>RPM</source>
         <translation type="unfinished"></translation>
     </message>
@@ -226,13 +218,6 @@
     <name>IpTextBox</name>
     <message>
         <source>Address should be in the form xxx.xxx.xxx.xxx where &apos;xxx&apos; can be a 1-3 digit number</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LabelAndControl</name>
-    <message>
-        <source>Min. %1 Max. %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -279,6 +264,10 @@
     </message>
     <message>
         <source>Applied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log incomplete: Refresh log reads it again</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -364,6 +353,14 @@
         <source>&lt;b&gt;Speed resolution:&lt;/b&gt; %1 %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Check the speed range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the number of samples</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OVChartAnalogueInputs</name>
@@ -384,16 +381,20 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Min. %1 Max. %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Input (%1):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Use actual</source>
         <extracomment>Button that copies the measured input value into the box beside it: a verb with its object.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -405,10 +406,6 @@
     </message>
     <message>
         <source>Number of samples</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Min. %1 Max. %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -625,6 +622,13 @@
         <source>Inactive</source>
         <comment>prime input</comment>
         <extracomment>State of the prime input (off), shown beside &quot;Prime&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Quantity</name>
+    <message>
+        <source>Min. %1 Max. %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

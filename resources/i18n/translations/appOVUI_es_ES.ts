@@ -43,10 +43,6 @@
         <translation>Ajustar velocidad</translation>
     </message>
     <message>
-        <source>Min. %1 Max. %2</source>
-        <translation>Mín. %1 Máx. %2</translation>
-    </message>
-    <message>
         <source>RPM</source>
         <translation>RPM</translation>
     </message>
@@ -196,10 +192,6 @@
         <translation>Velocidad</translation>
     </message>
     <message>
-        <source>Min. %1 Max. %2</source>
-        <translation>Mín. %1 Máx. %2</translation>
-    </message>
-    <message>
         <source>RPM</source>
         <translation>RPM</translation>
     </message>
@@ -227,13 +219,6 @@
     <message>
         <source>Address should be in the form xxx.xxx.xxx.xxx where &apos;xxx&apos; can be a 1-3 digit number</source>
         <translation>La dirección debe tener la forma xxx.xxx.xxx.xxx, donde «xxx» es un número de 1 a 3 cifras</translation>
-    </message>
-</context>
-<context>
-    <name>LabelAndControl</name>
-    <message>
-        <source>Min. %1 Max. %2</source>
-        <translation>Mín. %1 Máx. %2</translation>
     </message>
 </context>
 <context>
@@ -280,6 +265,10 @@
     <message>
         <source>Applied</source>
         <translation>Aplicado</translation>
+    </message>
+    <message>
+        <source>Log incomplete: Refresh log reads it again</source>
+        <translation>Registro incompleto: «Actualizar registro» lo vuelve a leer</translation>
     </message>
 </context>
 <context>
@@ -364,6 +353,14 @@
         <source>&lt;b&gt;Speed resolution:&lt;/b&gt; %1 %2</source>
         <translation>&lt;b&gt;Resolución de velocidad:&lt;/b&gt; %1 %2</translation>
     </message>
+    <message>
+        <source>Check the speed range</source>
+        <translation>Compruebe el rango de velocidad</translation>
+    </message>
+    <message>
+        <source>Check the number of samples</source>
+        <translation>Compruebe el número de muestras</translation>
+    </message>
 </context>
 <context>
     <name>OVChartAnalogueInputs</name>
@@ -384,10 +381,6 @@
         <translation>Velocidad (%1):</translation>
     </message>
     <message>
-        <source>Min. %1 Max. %2</source>
-        <translation>Mín. %1 Máx. %2</translation>
-    </message>
-    <message>
         <source>Input (%1):</source>
         <translation>Entrada (%1):</translation>
     </message>
@@ -395,6 +388,14 @@
         <source>Use actual</source>
         <extracomment>Button that copies the measured input value into the box beside it: a verb with its object.</extracomment>
         <translation>Usar valor real</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Inferior</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Superior</translation>
     </message>
 </context>
 <context>
@@ -406,10 +407,6 @@
     <message>
         <source>Number of samples</source>
         <translation>Número de muestras</translation>
-    </message>
-    <message>
-        <source>Min. %1 Max. %2</source>
-        <translation>Mín. %1 Máx. %2</translation>
     </message>
     <message>
         <source>Pre filtering range:</source>
@@ -626,6 +623,13 @@
         <comment>prime input</comment>
         <extracomment>State of the prime input (off), shown beside &quot;Prime&quot;.</extracomment>
         <translation>Inactivo</translation>
+    </message>
+</context>
+<context>
+    <name>Quantity</name>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Mín. %1 Máx. %2</translation>
     </message>
 </context>
 <context>

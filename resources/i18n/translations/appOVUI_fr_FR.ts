@@ -43,10 +43,6 @@
         <translation>Régler la vitesse</translation>
     </message>
     <message>
-        <source>Min. %1 Max. %2</source>
-        <translation>Min. %1 Max. %2</translation>
-    </message>
-    <message>
         <source>RPM</source>
         <translation>RPM</translation>
     </message>
@@ -196,10 +192,6 @@
         <translation>Vitesse</translation>
     </message>
     <message>
-        <source>Min. %1 Max. %2</source>
-        <translation>Min. %1 Max. %2</translation>
-    </message>
-    <message>
         <source>RPM</source>
         <translation>RPM</translation>
     </message>
@@ -227,13 +219,6 @@
     <message>
         <source>Address should be in the form xxx.xxx.xxx.xxx where &apos;xxx&apos; can be a 1-3 digit number</source>
         <translation>L&apos;adresse doit être de la forme xxx.xxx.xxx.xxx, où «&#xa0;xxx&#xa0;» est un nombre de 1 à 3 chiffres</translation>
-    </message>
-</context>
-<context>
-    <name>LabelAndControl</name>
-    <message>
-        <source>Min. %1 Max. %2</source>
-        <translation>Min. %1 Max. %2</translation>
     </message>
 </context>
 <context>
@@ -280,6 +265,10 @@
     <message>
         <source>Applied</source>
         <translation>Appliqué</translation>
+    </message>
+    <message>
+        <source>Log incomplete: Refresh log reads it again</source>
+        <translation>Journal incomplet : « Actualiser le journal » le relit</translation>
     </message>
 </context>
 <context>
@@ -364,6 +353,14 @@
         <source>&lt;b&gt;Speed resolution:&lt;/b&gt; %1 %2</source>
         <translation>&lt;b&gt;Résolution de vitesse&#xa0;:&lt;/b&gt; %1 %2</translation>
     </message>
+    <message>
+        <source>Check the speed range</source>
+        <translation>Vérifiez la plage de vitesse</translation>
+    </message>
+    <message>
+        <source>Check the number of samples</source>
+        <translation>Vérifiez le nombre d&apos;échantillons</translation>
+    </message>
 </context>
 <context>
     <name>OVChartAnalogueInputs</name>
@@ -384,10 +381,6 @@
         <translation>Vitesse (%1)&#xa0;:</translation>
     </message>
     <message>
-        <source>Min. %1 Max. %2</source>
-        <translation>Min. %1 Max. %2</translation>
-    </message>
-    <message>
         <source>Input (%1):</source>
         <translation>Entrée (%1)&#xa0;:</translation>
     </message>
@@ -395,6 +388,14 @@
         <source>Use actual</source>
         <extracomment>Button that copies the measured input value into the box beside it: a verb with its object.</extracomment>
         <translation>Utiliser la valeur réelle</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Haut</translation>
     </message>
 </context>
 <context>
@@ -406,10 +407,6 @@
     <message>
         <source>Number of samples</source>
         <translation>Nombre d&apos;échantillons</translation>
-    </message>
-    <message>
-        <source>Min. %1 Max. %2</source>
-        <translation>Min. %1 Max. %2</translation>
     </message>
     <message>
         <source>Pre filtering range:</source>
@@ -626,6 +623,13 @@
         <comment>prime input</comment>
         <extracomment>State of the prime input (off), shown beside &quot;Prime&quot;.</extracomment>
         <translation>Inactif</translation>
+    </message>
+</context>
+<context>
+    <name>Quantity</name>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Min. %1 Max. %2</translation>
     </message>
 </context>
 <context>

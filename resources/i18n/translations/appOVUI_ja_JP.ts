@@ -43,10 +43,6 @@
         <translation>速度設定</translation>
     </message>
     <message>
-        <source>Min. %1 Max. %2</source>
-        <translation>最小 %1 最大 %2</translation>
-    </message>
-    <message>
         <source>RPM</source>
         <translation>RPM</translation>
     </message>
@@ -196,10 +192,6 @@
         <translation>速度</translation>
     </message>
     <message>
-        <source>Min. %1 Max. %2</source>
-        <translation>最小 %1 最大 %2</translation>
-    </message>
-    <message>
         <source>RPM</source>
         <translation>RPM</translation>
     </message>
@@ -227,13 +219,6 @@
     <message>
         <source>Address should be in the form xxx.xxx.xxx.xxx where &apos;xxx&apos; can be a 1-3 digit number</source>
         <translation>アドレスは xxx.xxx.xxx.xxx の形式で入力してください（「xxx」は 1～3 桁の数値）</translation>
-    </message>
-</context>
-<context>
-    <name>LabelAndControl</name>
-    <message>
-        <source>Min. %1 Max. %2</source>
-        <translation>最小 %1 最大 %2</translation>
     </message>
 </context>
 <context>
@@ -280,6 +265,10 @@
     <message>
         <source>Applied</source>
         <translation>適用しました</translation>
+    </message>
+    <message>
+        <source>Log incomplete: Refresh log reads it again</source>
+        <translation>ログが不完全です: 「ログを更新」で再度読み込みます</translation>
     </message>
 </context>
 <context>
@@ -364,6 +353,14 @@
         <source>&lt;b&gt;Speed resolution:&lt;/b&gt; %1 %2</source>
         <translation>&lt;b&gt;速度分解能:&lt;/b&gt; %1 %2</translation>
     </message>
+    <message>
+        <source>Check the speed range</source>
+        <translation>速度範囲を確認してください</translation>
+    </message>
+    <message>
+        <source>Check the number of samples</source>
+        <translation>サンプル数を確認してください</translation>
+    </message>
 </context>
 <context>
     <name>OVChartAnalogueInputs</name>
@@ -384,10 +381,6 @@
         <translation>速度 (%1):</translation>
     </message>
     <message>
-        <source>Min. %1 Max. %2</source>
-        <translation>最小 %1 最大 %2</translation>
-    </message>
-    <message>
         <source>Input (%1):</source>
         <translation>入力 (%1):</translation>
     </message>
@@ -395,6 +388,14 @@
         <source>Use actual</source>
         <extracomment>Button that copies the measured input value into the box beside it: a verb with its object.</extracomment>
         <translation>現在値を使用</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>下限</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>上限</translation>
     </message>
 </context>
 <context>
@@ -406,10 +407,6 @@
     <message>
         <source>Number of samples</source>
         <translation>サンプル数</translation>
-    </message>
-    <message>
-        <source>Min. %1 Max. %2</source>
-        <translation>最小 %1 最大 %2</translation>
     </message>
     <message>
         <source>Pre filtering range:</source>
@@ -626,6 +623,13 @@
         <comment>prime input</comment>
         <extracomment>State of the prime input (off), shown beside &quot;Prime&quot;.</extracomment>
         <translation>無効</translation>
+    </message>
+</context>
+<context>
+    <name>Quantity</name>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>最小 %1 最大 %2</translation>
     </message>
 </context>
 <context>

@@ -43,10 +43,6 @@
         <translation>속도 설정</translation>
     </message>
     <message>
-        <source>Min. %1 Max. %2</source>
-        <translation>최소 %1 최대 %2</translation>
-    </message>
-    <message>
         <source>RPM</source>
         <translation>RPM</translation>
     </message>
@@ -196,10 +192,6 @@
         <translation>속도</translation>
     </message>
     <message>
-        <source>Min. %1 Max. %2</source>
-        <translation>최소 %1 최대 %2</translation>
-    </message>
-    <message>
         <source>RPM</source>
         <translation>RPM</translation>
     </message>
@@ -227,13 +219,6 @@
     <message>
         <source>Address should be in the form xxx.xxx.xxx.xxx where &apos;xxx&apos; can be a 1-3 digit number</source>
         <translation>주소는 xxx.xxx.xxx.xxx 형식이어야 하며, &apos;xxx&apos;는 1~3자리 숫자입니다</translation>
-    </message>
-</context>
-<context>
-    <name>LabelAndControl</name>
-    <message>
-        <source>Min. %1 Max. %2</source>
-        <translation>최소 %1 최대 %2</translation>
     </message>
 </context>
 <context>
@@ -280,6 +265,10 @@
     <message>
         <source>Applied</source>
         <translation>적용됨</translation>
+    </message>
+    <message>
+        <source>Log incomplete: Refresh log reads it again</source>
+        <translation>로그가 불완전합니다: &apos;로그 새로 고침&apos;으로 다시 읽습니다</translation>
     </message>
 </context>
 <context>
@@ -364,6 +353,14 @@
         <source>&lt;b&gt;Speed resolution:&lt;/b&gt; %1 %2</source>
         <translation>&lt;b&gt;속도 분해능:&lt;/b&gt; %1 %2</translation>
     </message>
+    <message>
+        <source>Check the speed range</source>
+        <translation>속도 범위를 확인하세요</translation>
+    </message>
+    <message>
+        <source>Check the number of samples</source>
+        <translation>샘플 수를 확인하세요</translation>
+    </message>
 </context>
 <context>
     <name>OVChartAnalogueInputs</name>
@@ -384,10 +381,6 @@
         <translation>속도 (%1):</translation>
     </message>
     <message>
-        <source>Min. %1 Max. %2</source>
-        <translation>최소 %1 최대 %2</translation>
-    </message>
-    <message>
         <source>Input (%1):</source>
         <translation>입력 (%1):</translation>
     </message>
@@ -395,6 +388,14 @@
         <source>Use actual</source>
         <extracomment>Button that copies the measured input value into the box beside it: a verb with its object.</extracomment>
         <translation>현재값 사용</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>하한</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>상한</translation>
     </message>
 </context>
 <context>
@@ -406,10 +407,6 @@
     <message>
         <source>Number of samples</source>
         <translation>샘플 수</translation>
-    </message>
-    <message>
-        <source>Min. %1 Max. %2</source>
-        <translation>최소 %1 최대 %2</translation>
     </message>
     <message>
         <source>Pre filtering range:</source>
@@ -626,6 +623,13 @@
         <comment>prime input</comment>
         <extracomment>State of the prime input (off), shown beside &quot;Prime&quot;.</extracomment>
         <translation>비활성</translation>
+    </message>
+</context>
+<context>
+    <name>Quantity</name>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>최소 %1 최대 %2</translation>
     </message>
 </context>
 <context>

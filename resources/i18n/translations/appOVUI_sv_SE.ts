@@ -43,10 +43,6 @@
         <translation>Ställ in varvtal</translation>
     </message>
     <message>
-        <source>Min. %1 Max. %2</source>
-        <translation>Min. %1 Max. %2</translation>
-    </message>
-    <message>
         <source>RPM</source>
         <translation>RPM</translation>
     </message>
@@ -196,10 +192,6 @@
         <translation>Varvtal</translation>
     </message>
     <message>
-        <source>Min. %1 Max. %2</source>
-        <translation>Min. %1 Max. %2</translation>
-    </message>
-    <message>
         <source>RPM</source>
         <translation>RPM</translation>
     </message>
@@ -227,13 +219,6 @@
     <message>
         <source>Address should be in the form xxx.xxx.xxx.xxx where &apos;xxx&apos; can be a 1-3 digit number</source>
         <translation>Adressen ska ha formen xxx.xxx.xxx.xxx, där ”xxx” är ett tal med 1–3 siffror</translation>
-    </message>
-</context>
-<context>
-    <name>LabelAndControl</name>
-    <message>
-        <source>Min. %1 Max. %2</source>
-        <translation>Min. %1 Max. %2</translation>
     </message>
 </context>
 <context>
@@ -280,6 +265,10 @@
     <message>
         <source>Applied</source>
         <translation>Verkställt</translation>
+    </message>
+    <message>
+        <source>Log incomplete: Refresh log reads it again</source>
+        <translation>Loggen är ofullständig: ”Uppdatera logg” läser den igen</translation>
     </message>
 </context>
 <context>
@@ -364,6 +353,14 @@
         <source>&lt;b&gt;Speed resolution:&lt;/b&gt; %1 %2</source>
         <translation>&lt;b&gt;Varvtalsupplösning:&lt;/b&gt; %1 %2</translation>
     </message>
+    <message>
+        <source>Check the speed range</source>
+        <translation>Kontrollera varvtalsområdet</translation>
+    </message>
+    <message>
+        <source>Check the number of samples</source>
+        <translation>Kontrollera antalet sampel</translation>
+    </message>
 </context>
 <context>
     <name>OVChartAnalogueInputs</name>
@@ -384,10 +381,6 @@
         <translation>Varvtal (%1):</translation>
     </message>
     <message>
-        <source>Min. %1 Max. %2</source>
-        <translation>Min. %1 Max. %2</translation>
-    </message>
-    <message>
         <source>Input (%1):</source>
         <translation>Ingång (%1):</translation>
     </message>
@@ -395,6 +388,14 @@
         <source>Use actual</source>
         <extracomment>Button that copies the measured input value into the box beside it: a verb with its object.</extracomment>
         <translation>Använd aktuellt värde</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Låg</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hög</translation>
     </message>
 </context>
 <context>
@@ -406,10 +407,6 @@
     <message>
         <source>Number of samples</source>
         <translation>Antal sampel</translation>
-    </message>
-    <message>
-        <source>Min. %1 Max. %2</source>
-        <translation>Min. %1 Max. %2</translation>
     </message>
     <message>
         <source>Pre filtering range:</source>
@@ -626,6 +623,13 @@
         <comment>prime input</comment>
         <extracomment>State of the prime input (off), shown beside &quot;Prime&quot;.</extracomment>
         <translation>Inaktiv</translation>
+    </message>
+</context>
+<context>
+    <name>Quantity</name>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>Min. %1 Max. %2</translation>
     </message>
 </context>
 <context>

@@ -43,10 +43,6 @@
         <translation>設定速度</translation>
     </message>
     <message>
-        <source>Min. %1 Max. %2</source>
-        <translation>最小 %1 最大 %2</translation>
-    </message>
-    <message>
         <source>RPM</source>
         <translation>RPM</translation>
     </message>
@@ -196,10 +192,6 @@
         <translation>速度</translation>
     </message>
     <message>
-        <source>Min. %1 Max. %2</source>
-        <translation>最小 %1 最大 %2</translation>
-    </message>
-    <message>
         <source>RPM</source>
         <translation>RPM</translation>
     </message>
@@ -227,13 +219,6 @@
     <message>
         <source>Address should be in the form xxx.xxx.xxx.xxx where &apos;xxx&apos; can be a 1-3 digit number</source>
         <translation>位址格式應為 xxx.xxx.xxx.xxx，其中「xxx」為 1 到 3 位數字</translation>
-    </message>
-</context>
-<context>
-    <name>LabelAndControl</name>
-    <message>
-        <source>Min. %1 Max. %2</source>
-        <translation>最小 %1 最大 %2</translation>
     </message>
 </context>
 <context>
@@ -280,6 +265,10 @@
     <message>
         <source>Applied</source>
         <translation>已套用</translation>
+    </message>
+    <message>
+        <source>Log incomplete: Refresh log reads it again</source>
+        <translation>日誌不完整：「重新整理日誌」可重新讀取</translation>
     </message>
 </context>
 <context>
@@ -364,6 +353,14 @@
         <source>&lt;b&gt;Speed resolution:&lt;/b&gt; %1 %2</source>
         <translation>&lt;b&gt;速度解析度：&lt;/b&gt;%1 %2</translation>
     </message>
+    <message>
+        <source>Check the speed range</source>
+        <translation>請檢查速度範圍</translation>
+    </message>
+    <message>
+        <source>Check the number of samples</source>
+        <translation>請檢查取樣數</translation>
+    </message>
 </context>
 <context>
     <name>OVChartAnalogueInputs</name>
@@ -384,10 +381,6 @@
         <translation>速度 (%1)：</translation>
     </message>
     <message>
-        <source>Min. %1 Max. %2</source>
-        <translation>最小 %1 最大 %2</translation>
-    </message>
-    <message>
         <source>Input (%1):</source>
         <translation>輸入 (%1)：</translation>
     </message>
@@ -395,6 +388,14 @@
         <source>Use actual</source>
         <extracomment>Button that copies the measured input value into the box beside it: a verb with its object.</extracomment>
         <translation>使用實際值</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>下限</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>上限</translation>
     </message>
 </context>
 <context>
@@ -406,10 +407,6 @@
     <message>
         <source>Number of samples</source>
         <translation>取樣數</translation>
-    </message>
-    <message>
-        <source>Min. %1 Max. %2</source>
-        <translation>最小 %1 最大 %2</translation>
     </message>
     <message>
         <source>Pre filtering range:</source>
@@ -626,6 +623,13 @@
         <comment>prime input</comment>
         <extracomment>State of the prime input (off), shown beside &quot;Prime&quot;.</extracomment>
         <translation>無效</translation>
+    </message>
+</context>
+<context>
+    <name>Quantity</name>
+    <message>
+        <source>Min. %1 Max. %2</source>
+        <translation>最小 %1 最大 %2</translation>
     </message>
 </context>
 <context>
