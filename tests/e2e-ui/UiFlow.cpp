@@ -251,6 +251,19 @@ bool UiFlow::waitForMainScreen(int timeoutMs)
     return waitForVisible(QStringLiteral("mainScreen"), timeoutMs);
 }
 
+bool UiFlow::openPage(const QString& tabButton, const QString& shownItem)
+{
+    if (!start() || !plugIn() || !waitForMainScreen()) {
+        qWarning("no main screen");
+        return false;
+    }
+    if (!click(tabButton) || !waitForVisible(shownItem)) {
+        qWarning("no %s", qPrintable(shownItem));
+        return false;
+    }
+    return true;
+}
+
 bool UiFlow::waitForConnecting(int timeoutMs)
 {
     return waitForVisible(QStringLiteral("connectingPage"), timeoutMs);

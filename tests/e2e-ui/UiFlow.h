@@ -99,6 +99,9 @@ public:
     bool waitForConnecting(int timeoutMs = kStepMs);
     bool waitForVisible(const QString& objectName, int timeoutMs = kStepMs);
     bool waitForText(const QString& objectName, const QString& text, int timeoutMs = kStepMs);
+    // start(), plugIn() and the main screen, then a click on the tab button and the item it
+    // shows; says on the console which step failed.
+    bool openPage(const QString& tabButton, const QString& shownItem);
 
     // What the pump received, in order.
     const QList<sim::Request>& received() const { return mReceived; }

@@ -70,12 +70,7 @@ bool overrideOn(UiFlow& flow)
 // The override page, the override switched on, the pump at 0 RPM.
 bool openOverride(UiFlow& flow)
 {
-    if (!flow.start() || !flow.plugIn() || !flow.waitForMainScreen()) {
-        qWarning("no main screen");
-        return false;
-    }
-    if (!flow.click(QStringLiteral("appOverrideTabButton")) || !flow.waitForVisible(QStringLiteral("overrideSpeedEdit"))) {
-        qWarning("no override page");
+    if (!flow.openPage(QStringLiteral("appOverrideTabButton"), QStringLiteral("overrideSpeedEdit"))) {
         return false;
     }
     if (!flow.click(QStringLiteral("overrideActiveSlider"))

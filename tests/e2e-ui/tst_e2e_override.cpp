@@ -102,12 +102,7 @@ bool pageEnabled(UiFlow& flow)
 // The main screen with the Control tab on its override page.
 bool openOverridePage(UiFlow& flow)
 {
-    if (!flow.start() || !flow.plugIn() || !flow.waitForMainScreen()) {
-        qWarning("no main screen");
-        return false;
-    }
-    if (!flow.click(QStringLiteral("appOverrideTabButton")) || !flow.waitForVisible(QStringLiteral("overrideSpeedEdit"))) {
-        qWarning("no override page");
+    if (!flow.openPage(QStringLiteral("appOverrideTabButton"), QStringLiteral("overrideSpeedEdit"))) {
         return false;
     }
     if (!QTest::qWaitFor([&] { return faultTiles(flow).size() == 7; }, UiFlow::kStepMs)) {
