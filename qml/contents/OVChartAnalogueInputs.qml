@@ -95,8 +95,11 @@ GradientBox {
 
     readonly property string speedHeading: qsTr("Speed (%1):").arg(speedUnit)
     readonly property string inputHeading: qsTr("Input (%1):").arg(inputUnit)
-    // Which end of the range a box sets, for the accessibility tree.
+    //: Accessible name of the box that sets the lower end of a range, read after its column's heading
+    //: ("Speed (%1):" or "Input (%1):"): it must agree with both headings.
     readonly property string lowLabel: qsTr("Low")
+    //: Accessible name of the box that sets the upper end of a range, read after its column's heading
+    //: ("Speed (%1):" or "Input (%1):"): it must agree with both headings.
     readonly property string highLabel: qsTr("High")
 
     readonly property string speedToolTip: qsTr("Speed can't be negative and must be within min/max")

@@ -7,6 +7,7 @@
 #include <QQuickItem>
 
 #include "Bytes.h"
+#include "Model/PumpSettings/PumpSettingsResult.h"
 #include "SpeedCommanderSim.h"
 #include "UiFlow.h"
 
@@ -48,6 +49,10 @@ void checkTranslated(UiFlow& flow)
         QVERIFY(label != nullptr);
         QTRY_COMPARE(label->property("modelData").toString(), translated);
     }
+    // The settings results are made in the back end, in a context of their own; the same
+    // translator carries them.
+    const QString busy = pumpSettings::PumpSettingsResult::toString(pumpSettings::PumpSettingsResultType::Busy);
+    QVERIFY2(!busy.isEmpty() && busy != QStringLiteral("Busy: another save or load is running"), qPrintable(busy));
 }
 
 constexpr quint8 kSpeedCommanderObject = 5; // instance 1

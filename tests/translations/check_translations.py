@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Checks the translations of the screens against the current QML sources.
+"""Checks the translations of the screens against the current QML sources and the back-end
+sources whose texts the screens show.
 
 Each .ts file is first brought up to date with lupdate in a scratch copy, so a text that a
 document uses and no file translates is found even when nobody ran update_translations.
@@ -53,12 +54,20 @@ def check(ts_path, untranslated_locale):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--lupdate", required=True)
-    parser.add_argument("--sources", required=True, help="folder of the QML documents")
+    parser.add_argument("--sources", required=True, nargs="+",
+                        help="folders of QML documents, and C++ files whose texts the screens show")
     parser.add_argument("--ts-dir", required=True)
     args = parser.parse_args()
 
-    sources = sorted(str(p) for p in pathlib.Path(args.sources).rglob("*")
-                     if p.suffix in (".qml", ".js"))
+    sources = []
+    for given in map(pathlib.Path, args.sources):
+        if given.is_dir():
+            sources += sorted(str(p) for p in given.rglob("*") if p.suffix in (".qml", ".js"))
+        elif given.is_file():
+            sources.append(str(given))
+        else:
+            print(f"no such source: {given}")
+            return 1
     ts_files = sorted(pathlib.Path(args.ts_dir).glob("*.ts"))
     if not ts_files:
         print("no .ts files found")

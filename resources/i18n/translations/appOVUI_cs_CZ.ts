@@ -391,10 +391,12 @@
     </message>
     <message>
         <source>Low</source>
+        <extracomment>Accessible name of the box that sets the lower end of a range, read after its column&apos;s heading (&quot;Speed (%1):&quot; or &quot;Input (%1):&quot;): it must agree with both headings.</extracomment>
         <translation>Dolní</translation>
     </message>
     <message>
         <source>High</source>
+        <extracomment>Accessible name of the box that sets the upper end of a range, read after its column&apos;s heading (&quot;Speed (%1):&quot; or &quot;Input (%1):&quot;): it must agree with both headings.</extracomment>
         <translation>Horní</translation>
     </message>
 </context>
@@ -746,6 +748,41 @@
     <message>
         <source>Active</source>
         <translation>Aktivní</translation>
+    </message>
+</context>
+<context>
+    <name>pumpSettings::PumpSettingsResult</name>
+    <message>
+        <source>Success</source>
+        <translation>Úspěšně dokončeno</translation>
+    </message>
+    <message>
+        <source>Success. Rebooting pump...</source>
+        <translation>Úspěšně dokončeno. Čerpadlo se restartuje...</translation>
+    </message>
+    <message>
+        <source>Could not open file</source>
+        <translation>Soubor nelze otevřít</translation>
+    </message>
+    <message>
+        <source>Pump response timeout</source>
+        <translation>Vypršel časový limit odpovědi čerpadla</translation>
+    </message>
+    <message>
+        <source>Could not apply all settings</source>
+        <translation>Nepodařilo se použít všechna nastavení</translation>
+    </message>
+    <message>
+        <source>Invalid file format</source>
+        <translation>Neplatný formát souboru</translation>
+    </message>
+    <message>
+        <source>Incompatible pump settings</source>
+        <translation>Nekompatibilní nastavení čerpadla</translation>
+    </message>
+    <message>
+        <source>Busy: another save or load is running</source>
+        <translation>Zaneprázdněno: probíhá jiné ukládání nebo načítání</translation>
     </message>
 </context>
 </TS>

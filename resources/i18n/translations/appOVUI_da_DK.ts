@@ -391,10 +391,12 @@
     </message>
     <message>
         <source>Low</source>
+        <extracomment>Accessible name of the box that sets the lower end of a range, read after its column&apos;s heading (&quot;Speed (%1):&quot; or &quot;Input (%1):&quot;): it must agree with both headings.</extracomment>
         <translation>Lav</translation>
     </message>
     <message>
         <source>High</source>
+        <extracomment>Accessible name of the box that sets the upper end of a range, read after its column&apos;s heading (&quot;Speed (%1):&quot; or &quot;Input (%1):&quot;): it must agree with both headings.</extracomment>
         <translation>Høj</translation>
     </message>
 </context>
@@ -746,6 +748,41 @@
     <message>
         <source>Active</source>
         <translation>Aktiv</translation>
+    </message>
+</context>
+<context>
+    <name>pumpSettings::PumpSettingsResult</name>
+    <message>
+        <source>Success</source>
+        <translation>Gennemført</translation>
+    </message>
+    <message>
+        <source>Success. Rebooting pump...</source>
+        <translation>Gennemført. Pumpen genstarter...</translation>
+    </message>
+    <message>
+        <source>Could not open file</source>
+        <translation>Filen kunne ikke åbnes</translation>
+    </message>
+    <message>
+        <source>Pump response timeout</source>
+        <translation>Timeout for svar fra pumpen</translation>
+    </message>
+    <message>
+        <source>Could not apply all settings</source>
+        <translation>Ikke alle indstillinger kunne anvendes</translation>
+    </message>
+    <message>
+        <source>Invalid file format</source>
+        <translation>Ugyldigt filformat</translation>
+    </message>
+    <message>
+        <source>Incompatible pump settings</source>
+        <translation>Inkompatible pumpeindstillinger</translation>
+    </message>
+    <message>
+        <source>Busy: another save or load is running</source>
+        <translation>Optaget: en anden lagring eller indlæsning er i gang</translation>
     </message>
 </context>
 </TS>

@@ -391,10 +391,12 @@
     </message>
     <message>
         <source>Low</source>
+        <extracomment>Accessible name of the box that sets the lower end of a range, read after its column&apos;s heading (&quot;Speed (%1):&quot; or &quot;Input (%1):&quot;): it must agree with both headings.</extracomment>
         <translation>Unterer Wert</translation>
     </message>
     <message>
         <source>High</source>
+        <extracomment>Accessible name of the box that sets the upper end of a range, read after its column&apos;s heading (&quot;Speed (%1):&quot; or &quot;Input (%1):&quot;): it must agree with both headings.</extracomment>
         <translation>Oberer Wert</translation>
     </message>
 </context>
@@ -746,6 +748,41 @@
     <message>
         <source>Active</source>
         <translation>Aktiv</translation>
+    </message>
+</context>
+<context>
+    <name>pumpSettings::PumpSettingsResult</name>
+    <message>
+        <source>Success</source>
+        <translation>Erfolgreich</translation>
+    </message>
+    <message>
+        <source>Success. Rebooting pump...</source>
+        <translation>Erfolgreich. Pumpe wird neu gestartet...</translation>
+    </message>
+    <message>
+        <source>Could not open file</source>
+        <translation>Datei konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Pump response timeout</source>
+        <translation>Zeitüberschreitung bei der Antwort der Pumpe</translation>
+    </message>
+    <message>
+        <source>Could not apply all settings</source>
+        <translation>Nicht alle Einstellungen konnten übernommen werden</translation>
+    </message>
+    <message>
+        <source>Invalid file format</source>
+        <translation>Ungültiges Dateiformat</translation>
+    </message>
+    <message>
+        <source>Incompatible pump settings</source>
+        <translation>Inkompatible Pumpeneinstellungen</translation>
+    </message>
+    <message>
+        <source>Busy: another save or load is running</source>
+        <translation>Beschäftigt: Ein anderer Speicher- oder Ladevorgang läuft</translation>
     </message>
 </context>
 </TS>

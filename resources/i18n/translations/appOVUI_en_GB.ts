@@ -391,10 +391,12 @@
     </message>
     <message>
         <source>Low</source>
+        <extracomment>Accessible name of the box that sets the lower end of a range, read after its column&apos;s heading (&quot;Speed (%1):&quot; or &quot;Input (%1):&quot;): it must agree with both headings.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>High</source>
+        <extracomment>Accessible name of the box that sets the upper end of a range, read after its column&apos;s heading (&quot;Speed (%1):&quot; or &quot;Input (%1):&quot;): it must agree with both headings.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -745,6 +747,41 @@
     </message>
     <message>
         <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pumpSettings::PumpSettingsResult</name>
+    <message>
+        <source>Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success. Rebooting pump...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not open file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pump response timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not apply all settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid file format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incompatible pump settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Busy: another save or load is running</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -391,10 +391,12 @@
     </message>
     <message>
         <source>Low</source>
+        <extracomment>Accessible name of the box that sets the lower end of a range, read after its column&apos;s heading (&quot;Speed (%1):&quot; or &quot;Input (%1):&quot;): it must agree with both headings.</extracomment>
         <translation>Inferior</translation>
     </message>
     <message>
         <source>High</source>
+        <extracomment>Accessible name of the box that sets the upper end of a range, read after its column&apos;s heading (&quot;Speed (%1):&quot; or &quot;Input (%1):&quot;): it must agree with both headings.</extracomment>
         <translation>Superior</translation>
     </message>
 </context>
@@ -746,6 +748,41 @@
     <message>
         <source>Active</source>
         <translation>Activo</translation>
+    </message>
+</context>
+<context>
+    <name>pumpSettings::PumpSettingsResult</name>
+    <message>
+        <source>Success</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>Success. Rebooting pump...</source>
+        <translation>Correcto. Reiniciando la bomba...</translation>
+    </message>
+    <message>
+        <source>Could not open file</source>
+        <translation>No se pudo abrir el archivo</translation>
+    </message>
+    <message>
+        <source>Pump response timeout</source>
+        <translation>Se agotó el tiempo de espera de respuesta de la bomba</translation>
+    </message>
+    <message>
+        <source>Could not apply all settings</source>
+        <translation>No se pudieron aplicar todos los ajustes</translation>
+    </message>
+    <message>
+        <source>Invalid file format</source>
+        <translation>Formato de archivo no válido</translation>
+    </message>
+    <message>
+        <source>Incompatible pump settings</source>
+        <translation>Ajustes de bomba incompatibles</translation>
+    </message>
+    <message>
+        <source>Busy: another save or load is running</source>
+        <translation>Ocupado: hay otro guardado o carga en curso</translation>
     </message>
 </context>
 </TS>

@@ -391,10 +391,12 @@
     </message>
     <message>
         <source>Low</source>
+        <extracomment>Accessible name of the box that sets the lower end of a range, read after its column&apos;s heading (&quot;Speed (%1):&quot; or &quot;Input (%1):&quot;): it must agree with both headings.</extracomment>
         <translation>Alaraja</translation>
     </message>
     <message>
         <source>High</source>
+        <extracomment>Accessible name of the box that sets the upper end of a range, read after its column&apos;s heading (&quot;Speed (%1):&quot; or &quot;Input (%1):&quot;): it must agree with both headings.</extracomment>
         <translation>Yläraja</translation>
     </message>
 </context>
@@ -746,6 +748,41 @@
     <message>
         <source>Active</source>
         <translation>Aktiivinen</translation>
+    </message>
+</context>
+<context>
+    <name>pumpSettings::PumpSettingsResult</name>
+    <message>
+        <source>Success</source>
+        <translation>Onnistui</translation>
+    </message>
+    <message>
+        <source>Success. Rebooting pump...</source>
+        <translation>Onnistui. Pumppu käynnistyy uudelleen...</translation>
+    </message>
+    <message>
+        <source>Could not open file</source>
+        <translation>Tiedostoa ei voitu avata</translation>
+    </message>
+    <message>
+        <source>Pump response timeout</source>
+        <translation>Pumpun vastauksen aikakatkaisu</translation>
+    </message>
+    <message>
+        <source>Could not apply all settings</source>
+        <translation>Kaikkia asetuksia ei voitu ottaa käyttöön</translation>
+    </message>
+    <message>
+        <source>Invalid file format</source>
+        <translation>Virheellinen tiedostomuoto</translation>
+    </message>
+    <message>
+        <source>Incompatible pump settings</source>
+        <translation>Yhteensopimattomat pumpun asetukset</translation>
+    </message>
+    <message>
+        <source>Busy: another save or load is running</source>
+        <translation>Varattu: toinen tallennus tai lataus on käynnissä</translation>
     </message>
 </context>
 </TS>

@@ -268,7 +268,7 @@
     </message>
     <message>
         <source>Log incomplete: Refresh log reads it again</source>
-        <translation>Journal incomplet : « Actualiser le journal » le relit</translation>
+        <translation>Journal incomplet&#xa0;: «&#xa0;Actualiser le journal&#xa0;» le relit</translation>
     </message>
 </context>
 <context>
@@ -391,11 +391,13 @@
     </message>
     <message>
         <source>Low</source>
-        <translation>Bas</translation>
+        <extracomment>Accessible name of the box that sets the lower end of a range, read after its column&apos;s heading (&quot;Speed (%1):&quot; or &quot;Input (%1):&quot;): it must agree with both headings.</extracomment>
+        <translation>Valeur basse</translation>
     </message>
     <message>
         <source>High</source>
-        <translation>Haut</translation>
+        <extracomment>Accessible name of the box that sets the upper end of a range, read after its column&apos;s heading (&quot;Speed (%1):&quot; or &quot;Input (%1):&quot;): it must agree with both headings.</extracomment>
+        <translation>Valeur haute</translation>
     </message>
 </context>
 <context>
@@ -746,6 +748,41 @@
     <message>
         <source>Active</source>
         <translation>Actif</translation>
+    </message>
+</context>
+<context>
+    <name>pumpSettings::PumpSettingsResult</name>
+    <message>
+        <source>Success</source>
+        <translation>Réussi</translation>
+    </message>
+    <message>
+        <source>Success. Rebooting pump...</source>
+        <translation>Réussi. Redémarrage de la pompe...</translation>
+    </message>
+    <message>
+        <source>Could not open file</source>
+        <translation>Impossible d&apos;ouvrir le fichier</translation>
+    </message>
+    <message>
+        <source>Pump response timeout</source>
+        <translation>Délai de réponse de la pompe dépassé</translation>
+    </message>
+    <message>
+        <source>Could not apply all settings</source>
+        <translation>Impossible d&apos;appliquer tous les réglages</translation>
+    </message>
+    <message>
+        <source>Invalid file format</source>
+        <translation>Format de fichier non valide</translation>
+    </message>
+    <message>
+        <source>Incompatible pump settings</source>
+        <translation>Réglages de pompe incompatibles</translation>
+    </message>
+    <message>
+        <source>Busy: another save or load is running</source>
+        <translation>Occupé&#xa0;: un autre enregistrement ou chargement est en cours</translation>
     </message>
 </context>
 </TS>

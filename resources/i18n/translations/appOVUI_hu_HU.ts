@@ -391,10 +391,12 @@
     </message>
     <message>
         <source>Low</source>
+        <extracomment>Accessible name of the box that sets the lower end of a range, read after its column&apos;s heading (&quot;Speed (%1):&quot; or &quot;Input (%1):&quot;): it must agree with both headings.</extracomment>
         <translation>Alsó</translation>
     </message>
     <message>
         <source>High</source>
+        <extracomment>Accessible name of the box that sets the upper end of a range, read after its column&apos;s heading (&quot;Speed (%1):&quot; or &quot;Input (%1):&quot;): it must agree with both headings.</extracomment>
         <translation>Felső</translation>
     </message>
 </context>
@@ -746,6 +748,41 @@
     <message>
         <source>Active</source>
         <translation>Aktív</translation>
+    </message>
+</context>
+<context>
+    <name>pumpSettings::PumpSettingsResult</name>
+    <message>
+        <source>Success</source>
+        <translation>Sikeres</translation>
+    </message>
+    <message>
+        <source>Success. Rebooting pump...</source>
+        <translation>Sikeres. A szivattyú újraindul...</translation>
+    </message>
+    <message>
+        <source>Could not open file</source>
+        <translation>A fájl nem nyitható meg</translation>
+    </message>
+    <message>
+        <source>Pump response timeout</source>
+        <translation>Időtúllépés a szivattyú válaszára várva</translation>
+    </message>
+    <message>
+        <source>Could not apply all settings</source>
+        <translation>Nem sikerült minden beállítást alkalmazni</translation>
+    </message>
+    <message>
+        <source>Invalid file format</source>
+        <translation>Érvénytelen fájlformátum</translation>
+    </message>
+    <message>
+        <source>Incompatible pump settings</source>
+        <translation>Nem kompatibilis szivattyúbeállítások</translation>
+    </message>
+    <message>
+        <source>Busy: another save or load is running</source>
+        <translation>Foglalt: egy másik mentés vagy betöltés van folyamatban</translation>
     </message>
 </context>
 </TS>

@@ -391,10 +391,12 @@
     </message>
     <message>
         <source>Low</source>
+        <extracomment>Accessible name of the box that sets the lower end of a range, read after its column&apos;s heading (&quot;Speed (%1):&quot; or &quot;Input (%1):&quot;): it must agree with both headings.</extracomment>
         <translation>Inferiore</translation>
     </message>
     <message>
         <source>High</source>
+        <extracomment>Accessible name of the box that sets the upper end of a range, read after its column&apos;s heading (&quot;Speed (%1):&quot; or &quot;Input (%1):&quot;): it must agree with both headings.</extracomment>
         <translation>Superiore</translation>
     </message>
 </context>
@@ -746,6 +748,41 @@
     <message>
         <source>Active</source>
         <translation>Attivo</translation>
+    </message>
+</context>
+<context>
+    <name>pumpSettings::PumpSettingsResult</name>
+    <message>
+        <source>Success</source>
+        <translation>Operazione riuscita</translation>
+    </message>
+    <message>
+        <source>Success. Rebooting pump...</source>
+        <translation>Operazione riuscita. Riavvio della pompa in corso...</translation>
+    </message>
+    <message>
+        <source>Could not open file</source>
+        <translation>Impossibile aprire il file</translation>
+    </message>
+    <message>
+        <source>Pump response timeout</source>
+        <translation>Timeout della risposta della pompa</translation>
+    </message>
+    <message>
+        <source>Could not apply all settings</source>
+        <translation>Impossibile applicare tutte le impostazioni</translation>
+    </message>
+    <message>
+        <source>Invalid file format</source>
+        <translation>Formato file non valido</translation>
+    </message>
+    <message>
+        <source>Incompatible pump settings</source>
+        <translation>Impostazioni della pompa incompatibili</translation>
+    </message>
+    <message>
+        <source>Busy: another save or load is running</source>
+        <translation>Occupato: è in corso un altro salvataggio o caricamento</translation>
     </message>
 </context>
 </TS>

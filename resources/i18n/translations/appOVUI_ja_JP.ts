@@ -391,10 +391,12 @@
     </message>
     <message>
         <source>Low</source>
+        <extracomment>Accessible name of the box that sets the lower end of a range, read after its column&apos;s heading (&quot;Speed (%1):&quot; or &quot;Input (%1):&quot;): it must agree with both headings.</extracomment>
         <translation>下限</translation>
     </message>
     <message>
         <source>High</source>
+        <extracomment>Accessible name of the box that sets the upper end of a range, read after its column&apos;s heading (&quot;Speed (%1):&quot; or &quot;Input (%1):&quot;): it must agree with both headings.</extracomment>
         <translation>上限</translation>
     </message>
 </context>
@@ -746,6 +748,41 @@
     <message>
         <source>Active</source>
         <translation>有効</translation>
+    </message>
+</context>
+<context>
+    <name>pumpSettings::PumpSettingsResult</name>
+    <message>
+        <source>Success</source>
+        <translation>成功しました</translation>
+    </message>
+    <message>
+        <source>Success. Rebooting pump...</source>
+        <translation>成功しました。ポンプを再起動しています...</translation>
+    </message>
+    <message>
+        <source>Could not open file</source>
+        <translation>ファイルを開けませんでした</translation>
+    </message>
+    <message>
+        <source>Pump response timeout</source>
+        <translation>ポンプの応答がタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>Could not apply all settings</source>
+        <translation>一部の設定を適用できませんでした</translation>
+    </message>
+    <message>
+        <source>Invalid file format</source>
+        <translation>ファイル形式が無効です</translation>
+    </message>
+    <message>
+        <source>Incompatible pump settings</source>
+        <translation>ポンプの設定に互換性がありません</translation>
+    </message>
+    <message>
+        <source>Busy: another save or load is running</source>
+        <translation>処理中: 別の保存または読み込みを実行しています</translation>
     </message>
 </context>
 </TS>

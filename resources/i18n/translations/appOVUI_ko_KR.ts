@@ -355,11 +355,11 @@
     </message>
     <message>
         <source>Check the speed range</source>
-        <translation>속도 범위를 확인하세요</translation>
+        <translation>속도 범위를 확인하십시오</translation>
     </message>
     <message>
         <source>Check the number of samples</source>
-        <translation>샘플 수를 확인하세요</translation>
+        <translation>샘플 수를 확인하십시오</translation>
     </message>
 </context>
 <context>
@@ -391,10 +391,12 @@
     </message>
     <message>
         <source>Low</source>
+        <extracomment>Accessible name of the box that sets the lower end of a range, read after its column&apos;s heading (&quot;Speed (%1):&quot; or &quot;Input (%1):&quot;): it must agree with both headings.</extracomment>
         <translation>하한</translation>
     </message>
     <message>
         <source>High</source>
+        <extracomment>Accessible name of the box that sets the upper end of a range, read after its column&apos;s heading (&quot;Speed (%1):&quot; or &quot;Input (%1):&quot;): it must agree with both headings.</extracomment>
         <translation>상한</translation>
     </message>
 </context>
@@ -746,6 +748,41 @@
     <message>
         <source>Active</source>
         <translation>활성</translation>
+    </message>
+</context>
+<context>
+    <name>pumpSettings::PumpSettingsResult</name>
+    <message>
+        <source>Success</source>
+        <translation>성공</translation>
+    </message>
+    <message>
+        <source>Success. Rebooting pump...</source>
+        <translation>성공. 펌프를 재시작하는 중...</translation>
+    </message>
+    <message>
+        <source>Could not open file</source>
+        <translation>파일을 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Pump response timeout</source>
+        <translation>펌프 응답 시간 초과</translation>
+    </message>
+    <message>
+        <source>Could not apply all settings</source>
+        <translation>일부 설정을 적용하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Invalid file format</source>
+        <translation>잘못된 파일 형식</translation>
+    </message>
+    <message>
+        <source>Incompatible pump settings</source>
+        <translation>호환되지 않는 펌프 설정</translation>
+    </message>
+    <message>
+        <source>Busy: another save or load is running</source>
+        <translation>사용 중: 다른 저장 또는 불러오기가 진행 중입니다</translation>
     </message>
 </context>
 </TS>

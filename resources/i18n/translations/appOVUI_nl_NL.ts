@@ -391,10 +391,12 @@
     </message>
     <message>
         <source>Low</source>
+        <extracomment>Accessible name of the box that sets the lower end of a range, read after its column&apos;s heading (&quot;Speed (%1):&quot; or &quot;Input (%1):&quot;): it must agree with both headings.</extracomment>
         <translation>Laag</translation>
     </message>
     <message>
         <source>High</source>
+        <extracomment>Accessible name of the box that sets the upper end of a range, read after its column&apos;s heading (&quot;Speed (%1):&quot; or &quot;Input (%1):&quot;): it must agree with both headings.</extracomment>
         <translation>Hoog</translation>
     </message>
 </context>
@@ -746,6 +748,41 @@
     <message>
         <source>Active</source>
         <translation>Actief</translation>
+    </message>
+</context>
+<context>
+    <name>pumpSettings::PumpSettingsResult</name>
+    <message>
+        <source>Success</source>
+        <translation>Geslaagd</translation>
+    </message>
+    <message>
+        <source>Success. Rebooting pump...</source>
+        <translation>Geslaagd. Pomp wordt herstart...</translation>
+    </message>
+    <message>
+        <source>Could not open file</source>
+        <translation>Kan bestand niet openen</translation>
+    </message>
+    <message>
+        <source>Pump response timeout</source>
+        <translation>Time-out bij antwoord van de pomp</translation>
+    </message>
+    <message>
+        <source>Could not apply all settings</source>
+        <translation>Niet alle instellingen konden worden toegepast</translation>
+    </message>
+    <message>
+        <source>Invalid file format</source>
+        <translation>Ongeldige bestandsindeling</translation>
+    </message>
+    <message>
+        <source>Incompatible pump settings</source>
+        <translation>Incompatibele pompinstellingen</translation>
+    </message>
+    <message>
+        <source>Busy: another save or load is running</source>
+        <translation>Bezet: er loopt al een andere opslag- of laadbewerking</translation>
     </message>
 </context>
 </TS>

@@ -391,11 +391,13 @@
     </message>
     <message>
         <source>Low</source>
-        <translation>Dolny</translation>
+        <extracomment>Accessible name of the box that sets the lower end of a range, read after its column&apos;s heading (&quot;Speed (%1):&quot; or &quot;Input (%1):&quot;): it must agree with both headings.</extracomment>
+        <translation>Dolna wartość</translation>
     </message>
     <message>
         <source>High</source>
-        <translation>Górny</translation>
+        <extracomment>Accessible name of the box that sets the upper end of a range, read after its column&apos;s heading (&quot;Speed (%1):&quot; or &quot;Input (%1):&quot;): it must agree with both headings.</extracomment>
+        <translation>Górna wartość</translation>
     </message>
 </context>
 <context>
@@ -746,6 +748,41 @@
     <message>
         <source>Active</source>
         <translation>Wł.</translation>
+    </message>
+</context>
+<context>
+    <name>pumpSettings::PumpSettingsResult</name>
+    <message>
+        <source>Success</source>
+        <translation>Zakończono pomyślnie</translation>
+    </message>
+    <message>
+        <source>Success. Rebooting pump...</source>
+        <translation>Zakończono pomyślnie. Trwa ponowne uruchamianie pompy...</translation>
+    </message>
+    <message>
+        <source>Could not open file</source>
+        <translation>Nie można otworzyć pliku</translation>
+    </message>
+    <message>
+        <source>Pump response timeout</source>
+        <translation>Przekroczono czas oczekiwania na odpowiedź pompy</translation>
+    </message>
+    <message>
+        <source>Could not apply all settings</source>
+        <translation>Nie udało się zastosować wszystkich ustawień</translation>
+    </message>
+    <message>
+        <source>Invalid file format</source>
+        <translation>Nieprawidłowy format pliku</translation>
+    </message>
+    <message>
+        <source>Incompatible pump settings</source>
+        <translation>Niezgodne ustawienia pompy</translation>
+    </message>
+    <message>
+        <source>Busy: another save or load is running</source>
+        <translation>Zajęte: trwa już inny zapis lub wczytywanie</translation>
     </message>
 </context>
 </TS>

@@ -391,10 +391,12 @@
     </message>
     <message>
         <source>Low</source>
+        <extracomment>Accessible name of the box that sets the lower end of a range, read after its column&apos;s heading (&quot;Speed (%1):&quot; or &quot;Input (%1):&quot;): it must agree with both headings.</extracomment>
         <translation>Inferior</translation>
     </message>
     <message>
         <source>High</source>
+        <extracomment>Accessible name of the box that sets the upper end of a range, read after its column&apos;s heading (&quot;Speed (%1):&quot; or &quot;Input (%1):&quot;): it must agree with both headings.</extracomment>
         <translation>Superior</translation>
     </message>
 </context>
@@ -746,6 +748,41 @@
     <message>
         <source>Active</source>
         <translation>Ativo</translation>
+    </message>
+</context>
+<context>
+    <name>pumpSettings::PumpSettingsResult</name>
+    <message>
+        <source>Success</source>
+        <translation>Sucesso</translation>
+    </message>
+    <message>
+        <source>Success. Rebooting pump...</source>
+        <translation>Sucesso. Reiniciando a bomba...</translation>
+    </message>
+    <message>
+        <source>Could not open file</source>
+        <translation>Não foi possível abrir o arquivo</translation>
+    </message>
+    <message>
+        <source>Pump response timeout</source>
+        <translation>Tempo limite de resposta da bomba esgotado</translation>
+    </message>
+    <message>
+        <source>Could not apply all settings</source>
+        <translation>Não foi possível aplicar todas as configurações</translation>
+    </message>
+    <message>
+        <source>Invalid file format</source>
+        <translation>Formato de arquivo inválido</translation>
+    </message>
+    <message>
+        <source>Incompatible pump settings</source>
+        <translation>Configurações da bomba incompatíveis</translation>
+    </message>
+    <message>
+        <source>Busy: another save or load is running</source>
+        <translation>Ocupado: outro salvamento ou carregamento está em andamento</translation>
     </message>
 </context>
 </TS>

@@ -391,11 +391,13 @@
     </message>
     <message>
         <source>Low</source>
-        <translation>Inferior</translation>
+        <extracomment>Accessible name of the box that sets the lower end of a range, read after its column&apos;s heading (&quot;Speed (%1):&quot; or &quot;Input (%1):&quot;): it must agree with both headings.</extracomment>
+        <translation>Valoare inferioară</translation>
     </message>
     <message>
         <source>High</source>
-        <translation>Superior</translation>
+        <extracomment>Accessible name of the box that sets the upper end of a range, read after its column&apos;s heading (&quot;Speed (%1):&quot; or &quot;Input (%1):&quot;): it must agree with both headings.</extracomment>
+        <translation>Valoare superioară</translation>
     </message>
 </context>
 <context>
@@ -746,6 +748,41 @@
     <message>
         <source>Active</source>
         <translation>Activ</translation>
+    </message>
+</context>
+<context>
+    <name>pumpSettings::PumpSettingsResult</name>
+    <message>
+        <source>Success</source>
+        <translation>Reușit</translation>
+    </message>
+    <message>
+        <source>Success. Rebooting pump...</source>
+        <translation>Reușit. Se repornește pompa...</translation>
+    </message>
+    <message>
+        <source>Could not open file</source>
+        <translation>Fișierul nu a putut fi deschis</translation>
+    </message>
+    <message>
+        <source>Pump response timeout</source>
+        <translation>Timpul de răspuns al pompei a expirat</translation>
+    </message>
+    <message>
+        <source>Could not apply all settings</source>
+        <translation>Nu s-au putut aplica toate setările</translation>
+    </message>
+    <message>
+        <source>Invalid file format</source>
+        <translation>Format de fișier nevalid</translation>
+    </message>
+    <message>
+        <source>Incompatible pump settings</source>
+        <translation>Setări incompatibile ale pompei</translation>
+    </message>
+    <message>
+        <source>Busy: another save or load is running</source>
+        <translation>Ocupat: o altă salvare sau încărcare este în curs</translation>
     </message>
 </context>
 </TS>

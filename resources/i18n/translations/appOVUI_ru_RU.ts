@@ -391,11 +391,13 @@
     </message>
     <message>
         <source>Low</source>
-        <translation>Нижнее</translation>
+        <extracomment>Accessible name of the box that sets the lower end of a range, read after its column&apos;s heading (&quot;Speed (%1):&quot; or &quot;Input (%1):&quot;): it must agree with both headings.</extracomment>
+        <translation>Нижнее значение</translation>
     </message>
     <message>
         <source>High</source>
-        <translation>Верхнее</translation>
+        <extracomment>Accessible name of the box that sets the upper end of a range, read after its column&apos;s heading (&quot;Speed (%1):&quot; or &quot;Input (%1):&quot;): it must agree with both headings.</extracomment>
+        <translation>Верхнее значение</translation>
     </message>
 </context>
 <context>
@@ -746,6 +748,41 @@
     <message>
         <source>Active</source>
         <translation>Вкл.</translation>
+    </message>
+</context>
+<context>
+    <name>pumpSettings::PumpSettingsResult</name>
+    <message>
+        <source>Success</source>
+        <translation>Успешно</translation>
+    </message>
+    <message>
+        <source>Success. Rebooting pump...</source>
+        <translation>Успешно. Перезапуск насоса...</translation>
+    </message>
+    <message>
+        <source>Could not open file</source>
+        <translation>Не удалось открыть файл</translation>
+    </message>
+    <message>
+        <source>Pump response timeout</source>
+        <translation>Истекло время ожидания ответа насоса</translation>
+    </message>
+    <message>
+        <source>Could not apply all settings</source>
+        <translation>Не удалось применить все настройки</translation>
+    </message>
+    <message>
+        <source>Invalid file format</source>
+        <translation>Неверный формат файла</translation>
+    </message>
+    <message>
+        <source>Incompatible pump settings</source>
+        <translation>Несовместимые настройки насоса</translation>
+    </message>
+    <message>
+        <source>Busy: another save or load is running</source>
+        <translation>Занято: уже выполняется другое сохранение или загрузка</translation>
     </message>
 </context>
 </TS>

@@ -391,11 +391,13 @@
     </message>
     <message>
         <source>Low</source>
-        <translation>Låg</translation>
+        <extracomment>Accessible name of the box that sets the lower end of a range, read after its column&apos;s heading (&quot;Speed (%1):&quot; or &quot;Input (%1):&quot;): it must agree with both headings.</extracomment>
+        <translation>Lågt värde</translation>
     </message>
     <message>
         <source>High</source>
-        <translation>Hög</translation>
+        <extracomment>Accessible name of the box that sets the upper end of a range, read after its column&apos;s heading (&quot;Speed (%1):&quot; or &quot;Input (%1):&quot;): it must agree with both headings.</extracomment>
+        <translation>Högt värde</translation>
     </message>
 </context>
 <context>
@@ -746,6 +748,41 @@
     <message>
         <source>Active</source>
         <translation>Aktiv</translation>
+    </message>
+</context>
+<context>
+    <name>pumpSettings::PumpSettingsResult</name>
+    <message>
+        <source>Success</source>
+        <translation>Klart</translation>
+    </message>
+    <message>
+        <source>Success. Rebooting pump...</source>
+        <translation>Klart. Pumpen startas om...</translation>
+    </message>
+    <message>
+        <source>Could not open file</source>
+        <translation>Det gick inte att öppna filen</translation>
+    </message>
+    <message>
+        <source>Pump response timeout</source>
+        <translation>Tidsgränsen för pumpens svar överskreds</translation>
+    </message>
+    <message>
+        <source>Could not apply all settings</source>
+        <translation>Det gick inte att verkställa alla inställningar</translation>
+    </message>
+    <message>
+        <source>Invalid file format</source>
+        <translation>Ogiltigt filformat</translation>
+    </message>
+    <message>
+        <source>Incompatible pump settings</source>
+        <translation>Inkompatibla pumpinställningar</translation>
+    </message>
+    <message>
+        <source>Busy: another save or load is running</source>
+        <translation>Upptagen: en annan sparning eller inläsning pågår</translation>
     </message>
 </context>
 </TS>

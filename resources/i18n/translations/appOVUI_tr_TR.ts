@@ -391,10 +391,12 @@
     </message>
     <message>
         <source>Low</source>
+        <extracomment>Accessible name of the box that sets the lower end of a range, read after its column&apos;s heading (&quot;Speed (%1):&quot; or &quot;Input (%1):&quot;): it must agree with both headings.</extracomment>
         <translation>Alt</translation>
     </message>
     <message>
         <source>High</source>
+        <extracomment>Accessible name of the box that sets the upper end of a range, read after its column&apos;s heading (&quot;Speed (%1):&quot; or &quot;Input (%1):&quot;): it must agree with both headings.</extracomment>
         <translation>Üst</translation>
     </message>
 </context>
@@ -746,6 +748,41 @@
     <message>
         <source>Active</source>
         <translation>Aktif</translation>
+    </message>
+</context>
+<context>
+    <name>pumpSettings::PumpSettingsResult</name>
+    <message>
+        <source>Success</source>
+        <translation>Başarılı</translation>
+    </message>
+    <message>
+        <source>Success. Rebooting pump...</source>
+        <translation>Başarılı. Pompa yeniden başlatılıyor...</translation>
+    </message>
+    <message>
+        <source>Could not open file</source>
+        <translation>Dosya açılamadı</translation>
+    </message>
+    <message>
+        <source>Pump response timeout</source>
+        <translation>Pompa yanıt zaman aşımı</translation>
+    </message>
+    <message>
+        <source>Could not apply all settings</source>
+        <translation>Tüm ayarlar uygulanamadı</translation>
+    </message>
+    <message>
+        <source>Invalid file format</source>
+        <translation>Geçersiz dosya biçimi</translation>
+    </message>
+    <message>
+        <source>Incompatible pump settings</source>
+        <translation>Uyumsuz pompa ayarları</translation>
+    </message>
+    <message>
+        <source>Busy: another save or load is running</source>
+        <translation>Meşgul: başka bir kaydetme veya yükleme işlemi sürüyor</translation>
     </message>
 </context>
 </TS>

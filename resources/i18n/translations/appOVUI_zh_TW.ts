@@ -391,10 +391,12 @@
     </message>
     <message>
         <source>Low</source>
+        <extracomment>Accessible name of the box that sets the lower end of a range, read after its column&apos;s heading (&quot;Speed (%1):&quot; or &quot;Input (%1):&quot;): it must agree with both headings.</extracomment>
         <translation>下限</translation>
     </message>
     <message>
         <source>High</source>
+        <extracomment>Accessible name of the box that sets the upper end of a range, read after its column&apos;s heading (&quot;Speed (%1):&quot; or &quot;Input (%1):&quot;): it must agree with both headings.</extracomment>
         <translation>上限</translation>
     </message>
 </context>
@@ -746,6 +748,41 @@
     <message>
         <source>Active</source>
         <translation>有效</translation>
+    </message>
+</context>
+<context>
+    <name>pumpSettings::PumpSettingsResult</name>
+    <message>
+        <source>Success</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Success. Rebooting pump...</source>
+        <translation>成功。正在重新啟動泵浦...</translation>
+    </message>
+    <message>
+        <source>Could not open file</source>
+        <translation>無法開啟檔案</translation>
+    </message>
+    <message>
+        <source>Pump response timeout</source>
+        <translation>泵浦回應逾時</translation>
+    </message>
+    <message>
+        <source>Could not apply all settings</source>
+        <translation>無法套用所有設定</translation>
+    </message>
+    <message>
+        <source>Invalid file format</source>
+        <translation>檔案格式無效</translation>
+    </message>
+    <message>
+        <source>Incompatible pump settings</source>
+        <translation>泵浦設定不相容</translation>
+    </message>
+    <message>
+        <source>Busy: another save or load is running</source>
+        <translation>忙碌中：另一個儲存或載入作業正在進行</translation>
     </message>
 </context>
 </TS>
