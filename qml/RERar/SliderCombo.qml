@@ -345,8 +345,10 @@ Item {
         repeat: false
         onTriggered: {
             sliderComboRoot.holdingSent = false
-            if (!sliderComboRoot.sameValue(sliderComboRoot.valueFromModel, sliderComboRoot.sentValue))
+            if (!sliderComboRoot.sameValue(sliderComboRoot.valueFromModel, sliderComboRoot.sentValue)) {
+                //: Beside a value box: the pump did not take the value sent and kept the one shown.
                 sliderComboUI.notice = qsTr("Not applied")
+            }
             sliderComboRoot.showModelValue()
         }
     }

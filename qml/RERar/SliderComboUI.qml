@@ -37,6 +37,7 @@ FocusScope {
     // The typed text was not sent (no number, or more decimals than the box takes): it stays
     // in the box, marked, until it is edited, escaped or a new value comes.
     property bool refused: false
+    //: Beside a value box whose typed text is no value it can send (the pump keeps its value).
     readonly property string hint: refused ? qsTr("Not sent") : notice
 
     implicitWidth: enabled ? incrementer.width : disabledControl.implicitWidth
