@@ -79,8 +79,9 @@ Item {
             return
         var label = tabButtonRepeater.itemAt(index)
         if (label) {
-            _focusByMouse = byMouse
+            // After the move: the label leaving the focus clears the flag.
             label.forceActiveFocus(byMouse ? Qt.MouseFocusReason : Qt.TabFocusReason)
+            _focusByMouse = byMouse
         }
         activeIndex = index
     }
