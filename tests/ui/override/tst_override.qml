@@ -373,6 +373,24 @@ Item {
             compare(speeds(), [1002])
         }
 
+        // Only a press ends the edit: the pointer passing over the window does not.
+        function test_pointer_moves_keep_the_edit() {
+            var page = makePage(3600, 1000)
+            var f = face(page)
+            mouseClick(f.textInput)
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            typeText("30")
+            mouseMove(root, 930, 5)
+            mouseMove(page, page.width / 2, page.height / 2)
+            mouseMove(runButton)
+            wait(50)
+            verify(f.textInput.activeFocus)
+            compare(f.textInput.text, "30")
+            compare(speeds(), [])
+            keyClick(Qt.Key_Return)
+            compare(speeds(), [300])
+        }
+
         // Run takes the focus on its press: the typed speed goes to the pump before the Run.
         function test_typed_speed_goes_before_run() {
             var page = makePage(3600, 300)
