@@ -4,8 +4,8 @@ import "NumberText.js" as NumberText
 
 // What a box that puts a number into the pump knows of its quantity: the limits and the
 // decimals it is shown and typed with, its unit, and how many pump units one shown unit is
-// (drpm per RPM, µA per mA, mV per V). Its validator, reader, formatter, rounding, box length
-// and limits hint all come from here, so a separator, sign or limit behaves alike in every box.
+// (drpm per RPM, µA per mA, mV per V). Its validator, reader, formatter, rounding and limits
+// hint all come from here, so a separator, sign or limit behaves alike in every box.
 QtObject {
     id: quantity
 
@@ -18,9 +18,6 @@ QtObject {
     property real scale: 1
     // The pump's value in pump units; NaN while it is not known.
     property real pumpValue: NaN
-    // The largest value the box may be given, for its length: the top, unless the top moves
-    // with another box.
-    property real widest: top
 
     readonly property NumberValidator validator: NumberValidator {
         bottom: quantity.bottom
@@ -31,9 +28,6 @@ QtObject {
     // The pump's value as the box shows it.
     readonly property string valueText: pumpText(pumpValue)
     readonly property string limitsText: qsTranslate("Quantity", "Min. %1 Max. %2").arg(text(bottom)).arg(text(top))
-    // Room for the longest text the box is given, and one character more: a number typed one
-    // digit too long stays whole and out of range instead of being cut into range.
-    readonly property int boxLength: Math.max(text(bottom).length, text(widest).length, valueText.length, 1) + 1
 
     // A number in shown units, written as the boxes write it.
     function text(value) {

@@ -7,10 +7,10 @@ import RERar
 import "NumberText.js" as NumberText
 
 // A value box with a unit box at its right. The box follows the model text
-// until the user edits it; leaving the box pulls a number outside the limits to
-// the nearer limit; save() hands a changed text to the screen's saveFunction.
-// A box that puts a number into the pump takes its validator, length, number
-// format and model text from its quantity.
+// until the user edits it; Escape gives it back to the model; leaving the box
+// pulls a number outside the limits to the nearer limit; save() hands a changed
+// text to the screen's saveFunction. A box that puts a number into the pump
+// takes its validator, number format and model text from its quantity.
 FocusScope {
     id: inputScope
 
@@ -34,7 +34,6 @@ FocusScope {
     property real radius: OVSpacing.tinyRadius
     property alias validator: inputText.validator
     property alias inputMask: inputText.inputMask
-    property alias maximumLength: inputText.maximumLength
     property alias inputTextBox: inputText
     property string textValueFromModel: quantity ? quantity.valueText : ""
     readonly property string modelValue: textValueFromModel
@@ -72,6 +71,14 @@ FocusScope {
 
     function cancel() {
         bindDisplayToModel()
+    }
+
+    // Escape: the model's text again, selected for a new entry; false when there was no edit.
+    function discardEdit() {
+        var edited = userHasMadeChanges()
+        bindDisplayToModel()
+        inputText.selectAll()
+        return edited
     }
 
     function setValue(value) {
@@ -285,8 +292,9 @@ FocusScope {
                     verticalAlignment: TextInput.AlignVCenter
                     enabled: inputScope.enabled
                     focus: true
+                    // No maximumLength: a cut keystroke would turn "0000050" into "00000". The
+                    // box keeps what is typed and the validator judges it.
                     validator: inputScope.quantity ? inputScope.quantity.validator : null
-                    maximumLength: inputScope.quantity ? inputScope.quantity.boxLength : 32767
 
                     Accessible.role: Accessible.EditableText
                     Accessible.name: (inputScope.label.length > 0 ? inputScope.label + ": " : "")
@@ -313,12 +321,13 @@ FocusScope {
                         inputScope.enforceLimits()
                     }
 
-                    // A model text that came while the box was shorter was cut: a longer box
-                    // shows it whole again.
-                    onMaximumLengthChanged: {
-                        var model = inputScope.modelValue
-                        if (!activeFocus && text !== model && model.indexOf(text) === 0)
-                            inputScope.bindDisplayToModel()
+                    // A keystroke makes the text the user's; Escape gave it back to the model.
+                    onTextEdited: inputScope.bindDisplayToUserValue()
+
+                    // Escape drops the edit: the pump's value again, nothing saved. With
+                    // nothing typed it is left to the page (a dialog closes).
+                    Keys.onEscapePressed: function (event) {
+                        event.accepted = inputScope.discardEdit()
                     }
                 }
             }

@@ -4,8 +4,10 @@ import "NumberText.js" as NumberText
 
 // Sets a value in steps of 0.1 with the buttons and the arrow keys (held: an
 // accelerating repeat), the value box or the slider, and reports each new value
-// through changed(). The display returns to the model value 200 ms after the
-// last save or model change.
+// through changed(). A value reported is shown until the model reports it back,
+// so the next step starts from it; a model that does not follow within
+// sentHoldMs is shown again with a notice. Otherwise the display returns to the
+// model value 200 ms after the last save or model change.
 Item {
     id: sliderComboRoot
 
@@ -15,15 +17,20 @@ Item {
     property bool enabled: true
     property real maxValue: 0
     property real minValue: 0
-    property alias maximumLength: sliderComboUI.maximumLength
     property real valueFromModel: 0
     property int pressAndHeldDelayMs: 500
     property int startingRateOfChange: 500
     property int rateOfChange: 100
     property int speedValueUpdateRate: 100
     property int pumpSpeedUpdateDelayTime: 200
-    // See SliderComboUI: where the focus may move for a typed value to be committed.
-    property Item commitScope: null
+    // How long a value sent waits for the model to report it (the pump's answer, or its
+    // retries running out).
+    property int sentHoldMs: 3000
+    // See SliderComboUI: the item whose focus drops a typed value.
+    property Item discardingItem: null
+    // The last value sent, shown until the model reports it.
+    property bool holdingSent: false
+    property real sentValue: NaN
 
     signal changed(real newVal)
 
@@ -61,9 +68,34 @@ Item {
         var value = sliderComboUI.displayVal
         // Only a finite value inside the limits goes to the pump: with limits not
         // yet known or a model value outside them there is nothing to send.
-        if (isFinite(value) && value >= sliderComboUI.minValue && value <= sliderComboUI.maxValue)
+        if (isFinite(value) && value >= sliderComboUI.minValue && value <= sliderComboUI.maxValue) {
+            holdSent(value)
             changed(value)
+        }
         speedDisplayUpdateDelay.restart()
+    }
+
+    function sameValue(a, b) {
+        return NumberText.format(a, decimalPlaces) === NumberText.format(b, decimalPlaces)
+    }
+
+    function holdSent(value) {
+        sliderComboUI.notice = ""
+        sentValue = value
+        holdingSent = !sameValue(value, valueFromModel)
+        if (holdingSent)
+            sentHold.restart()
+        else
+            sentHold.stop()
+    }
+
+    function releaseSent() {
+        holdingSent = false
+        sentHold.stop()
+    }
+
+    function showModelValue() {
+        sliderComboUI.displayVal = Qt.binding(function () { return sliderComboRoot.valueFromModel })
     }
 
     function startSendingPumpUpdates() {
@@ -124,8 +156,12 @@ Item {
     }
 
     onEnabledChanged: {
-        if (!enabled)
+        if (!enabled) {
             stopAllRepeats()
+            releaseSent()
+            sliderComboUI.notice = ""
+            showModelValue()
+        }
     }
 
     readonly property bool windowActive: Window.active
@@ -142,7 +178,11 @@ Item {
             stopAllRepeats()
     }
 
-    onValueFromModelChanged: speedDisplayUpdateDelay.restart()
+    onValueFromModelChanged: {
+        if (holdingSent && sameValue(valueFromModel, sentValue))
+            releaseSent()
+        speedDisplayUpdateDelay.restart()
+    }
 
     Component.onDestruction: stopAllRepeats()
 
@@ -194,8 +234,6 @@ Item {
         id: sliderComboUI
         objectName: "sliderComboUI"
         sliderSpeedUpdateRate: sliderComboRoot.speedValueUpdateRate
-        maximumLength: isFinite(sliderComboRoot.maxValue)
-                       ? sliderComboRoot.maxValue.toFixed(Math.max(0, sliderComboRoot.decimalPlaces)).length : 32767
         decimalPlaces: sliderComboRoot.decimalPlaces
         decimals: sliderComboRoot.decimalPlaces
         unit: sliderComboRoot.unit
@@ -207,7 +245,7 @@ Item {
         focus: true
         displayVal: sliderComboRoot.valueFromModel
         saveValue: sliderComboRoot.saveValue
-        commitScope: sliderComboRoot.commitScope
+        discardingItem: sliderComboRoot.discardingItem
 
         minusBtnHover.onClicked: {
             sliderComboRoot.valueDecrement()
@@ -293,6 +331,25 @@ Item {
         id: speedDisplayUpdateDelay
         interval: sliderComboRoot.pumpSpeedUpdateDelayTime
         repeat: false
-        onTriggered: sliderComboUI.displayVal = Qt.binding(function () { return sliderComboRoot.valueFromModel })
+        onTriggered: {
+            if (!sliderComboRoot.holdingSent)
+                sliderComboRoot.showModelValue()
+        }
+    }
+
+    // The model never reported the value sent: the pump's own value again, and a word that
+    // the one sent was not taken.
+    Timer {
+        id: sentHold
+        interval: sliderComboRoot.sentHoldMs
+        repeat: false
+        onTriggered: {
+            sliderComboRoot.holdingSent = false
+            if (!sliderComboRoot.sameValue(sliderComboRoot.valueFromModel, sliderComboRoot.sentValue)) {
+                //: Beside a value box: the pump did not take the value sent and kept the one shown.
+                sliderComboUI.notice = qsTr("Not applied")
+            }
+            sliderComboRoot.showModelValue()
+        }
     }
 }

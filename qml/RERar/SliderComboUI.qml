@@ -25,13 +25,20 @@ FocusScope {
     property alias minusBtnHover: minusBtnHover
     property alias plusBtnHover: plusBtnHover
     property alias textInput: textInput
-    property alias maximumLength: textInput.maximumLength
     property var saveValue
     property int decimals: 0
     required property int sliderSpeedUpdateRate
-    // A typed value is committed when the focus moves to an item inside this one (the page
-    // the combo sits on), by the user's key or click; null: anywhere in the window.
-    property Item commitScope: null
+    // A typed value is sent when the edit ends by Return or by the focus moving anywhere in
+    // the window, except into this item (the switch that turns the combo's control off).
+    property Item discardingItem: null
+    // Said beside the box while it is not empty (the combo's owner tells of a value the pump
+    // did not take).
+    property string notice: ""
+    // The typed text was not sent (no number, or more decimals than the box takes): it stays
+    // in the box, marked, until it is edited, escaped or a new value comes.
+    property bool refused: false
+    //: Beside a value box whose typed text is no value it can send (the pump keeps its value).
+    readonly property string hint: refused ? qsTr("Not sent") : notice
 
     implicitWidth: enabled ? incrementer.width : disabledControl.implicitWidth
     implicitHeight: enabled ? enabledControlColumn.implicitHeight : disabledControl.implicitHeight
@@ -59,6 +66,38 @@ FocusScope {
 
     Component.onDestruction: stopDragSaves()
 
+    // While a value is typed, a press anywhere in the window ends the edit as Return does, also
+    // where nothing takes the focus, and before the pressed control acts (Run gets the typed
+    // speed first). The handler only looks: the press goes on to whatever is under it.
+    Item {
+        parent: sliderComboUIRoot.Window.contentItem
+        anchors.fill: parent
+        z: 1000000
+        enabled: textInput.activeFocus
+
+        PointHandler {
+            onActiveChanged: {
+                if (active)
+                    sliderComboUIRoot.pressedDuringEdit(point.scenePosition)
+            }
+        }
+    }
+
+    function under(item, scenePosition) {
+        if (!item)
+            return false
+        var local = item.mapFromItem(null, scenePosition.x, scenePosition.y)
+        return item.contains(local)
+    }
+
+    // A press in the box goes on with the edit; on the discarding item it is that item's focus
+    // that drops the edit.
+    function pressedDuringEdit(scenePosition) {
+        if (!textInput.activeFocus || under(valueBox, scenePosition) || under(discardingItem, scenePosition))
+            return
+        textInput.focus = false
+    }
+
     AdobeTextMetrics {
         id: textMeasure
         font.family: OVFonts.notoSansRegular.family
@@ -75,6 +114,8 @@ FocusScope {
         unit: sliderComboUIRoot.unit
         textValueFromModel: NumberText.format(sliderComboUIRoot.displayVal, sliderComboUIRoot.decimals)
         opacity: sliderComboUIRoot.enabled ? 0 : 1
+        // Faded out it is gone: no Tab stop, no keys.
+        visible: opacity > 0
         Behavior on opacity {
             PropertyAnimation { duration: 300; easing.type: Easing.InOutQuad }
         }
@@ -111,6 +152,20 @@ FocusScope {
                 width: implicitWidth
                 height: implicitHeight
 
+                Text {
+                    objectName: "hintText"
+                    x: parent.width + OVSpacing.margin
+                    anchors.verticalCenter: parent.verticalCenter
+                    font.family: OVFonts.notoSansSemiBold.family
+                    font.weight: OVFonts.notoSansSemiBold.weight
+                    font.styleName: OVFonts.notoSansSemiBold.styleName
+                    font.pixelSize: OVFonts.fontPointSize
+                    color: OVColours.red
+                    textFormat: Text.PlainText
+                    text: sliderComboUIRoot.hint
+                    visible: text !== ""
+                }
+
                 RowLayout {
                     id: incrementerRow
                     spacing: 0
@@ -145,7 +200,7 @@ FocusScope {
                         id: valueBox
                         color: OVColours.white
                         border.width: 4
-                        border.color: sliderComboUIRoot.mainColor
+                        border.color: sliderComboUIRoot.refused ? OVColours.red : sliderComboUIRoot.mainColor
                         radius: OVSpacing.tinyRadius
                         Layout.preferredHeight: sliderComboUIRoot.incrementBtnSize + 2 * sliderComboUIRoot.incrementBtnMargins
                         Layout.preferredWidth: textMeasure.width + 4 * sliderComboUIRoot.textBoxSideMargin
@@ -158,6 +213,8 @@ FocusScope {
                                 id: textInput
                                 font: textMeasure.font
                                 enabled: sliderComboUIRoot.enabled
+                                // The shown box is the combo's Tab stop (disabled, the read-only box is).
+                                activeFocusOnTab: true
                                 validator: NumberValidator {
                                     bottom: sliderComboUIRoot.minValue
                                     top: sliderComboUIRoot.maxValue
@@ -167,28 +224,36 @@ FocusScope {
 
                                 Accessible.role: Accessible.EditableText
                                 Accessible.name: text + " " + sliderComboUIRoot.unit
+                                Accessible.description: sliderComboUIRoot.hint
+
+                                // Set by Escape: the edit ends without sending.
+                                property bool discarding: false
 
                                 onActiveFocusChanged: {
                                     if (activeFocus) {
                                         if (sliderComboUIRoot.enabled)
                                             sliderComboUIRoot.focusComponentAndDisplayDigitsNoUnitsAndSelectText()
-                                    } else if (sliderComboUIRoot.enabled && sliderComboUIRoot.focusMovedByUser()) {
+                                    } else if (sliderComboUIRoot.enabled && !discarding
+                                               && text !== sliderComboUIRoot.writtenDisplayVal
+                                               && sliderComboUIRoot.focusMovedByUser()) {
                                         sliderComboUIRoot.enforceLimits()
                                         sliderComboUIRoot.displayDigitsWithUnitsAndSaveUserValue()
                                     } else {
-                                        // An edit ended by disabling, by the window losing activation
-                                        // or by the focus leaving the page is dropped, not committed.
+                                        // Nothing typed sends nothing; an edit ended by Escape, by
+                                        // disabling, by the window losing activation or by the
+                                        // control's off switch is dropped.
+                                        discarding = false
+                                        sliderComboUIRoot.refused = false
                                         sliderComboUIRoot.bindTextToValue()
                                     }
                                 }
-                                // A value that arrived while the box was shorter (the maximum not
-                                // yet known) was cut: written again whole once it fits.
-                                onMaximumLengthChanged: {
-                                    if (!activeFocus)
-                                        sliderComboUIRoot.bindTextToValue()
-                                }
+                                onTextEdited: sliderComboUIRoot.refused = false
                                 Keys.onReturnPressed: focus = false
                                 Keys.onEnterPressed: focus = false
+                                Keys.onEscapePressed: {
+                                    discarding = true
+                                    focus = false
+                                }
                             }
 
                             Text {
@@ -385,6 +450,14 @@ FocusScope {
 
     readonly property string writtenDisplayVal: NumberText.format(displayVal, decimals)
 
+    // A new value (a step, a drag, the pump's report) replaces a refused text.
+    onDisplayValChanged: {
+        if (refused && !textInput.activeFocus) {
+            refused = false
+            bindTextToValue()
+        }
+    }
+
     // Read while the box loses the focus, when the window already names the new focus item. A
     // window losing activation takes the focus from every item and leaves it with none (or its
     // content item): that commits nothing.
@@ -395,13 +468,11 @@ FocusScope {
         var target = window.activeFocusItem
         if (!target || target === window.contentItem)
             return false
-        if (!commitScope)
-            return true
         for (var item = target; item; item = item.parent) {
-            if (item === commitScope)
-                return true
+            if (item === discardingItem)
+                return false
         }
-        return false
+        return true
     }
 
     function bindTextToValue() {
@@ -413,14 +484,16 @@ FocusScope {
         button.forceActiveFocus()
     }
 
+    // A refused text stays for correcting.
     function focusComponentAndDisplayDigitsNoUnitsAndSelectText() {
         sliderComboUIRoot.focus = true
-        textInput.text = writtenDisplayVal
+        if (!refused)
+            textInput.text = writtenDisplayVal
         textInput.selectAll()
     }
 
-    // Commit of a typed value: an empty or unreadable text keeps the value the
-    // box had; a number is pulled inside the limits.
+    // Commit of a typed value: a number is pulled inside the limits; an empty text keeps
+    // the value the box had; any other text is refused and stays, marked.
     property bool _commitReadable: false
 
     function enforceLimits() {
@@ -436,6 +509,10 @@ FocusScope {
     }
 
     function displayDigitsWithUnitsAndSaveUserValue() {
+        var typed = textInput.text
+        refused = !_commitReadable && typed.trim() !== "" && typed !== writtenDisplayVal
+        if (refused)
+            return
         bindTextToValue()
         if (_commitReadable)
             callSave()

@@ -8,7 +8,8 @@ import OVConstants
 import RERar
 
 // The main tab frame: a row of labels over a body that shows one page, drawn as one outline in
-// which the active label opens into the body.
+// which the active label opens into the body. As a tab bar: Tab reaches the active label, the
+// arrow keys choose another.
 Item {
     id: root
 
@@ -68,6 +69,22 @@ Item {
         + "\n    " + topLeftCorner
 
     readonly property real _rowHeight: tabRow.height
+    // The label has the focus from a click: no focus ring.
+    property bool _focusByMouse: false
+
+    // The label takes the focus before its page is shown, so an entry open on the page it
+    // leaves ends as any click elsewhere ends it.
+    function chooseTab(index, byMouse) {
+        if (index < 0 || index >= tabTitles.length)
+            return
+        var label = tabButtonRepeater.itemAt(index)
+        if (label) {
+            // After the move: the label leaving the focus clears the flag.
+            label.forceActiveFocus(byMouse ? Qt.MouseFocusReason : Qt.TabFocusReason)
+            _focusByMouse = byMouse
+        }
+        activeIndex = index
+    }
 
     // Only the outlines are multisampled, in layers of their own: the pages and the label texts
     // are drawn above them, so a live value on a page never redraws a multisampled texture.
@@ -175,6 +192,13 @@ Item {
                     + "\n    h" + (_w - 1.5 * _b - _r)
 
                 color: "transparent"
+                activeFocusOnTab: buttonRect._active
+                Keys.onLeftPressed: root.chooseTab(buttonRect.index - 1, false)
+                Keys.onRightPressed: root.chooseTab(buttonRect.index + 1, false)
+                onActiveFocusChanged: {
+                    if (!activeFocus)
+                        root._focusByMouse = false
+                }
                 Layout.fillWidth: true
                 // Equal preferred widths give equal labels; a wide title keeps its minimum.
                 Layout.preferredWidth: tabRow.width / root.tabTitles.length
@@ -275,9 +299,20 @@ Item {
                     Accessible.name: buttonRect.modelData
                 }
 
+                Rectangle {
+                    objectName: "focusRing"
+                    anchors.fill: buttonText
+                    anchors.margins: -OVSpacing.verySmallMargin
+                    color: "transparent"
+                    radius: OVSpacing.tinyRadius
+                    border.width: OVSpacing.borderWidth
+                    border.color: OVColours.primary
+                    visible: buttonRect.activeFocus && !root._focusByMouse
+                }
+
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: root.activeIndex = buttonRect.index
+                    onClicked: root.chooseTab(buttonRect.index, true)
                 }
             }
         }

@@ -19,6 +19,9 @@ Rectangle {
     property alias speedQuantity: speedQuantity
     // Our own flag: only the three controls follow it, the page itself stays enabled.
     property bool enabled: true
+    // The switch that turns the override on and off: a typed speed is sent when the edit ends
+    // anywhere else, and dropped when this switch takes the focus.
+    property Item overrideSwitch: null
 
     radius: OVSpacing.smallRadius
     color: "transparent"
@@ -34,10 +37,11 @@ Rectangle {
         pumpValue: PumpApplicationSpeedController.pumpApplicationSpeedDrpm
     }
 
-    // A click beside the controls takes the focus, so the speed box ends its entry.
+    // A click beside the controls takes the focus, so the speed box ends its entry; it is no
+    // Tab stop, having nothing to show.
     Pane {
         anchors.fill: parent
-        focusPolicy: Qt.StrongFocus
+        focusPolicy: Qt.ClickFocus
         background: Rectangle {
             color: "transparent"
         }
@@ -89,7 +93,7 @@ Rectangle {
                     objectName: "overrideSpeedEdit"
                     decimalPlaces: speedQuantity.decimals
                     enabled: appOverrideRoot.enabled
-                    commitScope: appOverrideRoot
+                    discardingItem: appOverrideRoot.overrideSwitch
                     Layout.alignment: Qt.AlignTop
                     Layout.fillWidth: true
                     unit: speedQuantity.unit

@@ -383,6 +383,7 @@ Item {
                     objectName: "appOverrideBody"
                     anchors.fill: parent
                     enabled: overrideActiveSlider.checked
+                    overrideSwitch: overrideActiveSlider
                 }
             }
         }

@@ -8,9 +8,12 @@ TextField {
     id: ipTextBoxRoot
 
     // Octets of 0 to 255 without leading zeros: the network settings refuse "010", so the
-    // field must not look valid with it.
+    // field must not look valid with it. No keystroke is refused: a dropped one would join
+    // what is around it into another address ("010.1.1.1" into "0.1.1.1"). The second branch
+    // never completes (nobody types a NUL) and partly matches every text, so any text stays as
+    // typed and only an address is acceptable.
     property var ipValidator: RegularExpressionValidator {
-        regularExpression: /^(25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])\.(25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])\.(25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])\.(25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])$/
+        regularExpression: /^(?:(25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])\.(25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])\.(25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])\.(25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])|[^\x00]*\x00)$/
     }
 
     validator: ipValidator

@@ -63,7 +63,6 @@ GradientBox {
     readonly property Quantity lowInputQuantity: Quantity {
         bottom: speedBoxRoot.minInput
         top: speedBoxRoot.upperInterlockLimit
-        widest: speedBoxRoot.maxInput
         decimals: speedBoxRoot.inputMaxDecimalPlaces
         scale: speedBoxRoot.inputDivisor
         unit: speedBoxRoot.inputUnit

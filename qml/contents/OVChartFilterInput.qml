@@ -133,7 +133,6 @@ FocusScope {
                 font: filterSamplesTextMeasure.font
                 enabled: filterInputRoot.editMode
                 validator: filterInputRoot.samplesQuantity.validator
-                maximumLength: filterInputRoot.samplesQuantity.boxLength
                 text: filterInputRoot.samplesQuantity.valueText
                 Accessible.role: Accessible.EditableText
                 Accessible.name: samplesTitle.text + ": " + text

@@ -1,7 +1,7 @@
-// Typed numbers end to end: a foreign decimal separator, a sign or an exponent never turns
-// into another number on the wire, and a typed override speed goes out only when the user
-// ends the edit on the page (never because the window lost activation or the override was
-// switched off). What the pump received is checked on the wire.
+// Typed numbers end to end: a foreign decimal separator, a sign, an exponent, leading zeros
+// or a decimal too many never turn into another number on the wire, and a typed override
+// speed goes out only when the user ends the edit (never by Escape, because the window lost
+// activation or the override was switched off). What the pump received is checked on the wire.
 
 #include <QtTest>
 
@@ -21,6 +21,8 @@ private slots:
     void exponentInTheSpeedRange();
     void deactivationCommitsNothing();
     void overrideOffDiscardsTheTypedSpeed();
+    void noKeystrokeIsCut();
+    void escapeThenAClickSendsNothing();
 };
 
 namespace {
@@ -110,6 +112,12 @@ QList<QList<quint32>> rangesSent(const UiFlow& flow, quint8 attribute)
     return ranges;
 }
 
+QQuickItem* speedFace(UiFlow& flow)
+{
+    QQuickItem* edit = flow.visibleItem(QStringLiteral("overrideSpeedEdit"));
+    return edit != nullptr ? edit->findChild<QQuickItem*>(QStringLiteral("sliderComboUI")) : nullptr;
+}
+
 QString boxText(UiFlow& flow, const char* name)
 {
     QQuickItem* box = flow.visibleItem(QString::fromLatin1(name));
@@ -137,7 +145,8 @@ void TestE2eNumbers::foreignSeparatorOnTheOverride()
     QCOMPARE(sentSpeeds(flow), QList<qint32>({125}));
     QTRY_COMPARE(pumpSpeed(flow), 125);
 
-    // A sign where no speed is negative: the text stays as typed and nothing goes out.
+    // A sign where no speed is negative: the text stays as typed, marked as not sent, and
+    // nothing goes out.
     flow.clearReceived();
     QVERIFY(typeSpeed(flow, QStringLiteral("-5")));
     QCOMPARE(speedBox(flow)->property("text").toString(), QStringLiteral("-5"));
@@ -146,7 +155,59 @@ void TestE2eNumbers::foreignSeparatorOnTheOverride()
     QTest::qWait(600);
     QCOMPARE(sentSpeeds(flow), QList<qint32>());
     QCOMPARE(pumpSpeed(flow), 125);
-    QTRY_COMPARE(speedBox(flow)->property("text").toString(), QLocale().toString(12.5, 'f', 1));
+    QCOMPARE(speedBox(flow)->property("text").toString(), QStringLiteral("-5"));
+    QVERIFY(speedFace(flow)->property("refused").toBool());
+    flow.shot(QStringLiteral("sign-not-sent"));
+}
+
+// Every keystroke stays: "0000050" is 50.0 RPM (never "00000", 0 RPM), "0050.5" is 50.5 RPM,
+// and "100.25" has a decimal too many: it stays in the box, marked, and nothing goes out.
+void TestE2eNumbers::noKeystrokeIsCut()
+{
+    UiFlow flow;
+    QVERIFY(openOverride(flow));
+    const QString decimal = QLocale().decimalPoint();
+    struct Row {
+        QString typed;
+        QList<qint32> sent;
+        qint32 pumpAfter;
+    };
+    const QList<Row> rows{{QStringLiteral("0000050"), {500}, 500},
+                          {QStringLiteral("0050") + decimal + QStringLiteral("5"), {505}, 505},
+                          {QStringLiteral("100") + decimal + QStringLiteral("25"), {}, 505}};
+    for (const Row& row : rows) {
+        flow.clearReceived();
+        QVERIFY(typeSpeed(flow, row.typed));
+        QCOMPARE(speedBox(flow)->property("text").toString(), row.typed);
+        flow.key(Qt::Key_Return);
+        QTest::qWait(600);
+        QCOMPARE(sentSpeeds(flow), row.sent);
+        QTRY_COMPARE(pumpSpeed(flow), row.pumpAfter);
+    }
+    QCOMPARE(speedBox(flow)->property("text").toString(), rows.last().typed);
+    QVERIFY(speedFace(flow)->property("refused").toBool());
+    flow.shot(QStringLiteral("decimal-too-many"));
+}
+
+// Escape after "300" gives the box back the pump's speed; the click on the page that follows
+// sends nothing.
+void TestE2eNumbers::escapeThenAClickSendsNothing()
+{
+    UiFlow flow;
+    QVERIFY(openOverride(flow));
+    flow.clearReceived();
+    QVERIFY(typeSpeed(flow, QStringLiteral("300")));
+    flow.key(Qt::Key_Escape);
+    QCOMPARE(speedBox(flow)->property("text").toString(), QLocale().toString(0.0, 'f', 1));
+    QVERIFY(!speedBox(flow)->hasActiveFocus());
+    flow.shot(QStringLiteral("escaped"));
+    QQuickItem* page = flow.visibleItem(QStringLiteral("appOverrideBody"));
+    QVERIFY(page != nullptr);
+    QVERIFY(flow.clickAt(page, QPointF(page->width() - 8, page->height() - 8)));
+    QTest::qWait(600);
+    QCOMPARE(sentSpeeds(flow), QList<qint32>());
+    QCOMPARE(pumpSpeed(flow), 0);
+    QCOMPARE(speedBox(flow)->property("text").toString(), QLocale().toString(0.0, 'f', 1));
 }
 
 // The speed-range editor takes standard notation only: "15e-2" and "5e-2" offer no Apply and

@@ -1,6 +1,7 @@
 // The application override page end to end: the override switched on from the Control tab,
 // the speed set by button, key, slider and text, the direction, and the test faults, each
-// checked on the wire; nothing goes out while the override is off.
+// checked on the wire; nothing goes out while the override is off. The keyboard reaches only
+// what is shown, and the main tabs as a tab bar.
 
 #include <QtTest>
 
@@ -20,6 +21,10 @@ private slots:
     void speedAndDirection();
     void testFaults();
     void directionAfterATypedSpeed();
+    void typedSpeedGoesBeforeRun();
+    void keyboardReachesNoHiddenBox();
+    void mainTabsByKeyboard();
+    void plusStepsFromTheSentSpeed();
 };
 
 namespace {
@@ -91,6 +96,63 @@ QList<QQuickItem*> faultTiles(UiFlow& flow)
         return a->parent()->property("index").toInt() < b->parent()->property("index").toInt();
     });
     return tiles;
+}
+
+// Where the Sets of one attribute sit among everything the pump received.
+QList<int> setPositions(const UiFlow& flow, quint8 attribute)
+{
+    QList<int> positions;
+    const QList<sim::Request>& received = flow.received();
+    for (int i = 0; i < received.size(); ++i) {
+        const sim::Request& request = received.at(i);
+        if (request.object == kPump && request.instance == 1 && request.attribute == attribute
+            && request.operation == UiFlow::kSet) {
+            positions.append(i);
+        }
+    }
+    return positions;
+}
+
+// Shown: visible, not faded out, and so is everything it sits in.
+bool shown(const QQuickItem* item)
+{
+    for (const QQuickItem* p = item; p != nullptr; p = p->parentItem()) {
+        if (!p->isVisible() || p->opacity() <= 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QString describe(const QQuickItem* item)
+{
+    if (item == nullptr) {
+        return QStringLiteral("nothing");
+    }
+    QString text = QString::fromLatin1(item->metaObject()->className());
+    for (const QQuickItem* p = item; p != nullptr; p = p->parentItem()) {
+        if (!p->objectName().isEmpty()) {
+            return text + QStringLiteral(" in ") + p->objectName();
+        }
+    }
+    return text;
+}
+
+QString speedText(UiFlow& flow)
+{
+    QQuickItem* box = facePart(flow, "textInput");
+    return box != nullptr ? box->property("text").toString() : QStringLiteral("(no speed box shown)");
+}
+
+bool typeIntoSpeedBox(UiFlow& flow, const QString& text)
+{
+    QQuickItem* box = facePart(flow, "textInput");
+    if (box == nullptr || !flow.clickAt(box) || !QTest::qWaitFor([&] { return box->hasActiveFocus(); }, UiFlow::kStepMs)) {
+        return false;
+    }
+    QTest::keyClick(flow.window(), Qt::Key_A, Qt::ControlModifier);
+    flow.typeText(text);
+    return true;
 }
 
 bool pageEnabled(UiFlow& flow)
@@ -333,6 +395,136 @@ void TestE2eOverride::directionAfterATypedSpeed()
     QTRY_VERIFY(flow.object(QStringLiteral("overrideDirectionSwitch"))->property("checked").toBool());
     QTest::qWait(400); // the switch's slide
     flow.shot(QStringLiteral("counter-clockwise"));
+}
+
+// Typed 5 and Run clicked while the pump runs at 30.0 RPM: 50 drpm reaches the pump before the
+// Run, and the pump runs at 5.0 RPM.
+void TestE2eOverride::typedSpeedGoesBeforeRun()
+{
+    UiFlow flow;
+    QVERIFY(openOverridePage(flow));
+    QVERIFY(switchOverride(flow, true));
+    QVERIFY(typeIntoSpeedBox(flow, QStringLiteral("30")));
+    flow.key(Qt::Key_Return);
+    QTRY_COMPARE(pumpSpeed(flow), 300);
+
+    flow.clearReceived();
+    QVERIFY(typeIntoSpeedBox(flow, QStringLiteral("5")));
+    flow.shot(QStringLiteral("typed"));
+    QVERIFY(flow.click(QStringLiteral("runNowSwitch")));
+    QVERIFY(flow.waitForRequest(kPump, 1, sim::PumpSim::kApplicationSpeedEnable, UiFlow::kSet));
+    QTest::qWait(300);
+    QCOMPARE(sentSpeeds(flow), QList<qint32>({50}));
+    const QList<int> speedAt = setPositions(flow, sim::PumpSim::kApplicationSpeed);
+    const QList<int> runAt = setPositions(flow, sim::PumpSim::kApplicationSpeedEnable);
+    QCOMPARE(runAt.size(), 1);
+    QVERIFY2(speedAt.first() < runAt.first(), "the speed goes before the Run");
+    QTRY_COMPARE(pumpSpeed(flow), 50);
+    QTRY_COMPARE(speedText(flow), QLocale().toString(5.0, 'f', 1));
+    QTRY_VERIFY(flow.object(QStringLiteral("runNowSwitch"))->property("checked").toBool());
+    QTest::qWait(400); // the switch's slide
+    flow.shot(QStringLiteral("running"));
+}
+
+// Tab walks the window with the override on: every stop is shown (the read-only copy of the
+// speed box is faded out and never one), the shown speed box and the main tabs are stops, and
+// the walk sends nothing.
+void TestE2eOverride::keyboardReachesNoHiddenBox()
+{
+    UiFlow flow;
+    QVERIFY(openOverridePage(flow));
+    QVERIFY(switchOverride(flow, true));
+    QTest::qWait(400); // the read-only box fades out
+    flow.window()->requestActivate();
+    QTRY_VERIFY(flow.window()->isActive());
+    flow.clearReceived();
+    QQuickItem* box = facePart(flow, "textInput");
+    QVERIFY(box != nullptr);
+    bool boxReached = false;
+    bool tabsReached = false;
+    for (int i = 0; i < 40; ++i) {
+        flow.key(Qt::Key_Tab);
+        QQuickItem* stop = flow.window()->activeFocusItem();
+        QVERIFY2(stop != nullptr && shown(stop), qPrintable(QStringLiteral("stop %1: %2").arg(i).arg(describe(stop))));
+        boxReached = boxReached || stop == box;
+        tabsReached = tabsReached || stop->objectName() == QLatin1String("tabLabel0");
+    }
+    QVERIFY(boxReached);
+    QVERIFY(tabsReached);
+    QTest::qWait(300);
+    QCOMPARE(sentSpeeds(flow), QList<qint32>());
+}
+
+// Tab reaches the active main tab; the arrow keys switch Control, Setup and Maintenance.
+void TestE2eOverride::mainTabsByKeyboard()
+{
+    UiFlow flow;
+    QVERIFY(flow.start() && flow.plugIn() && flow.waitForMainScreen());
+    QObject* tabs = flow.object(QStringLiteral("mainTabs"));
+    QVERIFY(tabs != nullptr);
+    QCOMPARE(tabs->property("activeIndex").toInt(), 0);
+    QQuickItem* control = flow.item(QStringLiteral("tabLabel0"));
+    QVERIFY(control != nullptr);
+    flow.window()->requestActivate();
+    QTRY_VERIFY(flow.window()->isActive());
+    for (int i = 0; i < 40 && !control->hasActiveFocus(); ++i) {
+        flow.key(Qt::Key_Tab);
+    }
+    QVERIFY(control->hasActiveFocus());
+    flow.shot(QStringLiteral("control-tab-focused"));
+
+    flow.key(Qt::Key_Right);
+    QCOMPARE(tabs->property("activeIndex").toInt(), 1);
+    QVERIFY(flow.item(QStringLiteral("tabLabel1"))->hasActiveFocus());
+    QTRY_VERIFY(shown(flow.item(QStringLiteral("setupTab"))));
+    flow.shot(QStringLiteral("setup"));
+    flow.key(Qt::Key_Right);
+    QCOMPARE(tabs->property("activeIndex").toInt(), 2);
+    QTRY_VERIFY(shown(flow.item(QStringLiteral("maintenanceTab"))));
+    // The last tab is the end of the row.
+    flow.key(Qt::Key_Right);
+    QCOMPARE(tabs->property("activeIndex").toInt(), 2);
+    flow.shot(QStringLiteral("maintenance"));
+    flow.key(Qt::Key_Left);
+    flow.key(Qt::Key_Left);
+    QCOMPARE(tabs->property("activeIndex").toInt(), 0);
+    QVERIFY(control->hasActiveFocus());
+    QTRY_VERIFY(shown(flow.item(QStringLiteral("controlTab"))));
+}
+
+// A pump answering 250 ms late: after 200 typed and Return, the box keeps 200.0 until the pump
+// reports it, and "+" steps from it (2001), never from the old 50.0 (501).
+void TestE2eOverride::plusStepsFromTheSentSpeed()
+{
+    UiFlow flow;
+    QVERIFY(openOverridePage(flow));
+    QVERIFY(switchOverride(flow, true));
+    QVERIFY(typeIntoSpeedBox(flow, QStringLiteral("50")));
+    flow.key(Qt::Key_Return);
+    QTRY_COMPARE(pumpSpeed(flow), 500);
+    QObject* edit = flow.object(QStringLiteral("overrideSpeedEdit"));
+    QTRY_COMPARE(edit->property("valueFromModel").toDouble(), 50.0);
+
+    sim::Misbehaviour late;
+    late.replyDelayMs = 250;
+    flow.pump().device().setMisbehaviour(late);
+    flow.clearReceived();
+    QVERIFY(typeIntoSpeedBox(flow, QStringLiteral("200")));
+    flow.key(Qt::Key_Return);
+    QVERIFY(flow.waitForRequest(kPump, 1, sim::PumpSim::kApplicationSpeed, UiFlow::kSet));
+    QTest::qWait(220);
+    QCOMPARE(speedText(flow), QLocale().toString(200.0, 'f', 1));
+    QVERIFY(flow.clickAt(facePart(flow, "plusBtnHover")));
+    QTRY_COMPARE(pumpSpeed(flow), 2001);
+    QTest::qWait(600);
+    // So late a pump loses its session before long.
+    flow.pump().device().setMisbehaviour(sim::Misbehaviour{});
+    const QList<qint32> sent = sentSpeeds(flow);
+    QVERIFY2(!sent.isEmpty() && sent.last() == 2001, qPrintable(QString::number(sent.value(sent.size() - 1))));
+    QVERIFY2(!sent.contains(501), "stepped from the old speed");
+    QCOMPARE(pumpSpeed(flow), 2001);
+    QTRY_COMPARE(speedText(flow), QLocale().toString(200.1, 'f', 1));
+    flow.shot(QStringLiteral("stepped"));
 }
 
 QTEST_MAIN(TestE2eOverride)

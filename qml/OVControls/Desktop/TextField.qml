@@ -50,6 +50,16 @@ T.TextField {
     onEnabledChanged: fadeTextColour()
     Component.onCompleted: fadeTextColour()
 
+    // Escape takes back every keystroke since the text was last given to the field, so a
+    // bound field shows its source again and keeps its binding (undo writes no property).
+    // With nothing typed the key is left to the page (a dialog closes).
+    Keys.onEscapePressed: function (event) {
+        event.accepted = canUndo
+        while (canUndo)
+            undo()
+        selectAll()
+    }
+
     // The carriers show their tip while the input is not acceptable. A tip asked for before
     // the field was in a window was refused and the binding will not ask again, so ask once
     // the field is shown (later, once the tip has heard of the window too).

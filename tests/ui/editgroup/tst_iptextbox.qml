@@ -8,6 +8,8 @@ Item {
     width: 960
     height: 540
 
+    property string shownAddress: "10.0.0.1"
+
     Component {
         id: fieldComponent
         IpTextBox {
@@ -43,33 +45,33 @@ Item {
                 keyClick(keys[i])
         }
 
-        // Keys typed into an empty field, the text that stays, and whether it is an address.
+        // Keys typed into an empty field: every one stays, and the text is judged as an address.
         function test_typedKeys_data() {
             return [
-                { tag: "address", keys: "192.168.0.10", text: "192.168.0.10", acceptable: true },
-                { tag: "zeros", keys: "0.0.0.0", text: "0.0.0.0", acceptable: true },
-                { tag: "top", keys: "255.255.255.255", text: "255.255.255.255", acceptable: true },
-                { tag: "two hundreds", keys: "249.200.199.100", text: "249.200.199.100", acceptable: true },
-                { tag: "256 refused", keys: "256", text: "25", acceptable: false },
-                { tag: "300 refused", keys: "1.300", text: "1.30", acceptable: false },
-                { tag: "leading zero refused", keys: "010.1.1.1", text: "0.1.1.1", acceptable: true },
-                { tag: "zero octet then digit", keys: "1.0", text: "1.0", acceptable: false },
-                { tag: "double zero refused", keys: "10.00", text: "10.0", acceptable: false },
-                { tag: "unfinished", keys: "1.2.3", text: "1.2.3", acceptable: false },
-                { tag: "trailing dot", keys: "192.168.", text: "192.168.", acceptable: false },
-                { tag: "letter", keys: "1a", text: "1", acceptable: false },
-                { tag: "blank", keys: "1 ", text: "1", acceptable: false },
-                { tag: "sign", keys: "-1", text: "1", acceptable: false },
-                { tag: "leading dot", keys: ".1", text: "1", acceptable: false },
-                { tag: "double dot", keys: "1..2", text: "1.2", acceptable: false },
-                { tag: "fourth digit", keys: "1234", text: "123", acceptable: false },
-                { tag: "fifth octet", keys: "1.2.3.4.5", text: "1.2.3.45", acceptable: true }
+                { tag: "address", keys: "192.168.0.10", acceptable: true },
+                { tag: "zeros", keys: "0.0.0.0", acceptable: true },
+                { tag: "top", keys: "255.255.255.255", acceptable: true },
+                { tag: "two hundreds", keys: "249.200.199.100", acceptable: true },
+                { tag: "256", keys: "256", acceptable: false },
+                { tag: "300", keys: "1.300", acceptable: false },
+                { tag: "a leading zero is never dropped into another address", keys: "010.1.1.1", acceptable: false },
+                { tag: "zero octet then digit", keys: "1.0", acceptable: false },
+                { tag: "double zero", keys: "10.00", acceptable: false },
+                { tag: "unfinished", keys: "1.2.3", acceptable: false },
+                { tag: "trailing dot", keys: "192.168.", acceptable: false },
+                { tag: "letter", keys: "1a", acceptable: false },
+                { tag: "blank", keys: "1 ", acceptable: false },
+                { tag: "sign", keys: "-1", acceptable: false },
+                { tag: "leading dot", keys: ".1", acceptable: false },
+                { tag: "double dot", keys: "1..2", acceptable: false },
+                { tag: "fourth digit", keys: "1234", acceptable: false },
+                { tag: "fifth octet is never joined into the fourth", keys: "1.2.3.4.5", acceptable: false }
             ]
         }
         function test_typedKeys(data) {
             var field = make()
             type(field, data.keys)
-            compare(field.text, data.text)
+            compare(field.text, data.keys)
             compare(field.acceptableInput, data.acceptable)
             tryCompare(field.ToolTip, "visible", !data.acceptable)
         }
@@ -92,6 +94,18 @@ Item {
             tryCompare(field.ToolTip, "visible", !data.acceptable)
             if (!data.acceptable)
                 compare(field.ToolTip.text, tipText)
+        }
+
+        // Escape takes back what was typed: the bound address again, binding kept.
+        function test_escape() {
+            var field = make()
+            field.text = Qt.binding(function () { return root.shownAddress })
+            type(field, "1.2")
+            compare(field.text, "10.0.0.11.2")
+            keyClick(Qt.Key_Escape)
+            compare(field.text, "10.0.0.1")
+            root.shownAddress = "10.0.0.2"
+            compare(field.text, "10.0.0.2")
         }
 
         function test_emptyWidth() {

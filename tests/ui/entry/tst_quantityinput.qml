@@ -105,6 +105,8 @@ Item {
                     box.userInputText = step[1]
                 else if (what === "erase")
                     keyClick(Qt.Key_Delete)
+                else if (what === "escape")
+                    keyClick(Qt.Key_Escape)
                 else if (what === "save")
                     box.save()
                 else if (what === "cancel")
@@ -192,9 +194,13 @@ Item {
                     ["bottom", 60], ["top", 40], ["focus"], ["type", "70"], ["blur"], ["text", d("40.0")],
                     ["acceptable", false], ["focus"], ["blur"], ["text", d("60.0")], ["acceptable", false],
                     ["saved", []] ] },
-                { tag: "model text longer than maximumLength is cut and counts as a change",
-                  props: { maximumLength: 4 }, steps: [
-                    ["model", d("99.25")], ["text", d("99.2")], ["save"], ["saved", [d("99.2")]] ] }
+                { tag: "a long text is kept whole", steps: [
+                    ["focus"], ["type", "0000050"], ["text", "0000050"], ["blur"], ["text", "0000050"] ] },
+                { tag: "Escape gives the model's text back and saves nothing", steps: [
+                    ["focus"], ["type", "70"], ["escape"], ["text", d("50.0")], ["blur"], ["save"], ["saved", []] ] },
+                { tag: "the model's text follows the pump again after Escape", steps: [
+                    ["focus"], ["type", "70"], ["escape"], ["focused", true], ["model", d("60.0")], ["text", d("60.0")],
+                    ["blur"], ["save"], ["saved", []] ] }
             ]
         }
 
@@ -252,7 +258,7 @@ Item {
         }
 
         function test_thousands_are_never_cut(data) {
-            var props = { textValueFromModel: d("1000.0"), maximumLength: 6 }
+            var props = { textValueFromModel: d("1000.0") }
             var box = createTemporaryObject(doubleBox, root, props)
             box.validator.top = 2000
             var received = []

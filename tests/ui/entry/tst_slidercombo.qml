@@ -180,22 +180,36 @@ Item {
             compare(rate, 2)
         }
 
-        function test_click_saves_once_and_returns_to_the_model() {
+        // A click sends once; the value sent stays on screen until the model reports it (past
+        // the 200 ms return), so the next click steps from it; a model that never reports it
+        // is shown again after the hold, with a notice.
+        function test_click_saves_once_and_holds_the_value_until_reported() {
             var combo = make()
             var f = face(combo)
             mouseClick(f.plusBtnHover)
             compare(savedValues(), [100.1])
-            compare(f.displayVal, 100.1)
-            tryCompare(f, "displayVal", 100, 2000)
-            mouseClick(f.minusBtnHover)
-            compare(savedValues(), [100.1, 99.9])
-            // a model change while the display is held moves the return later,
-            // and the new model value is what it returns to
-            combo.valueFromModel = 99.9
-            tryCompare(f, "displayVal", 99.9, 2000)
-            verify(f.textInput.text === d("99.9"))
             wait(400)
-            compare(saves.length, 2)
+            compare(f.displayVal, 100.1)
+            mouseClick(f.plusBtnHover)
+            compare(savedValues(), [100.1, 100.2])
+            // an older report does not take the display back
+            combo.valueFromModel = 100.1
+            wait(400)
+            compare(f.displayVal, 100.2)
+            combo.valueFromModel = 100.2
+            wait(400)
+            compare(f.displayVal, 100.2)
+            verify(f.textInput.text === d("100.2"))
+            compare(f.notice, "")
+
+            combo.sentHoldMs = 300
+            mouseClick(f.minusBtnHover)
+            compare(savedValues(), [100.1, 100.2, 100.1])
+            compare(f.displayVal, 100.1)
+            tryCompare(f, "displayVal", 100.2, 2000)
+            compare(f.notice, "Not applied")
+            wait(400)
+            compare(saves.length, 3)
         }
 
         // One real hold of the Right key: first save at about 600 ms, then about
@@ -438,7 +452,9 @@ Item {
             typeText("8")
             keyClick(Qt.Key_Return)
             compare(saves.length, 0)
-            compare(f.textInput.text, d("7.0"))
+            // Not sent, and said so: the text stays, marked.
+            compare(f.textInput.text, "8")
+            compare(f.refused, true)
         }
 
         function test_commit_data() {
@@ -447,15 +463,17 @@ Item {
                 { tag: "above the maximum", typed: "999", text: "320.0", saved: [320] },
                 { tag: "below the minimum", typed: "2", min: 5, text: "5.0", saved: [5] },
                 { tag: "empty returns to the previous value", typed: "", text: "100.0", saved: [] },
-                { tag: "a lone decimal point", write: ".", text: "100.0", saved: [] },
-                { tag: "a lone comma", write: ",", text: "100.0", saved: [] },
-                { tag: "a lone minus", write: "-", text: "100.0", saved: [] },
-                { tag: "a lone plus", write: "+", text: "100.0", saved: [] },
-                { tag: "1e", write: "1e", text: "100.0", saved: [] },
+                { tag: "a lone decimal point", write: ".", text: ".", saved: [], refused: true },
+                { tag: "a lone comma", write: ",", text: ",", saved: [], refused: true },
+                { tag: "a lone minus", write: "-", text: "-", saved: [], refused: true },
+                { tag: "a lone plus", write: "+", text: "+", saved: [], refused: true },
+                { tag: "1e", write: "1e", text: "1e", saved: [], refused: true },
                 { tag: "thousands", typed: "1999.9", max: 2000, text: "1999.9", saved: [1999.9] },
                 { tag: "thousands clamped", typed: "3000", max: 2000, text: "2000.0", saved: [2000] },
-                { tag: "no decimal places: a point is never dropped into 125", typed: "12.5", places: 0, text: "100",
-                  saved: [] }
+                { tag: "no decimal places: a point is never dropped into 125", typed: "12.5", places: 0, text: "12.5",
+                  saved: [], refused: true },
+                { tag: "leading zeros are never cut", typed: "0000050", text: "50.0", saved: [50] },
+                { tag: "more decimals than the box takes", typed: "100.25", text: "100.25", saved: [], refused: true }
             ]
         }
 
@@ -477,18 +495,10 @@ Item {
                 typeText(d(data.typed))
             keyClick(Qt.Key_Return)
             verify(!f.textInput.activeFocus)
-            compare(f.textInput.text, d(data.text))
+            compare(f.textInput.text, data.write !== undefined ? data.text : d(data.text))
+            compare(f.refused, data.refused === true)
             compare(savedValues(), data.saved)
             checkAllFiniteAndInRange(combo)
-        }
-
-        function test_maximum_length_follows_the_maximum() {
-            var combo = make()
-            compare(combo.maximumLength, 5)
-            combo.maxValue = 1999.9
-            compare(combo.maximumLength, 6)
-            combo.decimalPlaces = 0
-            compare(combo.maximumLength, 4)
         }
 
         function test_unit_hidden_while_typing() {

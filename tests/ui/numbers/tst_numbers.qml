@@ -159,50 +159,52 @@ Item {
 
         // Each kind: the page, the box to type into, how the user ends the edit and what the
         // pump was sent (pump units). "half" is what 12.5 sends (null: nothing, the box takes
-        // no decimals), "big" what 9999999 sends (cut to the box's length, then pulled to the
-        // top), "zero" what 0 sends.
+        // no decimals), "big" what 9999999 sends (pulled to the top), "zero" what 0 sends,
+        // "fifty" what 0000050 sends, "fiftyHalf" 0050.5 and "quarter" 100.25 (null: nothing,
+        // more decimals than the box takes).
         readonly property var kinds: [
-            { name: "override speed", half: 125, big: 4000, zero: 0,
+            { name: "override speed", half: 125, big: 4000, zero: 0, fifty: 500, fiftyHalf: 505, quarter: null,
               make: function () { return createTemporaryObject(overridePage, root) },
               box: function (p) { return findChild(p.speedEdit, "sliderComboUI").textInput },
               commit: function (p) { keyClick(Qt.Key_Return) },
               sent: function () { return argsOf(PumpApplicationSpeedController, "setApplicationSpeedDrpm", 0) } },
-            { name: "fixed speed", half: 125, big: 4000, zero: 0,
+            { name: "fixed speed", half: 125, big: 4000, zero: 0, fifty: 500, fiftyHalf: 505, quarter: null,
               make: function () { return createTemporaryObject(fixedSpeedPage, root) },
               box: function (p) { return p.speedEdit },
               commit: function (p) { elsewhere.forceActiveFocus(); p.apply() },
               sent: function () { return argsOf(PumpSpeedRangeController, "setEnableLineSpeedDrpm", 0) } },
-            { name: "acceleration", half: null, big: 2000, zero: 10,
+            { name: "acceleration", half: null, big: 2000, zero: 10, fifty: 50, fiftyHalf: null, quarter: null,
               make: function () { return makeSetup() },
               box: function (p) { return p.acceleration },
               commit: function (p) { applySetup(p) },
               sent: function () { return argsOf(PumpSettingsController, "setAcceleration", 0) } },
-            { name: "deceleration", half: null, big: 2000, zero: 10,
+            { name: "deceleration", half: null, big: 2000, zero: 10, fifty: 50, fiftyHalf: null, quarter: null,
               make: function () { return makeSetup() },
               box: function (p) { return p.deceleration },
               commit: function (p) { applySetup(p) },
               sent: function () { return argsOf(PumpSettingsController, "setDeceleration", 0) } },
-            { name: "prime speed", half: 125, big: 4000, zero: 0,
+            { name: "prime speed", half: 125, big: 4000, zero: 0, fifty: 500, fiftyHalf: 505, quarter: null,
               make: function () { return makeSetup() },
               box: function (p) { return p.primeSpeedEdit },
               commit: function (p) { applySetup(p) },
               sent: function () { return argsOf(PumpSettingsController, "setPrimeSpeedDrpm", 0) } },
-            { name: "analogue speed", half: 125, big: 6000, zero: 0,
+            { name: "analogue speed", half: 125, big: 6000, zero: 0, fifty: 500, fiftyHalf: 505, quarter: null,
               make: function () { return makeChart(currentPage) },
               box: function (p) { return findChild(p, "analogeInputs").speedAtLowInputEditText },
               commit: function (p) { elsewhere.forceActiveFocus(); p.apply() },
               sent: function () { return argsOf(PumpSpeedRangeController, "setCurrentSpeedRangeDrpm", 0) } },
-            { name: "analogue input in mA", half: 12500, big: 18500, zero: 0,
+            { name: "analogue input in mA", half: 12500, big: 18500, zero: 0, fifty: 18500, fiftyHalf: 18500,
+              quarter: 18500,
               make: function () { return makeChart(currentPage) },
               box: function (p) { return findChild(p, "analogeInputs").lowInputEditText },
               commit: function (p) { elsewhere.forceActiveFocus(); p.apply() },
               sent: function () { return argsOf(PumpSpeedRangeController, "setCurrentSpeedRangeDrpm", 2) } },
-            { name: "analogue input in Hz", half: null, big: 998, zero: 0,
+            { name: "analogue input in Hz", half: null, big: 998, zero: 0, fifty: 50, fiftyHalf: null, quarter: null,
               make: function () { return makeChart(frequencyPage) },
               box: function (p) { return findChild(p, "analogeInputs").lowInputEditText },
               commit: function (p) { elsewhere.forceActiveFocus(); p.apply() },
               sent: function () { return argsOf(PumpSpeedRangeController, "setFrequencySpeedRangeDrpm", 2) } },
-            { name: "filter samples", half: null, big: 100, zero: 1,
+            { name: "filter samples", half: null, big: 100, zero: 1, fifty: 50, fiftyHalf: null, quarter: null,
               make: function () { return makeChart(currentPage) },
               box: function (p) { return findChild(p, "filterNumSamplesEdit") },
               commit: function (p) { elsewhere.forceActiveFocus(); p.apply() },
@@ -240,7 +242,9 @@ Item {
                     { text: "12.5", sent: kind.half }, { text: "12,5", sent: kind.half },
                     { text: "-5", sent: null }, { text: "15e-2", sent: null }, { text: "1e3", sent: null },
                     { text: "", sent: null }, { text: ".", sent: null }, { text: "1,000", sent: null },
-                    { text: "1.000", sent: null }, { text: "9999999", sent: kind.big }, { text: "0", sent: kind.zero }
+                    { text: "1.000", sent: null }, { text: "9999999", sent: kind.big }, { text: "0", sent: kind.zero },
+                    { text: "0000050", sent: kind.fifty }, { text: "0050.5", sent: kind.fiftyHalf },
+                    { text: "100.25", sent: kind.quarter }
                 ]
                 for (var t = 0; t < texts.length; ++t)
                     rows.push({ tag: kind.name + ": \"" + texts[t].text + "\"", kind: k, text: texts[t].text,
@@ -257,15 +261,49 @@ Item {
             var focusItem = box.inputTextBox !== undefined ? box.inputTextBox : box
             clearCalls()
             typeInto(box, focusItem, row.text)
-            // What the user typed is what the box holds, no keystroke dropped (a box may be
-            // shorter than the text: then it holds its beginning).
-            var shown = box.inputTextBox !== undefined ? box.inputTextBox.text : box.text
-            verify(row.text.substring(0, shown.length) === shown, "typed \"" + row.text + "\", the box holds \"" + shown + "\"")
+            // What the user typed is what the box holds, no keystroke dropped.
+            compare(boxText(box), row.text)
             kind.commit(page)
+            compareSent(kind, row.sent)
+        }
+
+        function boxText(box) {
+            return box.inputTextBox !== undefined ? box.inputTextBox.text : box.text
+        }
+
+        function compareSent(kind, expected) {
             var sent = kind.sent()
-            compare(sent.length, row.sent.length, "sent " + JSON.stringify(sent))
+            compare(sent.length, expected.length, "sent " + JSON.stringify(sent))
             for (var i = 0; i < sent.length; ++i)
-                verify(sent[i] === row.sent[i], "sent " + JSON.stringify(sent) + ", expected " + JSON.stringify(row.sent))
+                verify(sent[i] === expected[i], "sent " + JSON.stringify(sent) + ", expected " + JSON.stringify(expected))
+        }
+
+        // Escape drops what was typed: the box shows the pump's value again and ending the edit
+        // afterwards (a click elsewhere, Return, Apply) sends nothing.
+        function test_escape_data() {
+            var rows = []
+            for (var k = 0; k < kinds.length; ++k) {
+                rows.push({ tag: kinds[k].name + ": a number", kind: k, text: "30" })
+                rows.push({ tag: kinds[k].name + ": no number", kind: k, text: "3x" })
+            }
+            return rows
+        }
+        function test_escape(row) {
+            var kind = kinds[row.kind]
+            var page = kind.make()
+            var box = kind.box(page)
+            var focusItem = box.inputTextBox !== undefined ? box.inputTextBox : box
+            var before = boxText(box)
+            clearCalls()
+            typeInto(box, focusItem, row.text)
+            compare(boxText(box), row.text)
+            keyClick(Qt.Key_Escape)
+            compare(boxText(box), before)
+            mouseClick(root, root.width - 2, root.height - 2)
+            elsewhere.forceActiveFocus()
+            kind.commit(page)
+            compareSent(kind, [])
+            compare(boxText(box), before)
         }
 
         // Each box that shows a value names it, with its label and unit, in the accessibility tree.

@@ -20,7 +20,7 @@ Item {
         height: 10
     }
 
-    // A control beside the page (the Control tab's override switch is one).
+    // The Control tab's override switch, beside the page.
     Button {
         id: outsideButton
         objectName: "outsideButton"
@@ -29,6 +29,17 @@ Item {
         width: 50
         height: 30
         text: "Off"
+    }
+
+    // Another control beside the page: the Control tab's Run switch.
+    Button {
+        id: runButton
+        x: 840
+        y: 500
+        width: 50
+        height: 30
+        text: "Run"
+        onClicked: PumpApplicationSpeedController.setApplicationSpeedEnable(true)
     }
 
     // Another program's window: activating it takes the activation from the test's window.
@@ -48,6 +59,7 @@ Item {
             y: 20
             width: 900
             height: 460
+            overrideSwitch: outsideButton
         }
     }
 
@@ -303,7 +315,10 @@ Item {
                 { tag: "7000 with the largest maximum", max: 65535, type: "7000", sent: [65535] },
                 { tag: "empty", max: 3600, type: "", sent: [] },
                 { tag: "separator alone", max: 3600, type: ".", sent: [] },
-                { tag: "a minus sign is never dropped into 5.0", max: 3600, type: "-5", sent: [] }
+                { tag: "a minus sign is never dropped into 5.0", max: 3600, type: "-5", sent: [] },
+                { tag: "leading zeros are kept, not cut into 0", max: 3600, type: "0000050", sent: [500] },
+                { tag: "leading zeros and a decimal", max: 3600, type: "0050.5", sent: [505] },
+                { tag: "too many decimals are refused, not cut", max: 3600, type: "100.25", sent: [] }
             ]
         }
         function test_typed(row) {
@@ -314,21 +329,161 @@ Item {
             keyClick(Qt.Key_A, Qt.ControlModifier)
             keyClick(Qt.Key_Delete)
             typeText(d(row.type))
+            compare(f.textInput.text, d(row.type))
             keyClick(Qt.Key_Return)
             compare(speeds(), row.sent)
             checkSpeedsSound(row.max)
         }
 
-        // A typed speed goes to the pump only when the user ends the edit inside the page: never
-        // because the window lost activation, the focus went to a control beside the page (the
-        // override switch) or the box was disabled; the text then returns to the pump's value.
+        // A text that is not sent stays in the box, marked and said, until it is edited,
+        // escaped or a new value comes; it never turns silently back into the pump's speed.
+        function test_refused_text_says_so() {
+            var page = makePage(3600, 1000)
+            var f = face(page)
+            var hint = findChild(f, "hintText")
+            compare(hint.visible, false)
+            mouseClick(f.textInput)
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            typeText(d("100.25"))
+            keyClick(Qt.Key_Return)
+            compare(speeds(), [])
+            compare(f.textInput.text, d("100.25"))
+            compare(f.refused, true)
+            compare(hint.visible, true)
+            compare(hint.text, "Not sent")
+            compare(f.textInput.Accessible.description, "Not sent")
+            // Corrected: sent, and the mark goes.
+            mouseClick(f.textInput)
+            compare(f.textInput.text, d("100.25"))
+            keyClick(Qt.Key_End)
+            keyClick(Qt.Key_Backspace)
+            compare(f.refused, false)
+            keyClick(Qt.Key_Return)
+            compare(speeds(), [1002])
+            compare(hint.visible, false)
+            // A new value from the pump replaces a refused text.
+            mouseClick(f.textInput)
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            typeText("1x")
+            keyClick(Qt.Key_Return)
+            compare(f.refused, true)
+            PumpApplicationSpeedController.report("pumpApplicationSpeedDrpm", 1500)
+            tryCompare(f.textInput, "text", d("150.0"))
+            compare(f.refused, false)
+            compare(speeds(), [1002])
+        }
+
+        // Only a press ends the edit: the pointer passing over the window does not.
+        function test_pointer_moves_keep_the_edit() {
+            var page = makePage(3600, 1000)
+            var f = face(page)
+            mouseClick(f.textInput)
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            typeText("30")
+            mouseMove(root, 930, 5)
+            mouseMove(page, page.width / 2, page.height / 2)
+            mouseMove(runButton)
+            wait(50)
+            verify(f.textInput.activeFocus)
+            compare(f.textInput.text, "30")
+            compare(speeds(), [])
+            keyClick(Qt.Key_Return)
+            compare(speeds(), [300])
+        }
+
+        // Run takes the focus on its press: the typed speed goes to the pump before the Run.
+        function test_typed_speed_goes_before_run() {
+            var page = makePage(3600, 300)
+            var f = face(page)
+            mouseClick(f.textInput)
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            typeText("5")
+            mouseClick(runButton)
+            var names = PumpApplicationSpeedController.calls.map(function (c) { return c.name })
+            compare(names, ["setApplicationSpeedDrpm", "setApplicationSpeedEnable"])
+            compare(speeds(), [50])
+            compare(f.textInput.text, d("5.0"))
+        }
+
+        // Tab walks the page's shown controls only: the read-only copy of the box that stands
+        // in while the override is off is never a stop, nor a transparent pane, and the keys
+        // pressed at each stop change the speed only as the shown control does.
+        function test_tab_reaches_no_hidden_box() {
+            var page = makePage(3600, 1000)
+            var hiddenBox = findChild(page.speedEdit, "disabledControl")
+            tryCompare(hiddenBox, "opacity", 0)
+            elsewhere.forceActiveFocus()
+            var stops = []
+            for (var i = 0; i < 12; ++i) {
+                keyClick(Qt.Key_Tab)
+                var item = root.Window.activeFocusItem
+                stops.push(item)
+                for (var p = item; p; p = p.parent) {
+                    verify(p !== hiddenBox, "Tab stop " + i + " is in the hidden box")
+                    verify(p.visible && p.opacity > 0, "Tab stop " + i + " (" + item + ") is not shown")
+                }
+            }
+            verify(stops.indexOf(face(page).textInput) >= 0, "the shown box is a Tab stop")
+        }
+
+        // A value sent is shown until the pump reports it, so the next step starts from it, with
+        // a pump answering later than the display's 200 ms return.
+        function test_sent_value_held_until_reported() {
+            var page = makePage(3600, 2000)
+            var f = face(page)
+            mouseClick(f.plusBtnHover)
+            compare(speeds(), [2001])
+            wait(450)
+            compare(f.textInput.text, d("200.1"))
+            mouseClick(f.plusBtnHover)
+            compare(speeds(), [2001, 2002])
+            // An older report does not take the box back.
+            PumpApplicationSpeedController.report("pumpApplicationSpeedDrpm", 2001)
+            wait(300)
+            compare(f.textInput.text, d("200.2"))
+            PumpApplicationSpeedController.report("pumpApplicationSpeedDrpm", 2002)
+            wait(300)
+            compare(f.textInput.text, d("200.2"))
+            compare(findChild(f, "hintText").visible, false)
+        }
+
+        // A pump that never reports the value sent: its own value again, and a word that the
+        // one sent was not taken; the next step starts from the pump's value.
+        function test_value_not_reported_says_so() {
+            var page = makePage(3600, 2000)
+            page.speedEdit.sentHoldMs = 400
+            var f = face(page)
+            var hint = findChild(f, "hintText")
+            mouseClick(f.plusBtnHover)
+            compare(speeds(), [2001])
+            wait(250)
+            compare(f.textInput.text, d("200.1"))
+            tryCompare(f.textInput, "text", d("200.0"))
+            compare(hint.visible, true)
+            compare(hint.text, "Not applied")
+            mouseClick(f.plusBtnHover)
+            compare(speeds(), [2001, 2001])
+            compare(hint.visible, false)
+        }
+
+        // A typed speed goes to the pump when the user ends the edit anywhere in the window, as
+        // Return does: never by Escape, because the window lost activation, the focus went to
+        // the override switch or the box was disabled; the text then returns to the pump's value.
         function test_commit_only_by_the_user_data() {
             return [
                 { tag: "Return", end: function (page) { keyClick(Qt.Key_Return) }, sent: [3000] },
                 { tag: "Enter", end: function (page) { keyClick(Qt.Key_Enter) }, sent: [3000] },
                 { tag: "click on the page's direction switch", end: function (page) {
                     mouseClick(page.directionSwitch) }, sent: [3000] },
-                { tag: "click beside the page", end: function (page) { mouseClick(outsideButton) }, sent: [] },
+                { tag: "click on the page", end: function (page) {
+                    mouseClick(page, page.width - 5, page.height - 5) }, sent: [3000] },
+                { tag: "click on Run beside the page", end: function (page) { mouseClick(runButton) }, sent: [3000] },
+                { tag: "click where nothing takes the focus", end: function (page) {
+                    mouseClick(root, 930, 5) }, sent: [3000] },
+                { tag: "click on the override switch", end: function (page) { mouseClick(outsideButton) }, sent: [] },
+                { tag: "Escape", end: function (page) { keyClick(Qt.Key_Escape) }, sent: [] },
+                { tag: "Escape, then a click on the page", end: function (page) {
+                    keyClick(Qt.Key_Escape); mouseClick(page, page.width - 5, page.height - 5) }, sent: [] },
                 { tag: "window deactivated", end: function (page) {
                     root.otherWindow = otherProgram.createObject(null)
                     root.otherWindow.show()
@@ -347,8 +502,10 @@ Item {
             typeText("300")
             row.end(page)
             compare(speeds(), row.sent)
-            if (row.sent.length === 0)
+            if (row.sent.length === 0) {
                 tryCompare(f.textInput, "text", d("100.0"))
+                compare(f.refused, false)
+            }
             if (root.otherWindow) {
                 root.otherWindow.close()
                 root.otherWindow.destroy()

@@ -229,6 +229,35 @@ Item {
             SignalSpy {}
         }
 
+        // As a tab bar: Tab stops on the active label only, the arrow keys choose the next or
+        // the previous page and stop at the ends; the focus ring shows for the keyboard only.
+        function test_keyboard() {
+            const tabs = makeTabs()
+            const body = findChild(tabs, "tabBody")
+            compare(label(tabs, 0).activeFocusOnTab, true)
+            compare(label(tabs, 1).activeFocusOnTab, false)
+            label(tabs, 0).forceActiveFocus(Qt.TabFocusReason)
+            verify(findChild(label(tabs, 0), "focusRing").visible)
+            keyClick(Qt.Key_Right)
+            compare(tabs.activeIndex, 1)
+            verify(label(tabs, 1).activeFocus)
+            verify(findChild(body, "page1").visible)
+            compare(label(tabs, 1).activeFocusOnTab, true)
+            compare(label(tabs, 0).activeFocusOnTab, false)
+            keyClick(Qt.Key_Right)
+            keyClick(Qt.Key_Right)
+            compare(tabs.activeIndex, 2)
+            keyClick(Qt.Key_Left)
+            keyClick(Qt.Key_Left)
+            keyClick(Qt.Key_Left)
+            compare(tabs.activeIndex, 0)
+            verify(findChild(body, "page0").visible)
+            // A click gives the label the focus (an open edit elsewhere ends) without the ring.
+            mouseClick(label(tabs, 2))
+            verify(label(tabs, 2).activeFocus)
+            verify(!findChild(label(tabs, 2), "focusRing").visible)
+        }
+
         function test_warningDots_data() {
             return [
                 { tag: "empty", circles: [], dots: [false, false, false] },

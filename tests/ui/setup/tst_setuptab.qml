@@ -458,9 +458,7 @@ Item {
 
         function test_limits_unknown_take_only_zero() {
             make({ acceleration: 0, deceleration: 0, limits: [0, 0] })
-            // The box holds the pump's value whole, and a typed number one digit longer.
             compare(tab.acceleration.userInputText, "0")
-            verify(tab.acceleration.maximumLength >= 2)
             startEditing()
             type(tab.acceleration, "50")
             finish("applyButton")
