@@ -284,6 +284,8 @@ Item {
                                                                           highInput, hysteresis)
                     }
                     setFilterNumSamples: PumpAnalogFilterController.setCurrentNumSamples
+                    speedRangeSetName: "currentSpeedRange"
+                    filterSetName: "currentNumSamples"
                     xMin: 0
                     xMax: 25
                 }
@@ -323,6 +325,8 @@ Item {
                                                                           highInput, hysteresis)
                     }
                     setFilterNumSamples: PumpAnalogFilterController.setVoltageNumSamples
+                    speedRangeSetName: "voltageSpeedRange"
+                    filterSetName: "voltageNumSamples"
                     xMin: 0
                     xMax: 11
                 }
@@ -356,6 +360,7 @@ Item {
                         PumpSpeedRangeController.setFrequencySpeedRangeDrpm(speedAtLowInput, speedAtHighInput, lowInput,
                                                                             highInput, hysteresis)
                     }
+                    speedRangeSetName: "frequencySpeedRange"
                     xMin: 0
                     xMax: 2000
                     disableUseActualInput: true
@@ -423,7 +428,7 @@ Item {
                     onApplyMessage: qsTranslate("ControlTabForm.ui", "Applied")
                     applyButton.enabled: currentChart.inputsAcceptable
                     applyButtonWarning: currentChart.applyWarning
-                    onApply: currentChart.apply()
+                    onApply: currentEditbtngrp.expectSets(currentChart.apply())
                     onCancel: currentChart.cancel()
                 }
             }
@@ -449,7 +454,7 @@ Item {
                     onApplyMessage: qsTranslate("ControlTabForm.ui", "Applied")
                     applyButton.enabled: voltageChart.inputsAcceptable
                     applyButtonWarning: voltageChart.applyWarning
-                    onApply: voltageChart.apply()
+                    onApply: voltageEditbtngrp.expectSets(voltageChart.apply())
                     onCancel: voltageChart.cancel()
                 }
             }
@@ -475,7 +480,7 @@ Item {
                     onApplyMessage: qsTranslate("ControlTabForm.ui", "Applied")
                     applyButton.enabled: frequencyChart.inputsAcceptable
                     applyButtonWarning: frequencyChart.applyWarning
-                    onApply: frequencyChart.apply()
+                    onApply: frequencyEditbtngrp.expectSets(frequencyChart.apply())
                     onCancel: frequencyChart.cancel()
                 }
             }
@@ -502,7 +507,7 @@ Item {
                     applyButton.enabled: fixedSpeedBody.speedEdit.acceptableInput
                     applyButtonWarning: fixedSpeedBody.speedEdit.acceptableInput ? ""
                                         : fixedSpeedBody.speedQuantity.limitsText
-                    onApply: fixedSpeedBody.apply()
+                    onApply: fixedSpeedEditbtngrp.expectSets(fixedSpeedBody.apply())
                     onCancel: fixedSpeedBody.cancel()
                 }
             }
