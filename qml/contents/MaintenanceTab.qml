@@ -83,6 +83,10 @@ MaintenanceTabForm {
         function onRowsInserted() {
             positionTimer.start()
         }
+        function onExportFailed(reason) {
+            exportFailedSnackbar.text = qsTr("Export failed: %1").arg(reason)
+            exportFailedSnackbar.open()
+        }
     }
 
     Connections {
@@ -113,6 +117,12 @@ MaintenanceTabForm {
         id: logIncompleteSnackbar
         objectName: "logIncompleteSnackbar"
         text: qsTr("Log incomplete: Refresh log reads it again")
+        iconSrc: OVIcons.warningCircle
+    }
+
+    Snackbar {
+        id: exportFailedSnackbar
+        objectName: "exportFailedSnackbar"
         iconSrc: OVIcons.warningCircle
     }
 
