@@ -113,8 +113,10 @@ EditButtonGroupForm {
         answered(acceptedValues)
         var success = refusedLabels.length === 0 && unansweredLabels.length === 0
         if (refusedLabels.length > 0)
+            //: %1: the labels of the boxes whose values the pump refused, as shown, joined by ", "
             appliedSnackbar.text = qsTr("Not applied: the pump refused %1").arg(refusedLabels.join(", "))
         else if (unansweredLabels.length > 0)
+            //: %1: the labels of the boxes whose values the pump never answered, joined by ", "
             appliedSnackbar.text = qsTr("Not applied: no answer from the pump for %1").arg(unansweredLabels.join(", "))
         else
             appliedSnackbar.text = onApplyMessage

@@ -84,6 +84,7 @@ MaintenanceTabForm {
             positionTimer.start()
         }
         function onExportFailed(reason) {
+            //: %1: why the file could not be written, as the system says it
             exportFailedSnackbar.text = qsTr("Export failed: %1").arg(reason)
             exportFailedSnackbar.open()
         }

@@ -204,11 +204,13 @@ bool PumpLogModel::exportTo(const QUrl& file, const QString& pumpSerial, const Q
 {
     if (!mLogComplete) {
         logError(QStringLiteral("exportTo, the log read is incomplete, nothing exported"));
+        //: Shown after "Export failed: "
         emit exportFailed(tr("the log read is incomplete"));
         return false;
     }
     if (!file.isLocalFile()) {
         logError(QStringLiteral("exportTo, not a local file: %1").arg(file.toString()));
+        //: Shown after "Export failed: "
         emit exportFailed(tr("not a file on this computer"));
         return false;
     }
