@@ -284,6 +284,8 @@ Item {
                                                                           highInput, hysteresis)
                     }
                     setFilterNumSamples: PumpAnalogFilterController.setCurrentNumSamples
+                    speedRangeSetName: "currentSpeedRange"
+                    filterSetName: "currentNumSamples"
                     xMin: 0
                     xMax: 25
                 }
@@ -323,6 +325,8 @@ Item {
                                                                           highInput, hysteresis)
                     }
                     setFilterNumSamples: PumpAnalogFilterController.setVoltageNumSamples
+                    speedRangeSetName: "voltageSpeedRange"
+                    filterSetName: "voltageNumSamples"
                     xMin: 0
                     xMax: 11
                 }
@@ -356,6 +360,7 @@ Item {
                         PumpSpeedRangeController.setFrequencySpeedRangeDrpm(speedAtLowInput, speedAtHighInput, lowInput,
                                                                             highInput, hysteresis)
                     }
+                    speedRangeSetName: "frequencySpeedRange"
                     xMin: 0
                     xMax: 2000
                     disableUseActualInput: true
@@ -424,7 +429,7 @@ Item {
                     onApplyMessage: qsTranslate("ControlTabForm.ui", "Applied")
                     applyButton.enabled: currentChart.inputsAcceptable
                     applyButtonWarning: currentChart.applyWarning
-                    onApply: currentChart.apply()
+                    onApply: currentEditbtngrp.expectSets(currentChart.apply())
                     onCancel: currentChart.cancel()
                 }
             }
@@ -450,7 +455,7 @@ Item {
                     onApplyMessage: qsTranslate("ControlTabForm.ui", "Applied")
                     applyButton.enabled: voltageChart.inputsAcceptable
                     applyButtonWarning: voltageChart.applyWarning
-                    onApply: voltageChart.apply()
+                    onApply: voltageEditbtngrp.expectSets(voltageChart.apply())
                     onCancel: voltageChart.cancel()
                 }
             }
@@ -476,7 +481,7 @@ Item {
                     onApplyMessage: qsTranslate("ControlTabForm.ui", "Applied")
                     applyButton.enabled: frequencyChart.inputsAcceptable
                     applyButtonWarning: frequencyChart.applyWarning
-                    onApply: frequencyChart.apply()
+                    onApply: frequencyEditbtngrp.expectSets(frequencyChart.apply())
                     onCancel: frequencyChart.cancel()
                 }
             }
@@ -503,7 +508,7 @@ Item {
                     applyButton.enabled: fixedSpeedBody.speedEdit.acceptableInput
                     applyButtonWarning: fixedSpeedBody.speedEdit.acceptableInput ? ""
                                         : fixedSpeedBody.speedQuantity.limitsText
-                    onApply: fixedSpeedBody.apply()
+                    onApply: fixedSpeedEditbtngrp.expectSets(fixedSpeedBody.apply())
                     onCancel: fixedSpeedBody.cancel()
                 }
             }

@@ -4,8 +4,13 @@ import cpp.PumpSpeedRangeController 1.0
 FixedSpeedForm {
     id: fixedSpeed
 
+    // The Sets sent, [{value, label}], for the edit group to wait for.
+    property var sentSets: []
+
     function apply() {
+        sentSets = []
         speedEdit.save()
+        return sentSets
     }
 
     function cancel() {
@@ -21,6 +26,7 @@ FixedSpeedForm {
         if (isNaN(drpm) || drpm === PumpSpeedRangeController.enableLineTargetSpeedDrpm)
             return
         PumpSpeedRangeController.setEnableLineSpeedDrpm(drpm)
+        sentSets = [{ value: "enableLineSpeed", label: speedEdit.label }]
     }
 
     Component.onCompleted: speedEdit.saveFunction = saveSpeed

@@ -83,6 +83,11 @@ MaintenanceTabForm {
         function onRowsInserted() {
             positionTimer.start()
         }
+        function onExportFailed(reason) {
+            //: %1: why the file could not be written, as the system says it
+            exportFailedSnackbar.text = qsTr("Export failed: %1").arg(reason)
+            exportFailedSnackbar.open()
+        }
     }
 
     Connections {
@@ -113,6 +118,12 @@ MaintenanceTabForm {
         id: logIncompleteSnackbar
         objectName: "logIncompleteSnackbar"
         text: qsTr("Log incomplete: Refresh log reads it again")
+        iconSrc: OVIcons.warningCircle
+    }
+
+    Snackbar {
+        id: exportFailedSnackbar
+        objectName: "exportFailedSnackbar"
         iconSrc: OVIcons.warningCircle
     }
 

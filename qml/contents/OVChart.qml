@@ -42,6 +42,9 @@ Item {
     property int speedAtActualInputDrpm: 0
     property var setSpeedRangeDrpm
     property var setFilterNumSamples
+    // The controllers' names of the two Sets, for the edit group to wait for their answers.
+    property string speedRangeSetName: ""
+    property string filterSetName: ""
     property bool disableUseActualInput: false
 
     // The Control tab's Apply follows this: Apply only runs when everything it would send
@@ -59,12 +62,18 @@ Item {
     anchors.bottomMargin: OVSpacing.getVerticalProportion(OVSpacing.panelSpacing, Window.height)
 
     // Nothing is sent unless both editors can send what they show: one Apply never sends
-    // half of what the user asked for. The range goes first.
+    // half of what the user asked for. The range goes first. Gives the Sets sent,
+    // [{value, label}], the label naming the boxes the user changed.
     function apply() {
         if (!inputsAcceptable)
-            return
-        analogeInputs.apply()
-        filterInput.apply()
+            return []
+        var sent = []
+        var rangeLabels = analogeInputs.apply()
+        if (rangeLabels.length > 0)
+            sent.push({ value: speedRangeSetName, label: rangeLabels.join(", ") })
+        if (filterInput.apply())
+            sent.push({ value: filterSetName, label: filterInput.samplesLabel })
+        return sent
     }
 
     // The filter's field returns to the pump's number by itself once edit mode ends.

@@ -170,18 +170,26 @@ GradientBox {
             || deviceValue(highInputEditText, "MaximumInput") !== profileField("MaximumInput")
     }
 
+    // The labels of the boxes whose numbers the range sent carries changed; none when
+    // nothing was sent.
     function apply() {
         if (!speedRangeValuesChanged())
-            return
+            return []
         var values = rangeToSend()
         var hysteresis = profileField("Hysteresis")
         if (values === null || !isWhole(hysteresis) || hysteresis < 0 || typeof setSpeedRangeDrpm !== "function")
-            return
+            return []
+        var fields = ["MinimumSpeedDrpm", "MaximumSpeedDrpm", "MinimumInput", "MaximumInput"]
+        var boxes = [speedAtLowInputTextEdit, speedAtHighInputTextEdit, lowInputEditText, highInputEditText]
+        var changed = []
+        for (var i = 0; i < boxes.length; ++i) {
+            if (values[i] !== profileField(fields[i]))
+                changed.push(boxes[i].label)
+        }
         setSpeedRangeDrpm(values[0], values[1], values[2], values[3], hysteresis)
-        speedAtLowInputTextEdit.save()
-        speedAtHighInputTextEdit.save()
-        lowInputEditText.save()
-        highInputEditText.save()
+        for (var b = 0; b < boxes.length; ++b)
+            boxes[b].save()
+        return changed
     }
 
     function cancel() {

@@ -45,11 +45,17 @@ FocusScope {
     function cancel() {
     }
 
+    // The box's label as the screen shows it, naming the value in the Apply's result.
+    readonly property string samplesLabel: qsTr("Number of samples")
+
+    // Whether a number of samples was sent.
     function apply() {
         if (!hasFilter || isNaN(samplesToSend) || typeof setFilterNumSamples !== "function")
-            return
-        if (samplesToSend !== filterNumSamples)
-            setFilterNumSamples(samplesToSend)
+            return false
+        if (samplesToSend === filterNumSamples)
+            return false
+        setFilterNumSamples(samplesToSend)
+        return true
     }
 
     // Each edit starts from the pump's number, and view mode shows it again: a text
@@ -99,7 +105,7 @@ FocusScope {
                     font.styleName: OVFonts.notoSansSemiBold.styleName
                     font.pixelSize: OVFonts.fontSmallHeadingSize
                     textFormat: Text.PlainText
-                    text: qsTr("Number of samples")
+                    text: filterInputRoot.samplesLabel
                 }
 
                 Text {

@@ -22,8 +22,8 @@ SetupTabForm {
     property bool ipConfigChanged: false
     property bool primeSpeedChanged: false
     property bool pumpHeadChanged: false
-    // Whether this Apply set a new head: the snackbar keeps the text it opened with, after
-    // edit mode ends and the head is read back.
+    // The pump accepted a new head from this tab: every Apply's message announces the restart
+    // until edit mode next ends (the snackbar keeps the text it opened with).
     property bool restartAnnounced: false
 
     // The controller gives the MAC in lower case, and nothing before it is read. The pattern is
@@ -58,6 +58,7 @@ SetupTabForm {
         if (isNaN(value))
             return
         PumpSettingsController.setAcceleration(value)
+        editControl.expectSet("acceleration", acceleration.label)
         accelerationChanged = true
     }
 
@@ -66,6 +67,7 @@ SetupTabForm {
         if (isNaN(value))
             return
         PumpSettingsController.setDeceleration(value)
+        editControl.expectSet("deceleration", deceleration.label)
         decelerationChanged = true
     }
 
@@ -76,6 +78,7 @@ SetupTabForm {
         if (isNaN(drpm) || drpm === Number(PumpSettingsController.primeSpeedDrpm))
             return
         PumpSettingsController.setPrimeSpeedDrpm(drpm)
+        editControl.expectSet("primeSpeed", primeSpeedEdit.label)
         primeSpeedChanged = true
     }
 
@@ -105,8 +108,10 @@ SetupTabForm {
     // Sends the pick only while it is not the pump's head: the pump restarts on every head set.
     function applyNewPumpHead() {
         var id = pickedPumpHeadId()
-        if (id.length > 0 && id !== PumpSettingsController.pumpHead)
+        if (id.length > 0 && id !== PumpSettingsController.pumpHead) {
             PumpSettingsController.setPumpHead(id)
+            editControl.expectSet("pumpHead", pumpHeadLabel)
+        }
         restorePumpHeadPick()
         pumpHeadChanged = true
     }
@@ -120,6 +125,7 @@ SetupTabForm {
     }
 
     function exitEditMode() {
+        restartAnnounced = false
         if (accelerationChanged) {
             accelerationChanged = false
             PumpSettingsController.getAcceleration()
@@ -151,8 +157,21 @@ SetupTabForm {
         restorePumpHeadPick()
     }
 
+    // The labels of the network settings that differ from the pump's.
+    function changedNetworkLabels(dhcpShown) {
+        if (dhcpShown !== PumpNetworkController.dhcpEnabled)
+            return [dhcpLabel]
+        var labels = []
+        if (ipAddressText.text !== PumpNetworkController.ipAddress)
+            labels.push(ipAddressLabel)
+        if (subnetMaskText.text !== PumpNetworkController.subnetMask)
+            labels.push(subnetMaskLabel)
+        if (gatewayAddressText.text !== PumpNetworkController.gatewayAddress)
+            labels.push(gatewayAddressLabel)
+        return labels
+    }
+
     function applyChanges() {
-        restartAnnounced = false
         if (accelerationIsValid && accelerationText !== acceleration.userInputText)
             acceleration.save()
         if (decelerationIsValid && decelerationText !== deceleration.userInputText)
@@ -163,17 +182,20 @@ SetupTabForm {
         if (isNetworkPump) {
             var dhcpShown = displayValueForDHCPEnabledSwitch
             if (dhcpShown !== PumpNetworkController.dhcpEnabled && dhcpShown) {
-                PumpNetworkController.setIpConfig(true, PumpNetworkController.ipAddress,
-                                                  PumpNetworkController.subnetMask,
-                                                  PumpNetworkController.gatewayAddress)
+                if (PumpNetworkController.setIpConfig(true, PumpNetworkController.ipAddress,
+                                                      PumpNetworkController.subnetMask,
+                                                      PumpNetworkController.gatewayAddress))
+                    editControl.expectSet("ipConfig", dhcpLabel)
             }
             if (ipConfigIsValid && !dhcpShown
                     && (dhcpShown !== PumpNetworkController.dhcpEnabled
                         || ipAddressText.text !== PumpNetworkController.ipAddress
                         || subnetMaskText.text !== PumpNetworkController.subnetMask
                         || gatewayAddressText.text !== PumpNetworkController.gatewayAddress)) {
-                PumpNetworkController.setIpConfig(false, ipAddressText.text, subnetMaskText.text,
-                                                  gatewayAddressText.text)
+                var labels = changedNetworkLabels(dhcpShown)
+                if (PumpNetworkController.setIpConfig(false, ipAddressText.text, subnetMaskText.text,
+                                                      gatewayAddressText.text))
+                    editControl.expectSet("ipConfig", labels.join(", "))
                 ipConfigChanged = true
             }
         }
@@ -183,9 +205,14 @@ SetupTabForm {
             var rated = Number(pumpHeadSelector.userSelectedPumpHead.ratedSpeedDrpm)
             if (isFinite(rated) && rated >= motorSpeedLimit) {
                 applyNewPumpHead()
-                restartAnnounced = true
             } else {
-                pumpHeadMaxSpeedWarning.onYesClickedFunction = applyNewPumpHead
+                // The result waits for the user's answer, and for the head's if it is sent.
+                editControl.holdResult()
+                pumpHeadMaxSpeedWarning.onYesClickedFunction = function () {
+                    applyNewPumpHead()
+                    editControl.releaseResult()
+                }
+                pumpHeadMaxSpeedWarning.onNoClickedFunction = editControl.releaseResult
                 pumpHeadMaxSpeedWarning.newSpeedRpm = primeSpeedQuantity.pumpText(rated)
                 pumpHeadMaxSpeedWarning.open()
             }
@@ -233,6 +260,10 @@ SetupTabForm {
                 setUpRoot.exitEditMode()
         }
         function onApply() { setUpRoot.applyChanges() }
+        function onAnswered(acceptedValues) {
+            if (acceptedValues.indexOf("pumpHead") >= 0)
+                setUpRoot.restartAnnounced = true
+        }
         function onCancel() { setUpRoot.cancelChanges() }
     }
 

@@ -83,6 +83,12 @@ Item {
     property alias gatewayAddressText: gatewayAddressText
     property alias pumpHeadMaxSpeedWarning: pumpHeadMaxSpeedWarning
     property alias networkAddressLayout: networkAddressLayout
+    // The labels as shown, naming the values in the Apply's result.
+    readonly property string dhcpLabel: dhcpSlot.label
+    readonly property string ipAddressLabel: ipAddressSlot.label
+    readonly property string subnetMaskLabel: subnetMaskSlot.label
+    readonly property string gatewayAddressLabel: gatewayAddressSlot.label
+    readonly property string pumpHeadLabel: pumpHeadBox.title
 
     ModalOverlay {
         id: pumpHeadMaxSpeedWarning
@@ -281,6 +287,7 @@ Item {
                         columns: 3
 
                         LabelAndControl {
+                            id: dhcpSlot
                             Layout.columnSpan: 2
                             label: qsTranslate("SetupTabForm.ui", "DHCP")
 
@@ -307,6 +314,7 @@ Item {
                         }
 
                         LabelAndControl {
+                            id: ipAddressSlot
                             Layout.fillWidth: true
                             label: qsTranslate("SetupTabForm.ui", "IP address")
 
@@ -320,6 +328,7 @@ Item {
                         }
 
                         LabelAndControl {
+                            id: subnetMaskSlot
                             Layout.fillWidth: true
                             label: qsTranslate("SetupTabForm.ui", "Subnet mask")
 
@@ -333,6 +342,7 @@ Item {
                         }
 
                         LabelAndControl {
+                            id: gatewayAddressSlot
                             Layout.fillWidth: true
                             label: qsTranslate("SetupTabForm.ui", "Gateway address")
 

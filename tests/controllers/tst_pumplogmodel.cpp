@@ -332,7 +332,7 @@ void TestPumpLogModel::exportErrorsAreLoggedAndReported()
 void TestPumpLogModel::exportToReplacesTheChosenFile_data()
 {
     QTest::addColumn<bool>("complete");
-    QTest::addColumn<QString>("where"); // "dir": the file in the temporary folder
+    QTest::addColumn<QString>("where"); // "dir": the file in the temporary folder; "folder": that folder
     QTest::addColumn<bool>("exported");
     QTest::addColumn<QString>("logged");
 
@@ -343,6 +343,7 @@ void TestPumpLogModel::exportToReplacesTheChosenFile_data()
                                       << "ERROR exportTo, not a local file";
     QTest::newRow("no such folder") << true << "file:///nonexistent-folder/x.log" << false
                                     << "ERROR exportTo, can't open";
+    QTest::newRow("a folder chosen as the file") << true << "folder" << false << "ERROR exportTo, can't open";
 }
 
 void TestPumpLogModel::exportToReplacesTheChosenFile()
@@ -364,7 +365,10 @@ void TestPumpLogModel::exportToReplacesTheChosenFile()
         f.deliver({"1000:a"});
     else
         f.deliverIncomplete({"1000:a"});
-    const QUrl url = where == QLatin1String("dir") ? QUrl::fromLocalFile(path) : QUrl(where);
+    const QUrl url = where == QLatin1String("dir")      ? QUrl::fromLocalFile(path)
+                     : where == QLatin1String("folder") ? QUrl::fromLocalFile(dir.path())
+                                                        : QUrl(where);
+    QSignalSpy failures(&f.model, &models::log::PumpLogModel::exportFailed);
 
     values::LogCapture log;
     bool result = !exported;
@@ -372,6 +376,10 @@ void TestPumpLogModel::exportToReplacesTheChosenFile()
                                       Q_ARG(QString, "VA24-000117"), Q_ARG(QString, "1.4.2"),
                                       Q_ARG(QString, "1.18.0")));
     QCOMPARE(result, exported);
+    // A failure is said, with its reason.
+    QCOMPARE(failures.count(), exported ? 0 : 1);
+    if (!exported)
+        QVERIFY(!failures.first().first().toString().isEmpty());
     const QStringList lines = log.take();
     if (logged.isEmpty()) {
         QCOMPARE(lines, QStringList());

@@ -93,6 +93,7 @@ private slots:
     void undecodableInputIsSkipped();
     void silent();
     void refuseSession();
+    void refusedSets();
     void replyDelay();
     void dropEveryKthReply();
     void garbageBeforeReply();
@@ -406,6 +407,33 @@ void TestPumpDevice::refuseSession()
     QVERIFY(IsNak(bench.ask(kSessionStart, bp::Set, Hex("e803")), msg::Failed));
     QVERIFY(!bench.device.sessionActive());
     QVERIFY(IsAck(bench.ask(kVersion, bp::Get), Hex("011200")));
+}
+
+// A refused attribute refuses every Set, before any hook, and keeps its value; Gets and
+// other attributes are served as before, and the refusal can be taken back.
+void TestPumpDevice::refusedSets()
+{
+    Bench bench;
+    const Address refused{bp::ProtocolObjectId::Motor, 1, 2};
+    const Address other{bp::ProtocolObjectId::Motor, 1, 3};
+    bench.device.store().define(refused, sim::bytes::u8(5));
+    bench.device.store().define(other, sim::bytes::u8(1));
+    int hookCalls = 0;
+    bench.device.handle(refused, bp::Set, [&hookCalls](const sim::Request&) -> std::optional<sim::Reply> {
+        ++hookCalls;
+        return std::nullopt;
+    });
+    bench.device.refuseSets(refused);
+
+    QVERIFY(IsNak(bench.ask(refused, bp::Set, Hex("06")), msg::InvalidMessageData));
+    QCOMPARE(hookCalls, 0);
+    QVERIFY(IsAck(bench.ask(refused, bp::Get), Hex("05")));
+    QVERIFY(IsAck(bench.ask(other, bp::Set, Hex("07"))));
+    QVERIFY(IsAck(bench.ask(other, bp::Get), Hex("07")));
+
+    bench.device.refuseSets(refused, false);
+    QVERIFY(IsAck(bench.ask(refused, bp::Set, Hex("06"))));
+    QVERIFY(IsAck(bench.ask(refused, bp::Get), Hex("06")));
 }
 
 void TestPumpDevice::replyDelay()

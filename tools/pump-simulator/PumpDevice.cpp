@@ -341,8 +341,20 @@ bool PumpDevice::handleMessage(bp::ProtocolMessage& message)
     return true;
 }
 
+void PumpDevice::refuseSets(const Address& address, bool refuse)
+{
+    if (refuse) {
+        mRefusedSets.insert(address);
+    } else {
+        mRefusedSets.erase(address);
+    }
+}
+
 Reply PumpDevice::answer(const Request& request)
 {
+    if (request.operation == bp::Set && mRefusedSets.count(request.address()) != 0) {
+        return Reply::nak(msg::InvalidMessageData);
+    }
     for (const quint8 attribute : {request.attribute, kAnyAttribute}) {
         const auto hook = mHooks.find(HookKey{request.object, request.instance, attribute, request.operation});
         if (hook != mHooks.end()) {

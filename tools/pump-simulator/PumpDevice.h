@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "ValueStore.h"
@@ -125,6 +126,9 @@ public:
     // one or the other.)
     void setRestartMs(int milliseconds) { mRestartMs = qMax(0, milliseconds); }
     const Misbehaviour& misbehaviour() const { return mMisbehaviour; }
+    // Every Set of the attribute is refused with NakStatus InvalidMessageData, whatever it
+    // holds, and the value stays; false accepts Sets again.
+    void refuseSets(const Address& address, bool refuse = true);
 
     // Junk that the application's receiver must drop: a body that is not valid
     // COBS, closed with the frame end so that the next frame stays intact.
@@ -180,6 +184,7 @@ private:
     std::vector<std::unique_ptr<PairHandler>> mHandlers;
     std::map<HookKey, RequestHook> mHooks;
     std::map<Address, Subscription> mSubscriptions;
+    std::set<Address> mRefusedSets;
     Misbehaviour mMisbehaviour;
     bool mSessionActive = false;
     quint8 mProductType = kDefaultProductType;

@@ -82,6 +82,25 @@ bool ParseVersion(const QString& text, quint8 version[3])
     return true;
 }
 
+// "object.instance.attribute", each 0 to 255.
+std::optional<sim::Address> ParseAddress(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char('.'));
+    if (parts.size() != 3) {
+        return std::nullopt;
+    }
+    quint8 numbers[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        bool ok = false;
+        const uint number = parts[i].toUInt(&ok);
+        if (!ok || number > 255) {
+            return std::nullopt;
+        }
+        numbers[i] = quint8(number);
+    }
+    return sim::Address{numbers[0], numbers[1], numbers[2]};
+}
+
 void Fail(const QString& text)
 {
     std::fprintf(stderr, "orvane-pump-simulator: %s\n", qPrintable(text));
@@ -133,6 +152,9 @@ int main(int argc, char* argv[])
         {QStringLiteral("fault-every"),
          QStringLiteral("Raise a fault every <seconds> and clear it half way to the next (0: never)."),
          QStringLiteral("seconds")},
+        {QStringLiteral("refuse-set"),
+         QStringLiteral("Refuse every Set of this attribute with NakStatus InvalidMessageData (repeatable)."),
+         QStringLiteral("object.instance.attribute")},
         {QStringLiteral("verbose"), QStringLiteral("Log every received request on stderr.")},
     });
     parser.process(app);
@@ -203,6 +225,15 @@ int main(int argc, char* argv[])
             return 2;
         }
         sim::ProtocolTestSim::install(device)->setFaults(*faults);
+    }
+    const QStringList refusedSets = parser.values(QStringLiteral("refuse-set"));
+    for (const QString& text : refusedSets) {
+        const std::optional<sim::Address> address = ParseAddress(text);
+        if (!address) {
+            Fail(QStringLiteral("invalid option value (see --help)"));
+            return 2;
+        }
+        device.refuseSets(*address);
     }
     sim::FirmwareSim::of(device)->setOutcome(*firmwareOutcome);
     if (parser.isSet(QStringLiteral("verbose"))) {

@@ -544,14 +544,82 @@ Item {
             keyClick(Qt.Key_0)
             mouseClick(group.applyButton)
             compare(args(PumpSpeedRangeController, "setEnableLineSpeedDrpm"), [500])
-            var snackbar = null
-            for (var i = 0; i < group.data.length; ++i) {
-                if (group.data[i].objectName === "appliedSnackbar")
-                    snackbar = group.data[i]
-            }
+            var snackbar = snackbarOf(group)
+            // The message waits for the pump's answer.
+            compare(snackbar.visible, false)
+            PumpSpeedRangeController.setFinished("enableLineSpeed", "accepted")
             compare(snackbar.text, qsTr("Applied"))
             tryCompare(snackbar, "opened", true)
             tryCompare(page, "editMode", false)
+        }
+
+        function snackbarOf(group) {
+            for (var i = 0; i < group.data.length; ++i) {
+                if (group.data[i].objectName === "appliedSnackbar")
+                    return group.data[i]
+            }
+            return null
+        }
+
+        function typeInto(box, text) {
+            mouseClick(box)
+            tryVerify(function () { return box.activeFocus })
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            keyClick(Qt.Key_Delete)
+            for (var i = 0; i < text.length; ++i)
+                keyClick(text.charAt(i))
+        }
+
+        // Each page's Apply names what the pump refused by the label of the box the user changed,
+        // and says "Applied" only when the pump took every Set; the answers of another page's
+        // values are not its own.
+        function test_refusal_named_on_each_page_data() {
+            var rows = test_chart_apply_offered_data()
+            var result = []
+            for (var i = 0; i < rows.length; ++i) {
+                var range = Object.assign({}, rows[i], { tag: rows[i].tag + " range refused", refuse: "range" })
+                result.push(range)
+                if (rows[i].filter) {
+                    result.push(Object.assign({}, rows[i], { tag: rows[i].tag + " samples refused", refuse: "samples" }))
+                    result.push(Object.assign({}, rows[i], { tag: rows[i].tag + " both taken", refuse: "" }))
+                }
+            }
+            return result
+        }
+        function test_refusal_named_on_each_page(row) {
+            makeSettled("None")
+            PumpSpeedRangeController.report(row.input + "LimitsDrpm", row.limits)
+            PumpSpeedRangeController.report(row.input + "ProfileDrpm", row.range)
+            if (row.filter) {
+                PumpAnalogFilterController.report(row.input + "NumSamplesMax", 100)
+                PumpAnalogFilterController.report(row.input + "NumSamples", 25)
+            }
+            clickTab(row.index)
+            var chart = child(row.chart)
+            var group = child(row.group)
+            mouseClick(group.editButton)
+            tryCompare(chart, "editMode", true)
+            var high = findChild(chart, "speedAtHighInputTextEdit")
+            typeInto(high, "150")
+            if (row.filter)
+                typeInto(findChild(chart, "filterNumSamplesEdit"), "40")
+            tryCompare(group.applyButton, "enabled", true)
+            mouseClick(group.applyButton)
+            var snackbar = snackbarOf(group)
+            PumpSpeedRangeController.setFinished("enableLineSpeed", "refused")
+            var rangeValue = row.input + "SpeedRange"
+            PumpSpeedRangeController.setFinished(rangeValue, row.refuse === "range" ? "refused" : "accepted")
+            if (row.filter) {
+                compare(snackbar.visible, false)
+                PumpAnalogFilterController.setFinished(row.input + "NumSamples",
+                                                       row.refuse === "samples" ? "refused" : "accepted")
+            }
+            tryCompare(snackbar, "opened", true)
+            var refused = row.refuse === "range" ? high.label
+                        : row.refuse === "samples" ? qsTranslate("OVChartFilterInput", "Number of samples") : ""
+            compare(snackbar.text, refused === "" ? qsTr("Applied")
+                                                  : qsTranslate("EditButtonGroup", "Not applied: the pump refused %1").arg(refused))
+            tryCompare(chart, "editMode", false)
         }
     }
 }

@@ -1,6 +1,9 @@
 import QtQuick
 import QtTest
+import OVConstants
 import contents
+import cpp.PumpSettingsController 1.0
+import cpp.PumpSpeedRangeController 1.0
 
 Item {
     id: root
@@ -14,10 +17,14 @@ Item {
             y: 200
             property var log: []
             property real returnedAt: 0
+            // The Sets the page sends on Apply, {value, label}.
+            property var sends: []
             onEdit: log.push({ name: "edit", checked: checked })
             onCancel: log.push({ name: "cancel", checked: checked })
-            onApply: log.push({ name: "apply", checked: checked,
-                                snackbarOpen: findSnackbar(this).visible })
+            onApply: {
+                log.push({ name: "apply", checked: checked, snackbarOpen: findSnackbar(this).visible })
+                expectSets(sends)
+            }
             onStateChanged: if (state === "view") returnedAt = Date.now()
         }
     }
@@ -90,8 +97,9 @@ Item {
             compare(group.log.length, 1)
             compare(group.log[0].name, data.tag)
             compare(group.log[0].checked, true)
+            // With nothing sent there is nothing to wait for: the message follows the page's apply.
             if (data.snackbar)
-                compare(group.log[0].snackbarOpen, true, "snackbar open before apply runs")
+                compare(group.log[0].snackbarOpen, false, "snackbar opened before apply ran")
             compare(findSnackbar(group).visible, data.snackbar)
             compare(group.state, "editing")
             compare(group.checked, true)
@@ -138,7 +146,7 @@ Item {
             group.applyButton.clicked()
             compare(group.log.length, 3)
             compare(group.log[2].name, "apply")
-            compare(group.log[2].snackbarOpen, true)
+            compare(findSnackbar(group).visible, true)
             tryCompare(group, "state", "view", 5000)
         }
 
@@ -150,6 +158,71 @@ Item {
             verify(snackbar.visible)
             compare(snackbar.text, "")
             tryCompare(snackbar, "visible", false, 5000)
+        }
+
+        // The message waits for the pump's answers to every Set of the Apply and names what it
+        // refused or never answered; answers for values this Apply did not send change nothing.
+        function test_messageFollowsTheAnswers_data() {
+            var sends = [ { value: "acceleration", label: "Acceleration" },
+                          { value: "primeSpeed", label: "Prime speed" } ]
+            return [
+                { tag: "all accepted", sends: sends, answers: [["acceleration", "accepted"], ["primeSpeed", "accepted"]],
+                  text: "Applied", success: true },
+                { tag: "one refused", sends: sends, answers: [["acceleration", "accepted"], ["primeSpeed", "refused"]],
+                  text: qsTr("Not applied: the pump refused %1").arg("Prime speed"), success: false },
+                { tag: "both refused", sends: sends, answers: [["acceleration", "refused"], ["primeSpeed", "refused"]],
+                  text: qsTr("Not applied: the pump refused %1").arg("Acceleration, Prime speed"), success: false },
+                { tag: "refused before a time-out", sends: sends,
+                  answers: [["acceleration", "timedOut"], ["primeSpeed", "refused"]],
+                  text: qsTr("Not applied: the pump refused %1").arg("Prime speed"), success: false },
+                { tag: "timed out", sends: sends, answers: [["acceleration", "timedOut"], ["primeSpeed", "accepted"]],
+                  text: qsTr("Not applied: no answer from the pump for %1").arg("Acceleration"), success: false },
+                { tag: "never answered", sends: sends, answers: [["primeSpeed", "accepted"]],
+                  text: qsTr("Not applied: no answer from the pump for %1").arg("Acceleration"), success: false },
+                { tag: "nothing sent", sends: [], answers: [], text: "Applied", success: true }
+            ]
+        }
+        function test_messageFollowsTheAnswers(data) {
+            var group = make({ onApplyMessage: "Applied", sends: data.sends, answerTimeoutMs: 300 })
+            var snackbar = findSnackbar(group)
+            clickEdit(group)
+            group.applyButton.clicked()
+            // Another page's value, and a value this Apply did not send, are not its answers.
+            PumpSpeedRangeController.setFinished("enableLineSpeed", "refused")
+            PumpSettingsController.setFinished("deceleration", "refused")
+            for (var i = 0; i < data.answers.length; ++i) {
+                compare(snackbar.visible, false, "opened before the answer for " + data.answers[i][0])
+                PumpSettingsController.setFinished(data.answers[i][0], data.answers[i][1])
+            }
+            tryCompare(snackbar, "visible", true, 2000)
+            compare(snackbar.text, data.text)
+            compare(snackbar.iconSrc, data.success ? OVIcons.tickCircle : OVIcons.warningCircle)
+            // The page returns to view mode whatever the pump said.
+            tryCompare(group, "state", "view", 5000)
+            // A late answer opens nothing again.
+            tryCompare(snackbar, "visible", false, 5000)
+            PumpSettingsController.setFinished("acceleration", "refused")
+            compare(snackbar.visible, false)
+        }
+
+        // A page that asks the user before a Set holds the message until the answer, and the
+        // answer for the Set sent then counts.
+        function test_heldUntilTheUserAnswers() {
+            var group = make({ onApplyMessage: "Applied", answerTimeoutMs: 300,
+                               sends: [{ value: "acceleration", label: "Acceleration" }] })
+            group.apply.connect(function () { group.holdResult() })
+            var snackbar = findSnackbar(group)
+            clickEdit(group)
+            group.applyButton.clicked()
+            PumpSettingsController.setFinished("acceleration", "accepted")
+            wait(500)
+            compare(snackbar.visible, false)
+            group.expectSet("pumpHead", "Pump head")
+            group.releaseResult()
+            compare(snackbar.visible, false)
+            PumpSettingsController.setFinished("pumpHead", "refused")
+            compare(snackbar.visible, true)
+            compare(snackbar.text, qsTr("Not applied: the pump refused %1").arg("Pump head"))
         }
 
         function test_disabledApplyDoesNothing() {

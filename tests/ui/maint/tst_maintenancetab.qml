@@ -212,6 +212,31 @@ Item {
             tryCompare(snackbar, "visible", false, 5000)
         }
 
+        // An export that cannot be written says so with the model's reason, as a warning; one
+        // that is written says nothing.
+        function test_exportFailureIsSaid_data() {
+            return [
+                { tag: "written", result: true, reason: "" },
+                { tag: "folder chosen as the file", result: false, reason: "Filename refers to a directory" },
+                { tag: "folder gone", result: false, reason: "No such file or directory" }
+            ]
+        }
+        function test_exportFailureIsSaid(data) {
+            var tab = make()
+            PumpLogModel.exportResult = data.result
+            PumpLogModel.exportFailure = data.reason
+            mouseClick(tab.exportButton)
+            answer(findChild(tab, "exportLogFileDialog"), "file:///tmp/chosen/pump.log", true)
+            compare(PumpLogModel.callsOf("exportTo").length, 1)
+            var failed = part(tab, "exportFailedSnackbar")
+            compare(failed.visible, !data.result)
+            if (!data.result) {
+                compare(failed.text, qsTranslate("MaintenanceTab", "Export failed: %1").arg(data.reason))
+                compare(failed.iconSrc, OVIcons.warningCircle)
+            }
+            compare(part(tab, "logAppliedSnackbar").visible, false)
+        }
+
         // The export asks for its file without blocking; the write follows the answer.
         function test_export_data() {
             return [

@@ -131,6 +131,32 @@ Item {
             return b
         }
 
+        // The Apply's message, once it shows.
+        function appliedMessage() {
+            var group = tab.editControl
+            for (var i = 0; i < group.data.length; ++i) {
+                if (group.data[i].objectName === "appliedSnackbar") {
+                    tryCompare(group.data[i], "visible", true, 3000)
+                    return group.data[i].text
+                }
+            }
+            return "<no snackbar>"
+        }
+
+        function snackbarShown() {
+            var group = tab.editControl
+            for (var i = 0; i < group.data.length; ++i) {
+                if (group.data[i].objectName === "appliedSnackbar")
+                    return group.data[i].visible
+            }
+            return false
+        }
+
+        // The pump's answer to a Set, as the controller reports it.
+        function answerSet(value, outcome) {
+            PumpSettingsController.setFinished(value, outcome || "accepted")
+        }
+
         function startEditing() {
             mouseClick(button("editButton"))
             compare(tab.editControl.checked, true)
@@ -200,7 +226,8 @@ Item {
             type(tab.ipAddressText, "10.0.0.7")
             pick("HD1")
             mouseClick(button("applyButton"))
-            compare(tab.editControl.onApplyMessage, qsTr("Applied & restarting"))
+            ;["acceleration", "deceleration", "primeSpeed", "pumpHead"].forEach(function (v) { answerSet(v) })
+            compare(appliedMessage(), qsTr("Applied & restarting"))
             compare(sent(), ["Settings.setAcceleration(600)", "Settings.setDeceleration(700)",
                              "Settings.setPrimeSpeedDrpm(1505)",
                              "Network.setIpConfig(false,\"10.0.0.7\",\"255.255.255.0\",\"192.168.1.1\")",
@@ -221,10 +248,11 @@ Item {
             startEditing()
             pick("HD1")
             mouseClick(button("applyButton"))
-            compare(tab.editControl.onApplyMessage, qsTr("Applied & restarting"))
+            answerSet("pumpHead")
+            compare(appliedMessage(), qsTr("Applied & restarting"))
             tryCompare(tab.editControl, "checked", false, 3000)
             wait(50)
-            compare(tab.editControl.onApplyMessage, qsTr("Applied & restarting"))
+            compare(appliedMessage(), qsTr("Applied & restarting"))
             // The next Apply without a new head says only that.
             PumpSettingsController.report("pumpHead", "HD1")
             // A click outside closes the modal snackbar.
@@ -232,7 +260,8 @@ Item {
             startEditing()
             type(tab.acceleration, "600")
             mouseClick(button("applyButton"))
-            compare(tab.editControl.onApplyMessage, qsTr("Applied"))
+            answerSet("acceleration")
+            compare(appliedMessage(), qsTr("Applied"))
         }
 
         function test_reads_back_only_what_was_sent() {
@@ -262,7 +291,9 @@ Item {
             mouseClick(button("applyButton"))
             var dialog = tab.pumpHeadMaxSpeedWarning
             compare(dialog.opened || dialog.visible, row.warns)
-            compare(tab.editControl.onApplyMessage, row.warns ? qsTr("Applied") : qsTr("Applied & restarting"))
+            // The message waits for the user's answer in the warning.
+            if (row.warns)
+                compare(snackbarShown(), false)
             if (row.warns) {
                 compare(sent(), [])
                 compare(dialog.newSpeedRpm, d("165.0"))
@@ -280,6 +311,9 @@ Item {
             }
             compare(sent().filter(function (c) { return c.indexOf("setPumpHead") >= 0 }),
                     row.sent ? ["Settings.setPumpHead(\"" + row.head + "\")"] : [])
+            if (row.sent)
+                answerSet("pumpHead")
+            compare(appliedMessage(), row.sent ? qsTr("Applied & restarting") : qsTr("Applied"))
             if (!row.warns) {
                 tryCompare(tab.editControl, "checked", false, 3000)
                 compare(sent(), ["Settings.setPumpHead(\"" + row.head + "\")", "Settings.getPumpHead()"])
@@ -287,6 +321,71 @@ Item {
             // Cancel in the warning leaves the pick; the next Cancel of the group drops it.
             compare(tab.pumpHeadSelector.userSelectedPumpHead.pumpheadid,
                     row.sent ? (row.startHead || "HA1") : row.head)
+        }
+
+        // A refused value is named by its box's label; the boxes show the pump's value again.
+        function test_refusal_names_the_box_data() {
+            return [
+                { tag: "acceleration", box: "acceleration", text: "600", value: "acceleration",
+                  label: qsTranslate("SetupTabForm.ui", "Acceleration") },
+                { tag: "deceleration", box: "deceleration", text: "700", value: "deceleration",
+                  label: qsTranslate("SetupTabForm.ui", "Deceleration") },
+                { tag: "prime speed", box: "primeSpeedEdit", text: "150.5", value: "primeSpeed",
+                  label: qsTranslate("SetupTabForm.ui", "Prime speed") }
+            ]
+        }
+        function test_refusal_names_the_box(row) {
+            make()
+            var shown = tab[row.box].userInputText
+            startEditing()
+            type(tab[row.box], d(row.text))
+            mouseClick(button("applyButton"))
+            compare(snackbarShown(), false)
+            answerSet(row.value, "refused")
+            compare(appliedMessage(), qsTr("Not applied: the pump refused %1").arg(row.label))
+            tryCompare(tab.editControl, "checked", false, 3000)
+            compare(tab[row.box].userInputText, shown)
+        }
+
+        // The restart is announced once the pump took the head, also when the head went on
+        // "Continue" after edit mode ended, and by the Apply that follows it until edit mode
+        // next ends; a refused or unanswered head announces no restart.
+        function test_restart_follows_the_heads_answer_data() {
+            return [
+                { tag: "at once, accepted", head: "HD1", outcome: "accepted", text: qsTr("Applied & restarting") },
+                { tag: "at once, refused", head: "HD1", outcome: "refused",
+                  text: qsTr("Not applied: the pump refused %1").arg(qsTranslate("SetupTabForm.ui", "Pump head")) },
+                { tag: "continue, accepted", head: "HC1", outcome: "accepted", text: qsTr("Applied & restarting") },
+                { tag: "continue, no answer", head: "HC1", outcome: "timedOut",
+                  text: qsTr("Not applied: no answer from the pump for %1").arg(qsTranslate("SetupTabForm.ui", "Pump head")) }
+            ]
+        }
+        function test_restart_follows_the_heads_answer(row) {
+            make({ motorLimit: 3000 })
+            startEditing()
+            pick(row.head)
+            mouseClick(button("applyButton"))
+            if (row.head === "HC1") {
+                // The warning outlives edit mode; "Continue" sends the head then.
+                tryCompare(tab.editControl, "checked", false, 3000)
+                compare(snackbarShown(), false)
+                mouseClick(findChild(tab.pumpHeadMaxSpeedWarning.contentItem, "pumpHeadWarningContinue"))
+                tryCompare(tab.pumpHeadMaxSpeedWarning, "visible", false)
+            }
+            compare(snackbarShown(), false)
+            answerSet("pumpHead", row.outcome)
+            compare(appliedMessage(), row.text)
+            if (row.head !== "HC1")
+                return
+            // The Apply that follows, before the pump restarts.
+            tryCompare(tab.editControl, "checked", false, 3000)
+            mouseClick(root, 5, 5)
+            tryVerify(function () { return !snackbarShown() }, 3000)
+            startEditing()
+            type(tab.acceleration, "600")
+            mouseClick(button("applyButton"))
+            answerSet("acceleration")
+            compare(appliedMessage(), row.outcome === "accepted" ? qsTr("Applied & restarting") : qsTr("Applied"))
         }
 
         function test_continue_after_the_pump_changed_head_sends_nothing() {
@@ -378,7 +477,7 @@ Item {
             startEditing()
             finish("applyButton")
             compare(sent(), [])
-            compare(tab.editControl.onApplyMessage, qsTr("Applied"))
+            compare(appliedMessage(), qsTr("Applied"))
             compare([tab.acceleration.userInputText, tab.deceleration.userInputText, tab.primeSpeedEdit.userInputText],
                     row.texts.map(d))
         }

@@ -11,6 +11,10 @@ ListModel {
     property bool logComplete: true
     // What exportTo answers.
     property bool exportResult: true
+    // The reason exportTo reports with exportFailed when exportResult is false.
+    property string exportFailure: ""
+
+    signal exportFailed(string reason)
 
     function log(name, args) {
         var all = calls.slice()
@@ -32,6 +36,8 @@ ListModel {
     }
     function exportTo(file, pumpSerial, pumpFirmwareVs, appVs) {
         log("exportTo", [String(file), pumpSerial, pumpFirmwareVs, appVs])
+        if (!exportResult)
+            exportFailed(exportFailure)
         return exportResult
     }
 
@@ -45,6 +51,7 @@ ListModel {
         clear()
         logComplete = true
         exportResult = true
+        exportFailure = ""
         clearCalls()
     }
 }

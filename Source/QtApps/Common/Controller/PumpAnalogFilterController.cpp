@@ -3,6 +3,7 @@
 #include <QMetaObject>
 
 #include "Controller/AnalogFilterVariance.h"
+#include "Controller/SetOutcomes.h"
 #include "Controller/SlotArguments.h"
 #include "Model/PumpValues/PumpValues.h"
 
@@ -31,6 +32,8 @@ PumpAnalogFilterController::PumpAnalogFilterController(ProtocolCommsInterface* /
             &PumpAnalogFilterController::currentVarianceChanged);
     // Unanswered before a pump is connected; the range then follows whoever asks for it.
     mValues->pumpCurrentSpeedRange()->getSpeedRange();
+    forwardSetOutcomes(this, mValues->pumpAnalogFilterNumSamplesCurrent(), QStringLiteral("currentNumSamples"));
+    forwardSetOutcomes(this, mValues->pumpAnalogFilterNumSamplesVoltage(), QStringLiteral("voltageNumSamples"));
     mCurrentVariance->start();
 
     connect(mValues->pumpAnalogFilterNumSamplesVoltage(), &PumpAnalogFilterNumSamplesBase::numSamplesChanged, this,

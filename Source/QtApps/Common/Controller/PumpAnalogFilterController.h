@@ -64,6 +64,9 @@ signals:
     void voltageNumSamplesMaxChanged();
     void voltageFilterDataChanged();
     void voltageVarianceChanged();
+    // A Set sent for the named value (currentNumSamples,
+    // voltageNumSamples) ended: outcome "accepted", "refused" or "timedOut".
+    void setFinished(QString value, QString outcome);
 
 public slots:
     void getCurrentNumSamples();

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "Controller/SetOutcomes.h"
 #include "Logger/Logger.h"
 #include "Model/PumpValues/Network/NetworkAddressText.h"
 #include "Model/PumpValues/PumpValues.h"
@@ -20,6 +21,7 @@ PumpNetworkController::PumpNetworkController(ProtocolCommsInterface* /*comms*/, 
             &PumpNetworkController::pumpNetworkIpConfig_ipConfigChanged);
     connect(mValues->pumpNetworkMacAddress(), &PumpNetworkMacAddress::getMacAddressStringResult, this,
             &PumpNetworkController::pumpNetworkMacAddress_macAddressChanged);
+    forwardSetOutcomes(this, mValues->pumpNetworkIpConfig(), QStringLiteral("ipConfig"));
 }
 
 bool PumpNetworkController::dhcpEnabled() const

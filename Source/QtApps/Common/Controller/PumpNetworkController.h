@@ -33,6 +33,8 @@ public:
 signals:
     void ipConfigChanged();
     void macAddressChanged();
+    // A Set sent for the named value (ipConfig) ended: outcome "accepted", "refused" or "timedOut".
+    void setFinished(QString value, QString outcome);
 
 public slots:
     // The IP configuration, then the link status.

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "Controller/SetOutcomes.h"
 #include "Controller/SlotArguments.h"
 #include "Logger/Logger.h"
 #include "Model/PumpSettings/PumpSettingsLoad.h"
@@ -59,6 +60,11 @@ PumpSettingsController::PumpSettingsController(PumpValues* values, QObject* pare
     };
     connect(mSettingsLoad, &pumpSettings::PumpSettings::busyChanged, this, followBusy);
     connect(mSettingsSave, &pumpSettings::PumpSettings::busyChanged, this, followBusy);
+
+    forwardSetOutcomes(this, values->pumpAcceleration(), QStringLiteral("acceleration"));
+    forwardSetOutcomes(this, values->pumpDeceleration(), QStringLiteral("deceleration"));
+    forwardSetOutcomes(this, values->pumpPrimeSpeed(), QStringLiteral("primeSpeed"));
+    forwardSetOutcomes(this, values->pumpHead(), QStringLiteral("pumpHead"));
 
     mResetTimer.setSingleShot(true);
     connect(&mResetTimer, SIGNAL(timeout()), this, SLOT(resetPump()));

@@ -75,6 +75,9 @@ signals:
     void configLoadResultReceived();
     void configSaveResultReceived();
     void settingsBusyChanged();
+    // A Set sent for the named value (acceleration, deceleration, primeSpeed, pumpHead)
+    // ended: outcome "accepted", "refused" or "timedOut".
+    void setFinished(QString value, QString outcome);
 
 public slots:
     void subscribe();

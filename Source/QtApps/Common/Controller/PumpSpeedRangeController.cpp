@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "Controller/SetOutcomes.h"
 #include "Controller/SlotArguments.h"
 #include "Logger/Logger.h"
 #include "Model/PumpValues/PumpValues.h"
@@ -110,6 +111,14 @@ PumpSpeedRangeController::PumpSpeedRangeController(ProtocolCommsInterface* /*com
             &C::pumpVoltageSpeedRange_getSpeedRangeResponse);
     connect(mValues->pumpVoltageSpeedRangeLimits(), &PumpSpeedRangeLimitsBase::getSpeedRangeLimitsResponse, this,
             &C::pumpVoltageSpeedRangeLimits_getSpeedRangeLimitsResponse);
+
+    forwardSetOutcomes(this, mValues->pumpCurrentSpeedRange(), QStringLiteral("currentSpeedRange"));
+    forwardSetOutcomes(this, mValues->pumpVoltageSpeedRange(), QStringLiteral("voltageSpeedRange"));
+    forwardSetOutcomes(this, mValues->pumpFrequencySpeedRange(), QStringLiteral("frequencySpeedRange"));
+    forwardSetOutcomes(this, mValues->pumpCurrentHysteresis(), QStringLiteral("currentHysteresis"));
+    forwardSetOutcomes(this, mValues->pumpVoltageHysteresis(), QStringLiteral("voltageHysteresis"));
+    forwardSetOutcomes(this, mValues->pumpFrequencyHysteresis(), QStringLiteral("frequencyHysteresis"));
+    forwardSetOutcomes(this, mValues->pumpEnableLineSpeed(), QStringLiteral("enableLineSpeed"));
 }
 
 void PumpSpeedRangeController::subscribe()

@@ -89,6 +89,10 @@ signals:
     void voltageLimitsChanged();
     void enableLineLowerLimitChanged();
     void enableLineUpperLimitChanged();
+    // A Set sent for the named value (currentSpeedRange,
+    // voltageSpeedRange, frequencySpeedRange, currentHysteresis, voltageHysteresis,
+    // frequencyHysteresis, enableLineSpeed) ended: outcome "accepted", "refused" or "timedOut".
+    void setFinished(QString value, QString outcome);
 
 public slots:
     // The voltage, current and frequency target speeds, in that order.

@@ -16,6 +16,7 @@ PumpValueBase::PumpValueBase(std::uint8_t attribute, const QString& name,
     , mName(name)
     , mAttribute(attribute)
 {
+    qRegisterMetaType<SetOutcome>();
     if (mSubscribeTarget != nullptr) {
         connect(mSubscribeTarget, &objects::ProtocolObjectSubscribeInterface::subscribeTimeout, this,
                 &PumpValueBase::onSubscribeTimeout);
@@ -28,6 +29,7 @@ PumpValueBase::PumpValueBase(std::uint8_t attribute, QString name)
     : mName(std::move(name))
     , mAttribute(attribute)
 {
+    qRegisterMetaType<SetOutcome>();
 }
 
 void PumpValueBase::subscribe()
@@ -101,6 +103,7 @@ void PumpValueBase::onSetValueTimeout(std::uint8_t attribute)
     } else {
         logInfo(QStringLiteral("%1 onSetValueTimeout, no response, aborting Set").arg(mName));
         mSetCounter = 0;
+        emit setFinished(SetOutcome::TimedOut);
         emit setValueAborted();
     }
 }
@@ -140,6 +143,7 @@ void PumpValueBase::onAckSetValue(std::uint8_t attribute)
     if (attribute != mAttribute)
         return;
     mSetCounter = 0;
+    emit setFinished(SetOutcome::Accepted);
     emit setSuccess();
     emit setAnswered();
 }
@@ -150,6 +154,7 @@ void PumpValueBase::onNakSetValue(std::uint8_t attribute)
         return;
     logInfo(QStringLiteral("%1 onNakSetValue, refused, aborting Set").arg(mName));
     mSetCounter = 0;
+    emit setFinished(SetOutcome::Refused);
     emit setValueAborted();
     emit setAnswered();
 }

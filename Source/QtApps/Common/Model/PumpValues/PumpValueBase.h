@@ -12,6 +12,10 @@ namespace objects {
 class ProtocolObjectSubscribeInterface;
 }
 
+// How a Set of a value ended: the pump took it, refused it, or never answered (given up
+// after its resends).
+enum class SetOutcome { Accepted, Refused, TimedOut };
+
 // What every pump value shares: the attribute that filters its protocol object's
 // notifications, its log name, its subscription, and the retry rule (a request is
 // resent on its first two time-outs and given up on the third).
@@ -52,6 +56,9 @@ signals:
     // The pump answered a Set of this value, accepted or refused, after setSuccess or
     // setValueAborted. A value that reads itself back connects its get slot here.
     void setAnswered();
+    // Every Set that reaches the pump ends in exactly one of these, before setSuccess or
+    // setValueAborted.
+    void setFinished(communication::SetOutcome outcome);
 
 public slots:
     // Each call from outside starts its own count of time-outs.
@@ -95,3 +102,5 @@ private:
 };
 
 } // namespace communication
+
+Q_DECLARE_METATYPE(communication::SetOutcome)

@@ -200,14 +200,18 @@ QUrl PumpLogModel::proposedExportFile(const QString& pumpSerial) const
 }
 
 bool PumpLogModel::exportTo(const QUrl& file, const QString& pumpSerial, const QString& pumpFirmwareVs,
-                            const QString& appVs) const
+                            const QString& appVs)
 {
     if (!mLogComplete) {
         logError(QStringLiteral("exportTo, the log read is incomplete, nothing exported"));
+        //: Shown after "Export failed: "
+        emit exportFailed(tr("the log read is incomplete"));
         return false;
     }
     if (!file.isLocalFile()) {
         logError(QStringLiteral("exportTo, not a local file: %1").arg(file.toString()));
+        //: Shown after "Export failed: "
+        emit exportFailed(tr("not a file on this computer"));
         return false;
     }
     const QString path = file.toLocalFile();
@@ -217,10 +221,12 @@ bool PumpLogModel::exportTo(const QUrl& file, const QString& pumpSerial, const Q
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly)) {
         logError(QStringLiteral("exportTo, can't open %1: %2").arg(path, out.errorString()));
+        emit exportFailed(out.errorString());
         return false;
     }
     if (out.write(bytes) != bytes.size() || !out.commit()) {
         logError(QStringLiteral("exportTo, can't write %1: %2").arg(path, out.errorString()));
+        emit exportFailed(out.errorString());
         return false;
     }
     return true;

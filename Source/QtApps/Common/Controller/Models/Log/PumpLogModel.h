@@ -66,10 +66,10 @@ public:
     // proposed for the export (in the downloads folder), and the export written to the
     // chosen file, which it replaces (the user agreed to that in the dialog). A failed
     // write leaves the old file as it was; an incomplete log writes nothing. False on
-    // any failure, logged.
+    // any failure, logged and reported by exportFailed.
     Q_INVOKABLE QUrl proposedExportFile(const QString& pumpSerial) const;
     Q_INVOKABLE bool exportTo(const QUrl& file, const QString& pumpSerial, const QString& pumpFirmwareVs,
-                              const QString& appVs) const;
+                              const QString& appVs);
 
 public slots:
     // Reads the whole log; the rows change when the read ends.
@@ -83,6 +83,8 @@ public slots:
 
 signals:
     void logCompleteChanged();
+    // An export by exportTo wrote nothing; the reason is for the user.
+    void exportFailed(QString reason);
 
 private slots:
     void updatePumpLog(QStringList& Log);

@@ -1,0 +1,144 @@
+// Every value a page sends with Apply reports how its Set ended, through the controller the
+// page calls: accepted, refused by the pump, or unanswered after the resends. One table over
+// the values, each with the three answers.
+
+#include <QtTest>
+
+#include <functional>
+
+#include "../values/ValuesTestSupport.h"
+#include "Controller/PumpAnalogFilterController.h"
+#include "Controller/PumpNetworkController.h"
+#include "Controller/PumpSettingsController.h"
+#include "Controller/PumpSpeedRangeController.h"
+#include "Core/Communication/MetaTypes.h"
+#include "Model/PumpValues/PumpValueBase.h"
+#include "Model/PumpValues/PumpValues.h"
+#include "Model/SpeedResolution/SpeedResolution.h"
+
+using namespace values;
+using communication::objects::ProtocolObjects;
+
+namespace {
+
+struct Fixture {
+    Fixture()
+        : values(&link)
+        , current(&values)
+        , voltage(&values)
+        , settings(&values, nullptr)
+        , network(&link, &values, nullptr)
+        , ranges(&link, &values, &current, &voltage, &frequency, nullptr)
+        , filter(&link, &values, nullptr)
+    {
+        const auto record = [this](const QString& value, const QString& outcome) {
+            outcomes << value + QLatin1Char(' ') + outcome;
+        };
+        QObject::connect(&settings, &communication::PumpSettingsController::setFinished, record);
+        QObject::connect(&network, &communication::PumpNetworkController::setFinished, record);
+        QObject::connect(&ranges, &communication::PumpSpeedRangeController::setFinished, record);
+        QObject::connect(&filter, &communication::PumpAnalogFilterController::setFinished, record);
+    }
+
+    FakeLink link;
+    communication::PumpValues values;
+    speedResolution::SpeedResolutionCurrent current;
+    speedResolution::SpeedResolutionVoltage voltage;
+    speedResolution::SpeedResolutionFrequency frequency;
+    communication::PumpSettingsController settings;
+    communication::PumpNetworkController network;
+    communication::PumpSpeedRangeController ranges;
+    communication::PumpAnalogFilterController filter;
+    QStringList outcomes;
+};
+
+using Send = std::function<void(Fixture&)>;
+// Delivers the pump's answer ("accepted", "refused", "timedOut") to the Set just sent.
+using Answer = std::function<bool(Fixture&, const QString&)>;
+
+template <typename Object>
+Answer answerOn(Object* (ProtocolObjects::*object)(), std::uint8_t attribute)
+{
+    return [object, attribute](Fixture& f, const QString& outcome) {
+        Object& target = *(f.link.objects.*object)();
+        if (outcome == QLatin1String("accepted"))
+            return Ack(target, bp::Set, attribute);
+        if (outcome == QLatin1String("refused"))
+            return Refuse(target, bp::Set, attribute, msg::InvalidMessageData);
+        // The value resends twice; the third time-out gives the Set up.
+        for (std::size_t i = 0; i < communication::PumpValueBase::kSendsPerRequest; ++i) {
+            if (!TimeOut(target, bp::Set, attribute))
+                return false;
+        }
+        return true;
+    };
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Send)
+Q_DECLARE_METATYPE(Answer)
+
+class TestSetOutcomes : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { communication::registerMetaTypes(); }
+    void eachValueReportsItsSet_data();
+    void eachValueReportsItsSet();
+};
+
+void TestSetOutcomes::eachValueReportsItsSet_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<Send>("send");
+    QTest::addColumn<Answer>("answer");
+
+    const auto values = [](const char* name, const Send& send, const Answer& answer) {
+        for (const char* outcome : {"accepted", "refused", "timedOut"})
+            QTest::addRow("%s %s", name, outcome) << QString::fromLatin1(name) << send << answer;
+    };
+    using PO = ProtocolObjects;
+    values("acceleration", [](Fixture& f) { f.settings.setAcceleration(750); }, answerOn(&PO::motorObject, 5));
+    values("deceleration", [](Fixture& f) { f.settings.setDeceleration(600); }, answerOn(&PO::motorObject, 6));
+    values("primeSpeed", [](Fixture& f) { f.settings.setPrimeSpeedDrpm(1505); }, answerOn(&PO::primeObject, 3));
+    values("pumpHead", [](Fixture& f) { f.settings.setPumpHead(QStringLiteral("HC2")); },
+           answerOn(&PO::oemDeviceObject, 3));
+    values("ipConfig",
+           [](Fixture& f) {
+               f.network.setIpConfig(false, QStringLiteral("10.0.0.7"), QStringLiteral("255.255.255.0"),
+                                     QStringLiteral("10.0.0.1"));
+           },
+           answerOn(&PO::networkObject, 4));
+    values("enableLineSpeed", [](Fixture& f) { f.ranges.setEnableLineSpeedDrpm(755); },
+           answerOn(&PO::speedCommanderObject, 9));
+    values("currentSpeedRange", [](Fixture& f) { f.ranges.setCurrentSpeedRangeDrpm(0, 1500, 4000, 20000, 1); },
+           answerOn(&PO::speedCommanderObject, 1));
+    values("voltageSpeedRange", [](Fixture& f) { f.ranges.setVoltageSpeedRangeDrpm(0, 1500, 0, 10000, 1); },
+           answerOn(&PO::speedCommanderObject, 5));
+    values("frequencySpeedRange", [](Fixture& f) { f.ranges.setFrequencySpeedRangeDrpm(0, 1500, 0, 5000, 1); },
+           answerOn(&PO::speedCommanderObject, 12));
+    values("currentNumSamples", [](Fixture& f) { f.filter.setCurrentNumSamples(40); },
+           answerOn(&PO::analogFilterObject, 1));
+    values("voltageNumSamples", [](Fixture& f) { f.filter.setVoltageNumSamples(40); },
+           answerOn(&PO::analogFilterObject, 3));
+}
+
+void TestSetOutcomes::eachValueReportsItsSet()
+{
+    QFETCH(QString, value);
+    QFETCH(Send, send);
+    QFETCH(Answer, answer);
+    const QString outcome = QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char(' '), 1);
+
+    Fixture f;
+    f.link.engine.take();
+    send(f);
+    QVERIFY2(f.link.engine.take().filter(QStringLiteral("op=2 ")).size() == 1, "the Set was not sent once");
+    QVERIFY(answer(f, outcome));
+    // The outcome once, for this value alone.
+    QCOMPARE(f.outcomes, QStringList{value + QLatin1Char(' ') + outcome});
+}
+
+QTEST_MAIN(TestSetOutcomes)
+#include "tst_setoutcomes.moc"
