@@ -10,10 +10,12 @@
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QSignalSpy>
 
 #include "AppCore.h"
 #include "Bytes.h"
+#include "GraphicsChoice.h"
 #include "PumpProfiles.h"
 #include "PumpSim.h"
 #include "ImportQmlPlugins.h"
@@ -72,8 +74,7 @@ UiFlow::UiFlow()
     // tst_e2e_<flow>: the pictures of a flow binary go under <flow>.
     QString flowName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     flowName.remove(QStringLiteral("tst_e2e_"));
-    mShotDir = QStringLiteral(E2E_SHOTS_DIR "/%1/%2/%3").arg(flowName, testName, locale);
-    QDir(mShotDir).removeRecursively();
+    mShotSubDir = QStringLiteral("%1/%2/%3").arg(flowName, testName, locale);
 }
 
 UiFlow::~UiFlow()
@@ -93,6 +94,8 @@ bool UiFlow::start()
     mTranslations->InstallTranslators(QCoreApplication::instance());
     mCore = std::make_unique<AppCore>();
     mCore->setUp(qobject_cast<QApplication*>(QCoreApplication::instance()));
+    // The scene graph the application would choose here (or the one the test's environment forces).
+    graphics::applySceneGraphChoice();
 
     mEngine = std::make_unique<QQmlApplicationEngine>();
     mEngine->addImportPath(QStringLiteral(":/"));
@@ -106,7 +109,15 @@ bool UiFlow::start()
         qWarning("UiFlow: the root object is not a window");
         return false;
     }
-    return QTest::qWaitForWindowExposed(mWindow, kStepMs);
+    if (!QTest::qWaitForWindowExposed(mWindow, kStepMs)) {
+        return false;
+    }
+    // The pictures of each scene graph apart, to be compared.
+    const bool software = mWindow->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    mShotDir = QStringLiteral(E2E_SHOTS_DIR "/%1/%2").arg(software ? QStringLiteral("software") : QStringLiteral("opengl"),
+                                                            mShotSubDir);
+    QDir(mShotDir).removeRecursively();
+    return true;
 }
 
 bool UiFlow::plugIn()
