@@ -5,13 +5,16 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSGRendererInterface>
 #include <QSignalSpy>
+#include <QTextStream>
 
 #include "AppCore.h"
 #include "Bytes.h"
@@ -374,6 +377,60 @@ void UiFlow::shot(const QString& name)
     const QString file = QStringLiteral("%1-%2.png").arg(mShotNumber, 2, 10, QLatin1Char('0')).arg(name);
     if (!saveWindow(dir + QLatin1Char('/') + file)) {
         qWarning("UiFlow: cannot save %s", qPrintable(file));
+    }
+    saveTexts(dir + QLatin1Char('/') + file.chopped(4) + QStringLiteral(".txt"));
+}
+
+void UiFlow::saveTexts(const QString& path)
+{
+    // Beside the picture, where each shown text (and named item) is and what it says: the
+    // comparison of the two scene graphs' pictures leaves out what differs between the runs
+    // (live values, animations).
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        return;
+    }
+    QTextStream out(&file);
+    QQuickItem* root = mWindow->contentItem()->parentItem() != nullptr ? mWindow->contentItem()->parentItem()
+                                                                      : mWindow->contentItem();
+    // Each text by the path of item types (or names) from the root, the same in both runs even
+    // where one scene graph has items of its own; repeated paths are numbered in order.
+    static const QRegularExpression generated(QStringLiteral("_QML(TYPE)?_[0-9]+$"));
+    QHash<QString, int> seen;
+    QList<QPair<QString, QQuickItem*>> pending = {{QString(), root}};
+    while (!pending.isEmpty()) {
+        const auto [where, item] = pending.takeFirst();
+        if (!item->isVisible()) {
+            continue;
+        }
+        // Named items too: one that stands elsewhere in the other run is moving.
+        const QVariant text = item->property("text");
+        const bool hasText = text.metaType().id() == QMetaType::QString;
+        if (hasText || !item->objectName().isEmpty()) {
+            const int repeat = seen[where]++;
+            // A text may be drawn beyond its item (boundingRect covers what is drawn).
+            QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()).united(item->boundingRect()));
+            // In a scrolled view only the view's part shows, and the scroll bar beside it follows the text.
+            for (QQuickItem* up = item->parentItem(); up != nullptr; up = up->parentItem()) {
+                if (up->inherits("QQuickFlickable")) {
+                    QQuickItem* view = up->parentItem() != nullptr ? up->parentItem() : up;
+                    const QRectF shown = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
+                    rect = rect.intersected(shown).united(shown.adjusted(shown.width() - 16, 0, 0, 0));
+                    break;
+                }
+            }
+            const QRect place = rect.toAlignedRect();
+            out << where << '#' << repeat << ' ' << place.x() << ' ' << place.y() << ' ' << place.width() << ' '
+                << place.height() << '\t' << (hasText ? text.toString().replace(QLatin1Char('\n'), QLatin1Char(' ')) : QString())
+                << '\n';
+        }
+        const QList<QQuickItem*> children = item->childItems();
+        for (QQuickItem* child : children) {
+            const QString name = !child->objectName().isEmpty()
+                                     ? child->objectName()
+                                     : QString::fromLatin1(child->metaObject()->className()).remove(generated);
+            pending.append({where + QLatin1Char('/') + name, child});
+        }
     }
 }
 

@@ -4,16 +4,25 @@
 //
 // Each <width>x<height>/<NN>-<name>.png under the first folder is compared with the picture of
 // the same name under the second. The two renderers place text and anti-aliased edges a little
-// differently and the pump's live values differ between runs, so single pixels may differ; what
-// must not differ is a surface: a layer drawn black, a shadow or a rounded mask left out. The
-// pictures are compared as 8 x 8 blocks, a block's colour the mean of its pixels, where a
-// glyph drawn slightly bolder or a digit that changed moves the mean a little and a missing
-// surface moves it a lot. Where they differ, a picture marking the blocks goes to
-// <software dir>/../../../../compare/<flow>/<case>/<locale>/ for a person to look at.
+// differently, so single pixels may differ; what must not differ is a surface: a layer drawn
+// black, a shadow or a rounded mask left out. The pictures are compared as 8 x 8 blocks, a
+// block's colour the mean of its pixels, where a glyph drawn slightly bolder moves the mean a
+// little and a missing surface moves it a lot.
+// The pump's live values differ between the runs, and animations: the texts and named items
+// listed beside each picture (<NN>-<name>.txt: item, place, text) that differ, or stand
+// elsewhere, are left out of the comparison, in both pictures.
+// Where the pictures differ, the two side by side with the differing blocks outlined (and what
+// was left out hatched) go to <build>/e2e-shots/compare/<flow>/<case>/<locale>/ for a person
+// to look at.
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QRect>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -29,19 +38,24 @@ namespace {
 
 constexpr int kBlock = 8;
 // A block whose mean colour differs by more than this in one channel has lost or gained a
-// surface (a black layer differs by some 200, a dropped shadow's darkest band by 30 to 60).
-constexpr int kBlockTolerance = 24;
-// Some blocks of changed digits or slightly different text can pass the tolerance; a missing
+// surface (a black layer differs by some 200, a dropped picture by 100 or more).
+constexpr int kTextTolerance = 24;
+// Where no text is, the renderers agree closely (edges of shapes, pictures, lines): a missing
+// shadow shows here.
+constexpr int kSurfaceTolerance = 20;
+// A few blocks may pass the tolerance where both draw an edge a little differently; a missing
 // surface covers more of them.
-constexpr int kBlocksAllowed = 6;
+constexpr int kBlocksAllowed = 8;
 
 struct Result
 {
-    int worst = 0;               // the largest block difference, 0..255
+    int worstText = 0;    // the largest block difference over text, 0..255
+    int worstSurface = 0; // elsewhere
     std::vector<QRect> differing; // the blocks over the tolerance, in pixels
 };
 
-Result compare(const QImage& a, const QImage& b)
+// `texts`: where text is drawn, in either picture.
+Result compare(const QImage& a, const QImage& b, const QList<QRect>& texts)
 {
     Result result;
     const int columns = (a.width() + kBlock - 1) / kBlock;
@@ -67,13 +81,79 @@ Result compare(const QImage& a, const QImage& b)
             for (int channel = 0; channel < 3; ++channel) {
                 difference = std::max(difference, int(std::labs(sum[0][channel] - sum[1][channel]) / pixels));
             }
-            result.worst = std::max(result.worst, difference);
-            if (difference > kBlockTolerance) {
+            const bool text = std::any_of(texts.cbegin(), texts.cend(),
+                                          [&](const QRect& place) { return place.adjusted(-2, -2, 2, 2).intersects(block); });
+            int& worst = text ? result.worstText : result.worstSurface;
+            worst = std::max(worst, difference);
+            if (difference > (text ? kTextTolerance : kSurfaceTolerance)) {
                 result.differing.push_back(block);
             }
         }
     }
     return result;
+}
+
+// The texts shown in a picture: the item's path in the window -> where, what.
+QHash<QString, QPair<QRect, QString>> readTexts(const QString& path)
+{
+    QHash<QString, QPair<QRect, QString>> texts;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return texts;
+    }
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        const QString place = line.section(QLatin1Char('\t'), 0, 0);
+        // <item path> <x> <y> <width> <height>
+        const QStringList fields = place.split(QLatin1Char(' '));
+        const qsizetype n = fields.size();
+        if (n < 5) {
+            continue;
+        }
+        const QRect rect(fields.at(n - 4).toInt(), fields.at(n - 3).toInt(), fields.at(n - 2).toInt(),
+                         fields.at(n - 1).toInt());
+        texts.insert(fields.mid(0, n - 4).join(QLatin1Char(' ')), {rect, line.section(QLatin1Char('\t'), 1)});
+    }
+    return texts;
+}
+
+// The places of the texts that are not the same in both runs; `all` gets the places of every text.
+QList<QRect> differingTexts(const QString& textsA, const QString& textsB, QList<QRect>& all)
+{
+    const auto a = readTexts(textsA);
+    const auto b = readTexts(textsB);
+    for (const auto* texts : {&a, &b}) {
+        for (const auto& text : *texts) {
+            if (!text.second.isEmpty()) {
+                all.append(text.first);
+            }
+        }
+    }
+    QList<QRect> places;
+    for (auto it = a.cbegin(); it != a.cend(); ++it) {
+        const auto other = b.constFind(it.key());
+        if (other == b.cend() || other.value() != it.value()) {
+            places.append(it.value().first);
+        }
+    }
+    for (auto it = b.cbegin(); it != b.cend(); ++it) {
+        const auto other = a.constFind(it.key());
+        if (other == a.cend() || other.value() != it.value()) {
+            places.append(it.value().first);
+        }
+    }
+    return places;
+}
+
+// Covers what is left out the same way in both pictures.
+void leaveOut(QImage& image, const QList<QRect>& places)
+{
+    QPainter painter(&image);
+    for (const QRect& place : places) {
+        painter.fillRect(place.adjusted(-2, -2, 2, 2), Qt::lightGray);
+        painter.fillRect(place.adjusted(-2, -2, 2, 2), QBrush(Qt::darkGray, Qt::BDiagPattern));
+    }
 }
 
 // The two pictures side by side, the differing blocks outlined in both.
@@ -129,8 +209,8 @@ int main(int argc, char* argv[])
 
     int failures = 0;
     for (const QString& name : std::as_const(names)) {
-        const QImage a = QImage(software.filePath(name)).convertToFormat(QImage::Format_RGB32);
-        const QImage b = QImage(opengl.filePath(name)).convertToFormat(QImage::Format_RGB32);
+        QImage a = QImage(software.filePath(name)).convertToFormat(QImage::Format_RGB32);
+        QImage b = QImage(opengl.filePath(name)).convertToFormat(QImage::Format_RGB32);
         if (a.isNull() || b.isNull()) {
             out << "FAIL " << name << ": only drawn by " << (a.isNull() ? "OpenGL" : "software") << "\n";
             ++failures;
@@ -142,10 +222,16 @@ int main(int argc, char* argv[])
             ++failures;
             continue;
         }
-        const Result result = compare(a, b);
+        const QString texts = name.chopped(4) + QStringLiteral(".txt");
+        QList<QRect> allTexts;
+        const QList<QRect> live = differingTexts(software.filePath(texts), opengl.filePath(texts), allTexts);
+        leaveOut(a, live);
+        leaveOut(b, live);
+        const Result result = compare(a, b, allTexts);
         const bool same = int(result.differing.size()) <= kBlocksAllowed;
-        out << (same ? "ok   " : "FAIL ") << name << ": " << result.differing.size() << " blocks differ, worst by "
-            << result.worst << "\n";
+        out << (same ? "ok   " : "FAIL ") << name << ": " << result.differing.size()
+            << " blocks differ, worst by " << result.worstText << " over text and " << result.worstSurface
+            << " elsewhere, " << live.size() << " texts left out\n";
         if (!same) {
             ++failures;
         }
