@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <QApplication>
+#include <QColor>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -357,6 +358,8 @@ bool UiFlow::saveWindow(const QString& path)
         qWarning("UiFlow: cannot grab the window");
         return false;
     }
+    // Before an animation moves on.
+    saveTexts(path.chopped(4) + QStringLiteral(".txt"));
     // The simulated pump answers from this thread: let it catch up between the long steps, and
     // compress lightly, or a stall of the event loop costs the session its keep-alive.
     QTest::qWait(20);
@@ -378,14 +381,13 @@ void UiFlow::shot(const QString& name)
     if (!saveWindow(dir + QLatin1Char('/') + file)) {
         qWarning("UiFlow: cannot save %s", qPrintable(file));
     }
-    saveTexts(dir + QLatin1Char('/') + file.chopped(4) + QStringLiteral(".txt"));
 }
 
 void UiFlow::saveTexts(const QString& path)
 {
-    // Beside the picture, where each shown text (and named item) is and what it says: the
-    // comparison of the two scene graphs' pictures leaves out what differs between the runs
-    // (live values, animations).
+    // Beside the picture, every shown item: where it is, how opaque, whether it blinks a cursor,
+    // its colour and its text. The comparison of the two scene graphs' pictures leaves out what differs
+    // between the runs: live values, and items an animation was moving or fading.
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
         return;
@@ -393,37 +395,39 @@ void UiFlow::saveTexts(const QString& path)
     QTextStream out(&file);
     QQuickItem* root = mWindow->contentItem()->parentItem() != nullptr ? mWindow->contentItem()->parentItem()
                                                                       : mWindow->contentItem();
-    // Each text by the path of item types (or names) from the root, the same in both runs even
+    // Each item by the path of item types (or names) from the root, the same in both runs even
     // where one scene graph has items of its own; repeated paths are numbered in order.
     static const QRegularExpression generated(QStringLiteral("_QML(TYPE)?_[0-9]+$"));
     QHash<QString, int> seen;
-    QList<QPair<QString, QQuickItem*>> pending = {{QString(), root}};
+    QList<QPair<QString, QQuickItem*>> pending = {{QStringLiteral("window"), root}};
     while (!pending.isEmpty()) {
         const auto [where, item] = pending.takeFirst();
         if (!item->isVisible()) {
             continue;
         }
-        // Named items too: one that stands elsewhere in the other run is moving.
         const QVariant text = item->property("text");
-        const bool hasText = text.metaType().id() == QMetaType::QString;
-        if (hasText || !item->objectName().isEmpty()) {
-            const int repeat = seen[where]++;
-            // A text may be drawn beyond its item (boundingRect covers what is drawn).
-            QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()).united(item->boundingRect()));
-            // In a scrolled view only the view's part shows, and the scroll bar beside it follows the text.
-            for (QQuickItem* up = item->parentItem(); up != nullptr; up = up->parentItem()) {
-                if (up->inherits("QQuickFlickable")) {
-                    QQuickItem* view = up->parentItem() != nullptr ? up->parentItem() : up;
-                    const QRectF shown = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
-                    rect = rect.intersected(shown).united(shown.adjusted(shown.width() - 16, 0, 0, 0));
-                    break;
-                }
+        const QVariant colour = item->property("color"); // a colour animation
+        const int repeat = seen[where]++;
+        // A text may be drawn beyond its item (boundingRect covers what is drawn).
+        QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()).united(item->boundingRect()));
+        // In a scrolled view only the view's part shows, and the scroll bar beside it follows the content.
+        for (QQuickItem* up = item->parentItem(); up != nullptr; up = up->parentItem()) {
+            if (up->inherits("QQuickFlickable")) {
+                QQuickItem* view = up->parentItem() != nullptr ? up->parentItem() : up;
+                const QRectF shown = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
+                rect = rect.intersected(shown).united(shown.adjusted(shown.width() - 16, 0, 0, 0));
+                break;
             }
-            const QRect place = rect.toAlignedRect();
-            out << where << '#' << repeat << ' ' << place.x() << ' ' << place.y() << ' ' << place.width() << ' '
-                << place.height() << '\t' << (hasText ? text.toString().replace(QLatin1Char('\n'), QLatin1Char(' ')) : QString())
-                << '\n';
         }
+        const QRect place = rect.toAlignedRect();
+        out << where << '#' << repeat << ' ' << place.x() << ' ' << place.y() << ' ' << place.width() << ' '
+            << place.height() << ' ' << qRound(item->opacity() * 100) << ' '
+            << (item->property("cursorVisible").toBool() ? 1 : 0) << '\t'
+            << (colour.metaType().id() == QMetaType::QColor ? colour.value<QColor>().name(QColor::HexArgb) : QString())
+            << ' '
+            << (text.metaType().id() == QMetaType::QString ? text.toString().replace(QLatin1Char('\n'), QLatin1Char(' '))
+                                                            : QString())
+            << '\n';
         const QList<QQuickItem*> children = item->childItems();
         for (QQuickItem* child : children) {
             const QString name = !child->objectName().isEmpty()

@@ -8,9 +8,9 @@
 // black, a shadow or a rounded mask left out. The pictures are compared as 8 x 8 blocks, a
 // block's colour the mean of its pixels, where a glyph drawn slightly bolder moves the mean a
 // little and a missing surface moves it a lot.
-// The pump's live values differ between the runs, and animations: the texts and named items
-// listed beside each picture (<NN>-<name>.txt: item, place, text) that differ, or stand
-// elsewhere, are left out of the comparison, in both pictures.
+// The pump's live values differ between the runs, and animations: the items listed beside each
+// picture (<NN>-<name>.txt: item, place, opacity, cursor, colour, text) that differ, stand elsewhere or
+// fade differently are left out of the comparison, in both pictures.
 // Where the pictures differ, the two side by side with the differing blocks outlined (and what
 // was left out hatched) go to <build>/e2e-shots/compare/<flow>/<case>/<locale>/ for a person
 // to look at.
@@ -93,54 +93,68 @@ Result compare(const QImage& a, const QImage& b, const QList<QRect>& texts)
     return result;
 }
 
-// The texts shown in a picture: the item's path in the window -> where, what.
-QHash<QString, QPair<QRect, QString>> readTexts(const QString& path)
+// An item shown in a picture, as the flow listed it.
+struct Shown
 {
-    QHash<QString, QPair<QRect, QString>> texts;
+    QRect place;
+    int opacity = 100; // percent
+    bool cursor = false; // a blinking text cursor: never the same
+    QString colour;
+    QString text;
+
+    bool operator==(const Shown& other) const
+    {
+        return place == other.place && opacity == other.opacity && !cursor && !other.cursor && colour == other.colour
+               && text == other.text;
+    }
+    bool operator!=(const Shown& other) const { return !(*this == other); }
+};
+
+// <item path> <x> <y> <width> <height> <opacity> <cursor>\t<colour> <text>, by item path.
+QHash<QString, Shown> readShown(const QString& path)
+{
+    QHash<QString, Shown> shown;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        return texts;
+        return shown;
     }
     QTextStream in(&file);
     while (!in.atEnd()) {
         const QString line = in.readLine();
-        const QString place = line.section(QLatin1Char('\t'), 0, 0);
-        // <item path> <x> <y> <width> <height>
-        const QStringList fields = place.split(QLatin1Char(' '));
+        const QStringList fields = line.section(QLatin1Char('\t'), 0, 0).split(QLatin1Char(' '));
         const qsizetype n = fields.size();
-        if (n < 5) {
+        if (n < 7) {
             continue;
         }
-        const QRect rect(fields.at(n - 4).toInt(), fields.at(n - 3).toInt(), fields.at(n - 2).toInt(),
-                         fields.at(n - 1).toInt());
-        texts.insert(fields.mid(0, n - 4).join(QLatin1Char(' ')), {rect, line.section(QLatin1Char('\t'), 1)});
+        Shown item;
+        item.place = QRect(fields.at(n - 6).toInt(), fields.at(n - 5).toInt(), fields.at(n - 4).toInt(),
+                           fields.at(n - 3).toInt());
+        item.opacity = fields.at(n - 2).toInt();
+        item.cursor = fields.at(n - 1) == QLatin1String("1");
+        // "<colour> <text>": the colour marks a Rectangle whose colour an animation changes.
+        item.text = line.section(QLatin1Char('\t'), 1).section(QLatin1Char(' '), 1);
+        item.colour = line.section(QLatin1Char('\t'), 1).section(QLatin1Char(' '), 0, 0);
+        shown.insert(fields.mid(0, n - 6).join(QLatin1Char(' ')), item);
     }
-    return texts;
+    return shown;
 }
 
-// The places of the texts that are not the same in both runs; `all` gets the places of every text.
-QList<QRect> differingTexts(const QString& textsA, const QString& textsB, QList<QRect>& all)
+// The places of the items that are not the same in both runs; `texts` gets the places of every text.
+QList<QRect> differingItems(const QString& shownA, const QString& shownB, QList<QRect>& texts)
 {
-    const auto a = readTexts(textsA);
-    const auto b = readTexts(textsB);
-    for (const auto* texts : {&a, &b}) {
-        for (const auto& text : *texts) {
-            if (!text.second.isEmpty()) {
-                all.append(text.first);
-            }
-        }
-    }
+    const auto a = readShown(shownA);
+    const auto b = readShown(shownB);
     QList<QRect> places;
-    for (auto it = a.cbegin(); it != a.cend(); ++it) {
-        const auto other = b.constFind(it.key());
-        if (other == b.cend() || other.value() != it.value()) {
-            places.append(it.value().first);
-        }
-    }
-    for (auto it = b.cbegin(); it != b.cend(); ++it) {
-        const auto other = a.constFind(it.key());
-        if (other == a.cend() || other.value() != it.value()) {
-            places.append(it.value().first);
+    for (const auto* one : {&a, &b}) {
+        const auto* other = one == &a ? &b : &a;
+        for (auto it = one->cbegin(); it != one->cend(); ++it) {
+            if (!it.value().text.isEmpty()) {
+                texts.append(it.value().place);
+            }
+            const auto there = other->constFind(it.key());
+            if (there == other->cend() || there.value() != it.value()) {
+                places.append(it.value().place);
+            }
         }
     }
     return places;
@@ -224,14 +238,14 @@ int main(int argc, char* argv[])
         }
         const QString texts = name.chopped(4) + QStringLiteral(".txt");
         QList<QRect> allTexts;
-        const QList<QRect> live = differingTexts(software.filePath(texts), opengl.filePath(texts), allTexts);
+        const QList<QRect> live = differingItems(software.filePath(texts), opengl.filePath(texts), allTexts);
         leaveOut(a, live);
         leaveOut(b, live);
         const Result result = compare(a, b, allTexts);
         const bool same = int(result.differing.size()) <= kBlocksAllowed;
         out << (same ? "ok   " : "FAIL ") << name << ": " << result.differing.size()
             << " blocks differ, worst by " << result.worstText << " over text and " << result.worstSurface
-            << " elsewhere, " << live.size() << " texts left out\n";
+            << " elsewhere, " << live.size() << " items left out\n";
         if (!same) {
             ++failures;
         }
