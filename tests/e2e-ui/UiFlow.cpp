@@ -386,7 +386,7 @@ void UiFlow::shot(const QString& name)
 void UiFlow::saveTexts(const QString& path)
 {
     // Beside the picture, every shown item: where it is, how opaque, whether it blinks a cursor,
-    // its colour and its text. The comparison of the two scene graphs' pictures leaves out what differs
+    // its colours and its text. The comparison of the two scene graphs' pictures leaves out what differs
     // between the runs: live values, and items an animation was moving or fading.
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
@@ -406,7 +406,25 @@ void UiFlow::saveTexts(const QString& path)
             continue;
         }
         const QVariant text = item->property("text");
-        const QVariant colour = item->property("color"); // a colour animation
+        // A colour animation: a Rectangle's colour and its border's, a Shape's paths' colours.
+        QStringList colours;
+        const auto addColours = [&colours](const QObject* object) {
+            for (const char* name : {"color", "fillColor", "strokeColor"}) {
+                if (const QVariant value = object->property(name); value.metaType().id() == QMetaType::QColor) {
+                    colours.append(value.value<QColor>().name(QColor::HexArgb));
+                }
+            }
+        };
+        addColours(item);
+        if (const QObject* border = item->property("border").value<QObject*>()) {
+            addColours(border);
+        }
+        for (const QObject* child : item->children()) {
+            if (!child->isWidgetType() && qobject_cast<const QQuickItem*>(child) == nullptr) {
+                addColours(child);
+            }
+        }
+        const QString colour = colours.join(QLatin1Char('/'));
         const int repeat = seen[where]++;
         // A text may be drawn beyond its item (boundingRect covers what is drawn).
         QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()).united(item->boundingRect()));
@@ -423,7 +441,7 @@ void UiFlow::saveTexts(const QString& path)
         out << where << '#' << repeat << ' ' << place.x() << ' ' << place.y() << ' ' << place.width() << ' '
             << place.height() << ' ' << qRound(item->opacity() * 100) << ' '
             << (item->property("cursorVisible").toBool() ? 1 : 0) << '\t'
-            << (colour.metaType().id() == QMetaType::QColor ? colour.value<QColor>().name(QColor::HexArgb) : QString())
+            << colour
             << ' '
             << (text.metaType().id() == QMetaType::QString ? text.toString().replace(QLatin1Char('\n'), QLatin1Char(' '))
                                                             : QString())
