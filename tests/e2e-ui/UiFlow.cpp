@@ -3,17 +3,23 @@
 #include <QtTest>
 
 #include <QApplication>
+#include <QColor>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSGRendererInterface>
 #include <QSignalSpy>
+#include <QTextStream>
 
 #include "AppCore.h"
 #include "Bytes.h"
+#include "GraphicsChoice.h"
 #include "PumpProfiles.h"
 #include "PumpSim.h"
 #include "ImportQmlPlugins.h"
@@ -72,8 +78,7 @@ UiFlow::UiFlow()
     // tst_e2e_<flow>: the pictures of a flow binary go under <flow>.
     QString flowName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     flowName.remove(QStringLiteral("tst_e2e_"));
-    mShotDir = QStringLiteral(E2E_SHOTS_DIR "/%1/%2/%3").arg(flowName, testName, locale);
-    QDir(mShotDir).removeRecursively();
+    mShotSubDir = QStringLiteral("%1/%2/%3").arg(flowName, testName, locale);
 }
 
 UiFlow::~UiFlow()
@@ -93,6 +98,8 @@ bool UiFlow::start()
     mTranslations->InstallTranslators(QCoreApplication::instance());
     mCore = std::make_unique<AppCore>();
     mCore->setUp(qobject_cast<QApplication*>(QCoreApplication::instance()));
+    // The scene graph the application would choose here (or the one the test's environment forces).
+    graphics::applySceneGraphChoice();
 
     mEngine = std::make_unique<QQmlApplicationEngine>();
     mEngine->addImportPath(QStringLiteral(":/"));
@@ -106,7 +113,15 @@ bool UiFlow::start()
         qWarning("UiFlow: the root object is not a window");
         return false;
     }
-    return QTest::qWaitForWindowExposed(mWindow, kStepMs);
+    if (!QTest::qWaitForWindowExposed(mWindow, kStepMs)) {
+        return false;
+    }
+    // The pictures of each scene graph apart, to be compared.
+    const bool software = mWindow->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    mShotDir = QStringLiteral(E2E_SHOTS_DIR "/%1/%2").arg(software ? QStringLiteral("software") : QStringLiteral("opengl"),
+                                                            mShotSubDir);
+    QDir(mShotDir).removeRecursively();
+    return true;
 }
 
 bool UiFlow::plugIn()
@@ -343,6 +358,8 @@ bool UiFlow::saveWindow(const QString& path)
         qWarning("UiFlow: cannot grab the window");
         return false;
     }
+    // Before an animation moves on.
+    saveTexts(path.chopped(4) + QStringLiteral(".txt"));
     // The simulated pump answers from this thread: let it catch up between the long steps, and
     // compress lightly, or a stall of the event loop costs the session its keep-alive.
     QTest::qWait(20);
@@ -363,6 +380,79 @@ void UiFlow::shot(const QString& name)
     const QString file = QStringLiteral("%1-%2.png").arg(mShotNumber, 2, 10, QLatin1Char('0')).arg(name);
     if (!saveWindow(dir + QLatin1Char('/') + file)) {
         qWarning("UiFlow: cannot save %s", qPrintable(file));
+    }
+}
+
+void UiFlow::saveTexts(const QString& path)
+{
+    // Beside the picture, every shown item: where it is, how opaque, whether it blinks a cursor,
+    // its colours and its text. The comparison of the two scene graphs' pictures leaves out what differs
+    // between the runs: live values, and items an animation was moving or fading.
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        return;
+    }
+    QTextStream out(&file);
+    QQuickItem* root = mWindow->contentItem()->parentItem() != nullptr ? mWindow->contentItem()->parentItem()
+                                                                      : mWindow->contentItem();
+    // Each item by the path of item types (or names) from the root, the same in both runs even
+    // where one scene graph has items of its own; repeated paths are numbered in order.
+    static const QRegularExpression generated(QStringLiteral("_QML(TYPE)?_[0-9]+$"));
+    QHash<QString, int> seen;
+    QList<QPair<QString, QQuickItem*>> pending = {{QStringLiteral("window"), root}};
+    while (!pending.isEmpty()) {
+        const auto [where, item] = pending.takeFirst();
+        if (!item->isVisible()) {
+            continue;
+        }
+        const QVariant text = item->property("text");
+        // A colour animation: a Rectangle's colour and its border's, a Shape's paths' colours.
+        QStringList colours;
+        const auto addColours = [&colours](const QObject* object) {
+            for (const char* name : {"color", "fillColor", "strokeColor"}) {
+                if (const QVariant value = object->property(name); value.metaType().id() == QMetaType::QColor) {
+                    colours.append(value.value<QColor>().name(QColor::HexArgb));
+                }
+            }
+        };
+        addColours(item);
+        if (const QObject* border = item->property("border").value<QObject*>()) {
+            addColours(border);
+        }
+        for (const QObject* child : item->children()) {
+            if (!child->isWidgetType() && qobject_cast<const QQuickItem*>(child) == nullptr) {
+                addColours(child);
+            }
+        }
+        const QString colour = colours.join(QLatin1Char('/'));
+        const int repeat = seen[where]++;
+        // A text may be drawn beyond its item (boundingRect covers what is drawn).
+        QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()).united(item->boundingRect()));
+        // In a scrolled view only the view's part shows, and the scroll bar beside it follows the content.
+        for (QQuickItem* up = item->parentItem(); up != nullptr; up = up->parentItem()) {
+            if (up->inherits("QQuickFlickable")) {
+                QQuickItem* view = up->parentItem() != nullptr ? up->parentItem() : up;
+                const QRectF shown = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
+                rect = rect.intersected(shown).united(shown.adjusted(shown.width() - 16, 0, 0, 0));
+                break;
+            }
+        }
+        const QRect place = rect.toAlignedRect();
+        out << where << '#' << repeat << ' ' << place.x() << ' ' << place.y() << ' ' << place.width() << ' '
+            << place.height() << ' ' << qRound(item->opacity() * 100) << ' '
+            << (item->property("cursorVisible").toBool() ? 1 : 0) << '\t'
+            << colour
+            << ' '
+            << (text.metaType().id() == QMetaType::QString ? text.toString().replace(QLatin1Char('\n'), QLatin1Char(' '))
+                                                            : QString())
+            << '\n';
+        const QList<QQuickItem*> children = item->childItems();
+        for (QQuickItem* child : children) {
+            const QString name = !child->objectName().isEmpty()
+                                     ? child->objectName()
+                                     : QString::fromLatin1(child->metaObject()->className()).remove(generated);
+            pending.append({where + QLatin1Char('/') + name, child});
+        }
     }
 }
 

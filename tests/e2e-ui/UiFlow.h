@@ -114,7 +114,8 @@ public:
     // Addresses the application asked the system to open; none is opened.
     const QList<QUrl>& openedUrls() const { return mOpenedUrls; }
 
-    // Saves the window as <build>/e2e-shots/<flow>/<case>/<locale>/<width>x<height>/<NN>-<name>.png.
+    // Saves the window as <build>/e2e-shots/<scene graph>/<flow>/<case>/<locale>/<width>x<height>/<NN>-<name>.png,
+    // the scene graph "software" or "opengl", and beside it <NN>-<name>.txt, the shown texts and where they are.
     // The simulated pump answers from the test's thread, so a flow keeps the window at 960 x 540
     // while it needs the session (rendering and saving a large window stalls the pump long
     // enough to lose the keep-alive) and shows 1920 x 1080 at its end with resize().
@@ -131,6 +132,7 @@ public slots:
 private:
     void collect(QObject* object, QList<QObject*>& found, const QString& name) const;
     bool saveWindow(const QString& path);
+    void saveTexts(const QString& path);
     void settle();
     void waitForFrame();
 
@@ -143,6 +145,7 @@ private:
     QPointer<QQuickWindow> mWindow;
     QList<sim::Request> mReceived;
     QList<QUrl> mOpenedUrls;
+    QString mShotSubDir;
     QString mShotDir;
     int mShotNumber = 0;
 };

@@ -3,14 +3,12 @@
 #include <QQmlApplicationEngine>
 #include <QQmlEngineExtensionPlugin>
 #include <QQmlEngine>
-#include <QQuickWindow>
-#include <QSGRendererInterface>
-#include <QSysInfo>
 #include <QThread>
 #include <QUrl>
 #include <QWindow>
 
 #include "AppCore.h"
+#include "GraphicsChoice.h"
 #include "TerminationSignals.h"
 #include "Translations.h"
 
@@ -26,10 +24,6 @@ const char* const kMainQml = "qrc:/OVUI/main.qml";
 
 int main(int argc, char* argv[])
 {
-    if (QSysInfo::productType() == QLatin1String("windows")) {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
-    }
-
     int exitCode = 0;
     {
         QApplication application(argc, argv);
@@ -49,6 +43,8 @@ int main(int argc, char* argv[])
 
         AppCore core;
         core.setUp(&application);
+        // Before the first window: the platform and the X server are known, the log is set up.
+        graphics::applySceneGraphChoice();
 
         {
             QQmlApplicationEngine engine;

@@ -1,0 +1,147 @@
+#include "GraphicsChoice.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QSysInfo>
+
+#include "Logger/Logger.h"
+
+#if QT_CONFIG(xcb)
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <vector>
+#endif
+
+namespace graphics {
+
+// NV-GLX: the proprietary NVIDIA driver brings its own GLX instead of DRI.
+const QStringList kGpuExtensions = {QStringLiteral("DRI3"), QStringLiteral("DRI2"), QStringLiteral("NV-GLX")};
+
+namespace {
+
+// Mesa reads its boolean variables this way: anything else leaves the default (false).
+bool mesaTrue(const QByteArray& value)
+{
+    const QByteArray lower = value.toLower();
+    return lower == "1" || lower == "true" || lower == "y" || lower == "yes";
+}
+
+bool softwareDriver(const QByteArray& name)
+{
+    return name == "llvmpipe" || name == "softpipe" || name == "swrast" || name == "kms_swrast";
+}
+
+QString software(const QString& why)
+{
+    return QStringLiteral("Scene graph: software, %1: OpenGL would be a software rasteriser").arg(why);
+}
+
+} // namespace
+
+SceneGraphChoice chooseSceneGraph(const SceneGraphInputs& in)
+{
+    if (in.productType == QLatin1String("windows")) {
+        return {SceneGraph::OpenGL, QStringLiteral("Scene graph: OpenGL, as always on Windows")};
+    }
+    // The user's own choice wins; set from C++, ours would override it.
+    if (!in.quickBackend.isEmpty()) {
+        return {SceneGraph::QtDefault,
+                QStringLiteral("Scene graph: as QT_QUICK_BACKEND=%1 asks").arg(QString::fromLocal8Bit(in.quickBackend))};
+    }
+    if (!in.rhiBackend.isEmpty()) {
+        return {SceneGraph::QtDefault,
+                QStringLiteral("Scene graph: as QSG_RHI_BACKEND=%1 asks").arg(QString::fromLocal8Bit(in.rhiBackend))};
+    }
+    if (mesaTrue(in.alwaysSoftware)) {
+        return {SceneGraph::Software, software(QStringLiteral("LIBGL_ALWAYS_SOFTWARE is set"))};
+    }
+    if (softwareDriver(in.galliumDriver)) {
+        return {SceneGraph::Software,
+                software(QStringLiteral("GALLIUM_DRIVER is %1").arg(QString::fromLocal8Bit(in.galliumDriver)))};
+    }
+    if (softwareDriver(in.loaderDriver)) {
+        return {SceneGraph::Software, software(QStringLiteral("MESA_LOADER_DRIVER_OVERRIDE is %1")
+                                                   .arg(QString::fromLocal8Bit(in.loaderDriver)))};
+    }
+    if (in.platformName == QLatin1String("xcb")) {
+        if (in.serverExtensions.isEmpty()) {
+            return {SceneGraph::Software, software(QStringLiteral("the X server offers neither DRI3 nor DRI2"))};
+        }
+        return {SceneGraph::OpenGL,
+                QStringLiteral("Scene graph: OpenGL, the X server offers %1").arg(in.serverExtensions.join(QLatin1Char(' ')))};
+    }
+    if (in.platformName.startsWith(QLatin1String("wayland")) || in.platformName.startsWith(QLatin1String("eglfs"))) {
+        if (!in.renderNode) {
+            return {SceneGraph::Software, software(QStringLiteral("no GPU render node in /dev/dri"))};
+        }
+        return {SceneGraph::OpenGL, QStringLiteral("Scene graph: OpenGL, a GPU render node is in /dev/dri")};
+    }
+    return {SceneGraph::QtDefault, QStringLiteral("Scene graph: Qt's default on the %1 platform").arg(in.platformName)};
+}
+
+QStringList xServerExtensions(const QStringList& names)
+{
+    QStringList present;
+#if QT_CONFIG(xcb)
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    if (connection == nullptr) {
+        return present;
+    }
+    std::vector<xcb_query_extension_cookie_t> cookies;
+    for (const QString& name : names) {
+        const QByteArray latin = name.toLatin1();
+        cookies.push_back(xcb_query_extension(connection, static_cast<uint16_t>(latin.size()), latin.constData()));
+    }
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        xcb_query_extension_reply_t* reply = xcb_query_extension_reply(connection, cookies[static_cast<size_t>(i)], nullptr);
+        if (reply != nullptr && reply->present != 0) {
+            present.append(names.at(i));
+        }
+        std::free(reply);
+    }
+#else
+    Q_UNUSED(names)
+#endif
+    return present;
+}
+
+SceneGraphInputs currentSceneGraphInputs()
+{
+    SceneGraphInputs in;
+    in.productType = QSysInfo::productType();
+    in.platformName = QGuiApplication::platformName();
+    in.quickBackend = qgetenv("QT_QUICK_BACKEND");
+    in.rhiBackend = qgetenv("QSG_RHI_BACKEND");
+    in.alwaysSoftware = qgetenv("LIBGL_ALWAYS_SOFTWARE");
+    in.galliumDriver = qgetenv("GALLIUM_DRIVER");
+    in.loaderDriver = qgetenv("MESA_LOADER_DRIVER_OVERRIDE");
+    if (in.platformName == QLatin1String("xcb")) {
+        in.serverExtensions = xServerExtensions(kGpuExtensions);
+    } else {
+        in.renderNode = !QDir(QStringLiteral("/dev/dri")).entryList({QStringLiteral("renderD*")}, QDir::System).isEmpty();
+    }
+    return in;
+}
+
+SceneGraphChoice applySceneGraphChoice()
+{
+    const SceneGraphChoice choice = chooseSceneGraph(currentSceneGraphInputs());
+    switch (choice.sceneGraph) {
+    case SceneGraph::OpenGL:
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+        break;
+    case SceneGraph::Software:
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        break;
+    case SceneGraph::QtDefault:
+        break;
+    }
+    logInfo(choice.why);
+    return choice;
+}
+
+} // namespace graphics
