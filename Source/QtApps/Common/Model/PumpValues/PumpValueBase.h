@@ -8,6 +8,8 @@
 
 namespace communication {
 
+class ProtocolCommsInterface;
+
 namespace objects {
 class ProtocolObjectSubscribeInterface;
 }
@@ -24,6 +26,10 @@ class ProtocolObjectSubscribeInterface;
 // signals to its request slots. Its answer handler calls onAckGetValue(attribute())
 // first, so that no count outlives its request; a value that reads itself back after a
 // Set connects setAnswered to its get slot. Every slot here ignores other attributes.
+//
+// A request belongs to the connection it went out on: a time-out that arrives after that
+// connection ended (the link ends every request left when a connection ends, at the latest
+// when the next port opens) is final, so nothing is resent to whichever pump comes next.
 class PumpValueBase : public QObject {
     Q_OBJECT
 public:
@@ -40,6 +46,8 @@ public:
 
     std::uint8_t attribute() const { return mAttribute; }
     const QString& name() const { return mName; }
+    // Follows the link's connections, for the rule above.
+    void followConnections(ProtocolCommsInterface* link);
 
 signals:
     void retryGetValue();
@@ -48,6 +56,8 @@ signals:
     void setSuccess();
     void getValueAborted();
     void setValueAborted();
+    // A Set given up after its last send went unanswered; setValueAborted follows, and no setAnswered.
+    void setGivenUp();
     void setDefaultValueSuccess(bool success);
     // The pump answered a Set of this value, accepted or refused, after setSuccess or
     // setValueAborted. A value that reads itself back connects its get slot here.
@@ -80,6 +90,9 @@ protected:
 
 private:
     void sendSubscribe(std::uint16_t periodMs, bool onChange);
+    // Counts a time-out of one kind of request: true to resend it; false when it is given
+    // up, after its last send or because its connection has ended.
+    bool resendAfterTimeout(std::size_t& counter, const char* slot, const char* request);
 
     objects::ProtocolObjectSubscribeInterface* mSubscribeTarget = nullptr;
     std::uint16_t mPeriodMs = 0;
@@ -92,6 +105,8 @@ private:
     std::size_t mSetCounter = 0;
     std::size_t mSetDefaultCounter = 0;
     std::uint8_t mAttribute = 0;
+    // From the end of a connection until the next opens.
+    bool mBetweenConnections = false;
 };
 
 } // namespace communication
