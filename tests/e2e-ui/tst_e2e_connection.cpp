@@ -5,6 +5,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 
+#include "Protocol/ProtocolMessage.h"
 #include "PumpDevice.h"
 #include "UiFlow.h"
 
@@ -21,7 +22,7 @@ namespace {
 namespace bp = baltrin::protocol;
 
 constexpr quint8 kGetAll = 1;
-constexpr quint8 kDeviceObject = 1;
+constexpr quint8 kDeviceObject = 1; // instance 1: reset
 constexpr int kMainScreenMs = 30000;
 const sim::Address kPumpHead{bp::ProtocolObjectId::Device, 2, 3};
 
@@ -44,13 +45,15 @@ bool replug(UiFlow& flow)
     return flow.plugIn() && scanAgain(flow);
 }
 
-// What the second connection got besides its session and the reads every connection makes.
+// What the second connection got that changes the pump: Sets, defaults, resets and starts
+// (its session's own aside). Reads, subscriptions and the firmware loader's stop come with
+// every connection and change nothing.
 QStringList commands(const UiFlow& flow)
 {
+    static const QList<quint8> changing{bp::Set, bp::SetAll, bp::SetDef, bp::Reset, bp::Start};
     QStringList found;
     for (const sim::Request& request : flow.received()) {
-        if (request.object != UiFlow::kSessionObject && request.operation != UiFlow::kGet
-            && request.operation != kGetAll && request.operation != UiFlow::kSub) {
+        if (request.object != UiFlow::kSessionObject && changing.contains(request.operation)) {
             found << request.describe();
         }
     }
@@ -64,7 +67,8 @@ bool openTab(UiFlow& flow, int index)
     for (int attempt = 0; attempt < 3 && !shown(); ++attempt) {
         if (!flow.click(QStringLiteral("tabLabel%1").arg(index)))
             return false;
-        QTest::qWaitFor(shown, 1500);
+        if (QTest::qWaitFor(shown, 1500))
+            break;
     }
     return shown();
 }

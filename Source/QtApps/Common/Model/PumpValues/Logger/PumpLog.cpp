@@ -20,6 +20,8 @@ PumpLog::PumpLog(ProtocolCommsInterface* comms)
     , mStallTimer(this)
 {
     moveToThread(comms->thread());
+    mFirstEntry.followConnections(comms);
+    mNextEntry.followConnections(comms);
     mStallTimer.setSingleShot(true);
     mStallTimer.setInterval(kStallTimeoutMs);
 
