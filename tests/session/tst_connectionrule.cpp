@@ -5,7 +5,9 @@
 #include <functional>
 #include <memory>
 
+#include "../firmware/FirmwareTestSupport.h"
 #include "Controller/ControllerRegistry.h"
+#include "Controller/FirmwareUpdateController.h"
 #include "Controller/Models/Log/PumpLogModel.h"
 #include "Controller/PumpAnalogFilterController.h"
 #include "Controller/PumpApplicationSpeedController.h"
@@ -48,6 +50,7 @@ struct Pump {
         QString error;
         opened = pump.open({}, &error);
         pump.device().setProfile(sim::PumpProfile::analoguePump());
+        sim::FirmwareSim::install(pump.device());
         QObject::connect(&pump.device(), &sim::PumpDevice::requestReceived, &pump, [this](const sim::Request& r) {
             if (r.object == 0)
                 return;
@@ -203,6 +206,23 @@ QMap<QString, Operation> Operations()
         [](Core& core, const QString&) {
             return core.controller<PumpApplicationSpeedController>()->motorDirection()
                 == PumpApplicationSpeedController::Clockwise;
+        }};
+    operations[QStringLiteral("firmware transfer")] = {
+        [](Core& core, const QString& dir) {
+            auto* firmware = core.controller<firmwareUpdate::FirmwareUpdateController>();
+            QTemporaryDir* bundles = new QTemporaryDir(dir + QStringLiteral("/bundle-XXXXXX"));
+            bundles->setAutoRemove(false);
+            firmware->loadBundle(firmwaretest::writeBundle(*bundles, QStringLiteral("pump.bundle"),
+                                                           {{firmwaretest::analogueDevice(), 3,
+                                                             firmwaretest::imageData(20000)}}));
+            delete bundles;
+            QTRY_VERIFY(firmware->updateEnabled());
+            firmware->startUpdate(0);
+        },
+        [](const sim::Request& r) { return r.object == 1 && r.instance == 3 && r.operation == bp::Start; }, {}, {},
+        [](Core& core, const QString&) {
+            auto* firmware = core.controller<firmwareUpdate::FirmwareUpdateController>();
+            return !firmware->updating() && !firmware->updateEnabled();
         }};
     operations[QStringLiteral("fixed speed")] = {
         [](Core& core, const QString&) {
