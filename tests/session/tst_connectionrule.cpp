@@ -241,6 +241,7 @@ class TestConnectionRule : public QObject {
 private slots:
     void nothingOfAnOperationReachesTheNextConnection_data();
     void nothingOfAnOperationReachesTheNextConnection();
+    void limitsOfThePumpThatWentAreNotKept();
 };
 
 void TestConnectionRule::nothingOfAnOperationReachesTheNextConnection_data()
@@ -305,6 +306,53 @@ void TestConnectionRule::nothingOfAnOperationReachesTheNextConnection()
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
     if (op.ended)
         QVERIFY(op.ended(core, dir.path()));
+}
+
+// The limits the boxes take a number by are the connected pump's: from the moment it goes
+// they are the start-up ones (nothing, or the start-up profile), until the next one reports.
+void TestConnectionRule::limitsOfThePumpThatWentAreNotKept()
+{
+    Pump first;
+    Pump second;
+    QVERIFY(first.opened && second.opened);
+    Core core;
+    auto* speed = core.controller<PumpApplicationSpeedController>();
+    auto* settings = core.controller<communication::PumpSettingsController>();
+    auto* ranges = core.controller<communication::PumpSpeedRangeController>();
+    auto* filter = core.controller<communication::PumpAnalogFilterController>();
+    const auto startUp = ranges->currentLimitsDrpm();
+    const auto limits = [&] {
+        return QStringLiteral("max %1, rates %2-%3, current range to %4, enable line to %5, samples to %6")
+            .arg(speed->pumpMaxApplicationSpeedDrpm())
+            .arg(settings->celerationLimits().minimumRpmPerSec)
+            .arg(settings->celerationLimits().maximumRpmPerSec)
+            .arg(ranges->currentLimitsDrpm().MaximumSpeedDrpm)
+            .arg(ranges->enableLineUpperLimitDrpm())
+            .arg(filter->currentNumSamplesMax());
+    };
+    const QString none = QStringLiteral("max 0, rates 0-0, current range to %1, enable line to 0, samples to 0")
+                             .arg(startUp.MaximumSpeedDrpm);
+    QCOMPARE(limits(), none);
+
+    core.port = first.pump.portName();
+    core.session()->startScanning();
+    QTRY_VERIFY_WITH_TIMEOUT(core.connected(), 5000);
+    speed->getMaxApplicationSpeed();
+    settings->getCelerationLimits();
+    ranges->getAllSpeedRangeLimits();
+    ranges->getEnableLineLimits();
+    filter->getCurrentNumSamplesMax();
+    QTRY_VERIFY(speed->pumpMaxApplicationSpeedDrpm() != 0 && filter->currentNumSamplesMax() != 0
+                && ranges->enableLineUpperLimitDrpm() != 0 && settings->celerationLimits().maximumRpmPerSec != 0
+                && ranges->currentLimitsDrpm().MaximumSpeedDrpm != startUp.MaximumSpeedDrpm);
+
+    first.pump.endpoint().hangUp();
+    core.port = second.pump.portName();
+    emit core.registry->sessionController()->startScanning();
+    QCOMPARE(limits(), none);
+    QTRY_VERIFY_WITH_TIMEOUT(core.connected(), 5000);
+    QTest::qWait(300);
+    QCOMPARE(limits(), none);
 }
 
 QTEST_GUILESS_MAIN(TestConnectionRule)

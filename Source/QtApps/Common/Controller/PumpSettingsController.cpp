@@ -274,6 +274,11 @@ void PumpSettingsController::pumpConnectionChanged(bool connected)
         return;
     mResetPending = false;
     mResetTimer.stop();
+    // The limits are the pump's: the next one's rates are bounded by nothing of the last.
+    if (mCelerationLimits != objects::CelerationLimits{}) {
+        mCelerationLimits = {};
+        emit celerationLimitsChanged();
+    }
 }
 
 void PumpSettingsController::pumpPrimeSpeed_getPrimeSpeedResponse(uint32_t primeSpeed)

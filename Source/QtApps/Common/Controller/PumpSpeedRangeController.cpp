@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "Controller/SlotArguments.h"
+#include "Core/Communication/ProtocolCommsInterface.h"
 #include "Logger/Logger.h"
 #include "Model/PumpValues/PumpValues.h"
 #include "Model/SpeedResolution/SpeedResolution.h"
@@ -110,6 +111,13 @@ PumpSpeedRangeController::PumpSpeedRangeController(ProtocolCommsInterface* /*com
             &C::pumpVoltageSpeedRange_getSpeedRangeResponse);
     connect(mValues->pumpVoltageSpeedRangeLimits(), &PumpSpeedRangeLimitsBase::getSpeedRangeLimitsResponse, this,
             &C::pumpVoltageSpeedRangeLimits_getSpeedRangeLimitsResponse);
+    // The limits are the pump's: the next pump's start as at start-up until it reports its own.
+    connect(mValues->link(), &ProtocolCommsInterface::connectionEnded, this, [this] {
+        pumpCurrentSpeedRangeLimits_getSpeedRangeLimitsResponse(kStartProfile);
+        pumpFrequencySpeedRangeLimits_getSpeedRangeLimitsResponse(kStartProfile);
+        pumpVoltageSpeedRangeLimits_getSpeedRangeLimitsResponse(kStartProfile);
+        pumpEnableLineLimits_getEnableLineLimitResponse(0, 0);
+    });
 }
 
 void PumpSpeedRangeController::subscribe()

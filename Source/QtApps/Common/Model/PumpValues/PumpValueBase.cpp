@@ -63,18 +63,31 @@ void PumpValueBase::sendSubscribe(std::uint16_t periodMs, bool onChange)
 
 void PumpValueBase::followConnections(ProtocolCommsInterface* link)
 {
+    mLink = link;
+    mConnection = link->connection();
     connect(link, &ProtocolCommsInterface::connectionEnded, this, [this] { mBetweenConnections = true; });
-    connect(link, &ProtocolCommsInterface::connectionStarted, this, [this] { mBetweenConnections = false; });
+    connect(link, &ProtocolCommsInterface::connectionStarted, this, [this](quint64 connection) {
+        mBetweenConnections = false;
+        mConnection = connection;
+    });
 }
 
-bool PumpValueBase::resendAfterTimeout(std::size_t& counter, const char* slot, const char* request)
+bool PumpValueBase::resendAfterTimeout(std::size_t& counter, const char* slot, const char* request,
+                                       const std::function<void()>& resend)
 {
     const QString where = QStringLiteral("%1 %2, ").arg(mName, QLatin1String(slot));
     if (mBetweenConnections) {
         logInfo(where + QStringLiteral("connection lost, aborting") + QLatin1String(request));
     } else if (++counter < kSendsPerRequest) {
         logInfo(where + QStringLiteral("no response, retrying"));
-        return true;
+        // A time-out read late, after another connection opened, is not resent there.
+        if (mLink == nullptr) {
+            resend();
+            return true;
+        }
+        if (mLink->sendOn(mConnection, resend))
+            return true;
+        logInfo(where + QStringLiteral("connection lost, aborting") + QLatin1String(request));
     } else {
         logInfo(where + QStringLiteral("no response, aborting") + QLatin1String(request));
     }
@@ -91,17 +104,15 @@ void PumpValueBase::onSubscribeTimeout(std::uint8_t attribute)
         logInfo(QStringLiteral("%1 onSubscribeTimeout, unsubscribed, not retrying").arg(mName));
         return;
     }
-    if (resendAfterTimeout(mSubscribeCounter, "onSubscribeTimeout", " subscribe"))
-        sendSubscribe(mPeriodMs, mOnChange);
+    resendAfterTimeout(mSubscribeCounter, "onSubscribeTimeout", " subscribe",
+                       [this] { sendSubscribe(mPeriodMs, mOnChange); });
 }
 
 void PumpValueBase::onGetValueTimeout(std::uint8_t attribute)
 {
     if (attribute != mAttribute)
         return;
-    if (resendAfterTimeout(mGetCounter, "onGetValueTimeout", " Get"))
-        emit retryGetValue();
-    else
+    if (!resendAfterTimeout(mGetCounter, "onGetValueTimeout", " Get", [this] { emit retryGetValue(); }))
         emit getValueAborted();
 }
 
@@ -109,10 +120,8 @@ void PumpValueBase::onSetValueTimeout(std::uint8_t attribute)
 {
     if (attribute != mAttribute)
         return;
-    if (resendAfterTimeout(mSetCounter, "onSetValueTimeout", " Set")) {
-        emit retrySetValue();
+    if (resendAfterTimeout(mSetCounter, "onSetValueTimeout", " Set", [this] { emit retrySetValue(); }))
         return;
-    }
     emit setGivenUp();
     emit setValueAborted();
 }
@@ -121,9 +130,8 @@ void PumpValueBase::onSetDefaultValueTimeout(std::uint8_t attribute)
 {
     if (attribute != mAttribute)
         return;
-    if (resendAfterTimeout(mSetDefaultCounter, "onSetDefaultValueTimeout", ""))
-        emit retrySetDefaultValue();
-    else
+    if (!resendAfterTimeout(mSetDefaultCounter, "onSetDefaultValueTimeout", "",
+                            [this] { emit retrySetDefaultValue(); }))
         emit setDefaultValueSuccess(false);
 }
 

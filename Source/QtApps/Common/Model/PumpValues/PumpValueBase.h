@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 namespace communication {
 
@@ -90,9 +91,10 @@ protected:
 
 private:
     void sendSubscribe(std::uint16_t periodMs, bool onChange);
-    // Counts a time-out of one kind of request: true to resend it; false when it is given
-    // up, after its last send or because its connection has ended.
-    bool resendAfterTimeout(std::size_t& counter, const char* slot, const char* request);
+    // Counts a time-out of one kind of request and resends it with resend; false when it is
+    // given up: after its last send, or because its connection has ended.
+    bool resendAfterTimeout(std::size_t& counter, const char* slot, const char* request,
+                            const std::function<void()>& resend);
 
     objects::ProtocolObjectSubscribeInterface* mSubscribeTarget = nullptr;
     std::uint16_t mPeriodMs = 0;
@@ -107,6 +109,9 @@ private:
     std::uint8_t mAttribute = 0;
     // From the end of a connection until the next opens.
     bool mBetweenConnections = false;
+    // The link and the connection this value last saw open; a resend goes on that one only.
+    ProtocolCommsInterface* mLink = nullptr;
+    std::uint64_t mConnection = 0;
 };
 
 } // namespace communication
