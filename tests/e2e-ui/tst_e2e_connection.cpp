@@ -122,13 +122,16 @@ void TestE2eConnection::settingsLoadInterrupted()
     QVERIFY(QMetaObject::invokeMethod(dialog, "close"));
     QTRY_VERIFY(silenced);
     disconnect(hook);
+    QTRY_VERIFY(!dialog->property("visible").toBool());
     flow.shot(QStringLiteral("loading"));
 
     QVERIFY(replug(flow));
+    QVERIFY(flow.waitForConnecting());
     QVERIFY(flow.waitForMainScreen(kMainScreenMs));
-    flow.shot(QStringLiteral("next-pump"));
     // Longer than the load's wait before its reset.
     QTest::qWait(3000);
+    QVERIFY(flow.visibleItem(QStringLiteral("mainTabs")) != nullptr);
+    flow.shot(QStringLiteral("next-pump"));
     QVERIFY2(commands(flow).isEmpty(), qPrintable(commands(flow).join(QLatin1Char('\n'))));
     QCOMPARE(flow.countReceived(kDeviceObject, 1, 0, UiFlow::kReset), 0);
 }
@@ -155,9 +158,11 @@ void TestE2eConnection::pumpHeadChangeInterrupted()
     QTest::qWait(100);
 
     QVERIFY(replug(flow));
+    QVERIFY(flow.waitForConnecting());
     QVERIFY(flow.waitForMainScreen(kMainScreenMs));
-    flow.shot(QStringLiteral("next-pump"));
     QTest::qWait(2000);
+    QVERIFY(flow.visibleItem(QStringLiteral("mainTabs")) != nullptr);
+    flow.shot(QStringLiteral("next-pump"));
     QVERIFY2(commands(flow).isEmpty(), qPrintable(commands(flow).join(QLatin1Char('\n'))));
     QCOMPARE(flow.countReceived(kDeviceObject, 1, 0, UiFlow::kReset), 0);
 }
