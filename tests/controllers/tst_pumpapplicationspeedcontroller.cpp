@@ -132,6 +132,7 @@ private slots:
     void setsChangeNothingUntilThePumpAnswers();
     void motorDirection();
     void directionCarriesTheSpeedLastSent();
+    void nextPumpStartsFromItsOwnReports();
     void connectionEndsFromTheSession();
     void overSimulatedPump();
 };
@@ -376,10 +377,11 @@ void TestPumpApplicationSpeedController::motorDirection()
     QCOMPARE(f.link.engine.take(), QStringList{});
     QCOMPARE(log.take(), QStringList{"INFO setMotorDirection, 7 is no direction, ignored"});
 
-    // After a loss of connection the previous pump's speed is not sent to the next one.
+    // After a loss of connection the previous pump's speed is not sent to the next one, nor
+    // shown for it.
     f.controller.pumpConnectionChanged(false);
     f.controller.setMotorDirection(PumpApplicationSpeedController::Anticlockwise);
-    QCOMPARE(f.link.engine.take(), (QStringList{"directionChanged", Send(3, bp::Get)}));
+    QCOMPARE(f.link.engine.take(), (QStringList{"speedChanged", "directionChanged", Send(3, bp::Get)}));
     // A pump that runs that way already gets nothing.
     f.pumpSends(Get(-700));
     QCOMPARE(f.link.engine.take(), QStringList{"speedChanged"});
@@ -387,27 +389,30 @@ void TestPumpApplicationSpeedController::motorDirection()
 
     // A speed asked for and never reported: nothing is sent later, and the next report
     // shows the pump's own direction again.
+    // The next pump starts clockwise at 0 until it reports.
     f.controller.pumpConnectionChanged(false);
-    f.controller.setMotorDirection(PumpApplicationSpeedController::Clockwise);
+    QCOMPARE(f.link.engine.take(), (QStringList{"directionChanged", "speedChanged"}));
+    f.controller.setMotorDirection(PumpApplicationSpeedController::Anticlockwise);
     for (int i = 0; i < 3; ++i)
         QVERIFY(TimeOut(f.pump(), bp::Get, 3));
     QCOMPARE(f.link.engine.take(), (QStringList{"directionChanged", Send(3, bp::Get), Send(3, bp::Get), Send(3, bp::Get)}));
     QCOMPARE(log.take().filter("setMotorDirection"),
              QStringList{"INFO setMotorDirection, the pump did not report its speed, nothing sent"});
-    f.pumpSends(Get(-300));
+    f.pumpSends(Get(300));
     QCOMPARE(f.link.engine.take(), (QStringList{"directionChanged", "speedChanged"}));
 
     // A speed given while the direction waits settles it: the answer sends nothing more. An
     // answer from before that Set leaves the direction given; once the pump has answered the
     // Set, its report leads again.
     f.controller.pumpConnectionChanged(false);
-    f.controller.setMotorDirection(PumpApplicationSpeedController::Clockwise);
+    QCOMPARE(f.link.engine.take(), QStringList{"speedChanged"});
+    f.controller.setMotorDirection(PumpApplicationSpeedController::Anticlockwise);
     f.controller.setApplicationSpeedDrpm(500);
-    QCOMPARE(f.link.engine.take(), (QStringList{"directionChanged", Send(3, bp::Get), SetSpeed(500)}));
-    f.pumpSends(Get(-300));
-    QCOMPARE(f.link.engine.take(), QStringList{});
+    QCOMPARE(f.link.engine.take(), (QStringList{"directionChanged", Send(3, bp::Get), SetSpeed(-500)}));
+    f.pumpSends(Get(300));
+    QCOMPARE(f.link.engine.take(), QStringList{"speedChanged"});
     QVERIFY(Ack(f.pump(), bp::Set, 3));
-    f.pumpSends(Get(-300));
+    f.pumpSends(Get(300));
     QCOMPARE(f.link.engine.take(), (QStringList{Send(3, bp::Get), "directionChanged"}));
 
     // A reported speed too large for the field is not sent as another one.
@@ -453,8 +458,36 @@ void TestPumpApplicationSpeedController::directionCarriesTheSpeedLastSent()
     f.controller.setApplicationSpeedDrpm(900);
     f.controller.pumpConnectionChanged(false);
     f.link.engine.take();
-    f.controller.setMotorDirection(PumpApplicationSpeedController::Clockwise);
+    f.controller.setMotorDirection(PumpApplicationSpeedController::Anticlockwise);
     QCOMPARE(f.link.engine.take(), (QStringList{"directionChanged", Send(3, bp::Get)}));
+}
+
+// Nothing of the pump that went is shown or sent for the next: its direction and maximum
+// come from its own reports, and a speed Set it never answered does not hold the direction.
+void TestPumpApplicationSpeedController::nextPumpStartsFromItsOwnReports()
+{
+    Fixture f;
+    f.pumpSends(Update(-2500));
+    QVERIFY(Ack(f.pump(), bp::Get, 6, Le(3000)));
+    f.link.engine.take();
+    QCOMPARE(Shown(f.controller), QStringLiteral("acw 2500 max 3000 override 0 enable 0"));
+
+    f.controller.pumpConnectionChanged(false);
+    QCOMPARE(Shown(f.controller), QStringLiteral("cw 0 max 0 override 0 enable 0"));
+    // The next pump at rest; a speed typed goes out clockwise.
+    f.pumpSends(Update(0));
+    f.controller.setApplicationSpeedDrpm(200);
+    QCOMPARE(f.link.engine.take().filter(QStringLiteral("op=%1 ").arg(bp::Set)), QStringList{SetSpeed(200)});
+
+    // A Set sent three times unanswered is given up: it is done with, and the pump's own
+    // change of direction after a later Set shows.
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(TimeOut(f.pump(), bp::Set, 3));
+    f.controller.setApplicationSpeedDrpm(1500);
+    QVERIFY(Ack(f.pump(), bp::Set, 3));
+    f.link.engine.take();
+    f.pumpSends(Update(-2500));
+    QCOMPARE(Shown(f.controller), QStringLiteral("acw 2500 max 0 override 0 enable 0"));
 }
 
 // The registry tells the controllers that keep something of a connection when it ends.

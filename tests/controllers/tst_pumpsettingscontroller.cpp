@@ -316,7 +316,9 @@ void TestPumpSettingsController::resultTexts_data()
     QTest::newRow("6") << 6 << "Invalid file format";
     QTest::newRow("7") << 7 << "Incompatible pump settings";
     QTest::newRow("8") << 8 << "Busy: another save or load is running";
-    QTest::newRow("9") << 9 << "";
+    QTest::newRow("9") << 9 << "Connection lost: not completed";
+    QTest::newRow("10, naming no value") << 10 << "Value out of range: ";
+    QTest::newRow("11") << 11 << "";
 }
 
 void TestPumpSettingsController::resultTexts()

@@ -186,37 +186,35 @@ private slots:
     {
         QTest::addColumn<bool>("clearFirst");
         QTest::addColumn<bool>("portExists");
-        QTest::addColumn<bool>("timesOut");
+        QTest::addColumn<bool>("ended");
 
-        QTest::newRow("times out after the next open") << false << true << true;
-        QTest::newRow("cleared before the open") << true << true << false;
+        QTest::newRow("ended by the next open") << false << true << true;
+        QTest::newRow("ended when cleared") << true << true << true;
         QTest::newRow("open fails") << false << false << false;
     }
 
+    // A request that belongs to no connection ends with a time-out at the latest when the next
+    // port opens: it never waits into the new connection, where it would be sent again.
     void requestSentWhileClosed()
     {
         QFETCH(bool, clearFirst);
         QFETCH(bool, portExists);
-        QFETCH(bool, timesOut);
+        QFETCH(bool, ended);
 
         QVERIFY(send(5));
         QTest::qWait(50); // drained into the closed port and dropped
         if (clearFirst) {
             link->clearPendingRequests();
+            QCOMPARE(probe->timeouts(), 1);
         }
-        QElapsedTimer sinceOpen;
-        sinceOpen.start();
+        QSignalSpy started(link.get(), &ProtocolComms::connectionStarted);
         QCOMPARE(link->open(portExists ? device->path() : QStringLiteral("/dev/orvane-no-such-port")), portExists);
-
-        if (!timesOut) {
-            QTest::qWait(300);
-            QCOMPARE(probe->timeouts(), 0);
-            return;
-        }
-        QTRY_COMPARE(probe->timeouts(), 1);
-        const qint64 elapsed = sinceOpen.elapsed();
-        QVERIFY2(elapsed >= 90 && elapsed <= 250, qPrintable(QString::number(elapsed)));
-        QCOMPARE(int(probe->seen.first().attribute), 5);
+        QCOMPARE(probe->timeouts(), ended ? 1 : 0);
+        QCOMPARE(started.size(), portExists ? 1 : 0);
+        QTest::qWait(300);
+        QCOMPARE(probe->timeouts(), ended ? 1 : 0);
+        if (ended)
+            QCOMPARE(int(probe->seen.first().attribute), 5);
         // The dropped frame never reaches the port that opened later.
         QCOMPARE(device->readAvailable(0), QByteArray());
     }

@@ -322,7 +322,8 @@ void TestPumpSession::failedProbesAndStartsGoBackToScanning()
     QVERIFY(pump.ok);
     scan({pump.port()});
 
-    // Requests that other parts sent while no port was open fill the request log.
+    // Requests that other parts sent while no port was open fill the request log. They
+    // belong to no connection: the probe's open ends them, and the probe goes out.
     int stale = 0;
     {
         communication::SendGuard guard(link->sendLock());
@@ -336,13 +337,11 @@ void TestPumpSession::failedProbesAndStartsGoBackToScanning()
         }
     }
     QVERIFY(stale > 0 && stale < 1000);
-    QVERIFY(WaitFor([this] { return logged(QStringLiteral("INFO Cannot send ping, disconnecting")); }, 2000));
-    QVERIFY(!link->isPortOpen());
-    QCOMPARE(link->attempts.size(), 1);
-    QCOMPARE(statuses, QStringList{kScanning});
 
-    // The next probe is sent; the pump refuses the session.
+    // The pump refuses the session.
     QVERIFY(WaitFor([this] { return statuses.size() == 3; }, 2000));
+    QVERIFY(!logged(QStringLiteral("INFO Cannot send ping, disconnecting")));
+    QCOMPARE(link->attempts.size(), 1);
     QCOMPARE(statuses, (QStringList{kScanning, kDisconnected, kScanning}));
     QCOMPARE(connections, QList<bool>{false});
     QVERIFY(logged(QStringLiteral("INFO sessionStart refused, disconnecting")));
@@ -367,7 +366,7 @@ void TestPumpSession::failedProbesAndStartsGoBackToScanning()
     QCOMPARE(statuses,
              (QStringList{kScanning, kDisconnected, kScanning, kDisconnected, kScanning, kConnected}));
     QCOMPARE(connections, (QList<bool>{false, false, true}));
-    QCOMPARE(link->attempts, QStringList(4, pump.port()));
+    QCOMPARE(link->attempts, QStringList(3, pump.port()));
     // Nothing of the failed sends left the link.
     QCOMPARE(pump.attributes(), (QList<int>{Attribute::Version, Attribute::StartSession, Attribute::Version,
                                             Attribute::Version, Attribute::StartSession}));

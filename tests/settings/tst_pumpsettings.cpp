@@ -9,12 +9,16 @@
 #include <algorithm>
 #include <functional>
 
+#include <sys/stat.h>
+
 #include "../values/ValuesTestSupport.h"
 #include "Core/Communication/ProtocolComms.h"
 #include "Core/Communication/ProtocolRequestLogWrapper.h"
 #include "Model/PumpSettings/PumpSettingsLoad.h"
 #include "Model/PumpSettings/PumpSettingsSave.h"
 #include "Model/PumpValues/PumpValues.h"
+#include "Bytes.h"
+#include "MotorSim.h"
 #include "PumpProfiles.h"
 #include "SimulatedPump.h"
 
@@ -152,6 +156,8 @@ private slots:
     void loadSendsEverySetThenResets();
     void badFileSendsNothing_data();
     void badFileSendsNothing();
+    void valueOutOfRangeSendsNothing_data();
+    void valueOutOfRangeSendsNothing();
     void fileThatCannotBeOpened_data();
     void fileThatCannotBeOpened();
     void readOnlyFileLoads();
@@ -367,6 +373,56 @@ void TestPumpSettings::badFileSendsNothing()
     QCOMPARE(rig.resets, QStringList());
 }
 
+void TestPumpSettings::valueOutOfRangeSendsNothing_data()
+{
+    QTest::addColumn<QStringList>("path");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("named");
+
+    QTest::newRow("prime speed above the pump's maximum")
+        << QStringList{"oemPump", "primeSpeed"} << 4294967295.0 << QStringLiteral("oemPump.primeSpeed");
+    QTest::newRow("acceleration above its limit")
+        << QStringList{"oemPump", "accelRpmPerSecond"} << 16777216.0 << QStringLiteral("oemPump.accelRpmPerSecond");
+    QTest::newRow("deceleration below its limit")
+        << QStringList{"oemPump", "decelRpmPerSecond"} << 0.0 << QStringLiteral("oemPump.decelRpmPerSecond");
+    QTest::newRow("no filter samples")
+        << QStringList{"analog", "voltageInputSettings", "filterSampleCount"} << 0.0
+        << QStringLiteral("analog.voltageInputSettings.filterSampleCount");
+    QTest::newRow("current range falling with the input")
+        << QStringList{"analog", "currentInputSettings", "minInput"} << 20001.0
+        << QStringLiteral("analog.currentInputSettings.minInput");
+    QTest::newRow("frequency range speed above its limit")
+        << QStringList{"analog", "frequencyInputSettings", "maxDrpm"} << 2147483647.0
+        << QStringLiteral("analog.frequencyInputSettings.maxDrpm");
+    QTest::newRow("enable-line speed above its limit")
+        << QStringList{"analog", "enableLineSpeedDrpm"} << 4294967295.0 << QStringLiteral("analog.enableLineSpeedDrpm");
+}
+
+// Every value of the file is checked against the limits the pump gives before the first
+// Set: one outside them sends nothing, and the result names it.
+void TestPumpSettings::valueOutOfRangeSendsNothing()
+{
+    QFETCH(QStringList, path);
+    QFETCH(double, value);
+    QFETCH(QString, named);
+    Rig rig(sim::PumpProfile::analoguePump());
+    QVERIFY(rig.opened);
+    QSignalSpy results(rig.load.get(), &PumpSettingsLoad::loadResult);
+    const QString file = mDir.filePath(QStringLiteral("out-of-range.json"));
+    QVERIFY(WriteAll(file, Json(Changed(Golden("analogue.json"), path, value))));
+
+    rig.load->load(QUrl::fromLocalFile(file));
+    QVERIFY(results.wait(5000));
+    QCOMPARE(Taken(results), (Results{{false, Result::OutOfRange}}));
+    QCOMPARE(rig.load->OutOfRangeValue(), named);
+    QCOMPARE(pumpSettings::PumpSettingsResult::toString(Result::OutOfRange, named),
+             QStringLiteral("Value out of range: ") + named);
+    QVERIFY(!rig.load->IsBusy());
+    QTest::qWait(50);
+    QCOMPARE(rig.sets, QStringList());
+    QCOMPARE(rig.resets, QStringList());
+}
+
 void TestPumpSettings::fileThatCannotBeOpened_data()
 {
     QTest::addColumn<bool>("load");
@@ -374,6 +430,10 @@ void TestPumpSettings::fileThatCannotBeOpened_data()
     const QUrl missingFolder = QUrl::fromLocalFile(mDir.filePath(QStringLiteral("no/such/folder/settings.json")));
     QTest::newRow("load: missing file") << true << QUrl::fromLocalFile(mDir.filePath(QStringLiteral("none.json")));
     QTest::newRow("load: a folder") << true << QUrl::fromLocalFile(mDir.path());
+    // Opening a named pipe for reading waits for a writer: the load must not.
+    const QString pipe = mDir.filePath(QStringLiteral("pipe.json"));
+    QVERIFY(QFile::exists(pipe) || ::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    QTest::newRow("load: a named pipe") << true << QUrl::fromLocalFile(pipe);
     QTest::newRow("load: not a local file") << true << QUrl(QStringLiteral("https://example.invalid/s.json"));
     QTest::newRow("save: missing folder") << false << missingFolder;
     QTest::newRow("save: a folder") << false << QUrl::fromLocalFile(mDir.path());
@@ -415,21 +475,24 @@ void TestPumpSettings::readOnlyFileLoads()
     QCOMPARE(ReadAll(path), ReadAll(DataFile(QStringLiteral("network.json"))));
 }
 
-// An acceleration beyond the pump's limits: every Set still goes out, the pump takes
-// the others, and the load ends without a reset.
+// The pump refuses the acceleration, within the limits it gave a moment before: every Set
+// still goes out, the pump takes the others, and the load ends without a reset.
 void TestPumpSettings::refusedSetEndsWithoutReset()
 {
     Rig rig(sim::PumpProfile::analoguePump());
     QSignalSpy results(rig.load.get(), &PumpSettingsLoad::loadResult);
     QSignalSpy resets(&rig.pump.device(), &sim::PumpDevice::resetReceived);
-    const QString path = mDir.filePath(QStringLiteral("refused.json"));
-    QVERIFY(WriteAll(path, Json(Changed(Golden("analogue.json"), {"oemPump", "accelRpmPerSecond"}, 9000))));
+    QObject::connect(&rig.pump.device(), &sim::PumpDevice::requestReceived, [&rig](const sim::Request& request) {
+        if (request.operation == bp::Set)
+            rig.pump.device().store().set(sim::MotorSim::motor(sim::MotorSim::kCelerationLimits),
+                                          sim::bytes::le(qint32(10)) + sim::bytes::le(qint32(100)));
+    });
 
-    rig.load->load(QUrl::fromLocalFile(path));
+    rig.load->load(QUrl::fromLocalFile(DataFile(QStringLiteral("analogue.json"))));
     QVERIFY(results.wait(5000));
     QCOMPARE(Taken(results), (Results{{false, Result::ApplyError}}));
     QCOMPARE(rig.sets.size(), 10);
-    QCOMPARE(rig.sets.at(7), QStringLiteral("3/1 att=5 [00 a0 0c 46]"));
+    QCOMPARE(rig.sets.at(7), QStringLiteral("3/1 att=5 [00 00 fa 43]"));
     QVERIFY(!rig.load->IsBusy());
     QVERIFY(!resets.wait(2000));
     QCOMPARE(rig.resets, QStringList());

@@ -98,6 +98,18 @@ void ProtocolRequestLog::CheckTimeouts(ProtocolInterface& engine)
     }
 }
 
+void ProtocolRequestLog::TimeOutPending(ProtocolInterface& engine, SparedObject spared)
+{
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+        const RequestHeader& header = mHeaders[slot];
+        if (header.inUse == 0 || (spared != nullptr && spared(header.object))) {
+            continue;
+        }
+        PrepareTimeoutReply(mTimeoutReply, static_cast<std::uint8_t>(slot));
+        (void)engine.HandleIncoming(mTimeoutReply);
+    }
+}
+
 std::uint32_t ProtocolRequestLog::GetTimeoutMs() const
 {
     return mTimeoutMs;

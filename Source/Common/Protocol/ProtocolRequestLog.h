@@ -54,6 +54,9 @@ public:
     virtual std::uint32_t GetTimeoutMs() const = 0;
 };
 
+// Which outstanding requests TimeOutPending leaves alone, by object.
+using SparedObject = bool (*)(std::uint8_t object);
+
 // Outstanding requests, indexed by message id.
 class ProtocolRequestLog : public ProtocolRequestLogInterface, public ProtocolRequestTimeoutInterface {
 public:
@@ -73,6 +76,9 @@ public:
 
     void CheckTimeouts(ProtocolInterface& engine) override;
     std::uint32_t GetTimeoutMs() const override;
+    // Hands a time-out reply to the engine for every outstanding request, whatever its age,
+    // except those of spared objects (none when null).
+    void TimeOutPending(ProtocolInterface& engine, SparedObject spared);
 
 private:
     // Age of an entry at time nowMs, both as low 32 bits of the clock. An entry

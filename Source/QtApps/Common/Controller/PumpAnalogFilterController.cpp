@@ -5,6 +5,7 @@
 #include "Controller/AnalogFilterVariance.h"
 #include "Controller/SetOutcomes.h"
 #include "Controller/SlotArguments.h"
+#include "Core/Communication/ProtocolCommsInterface.h"
 #include "Model/PumpValues/PumpValues.h"
 
 namespace communication {
@@ -49,6 +50,11 @@ PumpAnalogFilterController::PumpAnalogFilterController(ProtocolCommsInterface* /
             &PumpAnalogFilterController::voltageVarianceChanged);
     mValues->pumpVoltageSpeedRange()->getSpeedRange();
     mVoltageVariance->start();
+    // The limits are the pump's: none of the last pump's holds for the next until it reports.
+    connect(mValues->link(), &ProtocolCommsInterface::connectionEnded, this, [this] {
+        pumpCurrent_numSamplesLimitsChanged(0, 0);
+        pumpVoltage_numSamplesLimitsChanged(0, 0);
+    });
 }
 
 float PumpAnalogFilterController::currentInputVarianceDrpm() const

@@ -41,6 +41,11 @@ PumpApplicationSpeedController::PumpApplicationSpeedController(ProtocolCommsInte
             &PumpApplicationSpeedController::onApplicationSpeedSetRefused);
     connect(mValues->pumpApplicationSpeed(), &PumpValueBase::setAnswered, this,
             &PumpApplicationSpeedController::onApplicationSpeedSetAnswered);
+    // A Set given up after its sends gets no answer: it is done with all the same.
+    connect(mValues->pumpApplicationSpeed(), &PumpValueBase::setFinished, this, [this](SetOutcome outcome) {
+        if (outcome == SetOutcome::TimedOut)
+            onApplicationSpeedSetAnswered();
+    });
 }
 
 void PumpApplicationSpeedController::subscribe()
@@ -135,10 +140,20 @@ void PumpApplicationSpeedController::pumpConnectionChanged(bool connected)
     mSpeedSentUnreported = false;
     mSetsUnanswered = 0;
     mDirectionPending = false;
-    // The next pump's override is unknown; its first report of an active one is a change.
+    // Nothing of the pump that went is shown for the next: its override, direction, speed and
+    // maximum are as at start-up until it reports its own (a maximum of 0 takes no speed).
     if (mOverrideActive) {
         mOverrideActive = false;
         emit applicationOverrideActiveChanged();
+    }
+    if (mMotorDirection != Clockwise) {
+        mMotorDirection = Clockwise;
+        emit motorDirectionChanged();
+    }
+    setShownSpeed(0);
+    if (mMaxApplicationSpeedDrpm != 0) {
+        mMaxApplicationSpeedDrpm = 0;
+        emit pumpMaxApplicationSpeedDrpmChanged();
     }
 }
 

@@ -73,8 +73,8 @@ public slots:
     void setMotorDirection(communication::PumpApplicationSpeedController::MotorDirection direction);
 
     // The session's connection state; a speed reported or sent before a loss of connection
-    // is not sent again, and the override reads inactive until the next pump reports it.
-    // QML does not call this.
+    // is not sent again, and the override, direction, speed and maximum read as at start-up
+    // (inactive, clockwise, 0, 0) until the next pump reports them. QML does not call this.
     void pumpConnectionChanged(bool connected);
 
     // The value objects' answers and reports; QML does not call these.

@@ -6,6 +6,7 @@
 
 #include "Controller/SetOutcomes.h"
 #include "Controller/SlotArguments.h"
+#include "Core/Communication/ProtocolCommsInterface.h"
 #include "Logger/Logger.h"
 #include "Model/PumpSettings/PumpSettingsLoad.h"
 #include "Model/PumpSettings/PumpSettingsSave.h"
@@ -67,7 +68,11 @@ PumpSettingsController::PumpSettingsController(PumpValues* values, QObject* pare
     forwardSetOutcomes(this, values->pumpHead(), QStringLiteral("pumpHead"));
 
     mResetTimer.setSingleShot(true);
-    connect(&mResetTimer, SIGNAL(timeout()), this, SLOT(resetPump()));
+    connect(&mResetTimer, &QTimer::timeout, this, &C::onResetTimer);
+    connect(values->link(), &ProtocolCommsInterface::connectionEnded, this, [this] {
+        if (mValues->link()->connection() != mResetConnection)
+            pumpConnectionChanged(false);
+    });
 }
 
 // The save and load objects have no parent: they go with the controller.
@@ -102,6 +107,12 @@ void PumpSettingsController::resetPump()
     mValues->pumpReset()->reset();
 }
 
+void PumpSettingsController::onResetTimer()
+{
+    if (!mValues->link()->sendOn(mResetConnection, [this] { mValues->pumpReset()->reset(); }))
+        logInfo(QStringLiteral("Pumphead reset dropped: the connection it was due on has ended"));
+}
+
 void PumpSettingsController::getPumpHead()
 {
     QMetaObject::invokeMethod(mValues->pumpHead(), &PumpHead::get, Qt::AutoConnection);
@@ -111,6 +122,7 @@ void PumpSettingsController::setPumpHead(QString pumpHead)
 {
     // Before the send: a Set that fails at once clears it again.
     mResetPending = true;
+    mResetConnection = mValues->link()->connection();
     QMetaObject::invokeMethod(
         mValues->pumpHead(), [this, pumpHead] { mValues->pumpHead()->set(pumpHead); }, Qt::AutoConnection);
 }
@@ -264,8 +276,15 @@ void PumpSettingsController::pumpHead_setValueAborted()
 // a pumphead Set among them will never be acknowledged.
 void PumpSettingsController::pumpConnectionChanged(bool connected)
 {
-    if (!connected)
-        mResetPending = false;
+    if (connected)
+        return;
+    mResetPending = false;
+    mResetTimer.stop();
+    // The limits are the pump's: the next one's rates are bounded by nothing of the last.
+    if (mCelerationLimits != objects::CelerationLimits{}) {
+        mCelerationLimits = {};
+        emit celerationLimitsChanged();
+    }
 }
 
 void PumpSettingsController::pumpPrimeSpeed_getPrimeSpeedResponse(uint32_t primeSpeed)
@@ -277,7 +296,7 @@ void PumpSettingsController::pumpPrimeSpeed_getPrimeSpeedResponse(uint32_t prime
 void PumpSettingsController::pumpSettings_loadResult(bool success, PumpSettingsResultType result)
 {
     mLoadSuccess = success;
-    mLoadResult = PumpSettingsResult::toString(result);
+    mLoadResult = PumpSettingsResult::toString(result, mSettingsLoad->OutOfRangeValue());
     emit configLoadResultReceived();
 }
 

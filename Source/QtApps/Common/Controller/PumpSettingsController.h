@@ -28,7 +28,8 @@ class PumpValues;
 // unchanged, and so does every save and load result. A pumphead change made here is
 // followed by a pump reset 1000 ms after the pump acknowledged it; a pumphead Set that
 // cannot be sent, is refused or given up, or is lost with the connection cancels that
-// reset, so that no later Set restarts the pump for it.
+// reset, so that no later Set restarts the pump for it. The reset goes only on the
+// connection the pumphead was set on: the end of that connection drops it.
 class PumpSettingsController : public QObject {
     Q_OBJECT
     Q_PROPERTY(float acceleration READ acceleration NOTIFY accelerationChanged)
@@ -121,6 +122,9 @@ public slots:
     // The session's connection state.
     void pumpConnectionChanged(bool connected);
 
+private slots:
+    void onResetTimer();
+
 private:
     pumpSettings::PumpSettingsLoad* mSettingsLoad;
     pumpSettings::PumpSettingsSave* mSettingsSave;
@@ -140,6 +144,8 @@ private:
     bool mSaveSuccess = false;
     bool mSettingsBusy = false;
     bool mResetPending = false;
+    // The connection the pumphead Set went out on, which its reset belongs to.
+    std::uint64_t mResetConnection = 0;
 };
 
 } // namespace communication

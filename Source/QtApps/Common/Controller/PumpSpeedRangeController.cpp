@@ -7,6 +7,7 @@
 
 #include "Controller/SetOutcomes.h"
 #include "Controller/SlotArguments.h"
+#include "Core/Communication/ProtocolCommsInterface.h"
 #include "Logger/Logger.h"
 #include "Model/PumpValues/PumpValues.h"
 #include "Model/SpeedResolution/SpeedResolution.h"
@@ -119,6 +120,13 @@ PumpSpeedRangeController::PumpSpeedRangeController(ProtocolCommsInterface* /*com
     forwardSetOutcomes(this, mValues->pumpVoltageHysteresis(), QStringLiteral("voltageHysteresis"));
     forwardSetOutcomes(this, mValues->pumpFrequencyHysteresis(), QStringLiteral("frequencyHysteresis"));
     forwardSetOutcomes(this, mValues->pumpEnableLineSpeed(), QStringLiteral("enableLineSpeed"));
+    // The limits are the pump's: the next pump's start as at start-up until it reports its own.
+    connect(mValues->link(), &ProtocolCommsInterface::connectionEnded, this, [this] {
+        pumpCurrentSpeedRangeLimits_getSpeedRangeLimitsResponse(kStartProfile);
+        pumpFrequencySpeedRangeLimits_getSpeedRangeLimitsResponse(kStartProfile);
+        pumpVoltageSpeedRangeLimits_getSpeedRangeLimitsResponse(kStartProfile);
+        pumpEnableLineLimits_getEnableLineLimitResponse(0, 0);
+    });
 }
 
 void PumpSpeedRangeController::subscribe()

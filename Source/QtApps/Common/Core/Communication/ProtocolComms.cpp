@@ -79,7 +79,10 @@ bool ProtocolComms::open(const QString& portName)
     if (!mSerial->openPort(portName)) {
         return false;
     }
-    ++mPortGeneration;
+    changeConnection(false);
+    // No request of an earlier port may time out, and be sent again, on this one.
+    clearPendingRequests();
+    emit connectionStarted(mPortGeneration.load());
     // Nothing of an earlier device, in the ring or in the port's buffers, may join the first frame.
     mTransport.ResetReceive();
     mSerial->clear(QSerialPort::AllDirections);
@@ -95,15 +98,48 @@ void ProtocolComms::close()
     disconnect(mSerial, &QSerialPort::readyRead, this, &ProtocolComms::onReadyRead);
     disconnect(mTimeoutTimer, &QTimer::timeout, this, &ProtocolComms::onRequestTimeoutTimer);
     mTimeoutTimer->stop();
-    if (mSerial->isOpen()) {
-        ++mPortGeneration;
-    }
+    const bool wasOpen = mSerial->isOpen();
     mSerial->closePort();
+    if (wasOpen) {
+        changeConnection(true);
+    }
+}
+
+void ProtocolComms::changeConnection(bool portWasOpen)
+{
+    std::uint64_t ended = 0;
+    {
+        SendGuard guard(mSendLock);
+        ended = mPortGeneration.fetch_add(1);
+        mTransmit->discard();
+    }
+    if (portWasOpen) {
+        emit connectionEnded(ended);
+    }
+}
+
+std::uint64_t ProtocolComms::connection() const
+{
+    return mPortGeneration.load();
+}
+
+bool ProtocolComms::sendOn(std::uint64_t connection, const std::function<void()>& send)
+{
+    SendGuard guard(mSendLock);
+    if (connection != mPortGeneration.load()) {
+        return false;
+    }
+    send();
+    return true;
 }
 
 void ProtocolComms::clearPendingRequests()
 {
     SendGuard guard(mSendLock);
+    // Every request but the session layer's ends with a time-out now, rather than never: its
+    // connection has ended (a value gives it up then). The session starts afresh by itself.
+    mRequestLog->TimeOutPending(
+        mEngine, [](std::uint8_t object) { return object == baltrin::protocol::ProtocolObjectId::Protocol; });
     mEngine.ClearPendingRequests();
 }
 
@@ -176,8 +212,8 @@ void ProtocolComms::onPortError(QSerialPort::SerialPortError error)
     // over while the port stays open. Close only the port: the time-out timer keeps
     // running, so the pending requests time out and the session looks again.
     if ((error == QSerialPort::ReadError || error == QSerialPort::ResourceError) && mSerial->isOpen()) {
-        ++mPortGeneration;
         mSerial->closePort();
+        changeConnection(true);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QSerialPort>
 #include <QString>
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -49,6 +50,8 @@ public:
     void close() override;
     void clearPendingRequests() override;
     objects::ProtocolObjects* protocolObjects() override;
+    std::uint64_t connection() const override;
+    bool sendOn(std::uint64_t connection, const std::function<void()>& send) override;
 
     // The lock to hold around any direct use of the engine. Handlers run under it, so
     // nothing reached directly from a handler may wait for the GUI thread.
@@ -66,6 +69,9 @@ private:
     // Frames read from the ring are dispatched; returns false when the port was
     // closed or reopened meanwhile, so the rest of that port's data is dropped.
     bool dispatchFrames(std::uint64_t portGeneration);
+    // A new connection number, under the send lock so that no sendOn runs across the change;
+    // what was queued for the old port is dropped. Announces the end of an open port's connection.
+    void changeConnection(bool portWasOpen);
 
     // Declared first: the objects use it until they are gone.
     SendLock mSendLock;
@@ -76,8 +82,10 @@ private:
     ProtocolTransmit* mTransmit;
     objects::ProtocolObjects mObjects;
     QTimer* mTimeoutTimer;
-    // Counts opens and closes; data read from one port is never fed in after another opened.
-    std::uint64_t mPortGeneration = 0;
+    // The connection number: counts opens and closes, so data read from one port is never fed
+    // in after another opened, and no request of one connection goes out on a later one.
+    // Changed under the send lock; read from any thread.
+    std::atomic<std::uint64_t> mPortGeneration{0};
 
     std::uint8_t mTransmitBuffer[kBufferSize];
     std::uint8_t mReceiveFrameBuffer[kBufferSize];

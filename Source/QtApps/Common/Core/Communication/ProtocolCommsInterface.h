@@ -3,6 +3,9 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
+#include <functional>
+
 #include "Protocol/ProtocolMessage.h"
 
 namespace communication {
@@ -20,12 +23,31 @@ public:
 
     virtual bool open(const QString& portName) = 0;
     virtual void close() = 0;
+    // Ends what is still waiting for an answer; the requests of the session layer silently.
     virtual void clearPendingRequests() = 0;
     virtual objects::ProtocolObjects* protocolObjects() = 0;
+
+    // The connection requests go out on now: a new number whenever a port opens and
+    // whenever the open one is closed or fails, so a number names at most one pump.
+    virtual std::uint64_t connection() const { return 0; }
+    // Runs send, which issues requests, only while the link still serves the given
+    // connection; false, and nothing run, once it has ended. The check and the sends
+    // are one step against the link's change of connection.
+    virtual bool sendOn(std::uint64_t connection, const std::function<void()>& send)
+    {
+        if (connection != this->connection())
+            return false;
+        send();
+        return true;
+    }
 
 signals:
     void protocolError(baltrin::protocol::message::Status status);
     void transportError(QString error);
+    // The connection of that number has ended (its port closed or failed); in the link's thread.
+    void connectionEnded(quint64 connection);
+    // A port opened: a new connection; every request of an earlier one has had its end by now.
+    void connectionStarted(quint64 connection);
 };
 
 } // namespace communication

@@ -37,6 +37,12 @@ void ProtocolRequestLogWrapper::CheckTimeouts(baltrin::protocol::ProtocolInterfa
     mLog->CheckTimeouts(engine);
 }
 
+void ProtocolRequestLogWrapper::TimeOutPending(baltrin::protocol::ProtocolInterface& engine,
+                                               baltrin::protocol::SparedObject spared)
+{
+    mLog->TimeOutPending(engine, spared);
+}
+
 std::uint32_t ProtocolRequestLogWrapper::GetTimeoutMs() const
 {
     return mLog->GetTimeoutMs();

@@ -29,6 +29,7 @@ public:
     void RemoveRequestHeader(std::uint8_t id) override;
 
     void CheckTimeouts(baltrin::protocol::ProtocolInterface& engine) override;
+    void TimeOutPending(baltrin::protocol::ProtocolInterface& engine, baltrin::protocol::SparedObject spared);
     std::uint32_t GetTimeoutMs() const override;
 
 private:

@@ -73,6 +73,12 @@ bool ProtocolTransmit::event(QEvent* event)
     return QObject::event(event);
 }
 
+void ProtocolTransmit::discard()
+{
+    SendGuard guard(*mSendLock);
+    mQueue.Clear();
+}
+
 void ProtocolTransmit::drain()
 {
     std::uint8_t outgoing[kBufferSize];

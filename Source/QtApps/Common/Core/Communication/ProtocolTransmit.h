@@ -35,6 +35,8 @@ public:
     bool PayloadOut(const std::uint8_t* bytes, std::size_t length) override;
     // Writes out everything queued, as each posted drain does.
     void drain();
+    // Drops what is queued and not yet written: it was framed for a port that is gone.
+    void discard();
 
 signals:
     void protocolTransmitError(QString error);

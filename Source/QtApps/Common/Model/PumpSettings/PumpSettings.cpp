@@ -6,6 +6,7 @@
 #include "Model/PumpSettings/PumpSettingsAnalogObject.h"
 #include "Model/PumpSettings/PumpSettingsNetworkObject.h"
 #include "Model/PumpSettings/PumpSettingsOemPumpObject.h"
+#include "Core/Communication/ProtocolCommsInterface.h"
 #include "Model/PumpValues/PumpValues.h"
 
 namespace pumpSettings {
@@ -17,6 +18,8 @@ PumpSettings::PumpSettings(communication::PumpValues* values)
     mTimeout.setSingleShot(true);
     connect(values->pumpDetailsGetAll(), &communication::PumpDetailsGetAll::getAllResponse, this,
             &PumpSettings::onGetPumpDetailsResponse);
+    connect(values->link(), &communication::ProtocolCommsInterface::connectionEnded, this,
+            &PumpSettings::checkConnection);
 }
 
 PumpSettings::~PumpSettings()
@@ -51,11 +54,29 @@ bool PumpSettings::SetFile(const QUrl& url)
     return true;
 }
 
-void PumpSettings::RequestPumpDetails()
+void PumpSettings::BeginPass()
 {
+    mConnection = mValues->link()->connection();
     mAwaitingDetails = true;
-    QMetaObject::invokeMethod(mValues->pumpDetailsGetAll(), &communication::PumpDetailsGetAll::getAll,
-                              Qt::AutoConnection);
+    StartTimeout();
+    Send([this] { mValues->pumpDetailsGetAll()->getAll(); });
+}
+
+bool PumpSettings::Send(const std::function<void()>& send)
+{
+    if (mValues->link()->sendOn(mConnection, send))
+        return true;
+    // Ended after the link's notice was read, or before it arrives: end the pass once the caller returns.
+    QMetaObject::invokeMethod(this, &PumpSettings::checkConnection, Qt::QueuedConnection);
+    return false;
+}
+
+void PumpSettings::checkConnection()
+{
+    if (!IsBusy() || mValues->link()->connection() == mConnection)
+        return;
+    logInfo(QStringLiteral("Connection lost during a settings save or load"));
+    ConnectionLost();
 }
 
 void PumpSettings::onGetPumpDetailsResponse(communication::objects::PumpDetails details)
@@ -83,6 +104,8 @@ void PumpSettings::CreateObjects()
         inputs = new analog::PumpSettingsAnalogObject(mValues);
     }
     mObjects[QString::fromLatin1(inputs->Name())] = inputs;
+    for (auto& entry : mObjects)
+        entry.second->SetSender([this](const std::function<void()>& send) { return Send(send); });
 }
 
 void PumpSettings::StartTimeout()

@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <cstdint>
+#include <functional>
 #include <map>
 
 #include "Core/Communication/ProtocolObjects/DeviceObject/PumpDetails.h"
@@ -24,7 +26,8 @@ class PumpSettingsObjectInterface;
 // pump details and the areas of the pass that runs. A pass asks for the pump details,
 // builds the areas that fit the pump, lets them talk to the pump and reports one result.
 // One pass runs at a time, across the save and the load given to SetPeer: a start while
-// one runs is refused, logged and reported as Busy.
+// one runs is refused, logged and reported as Busy. A pass belongs to the connection it
+// began on: it sends on no other, and the end of that connection ends it at once.
 class PumpSettings : public QObject {
     Q_OBJECT
 public:
@@ -47,17 +50,23 @@ signals:
 
 private slots:
     void onGetPumpDetailsResponse(communication::objects::PumpDetails details);
+    // Ends a running pass whose connection is gone.
+    void checkConnection();
 
 protected:
     // False, and logged, while this object or its peer runs a pass.
     bool MayStart(const char* operation) const;
     // Names the file after the URL's local path; false, and logged, for a URL that is not a local file.
     bool SetFile(const QUrl& url);
-    void RequestPumpDetails();
+    // Takes the link's connection as the pass's, asks for the pump details and starts the time-out.
+    void BeginPass();
+    // Issues requests of the pass on its connection only; false, nothing issued, once it has ended.
+    bool Send(const std::function<void()>& send);
+    // The pass's connection ended while it ran: nothing more is sent, and it reports ConnectionLost.
+    virtual void ConnectionLost() = 0;
     void CreateObjects();
     // Ends the pass: stops the time-out, forgets a details answer still awaited and deletes the areas.
     void DeleteObjects();
-    void StartTimeout();
 
     QJsonObject mRoot;
     QFile mFile;
@@ -68,6 +77,9 @@ protected:
     bool mAwaitingDetails = false;
 
 private:
+    void StartTimeout();
+
+    std::uint64_t mConnection = 0;
     const PumpSettings* mPeer = nullptr;
 };
 

@@ -1,7 +1,6 @@
 #include "PumpSettingsAnalogObject.h"
 
 #include <QJsonValue>
-#include <QMetaObject>
 
 #include <optional>
 
@@ -26,6 +25,9 @@ const char* const kMaxDrpm = "maxDrpm";
 const char* const kMinInput = "minInput";
 const char* const kMaxInput = "maxInput";
 const char* const kSampleCount = "filterSampleCount";
+
+// Keys of the limits read before the write pass: this plus the index of the value they bound.
+constexpr int kLimitsRead = 10;
 
 QJsonValue Member(const QJsonObject& object, const char* key)
 {
@@ -94,15 +96,9 @@ PumpSettingsAnalogObject::PumpSettingsAnalogObject(PumpValues* values)
     const auto watchRange = [this](PumpSpeedRangeBase* value, QSpeedRangeProfile* field, int index) {
         connect(value, &PumpSpeedRangeBase::getSpeedRangeResponse, this,
                 [this, field, index](const QSpeedRangeProfile& range) {
-                    const auto awaited = mHysteresisRead.find(index);
-                    if (awaited != mHysteresisRead.end() && !awaited->second) {
-                        awaited->second = true;
+                    if (AwaitingBeforeApply(index)) {
                         mPumpHysteresis[index] = range.Hysteresis;
-                        for (const auto& entry : mHysteresisRead) {
-                            if (!entry.second)
-                                return;
-                        }
-                        Prepared();
+                        AnsweredBeforeApply(index);
                         return;
                     }
                     *field = range;
@@ -113,6 +109,18 @@ PumpSettingsAnalogObject::PumpSettingsAnalogObject(PumpValues* values)
     watchRange(values->pumpCurrentSpeedRange(), &mCurrentRange, kCurrentRangeValue);
     watchRange(values->pumpFrequencySpeedRange(), &mFrequencyRange, kFrequencyRangeValue);
     watchRange(values->pumpVoltageSpeedRange(), &mVoltageRange, kVoltageRangeValue);
+    const auto watchRangeLimits = [this](communication::PumpSpeedRangeLimitsBase* value, int index) {
+        connect(value, &communication::PumpSpeedRangeLimitsBase::getSpeedRangeLimitsResponse, this,
+                [this, index](const QSpeedRangeProfile& limits) {
+                    if (!AwaitingBeforeApply(kLimitsRead + index))
+                        return;
+                    mRangeLimits[index] = limits;
+                    AnsweredBeforeApply(kLimitsRead + index);
+                });
+    };
+    watchRangeLimits(values->pumpCurrentSpeedRangeLimits(), kCurrentRangeValue);
+    watchRangeLimits(values->pumpFrequencySpeedRangeLimits(), kFrequencyRangeValue);
+    watchRangeLimits(values->pumpVoltageSpeedRangeLimits(), kVoltageRangeValue);
     const auto watchSamples = [this](PumpAnalogFilterNumSamplesBase* value, std::size_t* field, int index) {
         connect(value, &PumpAnalogFilterNumSamplesBase::numSamplesChanged, this,
                 [this, field, index](std::size_t count) {
@@ -123,6 +131,25 @@ PumpSettingsAnalogObject::PumpSettingsAnalogObject(PumpValues* values)
     };
     watchSamples(values->pumpAnalogFilterNumSamplesCurrent(), &mCurrentSampleCount, kCurrentSamplesValue);
     watchSamples(values->pumpAnalogFilterNumSamplesVoltage(), &mVoltageSampleCount, kVoltageSamplesValue);
+    const auto watchSampleLimits = [this](communication::PumpAnalogFilterNumSamplesLimitsBase* value, int index) {
+        connect(value, &communication::PumpAnalogFilterNumSamplesLimitsBase::numSamplesLimitsChanged, this,
+                [this, index](std::size_t minimum, std::size_t maximum) {
+                    if (!AwaitingBeforeApply(kLimitsRead + index))
+                        return;
+                    mSampleLimits[index] = {minimum, maximum};
+                    AnsweredBeforeApply(kLimitsRead + index);
+                });
+    };
+    watchSampleLimits(values->pumpAnalogFilterNumSamplesCurrentLimits(), kCurrentSamplesValue);
+    watchSampleLimits(values->pumpAnalogFilterNumSamplesVoltageLimits(), kVoltageSamplesValue);
+    connect(values->pumpEnableLineSpeedLimits(),
+            &communication::PumpEnableLineSpeedLimits::onGetEnableLineSpeedLimitsResponse, this,
+            [this](std::uint32_t lowerDrpm, std::uint32_t upperDrpm) {
+                if (!AwaitingBeforeApply(kLimitsRead + kEnableLineSpeedValue))
+                    return;
+                mEnableLineLimits = {lowerDrpm, upperDrpm};
+                AnsweredBeforeApply(kLimitsRead + kEnableLineSpeedValue);
+            });
     WatchWrite(kControlInputValue, values->pumpControlInput(), &communication::PumpControlInput::setSuccess);
     WatchWrite(kEnableLineSpeedValue, values->pumpEnableLineSpeed(),
                &communication::PumpEnableLineSpeed::setSuccess);
@@ -133,20 +160,13 @@ void PumpSettingsAnalogObject::RequestFromPump()
     StartReadPass({kControlInputValue, kEnableLineSpeedValue, kCurrentRangeValue, kFrequencyRangeValue,
                    kVoltageRangeValue, kCurrentSamplesValue, kVoltageSamplesValue});
     PumpValues* v = mValues;
-    QMetaObject::invokeMethod(v->pumpControlInput(), &communication::PumpControlInput::getControlInput,
-                              Qt::AutoConnection);
-    QMetaObject::invokeMethod(v->pumpEnableLineSpeed(), &communication::PumpEnableLineSpeed::getEnableLineSpeed,
-                              Qt::AutoConnection);
-    QMetaObject::invokeMethod(v->pumpVoltageSpeedRange(), &communication::PumpSpeedRangeBase::getSpeedRange,
-                              Qt::AutoConnection);
-    QMetaObject::invokeMethod(v->pumpAnalogFilterNumSamplesVoltage(),
-                              &communication::PumpAnalogFilterNumSamplesBase::getNumSamples, Qt::AutoConnection);
-    QMetaObject::invokeMethod(v->pumpCurrentSpeedRange(), &communication::PumpSpeedRangeBase::getSpeedRange,
-                              Qt::AutoConnection);
-    QMetaObject::invokeMethod(v->pumpAnalogFilterNumSamplesCurrent(),
-                              &communication::PumpAnalogFilterNumSamplesBase::getNumSamples, Qt::AutoConnection);
-    QMetaObject::invokeMethod(v->pumpFrequencySpeedRange(), &communication::PumpSpeedRangeBase::getSpeedRange,
-                              Qt::AutoConnection);
+    Send([v] { v->pumpControlInput()->getControlInput(); });
+    Send([v] { v->pumpEnableLineSpeed()->getEnableLineSpeed(); });
+    Send([v] { v->pumpVoltageSpeedRange()->getSpeedRange(); });
+    Send([v] { v->pumpAnalogFilterNumSamplesVoltage()->getNumSamples(); });
+    Send([v] { v->pumpCurrentSpeedRange()->getSpeedRange(); });
+    Send([v] { v->pumpAnalogFilterNumSamplesCurrent()->getNumSamples(); });
+    Send([v] { v->pumpFrequencySpeedRange()->getSpeedRange(); });
 }
 
 bool PumpSettingsAnalogObject::FromJson(const QJsonObject& json, PumpSettingsResultType* error)
@@ -187,15 +207,66 @@ bool PumpSettingsAnalogObject::FromJson(const QJsonObject& json, PumpSettingsRes
 
 void PumpSettingsAnalogObject::ReadBeforeApply()
 {
-    mHysteresisRead = {{kCurrentRangeValue, false}, {kFrequencyRangeValue, false}, {kVoltageRangeValue, false}};
     mPumpHysteresis.clear();
+    AwaitBeforeApply({kCurrentRangeValue, kFrequencyRangeValue, kVoltageRangeValue, kLimitsRead + kCurrentRangeValue,
+                      kLimitsRead + kFrequencyRangeValue, kLimitsRead + kVoltageRangeValue,
+                      kLimitsRead + kCurrentSamplesValue, kLimitsRead + kVoltageSamplesValue,
+                      kLimitsRead + kEnableLineSpeedValue});
     PumpValues* v = mValues;
-    QMetaObject::invokeMethod(v->pumpVoltageSpeedRange(), &communication::PumpSpeedRangeBase::getSpeedRange,
-                              Qt::AutoConnection);
-    QMetaObject::invokeMethod(v->pumpCurrentSpeedRange(), &communication::PumpSpeedRangeBase::getSpeedRange,
-                              Qt::AutoConnection);
-    QMetaObject::invokeMethod(v->pumpFrequencySpeedRange(), &communication::PumpSpeedRangeBase::getSpeedRange,
-                              Qt::AutoConnection);
+    Send([v] { v->pumpVoltageSpeedRange()->getSpeedRange(); });
+    Send([v] { v->pumpCurrentSpeedRange()->getSpeedRange(); });
+    Send([v] { v->pumpFrequencySpeedRange()->getSpeedRange(); });
+    Send([v] { v->pumpCurrentSpeedRangeLimits()->getSpeedRangeLimits(); });
+    Send([v] { v->pumpFrequencySpeedRangeLimits()->getSpeedRangeLimits(); });
+    Send([v] { v->pumpVoltageSpeedRangeLimits()->getSpeedRangeLimits(); });
+    Send([v] { v->pumpAnalogFilterNumSamplesCurrentLimits()->getNumSamplesLimits(); });
+    Send([v] { v->pumpAnalogFilterNumSamplesVoltageLimits()->getNumSamplesLimits(); });
+    Send([v] { v->pumpEnableLineSpeedLimits()->getEnableLineSpeedLimits(); });
+}
+
+QString PumpSettingsAnalogObject::OutOfRange() const
+{
+    const auto within = [](std::int64_t value, std::int64_t minimum, std::int64_t maximum) {
+        return value >= minimum && value <= maximum;
+    };
+    if (!within(mEnableLineSpeedDrpm, mEnableLineLimits.first, mEnableLineLimits.second))
+        return QLatin1String(kEnableLineSpeed);
+    const struct {
+        const char* name;
+        int index;
+        const QSpeedRangeProfile& range;
+    } ranges[] = {{kCurrent, kCurrentRangeValue, mCurrentRange},
+                  {kFrequency, kFrequencyRangeValue, mFrequencyRange},
+                  {kVoltage, kVoltageRangeValue, mVoltageRange}};
+    for (const auto& entry : ranges) {
+        const QSpeedRangeProfile& limits = mRangeLimits.at(entry.index);
+        const QSpeedRangeProfile& range = entry.range;
+        const auto name = [&entry](const char* key) {
+            return QStringLiteral("%1.%2").arg(QLatin1String(entry.name), QLatin1String(key));
+        };
+        if (!within(range.MinimumSpeedDrpm, limits.MinimumSpeedDrpm, limits.MaximumSpeedDrpm))
+            return name(kMinDrpm);
+        if (!within(range.MaximumSpeedDrpm, limits.MinimumSpeedDrpm, limits.MaximumSpeedDrpm))
+            return name(kMaxDrpm);
+        // The pump maps the input span onto the speeds: it must rise.
+        if (!within(range.MinimumInput, limits.MinimumInput, limits.MaximumInput)
+            || range.MinimumInput >= range.MaximumInput)
+            return name(kMinInput);
+        if (!within(range.MaximumInput, limits.MinimumInput, limits.MaximumInput))
+            return name(kMaxInput);
+    }
+    const struct {
+        const char* name;
+        int index;
+        std::size_t count;
+    } samples[] = {{kCurrent, kCurrentSamplesValue, mCurrentSampleCount},
+                   {kVoltage, kVoltageSamplesValue, mVoltageSampleCount}};
+    for (const auto& entry : samples) {
+        const auto& limits = mSampleLimits.at(entry.index);
+        if (entry.count < limits.first || entry.count > limits.second)
+            return QStringLiteral("%1.%2").arg(QLatin1String(entry.name), QLatin1String(kSampleCount));
+    }
+    return {};
 }
 
 void PumpSettingsAnalogObject::ApplyToPump()
@@ -208,34 +279,19 @@ void PumpSettingsAnalogObject::ApplyToPump()
     ApplyScope scope(this);
     PumpValues* v = mValues;
     const ControlInput input = mControlInput;
-    QMetaObject::invokeMethod(
-        v->pumpControlInput(), [v, input] { v->pumpControlInput()->setControlInput(input); }, Qt::AutoConnection);
+    Send([v, input] { v->pumpControlInput()->setControlInput(input); });
     const std::uint32_t speed = mEnableLineSpeedDrpm;
-    QMetaObject::invokeMethod(
-        v->pumpEnableLineSpeed(), [v, speed] { v->pumpEnableLineSpeed()->setEnableLineSpeed(speed); },
-        Qt::AutoConnection);
+    Send([v, speed] { v->pumpEnableLineSpeed()->setEnableLineSpeed(speed); });
     const QSpeedRangeProfile voltage = mVoltageRange;
-    QMetaObject::invokeMethod(
-        v->pumpVoltageSpeedRange(), [v, voltage] { v->pumpVoltageSpeedRange()->setSpeedRange(voltage); },
-        Qt::AutoConnection);
+    Send([v, voltage] { v->pumpVoltageSpeedRange()->setSpeedRange(voltage); });
     const QSpeedRangeProfile current = mCurrentRange;
-    QMetaObject::invokeMethod(
-        v->pumpCurrentSpeedRange(), [v, current] { v->pumpCurrentSpeedRange()->setSpeedRange(current); },
-        Qt::AutoConnection);
+    Send([v, current] { v->pumpCurrentSpeedRange()->setSpeedRange(current); });
     const QSpeedRangeProfile frequency = mFrequencyRange;
-    QMetaObject::invokeMethod(
-        v->pumpFrequencySpeedRange(), [v, frequency] { v->pumpFrequencySpeedRange()->setSpeedRange(frequency); },
-        Qt::AutoConnection);
+    Send([v, frequency] { v->pumpFrequencySpeedRange()->setSpeedRange(frequency); });
     const std::size_t currentSamples = mCurrentSampleCount;
-    QMetaObject::invokeMethod(
-        v->pumpAnalogFilterNumSamplesCurrent(),
-        [v, currentSamples] { v->pumpAnalogFilterNumSamplesCurrent()->setNumSamples(currentSamples); },
-        Qt::AutoConnection);
+    Send([v, currentSamples] { v->pumpAnalogFilterNumSamplesCurrent()->setNumSamples(currentSamples); });
     const std::size_t voltageSamples = mVoltageSampleCount;
-    QMetaObject::invokeMethod(
-        v->pumpAnalogFilterNumSamplesVoltage(),
-        [v, voltageSamples] { v->pumpAnalogFilterNumSamplesVoltage()->setNumSamples(voltageSamples); },
-        Qt::AutoConnection);
+    Send([v, voltageSamples] { v->pumpAnalogFilterNumSamplesVoltage()->setNumSamples(voltageSamples); });
 }
 
 void PumpSettingsAnalogObject::BuildDocument()

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <utility>
 
 #include "Core/Communication/ProtocolObjects/QSpeedRangeProfile.h"
 #include "Definitions/ControlInputType.h"
@@ -24,8 +25,10 @@ public:
 
     void RequestFromPump() override;
     bool FromJson(const QJsonObject& json, PumpSettingsResultType* error) override;
-    // The three ranges: the file holds no hysteresis, so each range goes with the pump's own.
+    // The three ranges: the file holds no hysteresis, so each range goes with the pump's own;
+    // and the limits of the ranges, sample counts and enable-line speed.
     void ReadBeforeApply() override;
+    QString OutOfRange() const override;
     void ApplyToPump() override;
     const char* Name() const override { return "analog"; }
 
@@ -51,9 +54,12 @@ private:
     communication::objects::QSpeedRangeProfile mVoltageRange;
     std::size_t mCurrentSampleCount = 0;
     std::size_t mVoltageSampleCount = 0;
-    // The pump's hysteresis by range index, as read before the write pass.
+    // As read before the write pass, by value index: the pump's hysteresis of each range and
+    // the limits.
     std::map<int, std::int32_t> mPumpHysteresis;
-    std::map<int, bool> mHysteresisRead;
+    std::map<int, communication::objects::QSpeedRangeProfile> mRangeLimits;
+    std::map<int, std::pair<std::size_t, std::size_t>> mSampleLimits;
+    std::pair<std::uint32_t, std::uint32_t> mEnableLineLimits;
 };
 
 } // namespace analog

@@ -3,6 +3,10 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "Logger/Logger.h"
 #include "Model/PumpSettings/PumpSettingsObjectInterface.h"
 #include "Model/PumpValues/PumpValues.h"
@@ -30,7 +34,7 @@ void PumpSettingsLoad::load(QUrl userSelectedFile)
         return;
     }
     // Read-only: a missing file is not created, and a write-protected one loads.
-    if (!SetFile(userSelectedFile) || !mFile.open(QIODevice::ReadOnly)) {
+    if (!SetFile(userSelectedFile) || !OpenRegularFile()) {
         if (!userSelectedFile.toLocalFile().isEmpty())
             logInfo(QStringLiteral("Could not open selected file"));
         Report(false, PumpSettingsResultType::FileOpenError);
@@ -43,8 +47,29 @@ void PumpSettingsLoad::load(QUrl userSelectedFile)
         Report(false, error);
         return;
     }
-    RequestPumpDetails();
-    StartTimeout();
+    BeginPass();
+}
+
+bool PumpSettingsLoad::OpenRegularFile()
+{
+    // Opened without waiting, then looked at: a named pipe or a device would block the
+    // window until something wrote to it, and holds no settings file anyway.
+    const QByteArray path = QFile::encodeName(mFile.fileName());
+    const int descriptor = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    struct stat status = {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        logInfo(QStringLiteral("Not a regular file: %1").arg(mFile.fileName()));
+        return false;
+    }
+    const int flags = ::fcntl(descriptor, F_GETFL);
+    if (flags < 0 || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        ::close(descriptor);
+        return false;
+    }
+    return mFile.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
 }
 
 bool PumpSettingsLoad::ReadRoot(PumpSettingsResultType* error)
@@ -103,6 +128,17 @@ void PumpSettingsLoad::onObjectPrepared()
         Report(false, error);
         return;
     }
+    // A value the pump would refuse would leave half the file applied: nothing is sent.
+    for (const auto& entry : mObjects) {
+        const QString value = entry.second->OutOfRange();
+        if (!value.isEmpty()) {
+            logInfo(QStringLiteral("Settings file value out of the pump's range: %1").arg(value));
+            mOutOfRange = QStringLiteral("%1.%2").arg(entry.first, value);
+            DeleteObjects();
+            Report(false, PumpSettingsResultType::OutOfRange);
+            return;
+        }
+    }
     mApplying = true;
     for (auto& entry : mObjects) {
         connect(entry.second, &PumpSettingsObjectInterface::ready, this, &PumpSettingsLoad::onObjectReady,
@@ -145,8 +181,21 @@ void PumpSettingsLoad::onObjectReady()
 
 void PumpSettingsLoad::onRebootTimerElapsed()
 {
-    mValues->pumpReset()->reset();
+    Send([this] { mValues->pumpReset()->reset(); });
     emit busyChanged();
+}
+
+void PumpSettingsLoad::ConnectionLost()
+{
+    if (mRebootTimer.isActive()) {
+        // Every Set was accepted and reported; only the reset is dropped, with the pump it was for.
+        mRebootTimer.stop();
+        logInfo(QStringLiteral("Connection lost before the reset; no reset"));
+        emit busyChanged();
+        return;
+    }
+    DeleteObjects();
+    Report(false, PumpSettingsResultType::ConnectionLost);
 }
 
 void PumpSettingsLoad::Report(bool success, PumpSettingsResultType result)

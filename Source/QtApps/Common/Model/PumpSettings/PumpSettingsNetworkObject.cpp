@@ -1,6 +1,5 @@
 #include "PumpSettingsNetworkObject.h"
 
-#include <QMetaObject>
 
 #include "Model/PumpValues/Network/NetworkAddressText.h"
 #include "Model/PumpValues/PumpValues.h"
@@ -38,8 +37,7 @@ PumpSettingsNetworkObject::PumpSettingsNetworkObject(communication::PumpValues* 
 void PumpSettingsNetworkObject::RequestFromPump()
 {
     StartReadPass({kIpConfigValue});
-    QMetaObject::invokeMethod(
-        mValues->pumpNetworkIpConfig(), [v = mValues] { v->pumpNetworkIpConfig()->get(); }, Qt::AutoConnection);
+    Send([v = mValues] { v->pumpNetworkIpConfig()->get(); });
 }
 
 bool PumpSettingsNetworkObject::FromJson(const QJsonObject& json, PumpSettingsResultType* error)
@@ -74,9 +72,7 @@ void PumpSettingsNetworkObject::ApplyToPump()
     config.ipAddress = mIpAddress;
     config.subnetMask = mSubnetMask;
     config.gatewayAddress = mGatewayAddress;
-    QMetaObject::invokeMethod(
-        mValues->pumpNetworkIpConfig(), [v = mValues, config] { v->pumpNetworkIpConfig()->set(config, true); },
-        Qt::AutoConnection);
+    Send([v = mValues, config] { v->pumpNetworkIpConfig()->set(config, true); });
 }
 
 void PumpSettingsNetworkObject::BuildDocument()

@@ -3,13 +3,16 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QObject>
+#include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <limits>
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "Model/PumpSettings/PumpSettingsResult.h"
 
@@ -27,10 +30,14 @@ public:
     virtual void RequestFromPump() = 0;
     // Checks the area's member of a file and keeps its values; nothing is sent.
     virtual bool FromJson(const QJsonObject& json, PumpSettingsResultType* error) = 0;
-    // Reads what the write pass sends unchanged (pump values the file does not hold);
-    // prepared() follows. Without such values, at once.
+    // Reads what the write pass needs from the pump: the limits the file's values must keep
+    // and the values it sends unchanged (pump values the file does not hold); prepared()
+    // follows. Without such reads, at once.
     virtual void ReadBeforeApply() { Prepared(); }
     bool IsPrepared() const { return mPrepared; }
+    // After the reads before the write pass: the file's name of the first value outside the
+    // pump's limits, empty when every value is within them.
+    virtual QString OutOfRange() const { return {}; }
     virtual void ApplyToPump() = 0;
     virtual bool IsReady() const { return mReady; }
     virtual QJsonObject ToJson() const { return mDocument; }
@@ -38,6 +45,11 @@ public:
 
     // False when the pump refused a Set of the write pass.
     bool AllApplied() const { return mRefused.empty(); }
+
+    // Issues a group of the area's requests; false, and nothing issued, once the pass's
+    // connection has ended. Set by the save or load that owns the area.
+    using Sender = std::function<bool(const std::function<void()>&)>;
+    void SetSender(Sender sender) { mSender = std::move(sender); }
 
 signals:
     void ready();
@@ -50,6 +62,20 @@ protected:
     {
         mPrepared = true;
         emit prepared();
+    }
+
+    // The reads before the write pass, by keys of the area's choosing; the last answer makes
+    // the area prepared.
+    void AwaitBeforeApply(std::initializer_list<int> keys)
+    {
+        mPrepared = false;
+        mAwaitedBeforeApply = keys;
+    }
+    bool AwaitingBeforeApply(int key) const { return mAwaitedBeforeApply.count(key) != 0; }
+    void AnsweredBeforeApply(int key)
+    {
+        if (mAwaitedBeforeApply.erase(key) != 0 && mAwaitedBeforeApply.empty())
+            Prepared();
     }
 
     void StartReadPass(std::initializer_list<int> indices);
@@ -89,6 +115,15 @@ protected:
     // Rebuilds mDocument from the values read.
     virtual void BuildDocument() = 0;
 
+    // Every request of the area goes out through here.
+    void Send(const std::function<void()>& send)
+    {
+        if (mSender)
+            mSender(send);
+        else
+            send();
+    }
+
     QJsonObject mDocument;
 
 private:
@@ -99,6 +134,8 @@ private:
     bool MarkAnswered(Pass pass, int index);
     void StartPass(Pass pass, std::initializer_list<int> indices);
 
+    Sender mSender;
+    std::set<int> mAwaitedBeforeApply;
     Pass mPass = Pass::None;
     std::map<int, bool> mPending; // value index -> answered, for the pass that runs
     std::set<int> mAborted;

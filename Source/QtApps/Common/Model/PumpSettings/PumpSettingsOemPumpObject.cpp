@@ -1,6 +1,5 @@
 #include "PumpSettingsOemPumpObject.h"
 
-#include <QMetaObject>
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +26,10 @@ const char* const kDeceleration = "decelRpmPerSecond";
 const char* const kPrimeSpeed = "primeSpeed";
 
 constexpr std::int64_t kLargestExactRate = std::int64_t(1) << 24;
+
+// The reads before the write pass.
+constexpr int kCelerationLimitsRead = 0;
+constexpr int kMaximumSpeedRead = 1;
 
 // Whole rpm/s, halves away from zero, within 32 bits.
 std::int32_t WholeRate(float rpmPerSec)
@@ -70,6 +73,21 @@ PumpSettingsOemPumpObject::PumpSettingsOemPumpObject(PumpValues* values,
                 mPrimeSpeedDrpm = speedDrpm;
                 ReadAnswered(kPrimeSpeedValue);
             });
+    connect(values->pumpCelerationLimits(), &communication::PumpCelerationLimits::getLimitsResponse, this,
+            [this](const communication::objects::CelerationLimits& limits) {
+                if (!AwaitingBeforeApply(kCelerationLimitsRead))
+                    return;
+                mMinimumRate = limits.minimumRpmPerSec;
+                mMaximumRate = limits.maximumRpmPerSec;
+                AnsweredBeforeApply(kCelerationLimitsRead);
+            });
+    connect(values->pumpMaxApplicationSpeed(), &communication::PumpMaxApplicationSpeed::getMaxApplicationSpeedResponse,
+            this, [this](std::int32_t speedDrpm) {
+                if (!AwaitingBeforeApply(kMaximumSpeedRead))
+                    return;
+                mMaximumSpeedDrpm = speedDrpm;
+                AnsweredBeforeApply(kMaximumSpeedRead);
+            });
     WatchWrite(kAccelerationValue, values->pumpAcceleration(), &communication::PumpAcceleration::setSuccess);
     WatchWrite(kDecelerationValue, values->pumpDeceleration(), &communication::PumpDeceleration::setSuccess);
     WatchWrite(kPrimeSpeedValue, values->pumpPrimeSpeed(), &communication::PumpPrimeSpeed::setSuccess);
@@ -85,12 +103,9 @@ void PumpSettingsOemPumpObject::RequestFromPump()
 {
     StartReadPass({kAccelerationValue, kDecelerationValue, kPrimeSpeedValue});
     PumpValues* v = mValues;
-    QMetaObject::invokeMethod(v->pumpAcceleration(), &communication::PumpAcceleration::getAcceleration,
-                              Qt::AutoConnection);
-    QMetaObject::invokeMethod(v->pumpDeceleration(), &communication::PumpDeceleration::getDeceleration,
-                              Qt::AutoConnection);
-    QMetaObject::invokeMethod(v->pumpPrimeSpeed(), &communication::PumpPrimeSpeed::getPrimeSpeed,
-                              Qt::AutoConnection);
+    Send([v] { v->pumpAcceleration()->getAcceleration(); });
+    Send([v] { v->pumpDeceleration()->getDeceleration(); });
+    Send([v] { v->pumpPrimeSpeed()->getPrimeSpeed(); });
 }
 
 bool PumpSettingsOemPumpObject::FromJson(const QJsonObject& json, PumpSettingsResultType* error)
@@ -135,6 +150,25 @@ bool PumpSettingsOemPumpObject::FromJson(const QJsonObject& json, PumpSettingsRe
     return true;
 }
 
+void PumpSettingsOemPumpObject::ReadBeforeApply()
+{
+    AwaitBeforeApply({kCelerationLimitsRead, kMaximumSpeedRead});
+    PumpValues* v = mValues;
+    Send([v] { v->pumpCelerationLimits()->getLimits(); });
+    Send([v] { v->pumpMaxApplicationSpeed()->getMaxApplicationSpeed(); });
+}
+
+QString PumpSettingsOemPumpObject::OutOfRange() const
+{
+    if (mAcceleration < mMinimumRate || mAcceleration > mMaximumRate)
+        return QLatin1String(kAcceleration);
+    if (mDeceleration < mMinimumRate || mDeceleration > mMaximumRate)
+        return QLatin1String(kDeceleration);
+    if (std::int64_t(mPrimeSpeedDrpm) > mMaximumSpeedDrpm)
+        return QLatin1String(kPrimeSpeed);
+    return {};
+}
+
 void PumpSettingsOemPumpObject::ApplyToPump()
 {
     if (mPumpHeadChangeDue) {
@@ -145,21 +179,14 @@ void PumpSettingsOemPumpObject::ApplyToPump()
     ApplyScope scope(this);
     PumpValues* v = mValues;
     const float acceleration = float(mAcceleration);
-    QMetaObject::invokeMethod(
-        v->pumpAcceleration(), [v, acceleration] { v->pumpAcceleration()->setAcceleration(acceleration); },
-        Qt::AutoConnection);
+    Send([v, acceleration] { v->pumpAcceleration()->setAcceleration(acceleration); });
     const float deceleration = float(mDeceleration);
-    QMetaObject::invokeMethod(
-        v->pumpDeceleration(), [v, deceleration] { v->pumpDeceleration()->setDeceleration(deceleration); },
-        Qt::AutoConnection);
+    Send([v, deceleration] { v->pumpDeceleration()->setDeceleration(deceleration); });
     const std::uint32_t primeSpeed = mPrimeSpeedDrpm;
-    QMetaObject::invokeMethod(
-        v->pumpPrimeSpeed(), [v, primeSpeed] { v->pumpPrimeSpeed()->setPrimeSpeed(primeSpeed); },
-        Qt::AutoConnection);
+    Send([v, primeSpeed] { v->pumpPrimeSpeed()->setPrimeSpeed(primeSpeed); });
     if (mPumpHeadChangeDue) {
         const QString head = mPumpHead;
-        QMetaObject::invokeMethod(
-            v->pumpHead(), [v, head] { v->pumpHead()->set(head); }, Qt::AutoConnection);
+        Send([v, head] { v->pumpHead()->set(head); });
     }
 }
 

@@ -27,6 +27,9 @@ public:
 
     void RequestFromPump() override;
     bool FromJson(const QJsonObject& json, PumpSettingsResultType* error) override;
+    // The acceleration limits and the pump's maximum speed, which bounds the prime speed.
+    void ReadBeforeApply() override;
+    QString OutOfRange() const override;
     void ApplyToPump() override;
     const char* Name() const override { return "oemPump"; }
 
@@ -51,6 +54,10 @@ private:
     QString mPumpHead;
     QString mPumpType;
     QString mMotor;
+    // As read before the write pass.
+    std::int64_t mMinimumRate = 0;
+    std::int64_t mMaximumRate = 0;
+    std::int64_t mMaximumSpeedDrpm = 0;
 };
 
 } // namespace oemPump

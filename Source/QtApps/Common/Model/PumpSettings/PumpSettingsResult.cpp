@@ -4,7 +4,7 @@
 
 namespace pumpSettings {
 
-QString PumpSettingsResult::toString(PumpSettingsResultType result)
+QString PumpSettingsResult::toString(PumpSettingsResultType result, const QString& value)
 {
     // Translated once, on the first call from any thread; the static's initialisation is thread-safe.
     static const QHash<int, QString> texts = {
@@ -16,8 +16,12 @@ QString PumpSettingsResult::toString(PumpSettingsResultType result)
         {int(PumpSettingsResultType::InvalidFileFormat), tr("Invalid file format")},
         {int(PumpSettingsResultType::IncompatibleSettings), tr("Incompatible pump settings")},
         {int(PumpSettingsResultType::Busy), tr("Busy: another save or load is running")},
+        {int(PumpSettingsResultType::ConnectionLost), tr("Connection lost: not completed")},
+        //: %1 is the value's name in the settings file, e.g. oemPump.primeSpeed
+        {int(PumpSettingsResultType::OutOfRange), tr("Value out of range: %1")},
     };
-    return texts.value(int(result));
+    const QString text = texts.value(int(result));
+    return result == PumpSettingsResultType::OutOfRange ? text.arg(value) : text;
 }
 
 } // namespace pumpSettings

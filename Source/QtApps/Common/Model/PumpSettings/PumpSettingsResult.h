@@ -16,14 +16,17 @@ enum class PumpSettingsResultType {
     InvalidFileFormat = 6,
     IncompatibleSettings = 7,
     Busy = 8, // refused: another save or load runs
+    ConnectionLost = 9, // the pump went before the pass ended; nothing more was sent
+    OutOfRange = 10,    // a value of the file is outside the pump's limits; nothing was sent
 };
 
 // Gives the result texts their translation context.
 class PumpSettingsResult : public QObject {
     Q_OBJECT
 public:
-    // The translated text; empty for a value outside the table.
-    static QString toString(PumpSettingsResultType result);
+    // The translated text; empty for a value outside the table. OutOfRange names the value
+    // given ("Value out of range: oemPump.primeSpeed").
+    static QString toString(PumpSettingsResultType result, const QString& value = {});
 };
 
 } // namespace pumpSettings

@@ -34,8 +34,7 @@ void PumpSettingsSave::save(QUrl userSelectedFile)
         return;
     }
     probe.cancelWriting();
-    RequestPumpDetails();
-    StartTimeout();
+    BeginPass();
 }
 
 // The pass has ended: the screens may offer a save or load again before they show the result.
@@ -85,6 +84,12 @@ void PumpSettingsSave::CollectObjectsJson()
     for (const auto& entry : mObjects)
         mRoot.insert(QLatin1String(entry.second->Name()), entry.second->ToJson());
     DeleteObjects();
+}
+
+void PumpSettingsSave::ConnectionLost()
+{
+    DeleteObjects();
+    Report(false, PumpSettingsResultType::ConnectionLost);
 }
 
 void PumpSettingsSave::OnTimeout()

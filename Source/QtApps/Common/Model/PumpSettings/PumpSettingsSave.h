@@ -16,7 +16,7 @@ public slots:
     void save(QUrl userSelectedFile);
 
 signals:
-    // One per pass: (true, Success), (false, FileOpenError) or (false, PumpResponseTimeout);
+    // One per pass: (true, Success), or false with FileOpenError, PumpResponseTimeout or ConnectionLost;
     // (false, Busy) for a start refused while a pass runs.
     void saveResult(bool success, pumpSettings::PumpSettingsResultType result);
 
@@ -28,6 +28,7 @@ private:
     void Report(bool success, PumpSettingsResultType result);
     void WriteJsonToFile();
     void OnTimeout();
+    void ConnectionLost() override;
     void CollectObjectsJson();
 };
 

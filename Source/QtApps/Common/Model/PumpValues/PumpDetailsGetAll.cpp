@@ -74,6 +74,7 @@ PumpDetailsGetAll::PumpDetailsGetAll(ProtocolCommsInterface* comms)
     , mProductDescription(comms)
 {
     moveToThread(comms->thread());
+    mProductDescription.followConnections(comms);
 
     connect(mOemDeviceObject, &OemDeviceObject::receivedPumpDetails, this, &PumpDetailsGetAll::onGetAllResponse);
     connect(&mProductDescription, &PumpProductDescription::productDescriptionResponse, this,

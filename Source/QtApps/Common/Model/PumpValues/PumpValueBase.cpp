@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Core/Communication/ProtocolCommsInterface.h"
 #include "Core/Communication/ProtocolObjects/ProtocolObjectSubscribeInterface.h"
 #include "Logger/Logger.h"
 
@@ -62,6 +63,41 @@ void PumpValueBase::sendSubscribe(std::uint16_t periodMs, bool onChange)
         logInfo(QStringLiteral("%1 subscribe, can't send Subscribe").arg(mName));
 }
 
+void PumpValueBase::followConnections(ProtocolCommsInterface* link)
+{
+    mLink = link;
+    mConnection = link->connection();
+    connect(link, &ProtocolCommsInterface::connectionEnded, this, [this] { mBetweenConnections = true; });
+    connect(link, &ProtocolCommsInterface::connectionStarted, this, [this](quint64 connection) {
+        mBetweenConnections = false;
+        mConnection = connection;
+    });
+}
+
+bool PumpValueBase::resendAfterTimeout(std::size_t& counter, const char* slot, const char* request,
+                                       const std::function<void()>& resend)
+{
+    const QString where = QStringLiteral("%1 %2, ").arg(mName, QLatin1String(slot));
+    if (mBetweenConnections) {
+        logInfo(where + QStringLiteral("connection lost, aborting") + QLatin1String(request));
+    } else if (++counter < kSendsPerRequest) {
+        logInfo(where + QStringLiteral("no response, retrying"));
+        // A time-out read late, after another connection opened, is not resent there.
+        if (mLink == nullptr) {
+            resend();
+            return true;
+        }
+        if (mLink->sendOn(mConnection, resend))
+            return true;
+        logInfo(where + QStringLiteral("connection lost, aborting") + QLatin1String(request));
+    } else {
+        logInfo(where + QStringLiteral("no response, aborting") + QLatin1String(request));
+    }
+    // Cleared first, so that a request sent from a receiver of the signal starts afresh.
+    counter = 0;
+    return false;
+}
+
 void PumpValueBase::onSubscribeTimeout(std::uint8_t attribute)
 {
     if (attribute != mAttribute || mSubscribeTarget == nullptr)
@@ -70,56 +106,35 @@ void PumpValueBase::onSubscribeTimeout(std::uint8_t attribute)
         logInfo(QStringLiteral("%1 onSubscribeTimeout, unsubscribed, not retrying").arg(mName));
         return;
     }
-    if (++mSubscribeCounter < kSendsPerRequest) {
-        logInfo(QStringLiteral("%1 onSubscribeTimeout, no response, retrying").arg(mName));
-        sendSubscribe(mPeriodMs, mOnChange);
-    } else {
-        logInfo(QStringLiteral("%1 onSubscribeTimeout, no response, aborting subscribe").arg(mName));
-    }
+    resendAfterTimeout(mSubscribeCounter, "onSubscribeTimeout", " subscribe",
+                       [this] { sendSubscribe(mPeriodMs, mOnChange); });
 }
 
 void PumpValueBase::onGetValueTimeout(std::uint8_t attribute)
 {
     if (attribute != mAttribute)
         return;
-    if (++mGetCounter < kSendsPerRequest) {
-        logInfo(QStringLiteral("%1 onGetValueTimeout, no response, retrying").arg(mName));
-        emit retryGetValue();
-    } else {
-        logInfo(QStringLiteral("%1 onGetValueTimeout, no response, aborting Get").arg(mName));
-        // Cleared first, so that a Get sent from a receiver of the signal starts afresh.
-        mGetCounter = 0;
+    if (!resendAfterTimeout(mGetCounter, "onGetValueTimeout", " Get", [this] { emit retryGetValue(); }))
         emit getValueAborted();
-    }
 }
 
 void PumpValueBase::onSetValueTimeout(std::uint8_t attribute)
 {
     if (attribute != mAttribute)
         return;
-    if (++mSetCounter < kSendsPerRequest) {
-        logInfo(QStringLiteral("%1 onSetValueTimeout, no response, retrying").arg(mName));
-        emit retrySetValue();
-    } else {
-        logInfo(QStringLiteral("%1 onSetValueTimeout, no response, aborting Set").arg(mName));
-        mSetCounter = 0;
-        emit setFinished(SetOutcome::TimedOut);
-        emit setValueAborted();
-    }
+    if (resendAfterTimeout(mSetCounter, "onSetValueTimeout", " Set", [this] { emit retrySetValue(); }))
+        return;
+    emit setFinished(SetOutcome::TimedOut);
+    emit setValueAborted();
 }
 
 void PumpValueBase::onSetDefaultValueTimeout(std::uint8_t attribute)
 {
     if (attribute != mAttribute)
         return;
-    if (++mSetDefaultCounter < kSendsPerRequest) {
-        logInfo(QStringLiteral("%1 onSetDefaultValueTimeout, no response, retrying").arg(mName));
-        emit retrySetDefaultValue();
-    } else {
-        logInfo(QStringLiteral("%1 onSetDefaultValueTimeout, no response, aborting").arg(mName));
-        mSetDefaultCounter = 0;
+    if (!resendAfterTimeout(mSetDefaultCounter, "onSetDefaultValueTimeout", "",
+                            [this] { emit retrySetDefaultValue(); }))
         emit setDefaultValueSuccess(false);
-    }
 }
 
 void PumpValueBase::onAckSubscribe(bool success, std::uint8_t attribute)

@@ -5,8 +5,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 namespace communication {
+
+class ProtocolCommsInterface;
 
 namespace objects {
 class ProtocolObjectSubscribeInterface;
@@ -28,6 +31,10 @@ enum class SetOutcome { Accepted, Refused, TimedOut };
 // signals to its request slots. Its answer handler calls onAckGetValue(attribute())
 // first, so that no count outlives its request; a value that reads itself back after a
 // Set connects setAnswered to its get slot. Every slot here ignores other attributes.
+//
+// A request belongs to the connection it went out on: a time-out that arrives after that
+// connection ended (the link ends every request left when a connection ends, at the latest
+// when the next port opens) is final, so nothing is resent to whichever pump comes next.
 class PumpValueBase : public QObject {
     Q_OBJECT
 public:
@@ -44,6 +51,8 @@ public:
 
     std::uint8_t attribute() const { return mAttribute; }
     const QString& name() const { return mName; }
+    // Follows the link's connections, for the rule above.
+    void followConnections(ProtocolCommsInterface* link);
 
 signals:
     void retryGetValue();
@@ -87,6 +96,10 @@ protected:
 
 private:
     void sendSubscribe(std::uint16_t periodMs, bool onChange);
+    // Counts a time-out of one kind of request and resends it with resend; false when it is
+    // given up: after its last send, or because its connection has ended.
+    bool resendAfterTimeout(std::size_t& counter, const char* slot, const char* request,
+                            const std::function<void()>& resend);
 
     objects::ProtocolObjectSubscribeInterface* mSubscribeTarget = nullptr;
     std::uint16_t mPeriodMs = 0;
@@ -99,6 +112,11 @@ private:
     std::size_t mSetCounter = 0;
     std::size_t mSetDefaultCounter = 0;
     std::uint8_t mAttribute = 0;
+    // From the end of a connection until the next opens.
+    bool mBetweenConnections = false;
+    // The link and the connection this value last saw open; a resend goes on that one only.
+    ProtocolCommsInterface* mLink = nullptr;
+    std::uint64_t mConnection = 0;
 };
 
 } // namespace communication

@@ -1,9 +1,12 @@
 #include "PumpValues.h"
 
+#include <initializer_list>
+
 namespace communication {
 
 PumpValues::PumpValues(ProtocolCommsInterface* comms)
-    : mDeviceDetailsGetAll(comms)
+    : mLink(comms)
+    , mDeviceDetailsGetAll(comms)
     , mPumpTargetSpeed(comms)
     , mPumpActualSpeed(comms)
     , mPumpAdcValues(comms)
@@ -67,6 +70,69 @@ PumpValues::PumpValues(ProtocolCommsInterface* comms)
     , mMotorIsEnergized(comms)
     , mPumpEnableState(comms)
 {
+    for (PumpValueBase* value : std::initializer_list<PumpValueBase*>{
+             &mDeviceDetailsGetAll,
+             &mPumpTargetSpeed,
+             &mPumpActualSpeed,
+             &mPumpAnalogFilterDataCurrent,
+             &mPumpAnalogFilterDataVoltage,
+             &mPumpAnalogFilterNumSamplesCurrent,
+             &mPumpAnalogFilterNumSamplesCurrentLimits,
+             &mPumpAnalogFilterNumSamplesVoltage,
+             &mPumpAnalogFilterNumSamplesVoltageLimits,
+             &mPumpApplicationOverrideActive,
+             &mPumpApplicationSpeed,
+             &mPumpApplicationSpeedEnable,
+             &mPumpAcceleration,
+             &mPumpBusVoltage,
+             &mPumpCelerationLimits,
+             &mPumpControlInput,
+             &mPumpCoverStatus,
+             &mPumpCurrentHysteresis,
+             &mPumpCurrentSpeedRange,
+             &mPumpCurrentSpeedRangeLimits,
+             &mPumpCurrentTargetSpeed,
+             &mPumpDeceleration,
+             &mPumpDetailsGetAll,
+             &mPumpDirection,
+             &mPumpFaults,
+             &mPumpFrequencyHysteresis,
+             &mPumpFrequencySpeedRange,
+             &mPumpFrequencySpeedRangeLimits,
+             &mPumpFrequencyTargetSpeed,
+             &mPumpReset,
+             &mPumpHead,
+             &mPumpHeads,
+             &mPumpInputCurrent,
+             &mPumpInputFrequency,
+             &mPumpInputVoltage,
+             &mPumpIsAligned,
+             &mPumpLog,
+             &mPumpMaxApplicationSpeed,
+             &mPumpPowerUsage,
+             &mPumpPrimeInputState,
+             &mPumpPrimeSpeed,
+             &mPumpTemperature,
+             &mPumpTorqueIndex,
+             &mPumpTorqueTargets,
+             &mPumpVoltageHysteresis,
+             &mPumpVoltageSpeedRange,
+             &mPumpVoltageSpeedRangeLimits,
+             &mPumpVoltageTargetSpeed,
+             &mPumpEnableLineAsserted,
+             &mPumpEnableLineSpeed,
+             &mPumpEnableLineSpeedLimits,
+             &mPumpEncoderData,
+             &mPumpNetworkAnybusModule,
+             &mPumpNetworkAnybusVersion,
+             &mPumpNetworkFileSystemReset,
+             &mPumpNetworkMacAddress,
+             &mPumpNetworkIpConfig,
+             &mPumpNetworkLinkStatus,
+             &mPumpTarnPortCliEnable,
+             &mMotorIsEnergized,
+             &mPumpEnableState})
+        value->followConnections(comms);
 }
 
 } // namespace communication

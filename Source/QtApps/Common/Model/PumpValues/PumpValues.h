@@ -37,14 +37,18 @@ class ProtocolCommsInterface;
 // value stays in the GUI thread.
 //
 // Adding a value: its member in its place in the list below (declaration order is
-// construction order, and destruction runs backwards), its line in the constructor,
-// and its accessor when it has users.
+// construction order, and destruction runs backwards), its line in the constructor and in
+// the constructor's list of values that follow the link's connections, and its accessor
+// when it has users.
 class PumpValues {
 public:
     explicit PumpValues(ProtocolCommsInterface* comms);
 
     PumpValues(const PumpValues&) = delete;
     PumpValues& operator=(const PumpValues&) = delete;
+
+    // The link the values send on; its connection number tags an operation's requests.
+    ProtocolCommsInterface* link() const { return mLink; }
 
     DeviceDetailsGetAll* deviceDetailsGetAll() { return &mDeviceDetailsGetAll; }
     PumpTargetSpeed* pumpTargetSpeed() { return &mPumpTargetSpeed; }
@@ -112,6 +116,7 @@ public:
     PumpEnableState* pumpEnableState() { return &mPumpEnableState; }
 
 private:
+    ProtocolCommsInterface* mLink;
     DeviceDetailsGetAll mDeviceDetailsGetAll;
     PumpTargetSpeed mPumpTargetSpeed;
     PumpActualSpeed mPumpActualSpeed;

@@ -14,6 +14,7 @@
 
 #include <utility>
 
+#include "Core/Communication/ProtocolCommsInterface.h"
 #include "Logger/Logger.h"
 #include "Model/PumpValues/PumpValues.h"
 
@@ -73,6 +74,11 @@ PumpLogModel::PumpLogModel(communication::PumpValues* values, QObject* parent)
 {
     connect(mPumpLog, &communication::PumpLog::readIncomplete, this, &PumpLogModel::onReadIncomplete);
     connect(mPumpLog, &communication::PumpLog::logUpdated, this, &PumpLogModel::updatePumpLog);
+    // The rows are the log of the pump that went: none is shown, or exported, for the next.
+    connect(values->link(), &communication::ProtocolCommsInterface::connectionEnded, this, [this] {
+        QStringList none;
+        updatePumpLog(none);
+    });
 }
 
 int PumpLogModel::rowCount(const QModelIndex& parent) const

@@ -13,19 +13,23 @@ using objects::LoggerObject;
 
 PumpLog::PumpLog(ProtocolCommsInterface* comms)
     : PumpValueBase(LoggerObject::WholeLog, QStringLiteral("PumpLog"))
+    , mLink(comms)
     , mLoggerObject(comms->protocolObjects()->loggerObject())
     , mFirstEntry(comms)
     , mNextEntry(comms)
     , mStallTimer(this)
 {
     moveToThread(comms->thread());
+    mFirstEntry.followConnections(comms);
+    mNextEntry.followConnections(comms);
     mStallTimer.setSingleShot(true);
     mStallTimer.setInterval(kStallTimeoutMs);
 
     connect(mLoggerObject, &LoggerObject::ackClearLog, this, &PumpLog::onClearLogAck);
     connect(mLoggerObject, &LoggerObject::clearLogRefused, this, &PumpLog::onClearLogRefused);
     connect(mLoggerObject, &LoggerObject::clearLogTimeout, this, &PumpLog::onClearLogTimeout);
-    connect(this, &PumpLog::retrySetValue, this, &PumpLog::clearLog);
+    connect(this, &PumpLog::retrySetValue, this, &PumpLog::resendClear);
+    connect(comms, &ProtocolCommsInterface::connectionEnded, this, &PumpLog::onConnectionEnded);
     connect(this, &PumpLog::setAnswered, this, &PumpLog::onClearLogAnswered);
 
     connect(&mFirstEntry, &PumpLogFirstEntry::getLogEntryResponse, this, &PumpLog::onGetFirstLogEntryResponse);
@@ -49,15 +53,38 @@ void PumpLog::getLog()
     startRead();
 }
 
+bool PumpLog::sendOn(std::uint64_t connection, const std::function<bool()>& send)
+{
+    bool sent = false;
+    mLink->sendOn(connection, [&sent, &send] { sent = send(); });
+    return sent;
+}
+
 void PumpLog::clearLog()
 {
-    if (!mLoggerObject->ClearLog())
+    mClearConnection = mLink->connection();
+    resendClear();
+}
+
+void PumpLog::resendClear()
+{
+    if (!sendOn(mClearConnection, [this] { return mLoggerObject->ClearLog(); }))
         logInfo(QStringLiteral("clearLog, can't send request"));
+}
+
+void PumpLog::onConnectionEnded()
+{
+    if (isReading() && mReadConnection != mLink->connection()) {
+        logInfo(QStringLiteral("getLog, connection lost, read ended"));
+        mReadAgain = false;
+        finishRead(false);
+    }
 }
 
 void PumpLog::startRead()
 {
     mRestarts = 0;
+    mReadConnection = mLink->connection();
     readFromFirst();
 }
 
@@ -66,7 +93,7 @@ void PumpLog::readFromFirst()
     mLog.clear();
     mState = State::AwaitingFirst;
     mStallTimer.start();
-    if (!mFirstEntry.GetLogEntry())
+    if (!sendOn(mReadConnection, [this] { return mFirstEntry.GetLogEntry(); }))
         finishRead(false);
 }
 
@@ -79,7 +106,7 @@ void PumpLog::requestNext()
     }
     mState = State::AwaitingNext;
     mStallTimer.start();
-    if (!mNextEntry.GetLogEntry())
+    if (!sendOn(mReadConnection, [this] { return mNextEntry.GetLogEntry(); }))
         finishRead(false);
 }
 
@@ -173,6 +200,9 @@ void PumpLog::onClearLogRefused()
 // Accepted or refused, the log is read again so that its users see it as it is now.
 void PumpLog::onClearLogAnswered()
 {
+    // The log of a pump since gone is not read from the next one.
+    if (mClearConnection != mLink->connection())
+        return;
     if (isReading())
         mReadAgain = true;
     else

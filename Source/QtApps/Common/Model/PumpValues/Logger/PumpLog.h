@@ -3,6 +3,9 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <cstdint>
+#include <functional>
+
 #include "Model/PumpValues/Logger/PumpLogEntries.h"
 #include "Model/PumpValues/PumpValueBase.h"
 
@@ -20,7 +23,9 @@ class LoggerObject;
 // the empty entry completes a read; any other end is logged and announced by
 // readIncomplete just before its logUpdated. A lost answer to a next-entry Get starts
 // the read again from the first entry, at most kMaxRestarts times. A getLog while a
-// read runs is ignored.
+// read runs is ignored. A read and a clear belong to the connection they began on: they
+// send on no other, the end of that connection ends the read (incomplete), and a clear
+// answered after it is not followed by a read.
 class PumpLog : public PumpValueBase {
     Q_OBJECT
 public:
@@ -55,6 +60,8 @@ private slots:
     void onClearLogRefused();
     void onClearLogAnswered();
     void onReadStalled();
+    void resendClear();
+    void onConnectionEnded();
 
 private:
     enum class State { Idle, AwaitingFirst, AwaitingNext };
@@ -64,6 +71,12 @@ private:
     void requestNext();
     void finishRead(bool complete);
 
+    // Runs send on the connection given; false when it has ended or send failed.
+    bool sendOn(std::uint64_t connection, const std::function<bool()>& send);
+
+    ProtocolCommsInterface* mLink;
+    std::uint64_t mReadConnection = 0;
+    std::uint64_t mClearConnection = 0;
     objects::LoggerObject* mLoggerObject;
     PumpLogFirstEntry mFirstEntry;
     PumpLogNextEntry mNextEntry;

@@ -1,0 +1,360 @@
+#include <QtTest>
+
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+#include "../firmware/FirmwareTestSupport.h"
+#include "Controller/ControllerRegistry.h"
+#include "Controller/FirmwareUpdateController.h"
+#include "Controller/Models/Log/PumpLogModel.h"
+#include "Controller/PumpAnalogFilterController.h"
+#include "Controller/PumpApplicationSpeedController.h"
+#include "Controller/PumpSessionController.h"
+#include "Controller/PumpSettingsController.h"
+#include "Controller/PumpSpeedRangeController.h"
+#include "Core/Communication/ProtocolComms.h"
+#include "Core/Communication/ProtocolRequestLogWrapper.h"
+#include "Definitions/PumpHeadType.h"
+#include "Model/FirmwareUpdate/MiniZipReader.h"
+#include "Model/PumpSession.h"
+#include "Model/PumpValues/PumpValues.h"
+#include "Protocol/ProtocolMessage.h"
+#include "PumpProfiles.h"
+#include "SimulatedPump.h"
+
+using communication::PumpApplicationSpeedController;
+using communication::PumpValueBase;
+
+namespace {
+
+namespace bp = baltrin::protocol;
+
+const QString kConnectionLost = QStringLiteral("Connection lost: not completed");
+
+// "object/instance att=attribute op=operation": a request as the pump saw it, without payload.
+QString Key(const sim::Request& request)
+{
+    return QStringLiteral("%1/%2 att=%3 op=%4")
+        .arg(request.object)
+        .arg(request.instance)
+        .arg(request.attribute)
+        .arg(request.operation);
+}
+
+// A simulated pump with what it received after the session layer.
+struct Pump {
+    Pump()
+    {
+        QString error;
+        opened = pump.open({}, &error);
+        pump.device().setProfile(sim::PumpProfile::analoguePump());
+        sim::FirmwareSim::install(pump.device());
+        QObject::connect(&pump.device(), &sim::PumpDevice::requestReceived, &pump, [this](const sim::Request& r) {
+            if (r.object == 0)
+                return;
+            received << Key(r);
+            if (silentWhen && silentWhen(r)) {
+                silentWhen = nullptr;
+                pump.device().setMisbehaviour(sim::Misbehaviour{true});
+                silenced = true;
+            }
+        });
+    }
+
+    sim::SimulatedPump pump;
+    QStringList received;
+    // The pump stops answering at the first request this matches, that one included.
+    std::function<bool(const sim::Request&)> silentWhen;
+    bool silenced = false;
+    bool opened = false;
+};
+
+// The application core in this thread: link, session, values, controllers and the log model.
+struct Core {
+    Core()
+        : link(new communication::ProtocolComms(&requestLog))
+        , values(link)
+        , registry(std::make_unique<communication::ControllerRegistry>(link, &values, new common::MiniZipReader(link),
+                                                                       QCoreApplication::instance()))
+        , logModel(&values)
+    {
+        session()->setPortLister([this] { return QStringList{port}; });
+    }
+    ~Core()
+    {
+        // As the application ends: the link (with the session) first, then the controllers.
+        delete link;
+        registry.reset();
+    }
+
+    template <typename T>
+    T* controller()
+    {
+        return registry->findChild<T*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+    communication::PumpSession* session() { return registry->sessionController()->session(); }
+    bool connected() { return registry->sessionController()->pumpConnected(); }
+
+    communication::ProtocolRequestLogWrapper requestLog;
+    communication::ProtocolComms* link;
+    communication::PumpValues values;
+    std::unique_ptr<communication::ControllerRegistry> registry;
+    models::log::PumpLogModel logModel;
+    QString port;
+};
+
+// One operation that sends: how it starts, at which of its requests the pump goes, and
+// how it shows that it ended with the connection.
+struct Operation {
+    std::function<void(Core&, const QString& dir)> start;
+    // The first pump stops answering at this request; the connection is dropped then.
+    std::function<bool(const sim::Request&)> goneAt;
+    // Instead: the connection is dropped once this holds (the pump answered what it should).
+    std::function<bool(Core&)> dropWhen;
+    // The value whose Set or clear must end as given up.
+    std::function<PumpValueBase*(Core&)> givenUp;
+    // Any other end to check, read once the connection has gone.
+    std::function<bool(Core&, const QString& dir)> ended;
+};
+
+bool IsSet(const sim::Request& r, int object)
+{
+    return r.object == object && r.operation == bp::Set;
+}
+
+QString OtherPumpHead()
+{
+    const sim::PumpProfile profile = sim::PumpProfile::analoguePump();
+    for (const quint8 row : profile.acceptedPumpHeads()) {
+        if (row != profile.pumpHead)
+            return QString::fromLatin1(baltrin::pump::PumpHeadName(baltrin::pump::PumpHead(row)));
+    }
+    return {};
+}
+
+QMap<QString, Operation> Operations()
+{
+    using S = communication::PumpSettingsController;
+    const auto settings = [](Core& core) { return core.controller<S>(); };
+    const auto loadStart = [settings](Core& core, const QString&) {
+        settings(core)->load(QUrl::fromLocalFile(QStringLiteral(ORVANE_SETTINGS_DATA "/analogue.json")));
+    };
+    const auto loadLost = [settings](Core& core, const QString&) {
+        return !settings(core)->configLoadSuccess() && settings(core)->configLoadResult() == kConnectionLost
+            && !settings(core)->settingsBusy();
+    };
+
+    QMap<QString, Operation> operations;
+    operations[QStringLiteral("settings load, awaiting the pump details")] = {
+        loadStart, [](const sim::Request&) { return true; }, {}, {}, loadLost};
+    operations[QStringLiteral("settings load, in its hysteresis read")] = {
+        loadStart, [](const sim::Request& r) { return r.object == 5 && r.operation == bp::Get && r.attribute == 1; },
+        {}, {}, loadLost};
+    operations[QStringLiteral("settings save")] = {
+        [settings](Core& core, const QString& dir) {
+            settings(core)->save(QUrl::fromLocalFile(dir + QStringLiteral("/saved.json")));
+        },
+        [](const sim::Request& r) { return r.object == 3 && r.operation == bp::Get; }, {}, {},
+        [settings](Core& core, const QString& dir) {
+            return !settings(core)->configSaveSuccess() && settings(core)->configSaveResult() == kConnectionLost
+                && !QFile::exists(dir + QStringLiteral("/saved.json"));
+        }};
+    operations[QStringLiteral("pumphead change and its reset")] = {
+        [settings](Core& core, const QString&) { settings(core)->setPumpHead(OtherPumpHead()); }, {},
+        // Acknowledged: the reset waits for its time.
+        [](Core& core) { return core.values.pumpHead()->property("acked").toBool(); }, {}, {}};
+    operations[QStringLiteral("log read")] = {
+        [](Core& core, const QString&) { core.logModel.getPumpLog(); },
+        [](const sim::Request& r) { return r.object == 7 && r.operation == bp::Get; }, {}, {},
+        [](Core& core, const QString&) { return !core.values.pumpLog()->isReading() && core.logModel.rowCount() == 0; }};
+    operations[QStringLiteral("log clear")] = {
+        [](Core& core, const QString&) { core.logModel.clearPumpLog(); },
+        [](const sim::Request& r) { return r.object == 7 && r.operation != bp::Get; }, {},
+        [](Core& core) -> PumpValueBase* { return core.values.pumpLog(); }, {}};
+    operations[QStringLiteral("analogue Apply, speed range")] = {
+        [](Core& core, const QString&) {
+            core.controller<communication::PumpSpeedRangeController>()->setCurrentSpeedRangeDrpm(100, 3000, 4000,
+                                                                                                  20000, 0);
+        },
+        [](const sim::Request& r) { return IsSet(r, 5); }, {},
+        [](Core& core) -> PumpValueBase* { return core.values.pumpCurrentSpeedRange(); }, {}};
+    operations[QStringLiteral("analogue Apply, filter samples")] = {
+        [](Core& core, const QString&) {
+            core.controller<communication::PumpAnalogFilterController>()->setCurrentNumSamples(8);
+        },
+        [](const sim::Request& r) { return IsSet(r, 4); }, {},
+        [](Core& core) -> PumpValueBase* { return core.values.pumpAnalogFilterNumSamplesCurrent(); }, {}};
+    operations[QStringLiteral("Setup Apply, acceleration")] = {
+        [settings](Core& core, const QString&) { settings(core)->setAcceleration(500); },
+        [](const sim::Request& r) { return IsSet(r, 3); }, {},
+        [](Core& core) -> PumpValueBase* { return core.values.pumpAcceleration(); }, {}};
+    operations[QStringLiteral("override speed")] = {
+        [](Core& core, const QString&) {
+            core.controller<PumpApplicationSpeedController>()->setApplicationSpeedDrpm(1200);
+        },
+        [](const sim::Request& r) { return IsSet(r, 2); }, {},
+        [](Core& core) -> PumpValueBase* { return core.values.pumpApplicationSpeed(); }, {}};
+    operations[QStringLiteral("override direction")] = {
+        [](Core& core, const QString&) {
+            core.controller<PumpApplicationSpeedController>()->setMotorDirection(
+                PumpApplicationSpeedController::Anticlockwise);
+        },
+        [](const sim::Request& r) { return r.object == 2 && r.operation == bp::Get; }, {}, {},
+        // The next pump's direction is its own, not the one written for the last.
+        [](Core& core, const QString&) {
+            return core.controller<PumpApplicationSpeedController>()->motorDirection()
+                == PumpApplicationSpeedController::Clockwise;
+        }};
+    operations[QStringLiteral("firmware transfer")] = {
+        [](Core& core, const QString& dir) {
+            auto* firmware = core.controller<firmwareUpdate::FirmwareUpdateController>();
+            QTemporaryDir* bundles = new QTemporaryDir(dir + QStringLiteral("/bundle-XXXXXX"));
+            bundles->setAutoRemove(false);
+            firmware->loadBundle(firmwaretest::writeBundle(*bundles, QStringLiteral("pump.bundle"),
+                                                           {{firmwaretest::analogueDevice(), 3,
+                                                             firmwaretest::imageData(20000)}}));
+            delete bundles;
+            QTRY_VERIFY(firmware->updateEnabled());
+            firmware->startUpdate(0);
+        },
+        [](const sim::Request& r) { return r.object == 1 && r.instance == 3 && r.operation == bp::Start; }, {}, {},
+        [](Core& core, const QString&) {
+            auto* firmware = core.controller<firmwareUpdate::FirmwareUpdateController>();
+            return !firmware->updating() && !firmware->updateEnabled();
+        }};
+    operations[QStringLiteral("fixed speed")] = {
+        [](Core& core, const QString&) {
+            core.controller<communication::PumpSpeedRangeController>()->setEnableLineSpeedDrpm(755);
+        },
+        [](const sim::Request& r) { return IsSet(r, 5); }, {},
+        [](Core& core) -> PumpValueBase* { return core.values.pumpEnableLineSpeed(); }, {}};
+    return operations;
+}
+
+} // namespace
+
+class TestConnectionRule : public QObject {
+    Q_OBJECT
+
+private slots:
+    void nothingOfAnOperationReachesTheNextConnection_data();
+    void nothingOfAnOperationReachesTheNextConnection();
+    void limitsOfThePumpThatWentAreNotKept();
+};
+
+void TestConnectionRule::nothingOfAnOperationReachesTheNextConnection_data()
+{
+    QTest::addColumn<QString>("operation");
+    for (const QString& name : Operations().keys())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+// An operation starts on one pump, which goes in the middle of it; another pump is found at
+// once. The operation ends with the connection it began on, and the second pump receives
+// nothing but what any new connection brings (the same requests the first one got before
+// the operation started).
+void TestConnectionRule::nothingOfAnOperationReachesTheNextConnection()
+{
+    QFETCH(QString, operation);
+    const Operation op = Operations().value(operation);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Pump first;
+    Pump second;
+    QVERIFY(first.opened && second.opened);
+    Core core;
+    // A marker the pumphead row waits for: the pump acknowledged the head.
+    QObject::connect(core.values.pumpHead(), &communication::PumpHead::setHeadAck, core.values.pumpHead(),
+                     [&core] { core.values.pumpHead()->setProperty("acked", true); });
+
+    core.port = first.pump.portName();
+    core.session()->startScanning();
+    QTRY_VERIFY_WITH_TIMEOUT(core.connected(), 5000);
+    // What a connection brings by itself (the pump's details), before anything is started.
+    QTest::qWait(500);
+    const QStringList onConnection = first.received;
+
+    std::unique_ptr<QSignalSpy> givenUp;
+    if (op.givenUp)
+        givenUp = std::make_unique<QSignalSpy>(op.givenUp(core), &PumpValueBase::setValueAborted);
+    first.silentWhen = op.goneAt;
+    op.start(core, dir.path());
+    if (op.dropWhen)
+        QTRY_VERIFY_WITH_TIMEOUT(op.dropWhen(core), 3000);
+    else
+        QTRY_VERIFY_WITH_TIMEOUT(first.silenced, 3000);
+
+    // Unplugged, and the next pump found without waiting for the keep-alives.
+    first.pump.endpoint().hangUp();
+    core.port = second.pump.portName();
+    emit core.registry->sessionController()->startScanning();
+
+    // Ended with the connection, before the next one opens.
+    if (givenUp)
+        QTRY_VERIFY_WITH_TIMEOUT(givenUp->size() >= 1, 1000);
+    if (op.ended)
+        QTRY_VERIFY_WITH_TIMEOUT(op.ended(core, dir.path()), 1000);
+
+    QTRY_VERIFY_WITH_TIMEOUT(second.pump.device().sessionActive() && core.connected(), 5000);
+    // Longer than any timer an operation runs (the load's reset waits 1500 ms).
+    QTest::qWait(2500);
+    QStringList unexpected = second.received;
+    for (const QString& request : onConnection)
+        unexpected.removeOne(request);
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
+    if (op.ended)
+        QVERIFY(op.ended(core, dir.path()));
+}
+
+// The limits the boxes take a number by are the connected pump's: from the moment it goes
+// they are the start-up ones (nothing, or the start-up profile), until the next one reports.
+void TestConnectionRule::limitsOfThePumpThatWentAreNotKept()
+{
+    Pump first;
+    Pump second;
+    QVERIFY(first.opened && second.opened);
+    Core core;
+    auto* speed = core.controller<PumpApplicationSpeedController>();
+    auto* settings = core.controller<communication::PumpSettingsController>();
+    auto* ranges = core.controller<communication::PumpSpeedRangeController>();
+    auto* filter = core.controller<communication::PumpAnalogFilterController>();
+    const auto startUp = ranges->currentLimitsDrpm();
+    const auto limits = [&] {
+        return QStringLiteral("max %1, rates %2-%3, current range to %4, enable line to %5, samples to %6")
+            .arg(speed->pumpMaxApplicationSpeedDrpm())
+            .arg(settings->celerationLimits().minimumRpmPerSec)
+            .arg(settings->celerationLimits().maximumRpmPerSec)
+            .arg(ranges->currentLimitsDrpm().MaximumSpeedDrpm)
+            .arg(ranges->enableLineUpperLimitDrpm())
+            .arg(filter->currentNumSamplesMax());
+    };
+    const QString none = QStringLiteral("max 0, rates 0-0, current range to %1, enable line to 0, samples to 0")
+                             .arg(startUp.MaximumSpeedDrpm);
+    QCOMPARE(limits(), none);
+
+    core.port = first.pump.portName();
+    core.session()->startScanning();
+    QTRY_VERIFY_WITH_TIMEOUT(core.connected(), 5000);
+    speed->getMaxApplicationSpeed();
+    settings->getCelerationLimits();
+    ranges->getAllSpeedRangeLimits();
+    ranges->getEnableLineLimits();
+    filter->getCurrentNumSamplesMax();
+    QTRY_VERIFY(speed->pumpMaxApplicationSpeedDrpm() != 0 && filter->currentNumSamplesMax() != 0
+                && ranges->enableLineUpperLimitDrpm() != 0 && settings->celerationLimits().maximumRpmPerSec != 0
+                && ranges->currentLimitsDrpm().MaximumSpeedDrpm != startUp.MaximumSpeedDrpm);
+
+    first.pump.endpoint().hangUp();
+    core.port = second.pump.portName();
+    emit core.registry->sessionController()->startScanning();
+    QCOMPARE(limits(), none);
+    QTRY_VERIFY_WITH_TIMEOUT(core.connected(), 5000);
+    QTest::qWait(300);
+    QCOMPARE(limits(), none);
+}
+
+QTEST_GUILESS_MAIN(TestConnectionRule)
+
+#include "tst_connectionrule.moc"
