@@ -60,7 +60,7 @@ Item {
             verify(timer("showConnectingScreen").running)
             waitForTop("connectingPage")
             compare(pages(), ["blankPage", "connectingPage"])
-            waitForRendering(startUp)
+            wait(400) // past the 300 ms fade, for the picture
             TestRig.saveImage(grabImage(root), "startup-connecting-960x540")
         }
 
