@@ -56,17 +56,47 @@ Rectangle {
         anchors.fill: parent
 
         pushEnter: Transition {
-            PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 300 }
+            SteppedFade { from: 0; to: 1 }
         }
         pushExit: Transition {
-            PropertyAnimation { property: "opacity"; from: 1; to: 0; duration: 300 }
+            SteppedFade { from: 1; to: 0 }
         }
         popEnter: Transition {
-            PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 300 }
+            SteppedFade { from: 0; to: 1 }
         }
         popExit: Transition {
-            PropertyAnimation { property: "opacity"; from: 1; to: 0; duration: 300 }
+            SteppedFade { from: 1; to: 0 }
         }
+    }
+
+    // A page fades over 300 ms in nine steps, a frame each: 30 frames a second, as the
+    // connecting animation. Between the steps only pauses run, which draw nothing.
+    component SteppedFade: SequentialAnimation {
+        id: fade
+        property real from: 0
+        property real to: 1
+        readonly property real step: (to - from) / 9
+        readonly property int interval: Math.ceil(1000 / 30)
+
+        PropertyAction { property: "opacity"; value: fade.from }
+        PauseAnimation { duration: fade.interval }
+        PropertyAction { property: "opacity"; value: fade.from + fade.step }
+        PauseAnimation { duration: fade.interval }
+        PropertyAction { property: "opacity"; value: fade.from + 2 * fade.step }
+        PauseAnimation { duration: fade.interval }
+        PropertyAction { property: "opacity"; value: fade.from + 3 * fade.step }
+        PauseAnimation { duration: fade.interval }
+        PropertyAction { property: "opacity"; value: fade.from + 4 * fade.step }
+        PauseAnimation { duration: fade.interval }
+        PropertyAction { property: "opacity"; value: fade.from + 5 * fade.step }
+        PauseAnimation { duration: fade.interval }
+        PropertyAction { property: "opacity"; value: fade.from + 6 * fade.step }
+        PauseAnimation { duration: fade.interval }
+        PropertyAction { property: "opacity"; value: fade.from + 7 * fade.step }
+        PauseAnimation { duration: fade.interval }
+        PropertyAction { property: "opacity"; value: fade.from + 8 * fade.step }
+        PauseAnimation { duration: fade.interval }
+        PropertyAction { property: "opacity"; value: fade.to }
     }
 
     Timer {

@@ -120,6 +120,27 @@ Item {
             compare(resting.length, 0, "frames while resting: " + resting)
         }
 
+        // The next page fades in over 300 ms at 30 frames a second too.
+        function test_pageFadeFrameRate() {
+            waitForTop("connectingPage")
+            const clock = connectingItem("connectingClock")
+            // While the connecting animation rests, the fade draws alone.
+            tryVerify(() => clock.phase >= clock.step && clock.phase < clock.step + 100, 5000)
+            const window = root.Window.window
+            let frames = 0
+            const count = () => ++frames
+            window.frameSwapped.connect(count)
+            PumpSessionController.report("pumpConnected", true)
+            const page = stack().currentItem
+            compare(page.objectName, "connectedPage")
+            const start = Date.now()
+            tryVerify(() => Date.now() - start >= 400, 1000)
+            window.frameSwapped.disconnect(count)
+            compare(page.opacity, 1)
+            verify(frames <= 12, frames + " frames in 400 ms")
+            verify(frames >= 5, frames + " frames in 400 ms")
+        }
+
         function test_connectShowsConnectedThenMain() {
             waitForTop("connectingPage")
             PumpSessionController.report("pumpConnected", true)
