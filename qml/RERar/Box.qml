@@ -31,9 +31,11 @@ T.Control {
         antialiasing: true
         // Antialiased arcs from a multisampled layer that holds the outline alone: the box's
         // content is drawn above it, so a changing value does not redraw the layer. Straight
-        // sides a whole stroke wide cover whole pixels and need none.
-        layer.enabled: outline.roundTopLeft || outline.roundTopRight || outline.roundBottomRight
-                       || outline.roundBottomLeft
+        // sides a whole stroke wide cover whole pixels and need none. The software scene graph
+        // antialiases paths itself and needs no layer.
+        layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
+                       && (outline.roundTopLeft || outline.roundTopRight || outline.roundBottomRight
+                           || outline.roundBottomLeft)
         layer.samples: 4
 
         ShapePath {

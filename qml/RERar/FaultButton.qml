@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects as GE
 import OVConstants
 import RERar
 
@@ -45,17 +44,27 @@ Item {
         }
     }
 
+    // The inactive tile's soft shadow, 3 px down: a picture of a tile with the standard corners
+    // blurred by 6 px (tools/art/make_pictures.py), its middle stretched. Any scene graph draws it.
+    BorderImage {
+        id: shadow
+        objectName: "faultButtonShadow"
+        readonly property int reach: 6
+        x: -reach
+        y: -reach + 3
+        width: root.width + 2 * reach
+        height: root.height + 2 * reach
+        source: "qrc:/images/fault-tile-shadow.png"
+        // The blur on both sides of the edge and the corner's radius.
+        border { left: 20; right: 20; top: 20; bottom: 20 }
+        visible: false
+    }
+
     Rectangle {
         id: background
         objectName: "faultButtonBackground"
         anchors.fill: parent
         radius: root.radius
-        layer.effect: GE.DropShadow {
-            verticalOffset: 3
-            color: Qt.rgba(0, 0, 0, OVColours.opacity13Percent)
-            samples: 13
-            radius: 6
-        }
 
         AdobeTextMetrics {
             id: textMeasure
@@ -107,7 +116,6 @@ Item {
             when: !root.enabled
             PropertyChanges {
                 target: background
-                layer.enabled: false
                 color: OVColours.blendColours(root.backgroundColor, OVColours.white, OVColours.opacity10Percent)
             }
             PropertyChanges {
@@ -125,8 +133,11 @@ Item {
             when: root.enabled && !root.checked
             PropertyChanges {
                 target: background
-                layer.enabled: true
                 color: OVColours.blendColours(root.backgroundColor, OVColours.white, OVColours.opacity18Percent)
+            }
+            PropertyChanges {
+                target: shadow
+                visible: true
             }
             PropertyChanges {
                 target: buttonText
@@ -143,7 +154,6 @@ Item {
             when: root.enabled && root.checked && root.faultTypeIsSevere
             PropertyChanges {
                 target: background
-                layer.enabled: false
                 color: OVColours.red
             }
             PropertyChanges {
@@ -161,7 +171,6 @@ Item {
             when: root.enabled && root.checked && !root.faultTypeIsSevere
             PropertyChanges {
                 target: background
-                layer.enabled: false
                 color: OVColours.orange
             }
             PropertyChanges {

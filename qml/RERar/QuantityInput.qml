@@ -222,7 +222,8 @@ FocusScope {
             width: inputScope.implicitWidth
             height: inputScope.implicitHeight
             antialiasing: true
-            layer.enabled: true
+            // The software scene graph antialiases paths itself and needs no layer.
+            layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
             // Four samples: what every renderer supports (llvmpipe refuses eight).
             layer.samples: 4
 

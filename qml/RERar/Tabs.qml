@@ -87,13 +87,16 @@ Item {
     }
 
     // Only the outlines are multisampled, in layers of their own: the pages and the label texts
-    // are drawn above them, so a live value on a page never redraws a multisampled texture.
+    // are drawn above them, so a live value on a page never redraws a multisampled texture. The
+    // software scene graph antialiases paths itself and needs no layer.
+    readonly property bool multisampledOutlines: GraphicsInfo.api !== GraphicsInfo.Software
+
     Shape {
         id: tabBodyBorder
         objectName: "tabBodyBorder"
         anchors.fill: parent
         antialiasing: true
-        layer.enabled: true
+        layer.enabled: root.multisampledOutlines
         layer.samples: 4
 
         ShapePath {
@@ -211,7 +214,7 @@ Item {
                     readonly property real pad: OVSpacing.borderWidth
                     anchors.fill: parent
                     anchors.margins: -pad
-                    layer.enabled: true
+                    layer.enabled: root.multisampledOutlines
                     layer.samples: 4
 
                     Item {

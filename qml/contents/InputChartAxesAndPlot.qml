@@ -177,7 +177,8 @@ Item {
 
     // The speed line in a multisampled layer of its own, which nothing live redraws. The layer
     // reaches a line width beyond the axes box on the sides where the chart has room, as the
-    // stroke does at the box's edges; on the right the chart ends with the box.
+    // stroke does at the box's edges; on the right the chart ends with the box. The software
+    // scene graph antialiases paths itself and needs no layer.
     Item {
         id: mainPlotLines
 
@@ -187,7 +188,7 @@ Item {
         anchors.leftMargin: -pad
         anchors.topMargin: -pad
         anchors.bottomMargin: -pad
-        layer.enabled: true
+        layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
         layer.samples: 4
 
         Loader {

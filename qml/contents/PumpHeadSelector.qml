@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects as GE
 import OVConstants
 import OVControls
 import OVResources.PumpHead
@@ -187,30 +186,16 @@ ListView {
                     Layout.preferredHeight: OVSpacing.pumpHeadIconSize
                     opacity: 1
 
+                    // The pictures carry their own rounded corners.
                     Image {
                         id: pumpImage
                         objectName: "pumpImage"
                         anchors.fill: parent
-                        visible: false
                         source: pumpHeadSelectorRoot.pictureSource(delegateRoot.pumpheadid,
                                                                    delegateRoot.name)
                         sourceSize.width: pictureCell.width
                         sourceSize.height: pictureCell.height
                         smooth: true
-                    }
-                    Image {
-                        id: pumpMask
-                        anchors.fill: parent
-                        visible: false
-                        source: OVPumpHead.getPumpHeadImgSrc("filler-pump-image-with-radius")
-                        sourceSize.width: pictureCell.width
-                        sourceSize.height: pictureCell.height
-                        smooth: true
-                    }
-                    GE.OpacityMask {
-                        anchors.fill: pumpImage
-                        source: pumpImage
-                        maskSource: pumpMask
                     }
                 }
 

@@ -56,17 +56,47 @@ Rectangle {
         anchors.fill: parent
 
         pushEnter: Transition {
-            PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 300 }
+            SteppedFade { from: 0; to: 1 }
         }
         pushExit: Transition {
-            PropertyAnimation { property: "opacity"; from: 1; to: 0; duration: 300 }
+            SteppedFade { from: 1; to: 0 }
         }
         popEnter: Transition {
-            PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 300 }
+            SteppedFade { from: 0; to: 1 }
         }
         popExit: Transition {
-            PropertyAnimation { property: "opacity"; from: 1; to: 0; duration: 300 }
+            SteppedFade { from: 1; to: 0 }
         }
+    }
+
+    // A page fades over 300 ms in nine steps, a frame each: 30 frames a second, as the
+    // connecting animation. Between the steps only pauses run, which draw nothing.
+    component SteppedFade: SequentialAnimation {
+        id: fade
+        property real from: 0
+        property real to: 1
+        readonly property real step: (to - from) / 9
+        readonly property int interval: Math.ceil(1000 / 30)
+
+        PropertyAction { property: "opacity"; value: fade.from }
+        PauseAnimation { duration: fade.interval }
+        PropertyAction { property: "opacity"; value: fade.from + fade.step }
+        PauseAnimation { duration: fade.interval }
+        PropertyAction { property: "opacity"; value: fade.from + 2 * fade.step }
+        PauseAnimation { duration: fade.interval }
+        PropertyAction { property: "opacity"; value: fade.from + 3 * fade.step }
+        PauseAnimation { duration: fade.interval }
+        PropertyAction { property: "opacity"; value: fade.from + 4 * fade.step }
+        PauseAnimation { duration: fade.interval }
+        PropertyAction { property: "opacity"; value: fade.from + 5 * fade.step }
+        PauseAnimation { duration: fade.interval }
+        PropertyAction { property: "opacity"; value: fade.from + 6 * fade.step }
+        PauseAnimation { duration: fade.interval }
+        PropertyAction { property: "opacity"; value: fade.from + 7 * fade.step }
+        PauseAnimation { duration: fade.interval }
+        PropertyAction { property: "opacity"; value: fade.from + 8 * fade.step }
+        PauseAnimation { duration: fade.interval }
+        PropertyAction { property: "opacity"; value: fade.to }
     }
 
     Timer {
@@ -122,6 +152,43 @@ Rectangle {
             // Covered pages stay on the stack; their animation stops once they are hidden.
             readonly property bool animating: visible
 
+            // One cycle of three steps of `step` ms: the socket and the plug move towards each other
+            // while "CONNECTING" fades out in the second half; all rest; the two fade out; all
+            // start again. A clock steps the positions at most 30 times a second (a frame per
+            // step) and sleeps through the rest, so the screen draws nothing while nothing moves.
+            Timer {
+                id: connectingClock
+                objectName: "connectingClock"
+
+                readonly property real step: OVSpacing.connectingAnimationDuration
+                readonly property int frameInterval: Math.ceil(1000 / 30)
+                property double startedAt: 0
+                // Milliseconds into the cycle.
+                property real phase: 0
+                // 0 to 1: how far the socket and the plug have moved.
+                readonly property real travel: Math.min(phase / step, 1)
+                readonly property real logoOpacity: phase < 2 * step ? 1 : 1 - (phase - 2 * step) / step
+                readonly property real labelOpacity:
+                    phase < step / 2 ? 1 : Math.max(0, 1 - (phase - step / 2) / (step / 2))
+
+                interval: frameInterval
+                repeat: true
+                running: connectingPage.animating
+                onRunningChanged: {
+                    if (running) {
+                        startedAt = Date.now()
+                        phase = 0
+                        interval = frameInterval
+                    }
+                }
+                onTriggered: {
+                    const t = (Date.now() - startedAt) % (3 * step)
+                    phase = t
+                    // The rest: one wake-up at its end.
+                    interval = t >= step && t < 2 * step ? Math.ceil(2 * step - t) : frameInterval
+                }
+            }
+
             Rectangle {
                 anchors.fill: parent
                 color: OVColours.white
@@ -160,34 +227,14 @@ Rectangle {
                         SvgImg {
                             id: connectingSocket
                             objectName: "connectingSocket"
-                            x: 0
+                            x: OVSpacing.distanceConnectingAnimation * connectingClock.travel
                             y: 0
                             width: OVSpacing.widthConnectingSocket
                             height: OVSpacing.heightConnectingLogos
+                            opacity: connectingClock.logoOpacity
                             source: OVIcons.connecting1
                             strokeColor: OVColours.primary
                             aspectRatioMode: Qt.KeepAspectRatio
-
-                            SequentialAnimation {
-                                running: connectingPage.animating
-                                loops: Animation.Infinite
-                                NumberAnimation {
-                                    target: connectingSocket; property: "x"
-                                    to: OVSpacing.distanceConnectingAnimation
-                                    duration: OVSpacing.connectingAnimationDuration
-                                }
-                                // Nothing moves here: a pause draws no frames.
-                                PauseAnimation { duration: OVSpacing.connectingAnimationDuration }
-                                NumberAnimation {
-                                    target: connectingSocket; property: "opacity"
-                                    to: 0
-                                    duration: OVSpacing.connectingAnimationDuration
-                                }
-                                ParallelAnimation {
-                                    PropertyAction { target: connectingSocket; property: "x"; value: 0 }
-                                    PropertyAction { target: connectingSocket; property: "opacity"; value: 1 }
-                                }
-                            }
                         }
 
                         Rectangle {
@@ -198,6 +245,7 @@ Rectangle {
                             width: OVSpacing.startUpLozengeWidth
                             height: OVSpacing.startUpLozengeHeight
                             radius: OVSpacing.startUpLozengeRadius
+                            opacity: connectingClock.labelOpacity
 
                             Text {
                                 objectName: "connectingText"
@@ -211,59 +259,20 @@ Rectangle {
                                 Accessible.role: Accessible.StaticText
                                 Accessible.name: text
                             }
-
-                            SequentialAnimation {
-                                running: connectingPage.animating
-                                loops: Animation.Infinite
-                                NumberAnimation {
-                                    target: connectingLabel; property: "opacity"
-                                    to: 1
-                                    duration: OVSpacing.connectingAnimationDuration / 2
-                                }
-                                NumberAnimation {
-                                    target: connectingLabel; property: "opacity"
-                                    to: 0
-                                    duration: OVSpacing.connectingAnimationDuration / 2
-                                }
-                                PauseAnimation { duration: OVSpacing.connectingAnimationDuration * 2 }
-                                PropertyAction { target: connectingLabel; property: "opacity"; value: 1 }
-                            }
                         }
 
                         SvgImg {
                             id: connectingPlug
                             objectName: "connectingPlug"
                             x: animationRect.width - OVSpacing.widthConnectingPlug
+                               - OVSpacing.distanceConnectingAnimation * connectingClock.travel
                             y: 0
                             width: OVSpacing.widthConnectingPlug
                             height: OVSpacing.heightConnectingLogos
+                            opacity: connectingClock.logoOpacity
                             source: OVIcons.connecting2
                             strokeColor: OVColours.primary
                             aspectRatioMode: Qt.KeepAspectRatio
-
-                            SequentialAnimation {
-                                running: connectingPage.animating
-                                loops: Animation.Infinite
-                                NumberAnimation {
-                                    target: connectingPlug; property: "x"
-                                    to: animationRect.width - OVSpacing.widthConnectingPlug
-                                        - OVSpacing.distanceConnectingAnimation
-                                    duration: OVSpacing.connectingAnimationDuration
-                                }
-                                PauseAnimation { duration: OVSpacing.connectingAnimationDuration }
-                                NumberAnimation {
-                                    target: connectingPlug; property: "opacity"
-                                    to: 0
-                                    duration: OVSpacing.connectingAnimationDuration
-                                }
-                                ParallelAnimation {
-                                    PropertyAction { target: connectingPlug; property: "opacity"; value: 1 }
-                                    PropertyAction {
-                                        target: connectingPlug; property: "x"
-                                        value: animationRect.width - OVSpacing.widthConnectingPlug
-                                    }
-                                }
-                            }
                         }
                     }
                 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the pumphead pictures: writes their SVG sources to tools/art/pictures/ and renders each to
-a 100 x 100 PNG in resources/images/ (run by hand; both are committed).
+a 100 x 100 PNG in resources/images/ with its corners rounded, and draws the fault tile's shadow
+(run by hand; all are committed).
 
     python3 tools/art/make_pictures.py RENDERER
 
@@ -8,17 +9,22 @@ RENDERER is the orvane-svg-render program of a build (build/bin/orvane-svg-rende
 pictures come out of the same SVG renderer the application uses.
 
 One picture per family of heads; the members share it through resource aliases
-(qml/OVResources/PumpHead/CMakeLists.txt). The selector shows every picture through the
-rounded mask, so each drawing fills its square.
+(qml/OVResources/PumpHead/CMakeLists.txt). Each drawing fills its square; the corners are cut
+through an opaque mask with corners rounded by three pixels, drawn by the same renderer, so the
+selector shows the pictures as they are with any scene graph (a mask effect needs a GPU renderer).
 """
 
 import math
 import os
 import subprocess
 import sys
+import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, HERE)
+
+from png import decode_png, encode_png  # noqa: E402
 
 BLUE = "#004893"
 DARK = "#2E363E"
@@ -196,8 +202,8 @@ def filler():
     return doc(body)
 
 
-def mask():
-    """The selector's mask: opaque, with corners rounded by three pixels."""
+def corner_mask():
+    """Opaque, with corners rounded by three pixels: cut out of every picture."""
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">'
             '<rect width="100" height="100" rx="3" fill="#000000"/></svg>\n')
 
@@ -210,8 +216,57 @@ PICTURES = {
     "pumphead-hd": pressure_head,
     "pump-image": generic_pump,
     "filler-pump-image": filler,
-    "filler-pump-image-with-radius": mask,
 }
+
+# The fault tile's shadow: its rounded rectangle (OVSpacing.faultButtonRadius) blurred as a
+# Gaussian of 13 samples, deviation (6 + 1) / 3.3333, in black at 13 %; drawn 3 px below the tile.
+SHADOW_CORNER = 8
+SHADOW_REACH = 6
+SHADOW_DEVIATION = (SHADOW_REACH + 1) / 3.3333
+SHADOW_OPACITY = 0.13
+
+
+def coverage(x0, y0, size, radius, width, subsamples=16):
+    """Rows of the share of each pixel inside a size x size square at (x0, y0) with rounded corners."""
+    def inside(x, y):
+        cx = min(max(x, x0 + radius), x0 + size - radius)
+        cy = min(max(y, y0 + radius), y0 + size - radius)
+        return x0 <= x <= x0 + size and y0 <= y <= y0 + size and (x - cx) ** 2 + (y - cy) ** 2 <= radius ** 2
+    n = subsamples
+    return [[sum(inside(px + (i + 0.5) / n, py + (j + 0.5) / n) for i in range(n) for j in range(n)) / (n * n)
+             for px in range(width)] for py in range(width)]
+
+
+def tile_shadow():
+    """A nine-patch (border SHADOW_CORNER + 2 * SHADOW_REACH on every side, a 2 px stretchable middle) of
+    the blurred tile, reaching SHADOW_REACH beyond it; returns its size and RGBA rows."""
+    side = 2 * (SHADOW_CORNER + SHADOW_REACH) + 2
+    width = side + 2 * SHADOW_REACH
+    weights = [math.exp(-k * k / (2 * SHADOW_DEVIATION ** 2)) for k in range(-SHADOW_REACH, SHADOW_REACH + 1)]
+    weights = [w / sum(weights) for w in weights]
+
+    def blur(rows):
+        return [[sum(w * row[x + k - SHADOW_REACH] for k, w in enumerate(weights)
+                     if 0 <= x + k - SHADOW_REACH < width) for x in range(width)] for row in rows]
+
+    horizontal = blur(coverage(SHADOW_REACH, SHADOW_REACH, side, SHADOW_CORNER, width))
+    both = [list(col) for col in zip(*blur([list(col) for col in zip(*horizontal)]))]
+    rows = [bytes(b for v in row for b in (0, 0, 0, round(255 * SHADOW_OPACITY * v))) for row in both]
+    return width, rows
+
+
+def cut_corners(path, mask):
+    """Multiplies the picture's opacity by the mask's."""
+    with open(path, "rb") as f:
+        width, height, rows = decode_png(f.read())
+    cut = []
+    for row, mask_row in zip(rows, mask):
+        out = bytearray(row)
+        for x in range(width):
+            out[4 * x + 3] = (row[4 * x + 3] * mask_row[4 * x + 3] + 127) // 255
+        cut.append(bytes(out))
+    with open(path, "wb") as f:
+        f.write(encode_png(width, height, cut))
 
 
 def main():
@@ -228,9 +283,21 @@ def main():
         with open(src, "w", encoding="utf-8") as f:
             f.write(draw())
         args += [src, os.path.join(out_dir, name + ".png")]
+    src = os.path.join(src_dir, "corner-mask.svg")
+    with open(src, "w", encoding="utf-8") as f:
+        f.write(corner_mask())
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-    subprocess.check_call(args, env=env)
-    print(f"{len(PICTURES)} pictures written to {out_dir}")
+    with tempfile.TemporaryDirectory() as tmp:
+        mask_png = os.path.join(tmp, "corner-mask.png")
+        subprocess.check_call(args + [src, mask_png], env=env)
+        with open(mask_png, "rb") as f:
+            mask = decode_png(f.read())[2]
+    for name in PICTURES:
+        cut_corners(os.path.join(out_dir, name + ".png"), mask)
+    width, rows = tile_shadow()
+    with open(os.path.join(out_dir, "fault-tile-shadow.png"), "wb") as f:
+        f.write(encode_png(width, width, rows))
+    print(f"{len(PICTURES)} pictures and the tile's shadow written to {out_dir}")
 
 
 if __name__ == "__main__":

@@ -139,7 +139,7 @@ Item {
             spacing: 8
             Repeater {
                 model: ["HA1", "HA4", "HB1", "HB4", "HB5", "HB6", "HC1", "HC4", "HD1", "pump-image",
-                        "filler-pump-image", "filler-pump-image-with-radius"]
+                        "filler-pump-image"]
                 delegate: Column {
                     spacing: 2
                     Image {

@@ -50,7 +50,7 @@ Item {
                 for (const name of family)
                     rows.push({ tag: name })
             }
-            for (const name of ["filler-pump-image", "filler-pump-image-with-radius", "pump-image"])
+            for (const name of ["filler-pump-image", "pump-image"])
                 rows.push({ tag: name })
             return rows
         }
@@ -68,40 +68,51 @@ Item {
             compare(load("HE1").status, Image.Error)
         }
 
+        // A picture drawn by itself: the corners show what lies below, so the one before goes.
+        function grabAlone(name) {
+            const picture = load(name)
+            waitForRendering(picture)
+            const image = grabImage(picture)
+            picture.visible = false
+            return image
+        }
+
         // The members of a family share one drawing; the five families and the generic picture differ.
         function test_familiesShareOnePicture() {
             let firsts = []
             for (const family of root.families) {
-                const first = load(family[0])
-                waitForRendering(first)
-                const firstImage = grabImage(first)
-                for (let i = 1; i < family.length; ++i) {
-                    const member = load(family[i])
-                    waitForRendering(member)
-                    verify(grabImage(member).equals(firstImage), family[i] + " differs from " + family[0])
-                }
+                const firstImage = grabAlone(family[0])
+                for (let i = 1; i < family.length; ++i)
+                    verify(grabAlone(family[i]).equals(firstImage), family[i] + " differs from " + family[0])
                 firsts.push(firstImage)
             }
-            const generic = load("pump-image")
-            waitForRendering(generic)
-            firsts.push(grabImage(generic))
+            firsts.push(grabAlone("pump-image"))
             for (let i = 0; i < firsts.length; ++i) {
                 for (let j = i + 1; j < firsts.length; ++j)
                     verify(!firsts[i].equals(firsts[j]), "pictures " + i + " and " + j + " are the same")
             }
         }
 
-        // The selector's mask: opaque with rounded corners.
-        function test_maskRoundsTheCorners() {
-            const mask = load("filler-pump-image-with-radius")
+        // Every picture carries its rounded corners (by three pixels), drawn by any scene graph.
+        function test_picturesHaveRoundedCorners_data() {
+            return test_pictureExists_data()
+        }
+
+        function test_picturesHaveRoundedCorners(data) {
+            const picture = load(data.tag)
             const background = createTemporaryObject(backgroundComponent, root)
-            mask.parent = background
+            picture.parent = background
             waitForRendering(background)
             const image = grabImage(background)
+            // How much of the magenta backdrop shows.
+            function backdrop(x, y) {
+                const c = image.pixel(x, y)
+                return Math.min(c.r, c.b) - c.g
+            }
             for (const [x, y] of [[0, 0], [99, 0], [0, 99], [99, 99]])
-                verify(image.pixel(x, y).g > 0.8, "corner " + x + ", " + y + " is covered")
-            for (const [x, y] of [[50, 50], [3, 50], [50, 3], [96, 50], [50, 96], [4, 4], [95, 95]])
-                verify(image.pixel(x, y).g < 0.01, "point " + x + ", " + y + " is not covered")
+                verify(backdrop(x, y) > 0.7, "corner " + x + ", " + y + " is covered")
+            for (const [x, y] of [[3, 50], [50, 3], [96, 50], [50, 96], [4, 4], [95, 95], [0, 50], [50, 0], [99, 50]])
+                verify(backdrop(x, y) < 0.3, "point " + x + ", " + y + " is not covered")
         }
     }
 
@@ -110,7 +121,7 @@ Item {
         Rectangle {
             width: 100
             height: 100
-            color: "#00FF00"
+            color: "#FF00FF"
         }
     }
 }

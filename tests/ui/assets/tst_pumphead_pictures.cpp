@@ -33,7 +33,7 @@ void TestPumpHeadPictures::everySelectableHeadHasAPicture()
         withPicture << name;
     }
     QCOMPARE(withPicture.size(), 15);
-    for (const char* generic : {"filler-pump-image", "filler-pump-image-with-radius", "pump-image"})
+    for (const char* generic : {"filler-pump-image", "pump-image"})
         QCOMPARE(QImage(QStringLiteral(":/images/%1.png").arg(QLatin1String(generic))).size(), QSize(100, 100));
 }
 

@@ -35,6 +35,14 @@ Item {
     }
 
     Component {
+        id: imageComponent
+        Image {
+            width: OVSpacing.pumpHeadIconSize
+            height: OVSpacing.pumpHeadIconSize
+        }
+    }
+
+    Component {
         id: selectorComponent
         PumpHeadSelector {
             width: box.width - 2 * OVSpacing.panelMargin
@@ -269,6 +277,33 @@ Item {
             compare(String(image.source), data.picture)
             tryCompare(image, "status", Image.Ready)
             compare(image.implicitWidth, OVSpacing.pumpHeadIconSize)
+        }
+
+        // The card shows its head's picture, corners rounded, with whatever scene graph draws it.
+        function test_pictureIsDrawn() {
+            make({ editable: true, currentPumpHeadId: "HA1" })
+            tryCompare(selector, "count", 4)
+            const image = findChild(card("HA1"), "pumpImage")
+            tryCompare(image, "status", Image.Ready)
+            waitForRendering(selector)
+            const shot = grabImage(root)
+            const picture = imageComponent.createObject(root, { source: image.source })
+            const alone = grabImage(picture)
+            picture.destroy()
+            const at = (x, y) => image.mapToItem(root, x, y)
+            function near(a, b) {
+                return Math.abs(a.r - b.r) < 0.03 && Math.abs(a.g - b.g) < 0.03 && Math.abs(a.b - b.b) < 0.03
+            }
+            for (const [x, y] of [[50, 46], [50, 8], [12, 50], [88, 80], [2, 2], [97, 97]]) {
+                const p = at(x, y)
+                verify(near(shot.pixel(p.x, p.y), alone.pixel(x, y)),
+                       "picture at " + x + ", " + y + ": " + shot.pixel(p.x, p.y) + ", expected " + alone.pixel(x, y))
+            }
+            // What lies under the card shows at the picture's corners.
+            const corner = at(0, 0)
+            const beside = at(-2, 0)
+            verify(near(shot.pixel(corner.x, corner.y), shot.pixel(beside.x, beside.y)),
+                   "corner " + shot.pixel(corner.x, corner.y) + ", beside it " + shot.pixel(beside.x, beside.y))
         }
 
         // Names and descriptions are the pump's data: markup is shown as typed.

@@ -6,8 +6,8 @@ import QtTest
 import OVConstants
 import RERar
 
-// Renders the fault tile, the tab frame and both popups under a real X server, checks what only
-// a GL renderer draws (the tile's shadow, the dimming) and writes the gallery.
+// Renders the fault tile, the tab frame and both popups under a real X server, checks the
+// tile's shadow and the dimming in a real window and writes the gallery.
 Item {
     id: root
     width: 960

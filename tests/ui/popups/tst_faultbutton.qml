@@ -18,6 +18,15 @@ Item {
     }
 
     Component {
+        id: backdropComponent
+        Rectangle {
+            width: 300
+            height: 100
+            color: "#FFFFFF"
+        }
+    }
+
+    Component {
         id: spyComponent
         SignalSpy {
             signalName: "clickedChanged"
@@ -43,6 +52,7 @@ Item {
         function parts(tile) {
             return {
                 background: findChild(tile, "faultButtonBackground"),
+                shadow: findChild(tile, "faultButtonShadow"),
                 text: findChild(tile, "faultButtonText"),
                 icon: findChild(tile, "faultButtonIcon")
             }
@@ -72,7 +82,7 @@ Item {
             const tile = makeTile({ enabled: data.enabled, checked: data.checked, faultTypeIsSevere: data.severe })
             const p = parts(tile)
             compare(tile.state, data.state)
-            compare(p.background.layer.enabled, data.shadow)
+            compare(p.shadow.visible, data.shadow)
             // The blends are given to the nearest 8-bit value.
             fuzzyCompare(p.background.color.r, Qt.color(data.bg).r, 1 / 255)
             fuzzyCompare(p.background.color.g, Qt.color(data.bg).g, 1 / 255)
@@ -209,6 +219,49 @@ Item {
                 compare(iconPos.x + 24, tile.width - 12)
                 compare(iconPos.y, (tile.height - 24) / 2)
             }
+        }
+
+        // What this run's scene graph draws (the software one offscreen): the tile, its text, and
+        // below the inactive tile its shadow, 3 px down and fading over 6 px.
+        function test_drawn_data() {
+            return [
+                { tag: "inactive", checked: false, shadow: true },
+                { tag: "fault", checked: true, shadow: false }
+            ]
+        }
+
+        function test_drawn(data) {
+            const backdrop = createTemporaryObject(backdropComponent, root)
+            const tile = createTemporaryObject(tileComponent, backdrop, { x: 20, y: 20, checked: data.checked })
+            waitForRendering(backdrop)
+            const image = grabImage(backdrop)
+            const p = parts(tile)
+            const fill = image.pixel(20 + 4, 20 + tile.height / 2)
+            verify(Math.abs(fill.r - p.background.color.r) < 0.02 && Math.abs(fill.b - p.background.color.b) < 0.02,
+                   "tile " + fill + ", expected " + p.background.color)
+            // Some pixels of the text's cell have the text's colour.
+            const textBox = p.text.mapToItem(backdrop, 0, 0)
+            let textPixels = 0
+            for (let y = Math.floor(textBox.y); y < textBox.y + p.text.contentHeight; ++y) {
+                for (let x = Math.floor(textBox.x); x < textBox.x + p.text.contentWidth; ++x) {
+                    const c = image.pixel(x, y)
+                    if (Math.abs(c.r - p.text.color.r) < 0.1 && Math.abs(c.g - p.text.color.g) < 0.1
+                            && Math.abs(c.b - p.text.color.b) < 0.1)
+                        ++textPixels
+                }
+            }
+            verify(textPixels > 20, textPixels + " text pixels")
+            const darkness = y => 1 - image.pixel(20 + tile.width / 2, 20 + tile.height + y).r
+            const sideDarkness = 1 - image.pixel(20 - 2, 20 + tile.height / 2).r
+            if (data.shadow) {
+                verify(darkness(1) > 0.07 && darkness(1) < 0.13, "shadow 1 px below: " + darkness(1))
+                verify(darkness(4) > 0.01 && darkness(4) < darkness(1), "shadow 4 px below: " + darkness(4))
+                verify(sideDarkness > 0.01 && sideDarkness < darkness(1), "shadow beside: " + sideDarkness)
+            } else {
+                compare(darkness(1), 0)
+            }
+            compare(darkness(9), 0)
+            compare(image.pixel(20 + tile.width / 2, 20 - 4).r, 1)
         }
 
         function test_wrappingMakesTheTileTaller() {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OVConstants
 import contents
 import cpp.PumpSessionController 1.0
 import cpp.PumpDetailsController 1.0
@@ -59,8 +60,85 @@ Item {
             verify(timer("showConnectingScreen").running)
             waitForTop("connectingPage")
             compare(pages(), ["blankPage", "connectingPage"])
-            waitForRendering(startUp)
+            wait(400) // past the 300 ms fade, for the picture
             TestRig.saveImage(grabImage(root), "startup-connecting-960x540")
+        }
+
+        function connectingItem(name) { return findChild(stack().currentItem, name) }
+
+        // The timeline: the socket and the plug meet over the first step while "CONNECTING"
+        // fades in its second half, everything rests for a step, then the two fade out.
+        function test_connectingTimeline_data() {
+            const d = OVSpacing.distanceConnectingAnimation
+            return [
+                { tag: "start", phase: 0, travel: 0, logos: 1, label: 1 },
+                { tag: "quarter", phase: 200, travel: 0.25, logos: 1, label: 1 },
+                { tag: "label half gone", phase: 600, travel: 0.75, logos: 1, label: 0.5 },
+                { tag: "met", phase: 800, travel: 1, logos: 1, label: 0 },
+                { tag: "resting", phase: 1200, travel: 1, logos: 1, label: 0 },
+                { tag: "fading", phase: 2000, travel: 1, logos: 0.5, label: 0 },
+                { tag: "gone", phase: 2399, travel: 1, logos: 1 / 800, label: 0 }
+            ]
+        }
+        function test_connectingTimeline(data) {
+            waitForTop("connectingPage")
+            const clock = connectingItem("connectingClock")
+            clock.running = false
+            clock.phase = data.phase
+            const socket = connectingItem("connectingSocket")
+            const plug = connectingItem("connectingPlug")
+            const width = socket.parent.width
+            const distance = OVSpacing.distanceConnectingAnimation
+            fuzzyCompare(socket.x, distance * data.travel, 0.01)
+            fuzzyCompare(plug.x, width - plug.width - distance * data.travel, 0.01)
+            fuzzyCompare(socket.opacity, data.logos, 0.001)
+            fuzzyCompare(plug.opacity, data.logos, 0.001)
+            fuzzyCompare(connectingItem("connectingLabel").opacity, data.label, 0.001)
+        }
+
+        // At most 30 frames a second while something moves, and none while nothing does.
+        function test_connectingFrameRate() {
+            waitForTop("connectingPage")
+            const clock = connectingItem("connectingClock")
+            const window = root.Window.window
+            const cycle = 3 * clock.step
+            // Where in the cycle each frame was drawn, by the clock's own start.
+            let frames = []
+            const count = () => frames.push((Date.now() - clock.startedAt) % cycle)
+            // Wait for the start of a cycle, then count over one whole cycle.
+            tryVerify(() => clock.phase > 2 * clock.step, 5000)
+            tryVerify(() => clock.phase < clock.step / 2, 2000)
+            window.frameSwapped.connect(count)
+            const start = Date.now()
+            tryVerify(() => Date.now() - start >= cycle, 5000)
+            window.frameSwapped.disconnect(count)
+            const moving = 2 * clock.step / 1000
+            verify(frames.length <= Math.ceil(30 * moving) + 3, frames.length + " frames in a cycle")
+            verify(frames.length >= 10 * moving, frames.length + " frames in a cycle")
+            // The frame at the rest's start shows the end of the move; then nothing until it ends.
+            const resting = frames.filter(p => p > clock.step + 100 && p < 2 * clock.step - 50)
+            compare(resting.length, 0, "frames while resting: " + resting)
+        }
+
+        // The next page fades in over 300 ms at 30 frames a second too.
+        function test_pageFadeFrameRate() {
+            waitForTop("connectingPage")
+            const clock = connectingItem("connectingClock")
+            // While the connecting animation rests, the fade draws alone.
+            tryVerify(() => clock.phase >= clock.step && clock.phase < clock.step + 100, 5000)
+            const window = root.Window.window
+            let frames = 0
+            const count = () => ++frames
+            window.frameSwapped.connect(count)
+            PumpSessionController.report("pumpConnected", true)
+            const page = stack().currentItem
+            compare(page.objectName, "connectedPage")
+            const start = Date.now()
+            tryVerify(() => Date.now() - start >= 400, 1000)
+            window.frameSwapped.disconnect(count)
+            compare(page.opacity, 1)
+            verify(frames <= 12, frames + " frames in 400 ms")
+            verify(frames >= 5, frames + " frames in 400 ms")
         }
 
         function test_connectShowsConnectedThenMain() {
