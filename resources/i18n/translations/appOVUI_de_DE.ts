@@ -175,7 +175,7 @@
     <message>
         <source>Not applied: the pump refused %1</source>
         <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by &quot;, &quot;</extracomment>
-        <translation>Nicht übernommen: Die Pumpe hat %1 abgelehnt</translation>
+        <translation>Nicht übernommen, von der Pumpe abgelehnt: %1</translation>
     </message>
     <message>
         <source>Not applied: no answer from the pump for %1</source>

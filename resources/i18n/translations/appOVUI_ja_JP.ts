@@ -175,12 +175,12 @@
     <message>
         <source>Not applied: the pump refused %1</source>
         <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by &quot;, &quot;</extracomment>
-        <translation>適用されませんでした: ポンプが %1 を拒否しました</translation>
+        <translation>適用されませんでした。ポンプが拒否した項目: %1</translation>
     </message>
     <message>
         <source>Not applied: no answer from the pump for %1</source>
         <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by &quot;, &quot;</extracomment>
-        <translation>適用されませんでした: %1 についてポンプから応答がありません</translation>
+        <translation>適用されませんでした。ポンプから応答がなかった項目: %1</translation>
     </message>
 </context>
 <context>

@@ -175,12 +175,12 @@
     <message>
         <source>Not applied: the pump refused %1</source>
         <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by &quot;, &quot;</extracomment>
-        <translation>적용되지 않음: 펌프가 %1을(를) 거부했습니다</translation>
+        <translation>적용되지 않음 - 펌프가 거부한 항목: %1</translation>
     </message>
     <message>
         <source>Not applied: no answer from the pump for %1</source>
         <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by &quot;, &quot;</extracomment>
-        <translation>적용되지 않음: %1에 대한 펌프의 응답이 없습니다</translation>
+        <translation>적용되지 않음 - 펌프의 응답이 없는 항목: %1</translation>
     </message>
 </context>
 <context>
