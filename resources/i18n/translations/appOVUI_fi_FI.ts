@@ -171,6 +171,19 @@
     </message>
 </context>
 <context>
+    <name>EditButtonGroup</name>
+    <message>
+        <source>Not applied: the pump refused %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by &quot;, &quot;</extracomment>
+        <translation>Ei otettu käyttöön, pumppu hylkäsi: %1</translation>
+    </message>
+    <message>
+        <source>Not applied: no answer from the pump for %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by &quot;, &quot;</extracomment>
+        <translation>Ei otettu käyttöön, ei vastausta pumpulta: %1</translation>
+    </message>
+</context>
+<context>
     <name>EditButtonGroupForm.ui</name>
     <message>
         <source>Edit</source>
@@ -269,6 +282,11 @@
     <message>
         <source>Log incomplete: Refresh log reads it again</source>
         <translation>Loki on puutteellinen: ”Päivitä loki” lukee sen uudelleen</translation>
+    </message>
+    <message>
+        <source>Export failed: %1</source>
+        <extracomment>%1: why the file could not be written, as the system says it</extracomment>
+        <translation>Vienti epäonnistui: %1</translation>
     </message>
 </context>
 <context>
@@ -725,6 +743,22 @@
     </message>
 </context>
 <context>
+    <name>SliderCombo</name>
+    <message>
+        <source>Not applied</source>
+        <extracomment>Beside a value box: the pump did not take the value sent and kept the one shown.</extracomment>
+        <translation>Ei otettu käyttöön</translation>
+    </message>
+</context>
+<context>
+    <name>SliderComboUI</name>
+    <message>
+        <source>Not sent</source>
+        <extracomment>Beside a value box whose typed text is no value it can send (the pump keeps its value).</extracomment>
+        <translation>Ei lähetetty</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>CONNECTING</source>
@@ -748,6 +782,39 @@
     <message>
         <source>Active</source>
         <translation>Aktiivinen</translation>
+    </message>
+</context>
+<context>
+    <name>models::log::PumpLogModel</name>
+    <message>
+        <source>Save Document</source>
+        <translation>Tallenna asiakirja</translation>
+    </message>
+    <message>
+        <source>Log files (*.log)</source>
+        <translation>Lokitiedostot (*.log)</translation>
+    </message>
+    <message>
+        <source>&quot;Pump serial number&quot;,</source>
+        <translation>&quot;Pumpun sarjanumero&quot;,</translation>
+    </message>
+    <message>
+        <source>&quot;Pump software version&quot;,</source>
+        <translation>&quot;Pumpun ohjelmistoversio&quot;,</translation>
+    </message>
+    <message>
+        <source>&quot;App software version&quot;,</source>
+        <translation>&quot;Sovelluksen ohjelmistoversio&quot;,</translation>
+    </message>
+    <message>
+        <source>the log read is incomplete</source>
+        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
+        <translation>lokia ei luettu kokonaan</translation>
+    </message>
+    <message>
+        <source>not a file on this computer</source>
+        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
+        <translation>ei ole tämän tietokoneen tiedosto</translation>
     </message>
 </context>
 <context>

@@ -171,6 +171,19 @@
     </message>
 </context>
 <context>
+    <name>EditButtonGroup</name>
+    <message>
+        <source>Not applied: the pump refused %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by &quot;, &quot;</extracomment>
+        <translation>적용되지 않음 - 펌프가 거부한 항목: %1</translation>
+    </message>
+    <message>
+        <source>Not applied: no answer from the pump for %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by &quot;, &quot;</extracomment>
+        <translation>적용되지 않음 - 펌프의 응답이 없는 항목: %1</translation>
+    </message>
+</context>
+<context>
     <name>EditButtonGroupForm.ui</name>
     <message>
         <source>Edit</source>
@@ -269,6 +282,11 @@
     <message>
         <source>Log incomplete: Refresh log reads it again</source>
         <translation>로그가 불완전합니다: &apos;로그 새로 고침&apos;으로 다시 읽습니다</translation>
+    </message>
+    <message>
+        <source>Export failed: %1</source>
+        <extracomment>%1: why the file could not be written, as the system says it</extracomment>
+        <translation>내보내기 실패: %1</translation>
     </message>
 </context>
 <context>
@@ -725,6 +743,22 @@
     </message>
 </context>
 <context>
+    <name>SliderCombo</name>
+    <message>
+        <source>Not applied</source>
+        <extracomment>Beside a value box: the pump did not take the value sent and kept the one shown.</extracomment>
+        <translation>적용 안 됨</translation>
+    </message>
+</context>
+<context>
+    <name>SliderComboUI</name>
+    <message>
+        <source>Not sent</source>
+        <extracomment>Beside a value box whose typed text is no value it can send (the pump keeps its value).</extracomment>
+        <translation>전송 안 됨</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>CONNECTING</source>
@@ -748,6 +782,39 @@
     <message>
         <source>Active</source>
         <translation>활성</translation>
+    </message>
+</context>
+<context>
+    <name>models::log::PumpLogModel</name>
+    <message>
+        <source>Save Document</source>
+        <translation>문서 저장</translation>
+    </message>
+    <message>
+        <source>Log files (*.log)</source>
+        <translation>로그 파일 (*.log)</translation>
+    </message>
+    <message>
+        <source>&quot;Pump serial number&quot;,</source>
+        <translation>&quot;펌프 일련 번호&quot;,</translation>
+    </message>
+    <message>
+        <source>&quot;Pump software version&quot;,</source>
+        <translation>&quot;펌프 소프트웨어 버전&quot;,</translation>
+    </message>
+    <message>
+        <source>&quot;App software version&quot;,</source>
+        <translation>&quot;앱 소프트웨어 버전&quot;,</translation>
+    </message>
+    <message>
+        <source>the log read is incomplete</source>
+        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
+        <translation>로그를 완전히 읽지 못했습니다</translation>
+    </message>
+    <message>
+        <source>not a file on this computer</source>
+        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
+        <translation>이 컴퓨터에 있는 파일이 아닙니다</translation>
     </message>
 </context>
 <context>

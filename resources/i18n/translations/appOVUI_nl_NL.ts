@@ -171,6 +171,19 @@
     </message>
 </context>
 <context>
+    <name>EditButtonGroup</name>
+    <message>
+        <source>Not applied: the pump refused %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by &quot;, &quot;</extracomment>
+        <translation>Niet toegepast: de pomp weigerde %1</translation>
+    </message>
+    <message>
+        <source>Not applied: no answer from the pump for %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by &quot;, &quot;</extracomment>
+        <translation>Niet toegepast: geen antwoord van de pomp voor %1</translation>
+    </message>
+</context>
+<context>
     <name>EditButtonGroupForm.ui</name>
     <message>
         <source>Edit</source>
@@ -269,6 +282,11 @@
     <message>
         <source>Log incomplete: Refresh log reads it again</source>
         <translation>Logboek onvolledig: ‘Logboek vernieuwen’ leest het opnieuw</translation>
+    </message>
+    <message>
+        <source>Export failed: %1</source>
+        <extracomment>%1: why the file could not be written, as the system says it</extracomment>
+        <translation>Exporteren mislukt: %1</translation>
     </message>
 </context>
 <context>
@@ -725,6 +743,22 @@
     </message>
 </context>
 <context>
+    <name>SliderCombo</name>
+    <message>
+        <source>Not applied</source>
+        <extracomment>Beside a value box: the pump did not take the value sent and kept the one shown.</extracomment>
+        <translation>Niet toegepast</translation>
+    </message>
+</context>
+<context>
+    <name>SliderComboUI</name>
+    <message>
+        <source>Not sent</source>
+        <extracomment>Beside a value box whose typed text is no value it can send (the pump keeps its value).</extracomment>
+        <translation>Niet verzonden</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>CONNECTING</source>
@@ -748,6 +782,39 @@
     <message>
         <source>Active</source>
         <translation>Actief</translation>
+    </message>
+</context>
+<context>
+    <name>models::log::PumpLogModel</name>
+    <message>
+        <source>Save Document</source>
+        <translation>Document opslaan</translation>
+    </message>
+    <message>
+        <source>Log files (*.log)</source>
+        <translation>Logbestanden (*.log)</translation>
+    </message>
+    <message>
+        <source>&quot;Pump serial number&quot;,</source>
+        <translation>&quot;Serienummer pomp&quot;,</translation>
+    </message>
+    <message>
+        <source>&quot;Pump software version&quot;,</source>
+        <translation>&quot;Softwareversie pomp&quot;,</translation>
+    </message>
+    <message>
+        <source>&quot;App software version&quot;,</source>
+        <translation>&quot;Softwareversie app&quot;,</translation>
+    </message>
+    <message>
+        <source>the log read is incomplete</source>
+        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
+        <translation>het logboek is niet volledig gelezen</translation>
+    </message>
+    <message>
+        <source>not a file on this computer</source>
+        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
+        <translation>geen bestand op deze computer</translation>
     </message>
 </context>
 <context>

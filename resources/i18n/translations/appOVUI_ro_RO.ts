@@ -171,6 +171,19 @@
     </message>
 </context>
 <context>
+    <name>EditButtonGroup</name>
+    <message>
+        <source>Not applied: the pump refused %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by &quot;, &quot;</extracomment>
+        <translation>Neaplicat: pompa a refuzat %1</translation>
+    </message>
+    <message>
+        <source>Not applied: no answer from the pump for %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by &quot;, &quot;</extracomment>
+        <translation>Neaplicat: niciun răspuns de la pompă pentru %1</translation>
+    </message>
+</context>
+<context>
     <name>EditButtonGroupForm.ui</name>
     <message>
         <source>Edit</source>
@@ -269,6 +282,11 @@
     <message>
         <source>Log incomplete: Refresh log reads it again</source>
         <translation>Jurnal incomplet: „Reîmprospătare jurnal” îl citește din nou</translation>
+    </message>
+    <message>
+        <source>Export failed: %1</source>
+        <extracomment>%1: why the file could not be written, as the system says it</extracomment>
+        <translation>Exportul a eșuat: %1</translation>
     </message>
 </context>
 <context>
@@ -725,6 +743,22 @@
     </message>
 </context>
 <context>
+    <name>SliderCombo</name>
+    <message>
+        <source>Not applied</source>
+        <extracomment>Beside a value box: the pump did not take the value sent and kept the one shown.</extracomment>
+        <translation>Neaplicat</translation>
+    </message>
+</context>
+<context>
+    <name>SliderComboUI</name>
+    <message>
+        <source>Not sent</source>
+        <extracomment>Beside a value box whose typed text is no value it can send (the pump keeps its value).</extracomment>
+        <translation>Netrimis</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>CONNECTING</source>
@@ -748,6 +782,39 @@
     <message>
         <source>Active</source>
         <translation>Activ</translation>
+    </message>
+</context>
+<context>
+    <name>models::log::PumpLogModel</name>
+    <message>
+        <source>Save Document</source>
+        <translation>Salvare document</translation>
+    </message>
+    <message>
+        <source>Log files (*.log)</source>
+        <translation>Fișiere jurnal (*.log)</translation>
+    </message>
+    <message>
+        <source>&quot;Pump serial number&quot;,</source>
+        <translation>&quot;Număr de serie pompă&quot;,</translation>
+    </message>
+    <message>
+        <source>&quot;Pump software version&quot;,</source>
+        <translation>&quot;Versiune software pompă&quot;,</translation>
+    </message>
+    <message>
+        <source>&quot;App software version&quot;,</source>
+        <translation>&quot;Versiune software aplicație&quot;,</translation>
+    </message>
+    <message>
+        <source>the log read is incomplete</source>
+        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
+        <translation>citirea jurnalului este incompletă</translation>
+    </message>
+    <message>
+        <source>not a file on this computer</source>
+        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
+        <translation>nu este un fișier de pe acest computer</translation>
     </message>
 </context>
 <context>

@@ -171,6 +171,19 @@
     </message>
 </context>
 <context>
+    <name>EditButtonGroup</name>
+    <message>
+        <source>Not applied: the pump refused %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by &quot;, &quot;</extracomment>
+        <translation>未应用：泵拒绝了 %1</translation>
+    </message>
+    <message>
+        <source>Not applied: no answer from the pump for %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by &quot;, &quot;</extracomment>
+        <translation>未应用：泵未回应 %1</translation>
+    </message>
+</context>
+<context>
     <name>EditButtonGroupForm.ui</name>
     <message>
         <source>Edit</source>
@@ -269,6 +282,11 @@
     <message>
         <source>Log incomplete: Refresh log reads it again</source>
         <translation>日志不完整：“刷新日志”可重新读取</translation>
+    </message>
+    <message>
+        <source>Export failed: %1</source>
+        <extracomment>%1: why the file could not be written, as the system says it</extracomment>
+        <translation>导出失败：%1</translation>
     </message>
 </context>
 <context>
@@ -725,6 +743,22 @@
     </message>
 </context>
 <context>
+    <name>SliderCombo</name>
+    <message>
+        <source>Not applied</source>
+        <extracomment>Beside a value box: the pump did not take the value sent and kept the one shown.</extracomment>
+        <translation>未应用</translation>
+    </message>
+</context>
+<context>
+    <name>SliderComboUI</name>
+    <message>
+        <source>Not sent</source>
+        <extracomment>Beside a value box whose typed text is no value it can send (the pump keeps its value).</extracomment>
+        <translation>未发送</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>CONNECTING</source>
@@ -748,6 +782,39 @@
     <message>
         <source>Active</source>
         <translation>有效</translation>
+    </message>
+</context>
+<context>
+    <name>models::log::PumpLogModel</name>
+    <message>
+        <source>Save Document</source>
+        <translation>保存文档</translation>
+    </message>
+    <message>
+        <source>Log files (*.log)</source>
+        <translation>日志文件 (*.log)</translation>
+    </message>
+    <message>
+        <source>&quot;Pump serial number&quot;,</source>
+        <translation>&quot;泵序列号&quot;,</translation>
+    </message>
+    <message>
+        <source>&quot;Pump software version&quot;,</source>
+        <translation>&quot;泵软件版本&quot;,</translation>
+    </message>
+    <message>
+        <source>&quot;App software version&quot;,</source>
+        <translation>&quot;应用程序软件版本&quot;,</translation>
+    </message>
+    <message>
+        <source>the log read is incomplete</source>
+        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
+        <translation>日志读取不完整</translation>
+    </message>
+    <message>
+        <source>not a file on this computer</source>
+        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
+        <translation>不是本计算机上的文件</translation>
     </message>
 </context>
 <context>
