@@ -795,18 +795,6 @@
         <translation>Soubory protokolu (*.log)</translation>
     </message>
     <message>
-        <source>&quot;Pump serial number&quot;,</source>
-        <translation>&quot;Sériové číslo čerpadla&quot;,</translation>
-    </message>
-    <message>
-        <source>&quot;Pump software version&quot;,</source>
-        <translation>&quot;Verze softwaru čerpadla&quot;,</translation>
-    </message>
-    <message>
-        <source>&quot;App software version&quot;,</source>
-        <translation>&quot;Verze softwaru aplikace&quot;,</translation>
-    </message>
-    <message>
         <source>the log read is incomplete</source>
         <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
         <translation>protokol nebyl načten celý</translation>
@@ -850,6 +838,15 @@
     <message>
         <source>Busy: another save or load is running</source>
         <translation>Zaneprázdněno: probíhá jiné ukládání nebo načítání</translation>
+    </message>
+    <message>
+        <source>Connection lost: not completed</source>
+        <translation>Spojení ztraceno: nedokončeno</translation>
+    </message>
+    <message>
+        <source>Value out of range: %1</source>
+        <extracomment>%1 is the value&apos;s name in the settings file, e.g. oemPump.primeSpeed</extracomment>
+        <translation>Hodnota mimo rozsah: %1</translation>
     </message>
 </context>
 </TS>

@@ -795,18 +795,6 @@
         <translation>Logfiler (*.log)</translation>
     </message>
     <message>
-        <source>&quot;Pump serial number&quot;,</source>
-        <translation>&quot;Pumpens serienummer&quot;,</translation>
-    </message>
-    <message>
-        <source>&quot;Pump software version&quot;,</source>
-        <translation>&quot;Pumpens softwareversion&quot;,</translation>
-    </message>
-    <message>
-        <source>&quot;App software version&quot;,</source>
-        <translation>&quot;Appens softwareversion&quot;,</translation>
-    </message>
-    <message>
         <source>the log read is incomplete</source>
         <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
         <translation>loggen blev ikke læst fuldstændigt</translation>
@@ -850,6 +838,15 @@
     <message>
         <source>Busy: another save or load is running</source>
         <translation>Optaget: en anden lagring eller indlæsning er i gang</translation>
+    </message>
+    <message>
+        <source>Connection lost: not completed</source>
+        <translation>Forbindelsen blev afbrudt: ikke fuldført</translation>
+    </message>
+    <message>
+        <source>Value out of range: %1</source>
+        <extracomment>%1 is the value&apos;s name in the settings file, e.g. oemPump.primeSpeed</extracomment>
+        <translation>Værdi uden for området: %1</translation>
     </message>
 </context>
 </TS>

@@ -795,18 +795,6 @@
         <translation>Protokolldateien (*.log)</translation>
     </message>
     <message>
-        <source>&quot;Pump serial number&quot;,</source>
-        <translation>&quot;Pumpen-Seriennummer&quot;,</translation>
-    </message>
-    <message>
-        <source>&quot;Pump software version&quot;,</source>
-        <translation>&quot;Pumpen-Softwareversion&quot;,</translation>
-    </message>
-    <message>
-        <source>&quot;App software version&quot;,</source>
-        <translation>&quot;App-Softwareversion&quot;,</translation>
-    </message>
-    <message>
         <source>the log read is incomplete</source>
         <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
         <translation>Protokoll nicht vollständig gelesen</translation>
@@ -850,6 +838,15 @@
     <message>
         <source>Busy: another save or load is running</source>
         <translation>Beschäftigt: Ein anderer Speicher- oder Ladevorgang läuft</translation>
+    </message>
+    <message>
+        <source>Connection lost: not completed</source>
+        <translation>Verbindung unterbrochen: nicht abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Value out of range: %1</source>
+        <extracomment>%1 is the value&apos;s name in the settings file, e.g. oemPump.primeSpeed</extracomment>
+        <translation>Wert außerhalb des Bereichs: %1</translation>
     </message>
 </context>
 </TS>

@@ -795,18 +795,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&quot;Pump serial number&quot;,</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;Pump software version&quot;,</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;App software version&quot;,</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>the log read is incomplete</source>
         <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
         <translation type="unfinished"></translation>
@@ -849,6 +837,15 @@
     </message>
     <message>
         <source>Busy: another save or load is running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection lost: not completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value out of range: %1</source>
+        <extracomment>%1 is the value&apos;s name in the settings file, e.g. oemPump.primeSpeed</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -795,18 +795,6 @@
         <translation>Archivos de registro (*.log)</translation>
     </message>
     <message>
-        <source>&quot;Pump serial number&quot;,</source>
-        <translation>&quot;Número de serie de la bomba&quot;,</translation>
-    </message>
-    <message>
-        <source>&quot;Pump software version&quot;,</source>
-        <translation>&quot;Versión del software de la bomba&quot;,</translation>
-    </message>
-    <message>
-        <source>&quot;App software version&quot;,</source>
-        <translation>&quot;Versión del software de la aplicación&quot;,</translation>
-    </message>
-    <message>
         <source>the log read is incomplete</source>
         <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
         <translation>la lectura del registro está incompleta</translation>
@@ -850,6 +838,15 @@
     <message>
         <source>Busy: another save or load is running</source>
         <translation>Ocupado: hay otro guardado o carga en curso</translation>
+    </message>
+    <message>
+        <source>Connection lost: not completed</source>
+        <translation>Conexión perdida: no completado</translation>
+    </message>
+    <message>
+        <source>Value out of range: %1</source>
+        <extracomment>%1 is the value&apos;s name in the settings file, e.g. oemPump.primeSpeed</extracomment>
+        <translation>Valor fuera de rango: %1</translation>
     </message>
 </context>
 </TS>

@@ -795,18 +795,6 @@
         <translation>Lokitiedostot (*.log)</translation>
     </message>
     <message>
-        <source>&quot;Pump serial number&quot;,</source>
-        <translation>&quot;Pumpun sarjanumero&quot;,</translation>
-    </message>
-    <message>
-        <source>&quot;Pump software version&quot;,</source>
-        <translation>&quot;Pumpun ohjelmistoversio&quot;,</translation>
-    </message>
-    <message>
-        <source>&quot;App software version&quot;,</source>
-        <translation>&quot;Sovelluksen ohjelmistoversio&quot;,</translation>
-    </message>
-    <message>
         <source>the log read is incomplete</source>
         <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
         <translation>lokia ei luettu kokonaan</translation>
@@ -850,6 +838,15 @@
     <message>
         <source>Busy: another save or load is running</source>
         <translation>Varattu: toinen tallennus tai lataus on käynnissä</translation>
+    </message>
+    <message>
+        <source>Connection lost: not completed</source>
+        <translation>Yhteys katkesi: ei valmis</translation>
+    </message>
+    <message>
+        <source>Value out of range: %1</source>
+        <extracomment>%1 is the value&apos;s name in the settings file, e.g. oemPump.primeSpeed</extracomment>
+        <translation>Arvo alueen ulkopuolella: %1</translation>
     </message>
 </context>
 </TS>

@@ -795,18 +795,6 @@
         <translation>Fichiers journaux (*.log)</translation>
     </message>
     <message>
-        <source>&quot;Pump serial number&quot;,</source>
-        <translation>&quot;Numéro de série de la pompe&quot;,</translation>
-    </message>
-    <message>
-        <source>&quot;Pump software version&quot;,</source>
-        <translation>&quot;Version du logiciel de la pompe&quot;,</translation>
-    </message>
-    <message>
-        <source>&quot;App software version&quot;,</source>
-        <translation>&quot;Version du logiciel de l&apos;application&quot;,</translation>
-    </message>
-    <message>
         <source>the log read is incomplete</source>
         <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
         <translation>la lecture du journal est incomplète</translation>
@@ -850,6 +838,15 @@
     <message>
         <source>Busy: another save or load is running</source>
         <translation>Occupé&#xa0;: un autre enregistrement ou chargement est en cours</translation>
+    </message>
+    <message>
+        <source>Connection lost: not completed</source>
+        <translation>Connexion perdue&#xa0;: opération non terminée</translation>
+    </message>
+    <message>
+        <source>Value out of range: %1</source>
+        <extracomment>%1 is the value&apos;s name in the settings file, e.g. oemPump.primeSpeed</extracomment>
+        <translation>Valeur hors plage&#xa0;: %1</translation>
     </message>
 </context>
 </TS>

@@ -795,18 +795,6 @@
         <translation>Naplófájlok (*.log)</translation>
     </message>
     <message>
-        <source>&quot;Pump serial number&quot;,</source>
-        <translation>&quot;Szivattyú sorozatszáma&quot;,</translation>
-    </message>
-    <message>
-        <source>&quot;Pump software version&quot;,</source>
-        <translation>&quot;Szivattyú szoftververziója&quot;,</translation>
-    </message>
-    <message>
-        <source>&quot;App software version&quot;,</source>
-        <translation>&quot;Alkalmazás szoftververziója&quot;,</translation>
-    </message>
-    <message>
         <source>the log read is incomplete</source>
         <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
         <translation>a napló beolvasása hiányos</translation>
@@ -850,6 +838,15 @@
     <message>
         <source>Busy: another save or load is running</source>
         <translation>Foglalt: egy másik mentés vagy betöltés van folyamatban</translation>
+    </message>
+    <message>
+        <source>Connection lost: not completed</source>
+        <translation>A kapcsolat megszakadt: nem fejeződött be</translation>
+    </message>
+    <message>
+        <source>Value out of range: %1</source>
+        <extracomment>%1 is the value&apos;s name in the settings file, e.g. oemPump.primeSpeed</extracomment>
+        <translation>Tartományon kívüli érték: %1</translation>
     </message>
 </context>
 </TS>

@@ -795,18 +795,6 @@
         <translation>File di registro (*.log)</translation>
     </message>
     <message>
-        <source>&quot;Pump serial number&quot;,</source>
-        <translation>&quot;Numero di serie della pompa&quot;,</translation>
-    </message>
-    <message>
-        <source>&quot;Pump software version&quot;,</source>
-        <translation>&quot;Versione software della pompa&quot;,</translation>
-    </message>
-    <message>
-        <source>&quot;App software version&quot;,</source>
-        <translation>&quot;Versione software dell&apos;applicazione&quot;,</translation>
-    </message>
-    <message>
         <source>the log read is incomplete</source>
         <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
         <translation>la lettura del registro è incompleta</translation>
@@ -850,6 +838,15 @@
     <message>
         <source>Busy: another save or load is running</source>
         <translation>Occupato: è in corso un altro salvataggio o caricamento</translation>
+    </message>
+    <message>
+        <source>Connection lost: not completed</source>
+        <translation>Connessione persa: non completato</translation>
+    </message>
+    <message>
+        <source>Value out of range: %1</source>
+        <extracomment>%1 is the value&apos;s name in the settings file, e.g. oemPump.primeSpeed</extracomment>
+        <translation>Valore fuori intervallo: %1</translation>
     </message>
 </context>
 </TS>

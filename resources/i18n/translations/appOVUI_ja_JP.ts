@@ -795,18 +795,6 @@
         <translation>ログファイル (*.log)</translation>
     </message>
     <message>
-        <source>&quot;Pump serial number&quot;,</source>
-        <translation>&quot;ポンプのシリアル番号&quot;,</translation>
-    </message>
-    <message>
-        <source>&quot;Pump software version&quot;,</source>
-        <translation>&quot;ポンプのソフトウェアバージョン&quot;,</translation>
-    </message>
-    <message>
-        <source>&quot;App software version&quot;,</source>
-        <translation>&quot;アプリのソフトウェアバージョン&quot;,</translation>
-    </message>
-    <message>
         <source>the log read is incomplete</source>
         <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
         <translation>ログの読み込みが不完全です</translation>
@@ -850,6 +838,15 @@
     <message>
         <source>Busy: another save or load is running</source>
         <translation>処理中: 別の保存または読み込みを実行しています</translation>
+    </message>
+    <message>
+        <source>Connection lost: not completed</source>
+        <translation>接続が切断されました: 完了していません</translation>
+    </message>
+    <message>
+        <source>Value out of range: %1</source>
+        <extracomment>%1 is the value&apos;s name in the settings file, e.g. oemPump.primeSpeed</extracomment>
+        <translation>範囲外の値: %1</translation>
     </message>
 </context>
 </TS>

@@ -795,18 +795,6 @@
         <translation>로그 파일 (*.log)</translation>
     </message>
     <message>
-        <source>&quot;Pump serial number&quot;,</source>
-        <translation>&quot;펌프 일련 번호&quot;,</translation>
-    </message>
-    <message>
-        <source>&quot;Pump software version&quot;,</source>
-        <translation>&quot;펌프 소프트웨어 버전&quot;,</translation>
-    </message>
-    <message>
-        <source>&quot;App software version&quot;,</source>
-        <translation>&quot;앱 소프트웨어 버전&quot;,</translation>
-    </message>
-    <message>
         <source>the log read is incomplete</source>
         <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
         <translation>로그를 완전히 읽지 못했습니다</translation>
@@ -850,6 +838,15 @@
     <message>
         <source>Busy: another save or load is running</source>
         <translation>사용 중: 다른 저장 또는 불러오기가 진행 중입니다</translation>
+    </message>
+    <message>
+        <source>Connection lost: not completed</source>
+        <translation>연결이 끊어짐: 완료되지 않음</translation>
+    </message>
+    <message>
+        <source>Value out of range: %1</source>
+        <extracomment>%1 is the value&apos;s name in the settings file, e.g. oemPump.primeSpeed</extracomment>
+        <translation>범위를 벗어난 값: %1</translation>
     </message>
 </context>
 </TS>

@@ -795,18 +795,6 @@
         <translation>Loggfiler (*.log)</translation>
     </message>
     <message>
-        <source>&quot;Pump serial number&quot;,</source>
-        <translation>&quot;Pumpens serienummer&quot;,</translation>
-    </message>
-    <message>
-        <source>&quot;Pump software version&quot;,</source>
-        <translation>&quot;Pumpens programvareversjon&quot;,</translation>
-    </message>
-    <message>
-        <source>&quot;App software version&quot;,</source>
-        <translation>&quot;Appens programvareversjon&quot;,</translation>
-    </message>
-    <message>
         <source>the log read is incomplete</source>
         <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
         <translation>loggen ble ikke lest fullstendig</translation>
@@ -850,6 +838,15 @@
     <message>
         <source>Busy: another save or load is running</source>
         <translation>Opptatt: en annen lagring eller innlasting pågår</translation>
+    </message>
+    <message>
+        <source>Connection lost: not completed</source>
+        <translation>Tilkoblingen ble brutt: ikke fullført</translation>
+    </message>
+    <message>
+        <source>Value out of range: %1</source>
+        <extracomment>%1 is the value&apos;s name in the settings file, e.g. oemPump.primeSpeed</extracomment>
+        <translation>Verdi utenfor området: %1</translation>
     </message>
 </context>
 </TS>

@@ -795,18 +795,6 @@
         <translation>Logbestanden (*.log)</translation>
     </message>
     <message>
-        <source>&quot;Pump serial number&quot;,</source>
-        <translation>&quot;Serienummer pomp&quot;,</translation>
-    </message>
-    <message>
-        <source>&quot;Pump software version&quot;,</source>
-        <translation>&quot;Softwareversie pomp&quot;,</translation>
-    </message>
-    <message>
-        <source>&quot;App software version&quot;,</source>
-        <translation>&quot;Softwareversie app&quot;,</translation>
-    </message>
-    <message>
         <source>the log read is incomplete</source>
         <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
         <translation>het logboek is niet volledig gelezen</translation>
@@ -850,6 +838,15 @@
     <message>
         <source>Busy: another save or load is running</source>
         <translation>Bezet: er loopt al een andere opslag- of laadbewerking</translation>
+    </message>
+    <message>
+        <source>Connection lost: not completed</source>
+        <translation>Verbinding verbroken: niet voltooid</translation>
+    </message>
+    <message>
+        <source>Value out of range: %1</source>
+        <extracomment>%1 is the value&apos;s name in the settings file, e.g. oemPump.primeSpeed</extracomment>
+        <translation>Waarde buiten bereik: %1</translation>
     </message>
 </context>
 </TS>

@@ -795,18 +795,6 @@
         <translation>Pliki dziennika (*.log)</translation>
     </message>
     <message>
-        <source>&quot;Pump serial number&quot;,</source>
-        <translation>&quot;Numer seryjny pompy&quot;,</translation>
-    </message>
-    <message>
-        <source>&quot;Pump software version&quot;,</source>
-        <translation>&quot;Wersja oprogramowania pompy&quot;,</translation>
-    </message>
-    <message>
-        <source>&quot;App software version&quot;,</source>
-        <translation>&quot;Wersja oprogramowania aplikacji&quot;,</translation>
-    </message>
-    <message>
         <source>the log read is incomplete</source>
         <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
         <translation>dziennik nie został odczytany w całości</translation>
@@ -850,6 +838,15 @@
     <message>
         <source>Busy: another save or load is running</source>
         <translation>Zajęte: trwa już inny zapis lub wczytywanie</translation>
+    </message>
+    <message>
+        <source>Connection lost: not completed</source>
+        <translation>Utracono połączenie: nie ukończono</translation>
+    </message>
+    <message>
+        <source>Value out of range: %1</source>
+        <extracomment>%1 is the value&apos;s name in the settings file, e.g. oemPump.primeSpeed</extracomment>
+        <translation>Wartość poza zakresem: %1</translation>
     </message>
 </context>
 </TS>

@@ -795,18 +795,6 @@
         <translation>Arquivos de log (*.log)</translation>
     </message>
     <message>
-        <source>&quot;Pump serial number&quot;,</source>
-        <translation>&quot;Número de série da bomba&quot;,</translation>
-    </message>
-    <message>
-        <source>&quot;Pump software version&quot;,</source>
-        <translation>&quot;Versão do software da bomba&quot;,</translation>
-    </message>
-    <message>
-        <source>&quot;App software version&quot;,</source>
-        <translation>&quot;Versão do software do aplicativo&quot;,</translation>
-    </message>
-    <message>
         <source>the log read is incomplete</source>
         <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
         <translation>a leitura do registro está incompleta</translation>
@@ -850,6 +838,15 @@
     <message>
         <source>Busy: another save or load is running</source>
         <translation>Ocupado: outro salvamento ou carregamento está em andamento</translation>
+    </message>
+    <message>
+        <source>Connection lost: not completed</source>
+        <translation>Conexão perdida: não concluído</translation>
+    </message>
+    <message>
+        <source>Value out of range: %1</source>
+        <extracomment>%1 is the value&apos;s name in the settings file, e.g. oemPump.primeSpeed</extracomment>
+        <translation>Valor fora do intervalo: %1</translation>
     </message>
 </context>
 </TS>

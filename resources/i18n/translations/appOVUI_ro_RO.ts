@@ -795,18 +795,6 @@
         <translation>Fișiere jurnal (*.log)</translation>
     </message>
     <message>
-        <source>&quot;Pump serial number&quot;,</source>
-        <translation>&quot;Număr de serie pompă&quot;,</translation>
-    </message>
-    <message>
-        <source>&quot;Pump software version&quot;,</source>
-        <translation>&quot;Versiune software pompă&quot;,</translation>
-    </message>
-    <message>
-        <source>&quot;App software version&quot;,</source>
-        <translation>&quot;Versiune software aplicație&quot;,</translation>
-    </message>
-    <message>
         <source>the log read is incomplete</source>
         <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
         <translation>citirea jurnalului este incompletă</translation>
@@ -850,6 +838,15 @@
     <message>
         <source>Busy: another save or load is running</source>
         <translation>Ocupat: o altă salvare sau încărcare este în curs</translation>
+    </message>
+    <message>
+        <source>Connection lost: not completed</source>
+        <translation>Conexiune pierdută: nefinalizat</translation>
+    </message>
+    <message>
+        <source>Value out of range: %1</source>
+        <extracomment>%1 is the value&apos;s name in the settings file, e.g. oemPump.primeSpeed</extracomment>
+        <translation>Valoare în afara intervalului: %1</translation>
     </message>
 </context>
 </TS>

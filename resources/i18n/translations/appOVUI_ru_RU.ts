@@ -795,18 +795,6 @@
         <translation>Файлы журнала (*.log)</translation>
     </message>
     <message>
-        <source>&quot;Pump serial number&quot;,</source>
-        <translation>&quot;Серийный номер насоса&quot;,</translation>
-    </message>
-    <message>
-        <source>&quot;Pump software version&quot;,</source>
-        <translation>&quot;Версия ПО насоса&quot;,</translation>
-    </message>
-    <message>
-        <source>&quot;App software version&quot;,</source>
-        <translation>&quot;Версия ПО приложения&quot;,</translation>
-    </message>
-    <message>
         <source>the log read is incomplete</source>
         <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
         <translation>журнал прочитан не полностью</translation>
@@ -850,6 +838,15 @@
     <message>
         <source>Busy: another save or load is running</source>
         <translation>Занято: уже выполняется другое сохранение или загрузка</translation>
+    </message>
+    <message>
+        <source>Connection lost: not completed</source>
+        <translation>Соединение потеряно: не завершено</translation>
+    </message>
+    <message>
+        <source>Value out of range: %1</source>
+        <extracomment>%1 is the value&apos;s name in the settings file, e.g. oemPump.primeSpeed</extracomment>
+        <translation>Значение вне диапазона: %1</translation>
     </message>
 </context>
 </TS>

@@ -795,18 +795,6 @@
         <translation>Loggfiler (*.log)</translation>
     </message>
     <message>
-        <source>&quot;Pump serial number&quot;,</source>
-        <translation>&quot;Pumpens serienummer&quot;,</translation>
-    </message>
-    <message>
-        <source>&quot;Pump software version&quot;,</source>
-        <translation>&quot;Pumpens programvaruversion&quot;,</translation>
-    </message>
-    <message>
-        <source>&quot;App software version&quot;,</source>
-        <translation>&quot;Appens programvaruversion&quot;,</translation>
-    </message>
-    <message>
         <source>the log read is incomplete</source>
         <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
         <translation>loggen lästes inte fullständigt</translation>
@@ -850,6 +838,15 @@
     <message>
         <source>Busy: another save or load is running</source>
         <translation>Upptagen: en annan sparning eller inläsning pågår</translation>
+    </message>
+    <message>
+        <source>Connection lost: not completed</source>
+        <translation>Anslutningen bröts: inte slutfört</translation>
+    </message>
+    <message>
+        <source>Value out of range: %1</source>
+        <extracomment>%1 is the value&apos;s name in the settings file, e.g. oemPump.primeSpeed</extracomment>
+        <translation>Värdet ligger utanför intervallet: %1</translation>
     </message>
 </context>
 </TS>

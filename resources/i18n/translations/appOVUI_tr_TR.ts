@@ -795,18 +795,6 @@
         <translation>Günlük dosyaları (*.log)</translation>
     </message>
     <message>
-        <source>&quot;Pump serial number&quot;,</source>
-        <translation>&quot;Pompa seri numarası&quot;,</translation>
-    </message>
-    <message>
-        <source>&quot;Pump software version&quot;,</source>
-        <translation>&quot;Pompa yazılım sürümü&quot;,</translation>
-    </message>
-    <message>
-        <source>&quot;App software version&quot;,</source>
-        <translation>&quot;Uygulama yazılım sürümü&quot;,</translation>
-    </message>
-    <message>
         <source>the log read is incomplete</source>
         <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
         <translation>günlük eksik okundu</translation>
@@ -850,6 +838,15 @@
     <message>
         <source>Busy: another save or load is running</source>
         <translation>Meşgul: başka bir kaydetme veya yükleme işlemi sürüyor</translation>
+    </message>
+    <message>
+        <source>Connection lost: not completed</source>
+        <translation>Bağlantı kesildi: tamamlanmadı</translation>
+    </message>
+    <message>
+        <source>Value out of range: %1</source>
+        <extracomment>%1 is the value&apos;s name in the settings file, e.g. oemPump.primeSpeed</extracomment>
+        <translation>Değer aralık dışında: %1</translation>
     </message>
 </context>
 </TS>

@@ -795,18 +795,6 @@
         <translation>日誌檔案 (*.log)</translation>
     </message>
     <message>
-        <source>&quot;Pump serial number&quot;,</source>
-        <translation>&quot;泵浦序號&quot;,</translation>
-    </message>
-    <message>
-        <source>&quot;Pump software version&quot;,</source>
-        <translation>&quot;泵浦軟體版本&quot;,</translation>
-    </message>
-    <message>
-        <source>&quot;App software version&quot;,</source>
-        <translation>&quot;應用程式軟體版本&quot;,</translation>
-    </message>
-    <message>
         <source>the log read is incomplete</source>
         <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
         <translation>日誌讀取不完整</translation>
@@ -850,6 +838,15 @@
     <message>
         <source>Busy: another save or load is running</source>
         <translation>忙碌中：另一個儲存或載入作業正在進行</translation>
+    </message>
+    <message>
+        <source>Connection lost: not completed</source>
+        <translation>連線已中斷：未完成</translation>
+    </message>
+    <message>
+        <source>Value out of range: %1</source>
+        <extracomment>%1 is the value&apos;s name in the settings file, e.g. oemPump.primeSpeed</extracomment>
+        <translation>值超出範圍：%1</translation>
     </message>
 </context>
 </TS>
