@@ -451,6 +451,10 @@ void TestE2eOverride::keyboardReachesNoHiddenBox()
     }
     QVERIFY(boxReached);
     QVERIFY(tabsReached);
+    for (int i = 0; i < 40 && flow.window()->activeFocusItem() != box; ++i)
+        flow.key(Qt::Key_Tab);
+    QCOMPARE(flow.window()->activeFocusItem(), box);
+    flow.shot(QStringLiteral("speed-box-reached-by-tab"));
     QTest::qWait(300);
     QCOMPARE(sentSpeeds(flow), QList<qint32>());
 }
