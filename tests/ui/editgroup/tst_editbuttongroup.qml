@@ -67,8 +67,8 @@ Item {
             verify(!group.applyButton.visible)
             verify(!findSnackbar(group).visible)
             verify(!timer(group).running)
-            waitForRendering(group)
-            compare(group.width, group.editButton.width)
+            // The width follows its buttons' fade; a loaded machine may still be animating it.
+            tryCompare(group, "width", group.editButton.width)
         }
 
         function test_editHandlerSeesEditMode() {
