@@ -69,10 +69,6 @@ PumpSettingsController::PumpSettingsController(PumpValues* values, QObject* pare
 
     mResetTimer.setSingleShot(true);
     connect(&mResetTimer, &QTimer::timeout, this, &C::onResetTimer);
-    connect(values->link(), &ProtocolCommsInterface::connectionEnded, this, [this] {
-        if (mValues->link()->connection() != mResetConnection)
-            pumpConnectionChanged(false);
-    });
 }
 
 // The save and load objects have no parent: they go with the controller.
