@@ -25,8 +25,13 @@ QtObject {
         decimals: quantity.decimals
     }
 
+    // False until the connected pump has reported the value: the box shows notKnownText then,
+    // which no box reads as a number, so nothing of it can be sent.
+    readonly property bool known: isFinite(pumpValue)
+    readonly property string notKnownText: "\u2014"
+
     // The pump's value as the box shows it.
-    readonly property string valueText: pumpText(pumpValue)
+    readonly property string valueText: known ? pumpText(pumpValue) : notKnownText
     readonly property string limitsText: qsTranslate("Quantity", "Min. %1 Max. %2").arg(text(bottom)).arg(text(top))
 
     // A number in shown units, written as the boxes write it.

@@ -324,9 +324,28 @@ void PumpDevice::readFrames()
         if (message.type == msg::Request) {
             emit requestReceived(ToRequest(message));
         }
-        if (!mMisbehaviour.silent) {
+        if (!mMisbehaviour.silent && !withheld(message)) {
             (void)mLink->engine.HandleIncoming(message);
         }
+    }
+}
+
+bool PumpDevice::withheld(const bp::ProtocolMessage& message) const
+{
+    if (message.type != msg::Request)
+        return false;
+    if (mAnswersOnlySession && !(message.object == 0 && message.instance == 0))
+        return true;
+    return mWithheld.count(Address{message.object, message.instance, message.attribute}) != 0
+        || mWithheld.count(Address{message.object, message.instance, kAnyAttribute}) != 0;
+}
+
+void PumpDevice::withhold(const Address& address, bool withhold)
+{
+    if (withhold) {
+        mWithheld.insert(address);
+    } else {
+        mWithheld.erase(address);
     }
 }
 

@@ -129,6 +129,11 @@ public:
     // Every Set of the attribute is refused with NakStatus InvalidMessageData, whatever it
     // holds, and the value stays; false accepts Sets again.
     void refuseSets(const Address& address, bool refuse = true);
+    // Requests of any kind to the attribute go unanswered (kAnyAttribute: every attribute of
+    // the object and instance), as a pump that never reports that value; false answers again.
+    void withhold(const Address& address, bool withhold = true);
+    // Only the session object (0/0) is answered: a pump that opens a session and reports nothing.
+    void setAnswersOnlySession(bool only) { mAnswersOnlySession = only; }
 
     // Junk that the application's receiver must drop: a body that is not valid
     // COBS, closed with the frame end so that the next frame stays intact.
@@ -164,6 +169,7 @@ private:
     void definePair(quint8 object, quint8 instance);
     void readFrames();
     bool handleMessage(baltrin::protocol::ProtocolMessage& message);
+    bool withheld(const baltrin::protocol::ProtocolMessage& message) const;
     Reply answer(const Request& request);
     Reply answerFromStore(const Request& request);
     Reply subscribe(const Request& request);
@@ -185,6 +191,8 @@ private:
     std::map<HookKey, RequestHook> mHooks;
     std::map<Address, Subscription> mSubscriptions;
     std::set<Address> mRefusedSets;
+    std::set<Address> mWithheld;
+    bool mAnswersOnlySession = false;
     Misbehaviour mMisbehaviour;
     bool mSessionActive = false;
     quint8 mProductType = kDefaultProductType;

@@ -47,17 +47,27 @@ ControllerRegistry::ControllerRegistry(ProtocolCommsInterface* comms, PumpValues
     RegisterValuesController();
     RegisterSpeedRangeController();
 
-    // What the controllers keep of one connection goes with it.
-    const auto connection = [this](auto* controller) {
-        connect(mSessionController, &PumpSessionController::connectedStatusChanged, controller,
-                [this, controller] { controller->pumpConnectionChanged(mSessionController->pumpConnected()); });
-    };
-    connection(mApplicationSpeedController);
-    connection(mSettingsController);
+    // What the controllers keep of one pump goes with its session: each forgets it at the one notice.
+    connect(mSessionController, &PumpSessionController::pumpDisconnected, this, [this] { forgetPump(published()); });
 
     // After the speed range controller: its frequency profile signal comes before the resolution.
     connect(mValues->pumpFrequencySpeedRange(), &PumpSpeedRangeBase::getSpeedRangeResponse, mSpeedResolutionFrequency,
             &speedResolution::SpeedResolutionFrequency::onSpeedRangeUpdate);
+}
+
+QList<QObject*> ControllerRegistry::published() const
+{
+    return {mAnalogFilterController, mApplicationSpeedController, mDetailsController, mFirmwareUpdateController,
+            mNetworkController,      mSessionController,          mSettingsController, mValuesController,
+            mSpeedRangeController};
+}
+
+void forgetPump(const QList<QObject*>& objects)
+{
+    for (QObject* object : objects) {
+        if (object->metaObject()->indexOfSlot("forgetPump()") >= 0)
+            QMetaObject::invokeMethod(object, "forgetPump", Qt::DirectConnection);
+    }
 }
 
 ControllerRegistry::~ControllerRegistry()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 
 namespace common {
@@ -29,6 +30,10 @@ class PumpSpeedRangeController;
 class PumpValues;
 class PumpValuesController;
 
+// Has each object that holds values of a pump (a public slot forgetPump()) forget them: every
+// property back to its "not known" start, with its change signal. Objects without one hold none.
+void forgetPump(const QList<QObject*>& objects);
+
 // Creates the controllers and publishes each to QML as the singleton "cpp.<Class>";
 // every controller is deleted when the application is about to quit.
 class ControllerRegistry : public QObject {
@@ -46,6 +51,8 @@ public:
     ~ControllerRegistry() override;
 
     PumpSessionController* sessionController() const { return mSessionController; }
+    // Every controller published to QML.
+    QList<QObject*> published() const;
     PumpDetailsController* detailsController() const { return mDetailsController; }
     firmwareUpdate::FirmwareUpdateController* firmwareUpdateController() const { return mFirmwareUpdateController; }
 

@@ -8,6 +8,7 @@
 #include "Controller/Models/Log/PumpLogModel.h"
 #include "Controller/Models/Torque/PumpTorqueTargetsModel.h"
 #include "Controller/ControllerRegistry.h"
+#include "Controller/PumpSessionController.h"
 #include "Controller/QmlSingleton.h"
 
 namespace models {
@@ -26,11 +27,37 @@ ModelRegistry::ModelRegistry(communication::PumpValues* values, communication::C
 {
     Q_UNUSED(values);
 
+    // The rows of one pump go with its session, at the same notice as the controllers' values.
+    connect(controllers->sessionController(), &communication::PumpSessionController::pumpDisconnected, this,
+            [this] { communication::forgetPump(models()); });
+
     RegisterPumpHeadsModel();
     RegisterFaultsModel();
     RegisterLogModel();
     RegisterTorqueTargetsModel();
     RegisterSimulatedFaultsModel();
+}
+
+QList<QObject*> ModelRegistry::published() const
+{
+    QList<QObject*> all;
+    for (QObject* model : std::initializer_list<QObject*>{mPumpHeadsSortFilterProxyModel, mPumpFaultsSortFilterProxyModel,
+                                                          mPumpLogModel, mPumpTorqueTargetsModel,
+                                                          mPumpSimulatedFaultsModel}) {
+        if (model != nullptr)
+            all << model;
+    }
+    return all;
+}
+
+QList<QObject*> ModelRegistry::models() const
+{
+    QList<QObject*> all = published();
+    for (QObject* source : std::initializer_list<QObject*>{mPumpHeadsModel, mPumpFaultsModel}) {
+        if (source != nullptr)
+            all << source;
+    }
+    return all;
 }
 
 ModelRegistry::~ModelRegistry()

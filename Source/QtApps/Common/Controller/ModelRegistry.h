@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -38,6 +39,11 @@ public:
                   QObject* application);
     // Deletes the models that aboutToQuit has not (a registry dropped without quitting).
     ~ModelRegistry() override;
+
+    // Every model published to QML.
+    QList<QObject*> published() const;
+    // The published models and the source models behind the filters: all that hold rows of a pump.
+    QList<QObject*> models() const;
 
 private:
     void RegisterPumpHeadsModel();

@@ -75,6 +75,8 @@ public slots:
     // The session's connection state; a speed reported or sent before a loss of connection
     // is not sent again, and the override, direction, speed and maximum read as at start-up
     // (inactive, clockwise, 0, 0) until the next pump reports them. QML does not call this.
+    // Forgets what it holds of the pump whose session ended.
+    void forgetPump() { pumpConnectionChanged(false); }
     void pumpConnectionChanged(bool connected);
 
     // The value objects' answers and reports; QML does not call these.

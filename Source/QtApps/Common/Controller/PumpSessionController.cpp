@@ -28,10 +28,12 @@ PumpSessionController::~PumpSessionController() = default;
 
 void PumpSessionController::pumpConnectionChanged(bool connected)
 {
-    mConnected.store(connected, std::memory_order_release);
+    const bool wasConnected = mConnected.exchange(connected, std::memory_order_acq_rel);
     emit connectedStatusChanged();
     if (connected) {
         mDetailsController->requestDetails();
+    } else if (wasConnected) {
+        emit pumpDisconnected();
     }
 }
 

@@ -35,6 +35,9 @@ signals:
     void disconnectPump();
     void connectedStatusChanged();
     void sessionStatusChanged();
+    // The session with a pump ended: the one notice on which every controller and model
+    // forgets what it holds of that pump. After connectedStatusChanged.
+    void pumpDisconnected();
 
 private slots:
     void pumpConnectionChanged(bool connected);

@@ -120,6 +120,8 @@ public slots:
     void pumpSettings_loadResult(bool success, pumpSettings::PumpSettingsResultType result);
     void pumpSettingsSave_saveResult(bool success, pumpSettings::PumpSettingsResultType result);
     // The session's connection state.
+    // Forgets what it holds of the pump whose session ended.
+    void forgetPump() { pumpConnectionChanged(false); }
     void pumpConnectionChanged(bool connected);
 
 private slots:

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QVariantMap>
+
+#include <initializer_list>
+
+namespace communication {
+
+// Which of a controller's properties the connected pump has reported, by property name, as
+// the screens read it (a controller's "known" property): a value not in it is shown as not
+// known and never sent. Empty at start and once the pump has gone.
+class KnownValues {
+public:
+    // True when this added a name.
+    bool mark(std::initializer_list<const char*> names)
+    {
+        bool added = false;
+        for (const char* name : names) {
+            const QString key = QString::fromLatin1(name);
+            if (!mKnown.contains(key)) {
+                mKnown.insert(key, true);
+                added = true;
+            }
+        }
+        return added;
+    }
+    bool contains(const char* name) const { return mKnown.contains(QString::fromLatin1(name)); }
+    // True when anything was known.
+    bool clear()
+    {
+        const bool any = !mKnown.isEmpty();
+        mKnown.clear();
+        return any;
+    }
+    QVariantMap map() const { return mKnown; }
+
+private:
+    QVariantMap mKnown;
+};
+
+} // namespace communication
