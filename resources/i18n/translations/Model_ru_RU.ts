@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Software</source>
-        <translation>Программная</translation>
+        <translation>Сбой ПО</translation>
     </message>
     <message>
         <source>Stall</source>
@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>Hardware</source>
-        <translation>Аппаратная</translation>
+        <translation>Сбой оборудования</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation>Неизвестная</translation>
+        <translation>Неизвестно</translation>
     </message>
 </context>
 <context>
