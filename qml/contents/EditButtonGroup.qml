@@ -112,12 +112,14 @@ EditButtonGroupForm {
         answerTimer.stop()
         answered(acceptedValues)
         var success = refusedLabels.length === 0 && unansweredLabels.length === 0
+        //: Between the box labels of a list, as in "Acceleration, Prime speed": the language's list separator ("、" in Japanese and Chinese)
+        var separator = qsTr(", ", "list separator")
         if (refusedLabels.length > 0)
-            //: %1: the labels of the boxes whose values the pump refused, as shown, joined by ", "
-            appliedSnackbar.text = qsTr("Not applied: the pump refused %1").arg(refusedLabels.join(", "))
+            //: %1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator
+            appliedSnackbar.text = qsTr("Not applied: the pump refused %1").arg(refusedLabels.join(separator))
         else if (unansweredLabels.length > 0)
-            //: %1: the labels of the boxes whose values the pump never answered, joined by ", "
-            appliedSnackbar.text = qsTr("Not applied: no answer from the pump for %1").arg(unansweredLabels.join(", "))
+            //: %1: the labels of the boxes whose values the pump never answered, joined by the list separator
+            appliedSnackbar.text = qsTr("Not applied: no answer from the pump for %1").arg(unansweredLabels.join(separator))
         else
             appliedSnackbar.text = onApplyMessage
         appliedSnackbar.iconSrc = success ? OVIcons.tickCircle : OVIcons.warningCircle

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""Checks the translations of the screens against the current QML sources and the back-end
-sources whose texts the screens show.
+"""Checks the translation files of every translator against the sources it translates: the
+screens' ("appOVUI": the QML documents) and the back end's ("Controller", "Model",
+"Model.FirmwareUpdate": the C++ sources of their folders).
 
 Each .ts file is first brought up to date with lupdate in a scratch copy, so a text that a
-document uses and no file translates is found even when nobody ran update_translations.
-Every locale but British English must translate every text in use, and every translation
-must keep the %1, %2 ... markers of its source. The British English file translates nothing.
+source uses and no file translates is found even when nobody ran update_translations.
+Every translator has a file for every locale, and no other file lies beside them. Every locale
+but British English must translate every text in use, and every translation must keep the %1,
+%2 ... markers of its source. The British English files translate nothing.
 """
 import argparse
 import pathlib
@@ -51,38 +53,53 @@ def check(ts_path, untranslated_locale):
     return problems
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--lupdate", required=True)
-    parser.add_argument("--sources", required=True, nargs="+",
-                        help="folders of QML documents, and C++ files whose texts the screens show")
-    parser.add_argument("--ts-dir", required=True)
-    args = parser.parse_args()
-
+def sources_of(given_sources):
     sources = []
-    for given in map(pathlib.Path, args.sources):
+    for given in map(pathlib.Path, given_sources):
         if given.is_dir():
             sources += sorted(str(p) for p in given.rglob("*") if p.suffix in (".qml", ".js"))
         elif given.is_file():
             sources.append(str(given))
         else:
-            print(f"no such source: {given}")
-            return 1
-    ts_files = sorted(pathlib.Path(args.ts_dir).glob("*.ts"))
-    if not ts_files:
-        print("no .ts files found")
-        return 1
+            raise FileNotFoundError(f"no such source: {given}")
+    return sources
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--lupdate", required=True)
+    parser.add_argument("--translator", required=True, nargs="+", action="append", metavar=("BASE", "SOURCE"),
+                        help="a translator's base name, then its folders of QML documents and its C++ files")
+    parser.add_argument("--locales", required=True, nargs="+")
+    parser.add_argument("--ts-dir", required=True)
+    args = parser.parse_args()
+
+    ts_dir = pathlib.Path(args.ts_dir)
     problems = []
+    expected = set()
     with tempfile.TemporaryDirectory() as scratch:
-        for ts in ts_files:
-            copy = pathlib.Path(scratch) / ts.name
-            shutil.copy(ts, copy)
-            subprocess.run([args.lupdate, "-silent", "-locations", "none", "-no-obsolete",
-                            *sources, "-ts", str(copy)], check=True)
-            problems += check(copy, "en_GB")
+        for base, *given in args.translator:
+            try:
+                sources = sources_of(given)
+            except FileNotFoundError as error:
+                print(error)
+                return 1
+            for locale in args.locales:
+                ts = ts_dir / f"{base}_{locale}.ts"
+                expected.add(ts.name)
+                if not ts.is_file():
+                    problems.append(f"{ts.name}: missing")
+                    continue
+                copy = pathlib.Path(scratch) / ts.name
+                shutil.copy(ts, copy)
+                subprocess.run([args.lupdate, "-silent", "-locations", "none", "-no-obsolete",
+                                *sources, "-ts", str(copy)], check=True)
+                problems += check(copy, "en_GB")
+    for stray in sorted(p.name for p in ts_dir.glob("*.ts") if p.name not in expected):
+        problems.append(f"{stray}: no translator or locale of that name")
     for problem in problems:
         print(problem)
-    print(f"{len(ts_files)} translation files, {len(problems)} problems")
+    print(f"{len(expected)} translation files, {len(problems)} problems")
     return 1 if problems else 0
 
 

@@ -174,13 +174,19 @@
     <name>EditButtonGroup</name>
     <message>
         <source>Not applied: the pump refused %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by &quot;, &quot;</extracomment>
+        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator</extracomment>
         <translation>Nepoužito, čerpadlo odmítlo: %1</translation>
     </message>
     <message>
         <source>Not applied: no answer from the pump for %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by &quot;, &quot;</extracomment>
-        <translation>Nepoužito, žádná odpověď čerpadla pro: %1</translation>
+        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
+        <translation>Nepoužito, čerpadlo neodpovědělo: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>list separator</comment>
+        <extracomment>Between the box labels of a list, as in &quot;Acceleration, Prime speed&quot;: the language&apos;s list separator (&quot;、&quot; in Japanese and Chinese)</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -782,71 +788,6 @@
     <message>
         <source>Active</source>
         <translation>Aktivní</translation>
-    </message>
-</context>
-<context>
-    <name>models::log::PumpLogModel</name>
-    <message>
-        <source>Save Document</source>
-        <translation>Uložit dokument</translation>
-    </message>
-    <message>
-        <source>Log files (*.log)</source>
-        <translation>Soubory protokolu (*.log)</translation>
-    </message>
-    <message>
-        <source>the log read is incomplete</source>
-        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
-        <translation>protokol nebyl načten celý</translation>
-    </message>
-    <message>
-        <source>not a file on this computer</source>
-        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
-        <translation>nejde o soubor v tomto počítači</translation>
-    </message>
-</context>
-<context>
-    <name>pumpSettings::PumpSettingsResult</name>
-    <message>
-        <source>Success</source>
-        <translation>Úspěšně dokončeno</translation>
-    </message>
-    <message>
-        <source>Success. Rebooting pump...</source>
-        <translation>Úspěšně dokončeno. Čerpadlo se restartuje...</translation>
-    </message>
-    <message>
-        <source>Could not open file</source>
-        <translation>Soubor nelze otevřít</translation>
-    </message>
-    <message>
-        <source>Pump response timeout</source>
-        <translation>Vypršel časový limit odpovědi čerpadla</translation>
-    </message>
-    <message>
-        <source>Could not apply all settings</source>
-        <translation>Nepodařilo se použít všechna nastavení</translation>
-    </message>
-    <message>
-        <source>Invalid file format</source>
-        <translation>Neplatný formát souboru</translation>
-    </message>
-    <message>
-        <source>Incompatible pump settings</source>
-        <translation>Nekompatibilní nastavení čerpadla</translation>
-    </message>
-    <message>
-        <source>Busy: another save or load is running</source>
-        <translation>Zaneprázdněno: probíhá jiné ukládání nebo načítání</translation>
-    </message>
-    <message>
-        <source>Connection lost: not completed</source>
-        <translation>Spojení ztraceno: nedokončeno</translation>
-    </message>
-    <message>
-        <source>Value out of range: %1</source>
-        <extracomment>%1 is the value&apos;s name in the settings file, e.g. oemPump.primeSpeed</extracomment>
-        <translation>Hodnota mimo rozsah: %1</translation>
     </message>
 </context>
 </TS>

@@ -174,13 +174,19 @@
     <name>EditButtonGroup</name>
     <message>
         <source>Not applied: the pump refused %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by &quot;, &quot;</extracomment>
+        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator</extracomment>
         <translation>Ikke anvendt: pumpen afviste %1</translation>
     </message>
     <message>
         <source>Not applied: no answer from the pump for %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by &quot;, &quot;</extracomment>
+        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
         <translation>Ikke anvendt: intet svar fra pumpen for %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>list separator</comment>
+        <extracomment>Between the box labels of a list, as in &quot;Acceleration, Prime speed&quot;: the language&apos;s list separator (&quot;、&quot; in Japanese and Chinese)</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -782,71 +788,6 @@
     <message>
         <source>Active</source>
         <translation>Aktiv</translation>
-    </message>
-</context>
-<context>
-    <name>models::log::PumpLogModel</name>
-    <message>
-        <source>Save Document</source>
-        <translation>Gem dokument</translation>
-    </message>
-    <message>
-        <source>Log files (*.log)</source>
-        <translation>Logfiler (*.log)</translation>
-    </message>
-    <message>
-        <source>the log read is incomplete</source>
-        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
-        <translation>loggen blev ikke læst fuldstændigt</translation>
-    </message>
-    <message>
-        <source>not a file on this computer</source>
-        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
-        <translation>ikke en fil på denne computer</translation>
-    </message>
-</context>
-<context>
-    <name>pumpSettings::PumpSettingsResult</name>
-    <message>
-        <source>Success</source>
-        <translation>Gennemført</translation>
-    </message>
-    <message>
-        <source>Success. Rebooting pump...</source>
-        <translation>Gennemført. Pumpen genstarter...</translation>
-    </message>
-    <message>
-        <source>Could not open file</source>
-        <translation>Filen kunne ikke åbnes</translation>
-    </message>
-    <message>
-        <source>Pump response timeout</source>
-        <translation>Timeout for svar fra pumpen</translation>
-    </message>
-    <message>
-        <source>Could not apply all settings</source>
-        <translation>Ikke alle indstillinger kunne anvendes</translation>
-    </message>
-    <message>
-        <source>Invalid file format</source>
-        <translation>Ugyldigt filformat</translation>
-    </message>
-    <message>
-        <source>Incompatible pump settings</source>
-        <translation>Inkompatible pumpeindstillinger</translation>
-    </message>
-    <message>
-        <source>Busy: another save or load is running</source>
-        <translation>Optaget: en anden lagring eller indlæsning er i gang</translation>
-    </message>
-    <message>
-        <source>Connection lost: not completed</source>
-        <translation>Forbindelsen blev afbrudt: ikke fuldført</translation>
-    </message>
-    <message>
-        <source>Value out of range: %1</source>
-        <extracomment>%1 is the value&apos;s name in the settings file, e.g. oemPump.primeSpeed</extracomment>
-        <translation>Værdi uden for området: %1</translation>
     </message>
 </context>
 </TS>

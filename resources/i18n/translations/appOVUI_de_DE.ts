@@ -174,13 +174,19 @@
     <name>EditButtonGroup</name>
     <message>
         <source>Not applied: the pump refused %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by &quot;, &quot;</extracomment>
+        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator</extracomment>
         <translation>Nicht übernommen, von der Pumpe abgelehnt: %1</translation>
     </message>
     <message>
         <source>Not applied: no answer from the pump for %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by &quot;, &quot;</extracomment>
+        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
         <translation>Nicht übernommen: keine Antwort der Pumpe für %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>list separator</comment>
+        <extracomment>Between the box labels of a list, as in &quot;Acceleration, Prime speed&quot;: the language&apos;s list separator (&quot;、&quot; in Japanese and Chinese)</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -782,71 +788,6 @@
     <message>
         <source>Active</source>
         <translation>Aktiv</translation>
-    </message>
-</context>
-<context>
-    <name>models::log::PumpLogModel</name>
-    <message>
-        <source>Save Document</source>
-        <translation>Dokument speichern</translation>
-    </message>
-    <message>
-        <source>Log files (*.log)</source>
-        <translation>Protokolldateien (*.log)</translation>
-    </message>
-    <message>
-        <source>the log read is incomplete</source>
-        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
-        <translation>Protokoll nicht vollständig gelesen</translation>
-    </message>
-    <message>
-        <source>not a file on this computer</source>
-        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
-        <translation>keine Datei auf diesem Computer</translation>
-    </message>
-</context>
-<context>
-    <name>pumpSettings::PumpSettingsResult</name>
-    <message>
-        <source>Success</source>
-        <translation>Erfolgreich</translation>
-    </message>
-    <message>
-        <source>Success. Rebooting pump...</source>
-        <translation>Erfolgreich. Pumpe wird neu gestartet...</translation>
-    </message>
-    <message>
-        <source>Could not open file</source>
-        <translation>Datei konnte nicht geöffnet werden</translation>
-    </message>
-    <message>
-        <source>Pump response timeout</source>
-        <translation>Zeitüberschreitung bei der Antwort der Pumpe</translation>
-    </message>
-    <message>
-        <source>Could not apply all settings</source>
-        <translation>Nicht alle Einstellungen konnten übernommen werden</translation>
-    </message>
-    <message>
-        <source>Invalid file format</source>
-        <translation>Ungültiges Dateiformat</translation>
-    </message>
-    <message>
-        <source>Incompatible pump settings</source>
-        <translation>Inkompatible Pumpeneinstellungen</translation>
-    </message>
-    <message>
-        <source>Busy: another save or load is running</source>
-        <translation>Beschäftigt: Ein anderer Speicher- oder Ladevorgang läuft</translation>
-    </message>
-    <message>
-        <source>Connection lost: not completed</source>
-        <translation>Verbindung unterbrochen: nicht abgeschlossen</translation>
-    </message>
-    <message>
-        <source>Value out of range: %1</source>
-        <extracomment>%1 is the value&apos;s name in the settings file, e.g. oemPump.primeSpeed</extracomment>
-        <translation>Wert außerhalb des Bereichs: %1</translation>
     </message>
 </context>
 </TS>

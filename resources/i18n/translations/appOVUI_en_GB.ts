@@ -174,12 +174,18 @@
     <name>EditButtonGroup</name>
     <message>
         <source>Not applied: the pump refused %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by &quot;, &quot;</extracomment>
+        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Not applied: no answer from the pump for %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by &quot;, &quot;</extracomment>
+        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>list separator</comment>
+        <extracomment>Between the box labels of a list, as in &quot;Acceleration, Prime speed&quot;: the language&apos;s list separator (&quot;、&quot; in Japanese and Chinese)</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -781,71 +787,6 @@
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>models::log::PumpLogModel</name>
-    <message>
-        <source>Save Document</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Log files (*.log)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the log read is incomplete</source>
-        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>not a file on this computer</source>
-        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>pumpSettings::PumpSettingsResult</name>
-    <message>
-        <source>Success</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Success. Rebooting pump...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not open file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pump response timeout</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not apply all settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid file format</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Incompatible pump settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Busy: another save or load is running</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Connection lost: not completed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Value out of range: %1</source>
-        <extracomment>%1 is the value&apos;s name in the settings file, e.g. oemPump.primeSpeed</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -174,13 +174,19 @@
     <name>EditButtonGroup</name>
     <message>
         <source>Not applied: the pump refused %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by &quot;, &quot;</extracomment>
+        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator</extracomment>
         <translation>No aplicado: la bomba rechazó %1</translation>
     </message>
     <message>
         <source>Not applied: no answer from the pump for %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by &quot;, &quot;</extracomment>
+        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
         <translation>No aplicado: sin respuesta de la bomba para %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>list separator</comment>
+        <extracomment>Between the box labels of a list, as in &quot;Acceleration, Prime speed&quot;: the language&apos;s list separator (&quot;、&quot; in Japanese and Chinese)</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -782,71 +788,6 @@
     <message>
         <source>Active</source>
         <translation>Activo</translation>
-    </message>
-</context>
-<context>
-    <name>models::log::PumpLogModel</name>
-    <message>
-        <source>Save Document</source>
-        <translation>Guardar documento</translation>
-    </message>
-    <message>
-        <source>Log files (*.log)</source>
-        <translation>Archivos de registro (*.log)</translation>
-    </message>
-    <message>
-        <source>the log read is incomplete</source>
-        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
-        <translation>la lectura del registro está incompleta</translation>
-    </message>
-    <message>
-        <source>not a file on this computer</source>
-        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
-        <translation>no es un archivo de este equipo</translation>
-    </message>
-</context>
-<context>
-    <name>pumpSettings::PumpSettingsResult</name>
-    <message>
-        <source>Success</source>
-        <translation>Correcto</translation>
-    </message>
-    <message>
-        <source>Success. Rebooting pump...</source>
-        <translation>Correcto. Reiniciando la bomba...</translation>
-    </message>
-    <message>
-        <source>Could not open file</source>
-        <translation>No se pudo abrir el archivo</translation>
-    </message>
-    <message>
-        <source>Pump response timeout</source>
-        <translation>Se agotó el tiempo de espera de respuesta de la bomba</translation>
-    </message>
-    <message>
-        <source>Could not apply all settings</source>
-        <translation>No se pudieron aplicar todos los ajustes</translation>
-    </message>
-    <message>
-        <source>Invalid file format</source>
-        <translation>Formato de archivo no válido</translation>
-    </message>
-    <message>
-        <source>Incompatible pump settings</source>
-        <translation>Ajustes de bomba incompatibles</translation>
-    </message>
-    <message>
-        <source>Busy: another save or load is running</source>
-        <translation>Ocupado: hay otro guardado o carga en curso</translation>
-    </message>
-    <message>
-        <source>Connection lost: not completed</source>
-        <translation>Conexión perdida: no completado</translation>
-    </message>
-    <message>
-        <source>Value out of range: %1</source>
-        <extracomment>%1 is the value&apos;s name in the settings file, e.g. oemPump.primeSpeed</extracomment>
-        <translation>Valor fuera de rango: %1</translation>
     </message>
 </context>
 </TS>

@@ -174,13 +174,19 @@
     <name>EditButtonGroup</name>
     <message>
         <source>Not applied: the pump refused %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by &quot;, &quot;</extracomment>
+        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator</extracomment>
         <translation>Ei otettu käyttöön, pumppu hylkäsi: %1</translation>
     </message>
     <message>
         <source>Not applied: no answer from the pump for %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by &quot;, &quot;</extracomment>
+        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
         <translation>Ei otettu käyttöön, ei vastausta pumpulta: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>list separator</comment>
+        <extracomment>Between the box labels of a list, as in &quot;Acceleration, Prime speed&quot;: the language&apos;s list separator (&quot;、&quot; in Japanese and Chinese)</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -782,71 +788,6 @@
     <message>
         <source>Active</source>
         <translation>Aktiivinen</translation>
-    </message>
-</context>
-<context>
-    <name>models::log::PumpLogModel</name>
-    <message>
-        <source>Save Document</source>
-        <translation>Tallenna asiakirja</translation>
-    </message>
-    <message>
-        <source>Log files (*.log)</source>
-        <translation>Lokitiedostot (*.log)</translation>
-    </message>
-    <message>
-        <source>the log read is incomplete</source>
-        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
-        <translation>lokia ei luettu kokonaan</translation>
-    </message>
-    <message>
-        <source>not a file on this computer</source>
-        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
-        <translation>ei ole tämän tietokoneen tiedosto</translation>
-    </message>
-</context>
-<context>
-    <name>pumpSettings::PumpSettingsResult</name>
-    <message>
-        <source>Success</source>
-        <translation>Onnistui</translation>
-    </message>
-    <message>
-        <source>Success. Rebooting pump...</source>
-        <translation>Onnistui. Pumppu käynnistyy uudelleen...</translation>
-    </message>
-    <message>
-        <source>Could not open file</source>
-        <translation>Tiedostoa ei voitu avata</translation>
-    </message>
-    <message>
-        <source>Pump response timeout</source>
-        <translation>Pumpun vastauksen aikakatkaisu</translation>
-    </message>
-    <message>
-        <source>Could not apply all settings</source>
-        <translation>Kaikkia asetuksia ei voitu ottaa käyttöön</translation>
-    </message>
-    <message>
-        <source>Invalid file format</source>
-        <translation>Virheellinen tiedostomuoto</translation>
-    </message>
-    <message>
-        <source>Incompatible pump settings</source>
-        <translation>Yhteensopimattomat pumpun asetukset</translation>
-    </message>
-    <message>
-        <source>Busy: another save or load is running</source>
-        <translation>Varattu: toinen tallennus tai lataus on käynnissä</translation>
-    </message>
-    <message>
-        <source>Connection lost: not completed</source>
-        <translation>Yhteys katkesi: ei valmis</translation>
-    </message>
-    <message>
-        <source>Value out of range: %1</source>
-        <extracomment>%1 is the value&apos;s name in the settings file, e.g. oemPump.primeSpeed</extracomment>
-        <translation>Arvo alueen ulkopuolella: %1</translation>
     </message>
 </context>
 </TS>

@@ -174,13 +174,19 @@
     <name>EditButtonGroup</name>
     <message>
         <source>Not applied: the pump refused %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by &quot;, &quot;</extracomment>
+        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator</extracomment>
         <translation>Non appliqué&#xa0;: la pompe a refusé %1</translation>
     </message>
     <message>
         <source>Not applied: no answer from the pump for %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by &quot;, &quot;</extracomment>
+        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
         <translation>Non appliqué&#xa0;: pas de réponse de la pompe pour %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>list separator</comment>
+        <extracomment>Between the box labels of a list, as in &quot;Acceleration, Prime speed&quot;: the language&apos;s list separator (&quot;、&quot; in Japanese and Chinese)</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -782,71 +788,6 @@
     <message>
         <source>Active</source>
         <translation>Actif</translation>
-    </message>
-</context>
-<context>
-    <name>models::log::PumpLogModel</name>
-    <message>
-        <source>Save Document</source>
-        <translation>Enregistrer le document</translation>
-    </message>
-    <message>
-        <source>Log files (*.log)</source>
-        <translation>Fichiers journaux (*.log)</translation>
-    </message>
-    <message>
-        <source>the log read is incomplete</source>
-        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
-        <translation>la lecture du journal est incomplète</translation>
-    </message>
-    <message>
-        <source>not a file on this computer</source>
-        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
-        <translation>ce n&apos;est pas un fichier de cet ordinateur</translation>
-    </message>
-</context>
-<context>
-    <name>pumpSettings::PumpSettingsResult</name>
-    <message>
-        <source>Success</source>
-        <translation>Réussi</translation>
-    </message>
-    <message>
-        <source>Success. Rebooting pump...</source>
-        <translation>Réussi. Redémarrage de la pompe...</translation>
-    </message>
-    <message>
-        <source>Could not open file</source>
-        <translation>Impossible d&apos;ouvrir le fichier</translation>
-    </message>
-    <message>
-        <source>Pump response timeout</source>
-        <translation>Délai de réponse de la pompe dépassé</translation>
-    </message>
-    <message>
-        <source>Could not apply all settings</source>
-        <translation>Impossible d&apos;appliquer tous les réglages</translation>
-    </message>
-    <message>
-        <source>Invalid file format</source>
-        <translation>Format de fichier non valide</translation>
-    </message>
-    <message>
-        <source>Incompatible pump settings</source>
-        <translation>Réglages de pompe incompatibles</translation>
-    </message>
-    <message>
-        <source>Busy: another save or load is running</source>
-        <translation>Occupé&#xa0;: un autre enregistrement ou chargement est en cours</translation>
-    </message>
-    <message>
-        <source>Connection lost: not completed</source>
-        <translation>Connexion perdue&#xa0;: opération non terminée</translation>
-    </message>
-    <message>
-        <source>Value out of range: %1</source>
-        <extracomment>%1 is the value&apos;s name in the settings file, e.g. oemPump.primeSpeed</extracomment>
-        <translation>Valeur hors plage&#xa0;: %1</translation>
     </message>
 </context>
 </TS>

@@ -174,13 +174,19 @@
     <name>EditButtonGroup</name>
     <message>
         <source>Not applied: the pump refused %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by &quot;, &quot;</extracomment>
+        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator</extracomment>
         <translation>Nincs alkalmazva, a szivattyú elutasította: %1</translation>
     </message>
     <message>
         <source>Not applied: no answer from the pump for %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by &quot;, &quot;</extracomment>
+        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
         <translation>Nincs alkalmazva, nem érkezett válasz a szivattyútól: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>list separator</comment>
+        <extracomment>Between the box labels of a list, as in &quot;Acceleration, Prime speed&quot;: the language&apos;s list separator (&quot;、&quot; in Japanese and Chinese)</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -782,71 +788,6 @@
     <message>
         <source>Active</source>
         <translation>Aktív</translation>
-    </message>
-</context>
-<context>
-    <name>models::log::PumpLogModel</name>
-    <message>
-        <source>Save Document</source>
-        <translation>Dokumentum mentése</translation>
-    </message>
-    <message>
-        <source>Log files (*.log)</source>
-        <translation>Naplófájlok (*.log)</translation>
-    </message>
-    <message>
-        <source>the log read is incomplete</source>
-        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
-        <translation>a napló beolvasása hiányos</translation>
-    </message>
-    <message>
-        <source>not a file on this computer</source>
-        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
-        <translation>nem ezen a számítógépen lévő fájl</translation>
-    </message>
-</context>
-<context>
-    <name>pumpSettings::PumpSettingsResult</name>
-    <message>
-        <source>Success</source>
-        <translation>Sikeres</translation>
-    </message>
-    <message>
-        <source>Success. Rebooting pump...</source>
-        <translation>Sikeres. A szivattyú újraindul...</translation>
-    </message>
-    <message>
-        <source>Could not open file</source>
-        <translation>A fájl nem nyitható meg</translation>
-    </message>
-    <message>
-        <source>Pump response timeout</source>
-        <translation>Időtúllépés a szivattyú válaszára várva</translation>
-    </message>
-    <message>
-        <source>Could not apply all settings</source>
-        <translation>Nem sikerült minden beállítást alkalmazni</translation>
-    </message>
-    <message>
-        <source>Invalid file format</source>
-        <translation>Érvénytelen fájlformátum</translation>
-    </message>
-    <message>
-        <source>Incompatible pump settings</source>
-        <translation>Nem kompatibilis szivattyúbeállítások</translation>
-    </message>
-    <message>
-        <source>Busy: another save or load is running</source>
-        <translation>Foglalt: egy másik mentés vagy betöltés van folyamatban</translation>
-    </message>
-    <message>
-        <source>Connection lost: not completed</source>
-        <translation>A kapcsolat megszakadt: nem fejeződött be</translation>
-    </message>
-    <message>
-        <source>Value out of range: %1</source>
-        <extracomment>%1 is the value&apos;s name in the settings file, e.g. oemPump.primeSpeed</extracomment>
-        <translation>Tartományon kívüli érték: %1</translation>
     </message>
 </context>
 </TS>

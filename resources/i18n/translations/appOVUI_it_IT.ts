@@ -174,13 +174,19 @@
     <name>EditButtonGroup</name>
     <message>
         <source>Not applied: the pump refused %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by &quot;, &quot;</extracomment>
+        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator</extracomment>
         <translation>Non applicato: la pompa ha rifiutato %1</translation>
     </message>
     <message>
         <source>Not applied: no answer from the pump for %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by &quot;, &quot;</extracomment>
+        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
         <translation>Non applicato: nessuna risposta dalla pompa per %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>list separator</comment>
+        <extracomment>Between the box labels of a list, as in &quot;Acceleration, Prime speed&quot;: the language&apos;s list separator (&quot;、&quot; in Japanese and Chinese)</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -782,71 +788,6 @@
     <message>
         <source>Active</source>
         <translation>Attivo</translation>
-    </message>
-</context>
-<context>
-    <name>models::log::PumpLogModel</name>
-    <message>
-        <source>Save Document</source>
-        <translation>Salva documento</translation>
-    </message>
-    <message>
-        <source>Log files (*.log)</source>
-        <translation>File di registro (*.log)</translation>
-    </message>
-    <message>
-        <source>the log read is incomplete</source>
-        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
-        <translation>la lettura del registro è incompleta</translation>
-    </message>
-    <message>
-        <source>not a file on this computer</source>
-        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
-        <translation>non è un file su questo computer</translation>
-    </message>
-</context>
-<context>
-    <name>pumpSettings::PumpSettingsResult</name>
-    <message>
-        <source>Success</source>
-        <translation>Operazione riuscita</translation>
-    </message>
-    <message>
-        <source>Success. Rebooting pump...</source>
-        <translation>Operazione riuscita. Riavvio della pompa in corso...</translation>
-    </message>
-    <message>
-        <source>Could not open file</source>
-        <translation>Impossibile aprire il file</translation>
-    </message>
-    <message>
-        <source>Pump response timeout</source>
-        <translation>Timeout della risposta della pompa</translation>
-    </message>
-    <message>
-        <source>Could not apply all settings</source>
-        <translation>Impossibile applicare tutte le impostazioni</translation>
-    </message>
-    <message>
-        <source>Invalid file format</source>
-        <translation>Formato file non valido</translation>
-    </message>
-    <message>
-        <source>Incompatible pump settings</source>
-        <translation>Impostazioni della pompa incompatibili</translation>
-    </message>
-    <message>
-        <source>Busy: another save or load is running</source>
-        <translation>Occupato: è in corso un altro salvataggio o caricamento</translation>
-    </message>
-    <message>
-        <source>Connection lost: not completed</source>
-        <translation>Connessione persa: non completato</translation>
-    </message>
-    <message>
-        <source>Value out of range: %1</source>
-        <extracomment>%1 is the value&apos;s name in the settings file, e.g. oemPump.primeSpeed</extracomment>
-        <translation>Valore fuori intervallo: %1</translation>
     </message>
 </context>
 </TS>

@@ -174,13 +174,19 @@
     <name>EditButtonGroup</name>
     <message>
         <source>Not applied: the pump refused %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by &quot;, &quot;</extracomment>
+        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator</extracomment>
         <translation>適用されませんでした。ポンプが拒否した項目: %1</translation>
     </message>
     <message>
         <source>Not applied: no answer from the pump for %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by &quot;, &quot;</extracomment>
+        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
         <translation>適用されませんでした。ポンプから応答がなかった項目: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>list separator</comment>
+        <extracomment>Between the box labels of a list, as in &quot;Acceleration, Prime speed&quot;: the language&apos;s list separator (&quot;、&quot; in Japanese and Chinese)</extracomment>
+        <translation>、</translation>
     </message>
 </context>
 <context>
@@ -782,71 +788,6 @@
     <message>
         <source>Active</source>
         <translation>有効</translation>
-    </message>
-</context>
-<context>
-    <name>models::log::PumpLogModel</name>
-    <message>
-        <source>Save Document</source>
-        <translation>ドキュメントを保存</translation>
-    </message>
-    <message>
-        <source>Log files (*.log)</source>
-        <translation>ログファイル (*.log)</translation>
-    </message>
-    <message>
-        <source>the log read is incomplete</source>
-        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
-        <translation>ログの読み込みが不完全です</translation>
-    </message>
-    <message>
-        <source>not a file on this computer</source>
-        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
-        <translation>このコンピューター上のファイルではありません</translation>
-    </message>
-</context>
-<context>
-    <name>pumpSettings::PumpSettingsResult</name>
-    <message>
-        <source>Success</source>
-        <translation>成功しました</translation>
-    </message>
-    <message>
-        <source>Success. Rebooting pump...</source>
-        <translation>成功しました。ポンプを再起動しています...</translation>
-    </message>
-    <message>
-        <source>Could not open file</source>
-        <translation>ファイルを開けませんでした</translation>
-    </message>
-    <message>
-        <source>Pump response timeout</source>
-        <translation>ポンプの応答がタイムアウトしました</translation>
-    </message>
-    <message>
-        <source>Could not apply all settings</source>
-        <translation>一部の設定を適用できませんでした</translation>
-    </message>
-    <message>
-        <source>Invalid file format</source>
-        <translation>ファイル形式が無効です</translation>
-    </message>
-    <message>
-        <source>Incompatible pump settings</source>
-        <translation>ポンプの設定に互換性がありません</translation>
-    </message>
-    <message>
-        <source>Busy: another save or load is running</source>
-        <translation>処理中: 別の保存または読み込みを実行しています</translation>
-    </message>
-    <message>
-        <source>Connection lost: not completed</source>
-        <translation>接続が切断されました: 完了していません</translation>
-    </message>
-    <message>
-        <source>Value out of range: %1</source>
-        <extracomment>%1 is the value&apos;s name in the settings file, e.g. oemPump.primeSpeed</extracomment>
-        <translation>範囲外の値: %1</translation>
     </message>
 </context>
 </TS>

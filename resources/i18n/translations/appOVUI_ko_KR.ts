@@ -174,13 +174,19 @@
     <name>EditButtonGroup</name>
     <message>
         <source>Not applied: the pump refused %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by &quot;, &quot;</extracomment>
+        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator</extracomment>
         <translation>적용되지 않음 - 펌프가 거부한 항목: %1</translation>
     </message>
     <message>
         <source>Not applied: no answer from the pump for %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by &quot;, &quot;</extracomment>
+        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
         <translation>적용되지 않음 - 펌프의 응답이 없는 항목: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>list separator</comment>
+        <extracomment>Between the box labels of a list, as in &quot;Acceleration, Prime speed&quot;: the language&apos;s list separator (&quot;、&quot; in Japanese and Chinese)</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -782,71 +788,6 @@
     <message>
         <source>Active</source>
         <translation>활성</translation>
-    </message>
-</context>
-<context>
-    <name>models::log::PumpLogModel</name>
-    <message>
-        <source>Save Document</source>
-        <translation>문서 저장</translation>
-    </message>
-    <message>
-        <source>Log files (*.log)</source>
-        <translation>로그 파일 (*.log)</translation>
-    </message>
-    <message>
-        <source>the log read is incomplete</source>
-        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
-        <translation>로그를 완전히 읽지 못했습니다</translation>
-    </message>
-    <message>
-        <source>not a file on this computer</source>
-        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
-        <translation>이 컴퓨터에 있는 파일이 아닙니다</translation>
-    </message>
-</context>
-<context>
-    <name>pumpSettings::PumpSettingsResult</name>
-    <message>
-        <source>Success</source>
-        <translation>성공</translation>
-    </message>
-    <message>
-        <source>Success. Rebooting pump...</source>
-        <translation>성공. 펌프를 재시작하는 중...</translation>
-    </message>
-    <message>
-        <source>Could not open file</source>
-        <translation>파일을 열 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Pump response timeout</source>
-        <translation>펌프 응답 시간 초과</translation>
-    </message>
-    <message>
-        <source>Could not apply all settings</source>
-        <translation>일부 설정을 적용하지 못했습니다</translation>
-    </message>
-    <message>
-        <source>Invalid file format</source>
-        <translation>잘못된 파일 형식</translation>
-    </message>
-    <message>
-        <source>Incompatible pump settings</source>
-        <translation>호환되지 않는 펌프 설정</translation>
-    </message>
-    <message>
-        <source>Busy: another save or load is running</source>
-        <translation>사용 중: 다른 저장 또는 불러오기가 진행 중입니다</translation>
-    </message>
-    <message>
-        <source>Connection lost: not completed</source>
-        <translation>연결이 끊어짐: 완료되지 않음</translation>
-    </message>
-    <message>
-        <source>Value out of range: %1</source>
-        <extracomment>%1 is the value&apos;s name in the settings file, e.g. oemPump.primeSpeed</extracomment>
-        <translation>범위를 벗어난 값: %1</translation>
     </message>
 </context>
 </TS>

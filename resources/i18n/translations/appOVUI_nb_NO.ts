@@ -174,13 +174,19 @@
     <name>EditButtonGroup</name>
     <message>
         <source>Not applied: the pump refused %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by &quot;, &quot;</extracomment>
-        <translation>Ikke brukt: pumpen avviste %1</translation>
+        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator</extracomment>
+        <translation>Ikke tatt i bruk: pumpen avviste %1</translation>
     </message>
     <message>
         <source>Not applied: no answer from the pump for %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by &quot;, &quot;</extracomment>
-        <translation>Ikke brukt: ikke noe svar fra pumpen for %1</translation>
+        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
+        <translation>Ikke tatt i bruk: ikke noe svar fra pumpen for %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>list separator</comment>
+        <extracomment>Between the box labels of a list, as in &quot;Acceleration, Prime speed&quot;: the language&apos;s list separator (&quot;、&quot; in Japanese and Chinese)</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -747,7 +753,7 @@
     <message>
         <source>Not applied</source>
         <extracomment>Beside a value box: the pump did not take the value sent and kept the one shown.</extracomment>
-        <translation>Ikke brukt</translation>
+        <translation>Ikke tatt i bruk</translation>
     </message>
 </context>
 <context>
@@ -782,71 +788,6 @@
     <message>
         <source>Active</source>
         <translation>Aktiv</translation>
-    </message>
-</context>
-<context>
-    <name>models::log::PumpLogModel</name>
-    <message>
-        <source>Save Document</source>
-        <translation>Lagre dokument</translation>
-    </message>
-    <message>
-        <source>Log files (*.log)</source>
-        <translation>Loggfiler (*.log)</translation>
-    </message>
-    <message>
-        <source>the log read is incomplete</source>
-        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
-        <translation>loggen ble ikke lest fullstendig</translation>
-    </message>
-    <message>
-        <source>not a file on this computer</source>
-        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
-        <translation>ikke en fil på denne datamaskinen</translation>
-    </message>
-</context>
-<context>
-    <name>pumpSettings::PumpSettingsResult</name>
-    <message>
-        <source>Success</source>
-        <translation>Fullført</translation>
-    </message>
-    <message>
-        <source>Success. Rebooting pump...</source>
-        <translation>Fullført. Pumpen starter på nytt...</translation>
-    </message>
-    <message>
-        <source>Could not open file</source>
-        <translation>Kunne ikke åpne filen</translation>
-    </message>
-    <message>
-        <source>Pump response timeout</source>
-        <translation>Tidsavbrudd for svar fra pumpen</translation>
-    </message>
-    <message>
-        <source>Could not apply all settings</source>
-        <translation>Kunne ikke bruke alle innstillingene</translation>
-    </message>
-    <message>
-        <source>Invalid file format</source>
-        <translation>Ugyldig filformat</translation>
-    </message>
-    <message>
-        <source>Incompatible pump settings</source>
-        <translation>Inkompatible pumpeinnstillinger</translation>
-    </message>
-    <message>
-        <source>Busy: another save or load is running</source>
-        <translation>Opptatt: en annen lagring eller innlasting pågår</translation>
-    </message>
-    <message>
-        <source>Connection lost: not completed</source>
-        <translation>Tilkoblingen ble brutt: ikke fullført</translation>
-    </message>
-    <message>
-        <source>Value out of range: %1</source>
-        <extracomment>%1 is the value&apos;s name in the settings file, e.g. oemPump.primeSpeed</extracomment>
-        <translation>Verdi utenfor området: %1</translation>
     </message>
 </context>
 </TS>

@@ -174,13 +174,19 @@
     <name>EditButtonGroup</name>
     <message>
         <source>Not applied: the pump refused %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by &quot;, &quot;</extracomment>
+        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator</extracomment>
         <translation>Niet toegepast: de pomp weigerde %1</translation>
     </message>
     <message>
         <source>Not applied: no answer from the pump for %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by &quot;, &quot;</extracomment>
+        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
         <translation>Niet toegepast: geen antwoord van de pomp voor %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>list separator</comment>
+        <extracomment>Between the box labels of a list, as in &quot;Acceleration, Prime speed&quot;: the language&apos;s list separator (&quot;、&quot; in Japanese and Chinese)</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -782,71 +788,6 @@
     <message>
         <source>Active</source>
         <translation>Actief</translation>
-    </message>
-</context>
-<context>
-    <name>models::log::PumpLogModel</name>
-    <message>
-        <source>Save Document</source>
-        <translation>Document opslaan</translation>
-    </message>
-    <message>
-        <source>Log files (*.log)</source>
-        <translation>Logbestanden (*.log)</translation>
-    </message>
-    <message>
-        <source>the log read is incomplete</source>
-        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
-        <translation>het logboek is niet volledig gelezen</translation>
-    </message>
-    <message>
-        <source>not a file on this computer</source>
-        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
-        <translation>geen bestand op deze computer</translation>
-    </message>
-</context>
-<context>
-    <name>pumpSettings::PumpSettingsResult</name>
-    <message>
-        <source>Success</source>
-        <translation>Geslaagd</translation>
-    </message>
-    <message>
-        <source>Success. Rebooting pump...</source>
-        <translation>Geslaagd. Pomp wordt herstart...</translation>
-    </message>
-    <message>
-        <source>Could not open file</source>
-        <translation>Kan bestand niet openen</translation>
-    </message>
-    <message>
-        <source>Pump response timeout</source>
-        <translation>Time-out bij antwoord van de pomp</translation>
-    </message>
-    <message>
-        <source>Could not apply all settings</source>
-        <translation>Niet alle instellingen konden worden toegepast</translation>
-    </message>
-    <message>
-        <source>Invalid file format</source>
-        <translation>Ongeldige bestandsindeling</translation>
-    </message>
-    <message>
-        <source>Incompatible pump settings</source>
-        <translation>Incompatibele pompinstellingen</translation>
-    </message>
-    <message>
-        <source>Busy: another save or load is running</source>
-        <translation>Bezet: er loopt al een andere opslag- of laadbewerking</translation>
-    </message>
-    <message>
-        <source>Connection lost: not completed</source>
-        <translation>Verbinding verbroken: niet voltooid</translation>
-    </message>
-    <message>
-        <source>Value out of range: %1</source>
-        <extracomment>%1 is the value&apos;s name in the settings file, e.g. oemPump.primeSpeed</extracomment>
-        <translation>Waarde buiten bereik: %1</translation>
     </message>
 </context>
 </TS>

@@ -174,13 +174,19 @@
     <name>EditButtonGroup</name>
     <message>
         <source>Not applied: the pump refused %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by &quot;, &quot;</extracomment>
+        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator</extracomment>
         <translation>Nie zastosowano, pompa odrzuciła: %1</translation>
     </message>
     <message>
         <source>Not applied: no answer from the pump for %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by &quot;, &quot;</extracomment>
+        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
         <translation>Nie zastosowano, brak odpowiedzi pompy dla: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>list separator</comment>
+        <extracomment>Between the box labels of a list, as in &quot;Acceleration, Prime speed&quot;: the language&apos;s list separator (&quot;、&quot; in Japanese and Chinese)</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -782,71 +788,6 @@
     <message>
         <source>Active</source>
         <translation>Wł.</translation>
-    </message>
-</context>
-<context>
-    <name>models::log::PumpLogModel</name>
-    <message>
-        <source>Save Document</source>
-        <translation>Zapisz dokument</translation>
-    </message>
-    <message>
-        <source>Log files (*.log)</source>
-        <translation>Pliki dziennika (*.log)</translation>
-    </message>
-    <message>
-        <source>the log read is incomplete</source>
-        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
-        <translation>dziennik nie został odczytany w całości</translation>
-    </message>
-    <message>
-        <source>not a file on this computer</source>
-        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
-        <translation>to nie jest plik na tym komputerze</translation>
-    </message>
-</context>
-<context>
-    <name>pumpSettings::PumpSettingsResult</name>
-    <message>
-        <source>Success</source>
-        <translation>Zakończono pomyślnie</translation>
-    </message>
-    <message>
-        <source>Success. Rebooting pump...</source>
-        <translation>Zakończono pomyślnie. Trwa ponowne uruchamianie pompy...</translation>
-    </message>
-    <message>
-        <source>Could not open file</source>
-        <translation>Nie można otworzyć pliku</translation>
-    </message>
-    <message>
-        <source>Pump response timeout</source>
-        <translation>Przekroczono czas oczekiwania na odpowiedź pompy</translation>
-    </message>
-    <message>
-        <source>Could not apply all settings</source>
-        <translation>Nie udało się zastosować wszystkich ustawień</translation>
-    </message>
-    <message>
-        <source>Invalid file format</source>
-        <translation>Nieprawidłowy format pliku</translation>
-    </message>
-    <message>
-        <source>Incompatible pump settings</source>
-        <translation>Niezgodne ustawienia pompy</translation>
-    </message>
-    <message>
-        <source>Busy: another save or load is running</source>
-        <translation>Zajęte: trwa już inny zapis lub wczytywanie</translation>
-    </message>
-    <message>
-        <source>Connection lost: not completed</source>
-        <translation>Utracono połączenie: nie ukończono</translation>
-    </message>
-    <message>
-        <source>Value out of range: %1</source>
-        <extracomment>%1 is the value&apos;s name in the settings file, e.g. oemPump.primeSpeed</extracomment>
-        <translation>Wartość poza zakresem: %1</translation>
     </message>
 </context>
 </TS>

@@ -174,13 +174,19 @@
     <name>EditButtonGroup</name>
     <message>
         <source>Not applied: the pump refused %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by &quot;, &quot;</extracomment>
+        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator</extracomment>
         <translation>Não aplicado: a bomba recusou %1</translation>
     </message>
     <message>
         <source>Not applied: no answer from the pump for %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by &quot;, &quot;</extracomment>
+        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
         <translation>Não aplicado: sem resposta da bomba para %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>list separator</comment>
+        <extracomment>Between the box labels of a list, as in &quot;Acceleration, Prime speed&quot;: the language&apos;s list separator (&quot;、&quot; in Japanese and Chinese)</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -630,7 +636,7 @@
         <source>Inactive</source>
         <comment>motor</comment>
         <extracomment>State of the motor (not energised), shown beside &quot;Brake/run&quot;.</extracomment>
-        <translation>Inativo</translation>
+        <translation>Inativa</translation>
     </message>
     <message>
         <source>Active</source>
@@ -782,71 +788,6 @@
     <message>
         <source>Active</source>
         <translation>Ativo</translation>
-    </message>
-</context>
-<context>
-    <name>models::log::PumpLogModel</name>
-    <message>
-        <source>Save Document</source>
-        <translation>Salvar documento</translation>
-    </message>
-    <message>
-        <source>Log files (*.log)</source>
-        <translation>Arquivos de log (*.log)</translation>
-    </message>
-    <message>
-        <source>the log read is incomplete</source>
-        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
-        <translation>a leitura do registro está incompleta</translation>
-    </message>
-    <message>
-        <source>not a file on this computer</source>
-        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
-        <translation>não é um arquivo deste computador</translation>
-    </message>
-</context>
-<context>
-    <name>pumpSettings::PumpSettingsResult</name>
-    <message>
-        <source>Success</source>
-        <translation>Sucesso</translation>
-    </message>
-    <message>
-        <source>Success. Rebooting pump...</source>
-        <translation>Sucesso. Reiniciando a bomba...</translation>
-    </message>
-    <message>
-        <source>Could not open file</source>
-        <translation>Não foi possível abrir o arquivo</translation>
-    </message>
-    <message>
-        <source>Pump response timeout</source>
-        <translation>Tempo limite de resposta da bomba esgotado</translation>
-    </message>
-    <message>
-        <source>Could not apply all settings</source>
-        <translation>Não foi possível aplicar todas as configurações</translation>
-    </message>
-    <message>
-        <source>Invalid file format</source>
-        <translation>Formato de arquivo inválido</translation>
-    </message>
-    <message>
-        <source>Incompatible pump settings</source>
-        <translation>Configurações da bomba incompatíveis</translation>
-    </message>
-    <message>
-        <source>Busy: another save or load is running</source>
-        <translation>Ocupado: outro salvamento ou carregamento está em andamento</translation>
-    </message>
-    <message>
-        <source>Connection lost: not completed</source>
-        <translation>Conexão perdida: não concluído</translation>
-    </message>
-    <message>
-        <source>Value out of range: %1</source>
-        <extracomment>%1 is the value&apos;s name in the settings file, e.g. oemPump.primeSpeed</extracomment>
-        <translation>Valor fora do intervalo: %1</translation>
     </message>
 </context>
 </TS>

@@ -174,13 +174,19 @@
     <name>EditButtonGroup</name>
     <message>
         <source>Not applied: the pump refused %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by &quot;, &quot;</extracomment>
+        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator</extracomment>
         <translation>Neaplicat: pompa a refuzat %1</translation>
     </message>
     <message>
         <source>Not applied: no answer from the pump for %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by &quot;, &quot;</extracomment>
+        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
         <translation>Neaplicat: niciun răspuns de la pompă pentru %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>list separator</comment>
+        <extracomment>Between the box labels of a list, as in &quot;Acceleration, Prime speed&quot;: the language&apos;s list separator (&quot;、&quot; in Japanese and Chinese)</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -630,7 +636,7 @@
         <source>Inactive</source>
         <comment>motor</comment>
         <extracomment>State of the motor (not energised), shown beside &quot;Brake/run&quot;.</extracomment>
-        <translation>Inactiv</translation>
+        <translation>Inactivă</translation>
     </message>
     <message>
         <source>Active</source>
@@ -782,71 +788,6 @@
     <message>
         <source>Active</source>
         <translation>Activ</translation>
-    </message>
-</context>
-<context>
-    <name>models::log::PumpLogModel</name>
-    <message>
-        <source>Save Document</source>
-        <translation>Salvare document</translation>
-    </message>
-    <message>
-        <source>Log files (*.log)</source>
-        <translation>Fișiere jurnal (*.log)</translation>
-    </message>
-    <message>
-        <source>the log read is incomplete</source>
-        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
-        <translation>citirea jurnalului este incompletă</translation>
-    </message>
-    <message>
-        <source>not a file on this computer</source>
-        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
-        <translation>nu este un fișier de pe acest computer</translation>
-    </message>
-</context>
-<context>
-    <name>pumpSettings::PumpSettingsResult</name>
-    <message>
-        <source>Success</source>
-        <translation>Reușit</translation>
-    </message>
-    <message>
-        <source>Success. Rebooting pump...</source>
-        <translation>Reușit. Se repornește pompa...</translation>
-    </message>
-    <message>
-        <source>Could not open file</source>
-        <translation>Fișierul nu a putut fi deschis</translation>
-    </message>
-    <message>
-        <source>Pump response timeout</source>
-        <translation>Timpul de răspuns al pompei a expirat</translation>
-    </message>
-    <message>
-        <source>Could not apply all settings</source>
-        <translation>Nu s-au putut aplica toate setările</translation>
-    </message>
-    <message>
-        <source>Invalid file format</source>
-        <translation>Format de fișier nevalid</translation>
-    </message>
-    <message>
-        <source>Incompatible pump settings</source>
-        <translation>Setări incompatibile ale pompei</translation>
-    </message>
-    <message>
-        <source>Busy: another save or load is running</source>
-        <translation>Ocupat: o altă salvare sau încărcare este în curs</translation>
-    </message>
-    <message>
-        <source>Connection lost: not completed</source>
-        <translation>Conexiune pierdută: nefinalizat</translation>
-    </message>
-    <message>
-        <source>Value out of range: %1</source>
-        <extracomment>%1 is the value&apos;s name in the settings file, e.g. oemPump.primeSpeed</extracomment>
-        <translation>Valoare în afara intervalului: %1</translation>
     </message>
 </context>
 </TS>

@@ -174,13 +174,19 @@
     <name>EditButtonGroup</name>
     <message>
         <source>Not applied: the pump refused %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by &quot;, &quot;</extracomment>
+        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator</extracomment>
         <translation>Не применено, насос отклонил: %1</translation>
     </message>
     <message>
         <source>Not applied: no answer from the pump for %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by &quot;, &quot;</extracomment>
+        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
         <translation>Не применено, нет ответа от насоса: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>list separator</comment>
+        <extracomment>Between the box labels of a list, as in &quot;Acceleration, Prime speed&quot;: the language&apos;s list separator (&quot;、&quot; in Japanese and Chinese)</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -782,71 +788,6 @@
     <message>
         <source>Active</source>
         <translation>Вкл.</translation>
-    </message>
-</context>
-<context>
-    <name>models::log::PumpLogModel</name>
-    <message>
-        <source>Save Document</source>
-        <translation>Сохранить документ</translation>
-    </message>
-    <message>
-        <source>Log files (*.log)</source>
-        <translation>Файлы журнала (*.log)</translation>
-    </message>
-    <message>
-        <source>the log read is incomplete</source>
-        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
-        <translation>журнал прочитан не полностью</translation>
-    </message>
-    <message>
-        <source>not a file on this computer</source>
-        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
-        <translation>это не файл на этом компьютере</translation>
-    </message>
-</context>
-<context>
-    <name>pumpSettings::PumpSettingsResult</name>
-    <message>
-        <source>Success</source>
-        <translation>Успешно</translation>
-    </message>
-    <message>
-        <source>Success. Rebooting pump...</source>
-        <translation>Успешно. Перезапуск насоса...</translation>
-    </message>
-    <message>
-        <source>Could not open file</source>
-        <translation>Не удалось открыть файл</translation>
-    </message>
-    <message>
-        <source>Pump response timeout</source>
-        <translation>Истекло время ожидания ответа насоса</translation>
-    </message>
-    <message>
-        <source>Could not apply all settings</source>
-        <translation>Не удалось применить все настройки</translation>
-    </message>
-    <message>
-        <source>Invalid file format</source>
-        <translation>Неверный формат файла</translation>
-    </message>
-    <message>
-        <source>Incompatible pump settings</source>
-        <translation>Несовместимые настройки насоса</translation>
-    </message>
-    <message>
-        <source>Busy: another save or load is running</source>
-        <translation>Занято: уже выполняется другое сохранение или загрузка</translation>
-    </message>
-    <message>
-        <source>Connection lost: not completed</source>
-        <translation>Соединение потеряно: не завершено</translation>
-    </message>
-    <message>
-        <source>Value out of range: %1</source>
-        <extracomment>%1 is the value&apos;s name in the settings file, e.g. oemPump.primeSpeed</extracomment>
-        <translation>Значение вне диапазона: %1</translation>
     </message>
 </context>
 </TS>

@@ -174,13 +174,19 @@
     <name>EditButtonGroup</name>
     <message>
         <source>Not applied: the pump refused %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by &quot;, &quot;</extracomment>
+        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator</extracomment>
         <translation>Inte verkställt: pumpen avvisade %1</translation>
     </message>
     <message>
         <source>Not applied: no answer from the pump for %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by &quot;, &quot;</extracomment>
+        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
         <translation>Inte verkställt: inget svar från pumpen för %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>list separator</comment>
+        <extracomment>Between the box labels of a list, as in &quot;Acceleration, Prime speed&quot;: the language&apos;s list separator (&quot;、&quot; in Japanese and Chinese)</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -782,71 +788,6 @@
     <message>
         <source>Active</source>
         <translation>Aktiv</translation>
-    </message>
-</context>
-<context>
-    <name>models::log::PumpLogModel</name>
-    <message>
-        <source>Save Document</source>
-        <translation>Spara dokument</translation>
-    </message>
-    <message>
-        <source>Log files (*.log)</source>
-        <translation>Loggfiler (*.log)</translation>
-    </message>
-    <message>
-        <source>the log read is incomplete</source>
-        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
-        <translation>loggen lästes inte fullständigt</translation>
-    </message>
-    <message>
-        <source>not a file on this computer</source>
-        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
-        <translation>ingen fil på den här datorn</translation>
-    </message>
-</context>
-<context>
-    <name>pumpSettings::PumpSettingsResult</name>
-    <message>
-        <source>Success</source>
-        <translation>Klart</translation>
-    </message>
-    <message>
-        <source>Success. Rebooting pump...</source>
-        <translation>Klart. Pumpen startas om...</translation>
-    </message>
-    <message>
-        <source>Could not open file</source>
-        <translation>Det gick inte att öppna filen</translation>
-    </message>
-    <message>
-        <source>Pump response timeout</source>
-        <translation>Tidsgränsen för pumpens svar överskreds</translation>
-    </message>
-    <message>
-        <source>Could not apply all settings</source>
-        <translation>Det gick inte att verkställa alla inställningar</translation>
-    </message>
-    <message>
-        <source>Invalid file format</source>
-        <translation>Ogiltigt filformat</translation>
-    </message>
-    <message>
-        <source>Incompatible pump settings</source>
-        <translation>Inkompatibla pumpinställningar</translation>
-    </message>
-    <message>
-        <source>Busy: another save or load is running</source>
-        <translation>Upptagen: en annan sparning eller inläsning pågår</translation>
-    </message>
-    <message>
-        <source>Connection lost: not completed</source>
-        <translation>Anslutningen bröts: inte slutfört</translation>
-    </message>
-    <message>
-        <source>Value out of range: %1</source>
-        <extracomment>%1 is the value&apos;s name in the settings file, e.g. oemPump.primeSpeed</extracomment>
-        <translation>Värdet ligger utanför intervallet: %1</translation>
     </message>
 </context>
 </TS>

@@ -174,13 +174,19 @@
     <name>EditButtonGroup</name>
     <message>
         <source>Not applied: the pump refused %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by &quot;, &quot;</extracomment>
+        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator</extracomment>
         <translation>未应用：泵拒绝了 %1</translation>
     </message>
     <message>
         <source>Not applied: no answer from the pump for %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by &quot;, &quot;</extracomment>
-        <translation>未应用：泵未回应 %1</translation>
+        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
+        <translation>未应用：泵未响应 %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>list separator</comment>
+        <extracomment>Between the box labels of a list, as in &quot;Acceleration, Prime speed&quot;: the language&apos;s list separator (&quot;、&quot; in Japanese and Chinese)</extracomment>
+        <translation>、</translation>
     </message>
 </context>
 <context>
@@ -782,71 +788,6 @@
     <message>
         <source>Active</source>
         <translation>有效</translation>
-    </message>
-</context>
-<context>
-    <name>models::log::PumpLogModel</name>
-    <message>
-        <source>Save Document</source>
-        <translation>保存文档</translation>
-    </message>
-    <message>
-        <source>Log files (*.log)</source>
-        <translation>日志文件 (*.log)</translation>
-    </message>
-    <message>
-        <source>the log read is incomplete</source>
-        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
-        <translation>日志读取不完整</translation>
-    </message>
-    <message>
-        <source>not a file on this computer</source>
-        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
-        <translation>不是本计算机上的文件</translation>
-    </message>
-</context>
-<context>
-    <name>pumpSettings::PumpSettingsResult</name>
-    <message>
-        <source>Success</source>
-        <translation>成功</translation>
-    </message>
-    <message>
-        <source>Success. Rebooting pump...</source>
-        <translation>成功。正在重启泵...</translation>
-    </message>
-    <message>
-        <source>Could not open file</source>
-        <translation>无法打开文件</translation>
-    </message>
-    <message>
-        <source>Pump response timeout</source>
-        <translation>泵响应超时</translation>
-    </message>
-    <message>
-        <source>Could not apply all settings</source>
-        <translation>未能应用所有设置</translation>
-    </message>
-    <message>
-        <source>Invalid file format</source>
-        <translation>文件格式无效</translation>
-    </message>
-    <message>
-        <source>Incompatible pump settings</source>
-        <translation>泵设置不兼容</translation>
-    </message>
-    <message>
-        <source>Busy: another save or load is running</source>
-        <translation>忙：另一个保存或加载操作正在进行</translation>
-    </message>
-    <message>
-        <source>Connection lost: not completed</source>
-        <translation>连接已断开：未完成</translation>
-    </message>
-    <message>
-        <source>Value out of range: %1</source>
-        <extracomment>%1 is the value&apos;s name in the settings file, e.g. oemPump.primeSpeed</extracomment>
-        <translation>值超出范围：%1</translation>
     </message>
 </context>
 </TS>

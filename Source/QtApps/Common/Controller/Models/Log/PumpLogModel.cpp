@@ -164,10 +164,10 @@ QByteArray PumpLogModel::exportText(const QString& pumpSerial, const QString& pu
                                     const QString& appVs) const
 {
     QString text;
-    // The header is the same in every language: programs read these files back.
-    text += QStringLiteral("\"Pump serial number\",") + OnOneLine(pumpSerial) + QLatin1Char('\n');
-    text += QStringLiteral("\"Pump software version\",") + OnOneLine(pumpFirmwareVs) + QLatin1Char('\n');
-    text += QStringLiteral("\"App software version\",") + OnOneLine(appVs) + QLatin1Char('\n');
+    // The header is in the user's language; nothing reads an export back.
+    text += tr("\"Pump serial number\",") + OnOneLine(pumpSerial) + QLatin1Char('\n');
+    text += tr("\"Pump software version\",") + OnOneLine(pumpFirmwareVs) + QLatin1Char('\n');
+    text += tr("\"App software version\",") + OnOneLine(appVs) + QLatin1Char('\n');
     for (const QString& row : mRows) {
         const qsizetype colon = row.indexOf(QLatin1Char(':'));
         text += row.left(colon) + QLatin1Char(',') + Quoted(row.mid(colon + 1)) + QLatin1Char('\n');

@@ -1,0 +1,102 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs_CZ">
+<context>
+    <name>FirmwareUpdateStageDescription</name>
+    <message>
+        <source>Ready</source>
+        <translation>Připraveno</translation>
+    </message>
+    <message>
+        <source>Erasing</source>
+        <translation>Mazání</translation>
+    </message>
+    <message>
+        <source>Erase failed</source>
+        <translation>Mazání selhalo</translation>
+    </message>
+    <message>
+        <source>Programming</source>
+        <translation>Programování</translation>
+    </message>
+    <message>
+        <source>Program failed</source>
+        <translation>Programování selhalo</translation>
+    </message>
+    <message>
+        <source>Verifying</source>
+        <translation>Ověřování</translation>
+    </message>
+    <message>
+        <source>Verify failed</source>
+        <translation>Ověření selhalo</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Selhalo</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Úspěšně dokončeno</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Neznámý</translation>
+    </message>
+</context>
+<context>
+    <name>firmwareUpdate::FirmwareUpdateController</name>
+    <message>
+        <source>Firmware not loaded or not connected</source>
+        <translation>Firmware není načten nebo čerpadlo není připojeno</translation>
+    </message>
+    <message>
+        <source>The selected firmware bundle is invalid.</source>
+        <translation>Vybraný balíček firmwaru je neplatný.</translation>
+    </message>
+    <message>
+        <source>Firmware bundle loaded
+Build version: %1
+Build time: %2
+Models:
+</source>
+        <translation>Balíček firmwaru načten
+Verze sestavení: %1
+Čas sestavení: %2
+Modely:
+</translation>
+    </message>
+    <message>
+        <source>Ready to update</source>
+        <translation>Připraveno k aktualizaci</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>Probíhá aktualizace...</translation>
+    </message>
+    <message>
+        <source>Timed out waiting for response</source>
+        <translation>Vypršel časový limit čekání na odpověď</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Odpojeno</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Aktualizace selhala</translation>
+    </message>
+    <message>
+        <source>Update succeeded!</source>
+        <translation>Aktualizace proběhla úspěšně!</translation>
+    </message>
+    <message>
+        <source>Rebooting...</source>
+        <translation>Restartování...</translation>
+    </message>
+    <message>
+        <source>The selected firmware file does not contain any firmware for this pump model.</source>
+        <translation>Vybraný soubor firmwaru neobsahuje žádný firmware pro tento model čerpadla.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,102 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="da_DK">
+<context>
+    <name>FirmwareUpdateStageDescription</name>
+    <message>
+        <source>Ready</source>
+        <translation>Klar</translation>
+    </message>
+    <message>
+        <source>Erasing</source>
+        <translation>Sletter</translation>
+    </message>
+    <message>
+        <source>Erase failed</source>
+        <translation>Sletning mislykkedes</translation>
+    </message>
+    <message>
+        <source>Programming</source>
+        <translation>Programmerer</translation>
+    </message>
+    <message>
+        <source>Program failed</source>
+        <translation>Programmering mislykkedes</translation>
+    </message>
+    <message>
+        <source>Verifying</source>
+        <translation>Verificerer</translation>
+    </message>
+    <message>
+        <source>Verify failed</source>
+        <translation>Verificering mislykkedes</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Mislykkedes</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Gennemført</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Ukendt</translation>
+    </message>
+</context>
+<context>
+    <name>firmwareUpdate::FirmwareUpdateController</name>
+    <message>
+        <source>Firmware not loaded or not connected</source>
+        <translation>Firmware ikke indlæst eller ingen forbindelse</translation>
+    </message>
+    <message>
+        <source>The selected firmware bundle is invalid.</source>
+        <translation>Den valgte firmwarepakke er ugyldig.</translation>
+    </message>
+    <message>
+        <source>Firmware bundle loaded
+Build version: %1
+Build time: %2
+Models:
+</source>
+        <translation>Firmwarepakke indlæst
+Buildversion: %1
+Buildtidspunkt: %2
+Modeller:
+</translation>
+    </message>
+    <message>
+        <source>Ready to update</source>
+        <translation>Klar til opdatering</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>Opdaterer...</translation>
+    </message>
+    <message>
+        <source>Timed out waiting for response</source>
+        <translation>Timeout under venten på svar</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Afbrudt</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Opdateringen mislykkedes</translation>
+    </message>
+    <message>
+        <source>Update succeeded!</source>
+        <translation>Opdateringen lykkedes!</translation>
+    </message>
+    <message>
+        <source>Rebooting...</source>
+        <translation>Genstarter...</translation>
+    </message>
+    <message>
+        <source>The selected firmware file does not contain any firmware for this pump model.</source>
+        <translation>Den valgte firmwarefil indeholder ingen firmware til denne pumpemodel.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,102 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>FirmwareUpdateStageDescription</name>
+    <message>
+        <source>Ready</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Erasing</source>
+        <translation>Borrando</translation>
+    </message>
+    <message>
+        <source>Erase failed</source>
+        <translation>Error al borrar</translation>
+    </message>
+    <message>
+        <source>Programming</source>
+        <translation>Programando</translation>
+    </message>
+    <message>
+        <source>Program failed</source>
+        <translation>Error al programar</translation>
+    </message>
+    <message>
+        <source>Verifying</source>
+        <translation>Verificando</translation>
+    </message>
+    <message>
+        <source>Verify failed</source>
+        <translation>Error de verificación</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>firmwareUpdate::FirmwareUpdateController</name>
+    <message>
+        <source>Firmware not loaded or not connected</source>
+        <translation>Firmware no cargado o bomba no conectada</translation>
+    </message>
+    <message>
+        <source>The selected firmware bundle is invalid.</source>
+        <translation>El paquete de firmware seleccionado no es válido.</translation>
+    </message>
+    <message>
+        <source>Firmware bundle loaded
+Build version: %1
+Build time: %2
+Models:
+</source>
+        <translation>Paquete de firmware cargado
+Versión de compilación: %1
+Fecha de compilación: %2
+Modelos:
+</translation>
+    </message>
+    <message>
+        <source>Ready to update</source>
+        <translation>Listo para actualizar</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>Actualizando...</translation>
+    </message>
+    <message>
+        <source>Timed out waiting for response</source>
+        <translation>Se agotó el tiempo de espera de la respuesta</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Desconectado</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Error en la actualización</translation>
+    </message>
+    <message>
+        <source>Update succeeded!</source>
+        <translation>¡Actualización correcta!</translation>
+    </message>
+    <message>
+        <source>Rebooting...</source>
+        <translation>Reiniciando...</translation>
+    </message>
+    <message>
+        <source>The selected firmware file does not contain any firmware for this pump model.</source>
+        <translation>El archivo de firmware seleccionado no contiene firmware para este modelo de bomba.</translation>
+    </message>
+</context>
+</TS>

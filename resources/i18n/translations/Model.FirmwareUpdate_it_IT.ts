@@ -1,0 +1,102 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>FirmwareUpdateStageDescription</name>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Erasing</source>
+        <translation>Cancellazione</translation>
+    </message>
+    <message>
+        <source>Erase failed</source>
+        <translation>Cancellazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Programming</source>
+        <translation>Programmazione</translation>
+    </message>
+    <message>
+        <source>Program failed</source>
+        <translation>Programmazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Verifying</source>
+        <translation>Verifica</translation>
+    </message>
+    <message>
+        <source>Verify failed</source>
+        <translation>Verifica non riuscita</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Non riuscito</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Riuscito</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
+    </message>
+</context>
+<context>
+    <name>firmwareUpdate::FirmwareUpdateController</name>
+    <message>
+        <source>Firmware not loaded or not connected</source>
+        <translation>Firmware non caricato o pompa non collegata</translation>
+    </message>
+    <message>
+        <source>The selected firmware bundle is invalid.</source>
+        <translation>Il pacchetto firmware selezionato non è valido.</translation>
+    </message>
+    <message>
+        <source>Firmware bundle loaded
+Build version: %1
+Build time: %2
+Models:
+</source>
+        <translation>Pacchetto firmware caricato
+Versione build: %1
+Data build: %2
+Modelli:
+</translation>
+    </message>
+    <message>
+        <source>Ready to update</source>
+        <translation>Pronto per l&apos;aggiornamento</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>Aggiornamento in corso...</translation>
+    </message>
+    <message>
+        <source>Timed out waiting for response</source>
+        <translation>Tempo scaduto in attesa di risposta</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Disconnesso</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Aggiornamento non riuscito</translation>
+    </message>
+    <message>
+        <source>Update succeeded!</source>
+        <translation>Aggiornamento riuscito!</translation>
+    </message>
+    <message>
+        <source>Rebooting...</source>
+        <translation>Riavvio in corso...</translation>
+    </message>
+    <message>
+        <source>The selected firmware file does not contain any firmware for this pump model.</source>
+        <translation>Il file firmware selezionato non contiene alcun firmware per questo modello di pompa.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,102 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko_KR">
+<context>
+    <name>FirmwareUpdateStageDescription</name>
+    <message>
+        <source>Ready</source>
+        <translation>준비됨</translation>
+    </message>
+    <message>
+        <source>Erasing</source>
+        <translation>지우는 중</translation>
+    </message>
+    <message>
+        <source>Erase failed</source>
+        <translation>지우기 실패</translation>
+    </message>
+    <message>
+        <source>Programming</source>
+        <translation>프로그래밍 중</translation>
+    </message>
+    <message>
+        <source>Program failed</source>
+        <translation>프로그래밍 실패</translation>
+    </message>
+    <message>
+        <source>Verifying</source>
+        <translation>검증 중</translation>
+    </message>
+    <message>
+        <source>Verify failed</source>
+        <translation>검증 실패</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>실패</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>성공</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>알 수 없음</translation>
+    </message>
+</context>
+<context>
+    <name>firmwareUpdate::FirmwareUpdateController</name>
+    <message>
+        <source>Firmware not loaded or not connected</source>
+        <translation>펌웨어가 로드되지 않았거나 연결되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>The selected firmware bundle is invalid.</source>
+        <translation>선택한 펌웨어 번들이 유효하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Firmware bundle loaded
+Build version: %1
+Build time: %2
+Models:
+</source>
+        <translation>펌웨어 번들을 로드했습니다
+빌드 버전: %1
+빌드 시간: %2
+모델:
+</translation>
+    </message>
+    <message>
+        <source>Ready to update</source>
+        <translation>업데이트 준비 완료</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>업데이트 중...</translation>
+    </message>
+    <message>
+        <source>Timed out waiting for response</source>
+        <translation>응답 대기 시간이 초과되었습니다</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>연결 끊김</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>업데이트 실패</translation>
+    </message>
+    <message>
+        <source>Update succeeded!</source>
+        <translation>업데이트 성공!</translation>
+    </message>
+    <message>
+        <source>Rebooting...</source>
+        <translation>다시 시작하는 중...</translation>
+    </message>
+    <message>
+        <source>The selected firmware file does not contain any firmware for this pump model.</source>
+        <translation>선택한 펌웨어 파일에 이 펌프 모델용 펌웨어가 없습니다.</translation>
+    </message>
+</context>
+</TS>

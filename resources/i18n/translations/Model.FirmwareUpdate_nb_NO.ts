@@ -1,0 +1,102 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nb_NO">
+<context>
+    <name>FirmwareUpdateStageDescription</name>
+    <message>
+        <source>Ready</source>
+        <translation>Klar</translation>
+    </message>
+    <message>
+        <source>Erasing</source>
+        <translation>Sletter</translation>
+    </message>
+    <message>
+        <source>Erase failed</source>
+        <translation>Sletting mislyktes</translation>
+    </message>
+    <message>
+        <source>Programming</source>
+        <translation>Programmerer</translation>
+    </message>
+    <message>
+        <source>Program failed</source>
+        <translation>Programmering mislyktes</translation>
+    </message>
+    <message>
+        <source>Verifying</source>
+        <translation>Verifiserer</translation>
+    </message>
+    <message>
+        <source>Verify failed</source>
+        <translation>Verifisering mislyktes</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Mislyktes</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Fullført</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Ukjent</translation>
+    </message>
+</context>
+<context>
+    <name>firmwareUpdate::FirmwareUpdateController</name>
+    <message>
+        <source>Firmware not loaded or not connected</source>
+        <translation>Fastvare ikke lastet inn eller ingen tilkobling</translation>
+    </message>
+    <message>
+        <source>The selected firmware bundle is invalid.</source>
+        <translation>Den valgte fastvarepakken er ugyldig.</translation>
+    </message>
+    <message>
+        <source>Firmware bundle loaded
+Build version: %1
+Build time: %2
+Models:
+</source>
+        <translation>Fastvarepakke lastet inn
+Byggversjon: %1
+Byggtidspunkt: %2
+Modeller:
+</translation>
+    </message>
+    <message>
+        <source>Ready to update</source>
+        <translation>Klar til oppdatering</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>Oppdaterer...</translation>
+    </message>
+    <message>
+        <source>Timed out waiting for response</source>
+        <translation>Tidsavbrudd ved venting på svar</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Frakoblet</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Oppdateringen mislyktes</translation>
+    </message>
+    <message>
+        <source>Update succeeded!</source>
+        <translation>Oppdateringen er fullført!</translation>
+    </message>
+    <message>
+        <source>Rebooting...</source>
+        <translation>Starter på nytt...</translation>
+    </message>
+    <message>
+        <source>The selected firmware file does not contain any firmware for this pump model.</source>
+        <translation>Den valgte fastvarefilen inneholder ingen fastvare for denne pumpemodellen.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,102 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL">
+<context>
+    <name>FirmwareUpdateStageDescription</name>
+    <message>
+        <source>Ready</source>
+        <translation>Gereed</translation>
+    </message>
+    <message>
+        <source>Erasing</source>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>Erase failed</source>
+        <translation>Wissen mislukt</translation>
+    </message>
+    <message>
+        <source>Programming</source>
+        <translation>Programmeren</translation>
+    </message>
+    <message>
+        <source>Program failed</source>
+        <translation>Programmeren mislukt</translation>
+    </message>
+    <message>
+        <source>Verifying</source>
+        <translation>Controleren</translation>
+    </message>
+    <message>
+        <source>Verify failed</source>
+        <translation>Controle mislukt</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Mislukt</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Geslaagd</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Onbekend</translation>
+    </message>
+</context>
+<context>
+    <name>firmwareUpdate::FirmwareUpdateController</name>
+    <message>
+        <source>Firmware not loaded or not connected</source>
+        <translation>Firmware niet geladen of geen verbinding</translation>
+    </message>
+    <message>
+        <source>The selected firmware bundle is invalid.</source>
+        <translation>Het gekozen firmwarepakket is ongeldig.</translation>
+    </message>
+    <message>
+        <source>Firmware bundle loaded
+Build version: %1
+Build time: %2
+Models:
+</source>
+        <translation>Firmwarepakket geladen
+Buildversie: %1
+Buildtijd: %2
+Modellen:
+</translation>
+    </message>
+    <message>
+        <source>Ready to update</source>
+        <translation>Gereed voor update</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>Bezig met bijwerken...</translation>
+    </message>
+    <message>
+        <source>Timed out waiting for response</source>
+        <translation>Time-out bij het wachten op antwoord</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Verbinding verbroken</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Update mislukt</translation>
+    </message>
+    <message>
+        <source>Update succeeded!</source>
+        <translation>Update geslaagd!</translation>
+    </message>
+    <message>
+        <source>Rebooting...</source>
+        <translation>Opnieuw opstarten...</translation>
+    </message>
+    <message>
+        <source>The selected firmware file does not contain any firmware for this pump model.</source>
+        <translation>Het gekozen firmwarebestand bevat geen firmware voor dit pompmodel.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,102 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>FirmwareUpdateStageDescription</name>
+    <message>
+        <source>Ready</source>
+        <translation>Gotowe</translation>
+    </message>
+    <message>
+        <source>Erasing</source>
+        <translation>Kasowanie</translation>
+    </message>
+    <message>
+        <source>Erase failed</source>
+        <translation>Kasowanie nie powiodło się</translation>
+    </message>
+    <message>
+        <source>Programming</source>
+        <translation>Programowanie</translation>
+    </message>
+    <message>
+        <source>Program failed</source>
+        <translation>Programowanie nie powiodło się</translation>
+    </message>
+    <message>
+        <source>Verifying</source>
+        <translation>Weryfikacja</translation>
+    </message>
+    <message>
+        <source>Verify failed</source>
+        <translation>Weryfikacja nie powiodła się</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Niepowodzenie</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Powodzenie</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Nieznany</translation>
+    </message>
+</context>
+<context>
+    <name>firmwareUpdate::FirmwareUpdateController</name>
+    <message>
+        <source>Firmware not loaded or not connected</source>
+        <translation>Firmware nie został wczytany lub brak połączenia</translation>
+    </message>
+    <message>
+        <source>The selected firmware bundle is invalid.</source>
+        <translation>Wybrany pakiet firmware jest nieprawidłowy.</translation>
+    </message>
+    <message>
+        <source>Firmware bundle loaded
+Build version: %1
+Build time: %2
+Models:
+</source>
+        <translation>Wczytano pakiet firmware
+Wersja kompilacji: %1
+Czas kompilacji: %2
+Modele:
+</translation>
+    </message>
+    <message>
+        <source>Ready to update</source>
+        <translation>Gotowe do aktualizacji</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>Aktualizowanie...</translation>
+    </message>
+    <message>
+        <source>Timed out waiting for response</source>
+        <translation>Przekroczono czas oczekiwania na odpowiedź</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Rozłączono</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Aktualizacja nie powiodła się</translation>
+    </message>
+    <message>
+        <source>Update succeeded!</source>
+        <translation>Aktualizacja zakończona pomyślnie!</translation>
+    </message>
+    <message>
+        <source>Rebooting...</source>
+        <translation>Ponowne uruchamianie...</translation>
+    </message>
+    <message>
+        <source>The selected firmware file does not contain any firmware for this pump model.</source>
+        <translation>Wybrany plik firmware nie zawiera firmware dla tego modelu pompy.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,102 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>FirmwareUpdateStageDescription</name>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Erasing</source>
+        <translation>Apagando</translation>
+    </message>
+    <message>
+        <source>Erase failed</source>
+        <translation>Falha ao apagar</translation>
+    </message>
+    <message>
+        <source>Programming</source>
+        <translation>Programando</translation>
+    </message>
+    <message>
+        <source>Program failed</source>
+        <translation>Falha na programação</translation>
+    </message>
+    <message>
+        <source>Verifying</source>
+        <translation>Verificando</translation>
+    </message>
+    <message>
+        <source>Verify failed</source>
+        <translation>Falha na verificação</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falha</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Sucesso</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconhecido</translation>
+    </message>
+</context>
+<context>
+    <name>firmwareUpdate::FirmwareUpdateController</name>
+    <message>
+        <source>Firmware not loaded or not connected</source>
+        <translation>Firmware não carregado ou bomba não conectada</translation>
+    </message>
+    <message>
+        <source>The selected firmware bundle is invalid.</source>
+        <translation>O pacote de firmware selecionado é inválido.</translation>
+    </message>
+    <message>
+        <source>Firmware bundle loaded
+Build version: %1
+Build time: %2
+Models:
+</source>
+        <translation>Pacote de firmware carregado
+Versão da compilação: %1
+Data da compilação: %2
+Modelos:
+</translation>
+    </message>
+    <message>
+        <source>Ready to update</source>
+        <translation>Pronto para atualizar</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>Atualizando...</translation>
+    </message>
+    <message>
+        <source>Timed out waiting for response</source>
+        <translation>Tempo esgotado aguardando resposta</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Desconectado</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Falha na atualização</translation>
+    </message>
+    <message>
+        <source>Update succeeded!</source>
+        <translation>Atualização concluída!</translation>
+    </message>
+    <message>
+        <source>Rebooting...</source>
+        <translation>Reiniciando...</translation>
+    </message>
+    <message>
+        <source>The selected firmware file does not contain any firmware for this pump model.</source>
+        <translation>O arquivo de firmware selecionado não contém firmware para este modelo de bomba.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,102 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ro_RO">
+<context>
+    <name>FirmwareUpdateStageDescription</name>
+    <message>
+        <source>Ready</source>
+        <translation>Pregătit</translation>
+    </message>
+    <message>
+        <source>Erasing</source>
+        <translation>Ștergere</translation>
+    </message>
+    <message>
+        <source>Erase failed</source>
+        <translation>Ștergere eșuată</translation>
+    </message>
+    <message>
+        <source>Programming</source>
+        <translation>Programare</translation>
+    </message>
+    <message>
+        <source>Program failed</source>
+        <translation>Programare eșuată</translation>
+    </message>
+    <message>
+        <source>Verifying</source>
+        <translation>Verificare</translation>
+    </message>
+    <message>
+        <source>Verify failed</source>
+        <translation>Verificare eșuată</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Eșuat</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Reușit</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Necunoscut</translation>
+    </message>
+</context>
+<context>
+    <name>firmwareUpdate::FirmwareUpdateController</name>
+    <message>
+        <source>Firmware not loaded or not connected</source>
+        <translation>Firmware neîncărcat sau pompă neconectată</translation>
+    </message>
+    <message>
+        <source>The selected firmware bundle is invalid.</source>
+        <translation>Pachetul de firmware selectat nu este valid.</translation>
+    </message>
+    <message>
+        <source>Firmware bundle loaded
+Build version: %1
+Build time: %2
+Models:
+</source>
+        <translation>Pachet de firmware încărcat
+Versiune build: %1
+Data build: %2
+Modele:
+</translation>
+    </message>
+    <message>
+        <source>Ready to update</source>
+        <translation>Pregătit pentru actualizare</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>Se actualizează...</translation>
+    </message>
+    <message>
+        <source>Timed out waiting for response</source>
+        <translation>Timpul de așteptare a răspunsului a expirat</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Deconectat</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Actualizare eșuată</translation>
+    </message>
+    <message>
+        <source>Update succeeded!</source>
+        <translation>Actualizare reușită!</translation>
+    </message>
+    <message>
+        <source>Rebooting...</source>
+        <translation>Se repornește...</translation>
+    </message>
+    <message>
+        <source>The selected firmware file does not contain any firmware for this pump model.</source>
+        <translation>Fișierul de firmware selectat nu conține firmware pentru acest model de pompă.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,102 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>FirmwareUpdateStageDescription</name>
+    <message>
+        <source>Ready</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Erasing</source>
+        <translation>Стирание</translation>
+    </message>
+    <message>
+        <source>Erase failed</source>
+        <translation>Ошибка стирания</translation>
+    </message>
+    <message>
+        <source>Programming</source>
+        <translation>Программирование</translation>
+    </message>
+    <message>
+        <source>Program failed</source>
+        <translation>Ошибка программирования</translation>
+    </message>
+    <message>
+        <source>Verifying</source>
+        <translation>Проверка</translation>
+    </message>
+    <message>
+        <source>Verify failed</source>
+        <translation>Ошибка проверки</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Успешно</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Неизвестно</translation>
+    </message>
+</context>
+<context>
+    <name>firmwareUpdate::FirmwareUpdateController</name>
+    <message>
+        <source>Firmware not loaded or not connected</source>
+        <translation>Прошивка не загружена или насос не подключён</translation>
+    </message>
+    <message>
+        <source>The selected firmware bundle is invalid.</source>
+        <translation>Выбранный пакет прошивки недействителен.</translation>
+    </message>
+    <message>
+        <source>Firmware bundle loaded
+Build version: %1
+Build time: %2
+Models:
+</source>
+        <translation>Пакет прошивки загружен
+Версия сборки: %1
+Время сборки: %2
+Модели:
+</translation>
+    </message>
+    <message>
+        <source>Ready to update</source>
+        <translation>Готово к обновлению</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>Обновление...</translation>
+    </message>
+    <message>
+        <source>Timed out waiting for response</source>
+        <translation>Истекло время ожидания ответа</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Отключено</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Ошибка обновления</translation>
+    </message>
+    <message>
+        <source>Update succeeded!</source>
+        <translation>Обновление выполнено!</translation>
+    </message>
+    <message>
+        <source>Rebooting...</source>
+        <translation>Перезагрузка...</translation>
+    </message>
+    <message>
+        <source>The selected firmware file does not contain any firmware for this pump model.</source>
+        <translation>Выбранный файл прошивки не содержит прошивки для этой модели насоса.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,102 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr_TR">
+<context>
+    <name>FirmwareUpdateStageDescription</name>
+    <message>
+        <source>Ready</source>
+        <translation>Hazır</translation>
+    </message>
+    <message>
+        <source>Erasing</source>
+        <translation>Siliniyor</translation>
+    </message>
+    <message>
+        <source>Erase failed</source>
+        <translation>Silme başarısız</translation>
+    </message>
+    <message>
+        <source>Programming</source>
+        <translation>Programlanıyor</translation>
+    </message>
+    <message>
+        <source>Program failed</source>
+        <translation>Programlama başarısız</translation>
+    </message>
+    <message>
+        <source>Verifying</source>
+        <translation>Doğrulanıyor</translation>
+    </message>
+    <message>
+        <source>Verify failed</source>
+        <translation>Doğrulama başarısız</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Başarısız</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Başarılı</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Bilinmiyor</translation>
+    </message>
+</context>
+<context>
+    <name>firmwareUpdate::FirmwareUpdateController</name>
+    <message>
+        <source>Firmware not loaded or not connected</source>
+        <translation>Donanım yazılımı yüklenmedi veya bağlantı yok</translation>
+    </message>
+    <message>
+        <source>The selected firmware bundle is invalid.</source>
+        <translation>Seçilen donanım yazılımı paketi geçersiz.</translation>
+    </message>
+    <message>
+        <source>Firmware bundle loaded
+Build version: %1
+Build time: %2
+Models:
+</source>
+        <translation>Donanım yazılımı paketi yüklendi
+Derleme sürümü: %1
+Derleme zamanı: %2
+Modeller:
+</translation>
+    </message>
+    <message>
+        <source>Ready to update</source>
+        <translation>Güncellemeye hazır</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>Güncelleniyor...</translation>
+    </message>
+    <message>
+        <source>Timed out waiting for response</source>
+        <translation>Yanıt beklenirken zaman aşımı</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Bağlantı kesildi</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Güncelleme başarısız</translation>
+    </message>
+    <message>
+        <source>Update succeeded!</source>
+        <translation>Güncelleme başarılı!</translation>
+    </message>
+    <message>
+        <source>Rebooting...</source>
+        <translation>Yeniden başlatılıyor...</translation>
+    </message>
+    <message>
+        <source>The selected firmware file does not contain any firmware for this pump model.</source>
+        <translation>Seçilen donanım yazılımı dosyası bu pompa modeli için donanım yazılımı içermiyor.</translation>
+    </message>
+</context>
+</TS>

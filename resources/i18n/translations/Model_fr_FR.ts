@@ -1,0 +1,179 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>PumpFaultsModel</name>
+    <message>
+        <source>Overvoltage</source>
+        <translation>Surtension</translation>
+    </message>
+    <message>
+        <source>Undervoltage</source>
+        <translation>Sous-tension</translation>
+    </message>
+    <message>
+        <source>Overcurrent</source>
+        <translation>Surintensité</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Logiciel</translation>
+    </message>
+    <message>
+        <source>Stall</source>
+        <translation>Blocage</translation>
+    </message>
+    <message>
+        <source>Over temperature</source>
+        <translation>Surchauffe</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Matériel</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+</context>
+<context>
+    <name>models::log::PumpLogModel</name>
+    <message>
+        <source>Save Document</source>
+        <translation>Enregistrer le document</translation>
+    </message>
+    <message>
+        <source>Log files (*.log)</source>
+        <translation>Fichiers journaux (*.log)</translation>
+    </message>
+    <message>
+        <source>&quot;Pump serial number&quot;,</source>
+        <translation>&quot;Numéro de série de la pompe&quot;,</translation>
+    </message>
+    <message>
+        <source>&quot;Pump software version&quot;,</source>
+        <translation>&quot;Version du logiciel de la pompe&quot;,</translation>
+    </message>
+    <message>
+        <source>&quot;App software version&quot;,</source>
+        <translation>&quot;Version du logiciel de l&apos;application&quot;,</translation>
+    </message>
+    <message>
+        <source>the log read is incomplete</source>
+        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
+        <translation>la lecture du journal est incomplète</translation>
+    </message>
+    <message>
+        <source>not a file on this computer</source>
+        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
+        <translation>ce n&apos;est pas un fichier de cet ordinateur</translation>
+    </message>
+</context>
+<context>
+    <name>models::pumpHeads::PumpHeadsModel</name>
+    <message>
+        <source>4-roller, compact, flip-top pump up to 340 ml/min. Accurate performance to medium pressures</source>
+        <translation>Pompe compacte à 4 galets et couvercle rabattable, jusqu&apos;à 340 ml/min. Précision jusqu&apos;aux pressions moyennes</translation>
+    </message>
+    <message>
+        <source>6-roller compact, flip-top pump up to 180 ml/min. Accurate performance to medium pressures</source>
+        <translation>Pompe compacte à 6 galets et couvercle rabattable, jusqu&apos;à 180 ml/min. Précision jusqu&apos;aux pressions moyennes</translation>
+    </message>
+    <message>
+        <source>6-roller compact, flip-top pump up to 170 ml/min. Accurate performance to medium pressures</source>
+        <translation>Pompe compacte à 6 galets et couvercle rabattable, jusqu&apos;à 170 ml/min. Précision jusqu&apos;aux pressions moyennes</translation>
+    </message>
+    <message>
+        <source>3-roller flip-top pumps up to 2,000 ml/min. Reliable performance to low pressures</source>
+        <translation>Pompes à 3 galets et couvercle rabattable, jusqu&apos;à 2&#xa0;000 ml/min. Fiabilité aux basses pressions</translation>
+    </message>
+    <message>
+        <source>3-roller flip-top pumps up to 1,400 ml/min. Reliable performance to low pressures</source>
+        <translation>Pompes à 3 galets et couvercle rabattable, jusqu&apos;à 1&#xa0;400 ml/min. Fiabilité aux basses pressions</translation>
+    </message>
+    <message>
+        <source>4-roller flip-top pumps up to 1,600 ml/min. Reliable performance to low pressures</source>
+        <translation>Pompes à 4 galets et couvercle rabattable, jusqu&apos;à 1&#xa0;600 ml/min. Fiabilité aux basses pressions</translation>
+    </message>
+    <message>
+        <source>4-roller flip-top pumps up to 1,200 ml/min. Reliable performance to low pressures</source>
+        <translation>Pompes à 4 galets et couvercle rabattable, jusqu&apos;à 1&#xa0;200 ml/min. Fiabilité aux basses pressions</translation>
+    </message>
+    <message>
+        <source>Accurate flow control to precise pressure limits exceeding 6 bar</source>
+        <translation>Régulation précise du débit jusqu&apos;à des limites de pression exactes de plus de 6 bar</translation>
+    </message>
+    <message>
+        <source>6-roller flip-top pumps up to 580 ml/min. Reliable performance to low pressures</source>
+        <translation>Pompes à 6 galets et couvercle rabattable, jusqu&apos;à 580 ml/min. Fiabilité aux basses pressions</translation>
+    </message>
+    <message>
+        <source>8-roller flip-top pumps up to 300 ml/min. Reliable performance to low pressures</source>
+        <translation>Pompes à 8 galets et couvercle rabattable, jusqu&apos;à 300 ml/min. Fiabilité aux basses pressions</translation>
+    </message>
+    <message>
+        <source>Durable, single channel pumps for high flows to 2,400 ml/min. For 1.6mm wall thickness continuous tubing</source>
+        <translation>Pompes robustes monocanal pour débits élevés jusqu&apos;à 2&#xa0;400 ml/min. Pour tube continu d&apos;une épaisseur de paroi de 1,6 mm</translation>
+    </message>
+    <message>
+        <source>Durable, single channel pumps for high flows to 3,500 ml/min. For 2.4mm wall thickness continuous tubing</source>
+        <translation>Pompes robustes monocanal pour débits élevés jusqu&apos;à 3&#xa0;500 ml/min. Pour tube continu d&apos;une épaisseur de paroi de 2,4 mm</translation>
+    </message>
+    <message>
+        <source>Durable, single channel pumps for high flows to 3,500 ml/min. For Cartrel elements to 2 bar pressure</source>
+        <translation>Pompes robustes monocanal pour débits élevés jusqu&apos;à 3&#xa0;500 ml/min. Pour éléments Cartrel jusqu&apos;à 2 bar</translation>
+    </message>
+    <message>
+        <source>Durable, single channel pumps for high flows to 1,500 ml/min. For Cartrel elements to 4 bar pressure</source>
+        <translation>Pompes robustes monocanal pour débits élevés jusqu&apos;à 1&#xa0;500 ml/min. Pour éléments Cartrel jusqu&apos;à 4 bar</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+</context>
+<context>
+    <name>pumpSettings::PumpSettingsResult</name>
+    <message>
+        <source>Success</source>
+        <translation>Réussi</translation>
+    </message>
+    <message>
+        <source>Success. Rebooting pump...</source>
+        <translation>Réussi. Redémarrage de la pompe...</translation>
+    </message>
+    <message>
+        <source>Could not open file</source>
+        <translation>Impossible d&apos;ouvrir le fichier</translation>
+    </message>
+    <message>
+        <source>Pump response timeout</source>
+        <translation>Délai de réponse de la pompe dépassé</translation>
+    </message>
+    <message>
+        <source>Could not apply all settings</source>
+        <translation>Impossible d&apos;appliquer tous les réglages</translation>
+    </message>
+    <message>
+        <source>Invalid file format</source>
+        <translation>Format de fichier non valide</translation>
+    </message>
+    <message>
+        <source>Incompatible pump settings</source>
+        <translation>Réglages de pompe incompatibles</translation>
+    </message>
+    <message>
+        <source>Busy: another save or load is running</source>
+        <translation>Occupé&#xa0;: un autre enregistrement ou chargement est en cours</translation>
+    </message>
+    <message>
+        <source>Connection lost: not completed</source>
+        <translation>Connexion perdue&#xa0;: opération non terminée</translation>
+    </message>
+    <message>
+        <source>Value out of range: %1</source>
+        <extracomment>%1 is the value&apos;s name in the settings file, e.g. oemPump.primeSpeed</extracomment>
+        <translation>Valeur hors plage&#xa0;: %1</translation>
+    </message>
+</context>
+</TS>

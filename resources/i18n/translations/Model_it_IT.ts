@@ -1,0 +1,179 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>PumpFaultsModel</name>
+    <message>
+        <source>Overvoltage</source>
+        <translation>Sovratensione</translation>
+    </message>
+    <message>
+        <source>Undervoltage</source>
+        <translation>Sottotensione</translation>
+    </message>
+    <message>
+        <source>Overcurrent</source>
+        <translation>Sovracorrente</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Stall</source>
+        <translation>Stallo</translation>
+    </message>
+    <message>
+        <source>Over temperature</source>
+        <translation>Sovratemperatura</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
+    </message>
+</context>
+<context>
+    <name>models::log::PumpLogModel</name>
+    <message>
+        <source>Save Document</source>
+        <translation>Salva documento</translation>
+    </message>
+    <message>
+        <source>Log files (*.log)</source>
+        <translation>File di registro (*.log)</translation>
+    </message>
+    <message>
+        <source>&quot;Pump serial number&quot;,</source>
+        <translation>&quot;Numero di serie della pompa&quot;,</translation>
+    </message>
+    <message>
+        <source>&quot;Pump software version&quot;,</source>
+        <translation>&quot;Versione software della pompa&quot;,</translation>
+    </message>
+    <message>
+        <source>&quot;App software version&quot;,</source>
+        <translation>&quot;Versione software dell&apos;applicazione&quot;,</translation>
+    </message>
+    <message>
+        <source>the log read is incomplete</source>
+        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
+        <translation>la lettura del registro è incompleta</translation>
+    </message>
+    <message>
+        <source>not a file on this computer</source>
+        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
+        <translation>non è un file su questo computer</translation>
+    </message>
+</context>
+<context>
+    <name>models::pumpHeads::PumpHeadsModel</name>
+    <message>
+        <source>4-roller, compact, flip-top pump up to 340 ml/min. Accurate performance to medium pressures</source>
+        <translation>Pompa compatta a 4 rulli con coperchio ribaltabile, fino a 340 ml/min. Prestazioni precise fino a pressioni medie</translation>
+    </message>
+    <message>
+        <source>6-roller compact, flip-top pump up to 180 ml/min. Accurate performance to medium pressures</source>
+        <translation>Pompa compatta a 6 rulli con coperchio ribaltabile, fino a 180 ml/min. Prestazioni precise fino a pressioni medie</translation>
+    </message>
+    <message>
+        <source>6-roller compact, flip-top pump up to 170 ml/min. Accurate performance to medium pressures</source>
+        <translation>Pompa compatta a 6 rulli con coperchio ribaltabile, fino a 170 ml/min. Prestazioni precise fino a pressioni medie</translation>
+    </message>
+    <message>
+        <source>3-roller flip-top pumps up to 2,000 ml/min. Reliable performance to low pressures</source>
+        <translation>Pompe a 3 rulli con coperchio ribaltabile, fino a 2.000 ml/min. Prestazioni affidabili a basse pressioni</translation>
+    </message>
+    <message>
+        <source>3-roller flip-top pumps up to 1,400 ml/min. Reliable performance to low pressures</source>
+        <translation>Pompe a 3 rulli con coperchio ribaltabile, fino a 1.400 ml/min. Prestazioni affidabili a basse pressioni</translation>
+    </message>
+    <message>
+        <source>4-roller flip-top pumps up to 1,600 ml/min. Reliable performance to low pressures</source>
+        <translation>Pompe a 4 rulli con coperchio ribaltabile, fino a 1.600 ml/min. Prestazioni affidabili a basse pressioni</translation>
+    </message>
+    <message>
+        <source>4-roller flip-top pumps up to 1,200 ml/min. Reliable performance to low pressures</source>
+        <translation>Pompe a 4 rulli con coperchio ribaltabile, fino a 1.200 ml/min. Prestazioni affidabili a basse pressioni</translation>
+    </message>
+    <message>
+        <source>Accurate flow control to precise pressure limits exceeding 6 bar</source>
+        <translation>Controllo preciso della portata fino a limiti di pressione esatti oltre 6 bar</translation>
+    </message>
+    <message>
+        <source>6-roller flip-top pumps up to 580 ml/min. Reliable performance to low pressures</source>
+        <translation>Pompe a 6 rulli con coperchio ribaltabile, fino a 580 ml/min. Prestazioni affidabili a basse pressioni</translation>
+    </message>
+    <message>
+        <source>8-roller flip-top pumps up to 300 ml/min. Reliable performance to low pressures</source>
+        <translation>Pompe a 8 rulli con coperchio ribaltabile, fino a 300 ml/min. Prestazioni affidabili a basse pressioni</translation>
+    </message>
+    <message>
+        <source>Durable, single channel pumps for high flows to 2,400 ml/min. For 1.6mm wall thickness continuous tubing</source>
+        <translation>Pompe robuste a canale singolo per portate elevate fino a 2.400 ml/min. Per tubo continuo con spessore di parete di 1,6 mm</translation>
+    </message>
+    <message>
+        <source>Durable, single channel pumps for high flows to 3,500 ml/min. For 2.4mm wall thickness continuous tubing</source>
+        <translation>Pompe robuste a canale singolo per portate elevate fino a 3.500 ml/min. Per tubo continuo con spessore di parete di 2,4 mm</translation>
+    </message>
+    <message>
+        <source>Durable, single channel pumps for high flows to 3,500 ml/min. For Cartrel elements to 2 bar pressure</source>
+        <translation>Pompe robuste a canale singolo per portate elevate fino a 3.500 ml/min. Per elementi Cartrel fino a 2 bar di pressione</translation>
+    </message>
+    <message>
+        <source>Durable, single channel pumps for high flows to 1,500 ml/min. For Cartrel elements to 4 bar pressure</source>
+        <translation>Pompe robuste a canale singolo per portate elevate fino a 1.500 ml/min. Per elementi Cartrel fino a 4 bar di pressione</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuna</translation>
+    </message>
+</context>
+<context>
+    <name>pumpSettings::PumpSettingsResult</name>
+    <message>
+        <source>Success</source>
+        <translation>Operazione riuscita</translation>
+    </message>
+    <message>
+        <source>Success. Rebooting pump...</source>
+        <translation>Operazione riuscita. Riavvio della pompa in corso...</translation>
+    </message>
+    <message>
+        <source>Could not open file</source>
+        <translation>Impossibile aprire il file</translation>
+    </message>
+    <message>
+        <source>Pump response timeout</source>
+        <translation>Timeout della risposta della pompa</translation>
+    </message>
+    <message>
+        <source>Could not apply all settings</source>
+        <translation>Impossibile applicare tutte le impostazioni</translation>
+    </message>
+    <message>
+        <source>Invalid file format</source>
+        <translation>Formato file non valido</translation>
+    </message>
+    <message>
+        <source>Incompatible pump settings</source>
+        <translation>Impostazioni della pompa incompatibili</translation>
+    </message>
+    <message>
+        <source>Busy: another save or load is running</source>
+        <translation>Occupato: è in corso un altro salvataggio o caricamento</translation>
+    </message>
+    <message>
+        <source>Connection lost: not completed</source>
+        <translation>Connessione persa: operazione non completata</translation>
+    </message>
+    <message>
+        <source>Value out of range: %1</source>
+        <extracomment>%1 is the value&apos;s name in the settings file, e.g. oemPump.primeSpeed</extracomment>
+        <translation>Valore fuori intervallo: %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,179 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko_KR">
+<context>
+    <name>PumpFaultsModel</name>
+    <message>
+        <source>Overvoltage</source>
+        <translation>과전압</translation>
+    </message>
+    <message>
+        <source>Undervoltage</source>
+        <translation>저전압</translation>
+    </message>
+    <message>
+        <source>Overcurrent</source>
+        <translation>과전류</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>소프트웨어</translation>
+    </message>
+    <message>
+        <source>Stall</source>
+        <translation>스톨</translation>
+    </message>
+    <message>
+        <source>Over temperature</source>
+        <translation>과열</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>하드웨어</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>알 수 없음</translation>
+    </message>
+</context>
+<context>
+    <name>models::log::PumpLogModel</name>
+    <message>
+        <source>Save Document</source>
+        <translation>문서 저장</translation>
+    </message>
+    <message>
+        <source>Log files (*.log)</source>
+        <translation>로그 파일 (*.log)</translation>
+    </message>
+    <message>
+        <source>&quot;Pump serial number&quot;,</source>
+        <translation>&quot;펌프 일련 번호&quot;,</translation>
+    </message>
+    <message>
+        <source>&quot;Pump software version&quot;,</source>
+        <translation>&quot;펌프 소프트웨어 버전&quot;,</translation>
+    </message>
+    <message>
+        <source>&quot;App software version&quot;,</source>
+        <translation>&quot;앱 소프트웨어 버전&quot;,</translation>
+    </message>
+    <message>
+        <source>the log read is incomplete</source>
+        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
+        <translation>로그를 완전히 읽지 못했습니다</translation>
+    </message>
+    <message>
+        <source>not a file on this computer</source>
+        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
+        <translation>이 컴퓨터에 있는 파일이 아닙니다</translation>
+    </message>
+</context>
+<context>
+    <name>models::pumpHeads::PumpHeadsModel</name>
+    <message>
+        <source>4-roller, compact, flip-top pump up to 340 ml/min. Accurate performance to medium pressures</source>
+        <translation>4롤러 소형 플립탑 펌프, 최대 340 ml/min. 중간 압력까지 정확한 성능</translation>
+    </message>
+    <message>
+        <source>6-roller compact, flip-top pump up to 180 ml/min. Accurate performance to medium pressures</source>
+        <translation>6롤러 소형 플립탑 펌프, 최대 180 ml/min. 중간 압력까지 정확한 성능</translation>
+    </message>
+    <message>
+        <source>6-roller compact, flip-top pump up to 170 ml/min. Accurate performance to medium pressures</source>
+        <translation>6롤러 소형 플립탑 펌프, 최대 170 ml/min. 중간 압력까지 정확한 성능</translation>
+    </message>
+    <message>
+        <source>3-roller flip-top pumps up to 2,000 ml/min. Reliable performance to low pressures</source>
+        <translation>3롤러 플립탑 펌프, 최대 2,000 ml/min. 낮은 압력에서 안정적인 성능</translation>
+    </message>
+    <message>
+        <source>3-roller flip-top pumps up to 1,400 ml/min. Reliable performance to low pressures</source>
+        <translation>3롤러 플립탑 펌프, 최대 1,400 ml/min. 낮은 압력에서 안정적인 성능</translation>
+    </message>
+    <message>
+        <source>4-roller flip-top pumps up to 1,600 ml/min. Reliable performance to low pressures</source>
+        <translation>4롤러 플립탑 펌프, 최대 1,600 ml/min. 낮은 압력에서 안정적인 성능</translation>
+    </message>
+    <message>
+        <source>4-roller flip-top pumps up to 1,200 ml/min. Reliable performance to low pressures</source>
+        <translation>4롤러 플립탑 펌프, 최대 1,200 ml/min. 낮은 압력에서 안정적인 성능</translation>
+    </message>
+    <message>
+        <source>Accurate flow control to precise pressure limits exceeding 6 bar</source>
+        <translation>6 bar를 넘는 정밀한 압력 한계까지 정확한 유량 제어</translation>
+    </message>
+    <message>
+        <source>6-roller flip-top pumps up to 580 ml/min. Reliable performance to low pressures</source>
+        <translation>6롤러 플립탑 펌프, 최대 580 ml/min. 낮은 압력에서 안정적인 성능</translation>
+    </message>
+    <message>
+        <source>8-roller flip-top pumps up to 300 ml/min. Reliable performance to low pressures</source>
+        <translation>8롤러 플립탑 펌프, 최대 300 ml/min. 낮은 압력에서 안정적인 성능</translation>
+    </message>
+    <message>
+        <source>Durable, single channel pumps for high flows to 2,400 ml/min. For 1.6mm wall thickness continuous tubing</source>
+        <translation>고유량용 내구성 높은 단일 채널 펌프, 최대 2,400 ml/min. 벽 두께 1.6 mm 연속 튜브용</translation>
+    </message>
+    <message>
+        <source>Durable, single channel pumps for high flows to 3,500 ml/min. For 2.4mm wall thickness continuous tubing</source>
+        <translation>고유량용 내구성 높은 단일 채널 펌프, 최대 3,500 ml/min. 벽 두께 2.4 mm 연속 튜브용</translation>
+    </message>
+    <message>
+        <source>Durable, single channel pumps for high flows to 3,500 ml/min. For Cartrel elements to 2 bar pressure</source>
+        <translation>고유량용 내구성 높은 단일 채널 펌프, 최대 3,500 ml/min. 최대 2 bar 압력의 Cartrel 엘리먼트용</translation>
+    </message>
+    <message>
+        <source>Durable, single channel pumps for high flows to 1,500 ml/min. For Cartrel elements to 4 bar pressure</source>
+        <translation>고유량용 내구성 높은 단일 채널 펌프, 최대 1,500 ml/min. 최대 4 bar 압력의 Cartrel 엘리먼트용</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+</context>
+<context>
+    <name>pumpSettings::PumpSettingsResult</name>
+    <message>
+        <source>Success</source>
+        <translation>성공</translation>
+    </message>
+    <message>
+        <source>Success. Rebooting pump...</source>
+        <translation>성공. 펌프를 재시작하는 중...</translation>
+    </message>
+    <message>
+        <source>Could not open file</source>
+        <translation>파일을 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Pump response timeout</source>
+        <translation>펌프 응답 시간 초과</translation>
+    </message>
+    <message>
+        <source>Could not apply all settings</source>
+        <translation>일부 설정을 적용하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Invalid file format</source>
+        <translation>잘못된 파일 형식</translation>
+    </message>
+    <message>
+        <source>Incompatible pump settings</source>
+        <translation>호환되지 않는 펌프 설정</translation>
+    </message>
+    <message>
+        <source>Busy: another save or load is running</source>
+        <translation>사용 중: 다른 저장 또는 불러오기가 진행 중입니다</translation>
+    </message>
+    <message>
+        <source>Connection lost: not completed</source>
+        <translation>연결이 끊어짐: 완료되지 않음</translation>
+    </message>
+    <message>
+        <source>Value out of range: %1</source>
+        <extracomment>%1 is the value&apos;s name in the settings file, e.g. oemPump.primeSpeed</extracomment>
+        <translation>범위를 벗어난 값: %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,179 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL">
+<context>
+    <name>PumpFaultsModel</name>
+    <message>
+        <source>Overvoltage</source>
+        <translation>Overspanning</translation>
+    </message>
+    <message>
+        <source>Undervoltage</source>
+        <translation>Onderspanning</translation>
+    </message>
+    <message>
+        <source>Overcurrent</source>
+        <translation>Overstroom</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Stall</source>
+        <translation>Blokkering</translation>
+    </message>
+    <message>
+        <source>Over temperature</source>
+        <translation>Oververhitting</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Onbekend</translation>
+    </message>
+</context>
+<context>
+    <name>models::log::PumpLogModel</name>
+    <message>
+        <source>Save Document</source>
+        <translation>Document opslaan</translation>
+    </message>
+    <message>
+        <source>Log files (*.log)</source>
+        <translation>Logbestanden (*.log)</translation>
+    </message>
+    <message>
+        <source>&quot;Pump serial number&quot;,</source>
+        <translation>&quot;Serienummer pomp&quot;,</translation>
+    </message>
+    <message>
+        <source>&quot;Pump software version&quot;,</source>
+        <translation>&quot;Softwareversie pomp&quot;,</translation>
+    </message>
+    <message>
+        <source>&quot;App software version&quot;,</source>
+        <translation>&quot;Softwareversie app&quot;,</translation>
+    </message>
+    <message>
+        <source>the log read is incomplete</source>
+        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
+        <translation>het logboek is niet volledig gelezen</translation>
+    </message>
+    <message>
+        <source>not a file on this computer</source>
+        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
+        <translation>geen bestand op deze computer</translation>
+    </message>
+</context>
+<context>
+    <name>models::pumpHeads::PumpHeadsModel</name>
+    <message>
+        <source>4-roller, compact, flip-top pump up to 340 ml/min. Accurate performance to medium pressures</source>
+        <translation>Compacte 4-rollenpomp met klapdeksel, tot 340 ml/min. Nauwkeurige prestaties tot middelhoge druk</translation>
+    </message>
+    <message>
+        <source>6-roller compact, flip-top pump up to 180 ml/min. Accurate performance to medium pressures</source>
+        <translation>Compacte 6-rollenpomp met klapdeksel, tot 180 ml/min. Nauwkeurige prestaties tot middelhoge druk</translation>
+    </message>
+    <message>
+        <source>6-roller compact, flip-top pump up to 170 ml/min. Accurate performance to medium pressures</source>
+        <translation>Compacte 6-rollenpomp met klapdeksel, tot 170 ml/min. Nauwkeurige prestaties tot middelhoge druk</translation>
+    </message>
+    <message>
+        <source>3-roller flip-top pumps up to 2,000 ml/min. Reliable performance to low pressures</source>
+        <translation>3-rollenpompen met klapdeksel, tot 2.000 ml/min. Betrouwbare prestaties bij lage druk</translation>
+    </message>
+    <message>
+        <source>3-roller flip-top pumps up to 1,400 ml/min. Reliable performance to low pressures</source>
+        <translation>3-rollenpompen met klapdeksel, tot 1.400 ml/min. Betrouwbare prestaties bij lage druk</translation>
+    </message>
+    <message>
+        <source>4-roller flip-top pumps up to 1,600 ml/min. Reliable performance to low pressures</source>
+        <translation>4-rollenpompen met klapdeksel, tot 1.600 ml/min. Betrouwbare prestaties bij lage druk</translation>
+    </message>
+    <message>
+        <source>4-roller flip-top pumps up to 1,200 ml/min. Reliable performance to low pressures</source>
+        <translation>4-rollenpompen met klapdeksel, tot 1.200 ml/min. Betrouwbare prestaties bij lage druk</translation>
+    </message>
+    <message>
+        <source>Accurate flow control to precise pressure limits exceeding 6 bar</source>
+        <translation>Nauwkeurige debietregeling tot precieze drukgrenzen boven 6 bar</translation>
+    </message>
+    <message>
+        <source>6-roller flip-top pumps up to 580 ml/min. Reliable performance to low pressures</source>
+        <translation>6-rollenpompen met klapdeksel, tot 580 ml/min. Betrouwbare prestaties bij lage druk</translation>
+    </message>
+    <message>
+        <source>8-roller flip-top pumps up to 300 ml/min. Reliable performance to low pressures</source>
+        <translation>8-rollenpompen met klapdeksel, tot 300 ml/min. Betrouwbare prestaties bij lage druk</translation>
+    </message>
+    <message>
+        <source>Durable, single channel pumps for high flows to 2,400 ml/min. For 1.6mm wall thickness continuous tubing</source>
+        <translation>Robuuste eenkanaalspompen voor hoge debieten tot 2.400 ml/min. Voor doorlopende slang met een wanddikte van 1,6 mm</translation>
+    </message>
+    <message>
+        <source>Durable, single channel pumps for high flows to 3,500 ml/min. For 2.4mm wall thickness continuous tubing</source>
+        <translation>Robuuste eenkanaalspompen voor hoge debieten tot 3.500 ml/min. Voor doorlopende slang met een wanddikte van 2,4 mm</translation>
+    </message>
+    <message>
+        <source>Durable, single channel pumps for high flows to 3,500 ml/min. For Cartrel elements to 2 bar pressure</source>
+        <translation>Robuuste eenkanaalspompen voor hoge debieten tot 3.500 ml/min. Voor Cartrel-elementen tot 2 bar druk</translation>
+    </message>
+    <message>
+        <source>Durable, single channel pumps for high flows to 1,500 ml/min. For Cartrel elements to 4 bar pressure</source>
+        <translation>Robuuste eenkanaalspompen voor hoge debieten tot 1.500 ml/min. Voor Cartrel-elementen tot 4 bar druk</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+</context>
+<context>
+    <name>pumpSettings::PumpSettingsResult</name>
+    <message>
+        <source>Success</source>
+        <translation>Geslaagd</translation>
+    </message>
+    <message>
+        <source>Success. Rebooting pump...</source>
+        <translation>Geslaagd. Pomp wordt herstart...</translation>
+    </message>
+    <message>
+        <source>Could not open file</source>
+        <translation>Kan bestand niet openen</translation>
+    </message>
+    <message>
+        <source>Pump response timeout</source>
+        <translation>Time-out bij antwoord van de pomp</translation>
+    </message>
+    <message>
+        <source>Could not apply all settings</source>
+        <translation>Niet alle instellingen konden worden toegepast</translation>
+    </message>
+    <message>
+        <source>Invalid file format</source>
+        <translation>Ongeldige bestandsindeling</translation>
+    </message>
+    <message>
+        <source>Incompatible pump settings</source>
+        <translation>Incompatibele pompinstellingen</translation>
+    </message>
+    <message>
+        <source>Busy: another save or load is running</source>
+        <translation>Bezig: er loopt al een andere opslag- of laadbewerking</translation>
+    </message>
+    <message>
+        <source>Connection lost: not completed</source>
+        <translation>Verbinding verbroken: niet voltooid</translation>
+    </message>
+    <message>
+        <source>Value out of range: %1</source>
+        <extracomment>%1 is the value&apos;s name in the settings file, e.g. oemPump.primeSpeed</extracomment>
+        <translation>Waarde buiten bereik: %1</translation>
+    </message>
+</context>
+</TS>

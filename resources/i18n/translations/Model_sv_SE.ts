@@ -1,0 +1,179 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sv_SE">
+<context>
+    <name>PumpFaultsModel</name>
+    <message>
+        <source>Overvoltage</source>
+        <translation>Överspänning</translation>
+    </message>
+    <message>
+        <source>Undervoltage</source>
+        <translation>Underspänning</translation>
+    </message>
+    <message>
+        <source>Overcurrent</source>
+        <translation>Överström</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Programvara</translation>
+    </message>
+    <message>
+        <source>Stall</source>
+        <translation>Motorstopp</translation>
+    </message>
+    <message>
+        <source>Over temperature</source>
+        <translation>Övertemperatur</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Maskinvara</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Okänt</translation>
+    </message>
+</context>
+<context>
+    <name>models::log::PumpLogModel</name>
+    <message>
+        <source>Save Document</source>
+        <translation>Spara dokument</translation>
+    </message>
+    <message>
+        <source>Log files (*.log)</source>
+        <translation>Loggfiler (*.log)</translation>
+    </message>
+    <message>
+        <source>&quot;Pump serial number&quot;,</source>
+        <translation>&quot;Pumpens serienummer&quot;,</translation>
+    </message>
+    <message>
+        <source>&quot;Pump software version&quot;,</source>
+        <translation>&quot;Pumpens programvaruversion&quot;,</translation>
+    </message>
+    <message>
+        <source>&quot;App software version&quot;,</source>
+        <translation>&quot;Appens programvaruversion&quot;,</translation>
+    </message>
+    <message>
+        <source>the log read is incomplete</source>
+        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
+        <translation>loggen lästes inte fullständigt</translation>
+    </message>
+    <message>
+        <source>not a file on this computer</source>
+        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
+        <translation>ingen fil på den här datorn</translation>
+    </message>
+</context>
+<context>
+    <name>models::pumpHeads::PumpHeadsModel</name>
+    <message>
+        <source>4-roller, compact, flip-top pump up to 340 ml/min. Accurate performance to medium pressures</source>
+        <translation>Kompakt 4-rullspump med fällbart lock, upp till 340 ml/min. Noggrann prestanda upp till medelhöga tryck</translation>
+    </message>
+    <message>
+        <source>6-roller compact, flip-top pump up to 180 ml/min. Accurate performance to medium pressures</source>
+        <translation>Kompakt 6-rullspump med fällbart lock, upp till 180 ml/min. Noggrann prestanda upp till medelhöga tryck</translation>
+    </message>
+    <message>
+        <source>6-roller compact, flip-top pump up to 170 ml/min. Accurate performance to medium pressures</source>
+        <translation>Kompakt 6-rullspump med fällbart lock, upp till 170 ml/min. Noggrann prestanda upp till medelhöga tryck</translation>
+    </message>
+    <message>
+        <source>3-roller flip-top pumps up to 2,000 ml/min. Reliable performance to low pressures</source>
+        <translation>3-rullspumpar med fällbart lock, upp till 2&#xa0;000 ml/min. Tillförlitlig prestanda vid låga tryck</translation>
+    </message>
+    <message>
+        <source>3-roller flip-top pumps up to 1,400 ml/min. Reliable performance to low pressures</source>
+        <translation>3-rullspumpar med fällbart lock, upp till 1&#xa0;400 ml/min. Tillförlitlig prestanda vid låga tryck</translation>
+    </message>
+    <message>
+        <source>4-roller flip-top pumps up to 1,600 ml/min. Reliable performance to low pressures</source>
+        <translation>4-rullspumpar med fällbart lock, upp till 1&#xa0;600 ml/min. Tillförlitlig prestanda vid låga tryck</translation>
+    </message>
+    <message>
+        <source>4-roller flip-top pumps up to 1,200 ml/min. Reliable performance to low pressures</source>
+        <translation>4-rullspumpar med fällbart lock, upp till 1&#xa0;200 ml/min. Tillförlitlig prestanda vid låga tryck</translation>
+    </message>
+    <message>
+        <source>Accurate flow control to precise pressure limits exceeding 6 bar</source>
+        <translation>Noggrann flödesreglering upp till exakta tryckgränser över 6 bar</translation>
+    </message>
+    <message>
+        <source>6-roller flip-top pumps up to 580 ml/min. Reliable performance to low pressures</source>
+        <translation>6-rullspumpar med fällbart lock, upp till 580 ml/min. Tillförlitlig prestanda vid låga tryck</translation>
+    </message>
+    <message>
+        <source>8-roller flip-top pumps up to 300 ml/min. Reliable performance to low pressures</source>
+        <translation>8-rullspumpar med fällbart lock, upp till 300 ml/min. Tillförlitlig prestanda vid låga tryck</translation>
+    </message>
+    <message>
+        <source>Durable, single channel pumps for high flows to 2,400 ml/min. For 1.6mm wall thickness continuous tubing</source>
+        <translation>Robusta enkanalspumpar för höga flöden upp till 2&#xa0;400 ml/min. För kontinuerlig slang med 1,6 mm väggtjocklek</translation>
+    </message>
+    <message>
+        <source>Durable, single channel pumps for high flows to 3,500 ml/min. For 2.4mm wall thickness continuous tubing</source>
+        <translation>Robusta enkanalspumpar för höga flöden upp till 3&#xa0;500 ml/min. För kontinuerlig slang med 2,4 mm väggtjocklek</translation>
+    </message>
+    <message>
+        <source>Durable, single channel pumps for high flows to 3,500 ml/min. For Cartrel elements to 2 bar pressure</source>
+        <translation>Robusta enkanalspumpar för höga flöden upp till 3&#xa0;500 ml/min. För Cartrel-element upp till 2 bar tryck</translation>
+    </message>
+    <message>
+        <source>Durable, single channel pumps for high flows to 1,500 ml/min. For Cartrel elements to 4 bar pressure</source>
+        <translation>Robusta enkanalspumpar för höga flöden upp till 1&#xa0;500 ml/min. För Cartrel-element upp till 4 bar tryck</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Inget</translation>
+    </message>
+</context>
+<context>
+    <name>pumpSettings::PumpSettingsResult</name>
+    <message>
+        <source>Success</source>
+        <translation>Klart</translation>
+    </message>
+    <message>
+        <source>Success. Rebooting pump...</source>
+        <translation>Klart. Pumpen startas om...</translation>
+    </message>
+    <message>
+        <source>Could not open file</source>
+        <translation>Det gick inte att öppna filen</translation>
+    </message>
+    <message>
+        <source>Pump response timeout</source>
+        <translation>Tidsgränsen för pumpens svar överskreds</translation>
+    </message>
+    <message>
+        <source>Could not apply all settings</source>
+        <translation>Det gick inte att verkställa alla inställningar</translation>
+    </message>
+    <message>
+        <source>Invalid file format</source>
+        <translation>Ogiltigt filformat</translation>
+    </message>
+    <message>
+        <source>Incompatible pump settings</source>
+        <translation>Inkompatibla pumpinställningar</translation>
+    </message>
+    <message>
+        <source>Busy: another save or load is running</source>
+        <translation>Upptagen: en annan sparning eller inläsning pågår</translation>
+    </message>
+    <message>
+        <source>Connection lost: not completed</source>
+        <translation>Anslutningen bröts: inte slutfört</translation>
+    </message>
+    <message>
+        <source>Value out of range: %1</source>
+        <extracomment>%1 is the value&apos;s name in the settings file, e.g. oemPump.primeSpeed</extracomment>
+        <translation>Värdet ligger utanför intervallet: %1</translation>
+    </message>
+</context>
+</TS>

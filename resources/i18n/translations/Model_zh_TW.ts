@@ -1,0 +1,179 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW">
+<context>
+    <name>PumpFaultsModel</name>
+    <message>
+        <source>Overvoltage</source>
+        <translation>過電壓</translation>
+    </message>
+    <message>
+        <source>Undervoltage</source>
+        <translation>欠電壓</translation>
+    </message>
+    <message>
+        <source>Overcurrent</source>
+        <translation>過電流</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>軟體</translation>
+    </message>
+    <message>
+        <source>Stall</source>
+        <translation>堵轉</translation>
+    </message>
+    <message>
+        <source>Over temperature</source>
+        <translation>過熱</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>硬體</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+</context>
+<context>
+    <name>models::log::PumpLogModel</name>
+    <message>
+        <source>Save Document</source>
+        <translation>儲存文件</translation>
+    </message>
+    <message>
+        <source>Log files (*.log)</source>
+        <translation>日誌檔案 (*.log)</translation>
+    </message>
+    <message>
+        <source>&quot;Pump serial number&quot;,</source>
+        <translation>&quot;泵浦序號&quot;,</translation>
+    </message>
+    <message>
+        <source>&quot;Pump software version&quot;,</source>
+        <translation>&quot;泵浦軟體版本&quot;,</translation>
+    </message>
+    <message>
+        <source>&quot;App software version&quot;,</source>
+        <translation>&quot;應用程式軟體版本&quot;,</translation>
+    </message>
+    <message>
+        <source>the log read is incomplete</source>
+        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
+        <translation>日誌讀取不完整</translation>
+    </message>
+    <message>
+        <source>not a file on this computer</source>
+        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
+        <translation>不是這台電腦上的檔案</translation>
+    </message>
+</context>
+<context>
+    <name>models::pumpHeads::PumpHeadsModel</name>
+    <message>
+        <source>4-roller, compact, flip-top pump up to 340 ml/min. Accurate performance to medium pressures</source>
+        <translation>4滾輪精巧型掀蓋泵浦，最高 340 ml/min。中壓以下效能精確</translation>
+    </message>
+    <message>
+        <source>6-roller compact, flip-top pump up to 180 ml/min. Accurate performance to medium pressures</source>
+        <translation>6滾輪精巧型掀蓋泵浦，最高 180 ml/min。中壓以下效能精確</translation>
+    </message>
+    <message>
+        <source>6-roller compact, flip-top pump up to 170 ml/min. Accurate performance to medium pressures</source>
+        <translation>6滾輪精巧型掀蓋泵浦，最高 170 ml/min。中壓以下效能精確</translation>
+    </message>
+    <message>
+        <source>3-roller flip-top pumps up to 2,000 ml/min. Reliable performance to low pressures</source>
+        <translation>3滾輪掀蓋泵浦，最高 2,000 ml/min。低壓下效能可靠</translation>
+    </message>
+    <message>
+        <source>3-roller flip-top pumps up to 1,400 ml/min. Reliable performance to low pressures</source>
+        <translation>3滾輪掀蓋泵浦，最高 1,400 ml/min。低壓下效能可靠</translation>
+    </message>
+    <message>
+        <source>4-roller flip-top pumps up to 1,600 ml/min. Reliable performance to low pressures</source>
+        <translation>4滾輪掀蓋泵浦，最高 1,600 ml/min。低壓下效能可靠</translation>
+    </message>
+    <message>
+        <source>4-roller flip-top pumps up to 1,200 ml/min. Reliable performance to low pressures</source>
+        <translation>4滾輪掀蓋泵浦，最高 1,200 ml/min。低壓下效能可靠</translation>
+    </message>
+    <message>
+        <source>Accurate flow control to precise pressure limits exceeding 6 bar</source>
+        <translation>精確的流量控制，可達超過 6 bar 的精確壓力限制</translation>
+    </message>
+    <message>
+        <source>6-roller flip-top pumps up to 580 ml/min. Reliable performance to low pressures</source>
+        <translation>6滾輪掀蓋泵浦，最高 580 ml/min。低壓下效能可靠</translation>
+    </message>
+    <message>
+        <source>8-roller flip-top pumps up to 300 ml/min. Reliable performance to low pressures</source>
+        <translation>8滾輪掀蓋泵浦，最高 300 ml/min。低壓下效能可靠</translation>
+    </message>
+    <message>
+        <source>Durable, single channel pumps for high flows to 2,400 ml/min. For 1.6mm wall thickness continuous tubing</source>
+        <translation>耐用單通道大流量泵浦，最高 2,400 ml/min。適用於壁厚 1.6 mm 的連續軟管</translation>
+    </message>
+    <message>
+        <source>Durable, single channel pumps for high flows to 3,500 ml/min. For 2.4mm wall thickness continuous tubing</source>
+        <translation>耐用單通道大流量泵浦，最高 3,500 ml/min。適用於壁厚 2.4 mm 的連續軟管</translation>
+    </message>
+    <message>
+        <source>Durable, single channel pumps for high flows to 3,500 ml/min. For Cartrel elements to 2 bar pressure</source>
+        <translation>耐用單通道大流量泵浦，最高 3,500 ml/min。適用於最高 2 bar 壓力的 Cartrel 元件</translation>
+    </message>
+    <message>
+        <source>Durable, single channel pumps for high flows to 1,500 ml/min. For Cartrel elements to 4 bar pressure</source>
+        <translation>耐用單通道大流量泵浦，最高 1,500 ml/min。適用於最高 4 bar 壓力的 Cartrel 元件</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+</context>
+<context>
+    <name>pumpSettings::PumpSettingsResult</name>
+    <message>
+        <source>Success</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Success. Rebooting pump...</source>
+        <translation>成功。正在重新啟動泵浦...</translation>
+    </message>
+    <message>
+        <source>Could not open file</source>
+        <translation>無法開啟檔案</translation>
+    </message>
+    <message>
+        <source>Pump response timeout</source>
+        <translation>泵浦回應逾時</translation>
+    </message>
+    <message>
+        <source>Could not apply all settings</source>
+        <translation>無法套用所有設定</translation>
+    </message>
+    <message>
+        <source>Invalid file format</source>
+        <translation>檔案格式無效</translation>
+    </message>
+    <message>
+        <source>Incompatible pump settings</source>
+        <translation>泵浦設定不相容</translation>
+    </message>
+    <message>
+        <source>Busy: another save or load is running</source>
+        <translation>忙碌中：另一個儲存或載入作業正在進行</translation>
+    </message>
+    <message>
+        <source>Connection lost: not completed</source>
+        <translation>連線已中斷：未完成</translation>
+    </message>
+    <message>
+        <source>Value out of range: %1</source>
+        <extracomment>%1 is the value&apos;s name in the settings file, e.g. oemPump.primeSpeed</extracomment>
+        <translation>值超出範圍：%1</translation>
+    </message>
+</context>
+</TS>
