@@ -3,6 +3,7 @@ import OVConstants
 import RERar
 import cpp.PumpAnalogFilterController 1.0
 import cpp.PumpNetworkController 1.0
+import cpp.PumpSessionController 1.0
 import cpp.PumpSettingsController 1.0
 import cpp.PumpSpeedRangeController 1.0
 
@@ -185,6 +186,24 @@ EditButtonGroupForm {
     Connections {
         target: PumpAnalogFilterController
         function onSetFinished(value, outcome) { editButtonGroup.setFinished(value, outcome) }
+    }
+
+    // The connection ended while this Apply waited for answers: none will come, and this
+    // screen goes with the connection, so the session keeps the word for the next screens.
+    Connections {
+        target: PumpSessionController
+        function onConnectedStatusChanged() {
+            if (PumpSessionController.pumpConnected || !editButtonGroup.collecting
+                    || editButtonGroup.pendingSets.length === 0)
+                return
+            var labels = editButtonGroup.pendingSets.map(function (set) { return set.label })
+            editButtonGroup.collecting = false
+            editButtonGroup.pendingSets = []
+            answerTimer.stop()
+            //: %1: the labels of the boxes whose values the pump had not answered, joined by ", "
+            PumpSessionController.reportCutShort(
+                qsTr("Not applied: the connection was lost before the pump answered for %1").arg(labels.join(", ")))
+        }
     }
 
     Snackbar {
