@@ -41,8 +41,10 @@ Rectangle {
             iconFillColor: OVColours.black
             Layout.preferredWidth: OVSpacing.verySmallIconSize
             Layout.preferredHeight: OVSpacing.verySmallIconSize
-            Layout.alignment: Qt.AlignTop
-            Layout.topMargin: 2
+            // Beside the first line, or in the middle of a row that the button makes taller.
+            readonly property bool oneLine: textArea.height < dismissButton.height
+            Layout.alignment: oneLine ? Qt.AlignVCenter : Qt.AlignTop
+            Layout.topMargin: oneLine ? 0 : 2
         }
 
         Flickable {

@@ -211,11 +211,12 @@ void TestE2eCutShort::applyCutWhileWaiting()
     flow.clearReceived();
     QVERIFY(flow.clickAt(inTab(flow, "setupTab", "applyButton")));
     QVERIFY(flow.waitForRequest(acceleration.object, acceleration.instance, acceleration.attribute, UiFlow::kSet));
-    flow.shot(QStringLiteral("waiting-for-the-answer"));
     const QStringList expected{
         translated("EditButtonGroup", "Not applied: the connection was lost before the pump answered for %1")
             .arg(box->property("label").toString())};
-    QVERIFY(unplugAndLook(flow));
+    // Pulled while the Set waits: its resends fail at once, the session notices a second later.
+    flow.unplug();
+    QVERIFY(flow.waitForConnecting(10000));
     QVERIFY(showsReports(flow, false, expected));
     flow.shot(QStringLiteral("looking"));
 

@@ -4,8 +4,9 @@ import contents
 import cpp.PumpSessionController 1.0
 import cpp.PumpSettingsController 1.0
 
-// An Apply still waiting for the pump's answers when the connection ends: the session is told
-// which values went unanswered, once, and the group says nothing more of it itself.
+// An Apply still waiting for the pump's answers when the connection ends, or whose Sets ended
+// unanswered just before (a pulled cable fails them before the session notices): the session
+// is told which values went unanswered, once, and the group says nothing more of it itself.
 Item {
     id: root
     width: 960
@@ -54,6 +55,13 @@ Item {
                   report: "Not applied: the connection was lost before the pump answered for Deceleration, Prime speed" },
                 { tag: "all unanswered", sends: sends.slice(0, 1), answered: [], connected: false,
                   report: "Not applied: the connection was lost before the pump answered for Acceleration" },
+                { tag: "unanswered just before the loss", sends: sends.slice(0, 2), answered: ["acceleration"],
+                  timedOut: ["deceleration"], connected: false,
+                  report: "Not applied: the connection was lost before the pump answered for Deceleration" },
+                { tag: "unanswered long before the loss", sends: sends.slice(0, 2), answered: ["acceleration"],
+                  timedOut: ["deceleration"], before: 4000, connected: false, report: "" },
+                { tag: "all answered just before the loss", sends: sends.slice(0, 2),
+                  answered: ["acceleration", "deceleration"], connected: false, report: "" },
                 { tag: "the session only re-announces the connection", sends: sends, answered: [], connected: true,
                   report: "" },
                 { tag: "nothing applied", sends: [], answered: [], connected: false, report: "" },
@@ -66,18 +74,23 @@ Item {
                 mouseClick(group.applyButton)
                 for (var i = 0; i < data.answered.length; ++i)
                     PumpSettingsController.setFinished(data.answered[i], "accepted")
-                // Still waiting for answers: no message yet.
-                verify(!snackbar(group).visible)
+                for (var j = 0; j < (data.timedOut || []).length; ++j)
+                    PumpSettingsController.setFinished(data.timedOut[j], "timedOut")
+                if (data.before)
+                    group.answeredAt -= data.before
             }
             PumpSessionController.report("pumpConnected", data.connected)
             PumpSessionController.report("pumpConnected", data.connected)
             compare(reports(), data.report === "" ? [] : [data.report])
             if (data.report === "")
                 return
-            // The Sets given up late and the group's own wait add no message of their own.
-            PumpSettingsController.setFinished("deceleration", "timedOut")
+            // Said once; a Set given up late and the group's own wait add nothing to it.
+            var shown = snackbar(group).visible
+            PumpSettingsController.setFinished("primeSpeed", "timedOut")
             wait(group.answerTimeoutMs + 200)
-            verify(!snackbar(group).visible)
+            if (!shown)
+                verify(!snackbar(group).visible)
+            PumpSessionController.report("pumpConnected", false)
             compare(reports().length, 1)
         }
     }
