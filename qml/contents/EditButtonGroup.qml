@@ -3,6 +3,7 @@ import OVConstants
 import RERar
 import cpp.PumpAnalogFilterController 1.0
 import cpp.PumpNetworkController 1.0
+import cpp.PumpSessionController 1.0
 import cpp.PumpSettingsController 1.0
 import cpp.PumpSpeedRangeController 1.0
 
@@ -187,6 +188,34 @@ EditButtonGroupForm {
     Connections {
         target: PumpAnalogFilterController
         function onSetFinished(value, outcome) { editButtonGroup.setFinished(value, outcome) }
+    }
+
+    // The connection ended while this Apply waited for answers, or just after its Sets ended
+    // unanswered (a pulled cable fails them before the session notices): this screen goes with
+    // the connection, so the session keeps the word for the next screens.
+    property double answeredAt: 0
+    Connections {
+        target: editButtonGroup
+        function onAnswered() { editButtonGroup.answeredAt = Date.now() }
+    }
+    Connections {
+        target: PumpSessionController
+        function onConnectedStatusChanged() {
+            const recent = Date.now() - editButtonGroup.answeredAt < 3000
+            if (PumpSessionController.pumpConnected || !(editButtonGroup.collecting || recent))
+                return
+            var labels = editButtonGroup.unansweredLabels.concat(
+                        editButtonGroup.pendingSets.map(function (set) { return set.label }))
+            editButtonGroup.collecting = false
+            editButtonGroup.pendingSets = []
+            editButtonGroup.answeredAt = 0
+            answerTimer.stop()
+            if (labels.length === 0)
+                return
+            //: %1: the labels of the boxes whose values the pump had not answered, joined by ", "
+            PumpSessionController.reportCutShort(
+                qsTr("Not applied: the connection was lost before the pump answered for %1").arg(labels.join(", ")))
+        }
     }
 
     Snackbar {

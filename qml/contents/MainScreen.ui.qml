@@ -50,6 +50,15 @@ Item {
             width: pumpStatus.width
             spacing: OVSpacing.getVerticalProportion(OVSpacing.verySmallMargin, mainScreenRoot.Window.height)
 
+            // What the last lost connection cut short, until the user closes it: it takes its
+            // height from the status rows above, which scroll, and covers none of the tabs.
+            CutShortReports {
+                id: cutShortReports
+                narrow: true
+                maximumTextHeight: 0.3 * mainScreenRoot.height
+                Layout.fillWidth: true
+            }
+
             Button {
                 id: clearFaultsBtn
                 objectName: "clearFaultsBtn"

@@ -69,6 +69,18 @@ Rectangle {
         }
     }
 
+    // What the lost connection cut short, while a pump is looked for; the next main screen
+    // shows it again until the user closes it.
+    CutShortReports {
+        id: cutShortReports
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: OVSpacing.getVerticalProportion(4 * OVSpacing.margin, startupRoot.height)
+        width: Math.min(implicitWidth, startupRoot.width - 2 * anchors.bottomMargin,
+                        OVSpacing.getHorizontalProportion(720, startupRoot.width))
+        visible: shown && startupRoot.state === "connecting"
+    }
+
     // A page fades over 300 ms in nine steps, a frame each: 30 frames a second, as the
     // connecting animation. Between the steps only pauses run, which draw nothing.
     component SteppedFade: SequentialAnimation {

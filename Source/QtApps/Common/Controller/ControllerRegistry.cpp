@@ -1,5 +1,7 @@
 #include "ControllerRegistry.h"
 
+#include <QMetaMethod>
+
 #include "Controller/PumpAnalogFilterController.h"
 #include "Controller/FirmwareUpdateController.h"
 #include "Controller/PumpApplicationSpeedController.h"
@@ -49,6 +51,7 @@ ControllerRegistry::ControllerRegistry(ProtocolCommsInterface* comms, PumpValues
 
     // What the controllers keep of one pump goes with its session: each forgets it at the one notice.
     connect(mSessionController, &PumpSessionController::pumpDisconnected, this, [this] { forgetPump(published()); });
+    forwardCutShortReports(published(), mSessionController);
 
     // After the speed range controller: its frequency profile signal comes before the resolution.
     connect(mValues->pumpFrequencySpeedRange(), &PumpSpeedRangeBase::getSpeedRangeResponse, mSpeedResolutionFrequency,
@@ -67,6 +70,18 @@ void forgetPump(const QList<QObject*>& objects)
     for (QObject* object : objects) {
         if (object->metaObject()->indexOfSlot("forgetPump()") >= 0)
             QMetaObject::invokeMethod(object, "forgetPump", Qt::DirectConnection);
+    }
+}
+
+void forwardCutShortReports(const QList<QObject*>& objects, PumpSessionController* sessionController)
+{
+    const QMetaObject* target = sessionController->metaObject();
+    const QMetaMethod slot = target->method(target->indexOfSlot("reportCutShort(QString)"));
+    for (QObject* object : objects) {
+        const QMetaObject* source = object->metaObject();
+        const int signal = source->indexOfSignal("operationCutShort(QString)");
+        if (signal >= 0)
+            QObject::connect(object, source->method(signal), sessionController, slot);
     }
 }
 

@@ -34,6 +34,10 @@ class PumpValuesController;
 // property back to its "not known" start, with its change signal. Objects without one hold none.
 void forgetPump(const QList<QObject*>& objects);
 
+// Every object that runs an operation the end of a connection can cut short (a signal
+// operationCutShort(QString)) has its reports reach the session controller's list.
+void forwardCutShortReports(const QList<QObject*>& objects, PumpSessionController* sessionController);
+
 // Creates the controllers and publishes each to QML as the singleton "cpp.<Class>";
 // every controller is deleted when the application is about to quit.
 class ControllerRegistry : public QObject {

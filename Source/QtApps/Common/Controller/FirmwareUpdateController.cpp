@@ -154,6 +154,9 @@ void FirmwareUpdateController::onStateChanged(firmwareUpdate::FirmwareUpdateMode
         {State::Reboot, false, -1, QT_TR_NOOP("Rebooting..."), 100},
     };
     const bool succeeded = state == State::Success && mModelState != State::Success;
+    const bool cutShort = state == State::Disconnected && mModelState == State::Updating;
+    if (state == State::Updating && mModelState != State::Updating)
+        mReached = {};
     mModelState = state;
     for (const Row& row : kRows) {
         if (row.state != state) {
@@ -172,6 +175,11 @@ void FirmwareUpdateController::onStateChanged(firmwareUpdate::FirmwareUpdateMode
     if (succeeded) {
         emit updateSucceeded();
     }
+    if (cutShort) {
+        const QString report = cutShortReport();
+        logWarning(QStringLiteral("Firmware transfer cut short by the lost connection: %1").arg(report));
+        emit operationCutShort(report);
+    }
 }
 
 void FirmwareUpdateController::onStatusUpdated(baltrin::firmwareUpdate::FirmwareUpdateStage stage, size_t progress)
@@ -180,6 +188,7 @@ void FirmwareUpdateController::onStatusUpdated(baltrin::firmwareUpdate::Firmware
     if (mModelState != State::Updating) {
         return;
     }
+    mReached = {true, stage, static_cast<int>(progress)};
     setProgress(QCoreApplication::translate("FirmwareUpdateStageDescription", stageDescription(stage)),
                 static_cast<int>(progress));
 }
@@ -214,6 +223,19 @@ void FirmwareUpdateController::setError(const QString& description)
     mErrorDescription = description;
     emit errorDescriptionChanged();
     emit errorOccurred();
+}
+
+QString FirmwareUpdateController::cutShortReport() const
+{
+    if (!mReached.reported) {
+        return tr("Firmware update not completed: the connection was lost before the pump reported any progress. "
+                  "The pump may need the update again.");
+    }
+    //: %1: the stage the pump reported last (e.g. Programming), %2: its progress in percent
+    return tr("Firmware update not completed: the connection was lost at %1 (%2%). "
+              "The pump may need the update again.")
+        .arg(QCoreApplication::translate("FirmwareUpdateStageDescription", stageDescription(mReached.stage)))
+        .arg(mReached.progress & 0xFF);
 }
 
 QString FirmwareUpdateController::imageText(const FirmwareBundle::ImageType& image)

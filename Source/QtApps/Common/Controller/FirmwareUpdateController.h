@@ -71,6 +71,8 @@ signals:
     void errorOccurred();
     // Once for each update that reaches the Success state, before the pump restarts.
     void updateSucceeded();
+    // A transfer under way ended with the connection: how far it got, translated.
+    void operationCutShort(QString report);
 
 public slots:
     // Starts nothing when the index is not a whole number that is a position in images.
@@ -92,6 +94,7 @@ private:
     void setStatus(const QString& message);
     void setError(const QString& description);
     static QString imageText(const FirmwareBundle::ImageType& image);
+    QString cutShortReport() const;
 
     QPointer<FirmwareUpdateModel> mModel;
     QStringList mImages;
@@ -103,6 +106,12 @@ private:
     QString mErrorDescription;
     // The model's state as its signals told it, in the order they were emitted.
     FirmwareUpdateModelState mModelState = FirmwareUpdateModelState::NotReady;
+    // The pump's last report of the running transfer; none before its first.
+    struct Reached {
+        bool reported = false;
+        baltrin::firmwareUpdate::FirmwareUpdateStage stage{};
+        int progress = 0;
+    } mReached;
 };
 
 } // namespace firmwareUpdate

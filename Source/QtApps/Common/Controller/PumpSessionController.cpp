@@ -1,6 +1,7 @@
 #include "PumpSessionController.h"
 
 #include "Controller/PumpDetailsController.h"
+#include "Logger/Logger.h"
 #include "Model/PumpSession.h"
 
 namespace communication {
@@ -29,6 +30,8 @@ PumpSessionController::~PumpSessionController() = default;
 void PumpSessionController::pumpConnectionChanged(bool connected)
 {
     const bool wasConnected = mConnected.exchange(connected, std::memory_order_acq_rel);
+    if (connected && !wasConnected)
+        ++mConnectionsOpened;
     emit connectedStatusChanged();
     if (connected) {
         mDetailsController->requestDetails();
@@ -50,6 +53,33 @@ void PumpSessionController::pumpConnectionStatusChanged(QString status)
 {
     mSessionStatus = status;
     emit sessionStatusChanged();
+}
+
+void PumpSessionController::reportCutShort(QString report)
+{
+    report = report.trimmed();
+    if (report.isEmpty())
+        return;
+    // While disconnected a report tells of the loss just past; while connected (an operation
+    // that gave up late, after the next pump was found) of the loss before this connection.
+    const int loss = pumpConnected() ? mConnectionsOpened - 1 : mConnectionsOpened;
+    logInfo(QStringLiteral("Cut short by the end of connection %1: %2").arg(loss).arg(report));
+    if (loss > mCutShort.loss || mCutShort.reports.isEmpty()) {
+        mCutShort = {{report}, loss};
+    } else if (!mCutShort.reports.contains(report)) {
+        mCutShort.reports.append(report);
+    } else {
+        return;
+    }
+    emit cutShortReportsChanged();
+}
+
+void PumpSessionController::dismissCutShortReports()
+{
+    if (mCutShort.reports.isEmpty())
+        return;
+    mCutShort.reports.clear();
+    emit cutShortReportsChanged();
 }
 
 } // namespace communication

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 
@@ -15,10 +16,16 @@ class PumpSession;
 
 // Publishes whether a pump is connected and the session's status text, and lets
 // QML start the scan and end the session.
+//
+// It also keeps what the end of a connection cut short (a translated sentence for each
+// operation), for the screens to show while a pump is looked for and on the next pump's
+// main screen, until the user dismisses them. The reports of one lost connection join;
+// the first report of a later loss replaces them.
 class PumpSessionController : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool pumpConnected READ pumpConnected NOTIFY connectedStatusChanged)
     Q_PROPERTY(QString sessionStatus READ sessionStatus NOTIFY sessionStatusChanged)
+    Q_PROPERTY(QStringList cutShortReports READ cutShortReports NOTIFY cutShortReportsChanged)
 public:
     PumpSessionController(ProtocolCommsInterface* comms, PumpDetailsController* detailsController,
                           QObject* parent = nullptr);
@@ -26,6 +33,8 @@ public:
 
     bool pumpConnected() const { return mConnected.load(std::memory_order_acquire); }
     QString sessionStatus() const { return mSessionStatus; }
+    // Oldest first.
+    QStringList cutShortReports() const { return mCutShort.reports; }
 
     // The session lives in the communication thread; only for wiring and tests.
     PumpSession* session() const { return mSession; }
@@ -38,6 +47,13 @@ signals:
     // The session with a pump ended: the one notice on which every controller and model
     // forgets what it holds of that pump. After connectedStatusChanged.
     void pumpDisconnected();
+    void cutShortReportsChanged();
+
+public slots:
+    // An operation that the end of a connection cut short; blank text and a repeat of a
+    // shown report add nothing.
+    void reportCutShort(QString report);
+    void dismissCutShortReports();
 
 private slots:
     void pumpConnectionChanged(bool connected);
@@ -50,6 +66,12 @@ private:
     // Written in the GUI thread, read from the communication thread as well.
     std::atomic<bool> mConnected{false};
     QString mSessionStatus;
+    // Connections that have opened in this run; the n-th one's end is loss n.
+    int mConnectionsOpened = 0;
+    struct CutShort {
+        QStringList reports;
+        int loss = 0; // the loss they tell of
+    } mCutShort;
 };
 
 } // namespace communication

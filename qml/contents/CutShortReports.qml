@@ -1,0 +1,108 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Window
+import OVConstants
+import RERar
+import cpp.PumpSessionController 1.0
+
+// What the end of a connection cut short, one sentence each, until the user closes it.
+// Takes no room while there is nothing to tell. Narrow: the close button goes under the text.
+Rectangle {
+    id: cutShortRoot
+    objectName: "cutShortReports"
+
+    property var reports: PumpSessionController.cutShortReports
+    property bool narrow: false
+    // Beyond this height the texts scroll, so that the panel leaves room to what is around it.
+    property real maximumTextHeight: Infinity
+    readonly property bool shown: reports !== undefined && reports !== null && reports.length > 0
+
+    visible: shown
+    color: OVColours.orange
+    radius: OVSpacing.tinyRadius
+    implicitWidth: row.implicitWidth + 2 * OVSpacing.smallPadding
+    implicitHeight: shown ? row.implicitHeight + 2 * OVSpacing.smallPadding : 0
+
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: shown ? reports.join("\n") : ""
+
+    GridLayout {
+        id: row
+        anchors.fill: parent
+        anchors.margins: OVSpacing.smallPadding
+        columnSpacing: OVSpacing.getHorizontalProportion(OVSpacing.iconToTextSpace, cutShortRoot.Window.width)
+        rowSpacing: OVSpacing.componentSpacing
+
+        SvgImg {
+            Layout.row: 0
+            Layout.column: 0
+            source: OVIcons.warningTriangle
+            iconFillColor: OVColours.black
+            Layout.preferredWidth: OVSpacing.verySmallIconSize
+            Layout.preferredHeight: OVSpacing.verySmallIconSize
+            // Beside the first line, or in the middle of a row that the button makes taller.
+            readonly property bool oneLine: textArea.height < dismissButton.height
+            Layout.alignment: oneLine ? Qt.AlignVCenter : Qt.AlignTop
+            Layout.topMargin: oneLine ? 0 : 2
+        }
+
+        Flickable {
+            id: textArea
+            objectName: "cutShortTextArea"
+            Layout.row: 0
+            Layout.column: 1
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignVCenter
+            Layout.preferredHeight: Math.min(textColumn.implicitHeight, cutShortRoot.maximumTextHeight)
+            implicitWidth: textColumn.implicitWidth
+            contentWidth: width
+            contentHeight: textColumn.implicitHeight
+            clip: contentHeight > height
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+
+            ColumnLayout {
+                id: textColumn
+                width: textArea.width
+                spacing: 2
+
+                Repeater {
+                    model: cutShortRoot.shown ? cutShortRoot.reports : []
+
+                    Text {
+                        objectName: "cutShortReportText"
+                        Layout.fillWidth: true
+                        text: modelData
+                        // Names of files and boxes: never read as markup.
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        color: OVColours.black
+                        font.family: OVFonts.notoSansMedium.family
+                        font.weight: OVFonts.notoSansMedium.weight
+                        font.styleName: OVFonts.notoSansMedium.styleName
+                        font.pixelSize: OVFonts.fontPointSize
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                }
+            }
+        }
+
+        Button {
+            id: dismissButton
+            objectName: "cutShortDismissButton"
+            Layout.row: cutShortRoot.narrow ? 1 : 0
+            Layout.column: cutShortRoot.narrow ? 1 : 2
+            Layout.alignment: cutShortRoot.narrow ? Qt.AlignRight : Qt.AlignTop
+            text: qsTr("Close")
+            iconSource: OVIcons.close
+            lessRounded: true
+            outline: true
+            mainColour: OVColours.black
+            textColour: OVColours.black
+            Accessible.name: qsTr("Close the messages about what the lost connection cut short")
+            onClicked: PumpSessionController.dismissCutShortReports()
+        }
+    }
+}

@@ -1,0 +1,244 @@
+// What the end of a connection cut short: every controller's report reaches the session
+// controller's list, which keeps the reports of one loss until the user dismisses them or a
+// later loss replaces them; a firmware transfer says how far it got, and nothing else does.
+#include <QtTest>
+
+#include <QMetaMethod>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+#include "../firmware/FirmwareTestSupport.h"
+#include "Controller/ControllerRegistry.h"
+#include "Controller/FirmwareUpdateController.h"
+#include "Controller/PumpSessionController.h"
+#include "Core/Communication/ProtocolComms.h"
+#include "Core/Communication/ProtocolRequestLogWrapper.h"
+#include "Model/FirmwareUpdate/MiniZipReader.h"
+#include "Model/PumpSession.h"
+#include "Model/PumpValues/PumpValues.h"
+
+namespace {
+
+namespace bp = baltrin::protocol;
+using firmwareUpdate::FirmwareUpdateController;
+
+// The application core in this thread: link, session, values and the controllers.
+struct Core {
+    Core()
+        : link(new communication::ProtocolComms(&requestLog))
+        , values(link)
+        , registry(std::make_unique<communication::ControllerRegistry>(link, &values, new common::MiniZipReader(link),
+                                                                       QCoreApplication::instance()))
+    {
+        session()->setPortLister([this] { return port.isEmpty() ? QStringList{} : QStringList{port}; });
+    }
+    ~Core()
+    {
+        delete link;
+        registry.reset();
+    }
+
+    communication::PumpSessionController* sessionController() { return registry->sessionController(); }
+    communication::PumpSession* session() { return sessionController()->session(); }
+    bool connected() { return sessionController()->pumpConnected(); }
+    QStringList reports() { return sessionController()->cutShortReports(); }
+
+    communication::ProtocolRequestLogWrapper requestLog;
+    communication::ProtocolComms* link;
+    communication::PumpValues values;
+    std::unique_ptr<communication::ControllerRegistry> registry;
+    QString port;
+};
+
+// A controller of some other part that runs an operation a lost connection can cut short.
+class CuttableOperation : public QObject {
+    Q_OBJECT
+signals:
+    void operationCutShort(QString report);
+};
+
+// One that has nothing of the kind, only a signal of the same shape under another name.
+class OtherOperation : public QObject {
+    Q_OBJECT
+signals:
+    void operationEnded(QString report);
+};
+
+} // namespace
+
+class TestCutShort : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(mDir.isValid()); }
+    void reportsOfOneLossJoinUntilDismissedOrReplaced_data();
+    void reportsOfOneLossJoinUntilDismissedOrReplaced();
+    void everyPublishedReportReachesTheList();
+    void firmwareTransferSaysHowFarItGot_data();
+    void firmwareTransferSaysHowFarItGot();
+
+private:
+    QTemporaryDir mDir;
+};
+
+void TestCutShort::reportsOfOneLossJoinUntilDismissedOrReplaced_data()
+{
+    // Steps: "+" a connection opens, "-" it ends, "x" the user dismisses, anything else is reported.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("one loss: joined, a repeat and blanks add nothing")
+        << QStringList{"+", "-", "A", "B", "A", "", "  "} << QStringList{"A", "B"};
+    QTest::newRow("kept while looking and on the next connection")
+        << QStringList{"+", "-", "A", "+"} << QStringList{"A"};
+    QTest::newRow("a late report of the same loss joins on the next connection")
+        << QStringList{"+", "-", "A", "+", "B"} << QStringList{"A", "B"};
+    QTest::newRow("a later loss replaces") << QStringList{"+", "-", "A", "B", "+", "-", "C"} << QStringList{"C"};
+    QTest::newRow("a later loss, the same text again") << QStringList{"+", "-", "A", "B", "+", "-", "A"}
+                                                       << QStringList{"A"};
+    QTest::newRow("a loss with nothing cut short keeps the earlier reports")
+        << QStringList{"+", "-", "A", "+", "-", "+"} << QStringList{"A"};
+    QTest::newRow("dismissed stays dismissed") << QStringList{"+", "-", "A", "x", "+", "-", "+"} << QStringList{};
+    QTest::newRow("dismissed, then a late report of that loss alone")
+        << QStringList{"+", "-", "A", "x", "+", "B"} << QStringList{"B"};
+}
+
+// The session's own notice drives the connections; every change is announced once, and only a change.
+void TestCutShort::reportsOfOneLossJoinUntilDismissedOrReplaced()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, shown);
+    Core core;
+    communication::PumpSessionController* session = core.sessionController();
+    QSignalSpy changed(session, &communication::PumpSessionController::cutShortReportsChanged);
+    for (const QString& step : steps) {
+        const QStringList before = session->cutShortReports();
+        changed.clear();
+        if (step == QLatin1String("+") || step == QLatin1String("-"))
+            QVERIFY(QMetaObject::invokeMethod(session, "pumpConnectionChanged", Q_ARG(bool, step == QLatin1String("+"))));
+        else if (step == QLatin1String("x"))
+            session->dismissCutShortReports();
+        else
+            session->reportCutShort(step);
+        QCOMPARE(changed.size(), before == session->cutShortReports() ? 0 : 1);
+    }
+    QCOMPARE(session->cutShortReports(), shown);
+}
+
+void TestCutShort::everyPublishedReportReachesTheList()
+{
+    Core core;
+    communication::PumpSessionController* session = core.sessionController();
+
+    // Found by its signal, whatever the class.
+    CuttableOperation cuttable;
+    OtherOperation other;
+    communication::forwardCutShortReports({&other, &cuttable}, session);
+    emit other.operationEnded(QStringLiteral("not a report"));
+    emit cuttable.operationCutShort(QStringLiteral("Load not completed"));
+    QCOMPARE(session->cutShortReports(), QStringList{QStringLiteral("Load not completed")});
+    session->dismissCutShortReports();
+
+    // Each published controller that can be cut short is heard, the firmware update's among them.
+    QStringList expected;
+    QStringList reporting;
+    for (QObject* controller : core.registry->published()) {
+        const int index = controller->metaObject()->indexOfSignal("operationCutShort(QString)");
+        if (index < 0)
+            continue;
+        const QString name = QString::fromLatin1(controller->metaObject()->className());
+        reporting << name;
+        expected << name + QStringLiteral(" cut short");
+        QVERIFY(controller->metaObject()->method(index).invoke(controller, Qt::DirectConnection,
+                                                               Q_ARG(QString, expected.constLast())));
+    }
+    QVERIFY2(reporting.contains(QStringLiteral("firmwareUpdate::FirmwareUpdateController")),
+             qPrintable(reporting.join(QLatin1Char(','))));
+    QCOMPARE(session->cutShortReports(), expected);
+}
+
+void TestCutShort::firmwareTransferSaysHowFarItGot_data()
+{
+    // When the cable is pulled, as the application shows the transfer then: its progress text
+    // (empty: at once when the pump receives the start).
+    QTest::addColumn<QString>("cutAt");
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<QStringList>("reports");
+    const QString again = QStringLiteral(" The pump may need the update again.");
+    QTest::newRow("right after the start") << QString() << true
+                                           << QStringList{QStringLiteral("Firmware update not completed: the connection "
+                                                                         "was lost before the pump reported any "
+                                                                         "progress.")
+                                                          + again};
+    QTest::newRow("erasing") << QStringLiteral("Erasing [ 50%]") << true
+                             << QStringList{QStringLiteral("Firmware update not completed: the connection was lost at "
+                                                           "Erasing (50%).")
+                                            + again};
+    QTest::newRow("programming") << QStringLiteral("Programming [ 50%]") << true
+                                 << QStringList{QStringLiteral("Firmware update not completed: the connection was "
+                                                               "lost at Programming (50%).")
+                                                + again};
+    QTest::newRow("verifying") << QStringLiteral("Verifying [  0%]") << true
+                               << QStringList{QStringLiteral("Firmware update not completed: the connection was lost "
+                                                             "at Verifying (0%).")
+                                              + again};
+    // Nothing was cut short: a bundle ready and not applied, and the restart after a success.
+    QTest::newRow("ready, not started") << QStringLiteral("Ready to update [  0%]") << false << QStringList{};
+    QTest::newRow("restarting after success") << QStringLiteral("Rebooting... [100%]") << true << QStringList{};
+}
+
+// The real core against the simulated pump's loader, whose steps are a second apart, so that
+// the moment the application shows is the one the cable is pulled at.
+void TestCutShort::firmwareTransferSaysHowFarItGot()
+{
+    QFETCH(QString, cutAt);
+    QFETCH(bool, started);
+    QFETCH(QStringList, reports);
+    firmwaretest::Pump pump;
+    QVERIFY2(pump.ok, qPrintable(pump.error));
+    pump.loader->setStepMs(1000);
+    pump.loader->setChunkSize(1024);
+    pump.loader->setRebootMs(5000);
+    bool pulled = false;
+    QObject::connect(&pump.pump.device(), &sim::PumpDevice::requestReceived, &pump.pump,
+                     [&](const sim::Request& r) {
+                         if (cutAt.isEmpty() && !pulled && r.object == 1 && r.instance == 3 && r.operation == bp::Start) {
+                             pulled = true;
+                             QTimer::singleShot(0, &pump.pump, [&pump] { pump.pump.endpoint().hangUp(); });
+                         }
+                     });
+
+    Core core;
+    auto* firmware = core.registry->findChild<FirmwareUpdateController*>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(firmware != nullptr);
+    core.port = pump.pump.portName();
+    core.session()->startScanning();
+    QTRY_VERIFY_WITH_TIMEOUT(core.connected(), 10000);
+    firmware->loadBundle(firmwaretest::writeBundle(mDir, QStringLiteral("pump.bundle"),
+                                                   {{firmwaretest::analogueDevice(), 3,
+                                                     firmwaretest::imageData(4096)}}));
+    QTRY_VERIFY_WITH_TIMEOUT(firmware->updateEnabled(), 5000);
+    if (started)
+        firmware->startUpdate(0);
+    if (!cutAt.isEmpty()) {
+        QTRY_COMPARE_WITH_TIMEOUT(firmware->progressText(), cutAt, 15000);
+        pump.pump.endpoint().hangUp();
+        pulled = true;
+    }
+    QTRY_VERIFY(pulled || !cutAt.isEmpty());
+    // Unplugged: the session looks again at once instead of waiting for its keep-alives.
+    core.port.clear();
+    emit core.sessionController()->startScanning();
+    QTRY_VERIFY_WITH_TIMEOUT(!core.connected(), 5000);
+
+    if (reports.isEmpty())
+        QTest::qWait(500);
+    QTRY_COMPARE(core.reports(), reports);
+    // The transfer itself is over, not left waiting for a pump that went.
+    QVERIFY(!firmware->updating());
+}
+
+QTEST_GUILESS_MAIN(TestCutShort)
+
+#include "tst_cutshort.moc"
