@@ -135,12 +135,18 @@ EditButtonGroupForm {
         return false
     }
 
-    // The first item of the page in the Tab order that is on screen and enabled.
+    // The first item of the page in the Tab order that is on screen and enabled (the chain of
+    // Qt 6.4 also lists a disabled focus scope).
     function firstBoxOf(page) {
         if (!page || !page.visible)
             return null
         var candidate = page.nextItemInFocusChain(true)
-        return candidate && contains(page, candidate) ? candidate : null
+        for (var i = 0; i < 100 && candidate && contains(page, candidate); ++i) {
+            if (candidate.enabled && candidate.visible)
+                return candidate
+            candidate = candidate.nextItemInFocusChain(true)
+        }
+        return null
     }
 
     function focusTheEditedPage() {

@@ -43,17 +43,32 @@ Item {
             spacing: 4
             Repeater {
                 model: ["hiddenBox", "waitingBox", "firstBox", "secondBox"]
-                TextInput {
+                // A box as the screens have them: a focus scope around its text input.
+                FocusScope {
                     required property string modelData
                     objectName: modelData
                     width: 80
-                    text: modelData
+                    height: 16
                     activeFocusOnTab: true
                     visible: modelData !== "hiddenBox" || !page.firstHidden
                     enabled: page.editMode && modelData !== "waitingBox" && !page.allDisabled
+                    TextInput {
+                        anchors.fill: parent
+                        focus: true
+                        text: parent.objectName
+                    }
                 }
             }
         }
+    }
+
+    // The named item that holds the keyboard focus.
+    function focusedName() {
+        for (var it = root.Window.activeFocusItem; it; it = it.parent) {
+            if (it.objectName.length > 0)
+                return it.objectName
+        }
+        return ""
     }
 
     function findSnackbar(group) {
@@ -314,12 +329,10 @@ Item {
             } else {
                 clickEdit(group)
             }
-            var focused = root.Window.activeFocusItem
-            verify(focused !== null)
-            compare(focused.objectName, data.focus)
+            compare(focusedName(), data.focus)
             verify(!group.editButton.activeFocus)
             keyClick(Qt.Key_Tab)
-            compare(root.Window.activeFocusItem.objectName, data.next)
+            compare(focusedName(), data.next)
         }
 
         function test_gallery() {
