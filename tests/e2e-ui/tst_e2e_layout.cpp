@@ -154,6 +154,37 @@ const Page kControlPages[] = {
 
 } // namespace
 
+namespace {
+
+void visitPages(UiFlow& flow, const QString& at)
+{
+    QVERIFY(flow.click(QStringLiteral("tabLabel0")));
+    for (const Page& page : kControlPages) {
+        QVERIFY(flow.click(QString::fromLatin1(page.tabButton)));
+        VERIFY_NO_CUT_TEXT(flow, at + QLatin1String(page.name));
+        if (page.editable) {
+            QVERIFY(flow.click(QStringLiteral("editButton")));
+            VERIFY_NO_CUT_TEXT(flow, at + QLatin1String(page.name) + QStringLiteral(" editing"));
+            QVERIFY(flow.click(QStringLiteral("cancelButton")));
+            QVERIFY(flow.waitForVisible(QStringLiteral("editButton")));
+        }
+    }
+    QVERIFY(flow.click(QStringLiteral("tabLabel2")));
+    VERIFY_NO_CUT_TEXT(flow, at + QStringLiteral("maintenance"));
+    QVERIFY(flow.click(QStringLiteral("tabLabel1")));
+    QVERIFY(flow.waitForVisible(QStringLiteral("pumpHeadSelector")));
+    QVERIFY(flow.click(QStringLiteral("editButton")));
+    VERIFY_NO_CUT_TEXT(flow, at + QStringLiteral("setup editing"));
+    QVERIFY(flow.click(QStringLiteral("cancelButton")));
+    QVERIFY(flow.waitForVisible(QStringLiteral("editButton")));
+    VERIFY_NO_CUT_TEXT(flow, at + QStringLiteral("setup"));
+}
+
+} // namespace
+
+// Every screen in view and edit mode at 960 x 540, then at 1920 x 1080. Where the text lies does
+// not depend on the scene graph; the OpenGL run (slow on llvmpipe, whose large frames stall the
+// simulated pump's answers) looks at the large window on the Setup tab only, for its picture.
 void TestE2eLayout::textsShowWholeLines()
 {
     UiFlow flow;
@@ -162,31 +193,17 @@ void TestE2eLayout::textsShowWholeLines()
     QVERIFY(flow.plugIn());
     QVERIFY(flow.waitForMainScreen());
     QVERIFY(waitForStatus(flow));
-    for (const QSize size : {QSize(960, 540), QSize(1920, 1080)}) {
-        QVERIFY(flow.resize(size));
-        const QString at = QStringLiteral("%1x%2 ").arg(size.width()).arg(size.height());
-        QVERIFY(flow.click(QStringLiteral("tabLabel0")));
-        for (const Page& page : kControlPages) {
-            QVERIFY(flow.click(QString::fromLatin1(page.tabButton)));
-            VERIFY_NO_CUT_TEXT(flow, at + QLatin1String(page.name));
-            if (page.editable) {
-                QVERIFY(flow.click(QStringLiteral("editButton")));
-                VERIFY_NO_CUT_TEXT(flow, at + QLatin1String(page.name) + QStringLiteral(" editing"));
-                QVERIFY(flow.click(QStringLiteral("cancelButton")));
-                QVERIFY(flow.waitForVisible(QStringLiteral("editButton")));
-            }
-        }
-        QVERIFY(flow.click(QStringLiteral("tabLabel1")));
-        QVERIFY(flow.waitForVisible(QStringLiteral("pumpHeadSelector")));
-        VERIFY_NO_CUT_TEXT(flow, at + QStringLiteral("setup"));
-        flow.shot(QStringLiteral("setup-%1x%2").arg(size.width()).arg(size.height()));
-        QVERIFY(flow.click(QStringLiteral("editButton")));
-        VERIFY_NO_CUT_TEXT(flow, at + QStringLiteral("setup editing"));
-        QVERIFY(flow.click(QStringLiteral("cancelButton")));
-        QVERIFY(flow.click(QStringLiteral("tabLabel2")));
-        VERIFY_NO_CUT_TEXT(flow, at + QStringLiteral("maintenance"));
+    visitPages(flow, QStringLiteral("960x540 "));
+    if (QTest::currentTestFailed()) {
+        return;
     }
-    QVERIFY(flow.resize(QSize(960, 540)));
+    flow.shot(QStringLiteral("setup-960x540"));
+    QVERIFY(flow.resize(QSize(1920, 1080)));
+    VERIFY_NO_CUT_TEXT(flow, QStringLiteral("1920x1080 setup"));
+    flow.shot(QStringLiteral("setup-1920x1080"));
+    if (qgetenv("QSG_RHI_BACKEND") != "opengl") {
+        visitPages(flow, QStringLiteral("1920x1080 "));
+    }
 }
 
 // Edit hides itself: the focus goes to the first box of the page it edits, which is a box of that
@@ -233,6 +250,7 @@ void TestE2eLayout::focusAfterEdit()
         QQuickItem* owner = flow.visibleItem(where);
         QVERIFY2(owner != nullptr, qPrintable(where));
         QVERIFY2(owner->isAncestorOf(focused), qPrintable(where + QStringLiteral(": ") + describe(focused)));
+        flow.shot(where + QStringLiteral("-editing"));
         flow.key(Qt::Key_Tab);
         QQuickItem* next = flow.window()->activeFocusItem();
         QVERIFY2(next != cancel, qPrintable(where + QStringLiteral(": Tab went to Cancel")));
