@@ -426,6 +426,7 @@ Item {
                     id: currentEditbtngrp
                     objectName: "currentEditbtngrp"
                     Layout.alignment: Qt.AlignRight
+                    editTarget: currentChart
                     onApplyMessage: qsTranslate("ControlTabForm.ui", "Applied")
                     applyButton.enabled: currentChart.inputsAcceptable
                     applyButtonWarning: currentChart.applyWarning
@@ -452,6 +453,7 @@ Item {
                     id: voltageEditbtngrp
                     objectName: "voltageEditbtngrp"
                     Layout.alignment: Qt.AlignRight
+                    editTarget: voltageChart
                     onApplyMessage: qsTranslate("ControlTabForm.ui", "Applied")
                     applyButton.enabled: voltageChart.inputsAcceptable
                     applyButtonWarning: voltageChart.applyWarning
@@ -478,6 +480,7 @@ Item {
                     id: frequencyEditbtngrp
                     objectName: "frequencyEditbtngrp"
                     Layout.alignment: Qt.AlignRight
+                    editTarget: frequencyChart
                     onApplyMessage: qsTranslate("ControlTabForm.ui", "Applied")
                     applyButton.enabled: frequencyChart.inputsAcceptable
                     applyButtonWarning: frequencyChart.applyWarning
@@ -504,6 +507,7 @@ Item {
                     id: fixedSpeedEditbtngrp
                     objectName: "fixedSpeedEditbtngrp"
                     Layout.alignment: Qt.AlignRight
+                    editTarget: fixedSpeedBody
                     onApplyMessage: qsTranslate("ControlTabForm.ui", "Applied")
                     applyButton.enabled: fixedSpeedBody.speedEdit.acceptableInput
                     applyButtonWarning: fixedSpeedBody.speedEdit.acceptableInput ? ""

@@ -19,6 +19,9 @@ EditButtonGroupForm {
 
     property string nextState: ""
     property string onApplyMessage: ""
+    // The page this group edits: Edit hides itself, so the keyboard focus moves to the page's
+    // first box (Cancel when the page has none that takes it).
+    property Item editTarget: null
 
     // The running Apply: its Sets without an answer yet, {value, label}, and the labels of
     // those the pump refused or never answered.
@@ -127,9 +130,40 @@ EditButtonGroupForm {
         appliedSnackbar.open()
     }
 
+    function contains(outer, item) {
+        for (var it = item; it; it = it.parent) {
+            if (it === outer)
+                return true
+        }
+        return false
+    }
+
+    // The first item of the page in the Tab order that is on screen and enabled (the chain of
+    // Qt 6.4 also lists a disabled focus scope).
+    function firstBoxOf(page) {
+        if (!page || !page.visible)
+            return null
+        var candidate = page.nextItemInFocusChain(true)
+        for (var i = 0; i < 100 && candidate && contains(page, candidate); ++i) {
+            if (candidate.enabled && candidate.visible)
+                return candidate
+            candidate = candidate.nextItemInFocusChain(true)
+        }
+        return null
+    }
+
+    function focusTheEditedPage() {
+        var box = firstBoxOf(editTarget)
+        if (box)
+            box.forceActiveFocus(Qt.TabFocusReason)
+        else if (editButton.activeFocus)
+            cancelButton.forceActiveFocus(Qt.TabFocusReason)
+    }
+
     editButton.onClicked: {
         state = "editing"
         edit()
+        focusTheEditedPage()
     }
 
     cancelButton.onClicked: {

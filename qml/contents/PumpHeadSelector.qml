@@ -42,6 +42,12 @@ ListView {
         PumpHeadsSortFilterProxyModel.setNameFilter(editable ? "" : escapedPattern(pumpHeadId))
     }
 
+    // The most description lines a card can show and still fit the list whole.
+    function descriptionLinesBeside(nameHeight) {
+        var room = height - 3 * OVSpacing.margin - nameHeight
+        return Math.max(1, Math.floor(room / descriptionLine.implicitHeight))
+    }
+
     function followMotorType() {
         var stepper = PumpDetailsController.isStepperPump
         if (stepper === sentStepperFlag)
@@ -57,6 +63,17 @@ ListView {
 
     removeDisplaced: Transition {
         NumberAnimation { properties: "x,y"; duration: 300 }
+    }
+
+    // One line of a card's description, as laid out: the height a line takes.
+    Text {
+        id: descriptionLine
+        visible: false
+        text: "Xg"
+        font.family: OVFonts.notoSansRegular.family
+        font.styleName: OVFonts.notoSansRegular.styleName
+        font.weight: OVFonts.notoSansRegular.weight
+        font.pixelSize: OVFonts.fontPointSize
     }
 
     ScrollBar.vertical: ScrollBar {
@@ -164,6 +181,8 @@ ListView {
                 }
             }
 
+            // The text column grows with the description, so a card never cuts a line; a
+            // description taller than the list is elided after its last whole line.
             GridLayout {
                 id: pumpHeadContent
                 anchors.left: parent.left
@@ -171,7 +190,8 @@ ListView {
                 anchors.leftMargin: OVSpacing.margin
                 anchors.rightMargin: OVSpacing.margin
                 y: OVSpacing.margin
-                height: OVSpacing.pumpHeadIconSize
+                height: Math.max(OVSpacing.pumpHeadIconSize,
+                                 nameText.implicitHeight + rowSpacing + descriptionText.implicitHeight)
                 columns: 2
                 rows: 2
                 columnSpacing: OVSpacing.margin
@@ -182,6 +202,7 @@ ListView {
                     Layout.column: 0
                     Layout.row: 0
                     Layout.rowSpan: 2
+                    Layout.alignment: Qt.AlignTop
                     Layout.preferredWidth: OVSpacing.pumpHeadIconSize
                     Layout.preferredHeight: OVSpacing.pumpHeadIconSize
                     opacity: 1
@@ -200,10 +221,12 @@ ListView {
                 }
 
                 Text {
+                    id: nameText
                     objectName: "pumpHeadName"
                     Layout.column: 1
                     Layout.row: 0
                     Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignTop
                     text: delegateRoot.name
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
@@ -214,27 +237,23 @@ ListView {
                     color: OVColours.addOpacity(OVColours.black, delegateRoot.textopacity)
                 }
 
-                ScrollView {
-                    id: descriptionView
+                Text {
+                    id: descriptionText
+                    objectName: "pumpHeadDescription"
                     Layout.column: 1
                     Layout.row: 1
                     Layout.fillHeight: true
+                    Layout.alignment: Qt.AlignTop
                     Layout.preferredWidth: delegateRoot.width - OVSpacing.pumpHeadIconSize
                                            - 3 * OVSpacing.margin
-                    ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
-
-                    Text {
-                        objectName: "pumpHeadDescription"
-                        width: descriptionView.availableWidth
-                        text: delegateRoot.description
-                        textFormat: Text.PlainText
-                        wrapMode: Text.WordWrap
-                        font.family: OVFonts.notoSansRegular.family
-                        font.styleName: OVFonts.notoSansRegular.styleName
-                        font.weight: OVFonts.notoSansRegular.weight
-                        font.pixelSize: OVFonts.fontPointSize
-                        color: OVColours.addOpacity(OVColours.black, delegateRoot.textopacity)
-                    }
+                    text: delegateRoot.description
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    elide: Text.ElideRight
+                    maximumLineCount: pumpHeadSelectorRoot.descriptionLinesBeside(nameText.implicitHeight)
+                    verticalAlignment: Text.AlignTop
+                    font: descriptionLine.font
+                    color: OVColours.addOpacity(OVColours.black, delegateRoot.textopacity)
                 }
             }
         }

@@ -188,6 +188,7 @@ Item {
             anchors.bottomMargin: setupTabActivityBar.height
 
             GridLayout {
+                id: setupBoxes
                 anchors.fill: parent
                 anchors.leftMargin: OVSpacing.getHorizontalProportion(OVSpacing.veryLargeMargin, Window.width)
                 anchors.rightMargin: OVSpacing.getHorizontalProportion(OVSpacing.veryLargeMargin, Window.width)
@@ -393,6 +394,7 @@ Item {
                 id: editControl
                 objectName: "setupEditButtons"
                 Layout.alignment: Qt.AlignRight
+                editTarget: setupBoxes
             }
         }
     }

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QGuiApplication>
+#include <QQuickWindow>
 
 #include "GraphicsChoice.h"
 
@@ -15,6 +16,7 @@ private slots:
     void choice_data();
     void choice();
     void theXServerOfTheTestsHasNoGpu();
+    void rendererReportedOnceAfterTheFirstFrame();
 };
 
 namespace {
@@ -50,6 +52,42 @@ void TestGraphicsChoice::choice_data()
     QTest::newRow("X with DRI2 only") << x11({QStringLiteral("DRI2")}) << SceneGraph::OpenGL << "DRI2";
     QTest::newRow("X, proprietary NVIDIA driver") << x11({QStringLiteral("NV-GLX")}) << SceneGraph::OpenGL
                                                   << "NV-GLX";
+
+    // Where the X server is decides whether its GPU can draw: reached over the network (ssh -X, a
+    // remote host) there is no direct rendering, whatever extensions it offers.
+    const struct {
+        const char* display;
+        SceneGraph expected;
+    } displays[] = {
+        {"host:0", SceneGraph::Software},
+        {"localhost:10.0", SceneGraph::Software}, // as ssh -X sets it
+        {"192.168.1.20:0.0", SceneGraph::Software},
+        {"tcp/host:0", SceneGraph::Software},
+        {"decnet-node::0", SceneGraph::Software},
+        {":0", SceneGraph::OpenGL},
+        {":1.0", SceneGraph::OpenGL},
+        {"unix:0", SceneGraph::OpenGL},
+        {"unix/:0", SceneGraph::OpenGL},
+        {"/private/tmp/com.apple.launchd.abc/org.xquartz:0", SceneGraph::OpenGL},
+        {"", SceneGraph::OpenGL},
+    };
+    for (const auto& row : displays) {
+        QTest::addRow("DISPLAY=%s, server with DRI3", row.display)
+            << with(x11(gpu), &SceneGraphInputs::display, row.display) << row.expected
+            << (row.expected == SceneGraph::Software ? QStringLiteral("over the network (DISPLAY=%1)").arg(QLatin1String(row.display))
+                                                     : QStringLiteral("offers DRI3"));
+    }
+    QTest::newRow("remote Xvfb") << with(x11(), &SceneGraphInputs::display, "host:0") << SceneGraph::Software
+                                 << "over the network";
+    QTest::newRow("remote, QSG_RHI_BACKEND=opengl")
+        << with(with(x11(gpu), &SceneGraphInputs::display, "host:0"), &SceneGraphInputs::rhiBackend, "opengl")
+        << SceneGraph::QtDefault << "QSG_RHI_BACKEND=opengl";
+    SceneGraphInputs waylandWithDisplay;
+    waylandWithDisplay.productType = QStringLiteral("debian");
+    waylandWithDisplay.platformName = QStringLiteral("wayland");
+    waylandWithDisplay.renderNode = true;
+    QTest::newRow("Wayland, a remote DISPLAY beside it")
+        << with(waylandWithDisplay, &SceneGraphInputs::display, "host:0") << SceneGraph::OpenGL << "render node";
 
     // Mesa told to rasterise in software, whatever the hardware.
     QTest::newRow("GALLIUM_DRIVER=llvmpipe") << with(x11(gpu), &SceneGraphInputs::galliumDriver, "llvmpipe")
@@ -138,6 +176,33 @@ void TestGraphicsChoice::theXServerOfTheTestsHasNoGpu()
     qunsetenv("QT_QUICK_BACKEND");
     qunsetenv("QSG_RHI_BACKEND");
     QCOMPARE(graphics::chooseSceneGraph(graphics::currentSceneGraphInputs()).sceneGraph, SceneGraph::Software);
+}
+
+// What draws is told once the window has drawn: under OpenGL the renderer's own name (here
+// Mesa's llvmpipe on Xvfb), and only for the first frame.
+void TestGraphicsChoice::rendererReportedOnceAfterTheFirstFrame()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        QSKIP("not on X11");
+    }
+    QStringList lines;
+    QQuickWindow window;
+    window.setColor(Qt::white);
+    window.resize(64, 64);
+    int frames = 0;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&frames]() { ++frames; }, Qt::QueuedConnection);
+    graphics::reportRendererAfterFirstFrame(&window, [&lines](const QString& line) { lines.append(line); });
+    QCoreApplication::processEvents();
+    QCOMPARE(lines, QStringList());
+    window.show();
+    QTRY_COMPARE(lines.size(), 1);
+    QVERIFY2(lines.constFirst().startsWith(QStringLiteral("Renderer: OpenGL, llvmpipe")), qPrintable(lines.constFirst()));
+    for (int i = 0; i < 3; ++i) {
+        const int before = frames;
+        window.update();
+        QTRY_VERIFY(frames > before);
+    }
+    QCOMPARE(lines.size(), 1);
 }
 
 QTEST_MAIN(TestGraphicsChoice)

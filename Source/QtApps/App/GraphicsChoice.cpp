@@ -2,11 +2,16 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QSysInfo>
 
 #include "Logger/Logger.h"
+
+#include <atomic>
+#include <memory>
 
 #if QT_CONFIG(xcb)
 #include <xcb/xcb.h>
@@ -39,7 +44,60 @@ QString software(const QString& why)
     return QStringLiteral("Scene graph: software, %1: OpenGL would be a software rasteriser").arg(why);
 }
 
+// Runs on the render thread inside a frame, where the window's OpenGL context is current.
+QString rendererInUse(QQuickWindow* window)
+{
+    QSGRendererInterface* renderer = window->rendererInterface();
+    const QSGRendererInterface::GraphicsApi api =
+        renderer != nullptr ? renderer->graphicsApi() : QSGRendererInterface::Unknown;
+    switch (api) {
+    case QSGRendererInterface::Software:
+        return QStringLiteral("Renderer: Qt Quick's software scene graph (QPainter)");
+    case QSGRendererInterface::OpenGL: {
+        auto* context = static_cast<QOpenGLContext*>(
+            renderer->getResource(window, QSGRendererInterface::OpenGLContextResource));
+        if (context == nullptr || QOpenGLContext::currentContext() != context) {
+            return QStringLiteral("Renderer: OpenGL, renderer not known");
+        }
+        QOpenGLFunctions* gl = context->functions();
+        const auto text = [gl](GLenum name) {
+            const auto* value = reinterpret_cast<const char*>(gl->glGetString(name));
+            return value != nullptr ? QString::fromLatin1(value) : QStringLiteral("?");
+        };
+        return QStringLiteral("Renderer: OpenGL, %1 (%2, %3)").arg(text(GL_RENDERER), text(GL_VENDOR), text(GL_VERSION));
+    }
+    default:
+        return QStringLiteral("Renderer: graphics API %1").arg(static_cast<int>(api));
+    }
+}
+
 } // namespace
+
+bool remoteDisplay(const QByteArray& display)
+{
+    // [protocol/][host]:display[.screen]; a socket path (as XQuartz's) is local.
+    if (display.startsWith('/')) {
+        return false;
+    }
+    QByteArray name = display;
+    const qsizetype slash = name.indexOf('/');
+    if (slash >= 0) {
+        const QByteArray protocol = name.left(slash);
+        if (protocol == "unix" || protocol == "local") {
+            return false;
+        }
+        return true; // tcp, inet, inet6
+    }
+    const qsizetype colon = name.lastIndexOf(':');
+    if (colon < 0) {
+        return false; // no display name: the platform's default, a local one
+    }
+    QByteArray host = name.left(colon);
+    if (host.endsWith(':')) {
+        host.chop(1); // DECnet, "host::0"
+    }
+    return !host.isEmpty() && host != "unix";
+}
 
 SceneGraphChoice chooseSceneGraph(const SceneGraphInputs& in)
 {
@@ -67,6 +125,13 @@ SceneGraphChoice chooseSceneGraph(const SceneGraphInputs& in)
                                                    .arg(QString::fromLocal8Bit(in.loaderDriver)))};
     }
     if (in.platformName == QLatin1String("xcb")) {
+        // Direct rendering needs the server's local socket; over the network GL goes indirect or
+        // falls back to Mesa's rasteriser, and each frame crosses the network as pixels anyway.
+        if (remoteDisplay(in.display)) {
+            return {SceneGraph::Software,
+                    software(QStringLiteral("the X server is reached over the network (DISPLAY=%1)")
+                                 .arg(QString::fromLocal8Bit(in.display)))};
+        }
         if (in.serverExtensions.isEmpty()) {
             return {SceneGraph::Software, software(QStringLiteral("the X server offers neither DRI3 nor DRI2"))};
         }
@@ -119,6 +184,7 @@ SceneGraphInputs currentSceneGraphInputs()
     in.alwaysSoftware = qgetenv("LIBGL_ALWAYS_SOFTWARE");
     in.galliumDriver = qgetenv("GALLIUM_DRIVER");
     in.loaderDriver = qgetenv("MESA_LOADER_DRIVER_OVERRIDE");
+    in.display = qgetenv("DISPLAY");
     if (in.platformName == QLatin1String("xcb")) {
         in.serverExtensions = xServerExtensions(kGpuExtensions);
     } else {
@@ -142,6 +208,32 @@ SceneGraphChoice applySceneGraphChoice()
     }
     logInfo(choice.why);
     return choice;
+}
+
+void reportRendererAfterFirstFrame(QQuickWindow* window, std::function<void(const QString&)> report)
+{
+    if (window == nullptr) {
+        return;
+    }
+    // afterRendering comes on the render thread, every frame; the first one reports.
+    auto done = std::make_shared<std::atomic_bool>(false);
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(
+        window, &QQuickWindow::afterRendering, window,
+        [window, done, connection, report = std::move(report)]() {
+            if (done->exchange(true)) {
+                return;
+            }
+            QObject::disconnect(*connection);
+            const QString line = rendererInUse(window);
+            QMetaObject::invokeMethod(window, [report, line]() { report(line); }, Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
+}
+
+void logRendererAfterFirstFrame(QQuickWindow* window)
+{
+    reportRendererAfterFirstFrame(window, [](const QString& line) { logInfo(line); });
 }
 
 } // namespace graphics

@@ -3,6 +3,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlEngineExtensionPlugin>
 #include <QQmlEngine>
+#include <QQuickWindow>
 #include <QThread>
 #include <QUrl>
 #include <QWindow>
@@ -59,6 +60,9 @@ int main(int argc, char* argv[])
                 Qt::QueuedConnection);
             engine.addImportPath(QStringLiteral(":/"));
             engine.load(mainUrl);
+            if (!engine.rootObjects().isEmpty()) {
+                graphics::logRendererAfterFirstFrame(qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst()));
+            }
 
             TerminationSignals termination;
             QObject::connect(&termination, &TerminationSignals::terminationRequested, &application, []() {

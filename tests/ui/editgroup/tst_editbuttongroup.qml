@@ -29,6 +29,48 @@ Item {
         }
     }
 
+    // A page the group edits: its boxes take input only in edit mode; the first is hidden
+    // and the one after it stays disabled, as a box whose value the pump has not reported.
+    Component {
+        id: pageComponent
+        Column {
+            id: page
+            property bool editMode: false
+            property bool firstHidden: true
+            property bool allDisabled: false
+            x: 20
+            y: 20
+            spacing: 4
+            Repeater {
+                model: ["hiddenBox", "waitingBox", "firstBox", "secondBox"]
+                // A box as the screens have them: a focus scope around its text input.
+                FocusScope {
+                    required property string modelData
+                    objectName: modelData
+                    width: 80
+                    height: 16
+                    activeFocusOnTab: true
+                    visible: modelData !== "hiddenBox" || !page.firstHidden
+                    enabled: page.editMode && modelData !== "waitingBox" && !page.allDisabled
+                    TextInput {
+                        anchors.fill: parent
+                        focus: true
+                        text: parent.objectName
+                    }
+                }
+            }
+        }
+    }
+
+    // The named item that holds the keyboard focus.
+    function focusedName() {
+        for (var it = root.Window.activeFocusItem; it; it = it.parent) {
+            if (it.objectName.length > 0)
+                return it.objectName
+        }
+        return ""
+    }
+
     function findSnackbar(group) {
         for (var i = 0; i < group.data.length; ++i) {
             if (group.data[i].objectName === "appliedSnackbar")
@@ -256,6 +298,41 @@ Item {
                 mouseMove(root, 5, 5)
                 tryCompare(tip, "visible", false)
             }
+        }
+
+        // Edit hides itself: the keyboard focus goes to the first box of the page that is
+        // shown and enabled once in edit mode, or to Cancel where the page has none (or the
+        // group has no page), never staying on the hidden Edit; Tab then goes on in the page.
+        function test_focusAfterEdit_data() {
+            return [
+                { tag: "keyboard, first box hidden", key: true, page: {}, focus: "firstBox", next: "secondBox" },
+                { tag: "mouse", key: false, page: {}, focus: "firstBox", next: "secondBox" },
+                { tag: "every box shown", key: true, page: { firstHidden: false }, focus: "hiddenBox",
+                  next: "firstBox" },
+                { tag: "no box takes input", key: true, page: { allDisabled: true }, focus: "cancelButton",
+                  next: "applyButton" },
+                { tag: "no page", key: true, page: null, focus: "cancelButton", next: "applyButton" }
+            ]
+        }
+        function test_focusAfterEdit(data) {
+            var page = data.page ? createTemporaryObject(pageComponent, root, data.page) : null
+            var group = make()
+            if (page) {
+                page.editMode = Qt.binding(function () { return group.checked })
+                group.editTarget = page
+            }
+            if (data.key) {
+                group.editButton.forceActiveFocus(Qt.TabFocusReason)
+                verify(group.editButton.activeFocus)
+                keyClick(Qt.Key_Space)
+                compare(group.state, "editing")
+            } else {
+                clickEdit(group)
+            }
+            compare(focusedName(), data.focus)
+            verify(!group.editButton.activeFocus)
+            keyClick(Qt.Key_Tab)
+            compare(focusedName(), data.next)
         }
 
         function test_gallery() {

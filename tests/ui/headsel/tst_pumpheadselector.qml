@@ -327,6 +327,92 @@ Item {
             TestRig.saveImage(grabImage(box), "selector-markup")
         }
 
+        // Whether every line of the text is shown whole: the text fits its own box, and no
+        // item between it and the list clips any of it (a scrolled or fixed-height box would
+        // cut a line through).
+        function linesCutIn(text, list) {
+            var problems = []
+            if (text.contentHeight > text.height + 0.5)
+                problems.push("text " + text.contentHeight + " high in a box of " + text.height)
+            var block = text.mapToItem(list, 0, 0, text.width, text.contentHeight)
+            for (var it = text.parent; it && it !== list; it = it.parent) {
+                if (!it.clip)
+                    continue
+                var r = it.mapToItem(list, 0, 0, it.width, it.height)
+                if (block.y < r.y - 0.5 || block.y + block.height > r.y + r.height + 0.5)
+                    problems.push("clipped by " + it + " at " + r.y + ".." + (r.y + r.height)
+                                  + ", text at " + block.y + ".." + (block.y + block.height))
+            }
+            return problems
+        }
+
+        // The heads' own descriptions, as the application has them, the longest ones, and a
+        // text taller than any list, at both window sizes, in view and edit mode: every
+        // description shows whole lines, a card fits the list, and only the text too tall for
+        // the list is elided, at the end of its last whole line.
+        function test_descriptionShowsWholeLines_data() {
+            return [{ tag: "960x540", width: 960, height: 540 },
+                    { tag: "1920x1080", width: 1920, height: 1080 }]
+        }
+        function test_descriptionShowsWholeLines(data) {
+            var tooLong = "A description far longer than any card may be. ".repeat(120).trim()
+            var heads = [
+                { id: "HC1", text: "Durable, single channel pumps for high flows to 2,400 ml/min. For 1.6mm wall thickness continuous tubing" },
+                { id: "HC3", text: "Durable, single channel pumps for high flows to 3,500 ml/min. For Cartrel elements to 2 bar pressure" },
+                { id: "HA3", text: "6-roller compact, flip-top pump up to 180 ml/min. Accurate performance to medium pressures" },
+                { id: "HD1", text: "Accurate flow control to precise pressure limits exceeding 6 bar" },
+                { id: "HB1", text: "Lorem ipsum dolor sit amet, vel Lorem ipsum dolor sit amet, vel." },
+                { id: "HB2", text: tooLong }
+            ]
+            PumpHeadsSortFilterProxyModel.setPumpHeads(heads.map(function (h) {
+                return { pumpheadid: h.id, name: h.id, description: h.text, ratedspeeddrpm: 1000,
+                         bldccompatible: true, steppercompatible: true }
+            }))
+            Window.window.width = data.width
+            Window.window.height = data.height
+            root.width = data.width
+            root.height = data.height
+            tryVerify(function () { return root.Window.width === data.width })
+            make({ editable: false, currentPumpHeadId: "HC1" })
+            for (var i = 0; i < heads.length; ++i) {
+                var head = heads[i]
+                var shown = head.text !== tooLong
+                for (var mode of ["view", "edit"]) {
+                    selector.editable = mode === "edit"
+                    selector.currentPumpHeadId = head.id
+                    if (mode === "view")
+                        waitShown([head.id])
+                    else
+                        tryCompare(selector, "count", heads.length)
+                    selector.positionViewAtIndex(i, ListView.Beginning)
+                    tryVerify(function () { return card(head.id) !== null })
+                    waitForRendering(selector)
+                    var where = head.id + " " + mode
+                    var c = card(head.id)
+                    var description = findChild(c, "pumpHeadDescription")
+                    compare(description.text, head.text, where)
+                    var problems = linesCutIn(description, selector)
+                    verify(problems.length === 0, where + ": " + problems.join("; "))
+                    // The card holds its text and fits the list.
+                    var bottom = description.mapToItem(c, 0, description.contentHeight).y
+                    verify(bottom <= c.height - OVSpacing.margin + 0.5, where + ": text ends at " + bottom
+                           + " in a card " + c.height + " high")
+                    verify(c.height <= selector.height, where + ": card " + c.height + " in a list "
+                           + selector.height + " high")
+                    compare(description.truncated, !shown, where)
+                    if (shown) {
+                        verify(description.lineCount >= 1, where)
+                    } else {
+                        verify(description.lineCount === description.maximumLineCount, where)
+                        verify(c.height > selector.height - 2 * description.contentHeight / description.lineCount,
+                               where + ": an elided text uses the list's height")
+                    }
+                }
+            }
+            waitForRendering(root)
+            TestRig.saveImage(grabImage(root), "selector-long-" + data.tag)
+        }
+
         function test_gallery_data() {
             return [{ tag: "960x540", width: 960, height: 540 },
                     { tag: "1920x1080", width: 1920, height: 1080 }]

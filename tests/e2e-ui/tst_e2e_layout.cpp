@@ -1,0 +1,263 @@
+// The screens as laid out: no text is cut through a line, at the smallest and a large window, in
+// the languages whose texts are longest or use other scripts; and the keyboard focus after Edit.
+
+#include <QtTest>
+
+#include <QQuickItem>
+
+#include "UiFlow.h"
+
+class TestE2eLayout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void textsShowWholeLines();
+    void focusAfterEdit();
+};
+
+namespace {
+
+bool waitForStatus(UiFlow& flow)
+{
+    return QTest::qWaitFor([&] {
+        QObject* row = flow.object(QStringLiteral("speedStatus"));
+        return row != nullptr && !row->property("secondaryText").toString().isEmpty();
+    }, 10000);
+}
+
+QString describe(const QQuickItem* item)
+{
+    QStringList chain;
+    for (const QQuickItem* it = item; it != nullptr && chain.size() < 6; it = it->parentItem()) {
+        chain.append(it->objectName().isEmpty() ? QString::fromLatin1(it->metaObject()->className()) : it->objectName());
+    }
+    return chain.join(QStringLiteral(" < "));
+}
+
+// Where the laid-out lines of a Text begin, in its own coordinates.
+qreal textTop(const QQuickItem* text)
+{
+    const qreal height = text->height();
+    const qreal content = text->property("contentHeight").toReal();
+    const qreal top = text->property("topPadding").toReal();
+    const qreal bottom = text->property("bottomPadding").toReal();
+    const int alignment = text->property("verticalAlignment").toInt();
+    if ((alignment & Qt::AlignBottom) != 0) {
+        return height - bottom - content;
+    }
+    if ((alignment & Qt::AlignVCenter) != 0) {
+        return top + (height - top - bottom - content) / 2;
+    }
+    return top;
+}
+
+// Every shown line of text lies wholly inside what clips it (the window, a clipping box) or
+// wholly outside it. A scrolling area that holds rows (a list, a column of tiles) may show a row
+// in part at its edge, as rows are meant to scroll past it; a text that is itself the content of
+// a scrolling area, or of any other clipping box, may not be cut.
+struct Clip
+{
+    QRectF strict;    // what cuts every text
+    QRectF scrolling; // the nearest scrolling area's; cuts only its direct content
+    int depth = -1;   // of this item below that area's content item (0: the content item; a list's is 1), -1 outside
+};
+
+void collectCuts(const QQuickItem* item, const Clip& clip, QStringList& cuts)
+{
+    if (!item->isVisible() || item->opacity() < 0.01) {
+        return;
+    }
+    const QRectF own = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    const bool directContent = clip.depth >= 0 && clip.depth <= 1;
+    const QRectF visible = directContent ? clip.strict.intersected(clip.scrolling) : clip.strict;
+    const bool flickable = item->inherits("QQuickFlickable");
+
+    const QString text = item->property("text").toString();
+    const int lines = item->property("lineCount").toInt();
+    if (item->inherits("QQuickText") && !text.trimmed().isEmpty() && lines > 0) {
+        const QRectF shownPart = item->clip() ? visible.intersected(own) : visible;
+        const qreal lineHeight = item->property("contentHeight").toReal() / lines;
+        const qreal top = textTop(item);
+        // Descenders may touch an edge: a line is cut when more than a sliver of it is lost.
+        const qreal slack = qMin<qreal>(2.0, lineHeight / 4);
+        for (int line = 0; line < lines; ++line) {
+            const QRectF box = item->mapRectToScene(QRectF(0, top + line * lineHeight, item->width(), lineHeight));
+            const auto overlap = [&box](const QRectF& area) {
+                return qMax<qreal>(0, qMin(box.bottom(), area.bottom()) - qMax(box.top(), area.top()));
+            };
+            // A row's line at or beyond the scrolling area's edge scrolls there: not a cut.
+            if (!directContent && clip.depth > 1 && overlap(clip.scrolling) < lineHeight - slack) {
+                continue;
+            }
+            const qreal shown = overlap(shownPart);
+            if (shown > slack && shown < lineHeight - slack) {
+                cuts.append(QStringLiteral("\"%1\" line %2 of %3 shows %4 of %5 px, within %7..%8 (%6)")
+                                .arg(text.left(60))
+                                .arg(line + 1)
+                                .arg(lines)
+                                .arg(shown, 0, 'f', 1)
+                                .arg(lineHeight, 0, 'f', 1)
+                                .arg(describe(item))
+                                .arg(shownPart.top())
+                                .arg(shownPart.bottom()));
+                break;
+            }
+        }
+    }
+
+    const auto* content = flickable ? qvariant_cast<QQuickItem*>(item->property("contentItem")) : nullptr;
+    const QList<QQuickItem*> children = item->childItems();
+    for (const QQuickItem* child : children) {
+        Clip inner;
+        if (child == content) {
+            // Rows of the area may scroll past its edge; what the area itself lies in still cuts.
+            // A list's delegates are its rows, whatever they hold.
+            inner = {visible, item->clip() ? own : QRectF(-1e6, -1e6, 2e6, 2e6), item->inherits("QQuickItemView") ? 1 : 0};
+        } else {
+            inner = {item->clip() ? clip.strict.intersected(own) : clip.strict, clip.scrolling,
+                     flickable || clip.depth < 0 ? -1 : clip.depth + 1};
+        }
+        collectCuts(child, inner, cuts);
+    }
+}
+
+QStringList cutTexts(QQuickWindow* window)
+{
+    QStringList cuts;
+    const QRectF all(QPointF(0, 0), window->size());
+    collectCuts(window->contentItem(), Clip{all, all, -1}, cuts);
+    return cuts;
+}
+
+#define VERIFY_NO_CUT_TEXT(flow, where)                                                                       \
+    do {                                                                                                      \
+        QStringList cuts;                                                                                     \
+        const bool whole = QTest::qWaitFor([&] {                                                              \
+            cuts = cutTexts((flow).window());                                                                 \
+            return cuts.isEmpty();                                                                            \
+        }, 3000);                                                                                             \
+        QVERIFY2(whole, qPrintable(QStringLiteral("%1: %2").arg(where, cuts.join(QStringLiteral("; "))))); \
+    } while (false)
+
+struct Page
+{
+    const char* tabButton;
+    const char* name;
+    bool editable;
+};
+
+const Page kControlPages[] = {
+    {"currentTabButton", "current", true},       {"voltageTabButton", "voltage", true},
+    {"frequencyTabButton", "frequency", true},   {"fixedSpeedTabButton", "fixed-speed", true},
+    {"appOverrideTabButton", "app-override", false},
+};
+
+} // namespace
+
+namespace {
+
+void visitPages(UiFlow& flow, const QString& at)
+{
+    QVERIFY(flow.click(QStringLiteral("tabLabel0")));
+    for (const Page& page : kControlPages) {
+        QVERIFY(flow.click(QString::fromLatin1(page.tabButton)));
+        VERIFY_NO_CUT_TEXT(flow, at + QLatin1String(page.name));
+        if (page.editable) {
+            QVERIFY(flow.click(QStringLiteral("editButton")));
+            VERIFY_NO_CUT_TEXT(flow, at + QLatin1String(page.name) + QStringLiteral(" editing"));
+            QVERIFY(flow.click(QStringLiteral("cancelButton")));
+            QVERIFY(flow.waitForVisible(QStringLiteral("editButton")));
+        }
+    }
+    QVERIFY(flow.click(QStringLiteral("tabLabel2")));
+    VERIFY_NO_CUT_TEXT(flow, at + QStringLiteral("maintenance"));
+    QVERIFY(flow.click(QStringLiteral("tabLabel1")));
+    QVERIFY(flow.waitForVisible(QStringLiteral("pumpHeadSelector")));
+    QVERIFY(flow.click(QStringLiteral("editButton")));
+    VERIFY_NO_CUT_TEXT(flow, at + QStringLiteral("setup editing"));
+    QVERIFY(flow.click(QStringLiteral("cancelButton")));
+    QVERIFY(flow.waitForVisible(QStringLiteral("editButton")));
+    VERIFY_NO_CUT_TEXT(flow, at + QStringLiteral("setup"));
+}
+
+} // namespace
+
+// Every screen in view and edit mode at 960 x 540, then at 1920 x 1080. Where the text lies does
+// not depend on the scene graph; the OpenGL run (slow on llvmpipe, whose large frames stall the
+// simulated pump's answers) looks at the large window on the Setup tab only, for its picture.
+void TestE2eLayout::textsShowWholeLines()
+{
+    UiFlow flow;
+    QVERIFY(flow.start());
+    VERIFY_NO_CUT_TEXT(flow, QStringLiteral("start-up"));
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen());
+    QVERIFY(waitForStatus(flow));
+    visitPages(flow, QStringLiteral("960x540 "));
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    flow.shot(QStringLiteral("setup-960x540"));
+    QVERIFY(flow.resize(QSize(1920, 1080)));
+    VERIFY_NO_CUT_TEXT(flow, QStringLiteral("1920x1080 setup"));
+    flow.shot(QStringLiteral("setup-1920x1080"));
+    if (qgetenv("QSG_RHI_BACKEND") != "opengl") {
+        visitPages(flow, QStringLiteral("1920x1080 "));
+    }
+}
+
+// Edit hides itself: the focus goes to the first box of the page it edits, which is a box of that
+// page, and Tab goes on inside the page, not to Cancel.
+void TestE2eLayout::focusAfterEdit()
+{
+    UiFlow flow;
+    QVERIFY(flow.start());
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen());
+    QVERIFY(waitForStatus(flow));
+    flow.window()->requestActivate();
+    QTRY_VERIFY(flow.window()->isActive());
+    const struct {
+        const char* tab;
+        const char* subTab; // empty on the Setup tab
+        const char* firstBoxIn; // the page, or on the Setup tab the box of its first value
+    } pages[] = {
+        {"tabLabel0", "currentTabButton", "currentChart"},
+        {"tabLabel0", "voltageTabButton", "voltageChart"},
+        {"tabLabel0", "frequencyTabButton", "frequencyChart"},
+        {"tabLabel0", "fixedSpeedTabButton", "fixedSpeedBody"},
+        {"tabLabel1", "", "celerationLayout"},
+    };
+    for (const auto& page : pages) {
+        const QString where = QString::fromLatin1(page.firstBoxIn);
+        QVERIFY(flow.click(QString::fromLatin1(page.tab)));
+        if (*page.subTab != '\0') {
+            QVERIFY(flow.click(QString::fromLatin1(page.subTab)));
+        }
+        QVERIFY(flow.waitForVisible(QStringLiteral("editButton")));
+        QQuickItem* edit = flow.visibleItem(QStringLiteral("editButton"));
+        QVERIFY(edit != nullptr);
+        // By keyboard: the Edit button has the focus and Space presses it.
+        edit->forceActiveFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(edit->hasActiveFocus());
+        flow.key(Qt::Key_Space);
+        QVERIFY2(flow.waitForVisible(QStringLiteral("cancelButton")), qPrintable(where));
+        QQuickItem* cancel = flow.visibleItem(QStringLiteral("cancelButton"));
+        QQuickItem* focused = flow.window()->activeFocusItem();
+        QVERIFY2(focused != nullptr && focused->inherits("QQuickTextInput"),
+                 qPrintable(where + QStringLiteral(": ") + describe(focused)));
+        QVERIFY2(focused->isEnabled() && focused->isVisible(), qPrintable(where));
+        QQuickItem* owner = flow.visibleItem(where);
+        QVERIFY2(owner != nullptr, qPrintable(where));
+        QVERIFY2(owner->isAncestorOf(focused), qPrintable(where + QStringLiteral(": ") + describe(focused)));
+        flow.shot(where + QStringLiteral("-editing"));
+        flow.key(Qt::Key_Tab);
+        QQuickItem* next = flow.window()->activeFocusItem();
+        QVERIFY2(next != cancel, qPrintable(where + QStringLiteral(": Tab went to Cancel")));
+        QVERIFY(flow.click(QStringLiteral("cancelButton")));
+        QVERIFY(flow.waitForVisible(QStringLiteral("editButton")));
+    }
+}
+
+QTEST_MAIN(TestE2eLayout)
+#include "tst_e2e_layout.moc"
