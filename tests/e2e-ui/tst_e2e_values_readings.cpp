@@ -49,10 +49,14 @@ template <typename Shape>
 bool replug(UiFlow& flow, Shape shape)
 {
     flow.unplug();
+    // The last pump's screen goes first; then the next pump's comes.
+    if (!flow.waitForConnecting(UiFlow::kConnectMs)) {
+        qWarning("replug: the last pump's screen stayed");
+        return false;
+    }
     shape(flow.pump().device());
     flow.clearReceived();
-    // The last pump's screen goes first; then the next pump's comes.
-    return flow.plugIn() && scanAgain(flow) && flow.waitForConnecting() && flow.waitForMainScreen(kMainScreenMs);
+    return flow.plugIn() && scanAgain(flow) && flow.waitForMainScreen(kMainScreenMs);
 }
 
 bool openMaintenanceTab(UiFlow& flow)
