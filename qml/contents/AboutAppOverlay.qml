@@ -13,6 +13,12 @@ ModalOverlay {
 
     title: qsTr("About")
 
+    // The connected pump's detail, or a dash while it has not reported it.
+    function detail(name) {
+        var known = PumpDetailsController.known
+        return known !== undefined && known !== null && known[name] === true ? PumpDetailsController[name] : "\u2014"
+    }
+
     // "%1View license%2" around a link to one licence page.
     function licenceLink(address) {
         return qsTr("%1View license%2").arg("<a href='" + address + "'>").arg("</a>")
@@ -56,19 +62,19 @@ ModalOverlay {
                         objectName: "productRow"
                         Layout.fillWidth: true
                         primaryText: qsTr("Product")
-                        secondaryText: PumpDetailsController.productDescription
+                        secondaryText: aboutOverlay.detail("productDescription")
                     }
                     AboutPumpListItem {
                         objectName: "partNumberRow"
                         Layout.fillWidth: true
                         primaryText: qsTr("Part Number")
-                        secondaryText: PumpDetailsController.partNumber
+                        secondaryText: aboutOverlay.detail("partNumber")
                     }
                     AboutPumpListItem {
                         objectName: "serialNumberRow"
                         Layout.fillWidth: true
                         primaryText: qsTr("Serial Number")
-                        secondaryText: PumpDetailsController.pumpSerial
+                        secondaryText: aboutOverlay.detail("pumpSerial")
                     }
 
                     Heading {

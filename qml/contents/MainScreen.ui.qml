@@ -70,17 +70,28 @@ Item {
                 lessRounded: true
                 mainColour: OVColours.orange
                 textColour: OVColours.black
-                onClicked: {
-                    PumpValuesController.acknowledgeFaults()
-                    faultClearedSnackbar.open()
-                }
+                // The message follows the pump's answer.
+                onClicked: PumpValuesController.acknowledgeFaults()
             }
 
             Snackbar {
                 id: faultClearedSnackbar
                 objectName: "faultClearedSnackbar"
+                property bool accepted: true
                 text: qsTranslate("MainScreen.ui", "Faults Cleared")
-                iconSrc: OVIcons.tickCircle
+                iconSrc: accepted ? OVIcons.tickCircle : OVIcons.warningCircle
+            }
+
+            Connections {
+                target: PumpValuesController
+                function onFaultsAcknowledged(outcome) {
+                    faultClearedSnackbar.accepted = outcome === "accepted"
+                    faultClearedSnackbar.text = outcome === "accepted"
+                            ? qsTranslate("MainScreen.ui", "Faults Cleared")
+                            : outcome === "refused" ? qsTranslate("MainScreen.ui", "Faults not cleared: the pump refused")
+                                                    : qsTranslate("MainScreen.ui", "Faults not cleared: no answer from the pump")
+                    faultClearedSnackbar.open()
+                }
             }
 
             Button {

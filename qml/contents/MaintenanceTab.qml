@@ -15,15 +15,47 @@ MaintenanceTabForm {
     // A dialog whose owner goes (the pump went away) would stay open over the next screen.
     Component.onDestruction: exportLogFileDialog.close()
 
+    // The user asked for a read: its end is announced.
+    property bool refreshAsked: false
+    readonly property bool serialKnown: PumpDetailsController.known !== undefined
+                                        && PumpDetailsController.known !== null
+                                        && PumpDetailsController.known.pumpSerial === true
+    readonly property bool firmwareVersionKnown: PumpDetailsController.known !== undefined
+                                                 && PumpDetailsController.known !== null
+                                                 && PumpDetailsController.known.appVersion === true
+    // Only a whole read of this pump's log goes out, under this pump's serial number.
+    readonly property string exportBlockedReason:
+        PumpLogModel.logReading ? qsTr("Reading the log from the pump")
+                                : !PumpLogModel.logComplete ? qsTr("Log incomplete: Refresh log reads it again")
+                                                            : !serialKnown ? qsTr("Waiting for the pump's serial number")
+                                                                           : ""
+
+    exportBlockedText.text: exportBlockedReason
+    exportButton.enabled: exportBlockedReason === ""
+    // The read that runs ends with its own message.
+    refreshLogButton.enabled: !PumpLogModel.logReading
+
+    function showLogOutcome(success, failure) {
+        if (success) {
+            logFailedSnackbar.close()
+            appliedSnackbar.open()
+        } else {
+            appliedSnackbar.close()
+            logFailedSnackbar.text = failure
+            logFailedSnackbar.open()
+        }
+    }
+
     refreshLogButton.onClicked: {
+        refreshAsked = true
         PumpLogModel.getPumpLog()
-        appliedSnackbar.open()
     }
 
     // The file is asked for without blocking: the write follows the dialog's answer, and a
     // tab destroyed meanwhile (the pump went away) takes the dialog with it.
     exportButton.onClicked: {
-        if (!PumpLogModel.logComplete) {
+        if (exportBlockedReason !== "") {
+            logIncompleteSnackbar.text = exportBlockedReason
             logIncompleteSnackbar.open()
             return
         }
@@ -36,7 +68,6 @@ MaintenanceTabForm {
     clearLogYesBtn.onClicked: {
         clearLogDialog.close()
         PumpLogModel.clearPumpLog()
-        appliedSnackbar.open()
     }
 
     clearLogNoBtn.onClicked: clearLogDialog.close()
@@ -60,7 +91,8 @@ MaintenanceTabForm {
         nameFilters: [qsTr("Log files (*.log)")]
         defaultSuffix: "log"
         onAccepted: PumpLogModel.exportTo(exportLogFileDialog.selectedFile, PumpDetailsController.pumpSerial,
-                                          PumpDetailsController.appVersion, Qt.application.version)
+                                          tabRoot.firmwareVersionKnown ? PumpDetailsController.appVersion : "",
+                                          Qt.application.version)
     }
 
     // The list makes its delegates a moment after an update; the newest entry is shown then.
@@ -82,6 +114,20 @@ MaintenanceTabForm {
         target: PumpLogModel
         function onRowsInserted() {
             positionTimer.start()
+        }
+        function onLogReadFinished(outcome) {
+            if (!tabRoot.refreshAsked)
+                return
+            tabRoot.refreshAsked = false
+            tabRoot.showLogOutcome(outcome === "complete",
+                                   outcome === "refused" ? qsTr("Log not read: the pump refused")
+                                   : outcome === "timedOut" ? qsTr("Log not read: no answer from the pump")
+                                   : qsTr("Log incomplete: Refresh log reads it again"))
+        }
+        function onLogClearFinished(outcome) {
+            tabRoot.showLogOutcome(outcome === "accepted",
+                                   outcome === "refused" ? qsTr("Log not cleared: the pump refused")
+                                                         : qsTr("Log not cleared: no answer from the pump"))
         }
         function onExportFailed(reason) {
             //: %1: why the file could not be written, as the system says it
@@ -118,6 +164,13 @@ MaintenanceTabForm {
         id: logIncompleteSnackbar
         objectName: "logIncompleteSnackbar"
         text: qsTr("Log incomplete: Refresh log reads it again")
+        iconSrc: OVIcons.warningCircle
+    }
+
+    // A refresh or clear of the log that the pump refused or left unanswered.
+    Snackbar {
+        id: logFailedSnackbar
+        objectName: "logFailedSnackbar"
         iconSrc: OVIcons.warningCircle
     }
 

@@ -24,6 +24,7 @@ Item {
     property alias refreshLogButton: refreshLogButton
     property alias clearLogButton: clearLogButton
     property alias exportButton: exportButton
+    property alias exportBlockedText: exportBlockedText
     property alias saveConfigButton: saveConfigButton
     property alias loadConfigButton: loadConfigButton
     property alias clearLogDialog: clearLogDialog
@@ -273,6 +274,22 @@ Item {
                                 mainColour: OVColours.black
                                 lessRounded: true
                             }
+                        }
+
+                        // Why the log cannot be exported now; empty (and no room taken) when it can.
+                        Text {
+                            id: exportBlockedText
+                            objectName: "exportBlockedText"
+                            Layout.fillWidth: true
+                            visible: text !== ""
+                            textFormat: Text.PlainText
+                            wrapMode: Text.WordWrap
+                            font.family: OVFonts.notoSansRegular.family
+                            font.weight: OVFonts.notoSansRegular.weight
+                            font.styleName: OVFonts.notoSansRegular.styleName
+                            font.pixelSize: OVFonts.fontHintPointSize
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                         }
                     }
                 }

@@ -13,6 +13,12 @@ ModalOverlay {
 
     title: qsTr("App Information")
 
+    // The connected pump's detail, or a dash while it has not reported it.
+    function detail(name) {
+        var known = PumpDetailsController.known
+        return known !== undefined && known !== null && known[name] === true ? PumpDetailsController[name] : "\u2014"
+    }
+
     component InformationRow: StatusBar {
         Layout.fillWidth: true
         squareForm: false
@@ -50,24 +56,24 @@ ModalOverlay {
                     }
                     InformationRow {
                         primaryText: qsTr("Part number")
-                        secondaryText: qsTr("%1").arg(PumpDetailsController.partNumber)
+                        secondaryText: informationOverlay.detail("partNumber")
                     }
                     InformationRow {
                         primaryText: qsTr("Pump type")
-                        secondaryText: qsTr("%1").arg(PumpDetailsController.pumpType)
+                        secondaryText: informationOverlay.detail("pumpType")
                     }
                     InformationRow {
                         primaryText: qsTr("Pump version")
-                        secondaryText: qsTr("%1").arg(PumpDetailsController.protocolVersion)
+                        secondaryText: informationOverlay.detail("protocolVersion")
                     }
                     InformationRow {
                         objectName: "informationSerialRow"
                         primaryText: qsTr("Serial number")
-                        secondaryText: qsTr("%1").arg(PumpDetailsController.pumpSerial)
+                        secondaryText: informationOverlay.detail("pumpSerial")
                     }
                     InformationRow {
                         primaryText: qsTr("Motor")
-                        secondaryText: qsTr("%1").arg(PumpDetailsController.motorType)
+                        secondaryText: informationOverlay.detail("motorType")
                     }
                     InformationRow {
                         primaryText: qsTr("Pump head")

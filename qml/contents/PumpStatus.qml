@@ -21,10 +21,25 @@ FaultList {
     faultsModel: PumpFaultsSortFilterProxyModel
     interactive: false
 
-    // One decimal in the user's locale; a reading that is not a number shows as a dash.
+    // What a row shows for a value the connected pump has not reported.
+    readonly property string notKnown: "\u2014"
+
+    // Whether the controller's pump has reported the property. A controller without a
+    // `known` map says nothing of it: its values are shown as they are.
+    function reported(controller, name) {
+        if (!("known" in controller))
+            return true
+        var known = controller.known
+        return known !== undefined && known !== null && known[name] === true
+    }
+    function valueKnown(name) {
+        return reported(PumpValuesController, name)
+    }
+
+    // One decimal in the user's locale; a reading that is not a number shows as not known.
     function fixed1(value) {
         var number = Number(value)
-        return isFinite(number) ? number.toLocaleString(Qt.locale(), "f", 1) : "-"
+        return isFinite(number) ? number.toLocaleString(Qt.locale(), "f", 1) : notKnown
     }
 
     function applyFaultFilter() {
@@ -64,7 +79,9 @@ FaultList {
         objectName: "speedStatus"
         primaryText: qsTr("Speed")
         normalStateIcon: OVIcons.speed
-        secondaryText: qsTr("%1 RPM").arg(pumpStatusRoot.fixed1(Math.abs(PumpValuesController.pumpActualSpeedDrpm) / 10))
+        secondaryText: pumpStatusRoot.valueKnown("pumpActualSpeedDrpm")
+                       ? qsTr("%1 RPM").arg(pumpStatusRoot.fixed1(Math.abs(PumpValuesController.pumpActualSpeedDrpm) / 10))
+                       : pumpStatusRoot.notKnown
     }
     Separator { id: horizontalBar1 }
 
@@ -78,10 +95,18 @@ FaultList {
         property string analogInputDirectionText:
             PumpValuesController.direction === "Forward" ? qsTr("Clockwise") : qsTr("Counter-clockwise")
 
+        function getDirection() {
+            if (!pumpStatusRoot.reported(PumpApplicationSpeedController, "applicationOverrideActive"))
+                return pumpStatusRoot.notKnown
+            if (PumpApplicationSpeedController.applicationOverrideActive)
+                return pumpStatusRoot.reported(PumpApplicationSpeedController, "motorDirection")
+                        ? appOverrideDirectionText : pumpStatusRoot.notKnown
+            return pumpStatusRoot.valueKnown("direction") ? analogInputDirectionText : pumpStatusRoot.notKnown
+        }
+
         primaryText: qsTr("Direction")
         normalStateIcon: OVIcons.direction
-        secondaryText: PumpApplicationSpeedController.applicationOverrideActive ? appOverrideDirectionText
-                                                                                : analogInputDirectionText
+        secondaryText: getDirection()
     }
     Separator { id: horizontalBar2 }
 
@@ -89,19 +114,32 @@ FaultList {
         id: controlStatus
         objectName: "controlStatus"
 
+        // A reading of the control input, or not known.
+        function reading(name, text) {
+            return pumpStatusRoot.valueKnown(name) ? text : pumpStatusRoot.notKnown
+        }
+
         function getControlInput() {
+            if (!pumpStatusRoot.reported(PumpApplicationSpeedController, "applicationOverrideActive")
+                    || !pumpStatusRoot.reported(PumpSettingsController, "pumpControlInput"))
+                return pumpStatusRoot.notKnown
             if (PumpApplicationSpeedController.applicationOverrideActive)
                 //: Control input: the application has taken the pump's speed and direction over from the other
                 //: control inputs. Beside "Control" in the narrow status panel: keep it short.
                 return qsTr("App override")
             switch (PumpSettingsController.pumpControlInput) {
             case "Current":
-                return qsTr("%1 mA").arg(pumpStatusRoot.fixed1(PumpValuesController.pumpInputCurrentUa / 1000))
+                return reading("pumpInputCurrentUa",
+                               qsTr("%1 mA").arg(pumpStatusRoot.fixed1(PumpValuesController.pumpInputCurrentUa / 1000)))
             case "Voltage":
-                return qsTr("%1 V").arg(pumpStatusRoot.fixed1(PumpValuesController.pumpInputVoltageMv / 1000))
+                return reading("pumpInputVoltageMv",
+                               qsTr("%1 V").arg(pumpStatusRoot.fixed1(PumpValuesController.pumpInputVoltageMv / 1000)))
             case "Frequency":
-                return qsTr("%1 Hz").arg(pumpStatusRoot.fixed1(PumpValuesController.pumpInputFrequencyHz))
+                return reading("pumpInputFrequencyHz",
+                               qsTr("%1 Hz").arg(pumpStatusRoot.fixed1(PumpValuesController.pumpInputFrequencyHz)))
             case "Enable line":
+                if (!pumpStatusRoot.reported(PumpSpeedRangeController, "enableLineTargetSpeedDrpm"))
+                    return pumpStatusRoot.notKnown
                 return qsTr("%1 RPM").arg(pumpStatusRoot.fixed1(PumpSpeedRangeController.enableLineTargetSpeedDrpm / 10))
             case "Network":
                 return qsTr("Network")
@@ -122,7 +160,9 @@ FaultList {
         objectName: "supplyStatus"
         primaryText: qsTr("Supply")
         normalStateIcon: OVIcons.voltageDC
-        secondaryText: qsTr("%1V").arg(pumpStatusRoot.fixed1(PumpValuesController.pumpBusVoltage / 1000))
+        secondaryText: pumpStatusRoot.valueKnown("pumpBusVoltage")
+                       ? qsTr("%1V").arg(pumpStatusRoot.fixed1(PumpValuesController.pumpBusVoltage / 1000))
+                       : pumpStatusRoot.notKnown
     }
     Separator { id: horizontalBar4 }
 
@@ -131,7 +171,9 @@ FaultList {
         objectName: "powerUsageStatus"
         primaryText: qsTr("Power")
         normalStateIcon: OVIcons.watts
-        secondaryText: qsTr("%1W").arg(pumpStatusRoot.fixed1(PumpValuesController.powerUsageW))
+        secondaryText: pumpStatusRoot.valueKnown("powerUsageW")
+                       ? qsTr("%1W").arg(pumpStatusRoot.fixed1(PumpValuesController.powerUsageW))
+                       : pumpStatusRoot.notKnown
     }
     Separator { id: horizontalBar5 }
 
@@ -140,11 +182,20 @@ FaultList {
         objectName: "motorStatus"
 
         function getMotorStatusText() {
+            if (!pumpStatusRoot.valueKnown("isMotorEnergized"))
+                return pumpStatusRoot.notKnown
             if (!PumpValuesController.isMotorEnergized)
                 //: State of the motor (not energised), shown beside "Brake/run".
                 return qsTr("Inactive", "motor")
-            if (PumpSettingsController.pumpControlInput === "Network")
+            if (!pumpStatusRoot.reported(PumpSettingsController, "pumpControlInput"))
+                return pumpStatusRoot.notKnown
+            if (PumpSettingsController.pumpControlInput === "Network") {
+                if (!pumpStatusRoot.valueKnown("isPumpRunningEnabled"))
+                    return pumpStatusRoot.notKnown
                 return PumpValuesController.isPumpRunningEnabled ? qsTr("Run") : qsTr("Brake")
+            }
+            if (!pumpStatusRoot.valueKnown("enableLineAsserted"))
+                return pumpStatusRoot.notKnown
             return PumpValuesController.enableLineAsserted ? qsTr("Run") : qsTr("Brake")
         }
 
@@ -157,11 +208,15 @@ FaultList {
     PanelRow {
         id: guardStatus
         objectName: "guardStatus"
+
+        readonly property bool known: pumpStatusRoot.valueKnown("pumpCoverOpen")
+        readonly property bool open: known && PumpValuesController.pumpCoverOpen
+
         primaryText: qsTr("Cover")
         normalStateIcon: OVIcons.guard
-        secondaryText: PumpValuesController.pumpCoverOpen ? qsTr("Open") : qsTr("Closed")
-        warningActive: PumpValuesController.pumpCoverOpen
-        showBorder: PumpValuesController.pumpCoverOpen
+        secondaryText: !known ? pumpStatusRoot.notKnown : open ? qsTr("Open") : qsTr("Closed")
+        warningActive: open
+        showBorder: open
     }
     Separator { id: horizontalBar7 }
 
@@ -170,7 +225,9 @@ FaultList {
         objectName: "temperatureStatus"
         primaryText: qsTr("Temperature")
         normalStateIcon: OVIcons.temperature
-        secondaryText: qsTr("%1°C").arg(pumpStatusRoot.fixed1(PumpValuesController.pumpTemperature))
+        secondaryText: pumpStatusRoot.valueKnown("pumpTemperature")
+                       ? qsTr("%1°C").arg(pumpStatusRoot.fixed1(PumpValuesController.pumpTemperature))
+                       : pumpStatusRoot.notKnown
     }
     Separator { id: horizontalBar8 }
 
@@ -179,10 +236,12 @@ FaultList {
         objectName: "primeStatus"
         primaryText: qsTr("Prime")
         normalStateIcon: OVIcons.activeInput
-        //: State of the prime input (on), shown beside "Prime": agrees with the word for priming.
-        secondaryText: PumpValuesController.pumpPrimeInputState ? qsTr("Active", "prime input")
-                                                                //: State of the prime input (off), shown beside "Prime".
-                                                                : qsTr("Inactive", "prime input")
+        secondaryText: !pumpStatusRoot.valueKnown("pumpPrimeInputState")
+                       ? pumpStatusRoot.notKnown
+                       //: State of the prime input (on), shown beside "Prime": agrees with the word for priming.
+                       : PumpValuesController.pumpPrimeInputState ? qsTr("Active", "prime input")
+                                                                  //: State of the prime input (off), shown beside "Prime".
+                                                                  : qsTr("Inactive", "prime input")
     }
     Separator {
         id: horizontalBar9

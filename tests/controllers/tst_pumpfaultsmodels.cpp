@@ -115,9 +115,12 @@ struct Fixture {
         , details(nullptr, link.protocolObjects(), &values)
         , session(&link, &details)
         , faults(&values)
-        , simulated(&values, &session)
+        , simulated(&values)
         , proxy(&faults)
     {
+        // As the registry does: the models forget the pump at the session's notice.
+        QObject::connect(&session, &communication::PumpSessionController::pumpDisconnected, &faults,
+                         [this] { communication::forgetPump({&faults, &simulated}); });
     }
 
     // The pump's fault-word update, and its echo of a simulated fault kind.
@@ -127,7 +130,13 @@ struct Fixture {
         QVERIFY(Deliver(object, Reply(object, msg::Request, msg::Success, bp::Update, 1, Word(faultWord))));
     }
     void echo(quint8 kind) { Ack(*link.objects.pumpObject(), bp::Set, 1, QByteArray(1, char(kind))); }
-    void connection(bool connected) { emit session.session()->pumpConnectionChanged(connected); }
+    void connection(bool connected)
+    {
+        // A loss is of a connection that was up.
+        if (!connected && !session.pumpConnected())
+            emit session.session()->pumpConnectionChanged(true);
+        emit session.session()->pumpConnectionChanged(connected);
+    }
 
     // The requests to the pump object, apart from the acknowledgements of its updates,
     // with what the models signalled in between.
@@ -453,8 +462,10 @@ void TestPumpFaultsModels::overSimulatedPump()
     session.session()->setPortLister([&ports] { return ports; });
 
     PumpFaultsModel faults(&values);
-    PumpSimulatedFaultsModel simulated(&values, &session);
+    PumpSimulatedFaultsModel simulated(&values);
     PumpFaultsSortFilterProxyModel proxy(&faults);
+    QObject::connect(&session, &communication::PumpSessionController::pumpDisconnected, &faults,
+                     [&] { communication::forgetPump({&faults, &simulated}); });
     Tester faultsTester(&faults, kQtTest);
     Tester simulatedTester(&simulated, kQtTest);
     Tester proxyTester(&proxy, kQtTest);
@@ -484,6 +495,9 @@ void TestPumpFaultsModels::overSimulatedPump()
     emit session.disconnectPump();
     QTRY_VERIFY(!session.pumpConnected());
     QCOMPARE(Active(simulated), QStringList{});
+    // The last pump's faults are not shown for the next.
+    QCOMPARE(Active(faults), QStringList{});
+    QVERIFY(!proxy.faultActive());
 }
 
 // Rows 3, 6 and 7 of the model registry: only the filter and the simulation model are
@@ -515,11 +529,15 @@ void TestPumpFaultsModels::publishedAndReleasedByTheRegistry()
     for (QObject* object : std::initializer_list<QObject*>{model, proxy, simulated})
         QCOMPARE(object->parent(), nullptr);
 
-    // The simulation follows the registry's session controller.
+    // The simulation and the fault flags follow the registry's session controller.
+    emit controllers.sessionController()->session()->pumpConnectionChanged(true);
     emit values.pumpFaults()->setFaultAck(PumpFaultType::Stall);
+    emit values.pumpFaults()->faultsChanged(PumpFaults::faultList(0x20));
     QCOMPARE(Active(*simulated), QStringList{"Stall"});
+    QVERIFY(proxy->faultActive());
     emit controllers.sessionController()->session()->pumpConnectionChanged(false);
     QCOMPARE(Active(*simulated), QStringList{});
+    QVERIFY(!proxy->faultActive());
 
     emit values.pumpFaults()->faultsChanged(PumpFaults::faultList(0x2));
     QVERIFY(proxy->faultActive());

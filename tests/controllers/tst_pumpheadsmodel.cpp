@@ -118,6 +118,7 @@ private slots:
     void filter_data();
     void filter();
     void getPumpHeadsAsksThePumpOnce();
+    void forgetPumpLeavesNoHead();
     void overSimulatedPump_data();
     void overSimulatedPump();
     void publishedAndReleasedByTheRegistry();
@@ -260,6 +261,18 @@ void TestPumpHeadsModel::filter()
     f.proxy.setNameFilter(QString());
     const QStringList all = stepper ? QStringList{"HB2", "None", "HA1"} : QStringList{"None", "HC1"};
     QCOMPARE(Texts(f.proxy, "pumpheadid"), all);
+}
+
+// The pump went: none of its heads is offered for the next, the filter's view included.
+void TestPumpHeadsModel::forgetPumpLeavesNoHead()
+{
+    Fixture f;
+    f.answer(Named({"HA1", "HB1", "HB2"}));
+    RowRecorder recorder(f.model);
+    QVERIFY(QMetaObject::invokeMethod(&f.model, "forgetPump"));
+    QCOMPARE(recorder.events, (QStringList{"remove 0-2 of 3", "removed, 0 left"}));
+    QCOMPARE(f.model.rowCount(), 0);
+    QCOMPARE(f.proxy.rowCount(), 0);
 }
 
 void TestPumpHeadsModel::getPumpHeadsAsksThePumpOnce()

@@ -7,10 +7,13 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <cstring>
+
 #include "../values/ValuesTestSupport.h"
 #include "Controller/ControllerRegistry.h"
 #include "Controller/ModelRegistry.h"
 #include "Controller/Models/Log/PumpLogModel.h"
+#include "Core/Communication/ProtocolObjects/DeviceObject/PumpDetails.h"
 #include "Core/Communication/ProtocolComms.h"
 #include "Core/Communication/ProtocolRequestLogWrapper.h"
 #include "Model/PumpValues/PumpValues.h"
@@ -38,22 +41,40 @@ QByteArray ReadAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
 }
 
-// The model and a checker over the real value object; the log read's end is handed
-// in where the value would emit it.
+// The model and a checker over the real value object; a read is handed in where the value
+// would emit it, and the pump's serial number (VA24-000117 unless a test reports another)
+// where its details would.
 struct Fixture {
     Fixture()
         : values(&link)
         , model(&values)
         , tester(&model, kQtTest)
     {
+        serial(QStringLiteral("VA24-000117"));
     }
 
-    void deliver(QStringList log) { emit values.pumpLog()->logUpdated(log); }
-    void deliverIncomplete(QStringList log)
+    void serial(const QString& number)
     {
-        emit values.pumpLog()->readIncomplete();
+        communication::objects::PumpDetails details;
+        const QByteArray bytes = number.toUtf8();
+        std::memcpy(details.serialNumber, bytes.constData(), std::size_t(bytes.size()));
+        details.serialNumberLength = std::size_t(bytes.size());
+        emit values.pumpDetailsGetAll()->getAllResponse(details);
+    }
+    void deliver(QStringList log, communication::LogReadOutcome outcome = communication::LogReadOutcome::Complete)
+    {
+        emit values.pumpLog()->readStarted();
+        finish(log, outcome);
+    }
+    // The end of a read, without its start.
+    void finish(QStringList log, communication::LogReadOutcome outcome = communication::LogReadOutcome::Complete)
+    {
+        if (outcome != communication::LogReadOutcome::Complete)
+            emit values.pumpLog()->readIncomplete();
+        emit values.pumpLog()->readFinished(outcome);
         emit values.pumpLog()->logUpdated(log);
     }
+    void deliverIncomplete(QStringList log) { deliver(log, communication::LogReadOutcome::TimedOut); }
 
     values::FakeLink link;
     communication::PumpValues values;
@@ -86,6 +107,10 @@ private slots:
     void exportToReplacesTheChosenFile();
     void refreshAndClearOverSimulatedPump();
     void publishedAndReleasedByTheRegistry();
+    void completeOnlyAfterAWholeReadOfThisPump();
+    void exportOnlyUnderThisPumpsSerial();
+    void clearOutcome_data();
+    void clearOutcome();
 };
 
 void TestPumpLogModel::rolesAndStaleIndexes()
@@ -220,6 +245,7 @@ void TestPumpLogModel::exportKeepsEachEntryOnItsLine()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("export.log"));
     Fixture f;
+    f.serial(QStringLiteral("VA24\n9999"));
 
     f.deliver({"1000:Fault \"x\"\n9999,\"Forged entry\"", "2000:a\r\nb\rc\u2028d", "3000:\""});
     QVERIFY(f.model.writeExport(path, "VA24\n9999", "1.4.2\r", "1.18.0"));
@@ -238,13 +264,14 @@ void TestPumpLogModel::incompleteLogIsNotExported()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("export.log"));
     Fixture f;
-    QSignalSpy completeChanged(&f.model, &PumpLogModel::logCompleteChanged);
     bool asked = false;
     f.model.setSaveFileChooser([&](const QString&, const QString&, const QString&) {
         asked = true;
         return path;
     });
+    f.deliver({"1000:a"});
     QVERIFY(f.model.property("logComplete").toBool());
+    QSignalSpy completeChanged(&f.model, &PumpLogModel::logCompleteChanged);
 
     values::LogCapture log;
     f.deliverIncomplete({"1000:a", "2000:b"});
@@ -271,6 +298,7 @@ void TestPumpLogModel::exportAsksForTheFile()
 {
     QTemporaryDir dir;
     Fixture f;
+    f.serial(QStringLiteral("VN24/000342"));
     f.deliver({"1000:a"});
     QStringList asked;
     QString answer;
@@ -416,9 +444,18 @@ void TestPumpLogModel::refreshAndClearOverSimulatedPump()
     QAbstractItemModelTester tester(&model, kQtTest);
     RowRecorder recorder(model);
 
+    QSignalSpy readFinished(&model, &PumpLogModel::logReadFinished);
+    QSignalSpy clearFinished(&model, &PumpLogModel::logClearFinished);
+    QVERIFY(!model.logComplete());
     model.getPumpLog();
+    QTRY_VERIFY(model.logReading());
+    QVERIFY(!model.logComplete());
     QTRY_COMPARE_WITH_TIMEOUT(recorder.events.size(), 2, 10000);
     QCOMPARE(recorder.take(), (QStringList{"insert 0-35 of 0", "inserted, 36 now"}));
+    QVERIFY(model.logComplete());
+    QVERIFY(!model.logReading());
+    QCOMPARE(readFinished.size(), 1);
+    QCOMPARE(readFinished.first().first().toString(), QStringLiteral("complete"));
     const QStringList rows = Rows(model);
     QCOMPARE(rows.first(), QStringLiteral("0h 0m 0s 0ms:  Power on"));
     QCOMPARE(rows.at(8), QStringLiteral("0h 30m 0s 0ms:  Fault set: Over temperature"));
@@ -437,6 +474,17 @@ void TestPumpLogModel::refreshAndClearOverSimulatedPump()
                                            "inserted, 1 now"}));
     QCOMPARE(Rows(model), QStringList{"0h 0m 0s 0ms: "});
     QVERIFY(pump.device().profile()->profile().eventLog.isEmpty());
+    QCOMPARE(clearFinished.size(), 1);
+    QCOMPARE(clearFinished.first().first().toString(), QStringLiteral("accepted"));
+    QVERIFY(model.logComplete());
+
+    // A pump that leaves the log unanswered: the read says so, and the log is not complete.
+    pump.device().withhold({7, 1, sim::PumpDevice::kAnyAttribute});
+    readFinished.clear();
+    model.getPumpLog();
+    QTRY_COMPARE_WITH_TIMEOUT(readFinished.size(), 1, 10000);
+    QCOMPARE(readFinished.first().first().toString(), QStringLiteral("timedOut"));
+    QVERIFY(!model.logComplete());
 }
 
 void TestPumpLogModel::publishedAndReleasedByTheRegistry()
@@ -460,6 +508,145 @@ void TestPumpLogModel::publishedAndReleasedByTheRegistry()
     QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
     QCoreApplication::exec();
     QVERIFY(!model);
+}
+
+// "complete" is false at the start of a pump's connection and while a read runs; true only
+// after a whole read of this pump's log. The end of a read of a pump since gone changes nothing.
+void TestPumpLogModel::completeOnlyAfterAWholeReadOfThisPump()
+{
+    Fixture f;
+    QSignalSpy finished(&f.model, &PumpLogModel::logReadFinished);
+    const auto state = [&f] {
+        return QStringLiteral("complete=%1 reading=%2 rows=%3")
+            .arg(f.model.logComplete())
+            .arg(f.model.logReading())
+            .arg(f.model.rowCount());
+    };
+    QCOMPARE(state(), QStringLiteral("complete=0 reading=0 rows=0"));
+
+    emit f.values.pumpLog()->readStarted();
+    QCOMPARE(state(), QStringLiteral("complete=0 reading=1 rows=0"));
+    f.finish({"1000:a", "2000:b"});
+    QCOMPARE(state(), QStringLiteral("complete=1 reading=0 rows=2"));
+
+    // A second read: not complete while it runs; one that fails leaves it incomplete.
+    emit f.values.pumpLog()->readStarted();
+    QCOMPARE(state(), QStringLiteral("complete=0 reading=1 rows=2"));
+    f.finish({"1000:a"}, communication::LogReadOutcome::Refused);
+    QCOMPARE(state(), QStringLiteral("complete=0 reading=0 rows=1"));
+
+    f.deliver({"1000:a", "2000:b", "3000:c"});
+    QCOMPARE(state(), QStringLiteral("complete=1 reading=0 rows=3"));
+
+    // The pump goes in the middle of a read: nothing of it stays, and that read's end,
+    // arriving late, is not taken for the next pump's log.
+    emit f.values.pumpLog()->readStarted();
+    QSignalSpy completeChanged(&f.model, &PumpLogModel::logCompleteChanged);
+    QSignalSpy readingChanged(&f.model, &PumpLogModel::logReadingChanged);
+    f.model.forgetPump();
+    QCOMPARE(state(), QStringLiteral("complete=0 reading=0 rows=0"));
+    QCOMPARE(readingChanged.size(), 1);
+    f.finish({"1000:a", "2000:b", "3000:c"});
+    QCOMPARE(state(), QStringLiteral("complete=0 reading=0 rows=0"));
+    QCOMPARE(completeChanged.size(), 0);
+
+    QStringList outcomes;
+    for (const QList<QVariant>& emission : finished)
+        outcomes << emission.first().toString();
+    QCOMPARE(outcomes, (QStringList{"complete", "refused", "complete"}));
+
+    // Each way a read ends has its name.
+    const std::pair<communication::LogReadOutcome, const char*> names[] = {
+        {communication::LogReadOutcome::TimedOut, "timedOut"},
+        {communication::LogReadOutcome::CutShort, "cutShort"},
+        {communication::LogReadOutcome::Incomplete, "incomplete"},
+    };
+    for (const auto& [outcome, name] : names) {
+        finished.clear();
+        f.deliver({"1000:a"}, outcome);
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.first().first().toString(), QString::fromLatin1(name));
+        QVERIFY(!f.model.logComplete());
+    }
+}
+
+// Pump A's serial number never names or heads an export of another pump's log, and nothing
+// is exported under a number the connected pump has not reported.
+void TestPumpLogModel::exportOnlyUnderThisPumpsSerial()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("export.log"));
+    const QUrl url = QUrl::fromLocalFile(path);
+    Fixture f;
+    f.serial(QStringLiteral("PUMP-A-0001"));
+    f.deliver({"1000:a"});
+    QVERIFY(f.model.writeExport(path, "PUMP-A-0001", "1.4.2", "1.18.0"));
+    QVERIFY(QFile::remove(path));
+
+    // Pump B, whose details are not in yet.
+    f.model.forgetPump();
+    f.deliver({"1000:b"});
+    QVERIFY(f.model.logComplete());
+    QSignalSpy failures(&f.model, &PumpLogModel::exportFailed);
+    values::LogCapture log;
+    QVERIFY(!f.model.writeExport(path, "PUMP-A-0001", "1.4.2", "1.18.0"));
+    QVERIFY(!f.model.writeExport(path, "", "1.4.2", "1.18.0"));
+    QVERIFY(!f.model.exportTo(url, "PUMP-A-0001", "1.4.2", "1.18.0"));
+    QVERIFY(!f.model.exportCsv("PUMP-A-0001", "1.4.2", "1.18.0"));
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(failures.size(), 1);
+    QCOMPARE(failures.first().first().toString(), QStringLiteral("the pump has not reported its serial number"));
+    QCOMPARE(log.take().size(), 4);
+
+    // B reports its own number: only that one goes out.
+    f.serial(QStringLiteral("PUMP-B-0002"));
+    QVERIFY(!f.model.exportTo(url, "PUMP-A-0001", "1.4.2", "1.18.0"));
+    QVERIFY(f.model.exportTo(url, "PUMP-B-0002", "1.4.2", "1.18.0"));
+    const QByteArray text = ReadAll(path);
+    QVERIFY2(text.startsWith("\"Pump serial number\",PUMP-B-0002\n"), text.constData());
+    QVERIFY(!text.contains("PUMP-A"));
+
+    // While a read runs, nothing goes out, not even the last whole read.
+    emit f.values.pumpLog()->readStarted();
+    QVERIFY(!f.model.exportTo(url, "PUMP-B-0002", "1.4.2", "1.18.0"));
+    QVERIFY(!f.model.writeExport(path, "PUMP-B-0002", "1.4.2", "1.18.0"));
+}
+
+void TestPumpLogModel::clearOutcome_data()
+{
+    QTest::addColumn<QStringList>("answers"); // "ack", "nak", "timeout", "forget"
+    QTest::addColumn<QStringList>("outcomes");
+
+    QTest::newRow("taken") << QStringList{"ack"} << QStringList{"accepted"};
+    QTest::newRow("refused") << QStringList{"nak"} << QStringList{"refused"};
+    QTest::newRow("unanswered after three sends") << QStringList{"timeout", "timeout", "timeout"}
+                                                  << QStringList{"timedOut"};
+    QTest::newRow("the pump went before it answered") << QStringList{"forget", "nak"} << QStringList{};
+}
+
+// Clear log's message follows the pump's answer.
+void TestPumpLogModel::clearOutcome()
+{
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, outcomes);
+    Fixture f;
+    QSignalSpy cleared(&f.model, &PumpLogModel::logClearFinished);
+    auto& logger = *f.link.objects.loggerObject();
+    f.model.clearPumpLog();
+    for (const QString& answer : answers) {
+        if (answer == QLatin1String("ack"))
+            QVERIFY(values::Ack(logger, values::bp::Reset, 0));
+        else if (answer == QLatin1String("nak"))
+            QVERIFY(values::Refuse(logger, values::bp::Reset, 0));
+        else if (answer == QLatin1String("timeout"))
+            QVERIFY(values::TimeOut(logger, values::bp::Reset, 0));
+        else
+            f.model.forgetPump();
+    }
+    QStringList said;
+    for (const QList<QVariant>& emission : cleared)
+        said << emission.first().toString();
+    QCOMPARE(said, outcomes);
 }
 
 QTEST_GUILESS_MAIN(TestPumpLogModel)

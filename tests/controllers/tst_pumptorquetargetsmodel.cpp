@@ -77,6 +77,7 @@ private slots:
     void rowSignals_data();
     void rowSignals();
     void unansweredReadKeepsTheRows();
+    void forgetPumpLeavesNoRow();
     void overSimulatedStepper();
     void publishedAndReleasedByTheRegistry();
 };
@@ -166,6 +167,19 @@ void TestPumpTorqueTargetsModel::unansweredReadKeepsTheRows()
     QCOMPARE(f.link.engine.take().size(), 3);
     QCOMPARE(recorder.events, QStringList{});
     QCOMPARE(Texts(f.model), (QStringList{"0 (0.3A)", "1 (0.5A)"}));
+}
+
+// The pump went: none of its targets stays for the next, announced as a removal.
+void TestPumpTorqueTargetsModel::forgetPumpLeavesNoRow()
+{
+    Fixture f;
+    f.answer({0.3F, 0.5F});
+    RowRecorder recorder(f.model);
+    QVERIFY(QMetaObject::invokeMethod(&f.model, "forgetPump"));
+    QCOMPARE(recorder.events, (QStringList{"remove 0-1 of 2", "removed, 0 left"}));
+    QCOMPARE(f.model.rowCount(), 0);
+    f.model.forgetPump();
+    QCOMPARE(recorder.events.size(), 2);
 }
 
 // The network profile's stepper pump, over a real link.

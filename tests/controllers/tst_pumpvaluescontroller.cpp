@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -76,13 +77,15 @@ QByteArray Le(std::int32_t value)
     return bytes;
 }
 
-// Every property as "name=value", in declaration order.
+// Every property but `known` as "name=value", in declaration order.
 QStringList Snapshot(const QObject& object)
 {
     QStringList shown;
     const QMetaObject* meta = object.metaObject();
     for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
         const QMetaProperty property = meta->property(i);
+        if (qstrcmp(property.name(), "known") == 0)
+            continue;
         const QVariant value = property.read(&object);
         const QString text = value.typeId() == QMetaType::Float ? QString::number(double(value.toFloat()))
                                                                 : value.toString();
@@ -193,6 +196,9 @@ private slots:
     void requests();
     void overSimulatedPump_data();
     void overSimulatedPump();
+    void forgetPumpForgetsEverything();
+    void faultAcknowledgementOutcome_data();
+    void faultAcknowledgementOutcome();
 };
 
 void TestPumpValuesController::subscriptions_data()
@@ -319,7 +325,17 @@ void TestPumpValuesController::reports()
         *at = property;
     }
     QCOMPARE(Snapshot(f.controller), expected);
-    QCOMPARE(counter.emitted(), QStringList{notify + "x2"});
+    // The first report makes its properties known, once.
+    QStringList emitted{notify + "x2", "knownChangedx1"};
+    emitted.sort();
+    QCOMPARE(counter.emitted(), emitted);
+    QStringList reported;
+    const QMetaObject* meta = f.controller.metaObject();
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        if (meta->property(i).notifySignal().name() == notify.toLatin1())
+            reported << QString::fromLatin1(meta->property(i).name());
+    }
+    QCOMPARE(f.controller.known().keys(), reported);
 }
 
 void TestPumpValuesController::requests_data()
@@ -399,6 +415,101 @@ void TestPumpValuesController::overSimulatedPump()
     QTRY_VERIFY(!pump.device().isSubscribed(cover));
     QTRY_VERIFY(!pump.device().isSubscribed(temperature));
     QTRY_VERIFY(!pump.device().isSubscribed(inputVoltage));
+}
+
+// The pump goes: every reading is back at its start with its signal, none is known, and the
+// next pump's subscription waits for its own details (its kind may differ).
+void TestPumpValuesController::forgetPumpForgetsEverything()
+{
+    Fixture f;
+    const QStringList atRest = Snapshot(f.controller);
+    f.controller.subscribe();
+    f.pumpDetails(true);
+    const std::pair<std::array<int, 3>, QByteArray> reports[] = {
+        {{2, 1, 7}, "\x01"},          {{4, 1, 3}, Le(24012.5F)}, {{4, 1, 0}, Le(15000.0F)},
+        {{4, 1, 2}, Le(2.5F)},         {{4, 1, 1}, Le(-3.75F)},   {{5, 1, 11}, "\x01"},
+        {{4, 1, 4}, Le(41.5F)},        {{3, 1, 2}, Le(std::int32_t(-1500))},
+        {{3, 1, 3}, Le(std::int32_t(7))}, {{2, 2, 1}, "\x01"},   {{2, 1, 8}, "\x01"},
+        {{2, 1, 9}, Le(18.5F)},        {{3, 1, 10}, "\x01"},     {{2, 1, 10}, "\x01"},
+    };
+    for (const auto& [where, payload] : reports)
+        QVERIFY(f.update(where[0], where[1], where[2], payload));
+    QCOMPARE(f.controller.known().size(), Snapshot(f.controller).size());
+    QVERIFY(Snapshot(f.controller) != atRest);
+    f.link.engine.take();
+
+    SignalCounter counter(&f.controller);
+    f.controller.forgetPump();
+    QCOMPARE(Snapshot(f.controller), atRest);
+    QCOMPARE(f.controller.known(), QVariantMap());
+    // Each property's change signal, once; nothing sent to the pump.
+    QStringList signalsOfProperties{"knownChangedx1"};
+    const QMetaObject* meta = f.controller.metaObject();
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        const QString notify = QString::fromLatin1(meta->property(i).notifySignal().name()) + "x1";
+        if (!signalsOfProperties.contains(notify))
+            signalsOfProperties << notify;
+    }
+    signalsOfProperties.sort();
+    QCOMPARE(counter.emitted(), signalsOfProperties);
+    QCOMPARE(f.link.engine.take(), QStringList());
+
+    // Forgetting twice says no more of `known`.
+    QSignalSpy knownChanged(&f.controller, &PumpValuesController::knownChanged);
+    f.controller.forgetPump();
+    QCOMPARE(knownChanged.size(), 0);
+
+    // The next pump, an analogue one: subscribed with its inputs once its details are in.
+    f.controller.subscribe();
+    QCOMPARE(f.link.engine.take(), QStringList());
+    f.pumpDetails(false);
+    QCOMPARE(f.link.engine.take(), Subscribes(true));
+    QCOMPARE(f.controller.known().keys(), QStringList{"isNetworkPump"});
+}
+
+void TestPumpValuesController::faultAcknowledgementOutcome_data()
+{
+    QTest::addColumn<QStringList>("answers"); // "ack", "nak", "timeout", "forget"
+    QTest::addColumn<int>("sends");
+    QTest::addColumn<QStringList>("outcomes");
+
+    QTest::newRow("taken") << QStringList{"ack"} << 1 << QStringList{"accepted"};
+    QTest::newRow("refused") << QStringList{"nak"} << 1 << QStringList{"refused"};
+    QTest::newRow("taken after a lost answer") << QStringList{"timeout", "ack"} << 2 << QStringList{"accepted"};
+    QTest::newRow("never answered: given up after three sends")
+        << QStringList{"timeout", "timeout", "timeout"} << 3 << QStringList{"timedOut"};
+    QTest::newRow("an answer nobody waits for says nothing") << QStringList{"ack", "ack", "nak"} << 1
+                                                             << QStringList{"accepted"};
+    // The pump went before it answered: its outcome is not the next pump's.
+    QTest::newRow("pump gone before the answer") << QStringList{"forget", "nak"} << 1 << QStringList{};
+}
+
+// The message of Clear Faults follows the pump's answer to the acknowledgement.
+void TestPumpValuesController::faultAcknowledgementOutcome()
+{
+    QFETCH(QStringList, answers);
+    QFETCH(int, sends);
+    QFETCH(QStringList, outcomes);
+    Fixture f;
+    QSignalSpy acknowledged(&f.controller, &PumpValuesController::faultsAcknowledged);
+    auto& pump = *f.link.objects.pumpObject();
+
+    f.controller.acknowledgeFaults();
+    for (const QString& answer : answers) {
+        if (answer == QLatin1String("ack"))
+            QVERIFY(Ack(pump, bp::Ack, 0));
+        else if (answer == QLatin1String("nak"))
+            QVERIFY(Refuse(pump, bp::Ack, 0, msg::InvalidMessageData));
+        else if (answer == QLatin1String("timeout"))
+            QVERIFY(TimeOut(pump, bp::Ack, 0));
+        else
+            f.controller.forgetPump();
+    }
+    QStringList said;
+    for (const QList<QVariant>& emission : acknowledged)
+        said << emission.first().toString();
+    QCOMPARE(said, outcomes);
+    QCOMPARE(f.link.engine.take(), QStringList(sends, QStringLiteral("send 2/1 att=0 op=9 []")));
 }
 
 QTEST_GUILESS_MAIN(TestPumpValuesController)

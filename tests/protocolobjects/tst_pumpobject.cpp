@@ -141,7 +141,7 @@ void TestPumpObject::handleMessage_data()
     row("set time-out", Timeout(bp::Set, 1), true, {"setTimeout(1)"});
     row("subscribe time-out", Timeout(bp::Sub, 7), true, {"subscribeTimeout(7)"});
     row("unsubscribe time-out", Timeout(bp::Unsub, 7), true, {"unsubscribeTimeout(7)"});
-    row("fault acknowledgement time-out", Timeout(bp::Ack, 0), true, {});
+    row("fault acknowledgement time-out", Timeout(bp::Ack, 0), true, {"ackFaultsTimeout()"});
 
     // Refusals: never the acceptance's signal.
     row("get refused", NakStatus(msg::InvalidAttribute, bp::Get, 2), true, {"ackGetResult(2)"});
@@ -149,7 +149,7 @@ void TestPumpObject::handleMessage_data()
     row("fault simulation refused", NakStatus(msg::Failed, bp::Set, 1), true, {"nakSetResult(1)"});
     row("subscribe refused", NakStatus(msg::MaxSubscriptionsExceeded, bp::Sub, 9), true,
         {"ackSubscribeResult(false, 9)"});
-    row("fault acknowledgement refused", NakStatus(msg::Failed, bp::Ack, 0), true, {});
+    row("fault acknowledgement refused", NakStatus(msg::Failed, bp::Ack, 0), true, {"ackFaultsResult(false)"});
 
     // Answers to Gets.
     row("control input 5", Ack(bp::Get, 2, "05"), true, {"getControlInputResponse(Application)"});
@@ -180,7 +180,7 @@ void TestPumpObject::handleMessage_data()
     row("fault simulation echoing kind 8", Ack(bp::Set, 1, "08"), false, {}, kReadFailure);
     row("subscribe accepted", Ack(bp::Sub, 3), true, {"ackSubscribeResult(true, 3)"});
     row("unsubscribe accepted", Ack(bp::Unsub, 3), true, {});
-    row("fault acknowledgement accepted", Ack(bp::Ack, 0), true, {});
+    row("fault acknowledgement accepted", Ack(bp::Ack, 0), true, {"ackFaultsResult(true)"});
     row("answer to a get-all", Ack(bp::GetAll, 0), false, {});
 
     // The pump's updates: the signal, then the acknowledgement.

@@ -24,13 +24,15 @@ TestCase {
         compare(PumpSessionController.sessionStatus, "")
     }
 
+    // Nothing is invented before a pump has said who it is.
     function test_detailsBeforeAnyPump() {
-        compare(PumpDetailsController.deviceType, "Unknown")
-        compare(PumpDetailsController.appVersion, "0.0.0")
+        compare(PumpDetailsController.known, {})
+        compare(PumpDetailsController.deviceType, "")
+        compare(PumpDetailsController.appVersion, "")
         compare(PumpDetailsController.protocolVersion, "")
-        compare(PumpDetailsController.pumpType, "Unknown")
-        compare(PumpDetailsController.motorType, "Unknown")
-        compare(PumpDetailsController.headType, "None")
+        compare(PumpDetailsController.pumpType, "")
+        compare(PumpDetailsController.motorType, "")
+        compare(PumpDetailsController.headType, "")
         compare(PumpDetailsController.pumpSerial, "")
         compare(PumpDetailsController.partNumber, "")
         compare(PumpDetailsController.productDescription, "")

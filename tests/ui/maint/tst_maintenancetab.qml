@@ -39,6 +39,7 @@ Item {
             PumpSettingsController.report("settingsBusy", false)
             PumpDetailsController.report("pumpSerial", "VA24-000117")
             PumpDetailsController.report("appVersion", Qt.application.version)
+            PumpDetailsController.report("known", { pumpSerial: true, appVersion: true })
             FirmwareUpdateController.report("updating", false)
             FirmwareUpdateController.report("updateEnabled", false)
         }
@@ -85,8 +86,8 @@ Item {
         // Each button: the calls it makes and the confirmation it shows at once.
         function test_buttons_data() {
             return [
-                { tag: "Refresh log", button: "refreshLogButton", logCalls: ["getPumpLog"], settingsCalls: [],
-                  snackbar: "logAppliedSnackbar", text: qsTranslate("MaintenanceTab", "Applied") },
+                { tag: "Refresh log says nothing before the answer", button: "refreshLogButton",
+                  logCalls: ["getPumpLog"], settingsCalls: [], snackbar: "" },
                 { tag: "Reset pump", button: "resetPumpButton", logCalls: [], settingsCalls: ["resetPump"],
                   snackbar: "resetSnackbar", text: qsTranslate("MaintenanceTab", "Applied & Restarting") },
                 { tag: "Clear log only asks", button: "clearLogButton", logCalls: [], settingsCalls: [],
@@ -133,9 +134,104 @@ Item {
             mouseClick(part(dialog.contentItem, data.answer))
             tryCompare(dialog, "visible", false)
             compare(callNames(PumpLogModel), data.cleared ? ["clearPumpLog"] : [])
+            // Only the pump's answer is announced.
             var applied = part(tab, "logAppliedSnackbar")
-            compare(applied.visible, data.cleared)
-            tryCompare(applied, "visible", false, 5000)
+            verify(!applied.visible)
+            if (data.cleared) {
+                PumpLogModel.logClearFinished("accepted")
+                verify(applied.visible)
+                compare(applied.text, qsTranslate("MaintenanceTab", "Applied"))
+                tryCompare(applied, "visible", false, 5000)
+            }
+        }
+
+        // Refresh and clear announce the pump's answer: success only when it read the whole log
+        // or took the clear; a refusal or silence names what failed. A read the user did not ask
+        // for (the first, or the one after a clear) says nothing.
+        function test_logOutcomes_data() {
+            return [
+                { tag: "read whole", action: "refresh", outcome: "complete", ok: true, text: "Applied" },
+                { tag: "read refused", action: "refresh", outcome: "refused", text: "Log not read: the pump refused" },
+                { tag: "read unanswered", action: "refresh", outcome: "timedOut",
+                  text: "Log not read: no answer from the pump" },
+                { tag: "read cut short", action: "refresh", outcome: "cutShort",
+                  text: "Log incomplete: Refresh log reads it again" },
+                { tag: "clear taken", action: "clear", outcome: "accepted", ok: true, text: "Applied" },
+                { tag: "clear refused", action: "clear", outcome: "refused", text: "Log not cleared: the pump refused" },
+                { tag: "clear unanswered", action: "clear", outcome: "timedOut",
+                  text: "Log not cleared: no answer from the pump" },
+                { tag: "read not asked for", action: "", outcome: "timedOut", silent: true }
+            ]
+        }
+        function test_logOutcomes(data) {
+            var tab = make()
+            if (data.action === "refresh") {
+                mouseClick(tab.refreshLogButton)
+            } else if (data.action === "clear") {
+                mouseClick(tab.clearLogButton)
+                tryCompare(tab.clearLogDialog, "opened", true)
+                mouseClick(part(tab.clearLogDialog.contentItem, "clearLogYesBtn"))
+                tryCompare(tab.clearLogDialog, "visible", false)
+            }
+            var applied = part(tab, "logAppliedSnackbar")
+            var failed = part(tab, "logFailedSnackbar")
+            if (data.action === "clear")
+                PumpLogModel.logClearFinished(data.outcome)
+            else
+                PumpLogModel.logReadFinished(data.outcome)
+            if (data.silent) {
+                verify(!applied.visible && !failed.visible)
+                return
+            }
+            var shown = data.ok ? applied : failed
+            verify(shown.visible)
+            verify(!(data.ok ? failed : applied).visible)
+            compare(shown.text, qsTranslate("MaintenanceTab", data.text))
+            compare(shown.iconSrc, data.ok ? OVIcons.tickCircle : OVIcons.warningCircle)
+            if (!data.ok)
+                TestRig.saveImage(grabImage(root), "maintenance-log-" + data.tag.replace(/ /g, "-"))
+            // One announcement per request: a later read the user did not ask for says nothing.
+            tryCompare(shown, "visible", false, 5000)
+            PumpLogModel.logReadFinished("refused")
+            verify(!failed.visible)
+        }
+
+        // Export goes out only for a whole read of this pump's log under its reported serial
+        // number: otherwise the button is off and the page says why. Refresh waits for a running read.
+        function test_exportBlocked_data() {
+            return [
+                { tag: "reading", reading: true, complete: false, serial: true,
+                  reason: "Reading the log from the pump" },
+                { tag: "reading over a complete log", reading: true, complete: true, serial: true,
+                  reason: "Reading the log from the pump" },
+                { tag: "incomplete", reading: false, complete: false, serial: true,
+                  reason: "Log incomplete: Refresh log reads it again" },
+                { tag: "serial not reported", reading: false, complete: true, serial: false,
+                  reason: "Waiting for the pump's serial number" },
+                { tag: "possible", reading: false, complete: true, serial: true, reason: "" }
+            ]
+        }
+        function test_exportBlocked(data) {
+            var tab = make()
+            PumpLogModel.logReading = data.reading
+            PumpLogModel.logComplete = data.complete
+            PumpDetailsController.report("known", data.serial ? { pumpSerial: true, appVersion: true } : {})
+            var reason = part(tab, "exportBlockedText")
+            var blocked = data.reason !== ""
+            compare(tab.exportButton.enabled, !blocked)
+            compare(reason.visible, blocked)
+            compare(reason.text, blocked ? qsTranslate("MaintenanceTab", data.reason) : "")
+            compare(tab.refreshLogButton.enabled, !data.reading)
+            mouseClick(tab.exportButton)
+            wait(50)
+            compare(findChild(tab, "exportLogFileDialog").visible, !blocked)
+            if (!blocked) {
+                findChild(tab, "exportLogFileDialog").reject()
+                tryCompare(findChild(tab, "exportLogFileDialog"), "visible", false)
+            }
+            compare(PumpLogModel.callsOf("proposedExportFile").length, blocked ? 0 : 1)
+            if (blocked && data.tag === "reading")
+                TestRig.saveImage(grabImage(root), "maintenance-export-while-reading")
         }
 
         // Accepted files go unchanged to the controller; a cancelled dialog sends nothing.
@@ -242,7 +338,7 @@ Item {
             return [
                 { tag: "accepted", complete: true, accept: true, opened: true },
                 { tag: "cancelled", complete: true, accept: false, opened: true },
-                { tag: "incomplete log: not asked", complete: false, accept: false, opened: false }
+                { tag: "incomplete log: not possible", complete: false, accept: false, opened: false }
             ]
         }
         function test_export(data) {
@@ -255,10 +351,10 @@ Item {
             compare(dialog.defaultSuffix, "log")
             mouseClick(tab.exportButton)
             compare(dialog.visible, data.opened)
-            // Not asked: the user is told why, and how to get the whole log.
-            var incomplete = part(tab, "logIncompleteSnackbar")
-            compare(incomplete.visible, !data.complete)
-            compare(incomplete.text, qsTranslate("MaintenanceTab", "Log incomplete: Refresh log reads it again"))
+            // Not possible: the user is told why, and how to get the whole log.
+            compare(tab.exportButton.enabled, data.complete)
+            compare(part(tab, "exportBlockedText").text,
+                    data.complete ? "" : qsTranslate("MaintenanceTab", "Log incomplete: Refresh log reads it again"))
             if (data.opened) {
                 // The model's proposed file stands in the dialog; accepted as it is, it is the file.
                 compare(String(dialog.selectedFile), "file:///home/user/Downloads/VA24-000117_261214_120000.log")

@@ -1,6 +1,6 @@
 // Hand-written stand-in of the pump log model: the rows as the pump reported them
-// (setLog replaces them whole, as the real model does), the log's completeness, and the
-// invokable methods, logged.
+// (setLog replaces them whole, as the real model does), the log's completeness, whether a
+// read runs, the outcome signals, and the invokable methods, logged.
 pragma Singleton
 import QtQuick
 
@@ -9,12 +9,15 @@ ListModel {
 
     property var calls: []
     property bool logComplete: true
+    property bool logReading: false
     // What exportTo answers.
     property bool exportResult: true
     // The reason exportTo reports with exportFailed when exportResult is false.
     property string exportFailure: ""
 
     signal exportFailed(string reason)
+    signal logReadFinished(string outcome)
+    signal logClearFinished(string outcome)
 
     function log(name, args) {
         var all = calls.slice()
@@ -50,6 +53,7 @@ ListModel {
     function reset() {
         clear()
         logComplete = true
+        logReading = false
         exportResult = true
         exportFailure = ""
         clearCalls()

@@ -29,6 +29,8 @@ Item {
             PumpDetailsController.report("productDescription", "Varnel 120 peristaltic pump")
             PumpDetailsController.report("partNumber", "120-0042-01")
             PumpDetailsController.report("pumpSerial", "SN-000123")
+            PumpDetailsController.report("known", { productDescription: true, partNumber: true, pumpSerial: true,
+                                                    pumpType: true, protocolVersion: true, motorType: true })
         }
         function cleanup() {
             Window.window.width = 960
@@ -96,6 +98,26 @@ Item {
             PumpDetailsController.report("pumpSerial", "")
             var overlay = open(aboutComponent)
             verify(!findChild(row(overlay, "serialNumberRow"), "secondaryTextBox").visible)
+        }
+
+        // Details the connected pump has not reported (the last pump's, or none yet) are dashes,
+        // in both overlays; the pump's report shows them.
+        function test_notReportedDetails() {
+            PumpDetailsController.report("known", {})
+            var about = open(aboutComponent)
+            for (var name of ["productRow", "partNumberRow", "serialNumberRow"])
+                compare(row(about, name).secondaryText, "\u2014", name)
+            waitForRendering(about.contentItem)
+            TestRig.saveImage(grabImage(root), "about-not-reported")
+            PumpDetailsController.report("known", { pumpSerial: true })
+            compare(row(about, "serialNumberRow").secondaryText, "SN-000123")
+            compare(row(about, "partNumberRow").secondaryText, "\u2014")
+            about.close()
+            tryVerify(function () { return !about.visible })
+            var information = open(informationComponent)
+            compare(findChild(information.contentItem, "informationSerialRow").secondaryText, "SN-000123")
+            PumpDetailsController.report("known", {})
+            compare(findChild(information.contentItem, "informationSerialRow").secondaryText, "\u2014")
         }
 
         function test_galleryAtFullHd() {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OVConstants
 import contents
 import cpp.PumpDetailsController 1.0
 import cpp.PumpValuesController 1.0
@@ -32,6 +33,7 @@ Item {
             failOnWarning(/Binding loop/)
             PumpDetailsController.report("appVersion", "1.18.0")
             PumpValuesController.report("pumpCoverOpen", false)
+            PumpValuesController.report("known", everyValue(PumpValuesController))
             PumpValuesController.clearCalls()
             PumpFaultsSortFilterProxyModel.reset()
         }
@@ -39,6 +41,14 @@ Item {
         function cleanup() {
             Window.window.width = 960
             Window.window.height = 540
+        }
+
+        // Every property of the stand-in, as reported by the pump.
+        function everyValue(controller) {
+            var all = {}
+            for (var name in controller.notifySignals)
+                all[name] = true
+            return all
         }
 
         function make() {
@@ -120,6 +130,10 @@ Item {
             mouseClick(clear)
             compare(PumpValuesController.callsOf("acknowledgeFaults").length, 1)
             var snackbar = findChild(screen, "faultClearedSnackbar")
+            // Nothing is announced before the pump has answered.
+            wait(50)
+            verify(!snackbar.visible)
+            PumpValuesController.faultsAcknowledged("accepted")
             tryVerify(function () { return snackbar.opened })
             compare(snackbar.text, "Faults Cleared")
             TestRig.saveImage(grabImage(root), "mainscreen-faults-cleared-960x540")
@@ -127,6 +141,28 @@ Item {
             verify(clear.visible)
             PumpFaultsSortFilterProxyModel.setFaults([false, false, false, false, false, false, false])
             verify(!clear.visible)
+            tryVerify(function () { return !snackbar.visible }, 3000)
+        }
+
+        function test_clearFaultsFailures_data() {
+            return [
+                { tag: "refused", outcome: "refused", expected: "Faults not cleared: the pump refused" },
+                { tag: "no answer", outcome: "timedOut", expected: "Faults not cleared: no answer from the pump" }
+            ]
+        }
+        // A refusal or silence says what failed, never that the faults were cleared.
+        function test_clearFaultsFailures(data) {
+            make()
+            PumpFaultsSortFilterProxyModel.setFaults([false, false, true, false, false, false, false])
+            mouseClick(child("clearFaultsBtn"))
+            var snackbar = findChild(screen, "faultClearedSnackbar")
+            PumpValuesController.faultsAcknowledged(data.outcome)
+            tryVerify(function () { return snackbar.opened })
+            compare(snackbar.text, qsTranslate("MainScreen.ui", data.expected))
+            verify(snackbar.text !== qsTranslate("MainScreen.ui", "Faults Cleared"))
+            compare(snackbar.iconSrc, OVIcons.warningCircle)
+            TestRig.saveImage(grabImage(root), "mainscreen-faults-" + data.tag.replace(/ /g, "-") + "-960x540")
+            PumpFaultsSortFilterProxyModel.setFaults([false, false, false, false, false, false, false])
             tryVerify(function () { return !snackbar.visible }, 3000)
         }
 

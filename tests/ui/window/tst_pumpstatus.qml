@@ -48,7 +48,21 @@ Item {
             PumpValuesController.report("isPumpRunningEnabled", false)
             PumpValuesController.report("pumpCoverOpen", false)
             PumpValuesController.report("direction", "Forward")
+            // Every controller that says what its pump reported: everything.
+            for (var controller of [PumpValuesController, PumpApplicationSpeedController, PumpSettingsController,
+                                    PumpSpeedRangeController]) {
+                if ("known" in controller)
+                    controller.report("known", everyValue(controller))
+            }
             status.collapsedForm = false
+        }
+
+        // Every property of the stand-in, as reported by the pump.
+        function everyValue(controller) {
+            var all = {}
+            for (var name in controller.notifySignals)
+                all[name] = true
+            return all
         }
 
         function row(name) { return findChild(status, name) }
@@ -181,6 +195,50 @@ Item {
             compare(calls[calls.length - 1].args[0], "None")
             status.collapsedForm = false
             tryCompare(status, "count", 1)
+        }
+
+        function test_notKnown_data() {
+            return [
+                { tag: "speed", row: "speedStatus", prop: "pumpActualSpeedDrpm", value: 1500 },
+                { tag: "direction", row: "directionStatus", prop: "direction", value: "Reverse" },
+                { tag: "current input", row: "controlStatus", prop: "pumpInputCurrentUa", value: 15000, input: "Current" },
+                { tag: "voltage input", row: "controlStatus", prop: "pumpInputVoltageMv", value: 5000, input: "Voltage" },
+                { tag: "frequency input", row: "controlStatus", prop: "pumpInputFrequencyHz", value: 50, input: "Frequency" },
+                { tag: "supply", row: "supplyStatus", prop: "pumpBusVoltage", value: 24000 },
+                { tag: "power", row: "powerUsageStatus", prop: "powerUsageW", value: 3.5 },
+                { tag: "motor", row: "motorStatus", prop: "isMotorEnergized", value: true },
+                { tag: "cover", row: "guardStatus", prop: "pumpCoverOpen", value: true },
+                { tag: "temperature", row: "temperatureStatus", prop: "pumpTemperature", value: 41 },
+                { tag: "prime", row: "primeStatus", prop: "pumpPrimeInputState", value: true }
+            ]
+        }
+        // A value the pump has not reported (another pump's, or the start value) is a dash,
+        // and a cover not reported open raises no warning; the pump's report shows it.
+        function test_notKnown(data) {
+            if (data.input)
+                PumpSettingsController.report("pumpControlInput", data.input)
+            PumpValuesController.report(data.prop, data.value)
+            var known = everyValue(PumpValuesController)
+            delete known[data.prop]
+            if (data.prop === "direction")
+                delete known.directionIsForward
+            PumpValuesController.report("known", known)
+            compare(text(data.row), "\u2014")
+            verify(!row(data.row).warningActive)
+            known[data.prop] = true
+            PumpValuesController.report("known", known)
+            verify(text(data.row) !== "\u2014")
+        }
+
+        function test_nothingKnownGallery() {
+            PumpValuesController.report("known", {})
+            PumpSettingsController.report("pumpControlInput", "Current")
+            for (var name of ["speedStatus", "directionStatus", "controlStatus", "supplyStatus", "powerUsageStatus",
+                              "motorStatus", "guardStatus", "temperatureStatus", "primeStatus"])
+                compare(text(name), "\u2014", name)
+            verify(!status.warningActive)
+            waitForRendering(panel)
+            TestRig.saveImage(grabImage(panel), "pumpstatus-nothing-known")
         }
 
         function test_gallery() {

@@ -22,7 +22,7 @@ ModelRegistry::ModelRegistry(communication::PumpValues* values, communication::C
     , mPumpFaultsModel(new faults::PumpFaultsModel(values))
     , mPumpLogModel(new log::PumpLogModel(values))
     , mPumpTorqueTargetsModel(new torque::PumpTorqueTargetsModel(values))
-    , mPumpSimulatedFaultsModel(new faults::PumpSimulatedFaultsModel(values, controllers->sessionController()))
+    , mPumpSimulatedFaultsModel(new faults::PumpSimulatedFaultsModel(values))
     , mPumpFaultsSortFilterProxyModel(new faults::PumpFaultsSortFilterProxyModel(mPumpFaultsModel))
 {
     Q_UNUSED(values);

@@ -38,8 +38,8 @@ PumpDetailsController::PumpDetailsController(QObject* parent, objects::ProtocolO
     , mProtocolObjects(protocolObjects)
     , mValues(values)
 {
-    emit deviceDetailsChanged(mDeviceDetails);
-    emit pumpDetailsChanged(mPumpDetails);
+    emit deviceDetailsChanged(mPump.deviceDetails);
+    emit pumpDetailsChanged(mPump.pumpDetails);
 
     connect(mProtocolObjects->deviceObject(), &objects::DeviceObject::receivedDeviceDetails, this,
             &PumpDetailsController::deviceDetailsUpdate);
@@ -51,59 +51,70 @@ PumpDetailsController::PumpDetailsController(QObject* parent, objects::ProtocolO
 
 QString PumpDetailsController::deviceType() const
 {
-    return productTypeDisplayName(mDeviceDetails.productType);
+    if (!mPump.deviceDetailsKnown)
+        return {};
+    return productTypeDisplayName(mPump.deviceDetails.productType);
 }
 
 QString PumpDetailsController::appVersion() const
 {
-    return versionText(mDeviceDetails.appVersionMajor, mDeviceDetails.appVersionMinor,
-                       mDeviceDetails.appVersionPatch);
+    if (!mPump.deviceDetailsKnown)
+        return {};
+    return versionText(mPump.deviceDetails.appVersionMajor, mPump.deviceDetails.appVersionMinor,
+                       mPump.deviceDetails.appVersionPatch);
 }
 
 QString PumpDetailsController::partNumber() const
 {
-    return fieldText(mPumpDetails.partNumber);
+    return mPump.pumpDetailsKnown ? fieldText(mPump.pumpDetails.partNumber) : QString();
 }
 
 QString PumpDetailsController::pumpType() const
 {
-    return QString::fromLatin1(baltrin::pump::PumpTypeName(mPumpDetails.pumpType));
+    if (!mPump.pumpDetailsKnown)
+        return {};
+    return QString::fromLatin1(baltrin::pump::PumpTypeName(mPump.pumpDetails.pumpType));
 }
 
 QString PumpDetailsController::pumpSerial() const
 {
-    return fieldText(mPumpDetails.serialNumber);
+    return mPump.pumpDetailsKnown ? fieldText(mPump.pumpDetails.serialNumber) : QString();
 }
 
 QString PumpDetailsController::headType() const
 {
+    if (!mPump.pumpDetailsKnown)
+        return {};
     // Beyond the table the name is empty, never a null text.
-    return QString::fromLatin1(baltrin::pump::PumpHeadName(static_cast<baltrin::pump::PumpHead>(mPumpDetails.pumpHead)));
+    return QString::fromLatin1(
+        baltrin::pump::PumpHeadName(static_cast<baltrin::pump::PumpHead>(mPump.pumpDetails.pumpHead)));
 }
 
 QString PumpDetailsController::motorType() const
 {
-    return QString::fromLatin1(baltrin::pump::MotorTypeName(mPumpDetails.motorType));
+    if (!mPump.pumpDetailsKnown)
+        return {};
+    return QString::fromLatin1(baltrin::pump::MotorTypeName(mPump.pumpDetails.motorType));
 }
 
 QString PumpDetailsController::productDescription() const
 {
-    return fieldText(mPumpDetails.productDescription);
+    return mPump.pumpDetailsKnown ? fieldText(mPump.pumpDetails.productDescription) : QString();
 }
 
 bool PumpDetailsController::isStepperPump() const
 {
-    return mPumpDetails.isStepperPump != 0;
+    return mPump.pumpDetails.isStepperPump != 0;
 }
 
 bool PumpDetailsController::isNetworkPump() const
 {
-    return mPumpDetails.isNetworkPump != 0;
+    return mPump.pumpDetails.isNetworkPump != 0;
 }
 
 QString PumpDetailsController::protocolVersion() const
 {
-    return mProtocolVersion;
+    return mPump.protocolVersion;
 }
 
 void PumpDetailsController::requestDetails()
@@ -112,21 +123,44 @@ void PumpDetailsController::requestDetails()
     QMetaObject::invokeMethod(mValues->deviceDetailsGetAll(), &DeviceDetailsGetAll::getAll, Qt::AutoConnection);
 }
 
+void PumpDetailsController::mark(std::initializer_list<const char*> names)
+{
+    if (mPump.known.mark(names))
+        emit knownChanged();
+}
+
+void PumpDetailsController::forgetPump()
+{
+    const bool wasKnown = !mPump.known.map().isEmpty();
+    mPump = {};
+    if (wasKnown)
+        emit knownChanged();
+    emit deviceDetailsChanged(mPump.deviceDetails);
+    emit pumpDetailsChanged(mPump.pumpDetails);
+    emit protocolVersionChanged();
+}
+
 void PumpDetailsController::deviceDetailsUpdate(objects::DeviceDetails details)
 {
-    mDeviceDetails = details;
+    mPump.deviceDetails = details;
+    mPump.deviceDetailsKnown = true;
+    mark({"deviceType", "appVersion"});
     emit deviceDetailsChanged(details);
 }
 
 void PumpDetailsController::pumpDetailsUpdate(objects::PumpDetails details)
 {
-    mPumpDetails = details;
-    emit pumpDetailsChanged(mPumpDetails);
+    mPump.pumpDetails = details;
+    mPump.pumpDetailsKnown = true;
+    mark({"partNumber", "pumpType", "pumpSerial", "headType", "motorType", "productDescription", "isStepperPump",
+          "isNetworkPump"});
+    emit pumpDetailsChanged(mPump.pumpDetails);
 }
 
 void PumpDetailsController::versionChanged(baltrin::SemanticVersion version)
 {
-    mProtocolVersion = QStringLiteral("V") + versionText(version.major, version.minor, version.patch);
+    mPump.protocolVersion = QStringLiteral("V") + versionText(version.major, version.minor, version.patch);
+    mark({"protocolVersion"});
     emit protocolVersionChanged();
 }
 

@@ -2,6 +2,9 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
+
+#include "Controller/KnownValues.h"
 
 #include "Core/Communication/ProtocolObjects/DeviceObject/DeviceDetails.h"
 #include "Core/Communication/ProtocolObjects/DeviceObject/PumpDetails.h"
@@ -16,7 +19,8 @@ class ProtocolObjects;
 }
 
 // Who the pump is: the device and pump records it reports and the protocol
-// version found while probing, as texts and flags for QML.
+// version found while probing, as texts and flags for QML. A text the connected pump has
+// not reported is empty and not in `known`; forgetPump() (the pump went) forgets them all.
 class PumpDetailsController : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString deviceType READ deviceType NOTIFY deviceDetailsChanged)
@@ -30,6 +34,8 @@ class PumpDetailsController : public QObject {
     Q_PROPERTY(bool isStepperPump READ isStepperPump NOTIFY pumpDetailsChanged)
     Q_PROPERTY(bool isNetworkPump READ isNetworkPump NOTIFY pumpDetailsChanged)
     Q_PROPERTY(QString protocolVersion READ protocolVersion NOTIFY protocolVersionChanged)
+    // The names of the properties above that the connected pump has reported (value true).
+    Q_PROPERTY(QVariantMap known READ known NOTIFY knownChanged)
 public:
     PumpDetailsController(QObject* parent, objects::ProtocolObjects* protocolObjects, PumpValues* values);
 
@@ -44,6 +50,7 @@ public:
     bool isStepperPump() const;
     bool isNetworkPump() const;
     QString protocolVersion() const;
+    QVariantMap known() const { return mPump.known.map(); }
 
     // Asks the pump for both records; the answers arrive through the connections.
     void requestDetails();
@@ -52,8 +59,11 @@ signals:
     void deviceDetailsChanged(communication::objects::DeviceDetails details);
     void pumpDetailsChanged(communication::objects::PumpDetails details);
     void protocolVersionChanged();
+    void knownChanged();
 
 public slots:
+    // Both records and the protocol version back to not known, with their change signals.
+    void forgetPump();
     void deviceDetailsUpdate(communication::objects::DeviceDetails details);
     void pumpDetailsUpdate(communication::objects::PumpDetails details);
     void versionChanged(baltrin::SemanticVersion version);
@@ -61,9 +71,18 @@ public slots:
 private:
     objects::ProtocolObjects* mProtocolObjects;
     PumpValues* mValues;
-    objects::DeviceDetails mDeviceDetails{};
-    objects::PumpDetails mPumpDetails{};
-    QString mProtocolVersion;
+    void mark(std::initializer_list<const char*> names);
+
+    // What this controller holds of the connected pump; forgetPump() resets it whole.
+    struct PumpState
+    {
+        objects::DeviceDetails deviceDetails{};
+        objects::PumpDetails pumpDetails{};
+        QString protocolVersion;
+        bool deviceDetailsKnown = false;
+        bool pumpDetailsKnown = false;
+        KnownValues known;
+    } mPump;
 };
 
 } // namespace communication

@@ -2,6 +2,8 @@
 
 #include <QMetaObject>
 
+#include "Controller/SetOutcomes.h"
+#include "Logger/Logger.h"
 #include "Model/PumpValues/PumpValues.h"
 
 namespace communication {
@@ -40,6 +42,37 @@ PumpValuesController::PumpValuesController(ProtocolCommsInterface* /*comms*/, Pu
             &PumpValuesController::motorEnergized_motorEnergizedChanged);
     connect(mValues->pumpEnableState(), &PumpEnableState::enableStateChanged, this,
             &PumpValuesController::pumpEnableState_enableStateChanged);
+    connect(mValues->pumpFaults(), &PumpFaults::ackFaultsFinished, this,
+            &PumpValuesController::pumpFaults_ackFaultsFinished);
+}
+
+void PumpValuesController::mark(std::initializer_list<const char*> names)
+{
+    if (mPump.known.mark(names))
+        emit knownChanged();
+}
+
+void PumpValuesController::forgetPump()
+{
+    const bool wasKnown = !mPump.known.map().isEmpty();
+    mPump = {};
+    if (wasKnown)
+        emit knownChanged();
+    emit isNetworkPumpChanged();
+    emit pumpTargetSpeedChanged();
+    emit pumpActualSpeedChanged();
+    emit pumpBusVoltageChanged();
+    emit pumpCoverStatusChanged();
+    emit pumpInputCurrentChanged();
+    emit pumpInputFrequencyChanged();
+    emit pumpInputVoltageChanged();
+    emit enableLineAssertedChanged();
+    emit pumpTempChanged();
+    emit pumpPrimeInputStateChanged();
+    emit directionChanged();
+    emit powerUsageChanged();
+    emit isEnergizedChanged();
+    emit enableStateChanged();
 }
 
 QString PumpValuesController::direction() const
@@ -49,7 +82,19 @@ QString PumpValuesController::direction() const
 
 void PumpValuesController::acknowledgeFaults()
 {
+    mPump.acknowledging = true;
     QMetaObject::invokeMethod(mValues->pumpFaults(), &PumpFaults::ackFaults, Qt::AutoConnection);
+}
+
+void PumpValuesController::pumpFaults_ackFaultsFinished(SetOutcome outcome)
+{
+    // The outcome of an acknowledgement sent to a pump since gone is not this pump's.
+    if (!mPump.acknowledging) {
+        logInfo(QStringLiteral("acknowledgeFaults, an outcome for no acknowledgement of this pump, dropped"));
+        return;
+    }
+    mPump.acknowledging = false;
+    emit faultsAcknowledged(setOutcomeName(outcome));
 }
 
 void PumpValuesController::getEncoderData()
@@ -59,18 +104,18 @@ void PumpValuesController::getEncoderData()
 
 void PumpValuesController::subscribe()
 {
-    if (!mDetailsReceived) {
-        mSubscribePending = true;
+    if (!mPump.detailsReceived) {
+        mPump.subscribePending = true;
         return;
     }
-    mSubscribePending = false;
-    mSubscribed = true;
+    mPump.subscribePending = false;
+    mPump.subscribed = true;
     invokeOnReadings(&PumpValueBase::subscribe);
 }
 
 void PumpValuesController::unsubscribe()
 {
-    mSubscribed = false;
+    mPump.subscribed = false;
     invokeOnReadings(&PumpValueBase::unsubscribe);
 }
 
@@ -84,7 +129,7 @@ void PumpValuesController::invokeOnReadings(void (PumpValueBase::*slot)())
     for (PumpValueBase* value : readings)
         QMetaObject::invokeMethod(value, slot, Qt::AutoConnection);
     // A network pump has no analogue inputs to report.
-    if (mNetworkPump)
+    if (mPump.networkPump)
         return;
     PumpValueBase* const inputs[] = {mValues->pumpInputCurrent(), mValues->pumpInputFrequency(),
                                      mValues->pumpInputVoltage()};
@@ -97,95 +142,110 @@ void PumpValuesController::pumpDetailsController_onPumpDetailsChanged(objects::P
     const bool network = details.isNetworkPump != 0;
     // QML subscribes again on a reconnect before the new pump's details are in, so a
     // different kind of pump needs the pass again for its analogue inputs.
-    const bool kindChanged = network != mNetworkPump;
-    mNetworkPump = network;
-    mDetailsReceived = true;
+    const bool kindChanged = network != mPump.networkPump;
+    mPump.networkPump = network;
+    mPump.detailsReceived = true;
+    mark({"isNetworkPump"});
     emit isNetworkPumpChanged();
-    if (mSubscribePending || (kindChanged && mSubscribed))
+    if (mPump.subscribePending || (kindChanged && mPump.subscribed))
         subscribe();
 }
 
 void PumpValuesController::pumpTemperature_tempChanged(float temperatureC)
 {
-    mTemperatureC = temperatureC;
+    mPump.temperatureC = temperatureC;
+    mark({"pumpTemperature"});
     emit pumpTempChanged();
 }
 
 void PumpValuesController::pumpBusVoltage_busVoltageChanged(float busVoltageMv)
 {
-    mBusVoltageMv = busVoltageMv;
+    mPump.busVoltageMv = busVoltageMv;
+    mark({"pumpBusVoltage"});
     emit pumpBusVoltageChanged();
 }
 
 void PumpValuesController::pumpInputCurrent_inputCurrentChanged(float currentUa)
 {
-    mInputCurrentUa = currentUa;
+    mPump.inputCurrentUa = currentUa;
+    mark({"pumpInputCurrentUa"});
     emit pumpInputCurrentChanged();
 }
 
 void PumpValuesController::pumpInputFrequency_inputFrequencyChanged(float frequencyHz)
 {
-    mInputFrequencyHz = frequencyHz;
+    mPump.inputFrequencyHz = frequencyHz;
+    mark({"pumpInputFrequencyHz"});
     emit pumpInputFrequencyChanged();
 }
 
 void PumpValuesController::pumpInputVoltage_inputVoltageChanged(float voltageMv)
 {
-    mInputVoltageMv = voltageMv;
+    mPump.inputVoltageMv = voltageMv;
+    mark({"pumpInputVoltageMv"});
     emit pumpInputVoltageChanged();
 }
 
 void PumpValuesController::pumpCoverStatus_coverStatusChanged(bool coverOpen)
 {
-    mCoverOpen = coverOpen;
+    mPump.coverOpen = coverOpen;
+    mark({"pumpCoverOpen"});
     emit pumpCoverStatusChanged();
 }
 
 void PumpValuesController::pumpTargetSpeed_targetSpeedChanged(std::int32_t speedDrpm)
 {
-    mTargetSpeedDrpm = speedDrpm;
+    mPump.targetSpeedDrpm = speedDrpm;
+    mark({"pumpTargetSpeedDrpm"});
     emit pumpTargetSpeedChanged();
 }
 
 void PumpValuesController::pumpActualSpeed_actualSpeedChanged(std::int32_t speedDrpm)
 {
-    mActualSpeedDrpm = speedDrpm;
+    mPump.actualSpeedDrpm = speedDrpm;
+    mark({"pumpActualSpeedDrpm"});
     emit pumpActualSpeedChanged();
 }
 
 void PumpValuesController::pumpEnableLineAsserted_enableLineAssertedUpdate(bool asserted)
 {
-    mEnableLineAsserted = asserted;
+    mPump.enableLineAsserted = asserted;
+    mark({"enableLineAsserted"});
     emit enableLineAssertedChanged();
 }
 
 void PumpValuesController::pumpPrimeInputState_primeInputStateChanged(bool state)
 {
-    mPrimeInputState = state;
+    mPump.primeInputState = state;
+    mark({"pumpPrimeInputState"});
     emit pumpPrimeInputStateChanged();
 }
 
 void PumpValuesController::pumpDirection_directionChanged(baltrin::Direction direction)
 {
-    mDirection = direction;
+    mPump.direction = direction;
+    mark({"direction", "directionIsForward"});
     emit directionChanged();
 }
 
 void PumpValuesController::pumpPowerUsage_powerUsageChanged(float powerUsageW)
 {
-    mPowerUsageW = powerUsageW;
+    mPump.powerUsageW = powerUsageW;
+    mark({"powerUsageW"});
     emit powerUsageChanged();
 }
 
 void PumpValuesController::motorEnergized_motorEnergizedChanged(bool isEnergized)
 {
-    mMotorEnergized = isEnergized;
+    mPump.motorEnergized = isEnergized;
+    mark({"isMotorEnergized"});
     emit isEnergizedChanged();
 }
 
 void PumpValuesController::pumpEnableState_enableStateChanged(bool enableState)
 {
-    mRunningEnabled = enableState;
+    mPump.runningEnabled = enableState;
+    mark({"isPumpRunningEnabled"});
     emit enableStateChanged();
 }
 

@@ -5,8 +5,12 @@
 
 #include <cstdint>
 
+#include <QVariantMap>
+
+#include "Controller/KnownValues.h"
 #include "Core/Communication/ProtocolObjects/DeviceObject/PumpDetails.h"
 #include "Definitions/Direction.h"
+#include "Model/PumpValues/PumpValueBase.h"
 
 namespace communication {
 
@@ -19,7 +23,8 @@ class PumpValueBase;
 // analogue inputs are subscribed only on a pump that is not a network pump.
 //
 // Every report of the pump gives one NOTIFY signal, even when it repeats the last
-// value; the readings keep their last values across a loss of connection. The float
+// value. `known` names the readings the connected pump has reported; forgetPump() (the
+// pump went) puts every reading back to its start and makes none known. The float
 // readings are passed on as the pump sends them, NaN and infinities included.
 class PumpValuesController : public QObject {
     Q_OBJECT
@@ -39,27 +44,30 @@ class PumpValuesController : public QObject {
     Q_PROPERTY(float powerUsageW READ powerUsageW NOTIFY powerUsageChanged)
     Q_PROPERTY(bool isMotorEnergized READ isMotorEnergized NOTIFY isEnergizedChanged)
     Q_PROPERTY(bool isPumpRunningEnabled READ isPumpRunningEnabled NOTIFY enableStateChanged)
+    // The names of the properties above that the connected pump has reported (value true).
+    Q_PROPERTY(QVariantMap known READ known NOTIFY knownChanged)
 public:
     // The link is not needed: the values are reached through the container.
     PumpValuesController(ProtocolCommsInterface* comms, PumpValues* values, QObject* parent);
 
-    bool isNetworkPump() const { return mNetworkPump; }
-    bool pumpCoverOpen() const { return mCoverOpen; }
-    float pumpBusVoltage() const { return mBusVoltageMv; }
-    float pumpInputCurrentUa() const { return mInputCurrentUa; }
-    float pumpInputFrequencyHz() const { return mInputFrequencyHz; }
-    float pumpInputVoltageMv() const { return mInputVoltageMv; }
-    bool enableLineAsserted() const { return mEnableLineAsserted; }
-    float pumpTemperature() const { return mTemperatureC; }
-    std::int32_t pumpTargetSpeedDrpm() const { return mTargetSpeedDrpm; }
-    std::int32_t pumpActualSpeedDrpm() const { return mActualSpeedDrpm; }
-    bool pumpPrimeInputState() const { return mPrimeInputState; }
+    bool isNetworkPump() const { return mPump.networkPump; }
+    bool pumpCoverOpen() const { return mPump.coverOpen; }
+    float pumpBusVoltage() const { return mPump.busVoltageMv; }
+    float pumpInputCurrentUa() const { return mPump.inputCurrentUa; }
+    float pumpInputFrequencyHz() const { return mPump.inputFrequencyHz; }
+    float pumpInputVoltageMv() const { return mPump.inputVoltageMv; }
+    bool enableLineAsserted() const { return mPump.enableLineAsserted; }
+    float pumpTemperature() const { return mPump.temperatureC; }
+    std::int32_t pumpTargetSpeedDrpm() const { return mPump.targetSpeedDrpm; }
+    std::int32_t pumpActualSpeedDrpm() const { return mPump.actualSpeedDrpm; }
+    bool pumpPrimeInputState() const { return mPump.primeInputState; }
     // "Forward" or "Reverse", translated; any byte but 0 is reverse.
     QString direction() const;
-    bool directionIsForward() const { return baltrin::IsForward(mDirection); }
-    float powerUsageW() const { return mPowerUsageW; }
-    bool isMotorEnergized() const { return mMotorEnergized; }
-    bool isPumpRunningEnabled() const { return mRunningEnabled; }
+    bool directionIsForward() const { return baltrin::IsForward(mPump.direction); }
+    float powerUsageW() const { return mPump.powerUsageW; }
+    bool isMotorEnergized() const { return mPump.motorEnergized; }
+    bool isPumpRunningEnabled() const { return mPump.runningEnabled; }
+    QVariantMap known() const { return mPump.known.map(); }
 
 signals:
     void isNetworkPumpChanged();
@@ -77,8 +85,16 @@ signals:
     void powerUsageChanged();
     void isEnergizedChanged();
     void enableStateChanged();
+    void knownChanged();
+    // How the acknowledgement sent by acknowledgeFaults() ended: "accepted", "refused" or
+    // "timedOut" (no answer after its resends, or not sent). Only for an acknowledgement of
+    // the connected pump; none after forgetPump() for one sent before.
+    void faultsAcknowledged(QString outcome);
 
 public slots:
+    // Every reading back to its start, none known, the network flag and the subscription
+    // state of the pump that went with it.
+    void forgetPump();
     void acknowledgeFaults();
     // The record is only logged, by the value.
     void getEncoderData();
@@ -106,30 +122,39 @@ public slots:
     void pumpPowerUsage_powerUsageChanged(float powerUsageW);
     void motorEnergized_motorEnergizedChanged(bool isEnergized);
     void pumpEnableState_enableStateChanged(bool enableState);
+    void pumpFaults_ackFaultsFinished(communication::SetOutcome outcome);
 
 private:
+    void mark(std::initializer_list<const char*> names);
+
     // Each reading in turn, then the three analogue inputs unless this is a network pump.
     void invokeOnReadings(void (PumpValueBase::*slot)());
 
     PumpValues* mValues;
-    bool mCoverOpen = false;
-    float mBusVoltageMv = 0.0F;
-    float mInputCurrentUa = 0.0F;
-    float mInputFrequencyHz = 0.0F;
-    bool mEnableLineAsserted = false;
-    float mInputVoltageMv = 0.0F;
-    float mTemperatureC = 0.0F;
-    std::int32_t mTargetSpeedDrpm = 0;
-    std::int32_t mActualSpeedDrpm = 0;
-    bool mPrimeInputState = false;
-    baltrin::Direction mDirection = baltrin::Direction::Forward;
-    float mPowerUsageW = 0.0F;
-    bool mMotorEnergized = false;
-    bool mRunningEnabled = false;
-    bool mNetworkPump = false;
-    bool mDetailsReceived = false; // set by the first pump details, never cleared
-    bool mSubscribePending = false;
-    bool mSubscribed = false; // a pass has run since the last unsubscribe()
+    // What this controller holds of the connected pump; forgetPump() resets it whole.
+    struct PumpState
+    {
+        bool coverOpen = false;
+        float busVoltageMv = 0.0F;
+        float inputCurrentUa = 0.0F;
+        float inputFrequencyHz = 0.0F;
+        bool enableLineAsserted = false;
+        float inputVoltageMv = 0.0F;
+        float temperatureC = 0.0F;
+        std::int32_t targetSpeedDrpm = 0;
+        std::int32_t actualSpeedDrpm = 0;
+        bool primeInputState = false;
+        baltrin::Direction direction = baltrin::Direction::Forward;
+        float powerUsageW = 0.0F;
+        bool motorEnergized = false;
+        bool runningEnabled = false;
+        bool networkPump = false;
+        bool detailsReceived = false; // set by the pump's details
+        bool subscribePending = false;
+        bool subscribed = false; // a pass has run since the last unsubscribe()
+        bool acknowledging = false; // an acknowledgement waits for its outcome
+        KnownValues known;
+    } mPump;
 };
 
 } // namespace communication

@@ -20,8 +20,10 @@ constexpr std::uint16_t kPeriodMs = 1000;
 PumpFaults::PumpFaults(ProtocolCommsInterface* comms)
     : PumpValueBase(PumpObject::Faults, QStringLiteral("Faults"), comms->protocolObjects()->pumpObject(), kPeriodMs,
                     true)
+    , mLink(comms)
     , mPumpObject(comms->protocolObjects()->pumpObject())
 {
+    qRegisterMetaType<SetOutcome>();
     qRegisterMetaType<FaultStatus>();
     qRegisterMetaType<QList<FaultStatus>>();
     moveToThread(comms->thread());
@@ -31,6 +33,8 @@ PumpFaults::PumpFaults(ProtocolCommsInterface* comms)
     connect(mPumpObject, &PumpObject::ackSetFaultResult, this, &PumpFaults::onAckSet);
     connect(mPumpObject, &PumpObject::nakSetResult, this, &PumpFaults::onNakSetValue);
     connect(this, &PumpFaults::retrySetValue, this, &PumpFaults::retrySet);
+    connect(mPumpObject, &PumpObject::ackFaultsResult, this, &PumpFaults::onAckFaultsResult);
+    connect(mPumpObject, &PumpObject::ackFaultsTimeout, this, &PumpFaults::onAckFaultsTimeout);
 }
 
 QList<PumpFaults::FaultStatus> PumpFaults::faultList(std::uint32_t faults)
@@ -46,8 +50,42 @@ QList<PumpFaults::FaultStatus> PumpFaults::faultList(std::uint32_t faults)
 
 void PumpFaults::ackFaults()
 {
-    if (!mPumpObject->RequestAckFaults())
+    mAckConnection = mLink->connection();
+    mAckSends = 0;
+    if (!sendAck())
+        emit ackFaultsFinished(SetOutcome::TimedOut);
+}
+
+bool PumpFaults::sendAck()
+{
+    bool sent = false;
+    mLink->sendOn(mAckConnection, [this, &sent] { sent = mPumpObject->RequestAckFaults(); });
+    if (!sent) {
         logError(QStringLiteral("ackFaults: Could not send request"));
+        return false;
+    }
+    ++mAckSends;
+    return true;
+}
+
+void PumpFaults::onAckFaultsResult(bool accepted)
+{
+    if (mAckSends == 0)
+        return;
+    mAckSends = 0;
+    emit ackFaultsFinished(accepted ? SetOutcome::Accepted : SetOutcome::Refused);
+}
+
+// Sent again on the same connection only: taken twice, the acknowledgement does no harm.
+void PumpFaults::onAckFaultsTimeout()
+{
+    if (mAckSends == 0)
+        return;
+    if (mAckSends < kSendsPerRequest && sendAck())
+        return;
+    logInfo(QStringLiteral("ackFaults: no answer, given up"));
+    mAckSends = 0;
+    emit ackFaultsFinished(SetOutcome::TimedOut);
 }
 
 void PumpFaults::set(PumpFaultType type)

@@ -20,6 +20,9 @@ class PumpObject;
 // acknowledgement and the simulation of a fault. Every fault-word update gives the
 // whole list of seven faults.
 //
+// An acknowledgement ends in one ackFaultsFinished: accepted, refused, or timed out when
+// its last resend went unanswered, its connection ended, or it could not be sent.
+//
 // A simulated fault is kept until answered: a time-out resends the same kind, the
 // pump's acceptance gives setSuccess then setFaultAck, a refusal setValueAborted.
 class PumpFaults : public PumpValueBase {
@@ -50,14 +53,23 @@ public slots:
 signals:
     void faultsChanged(QList<communication::PumpFaults::FaultStatus> faultList);
     void setFaultAck(PumpFaultType type);
+    void ackFaultsFinished(communication::SetOutcome outcome);
 
 private slots:
     void onUpdateFaults(std::uint32_t faults);
     void onAckSet(PumpFaultType type);
     void retrySet();
+    void onAckFaultsResult(bool accepted);
+    void onAckFaultsTimeout();
 
 private:
+    bool sendAck();
+
+    ProtocolCommsInterface* mLink;
     objects::PumpObject* mPumpObject;
+    // The connection the acknowledgement went out on, and how often it was sent.
+    std::uint64_t mAckConnection = 0;
+    std::size_t mAckSends = 0;
     PumpFaultType mFaultType = PumpFaultType::None;
 };
 

@@ -41,6 +41,14 @@ QHash<int, QByteArray> PumpFaultsModel::roleNames() const
     return names;
 }
 
+void PumpFaultsModel::forgetPump()
+{
+    mRows = inactiveRows();
+    mFaultActive = false;
+    emit dataChanged(index(0), index(kFaultCount - 1));
+    emit faultActiveChanged();
+}
+
 void PumpFaultsModel::updateFaults(QList<communication::PumpFaults::FaultStatus> faultList)
 {
     bool anyActive = false;

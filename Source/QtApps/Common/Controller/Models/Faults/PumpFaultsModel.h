@@ -15,7 +15,8 @@ namespace models {
 namespace faults {
 
 // The seven faults with the pump's live active flags, and whether any is active.
-// The rows stay; a row whose flag changes is reported by dataChanged.
+// The rows stay; a row whose flag changes is reported by dataChanged. forgetPump() (the
+// pump went) makes every row inactive again.
 class PumpFaultsModel : public QAbstractListModel, public PumpFaultsModelsCommon {
     Q_OBJECT
     Q_PROPERTY(bool faultActive READ faultActive NOTIFY faultActiveChanged)
@@ -37,6 +38,9 @@ public:
 signals:
     // After every fault list, whether or not anything changed.
     void faultActiveChanged();
+
+public slots:
+    void forgetPump();
 
 private slots:
     void updateFaults(QList<communication::PumpFaults::FaultStatus> faultList);

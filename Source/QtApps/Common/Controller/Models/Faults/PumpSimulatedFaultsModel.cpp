@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "Controller/PumpSessionController.h"
 #include "Logger/Logger.h"
 #include "Model/PumpValues/PumpValues.h"
 
@@ -13,17 +12,12 @@ namespace faults {
 
 using communication::PumpFaults;
 
-PumpSimulatedFaultsModel::PumpSimulatedFaultsModel(communication::PumpValues* values,
-                                                   communication::PumpSessionController* sessionController,
-                                                   QObject* parent)
+PumpSimulatedFaultsModel::PumpSimulatedFaultsModel(communication::PumpValues* values, QObject* parent)
     : QAbstractListModel(parent)
     , mRows(inactiveRows())
     , mValues(values)
-    , mSessionController(sessionController)
 {
     connect(mValues->pumpFaults(), &PumpFaults::setFaultAck, this, &PumpSimulatedFaultsModel::onSetFaultAck);
-    connect(mSessionController, &communication::PumpSessionController::connectedStatusChanged, this,
-            &PumpSimulatedFaultsModel::onPumpConnectedChanged);
     connect(mValues->pumpFaults(), &PumpFaults::faultsChanged, this, &PumpSimulatedFaultsModel::updateFaults);
 }
 
@@ -80,11 +74,10 @@ void PumpSimulatedFaultsModel::onSetFaultAck(PumpFaultType type)
     setRowActive(int(type) - 1, true);
 }
 
-void PumpSimulatedFaultsModel::onPumpConnectedChanged()
+// A new connection changes nothing: only a confirmed simulation marks a row.
+void PumpSimulatedFaultsModel::forgetPump()
 {
-    // A new connection changes nothing: only a confirmed simulation marks a row.
-    if (mSessionController && !mSessionController->pumpConnected())
-        resetRows();
+    resetRows();
 }
 
 void PumpSimulatedFaultsModel::updateFaults(QList<communication::PumpFaults::FaultStatus> faultList)

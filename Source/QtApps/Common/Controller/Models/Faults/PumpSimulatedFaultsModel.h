@@ -3,7 +3,6 @@
 #include <QAbstractListModel>
 #include <QHash>
 #include <QList>
-#include <QPointer>
 
 #include "Controller/Models/Faults/PumpFaultsModelsCommon.h"
 // Declares PumpFaultType to the meta-type system, which the slots below need.
@@ -12,7 +11,6 @@
 #include "Model/PumpValues/PumpFaults.h"
 
 namespace communication {
-class PumpSessionController;
 class PumpValues;
 } // namespace communication
 
@@ -21,7 +19,7 @@ namespace faults {
 
 // The seven faults for the fault simulation: a row becomes active when the pump
 // confirms that fault's simulation, and inactive when the pump reports the fault
-// cleared or the connection is lost. The rows stay; changes come as dataChanged.
+// cleared or the pump goes (forgetPump). The rows stay; changes come as dataChanged.
 class PumpSimulatedFaultsModel : public QAbstractListModel, public PumpFaultsModelsCommon {
     Q_OBJECT
 public:
@@ -32,8 +30,7 @@ public:
     };
     Q_ENUM(Roles)
 
-    PumpSimulatedFaultsModel(communication::PumpValues* values,
-                             communication::PumpSessionController* sessionController, QObject* parent = nullptr);
+    explicit PumpSimulatedFaultsModel(communication::PumpValues* values, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -42,10 +39,10 @@ public:
 public slots:
     // Asks the pump to raise the fault of that row; the row follows the pump's answer.
     void enableFault(double index);
+    void forgetPump();
 
 private slots:
     void onSetFaultAck(PumpFaultType type);
-    void onPumpConnectedChanged();
     void updateFaults(QList<communication::PumpFaults::FaultStatus> faultList);
 
 private:
@@ -54,7 +51,6 @@ private:
 
     QList<FaultRow> mRows;
     communication::PumpValues* mValues;
-    QPointer<communication::PumpSessionController> mSessionController;
 };
 
 } // namespace faults

@@ -12,9 +12,11 @@
 #include <QFileDialog>
 #endif
 
+#include <cstring>
 #include <utility>
 
-#include "Core/Communication/ProtocolCommsInterface.h"
+#include "Controller/SetOutcomes.h"
+#include "Core/Communication/ProtocolObjects/DeviceObject/PumpDetails.h"
 #include "Logger/Logger.h"
 #include "Model/PumpValues/PumpValues.h"
 
@@ -65,6 +67,24 @@ QString Quoted(const QString& text)
     return QLatin1Char('"') + inner + QLatin1Char('"');
 }
 
+QString ReadOutcomeName(communication::LogReadOutcome outcome)
+{
+    using communication::LogReadOutcome;
+    switch (outcome) {
+    case LogReadOutcome::Complete:
+        return QStringLiteral("complete");
+    case LogReadOutcome::Refused:
+        return QStringLiteral("refused");
+    case LogReadOutcome::TimedOut:
+        return QStringLiteral("timedOut");
+    case LogReadOutcome::CutShort:
+        return QStringLiteral("cutShort");
+    case LogReadOutcome::Incomplete:
+        break;
+    }
+    return QStringLiteral("incomplete");
+}
+
 } // namespace
 
 PumpLogModel::PumpLogModel(communication::PumpValues* values, QObject* parent)
@@ -72,26 +92,93 @@ PumpLogModel::PumpLogModel(communication::PumpValues* values, QObject* parent)
     , mPumpLog(values->pumpLog())
     , mSaveFileChooser(PlatformSaveDialog)
 {
-    connect(mPumpLog, &communication::PumpLog::readIncomplete, this, &PumpLogModel::onReadIncomplete);
+    connect(mPumpLog, &communication::PumpLog::readStarted, this, &PumpLogModel::onReadStarted);
+    connect(mPumpLog, &communication::PumpLog::readFinished, this, &PumpLogModel::onReadFinished);
     connect(mPumpLog, &communication::PumpLog::logUpdated, this, &PumpLogModel::updatePumpLog);
-    // The rows are the log of the pump that went: none is shown, or exported, for the next.
-    connect(values->link(), &communication::ProtocolCommsInterface::connectionEnded, this, [this] {
-        QStringList none;
-        updatePumpLog(none);
-    });
+    connect(mPumpLog, &communication::PumpLog::setFinished, this, &PumpLogModel::onClearFinished);
+    connect(values->pumpDetailsGetAll(), &communication::PumpDetailsGetAll::getAllResponse, this,
+            &PumpLogModel::onPumpDetails);
+}
+
+void PumpLogModel::forgetPump()
+{
+    if (!mPump.rows.isEmpty()) {
+        beginRemoveRows(QModelIndex(), 0, int(mPump.rows.size()) - 1);
+        mPump.rows.clear();
+        endRemoveRows();
+    }
+    const bool wasComplete = mPump.complete;
+    const bool wasReading = mPump.reading;
+    mPump = {};
+    if (wasComplete)
+        emit logCompleteChanged();
+    if (wasReading)
+        emit logReadingChanged();
+}
+
+void PumpLogModel::setComplete(bool complete)
+{
+    if (complete == mPump.complete)
+        return;
+    mPump.complete = complete;
+    emit logCompleteChanged();
+}
+
+void PumpLogModel::setReading(bool reading)
+{
+    if (reading == mPump.reading)
+        return;
+    mPump.reading = reading;
+    emit logReadingChanged();
+}
+
+void PumpLogModel::onPumpDetails(communication::objects::PumpDetails details)
+{
+    const char* serial = details.serialNumber;
+    const void* end = std::memchr(serial, '\0', sizeof details.serialNumber);
+    const auto length = end != nullptr ? static_cast<const char*>(end) - serial
+                                       : static_cast<std::ptrdiff_t>(sizeof details.serialNumber);
+    mPump.serial = QString::fromUtf8(serial, static_cast<qsizetype>(length));
+}
+
+void PumpLogModel::onReadStarted()
+{
+    setComplete(false);
+    setReading(true);
+}
+
+void PumpLogModel::onReadFinished(communication::LogReadOutcome outcome)
+{
+    // The end of a read of a pump since gone: its rows are not this pump's.
+    if (!mPump.reading) {
+        logInfo(QStringLiteral("getLog, the end of a read of no pump connected now, dropped"));
+        mPump.readOutcome.reset();
+        return;
+    }
+    mPump.readOutcome = outcome;
+}
+
+void PumpLogModel::onClearFinished(communication::SetOutcome outcome)
+{
+    if (!mPump.clearing) {
+        logInfo(QStringLiteral("clearLog, an answer for no clear of the pump connected now, dropped"));
+        return;
+    }
+    mPump.clearing = false;
+    emit logClearFinished(communication::setOutcomeName(outcome));
 }
 
 int PumpLogModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(mRows.size());
+    return parent.isValid() ? 0 : int(mPump.rows.size());
 }
 
 QVariant PumpLogModel::data(const QModelIndex& index, int role) const
 {
     if (role != LogEntryRole || !index.isValid() || index.parent().isValid() || index.column() != 0
-        || index.row() < 0 || index.row() >= mRows.size())
+        || index.row() < 0 || index.row() >= mPump.rows.size())
         return {};
-    return mRows.at(index.row());
+    return mPump.rows.at(index.row());
 }
 
 QHash<int, QByteArray> PumpLogModel::roleNames() const
@@ -142,13 +229,26 @@ void PumpLogModel::getPumpLog()
 
 void PumpLogModel::clearPumpLog()
 {
+    mPump.clearing = true;
     QMetaObject::invokeMethod(mPumpLog, &communication::PumpLog::clearLog, Qt::AutoConnection);
+}
+
+QString PumpLogModel::exportRefusal(const QString& pumpSerial) const
+{
+    // Written as if whole, a partial log would hide the entries it lacks.
+    if (!mPump.complete || mPump.reading)
+        return QStringLiteral("the log read is incomplete, nothing exported");
+    // Named and headed by another pump's number, the file would pass for that pump's log.
+    if (!mPump.serial || *mPump.serial != pumpSerial)
+        return QStringLiteral("not the serial number the connected pump reported, nothing exported");
+    return {};
 }
 
 bool PumpLogModel::exportCsv(QString pumpSerial, QString pumpFirmwareVs, QString appVs)
 {
-    if (!mLogComplete) {
-        logError(QStringLiteral("exportCsv, the log read is incomplete, nothing exported"));
+    const QString refusal = exportRefusal(pumpSerial);
+    if (!refusal.isEmpty()) {
+        logError(QStringLiteral("exportCsv, ") + refusal);
         return false;
     }
     const QString proposedPath = QDir::homePath() + QStringLiteral("/Downloads/")
@@ -168,7 +268,7 @@ QByteArray PumpLogModel::exportText(const QString& pumpSerial, const QString& pu
     text += tr("\"Pump serial number\",") + OnOneLine(pumpSerial) + QLatin1Char('\n');
     text += tr("\"Pump software version\",") + OnOneLine(pumpFirmwareVs) + QLatin1Char('\n');
     text += tr("\"App software version\",") + OnOneLine(appVs) + QLatin1Char('\n');
-    for (const QString& row : mRows) {
+    for (const QString& row : mPump.rows) {
         const qsizetype colon = row.indexOf(QLatin1Char(':'));
         text += row.left(colon) + QLatin1Char(',') + Quoted(row.mid(colon + 1)) + QLatin1Char('\n');
     }
@@ -178,9 +278,9 @@ QByteArray PumpLogModel::exportText(const QString& pumpSerial, const QString& pu
 bool PumpLogModel::writeExport(const QString& path, const QString& pumpSerial, const QString& pumpFirmwareVs,
                                const QString& appVs) const
 {
-    // Written as if whole, a partial log would hide the entries it lacks.
-    if (!mLogComplete) {
-        logError(QStringLiteral("exportCsv, the log read is incomplete, nothing exported"));
+    const QString refusal = exportRefusal(pumpSerial);
+    if (!refusal.isEmpty()) {
+        logError(QStringLiteral("exportCsv, ") + refusal);
         return false;
     }
     const QByteArray bytes = exportText(pumpSerial, pumpFirmwareVs, appVs);
@@ -209,10 +309,16 @@ QUrl PumpLogModel::proposedExportFile(const QString& pumpSerial) const
 bool PumpLogModel::exportTo(const QUrl& file, const QString& pumpSerial, const QString& pumpFirmwareVs,
                             const QString& appVs)
 {
-    if (!mLogComplete) {
+    if (!mPump.complete || mPump.reading) {
         logError(QStringLiteral("exportTo, the log read is incomplete, nothing exported"));
         //: Shown after "Export failed: "
         emit exportFailed(tr("the log read is incomplete"));
+        return false;
+    }
+    if (!exportRefusal(pumpSerial).isEmpty()) {
+        logError(QStringLiteral("exportTo, ") + exportRefusal(pumpSerial));
+        //: Shown after "Export failed: "
+        emit exportFailed(tr("the pump has not reported its serial number"));
         return false;
     }
     if (!file.isLocalFile()) {
@@ -239,31 +345,29 @@ bool PumpLogModel::exportTo(const QUrl& file, const QString& pumpSerial, const Q
     return true;
 }
 
-void PumpLogModel::onReadIncomplete()
-{
-    mNextReadIncomplete = true;
-}
-
 void PumpLogModel::updatePumpLog(QStringList& Log)
 {
-    const bool complete = !mNextReadIncomplete;
-    mNextReadIncomplete = false;
-    if (!mRows.isEmpty()) {
-        beginRemoveRows(QModelIndex(), 0, int(mRows.size()) - 1);
-        mRows.clear();
+    if (!mPump.readOutcome) {
+        logInfo(QStringLiteral("getLog, rows of no read of the pump connected now, dropped"));
+        return;
+    }
+    const communication::LogReadOutcome outcome = *mPump.readOutcome;
+    mPump.readOutcome.reset();
+    if (!mPump.rows.isEmpty()) {
+        beginRemoveRows(QModelIndex(), 0, int(mPump.rows.size()) - 1);
+        mPump.rows.clear();
         endRemoveRows();
     }
     if (!Log.isEmpty()) {
         beginInsertRows(QModelIndex(), 0, int(Log.size()) - 1);
-        mRows.reserve(Log.size());
+        mPump.rows.reserve(Log.size());
         for (const QString& entry : std::as_const(Log))
-            mRows.append(formatEntry(entry));
+            mPump.rows.append(formatEntry(entry));
         endInsertRows();
     }
-    if (complete != mLogComplete) {
-        mLogComplete = complete;
-        emit logCompleteChanged();
-    }
+    setComplete(outcome == communication::LogReadOutcome::Complete);
+    setReading(false);
+    emit logReadFinished(ReadOutcomeName(outcome));
 }
 
 } // namespace log

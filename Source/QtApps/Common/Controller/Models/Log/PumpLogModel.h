@@ -8,6 +8,14 @@
 #include <QUrl>
 
 #include <functional>
+#include <optional>
+
+#include "Model/PumpValues/Logger/PumpLog.h"
+#include "Model/PumpValues/PumpValueBase.h"
+
+namespace communication::objects {
+struct PumpDetails;
+}
 
 namespace communication {
 class PumpLog;
@@ -21,11 +29,15 @@ namespace log {
 // milliseconds; replaced whole on each read. Also clears the log on the pump and
 // exports it, appended to a file the user chooses.
 //
-// logComplete is false while the rows come from a read that did not reach the log's end
-// (the pump fell silent or kept losing answers); such a log is not exported.
+// logComplete is true only while the rows are a whole read of the connected pump's log:
+// false at start, after forgetPump() (the pump went), while a read runs and after a read
+// that did not reach the log's end. Only such a log is exported, and only under the serial
+// number the connected pump reported.
 class PumpLogModel : public QAbstractListModel {
     Q_OBJECT
     Q_PROPERTY(bool logComplete READ logComplete NOTIFY logCompleteChanged)
+    // A read of the log runs (the user's, the first, or the one after a clear).
+    Q_PROPERTY(bool logReading READ logReading NOTIFY logReadingChanged)
 public:
     enum Roles {
         LogEntryRole = 0,
@@ -39,7 +51,8 @@ public:
 
     explicit PumpLogModel(communication::PumpValues* values, QObject* parent = nullptr);
 
-    bool logComplete() const { return mLogComplete; }
+    bool logComplete() const { return mPump.complete; }
+    bool logReading() const { return mPump.reading; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -58,7 +71,8 @@ public:
     void setSaveFileChooser(SaveFileChooser chooser);
 
     // Appends the export to the file at path. False, with a log line, when the log is
-    // incomplete (nothing is written), the file does not open or a write fails.
+    // incomplete or being read, the serial number is not the one the connected pump
+    // reported (nothing is written), the file does not open or a write fails.
     bool writeExport(const QString& path, const QString& pumpSerial, const QString& pumpFirmwareVs,
                      const QString& appVs) const;
 
@@ -72,10 +86,12 @@ public:
                               const QString& appVs);
 
 public slots:
-    // Reads the whole log; the rows change when the read ends.
+    // Reads the whole log; the rows change when the read ends (logReadFinished).
     void getPumpLog();
-    // The value object reads the log again once the pump confirms.
+    // The value object reads the log again once the pump answers (logClearFinished first).
     void clearPumpLog();
+    // No rows, not complete, no read or clear awaited, no serial number.
+    void forgetPump();
     // Asks for the file, then appends the export (writeExport). True only when a file
     // was chosen and written whole; a cancelled dialog gives false and writes nothing, and
     // an incomplete log gives false without asking.
@@ -83,22 +99,43 @@ public slots:
 
 signals:
     void logCompleteChanged();
+    void logReadingChanged();
+    // A read of the connected pump's log ended: "complete", "refused" (an entry refused),
+    // "timedOut" (the pump stopped answering), "cutShort" (its connection ended or the
+    // request could not go out) or "incomplete" (no end found).
+    void logReadFinished(QString outcome);
+    // The pump's answer to clearPumpLog(): "accepted", "refused" or "timedOut".
+    void logClearFinished(QString outcome);
     // An export by exportTo wrote nothing; the reason is for the user.
     void exportFailed(QString reason);
 
 private slots:
     void updatePumpLog(QStringList& Log);
-    void onReadIncomplete();
+    void onReadStarted();
+    void onReadFinished(communication::LogReadOutcome outcome);
+    void onClearFinished(communication::SetOutcome outcome);
+    void onPumpDetails(communication::objects::PumpDetails details);
 
 private:
     QByteArray exportText(const QString& pumpSerial, const QString& pumpFirmwareVs, const QString& appVs) const;
+    // Why an export of this log under that serial number is not possible, for the log; empty when it is.
+    QString exportRefusal(const QString& pumpSerial) const;
+    void setComplete(bool complete);
+    void setReading(bool reading);
 
-    QStringList mRows;
     communication::PumpLog* mPumpLog;
     SaveFileChooser mSaveFileChooser;
-    bool mLogComplete = true;
-    // Set by readIncomplete, which comes just before the read's update.
-    bool mNextReadIncomplete = false;
+    // What the model holds of the connected pump; forgetPump() resets it whole.
+    struct PumpState
+    {
+        QStringList rows;
+        bool complete = false;
+        bool reading = false;
+        bool clearing = false;
+        // How the read that ends with the next update ended; none for an update no read here awaits.
+        std::optional<communication::LogReadOutcome> readOutcome;
+        std::optional<QString> serial;
+    } mPump;
 };
 
 } // namespace log

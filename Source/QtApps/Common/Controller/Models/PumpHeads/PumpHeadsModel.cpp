@@ -118,6 +118,11 @@ bool PumpHeadsModel::pumpHeadInLaunch(QString pumpHeadName) const
                        [&pumpHeadName](const QPair<QString, QString>& entry) { return entry.first == pumpHeadName; });
 }
 
+void PumpHeadsModel::forgetPump()
+{
+    updatePumpHeads({});
+}
+
 void PumpHeadsModel::updatePumpHeads(QList<QPumpHeadParameterTypes> heads)
 {
     // Views hear of removals only when there were rows, of insertions only when there are new ones.

@@ -33,7 +33,8 @@ struct PumpHeadRow
 using PumpHeadTable = QList<QPair<QString, QString>>;
 
 // The pumpheads the pump reports as selectable, in its order, with the names and
-// descriptions the selector shows. Replaced whole on each answer of the pump.
+// descriptions the selector shows. Replaced whole on each answer of the pump; none once
+// the pump has gone (forgetPump).
 class PumpHeadsModel : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -58,6 +59,7 @@ public slots:
     void getPumpHeads();
     // True for the names this application knows, "None" included.
     bool pumpHeadInLaunch(QString pumpHeadName) const;
+    void forgetPump();
 
 private slots:
     void updatePumpHeads(QList<communication::objects::QPumpHeadParameterTypes> heads);

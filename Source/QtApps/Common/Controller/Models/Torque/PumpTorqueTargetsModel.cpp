@@ -52,6 +52,11 @@ void PumpTorqueTargetsModel::getTorqueTargets()
                               Qt::AutoConnection);
 }
 
+void PumpTorqueTargetsModel::forgetPump()
+{
+    updateTorqueTargets({});
+}
+
 void PumpTorqueTargetsModel::updateTorqueTargets(QList<float> targetsA)
 {
     if (!mRows.isEmpty()) {

@@ -22,7 +22,8 @@ struct TorqueTargetRow
 };
 
 // The stepper motor's torque targets, one row per torque index; replaced whole on each
-// answer of the pump, left as they are when a read fails.
+// answer of the pump, left as they are when a read fails; none once the pump has gone
+// (forgetPump).
 class PumpTorqueTargetsModel : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -42,6 +43,7 @@ public:
 public slots:
     // Asks the pump; the rows change when its answer arrives.
     void getTorqueTargets();
+    void forgetPump();
 
 private slots:
     void updateTorqueTargets(QList<float> targetsA);

@@ -158,13 +158,20 @@ bool PumpObject::HandleMessage(bp::ProtocolMessage& message)
 
 bool PumpObject::HandleTimeout(const bp::ProtocolMessage& message)
 {
-    // The fault acknowledgement's time-out is not reported: the fault word tells.
+    if (message.operation == bp::Ack && message.attribute == FaultAcknowledge) {
+        emit ackFaultsTimeout();
+        return true;
+    }
     EmitRequestTimeout(*this, message);
     return true;
 }
 
 bool PumpObject::HandleNak(const bp::ProtocolMessage& message)
 {
+    if (message.operation == bp::Ack && message.attribute == FaultAcknowledge) {
+        emit ackFaultsResult(false);
+        return true;
+    }
     EmitRequestRefused(*this, message);
     return true;
 }
@@ -182,9 +189,11 @@ bool PumpObject::HandleAck(bp::ProtocolMessage& message)
     case bp::Sub:
         emit ackSubscribeResult(true, message.attribute);
         return true;
-    case bp::Unsub:
     case bp::Ack:
-        // Accepted; nothing to report (the fault word shows the acknowledgement).
+        if (message.attribute == FaultAcknowledge)
+            emit ackFaultsResult(true);
+        return true;
+    case bp::Unsub:
         return true;
     default:
         return false;

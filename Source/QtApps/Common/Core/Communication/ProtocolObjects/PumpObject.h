@@ -81,6 +81,10 @@ signals:
     void nakSetResult(std::uint8_t attribute);
     // The pump raised the simulated fault it echoes.
     void ackSetFaultResult(PumpFaultType type);
+    // The pump's answer to the fault acknowledgement: taken (true) or refused.
+    void ackFaultsResult(bool accepted);
+    // The fault acknowledgement went unanswered.
+    void ackFaultsTimeout();
     void getTimeout(std::uint8_t attribute);
     void setTimeout(std::uint8_t attribute);
     void updateFaults(std::uint32_t faults);

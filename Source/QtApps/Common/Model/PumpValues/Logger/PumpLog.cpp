@@ -19,6 +19,7 @@ PumpLog::PumpLog(ProtocolCommsInterface* comms)
     , mNextEntry(comms)
     , mStallTimer(this)
 {
+    qRegisterMetaType<LogReadOutcome>();
     moveToThread(comms->thread());
     mFirstEntry.followConnections(comms);
     mNextEntry.followConnections(comms);
@@ -37,8 +38,8 @@ PumpLog::PumpLog(ProtocolCommsInterface* comms)
     connect(&mNextEntry, &PumpLogNextEntry::retryGetValue, this, &PumpLog::onNextLogEntryLost);
     connect(&mNextEntry, &PumpLogNextEntry::getValueAborted, this, &PumpLog::onNextLogEntryLost);
     connect(&mNextEntry, &PumpLogNextEntry::getLogEntryRefused, this, &PumpLog::onGetNextLogEntryAborted);
-    connect(&mFirstEntry, &PumpLogFirstEntry::getValueAborted, this, &PumpLog::onGetFirstLogEntryEnded);
-    connect(&mFirstEntry, &PumpLogFirstEntry::getLogEntryRefused, this, &PumpLog::onGetFirstLogEntryEnded);
+    connect(&mFirstEntry, &PumpLogFirstEntry::getValueAborted, this, &PumpLog::onGetFirstLogEntryLost);
+    connect(&mFirstEntry, &PumpLogFirstEntry::getLogEntryRefused, this, &PumpLog::onGetFirstLogEntryRefused);
     // A resend is progress too.
     connect(&mFirstEntry, &PumpLogFirstEntry::retryGetValue, &mStallTimer, qOverload<>(&QTimer::start));
     connect(&mStallTimer, &QTimer::timeout, this, &PumpLog::onReadStalled);
@@ -77,7 +78,7 @@ void PumpLog::onConnectionEnded()
     if (isReading() && mReadConnection != mLink->connection()) {
         logInfo(QStringLiteral("getLog, connection lost, read ended"));
         mReadAgain = false;
-        finishRead(false);
+        finishRead(LogReadOutcome::CutShort);
     }
 }
 
@@ -85,6 +86,7 @@ void PumpLog::startRead()
 {
     mRestarts = 0;
     mReadConnection = mLink->connection();
+    emit readStarted();
     readFromFirst();
 }
 
@@ -94,23 +96,23 @@ void PumpLog::readFromFirst()
     mState = State::AwaitingFirst;
     mStallTimer.start();
     if (!sendOn(mReadConnection, [this] { return mFirstEntry.GetLogEntry(); }))
-        finishRead(false);
+        finishRead(LogReadOutcome::CutShort);
 }
 
 void PumpLog::requestNext()
 {
     if (mLog.size() >= kMaxEntries) {
         logInfo(QStringLiteral("getLog, %1 entries without an end, read ended").arg(mLog.size()));
-        finishRead(false);
+        finishRead(LogReadOutcome::Incomplete);
         return;
     }
     mState = State::AwaitingNext;
     mStallTimer.start();
     if (!sendOn(mReadConnection, [this] { return mNextEntry.GetLogEntry(); }))
-        finishRead(false);
+        finishRead(LogReadOutcome::CutShort);
 }
 
-void PumpLog::finishRead(bool complete)
+void PumpLog::finishRead(LogReadOutcome outcome)
 {
     mState = State::Idle;
     mStallTimer.stop();
@@ -119,10 +121,11 @@ void PumpLog::finishRead(bool complete)
         startRead();
         return;
     }
-    if (!complete) {
+    if (outcome != LogReadOutcome::Complete) {
         logInfo(QStringLiteral("getLog, read incomplete, %1 entries").arg(mLog.size()));
         emit readIncomplete();
     }
+    emit readFinished(outcome);
     emit logUpdated(mLog);
 }
 
@@ -140,23 +143,29 @@ void PumpLog::onGetNextLogEntryResponse(QString logEntry)
     if (mState != State::AwaitingNext)
         return;
     if (logEntry.isEmpty()) {
-        finishRead(true);
+        finishRead(LogReadOutcome::Complete);
         return;
     }
     mLog.append(logEntry);
     requestNext();
 }
 
-void PumpLog::onGetFirstLogEntryEnded()
+void PumpLog::onGetFirstLogEntryLost()
 {
     if (mState == State::AwaitingFirst)
-        finishRead(false);
+        finishRead(LogReadOutcome::TimedOut);
+}
+
+void PumpLog::onGetFirstLogEntryRefused()
+{
+    if (mState == State::AwaitingFirst)
+        finishRead(LogReadOutcome::Refused);
 }
 
 void PumpLog::onGetNextLogEntryAborted()
 {
     if (mState == State::AwaitingNext)
-        finishRead(false);
+        finishRead(LogReadOutcome::Refused);
 }
 
 // The pump may have moved on past the entry whose answer was lost: only a read from
@@ -166,7 +175,7 @@ void PumpLog::onNextLogEntryLost()
     if (mState != State::AwaitingNext)
         return;
     if (mRestarts >= kMaxRestarts) {
-        finishRead(false);
+        finishRead(LogReadOutcome::TimedOut);
         return;
     }
     ++mRestarts;
@@ -179,7 +188,7 @@ void PumpLog::onReadStalled()
     if (!isReading())
         return;
     logInfo(QStringLiteral("getLog, no answer from the pump, read ended"));
-    finishRead(false);
+    finishRead(LogReadOutcome::TimedOut);
 }
 
 void PumpLog::onClearLogTimeout()

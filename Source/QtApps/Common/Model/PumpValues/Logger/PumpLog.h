@@ -13,6 +13,11 @@ namespace communication {
 
 class ProtocolCommsInterface;
 
+// How a read of the log ended: whole; an entry refused; the pump stopped answering (an entry
+// given up, lost answers past the restarts, or silence); the connection ended or the request
+// could not go out; or no end after kMaxEntries.
+enum class LogReadOutcome { Complete, Refused, TimedOut, CutShort, Incomplete };
+
 namespace objects {
 class LoggerObject;
 }
@@ -25,7 +30,9 @@ class LoggerObject;
 // the read again from the first entry, at most kMaxRestarts times. A getLog while a
 // read runs is ignored. A read and a clear belong to the connection they began on: they
 // send on no other, the end of that connection ends the read (incomplete), and a clear
-// answered after it is not followed by a read.
+// answered after it is not followed by a read. Each read starts with readStarted and ends
+// with readFinished, just before its logUpdated; a read started again (after a clear
+// answered during it) announces itself again and ends once. A clear ends in one setFinished.
 class PumpLog : public PumpValueBase {
     Q_OBJECT
 public:
@@ -47,12 +54,15 @@ public slots:
 signals:
     // Before the logUpdated of a read that did not reach the log's end.
     void readIncomplete();
+    void readStarted();
+    void readFinished(communication::LogReadOutcome outcome);
     void logUpdated(QStringList& log);
 
 private slots:
     void onGetFirstLogEntryResponse(QString logEntry);
     void onGetNextLogEntryResponse(QString logEntry);
-    void onGetFirstLogEntryEnded();
+    void onGetFirstLogEntryLost();
+    void onGetFirstLogEntryRefused();
     void onGetNextLogEntryAborted();
     void onNextLogEntryLost();
     void onClearLogTimeout();
@@ -69,7 +79,7 @@ private:
     void startRead();
     void readFromFirst();
     void requestNext();
-    void finishRead(bool complete);
+    void finishRead(LogReadOutcome outcome);
 
     // Runs send on the connection given; false when it has ended or send failed.
     bool sendOn(std::uint64_t connection, const std::function<bool()>& send);
@@ -89,3 +99,5 @@ private:
 };
 
 } // namespace communication
+
+Q_DECLARE_METATYPE(communication::LogReadOutcome)
