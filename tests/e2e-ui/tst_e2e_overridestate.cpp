@@ -178,6 +178,7 @@ void TestE2eOverrideState::nextPumpShowsNoRunOfTheLast()
     QVERIFY(flow.pump().device().store().set(pumpAttribute(sim::PumpSim::kApplicationSpeedEnable), sim::bytes::u8(0)));
     flow.clearReceived();
     QVERIFY(flow.plugIn() && scanAgain(flow));
+    QVERIFY(flow.waitForConnecting());
     QVERIFY(flow.waitForMainScreen(kMainScreenMs));
     QVERIFY(flow.click(QStringLiteral("appOverrideTabButton")));
     QVERIFY(flow.waitForVisible(QStringLiteral("overrideSpeedEdit")));
