@@ -228,9 +228,10 @@ void TestPumpApplicationSpeedController::requests_data()
 
     const QByteArray sub100 = QByteArray::fromHex("640001");
     const QByteArray sub1000 = QByteArray::fromHex("e80301");
-    QTest::newRow("subscribe: override, maximum, speed")
+    QTest::newRow("subscribe: override, maximum, speed, and the speed read")
         << "subscribe" << -1
-        << QStringList{Send(5, bp::Sub, sub100), Send(6, bp::Sub, sub1000), Send(3, bp::Sub, sub1000)};
+        << QStringList{Send(5, bp::Sub, sub100), Send(6, bp::Sub, sub1000), Send(3, bp::Sub, sub1000),
+                       Send(3, bp::Get)};
     QTest::newRow("unsubscribe, the same order")
         << "unsubscribe" << -1 << QStringList{Send(5, bp::Unsub), Send(6, bp::Unsub), Send(3, bp::Unsub)};
     QTest::newRow("speed") << "getApplicationSpeed" << -1 << QStringList{Send(3, bp::Get)};

@@ -51,6 +51,9 @@ void PumpApplicationSpeedController::subscribe()
     QMetaObject::invokeMethod(mValues->pumpApplicationOverrideActive(), &PumpValueBase::subscribe, Qt::AutoConnection);
     QMetaObject::invokeMethod(mValues->pumpMaxApplicationSpeed(), &PumpValueBase::subscribe, Qt::AutoConnection);
     QMetaObject::invokeMethod(mValues->pumpApplicationSpeed(), &PumpValueBase::subscribe, Qt::AutoConnection);
+    // The speed is reported on change only: a pump at rest would leave it not known, and no
+    // speed could be sent with a direction the pump has not reported.
+    getApplicationSpeed();
 }
 
 void PumpApplicationSpeedController::unsubscribe()

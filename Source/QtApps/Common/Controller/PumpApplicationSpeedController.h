@@ -72,7 +72,7 @@ signals:
     void setFinished(QString value, QString outcome);
 
 public slots:
-    // The override flag, the maximum and the speed.
+    // The override flag, the maximum and the speed; the speed is read as well.
     void subscribe();
     void unsubscribe();
     void getApplicationSpeed();
