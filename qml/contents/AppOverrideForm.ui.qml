@@ -24,10 +24,12 @@ Rectangle {
     property Item overrideSwitch: null
     // What became of the last override, Run/Brake or direction request the pump did not take.
     property string outcomeMessage: ""
-    readonly property bool valuesKnown: PumpApplicationSpeedController.known.applicationOverrideActive === true
-                                        && PumpApplicationSpeedController.known.pumpApplicationSpeedEnable === true
-                                        && PumpApplicationSpeedController.known.pumpApplicationSpeedDrpm === true
-                                        && PumpApplicationSpeedController.known.pumpMaxApplicationSpeedDrpm === true
+    // What the pump has reported (an empty map before the controller has said).
+    readonly property var known: PumpApplicationSpeedController.known || ({})
+    readonly property bool valuesKnown: known.applicationOverrideActive === true
+                                        && known.pumpApplicationSpeedEnable === true
+                                        && known.pumpApplicationSpeedDrpm === true
+                                        && known.pumpMaxApplicationSpeedDrpm === true
 
     radius: OVSpacing.smallRadius
     color: "transparent"
@@ -40,7 +42,7 @@ Rectangle {
         decimals: 1
         scale: 10
         unit: qsTranslate("AppOverrideForm.ui", "RPM")
-        pumpValue: PumpApplicationSpeedController.known.pumpApplicationSpeedDrpm === true
+        pumpValue: appOverrideRoot.known.pumpApplicationSpeedDrpm === true
                    ? PumpApplicationSpeedController.pumpApplicationSpeedDrpm : NaN
     }
 
@@ -91,7 +93,7 @@ Rectangle {
                         font.styleName: OVFonts.notoSansRegular.styleName
                         font.pixelSize: OVFonts.fontPointSize
                         textFormat: Text.PlainText
-                        text: PumpApplicationSpeedController.known.pumpMaxApplicationSpeedDrpm === true
+                        text: appOverrideRoot.known.pumpMaxApplicationSpeedDrpm === true
                               ? speedQuantity.limitsText
                               : qsTranslate("Quantity", "Min. %1 Max. %2").arg(speedQuantity.text(0))
                                 .arg(speedQuantity.notKnownText)

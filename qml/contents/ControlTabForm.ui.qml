@@ -544,7 +544,7 @@ Item {
                     leftLabel: qsTranslate("ControlTabForm.ui", "Brake")
                     // A state the pump has not reported is not shown as its own, nor toggled.
                     enabled: overrideActiveSlider.checked
-                             && PumpApplicationSpeedController.known.pumpApplicationSpeedEnable === true
+                             && (PumpApplicationSpeedController.known || {}).pumpApplicationSpeedEnable === true
                 }
             }
         }
