@@ -4,10 +4,12 @@ import "NumberText.js" as NumberText
 
 // Sets a value in steps of 0.1 with the buttons and the arrow keys (held: an
 // accelerating repeat), the value box or the slider, and reports each new value
-// through changed(). A value reported is shown until the model reports it back,
-// so the next step starts from it; a model that does not follow within
-// sentHoldMs is shown again with a notice. Otherwise the display returns to the
-// model value 200 ms after the last save or model change.
+// through changed(). A value reported is shown until the owner tells its outcome
+// (sentOutcome) or the model reports it back, so the next step starts from it. An
+// accepted value is followed by what the model reports next (a pump may take another
+// value than the one sent); a refused or unanswered one shows the model value with
+// "Not applied" until the model reports the value sent. Otherwise the display returns
+// to the model value 200 ms after the last save or model change.
 Item {
     id: sliderComboRoot
 
@@ -23,14 +25,19 @@ Item {
     property int rateOfChange: 100
     property int speedValueUpdateRate: 100
     property int pumpSpeedUpdateDelayTime: 200
-    // How long a value sent waits for the model to report it (the pump's answer, or its
-    // retries running out).
+    // How long a value sent waits at most for its outcome before the model value is shown
+    // again (without a notice: only the outcome says whether it was applied).
     property int sentHoldMs: 3000
+    // How long an accepted value waits for the model's next report.
+    property int acceptedHoldMs: 1000
     // See SliderComboUI: the item whose focus drops a typed value.
     property Item discardingItem: null
     // The last value sent, shown until the model reports it.
     property bool holdingSent: false
     property real sentValue: NaN
+    // The last value sent was accepted: the model's next report is its result.
+    property bool sentAccepted: false
+    readonly property string notice: sliderComboUI.notice
 
     signal changed(real newVal)
 
@@ -75,13 +82,17 @@ Item {
         speedDisplayUpdateDelay.restart()
     }
 
+    // Values not known (NaN) are the same as nothing.
     function sameValue(a, b) {
-        return NumberText.format(a, decimalPlaces) === NumberText.format(b, decimalPlaces)
+        return isFinite(a) && isFinite(b)
+            && NumberText.format(a, decimalPlaces) === NumberText.format(b, decimalPlaces)
     }
 
     function holdSent(value) {
         sliderComboUI.notice = ""
         sentValue = value
+        sentAccepted = false
+        acceptedHold.stop()
         holdingSent = !sameValue(value, valueFromModel)
         if (holdingSent)
             sentHold.restart()
@@ -91,7 +102,27 @@ Item {
 
     function releaseSent() {
         holdingSent = false
+        sentAccepted = false
         sentHold.stop()
+        acceptedHold.stop()
+    }
+
+    // How the last value reported through changed() ended: "accepted", or "refused",
+    // "timedOut", "notKnown" (not sent), each of which shows the model value, marked.
+    function sentOutcome(outcome) {
+        if (outcome === "accepted") {
+            sliderComboUI.notice = ""
+            if (holdingSent) {
+                sentAccepted = true
+                sentHold.stop()
+                acceptedHold.restart()
+            }
+            return
+        }
+        releaseSent()
+        //: Beside a value box: the pump did not take the value sent and kept the one shown.
+        sliderComboUI.notice = qsTr("Not applied")
+        showModelValue()
     }
 
     function showModelValue() {
@@ -164,6 +195,12 @@ Item {
         }
     }
 
+    // The value box holds no edit of a window the user has left.
+    function dropEdit() {
+        stopAllRepeats()
+        sliderComboUI.dropEdit()
+    }
+
     readonly property bool windowActive: Window.active
     onWindowActiveChanged: {
         if (!windowActive)
@@ -179,8 +216,11 @@ Item {
     }
 
     onValueFromModelChanged: {
-        if (holdingSent && sameValue(valueFromModel, sentValue))
+        var asSent = sameValue(valueFromModel, sentValue)
+        if (holdingSent && (asSent || sentAccepted))
             releaseSent()
+        if (asSent)
+            sliderComboUI.notice = ""
         speedDisplayUpdateDelay.restart()
     }
 
@@ -337,18 +377,24 @@ Item {
         }
     }
 
-    // The model never reported the value sent: the pump's own value again, and a word that
-    // the one sent was not taken.
+    // No outcome in time: the model's value again; the outcome may still mark it.
     Timer {
         id: sentHold
         interval: sliderComboRoot.sentHoldMs
         repeat: false
         onTriggered: {
-            sliderComboRoot.holdingSent = false
-            if (!sliderComboRoot.sameValue(sliderComboRoot.valueFromModel, sliderComboRoot.sentValue)) {
-                //: Beside a value box: the pump did not take the value sent and kept the one shown.
-                sliderComboUI.notice = qsTr("Not applied")
-            }
+            sliderComboRoot.releaseSent()
+            sliderComboRoot.showModelValue()
+        }
+    }
+
+    // Accepted, and the model reported nothing new (it had the result already).
+    Timer {
+        id: acceptedHold
+        interval: sliderComboRoot.acceptedHoldMs
+        repeat: false
+        onTriggered: {
+            sliderComboRoot.releaseSent()
             sliderComboRoot.showModelValue()
         }
     }

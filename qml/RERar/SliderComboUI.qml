@@ -58,10 +58,24 @@ FocusScope {
     }
 
     // A drag whose release never comes must not keep saving.
+    // Leaving the window drops a typed value as Escape does: it is neither sent now nor by
+    // the first press after coming back.
     readonly property bool windowActive: Window.active
     onWindowActiveChanged: {
-        if (!windowActive)
+        if (!windowActive) {
             stopDragSaves()
+            dropEdit()
+        }
+    }
+
+    function dropEdit() {
+        if (textInput.focus || textInput.activeFocus) {
+            textInput.discarding = true
+            textInput.focus = false
+            textInput.discarding = false
+        }
+        refused = false
+        bindTextToValue()
     }
 
     Component.onDestruction: stopDragSaves()
@@ -112,7 +126,7 @@ FocusScope {
         objectName: "disabledControl"
         enabled: false
         unit: sliderComboUIRoot.unit
-        textValueFromModel: NumberText.format(sliderComboUIRoot.displayVal, sliderComboUIRoot.decimals)
+        textValueFromModel: sliderComboUIRoot.writtenDisplayVal
         opacity: sliderComboUIRoot.enabled ? 0 : 1
         // Faded out it is gone: no Tab stop, no keys.
         visible: opacity > 0
@@ -361,8 +375,9 @@ FocusScope {
                     color: OVColours.primary
                     transform: Translate { y: -OVSpacing.sliderComboRadius + OVSpacing.sliderBarHeight / 2 }
 
+                    // A value not known stays not known: the handle parked at the start is no value.
                     onXChanged: {
-                        if (!hasRange())
+                        if (!hasRange() || !isFinite(sliderComboUIRoot.displayVal))
                             return
                         sliderComboUIRoot.displayVal = convertXPosToVal(x)
                     }
@@ -448,7 +463,8 @@ FocusScope {
         }
     }
 
-    readonly property string writtenDisplayVal: NumberText.format(displayVal, decimals)
+    // A value not known (NaN) is a dash, which no box reads as a number.
+    readonly property string writtenDisplayVal: isFinite(displayVal) ? NumberText.format(displayVal, decimals) : "\u2014"
 
     // A new value (a step, a drag, the pump's report) replaces a refused text.
     onDisplayValChanged: {

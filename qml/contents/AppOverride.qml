@@ -4,6 +4,11 @@ import cpp.PumpApplicationSpeedController 1.0
 AppOverrideForm {
     id: appOverride
 
+    // Speed Sets sent and not yet ended: the box is told the outcome of the latest only.
+    property int speedSetsPending: 0
+    // The value the page's message is about (a later acceptance of it clears the message).
+    property string outcomeValue: ""
+
     // The speed the control reports, as whole drpm: only a finite, non-negative value within
     // the pump's maximum goes out (the slot's 16 bits would wrap anything larger), and
     // nothing while the maximum is not known yet.
@@ -11,8 +16,11 @@ AppOverrideForm {
         if (!appOverride.enabled)
             return
         var drpm = appOverride.speedQuantity.toPump(newVal)
-        if (isNaN(drpm) || !(PumpApplicationSpeedController.pumpMaxApplicationSpeedDrpm > 0))
+        if (isNaN(drpm) || !(PumpApplicationSpeedController.pumpMaxApplicationSpeedDrpm > 0)) {
+            appOverride.speedEdit.sentOutcome("notKnown")
             return
+        }
+        speedSetsPending += 1
         PumpApplicationSpeedController.setApplicationSpeedDrpm(drpm)
     }
 
@@ -24,6 +32,61 @@ AppOverrideForm {
             PumpApplicationSpeedController.setMotorDirection(PumpApplicationSpeedController.Anticlockwise)
         else
             PumpApplicationSpeedController.setMotorDirection(PumpApplicationSpeedController.Clockwise)
+    }
+
+    function label(value) {
+        if (value === "applicationOverrideActive")
+            return qsTr("the override switch")
+        if (value === "pumpApplicationSpeedEnable")
+            return qsTr("Run/Brake")
+        if (value === "motorDirection")
+            return qsTr("the direction")
+        if (value === "pumpMaxApplicationSpeedDrpm")
+            return qsTr("its maximum speed")
+        return qsTr("the speed")
+    }
+
+    function outcomeText(value, outcome) {
+        if (outcome === "refused")
+            return qsTr("Not applied: the pump refused %1").arg(label(value))
+        if (outcome === "timedOut")
+            return qsTr("Not applied: the pump did not answer %1").arg(label(value))
+        return qsTr("Not applied: the pump has not reported %1").arg(label(value))
+    }
+
+    function speedSetEnded(outcome) {
+        speedSetsPending = Math.max(0, speedSetsPending - 1)
+        if (speedSetsPending === 0)
+            appOverride.speedEdit.sentOutcome(outcome)
+    }
+
+    Connections {
+        target: PumpApplicationSpeedController
+        function onSetFinished(value, outcome) {
+            var speed = value === "pumpApplicationSpeedDrpm" || value === "pumpMaxApplicationSpeedDrpm"
+            if (speed)
+                appOverride.speedSetEnded(outcome)
+            if (outcome === "accepted") {
+                if (value === appOverride.outcomeValue) {
+                    appOverride.outcomeValue = ""
+                    appOverride.outcomeMessage = ""
+                }
+                return
+            }
+            // The box itself marks a speed the pump refused or did not answer.
+            if (speed && outcome !== "notKnown")
+                return
+            appOverride.outcomeValue = value
+            appOverride.outcomeMessage = appOverride.outcomeText(value, outcome)
+        }
+        // The pump went: nothing said of it holds for the next.
+        function onKnownChanged() {
+            if (Object.keys(PumpApplicationSpeedController.known).length > 0)
+                return
+            appOverride.speedSetsPending = 0
+            appOverride.outcomeValue = ""
+            appOverride.outcomeMessage = ""
+        }
     }
 
     Connections {

@@ -22,6 +22,14 @@ Rectangle {
     // The switch that turns the override on and off: a typed speed is sent when the edit ends
     // anywhere else, and dropped when this switch takes the focus.
     property Item overrideSwitch: null
+    // What became of the last override, Run/Brake or direction request the pump did not take.
+    property string outcomeMessage: ""
+    // What the pump has reported (an empty map before the controller has said).
+    readonly property var known: PumpApplicationSpeedController.known || ({})
+    readonly property bool valuesKnown: known.applicationOverrideActive === true
+                                        && known.pumpApplicationSpeedEnable === true
+                                        && known.pumpApplicationSpeedDrpm === true
+                                        && known.pumpMaxApplicationSpeedDrpm === true
 
     radius: OVSpacing.smallRadius
     color: "transparent"
@@ -34,7 +42,8 @@ Rectangle {
         decimals: 1
         scale: 10
         unit: qsTranslate("AppOverrideForm.ui", "RPM")
-        pumpValue: PumpApplicationSpeedController.pumpApplicationSpeedDrpm
+        pumpValue: appOverrideRoot.known.pumpApplicationSpeedDrpm === true
+                   ? PumpApplicationSpeedController.pumpApplicationSpeedDrpm : NaN
     }
 
     // A click beside the controls takes the focus, so the speed box ends its entry; it is no
@@ -84,7 +93,10 @@ Rectangle {
                         font.styleName: OVFonts.notoSansRegular.styleName
                         font.pixelSize: OVFonts.fontPointSize
                         textFormat: Text.PlainText
-                        text: speedQuantity.limitsText
+                        text: appOverrideRoot.known.pumpMaxApplicationSpeedDrpm === true
+                              ? speedQuantity.limitsText
+                              : qsTranslate("Quantity", "Min. %1 Max. %2").arg(speedQuantity.text(0))
+                                .arg(speedQuantity.notKnownText)
                     }
                 }
 
@@ -134,6 +146,29 @@ Rectangle {
                     backgroundContrastText: OVColours.addOpacity(OVColours.black, OVColours.opacity65Percent)
                     leftLabel: qsTranslate("AppOverrideForm.ui", "Clockwise")
                     rightLabel: qsTranslate("AppOverrideForm.ui", "Counter-clockwise")
+                }
+
+                // A request the pump refused or did not answer, said where the user looks;
+                // otherwise whether the pump's values are still awaited.
+                Text {
+                    id: outcomeText
+                    objectName: "overrideOutcomeText"
+                    Layout.fillWidth: true
+                    Layout.topMargin: OVSpacing.margin
+                    font.family: OVFonts.notoSansSemiBold.family
+                    font.weight: OVFonts.notoSansSemiBold.weight
+                    font.styleName: OVFonts.notoSansSemiBold.styleName
+                    font.pixelSize: OVFonts.fontPointSize
+                    wrapMode: Text.WordWrap
+                    textFormat: Text.PlainText
+                    color: appOverrideRoot.outcomeMessage !== "" ? OVColours.red
+                                                                 : OVColours.addOpacity(OVColours.black, OVColours.opacity65Percent)
+                    text: appOverrideRoot.outcomeMessage !== "" ? appOverrideRoot.outcomeMessage
+                          : appOverrideRoot.valuesKnown ? ""
+                          : qsTranslate("AppOverrideForm.ui", "Waiting for the pump's values")
+                    visible: text !== ""
+                    Accessible.role: Accessible.AlertMessage
+                    Accessible.name: text
                 }
             }
         }

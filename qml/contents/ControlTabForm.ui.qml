@@ -546,7 +546,9 @@ Item {
                     backgroundContrastText: OVColours.black
                     rightLabel: qsTranslate("ControlTabForm.ui", "Run")
                     leftLabel: qsTranslate("ControlTabForm.ui", "Brake")
+                    // A state the pump has not reported is not shown as its own, nor toggled.
                     enabled: overrideActiveSlider.checked
+                             && (PumpApplicationSpeedController.known || {}).pumpApplicationSpeedEnable === true
                 }
             }
         }

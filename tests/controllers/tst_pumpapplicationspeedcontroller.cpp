@@ -108,9 +108,27 @@ struct Fixture {
         link.engine.take();
     }
 
+    // Reports the largest maximum, so that every speed may be sent.
+    void reportMax()
+    {
+        pumpSends(QStringLiteral("get 6 ffff0000"));
+        link.engine.take();
+    }
+
+    // Every Set the controller sent since the last take, and every outcome it reported.
+    QStringList outcomes()
+    {
+        QStringList list;
+        for (const QList<QVariant>& args : std::as_const(finished))
+            list << args.at(0).toString() + QLatin1Char(' ') + args.at(1).toString();
+        finished.clear();
+        return list;
+    }
+
     FakeLink link;
     communication::PumpValues values;
     PumpApplicationSpeedController controller;
+    QSignalSpy finished{&controller, &PumpApplicationSpeedController::setFinished};
 };
 
 } // namespace
@@ -133,6 +151,11 @@ private slots:
     void motorDirection();
     void directionCarriesTheSpeedLastSent();
     void nextPumpStartsFromItsOwnReports();
+    void forgetPumpForgetsEverything();
+    void setOutcomes_data();
+    void setOutcomes();
+    void notReportedIsNeverSent_data();
+    void notReportedIsNeverSent();
     void connectionEndsFromTheSession();
     void overSimulatedPump();
 };
@@ -205,9 +228,10 @@ void TestPumpApplicationSpeedController::requests_data()
 
     const QByteArray sub100 = QByteArray::fromHex("640001");
     const QByteArray sub1000 = QByteArray::fromHex("e80301");
-    QTest::newRow("subscribe: override, maximum, speed")
+    QTest::newRow("subscribe: override, maximum, speed, and the speed read")
         << "subscribe" << -1
-        << QStringList{Send(5, bp::Sub, sub100), Send(6, bp::Sub, sub1000), Send(3, bp::Sub, sub1000)};
+        << QStringList{Send(5, bp::Sub, sub100), Send(6, bp::Sub, sub1000), Send(3, bp::Sub, sub1000),
+                       Send(3, bp::Get)};
     QTest::newRow("unsubscribe, the same order")
         << "unsubscribe" << -1 << QStringList{Send(5, bp::Unsub), Send(6, bp::Unsub), Send(3, bp::Unsub)};
     QTest::newRow("speed") << "getApplicationSpeed" << -1 << QStringList{Send(3, bp::Get)};
@@ -229,6 +253,9 @@ void TestPumpApplicationSpeedController::requests()
     QFETCH(int, flag);
     QFETCH(QStringList, sends);
     Fixture f;
+    f.pumpSends("get 4 00");
+    f.pumpSends("get 5 00");
+    f.link.engine.take();
 
     if (flag < 0)
         QVERIFY(QMetaObject::invokeMethod(&f.controller, qPrintable(slot)));
@@ -239,11 +266,11 @@ void TestPumpApplicationSpeedController::requests()
 
 void TestPumpApplicationSpeedController::setSpeed_data()
 {
-    QTest::addColumn<int>("reported"); // sets the direction by its sign, 0 for none
+    QTest::addColumn<int>("reported"); // sets the direction by its sign
     QTest::addColumn<int>("speed");
     QTest::addColumn<QString>("send");
 
-    QTest::newRow("clockwise") << 0 << 800 << SetSpeed(800);
+    QTest::newRow("clockwise") << 1 << 800 << SetSpeed(800);
     QTest::newRow("anticlockwise: negated") << -1 << 800 << SetSpeed(-800);
     QTest::newRow("the largest anticlockwise") << -1 << 65535 << SetSpeed(-65535);
     QTest::newRow("zero anticlockwise") << -1 << 0 << SetSpeed(0);
@@ -255,8 +282,8 @@ void TestPumpApplicationSpeedController::setSpeed()
     QFETCH(int, speed);
     QFETCH(QString, send);
     Fixture f;
-    if (reported != 0)
-        f.reportSpeed(reported);
+    f.reportMax();
+    f.reportSpeed(reported);
     const QString before = Shown(f.controller);
 
     QVERIFY(QMetaObject::invokeMethod(&f.controller, "setApplicationSpeedDrpm", Q_ARG(double, speed)));
@@ -283,6 +310,7 @@ void TestPumpApplicationSpeedController::speedsFromQml()
     QFETCH(QString, argument);
     QFETCH(QStringList, sends);
     Fixture f;
+    f.reportMax();
     f.reportSpeed(-1);
     LogCapture log;
     QmlCall qml(&f.controller);
@@ -307,12 +335,12 @@ void TestPumpApplicationSpeedController::setsChangeNothingUntilThePumpAnswers_da
 
     QTest::newRow("speed, anticlockwise") << "setApplicationSpeedDrpm" << QStringList{SetSpeed(-900), Send(3, bp::Get)}
                                           << Get(-900) << QStringList{"speedChanged"}
-                                          << "acw 900 max 0 override 0 enable 0";
+                                          << "acw 900 max 65535 override 0 enable 0";
     QTest::newRow("enable") << "setApplicationSpeedEnable" << QStringList{Send(4, bp::Set, "\x01"), Send(4, bp::Get)}
-                            << "get 4 01" << QStringList{"enableChanged"} << "acw 1 max 0 override 0 enable 1";
+                            << "get 4 01" << QStringList{"enableChanged"} << "acw 1 max 65535 override 0 enable 1";
     QTest::newRow("override") << "setApplicationOverrideActive"
                               << QStringList{Send(5, bp::Set, "\x01"), Send(5, bp::Get)} << "get 5 01"
-                              << QStringList{"overrideChanged"} << "acw 1 max 0 override 1 enable 0";
+                              << QStringList{"overrideChanged"} << "acw 1 max 65535 override 1 enable 0";
 }
 
 // A Set is sent and shows nothing; neither does the pump's acceptance. Only the
@@ -325,6 +353,9 @@ void TestPumpApplicationSpeedController::setsChangeNothingUntilThePumpAnswers()
     QFETCH(QStringList, notified);
     QFETCH(QString, shown);
     Fixture f;
+    f.reportMax();
+    f.pumpSends("get 4 00");
+    f.pumpSends("get 5 00");
     f.reportSpeed(-1);
     const QString before = Shown(f.controller);
     const int attribute = answer.section(QLatin1Char(' '), 1, 1).toInt();
@@ -379,9 +410,10 @@ void TestPumpApplicationSpeedController::motorDirection()
 
     // After a loss of connection the previous pump's speed is not sent to the next one, nor
     // shown for it.
-    f.controller.pumpConnectionChanged(false);
+    f.controller.forgetPump();
+    f.link.engine.take();
     f.controller.setMotorDirection(PumpApplicationSpeedController::Anticlockwise);
-    QCOMPARE(f.link.engine.take(), (QStringList{"speedChanged", "directionChanged", Send(3, bp::Get)}));
+    QCOMPARE(f.link.engine.take(), (QStringList{"directionChanged", Send(3, bp::Get)}));
     // A pump that runs that way already gets nothing.
     f.pumpSends(Get(-700));
     QCOMPARE(f.link.engine.take(), QStringList{"speedChanged"});
@@ -390,8 +422,9 @@ void TestPumpApplicationSpeedController::motorDirection()
     // A speed asked for and never reported: nothing is sent later, and the next report
     // shows the pump's own direction again.
     // The next pump starts clockwise at 0 until it reports.
-    f.controller.pumpConnectionChanged(false);
-    QCOMPARE(f.link.engine.take(), (QStringList{"directionChanged", "speedChanged"}));
+    f.controller.forgetPump();
+    f.link.engine.take();
+    QCOMPARE(Shown(f.controller), QStringLiteral("cw 0 max 0 override 0 enable 0"));
     f.controller.setMotorDirection(PumpApplicationSpeedController::Anticlockwise);
     for (int i = 0; i < 3; ++i)
         QVERIFY(TimeOut(f.pump(), bp::Get, 3));
@@ -401,19 +434,27 @@ void TestPumpApplicationSpeedController::motorDirection()
     f.pumpSends(Get(300));
     QCOMPARE(f.link.engine.take(), (QStringList{"directionChanged", "speedChanged"}));
 
-    // A speed given while the direction waits settles it: the answer sends nothing more. An
-    // answer from before that Set leaves the direction given; once the pump has answered the
-    // Set, its report leads again.
-    f.controller.pumpConnectionChanged(false);
-    QCOMPARE(f.link.engine.take(), QStringList{"speedChanged"});
+    // A speed given while the direction waits for a pump that has not reported its speed is
+    // not sent: the pump may be running the other way at a speed nobody chose.
+    f.controller.forgetPump();
+    f.link.engine.take();
+    f.reportMax();
     f.controller.setMotorDirection(PumpApplicationSpeedController::Anticlockwise);
     f.controller.setApplicationSpeedDrpm(500);
-    QCOMPARE(f.link.engine.take(), (QStringList{"directionChanged", Send(3, bp::Get), SetSpeed(-500)}));
+    QCOMPARE(f.link.engine.take(), (QStringList{"directionChanged", Send(3, bp::Get)}));
+    QCOMPARE(f.outcomes(), QStringList{"pumpApplicationSpeedDrpm notKnown"});
+    // Once it has, a speed given settles the direction: an answer from before that Set leaves
+    // the direction given; once the pump has answered the Set, its report leads again.
     f.pumpSends(Get(300));
-    QCOMPARE(f.link.engine.take(), QStringList{"speedChanged"});
+    QCOMPARE(f.link.engine.take(), (QStringList{"speedChanged", SetSpeed(-300)}));
+    f.controller.setApplicationSpeedDrpm(500);
+    QCOMPARE(f.link.engine.take(), QStringList{SetSpeed(-500)});
+    f.pumpSends(Get(300));
+    QCOMPARE(f.link.engine.take(), QStringList{});
+    QVERIFY(Ack(f.pump(), bp::Set, 3));
     QVERIFY(Ack(f.pump(), bp::Set, 3));
     f.pumpSends(Get(300));
-    QCOMPARE(f.link.engine.take(), (QStringList{Send(3, bp::Get), "directionChanged"}));
+    QCOMPARE(f.link.engine.take(), (QStringList{Send(3, bp::Get), Send(3, bp::Get), "directionChanged"}));
 
     // A reported speed too large for the field is not sent as another one.
     f.reportSpeed(kLowest);
@@ -428,6 +469,7 @@ void TestPumpApplicationSpeedController::motorDirection()
 void TestPumpApplicationSpeedController::directionCarriesTheSpeedLastSent()
 {
     Fixture f;
+    f.reportMax();
     f.reportSpeed(500);
 
     f.controller.setApplicationSpeedDrpm(2000);
@@ -456,7 +498,7 @@ void TestPumpApplicationSpeedController::directionCarriesTheSpeedLastSent()
     // A speed sent to a pump since gone is not sent to the next one.
     f.reportSpeed(-700);
     f.controller.setApplicationSpeedDrpm(900);
-    f.controller.pumpConnectionChanged(false);
+    f.controller.forgetPump();
     f.link.engine.take();
     f.controller.setMotorDirection(PumpApplicationSpeedController::Anticlockwise);
     QCOMPARE(f.link.engine.take(), (QStringList{"directionChanged", Send(3, bp::Get)}));
@@ -472,10 +514,11 @@ void TestPumpApplicationSpeedController::nextPumpStartsFromItsOwnReports()
     f.link.engine.take();
     QCOMPARE(Shown(f.controller), QStringLiteral("acw 2500 max 3000 override 0 enable 0"));
 
-    f.controller.pumpConnectionChanged(false);
+    f.controller.forgetPump();
     QCOMPARE(Shown(f.controller), QStringLiteral("cw 0 max 0 override 0 enable 0"));
     // The next pump at rest; a speed typed goes out clockwise.
     f.pumpSends(Update(0));
+    QVERIFY(Ack(f.pump(), bp::Get, 6, Le(3000)));
     f.controller.setApplicationSpeedDrpm(200);
     QCOMPARE(f.link.engine.take().filter(QStringLiteral("op=%1 ").arg(bp::Set)), QStringList{SetSpeed(200)});
 
@@ -487,7 +530,167 @@ void TestPumpApplicationSpeedController::nextPumpStartsFromItsOwnReports()
     QVERIFY(Ack(f.pump(), bp::Set, 3));
     f.link.engine.take();
     f.pumpSends(Update(-2500));
-    QCOMPARE(Shown(f.controller), QStringLiteral("acw 2500 max 0 override 0 enable 0"));
+    QCOMPARE(Shown(f.controller), QStringLiteral("acw 2500 max 3000 override 0 enable 0"));
+}
+
+// Everything of the pump that went goes back to its start at once, with every change signal:
+// its override, run switch, direction, speed and maximum, what is known, and what was sent.
+void TestPumpApplicationSpeedController::forgetPumpForgetsEverything()
+{
+    Fixture f;
+    QSignalSpy known(&f.controller, &PumpApplicationSpeedController::knownChanged);
+    for (const char* report : {"get 5 01", "get 4 01", "get 6 b80b0000"})
+        f.pumpSends(QLatin1String(report));
+    f.pumpSends(Update(-1500));
+    f.controller.setApplicationSpeedDrpm(2000);
+    f.link.engine.take();
+    QCOMPARE(Shown(f.controller), QStringLiteral("acw 1500 max 3000 override 1 enable 1"));
+    QCOMPARE(f.controller.known().keys(),
+             (QStringList{"applicationOverrideActive", "motorDirection", "pumpApplicationSpeedDrpm",
+                          "pumpApplicationSpeedEnable", "pumpMaxApplicationSpeedDrpm"}));
+    known.clear();
+
+    f.controller.forgetPump();
+    QCOMPARE(f.link.engine.take(), (QStringList{"speedChanged", "maxChanged", "overrideChanged", "enableChanged",
+                                                "directionChanged"}));
+    QCOMPARE(known.size(), 1);
+    QCOMPARE(f.controller.known(), QVariantMap());
+    QCOMPARE(Shown(f.controller), QStringLiteral("cw 0 max 0 override 0 enable 0"));
+
+    // The Set sent to the pump that went ends unnamed; nothing of it reaches the next pump.
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(TimeOut(f.pump(), bp::Set, 3));
+    QCOMPARE(f.outcomes(), QStringList{});
+    f.link.engine.take(); // the value's own resends (the link ends them with the connection)
+    f.controller.setApplicationSpeedEnable(true);
+    f.controller.setApplicationOverrideActive(false);
+    f.controller.setApplicationSpeedDrpm(100);
+    QCOMPARE(f.link.engine.take().filter(QStringLiteral("op=%1 ").arg(bp::Set)), QStringList{});
+    QCOMPARE(f.outcomes(), (QStringList{"pumpApplicationSpeedEnable notKnown", "applicationOverrideActive notKnown",
+                                        "pumpApplicationSpeedDrpm notKnown"}));
+
+    // Forgetting again emits the signals again, but knownChanged only when something was known.
+    f.controller.forgetPump();
+    QCOMPARE(f.link.engine.take().size(), 5);
+    QCOMPARE(known.size(), 1);
+}
+
+void TestPumpApplicationSpeedController::setOutcomes_data()
+{
+    QTest::addColumn<QString>("set");   // what the page does
+    QTest::addColumn<QString>("pump");  // ack, nak or silent
+    QTest::addColumn<int>("attribute");
+    QTest::addColumn<int>("timeouts");  // sends the value gives up after
+    QTest::addColumn<QString>("outcome");
+
+    const struct {
+        const char* set;
+        int attribute;
+        int timeouts;
+        const char* value;
+    } sets[] = {
+        {"override", 5, 1, "applicationOverrideActive"}, // never resent: its first time-out ends it
+        {"enable", 4, 3, "pumpApplicationSpeedEnable"},
+        {"speed", 3, 3, "pumpApplicationSpeedDrpm"},
+        {"direction", 3, 3, "motorDirection"},
+    };
+    for (const auto& set : sets) {
+        const auto row = [&set](const char* pump, const char* outcome) {
+            QTest::addRow("%s %s", set.set, pump) << set.set << pump << set.attribute << set.timeouts
+                                                  << QStringLiteral("%1 %2").arg(QLatin1String(set.value),
+                                                                                 QLatin1String(outcome));
+        };
+        row("ack", "accepted");
+        row("nak", "refused");
+        row("silent", "timedOut");
+    }
+}
+
+// Each Set of the override page ends in one outcome named by what it was sent for; a speed
+// Set sent for the direction is the direction's, not the speed box's.
+void TestPumpApplicationSpeedController::setOutcomes()
+{
+    QFETCH(QString, set);
+    QFETCH(QString, pump);
+    QFETCH(int, attribute);
+    QFETCH(int, timeouts);
+    QFETCH(QString, outcome);
+    Fixture f;
+    f.reportMax();
+    for (const char* report : {"get 4 00", "get 5 00"})
+        f.pumpSends(QLatin1String(report));
+    f.reportSpeed(700);
+
+    if (set == QLatin1String("override"))
+        f.controller.setApplicationOverrideActive(true);
+    else if (set == QLatin1String("enable"))
+        f.controller.setApplicationSpeedEnable(true);
+    else if (set == QLatin1String("speed"))
+        f.controller.setApplicationSpeedDrpm(900);
+    else
+        f.controller.setMotorDirection(PumpApplicationSpeedController::Anticlockwise);
+    QCOMPARE(f.link.engine.take().filter(QStringLiteral("op=%1 ").arg(bp::Set)).size(), 1);
+    QCOMPARE(f.outcomes(), QStringList{});
+
+    if (pump == QLatin1String("ack"))
+        QVERIFY(Ack(f.pump(), bp::Set, std::uint8_t(attribute)));
+    else if (pump == QLatin1String("nak"))
+        QVERIFY(Refuse(f.pump(), bp::Set, std::uint8_t(attribute), msg::InvalidMessageData));
+    else
+        for (int i = 0; i < timeouts; ++i)
+            QVERIFY(TimeOut(f.pump(), bp::Set, std::uint8_t(attribute)));
+    QCOMPARE(f.outcomes(), QStringList{outcome});
+    // A direction the pump did not take is not shown: the switch shows the pump's again.
+    if (set == QLatin1String("direction"))
+        QCOMPARE(f.controller.motorDirection(), pump == QLatin1String("ack") ? PumpApplicationSpeedController::Anticlockwise
+                                                                              : PumpApplicationSpeedController::Clockwise);
+    // Another attribute's time-out ends nothing more.
+    QVERIFY(TimeOut(f.pump(), bp::Set, 9));
+    QCOMPARE(f.outcomes(), QStringList{});
+}
+
+void TestPumpApplicationSpeedController::notReportedIsNeverSent_data()
+{
+    QTest::addColumn<QStringList>("reports");
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<QString>("outcome");
+
+    const QStringList all{"get 4 00", "get 5 00", "get 6 ffff0000", "get 3 bc020000"};
+    const auto without = [&all](int attribute) {
+        QStringList reports = all;
+        reports.removeIf([attribute](const QString& r) { return r.startsWith(QStringLiteral("get %1 ").arg(attribute)); });
+        return reports;
+    };
+    QTest::newRow("run: enable not reported") << without(4) << "enable" << "pumpApplicationSpeedEnable notKnown";
+    QTest::newRow("override not reported") << without(5) << "override" << "applicationOverrideActive notKnown";
+    QTest::newRow("speed: maximum not reported") << without(6) << "speed" << "pumpMaxApplicationSpeedDrpm notKnown";
+    QTest::newRow("speed: speed not reported") << without(3) << "speed" << "pumpApplicationSpeedDrpm notKnown";
+    QTest::newRow("everything reported: sent") << all << "enable" << "";
+}
+
+// A Set that would carry a value this pump has not reported sends nothing, logs, and ends at once.
+void TestPumpApplicationSpeedController::notReportedIsNeverSent()
+{
+    QFETCH(QStringList, reports);
+    QFETCH(QString, set);
+    QFETCH(QString, outcome);
+    Fixture f;
+    for (const QString& report : reports)
+        f.pumpSends(report);
+    f.link.engine.take();
+    LogCapture log;
+
+    if (set == QLatin1String("override"))
+        f.controller.setApplicationOverrideActive(true);
+    else if (set == QLatin1String("enable"))
+        f.controller.setApplicationSpeedEnable(true);
+    else
+        f.controller.setApplicationSpeedDrpm(900);
+
+    const QStringList sets = f.link.engine.take().filter(QStringLiteral("op=%1 ").arg(bp::Set));
+    QCOMPARE(sets.size(), outcome.isEmpty() ? 1 : 0);
+    QCOMPARE(f.outcomes(), outcome.isEmpty() ? QStringList{} : QStringList{outcome});
+    QCOMPARE(log.take().filter(QStringLiteral("has not reported")).size(), outcome.isEmpty() ? 0 : 1);
 }
 
 // The registry tells the controllers that keep something of a connection when it ends.
@@ -536,6 +739,7 @@ void TestPumpApplicationSpeedController::overSimulatedPump()
     controller.subscribe();
     controller.getApplicationSpeedEnable();
     QTRY_COMPARE(controller.pumpMaxApplicationSpeedDrpm(), quint16(sim::PumpSim::kMaxApplicationSpeedDrpm));
+    QTRY_COMPARE(controller.known().size(), 5);
 
     controller.setApplicationOverrideActive(true);
     controller.setApplicationSpeedEnable(true);

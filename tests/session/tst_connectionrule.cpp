@@ -192,7 +192,17 @@ QMap<QString, Operation> Operations()
         [](Core& core) -> PumpValueBase* { return core.values.pumpAcceleration(); }, {}};
     operations[QStringLiteral("override speed")] = {
         [](Core& core, const QString&) {
-            core.controller<PumpApplicationSpeedController>()->setApplicationSpeedDrpm(1200);
+            // A speed goes only to a pump that has reported its speed and maximum.
+            auto* speed = core.controller<PumpApplicationSpeedController>();
+            speed->getApplicationSpeed();
+            speed->getMaxApplicationSpeed();
+            const bool reported = QTest::qWaitFor([speed] {
+                return speed->known().contains(QStringLiteral("pumpApplicationSpeedDrpm"))
+                    && speed->known().contains(QStringLiteral("pumpMaxApplicationSpeedDrpm"));
+            }, 3000);
+            if (!reported)
+                qWarning("the pump did not report its speed and maximum");
+            speed->setApplicationSpeedDrpm(1200);
         },
         [](const sim::Request& r) { return IsSet(r, 2); }, {},
         [](Core& core) -> PumpValueBase* { return core.values.pumpApplicationSpeed(); }, {}};

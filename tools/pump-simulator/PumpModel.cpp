@@ -95,6 +95,17 @@ PumpModel::PumpModel(PumpDevice& device)
 {
     mTimer.setInterval(kTickMs);
     connect(&mTimer, &QTimer::timeout, this, &PumpModel::onTick);
+    // Before the change is reported: the pump reports only the speed it kept.
+    connect(&mStore, &ValueStore::valueChanged, this, [this](const Address& address, const QByteArray&) {
+        if (mApplicationSpeedClampDrpm == 0 || !(address == PumpSim::pump(PumpSim::kApplicationSpeed))) {
+            return;
+        }
+        const qint64 speed = read<qint32>(address, 0);
+        const qint64 clamp = mApplicationSpeedClampDrpm;
+        if (speed > clamp || speed < -clamp) {
+            mStore.set(address, bytes::le(qint32(speed < 0 ? -clamp : clamp)));
+        }
+    });
     restart();
 }
 

@@ -71,6 +71,11 @@ public:
     // The speed that an input asks for through a range; hysteresis aside.
     static quint32 speedForInput(const SpeedCommanderSim::Range& range, double input);
 
+    // A pump that clamps: a Set of an application speed of larger magnitude is accepted, and
+    // the speed it keeps, runs and reports is held to this magnitude. 0 (the default) clamps
+    // nothing.
+    void setApplicationSpeedClamp(quint32 drpm) { mApplicationSpeedClampDrpm = drpm; }
+
 private:
     void onTick();
     void updateInputTargets();
@@ -102,6 +107,7 @@ private:
     double mRestBusMilliVolts = 0;
     std::map<Address, QByteArray> mWritten; // what the model last wrote, or found at restart
     std::set<Address> mHeld;
+    quint32 mApplicationSpeedClampDrpm = 0;
 };
 
 } // namespace sim

@@ -36,6 +36,8 @@ Item {
             PumpSettingsController.report("pumpControlInput", input)
             PumpApplicationSpeedController.report("applicationOverrideActive", override)
             PumpApplicationSpeedController.report("pumpApplicationSpeedEnable", running)
+            PumpApplicationSpeedController.report("known", { applicationOverrideActive: true,
+                                                   pumpApplicationSpeedEnable: true })
         }
 
         function init() {

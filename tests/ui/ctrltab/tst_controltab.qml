@@ -68,6 +68,8 @@ Item {
             PumpSettingsController.report("pumpControlInput", "")
             PumpApplicationSpeedController.report("applicationOverrideActive", false)
             PumpApplicationSpeedController.report("pumpApplicationSpeedEnable", false)
+            PumpApplicationSpeedController.report("known", { applicationOverrideActive: true,
+                                                   pumpApplicationSpeedEnable: true })
             clearAll()
             elsewhere.forceActiveFocus()
         }
@@ -333,17 +335,20 @@ Item {
             return [
                 { tag: "braking, run", override: true, running: false, sent: [true] },
                 { tag: "running, brake", override: true, running: true, sent: [false] },
-                { tag: "override off: disabled", override: false, running: true, sent: [] }
+                { tag: "override off: disabled", override: false, running: true, sent: [] },
+                { tag: "run/brake not reported: disabled", override: true, running: false, sent: [], unknown: true }
             ]
         }
         function test_run_brake(row) {
             PumpApplicationSpeedController.report("applicationOverrideActive", row.override)
             PumpApplicationSpeedController.report("pumpApplicationSpeedEnable", row.running)
+            if (row.unknown)
+                PumpApplicationSpeedController.report("known", { applicationOverrideActive: true })
             makeSettled("None")
             tab.subTabBar.currentIndex = 4
             clearAll()
             compare(tab.runNowSwitch.checked, row.running)
-            compare(tab.runNowSwitch.enabled, row.override)
+            compare(tab.runNowSwitch.enabled, row.override && !row.unknown)
             compare(child("appOverrideBody").enabled, row.override)
             mouseClick(tab.runNowSwitch)
             compare(args(PumpApplicationSpeedController, "setApplicationSpeedEnable"), row.sent)

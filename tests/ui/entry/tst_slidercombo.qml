@@ -182,7 +182,7 @@ Item {
 
         // A click sends once; the value sent stays on screen until the model reports it (past
         // the 200 ms return), so the next click steps from it; a model that never reports it
-        // is shown again after the hold, with a notice.
+        // is shown again after the hold, marked only when the owner says the Set failed.
         function test_click_saves_once_and_holds_the_value_until_reported() {
             var combo = make()
             var f = face(combo)
@@ -207,6 +207,8 @@ Item {
             compare(savedValues(), [100.1, 100.2, 100.1])
             compare(f.displayVal, 100.1)
             tryCompare(f, "displayVal", 100.2, 2000)
+            compare(f.notice, "", "no outcome: nothing known of it")
+            combo.sentOutcome("refused")
             compare(f.notice, "Not applied")
             wait(400)
             compare(saves.length, 3)

@@ -111,6 +111,8 @@ Item {
 
         function init() {
             failOnWarning(/Binding loop/)
+            PumpApplicationSpeedController.report("known", { pumpMaxApplicationSpeedDrpm: true,
+                                                   pumpApplicationSpeedDrpm: true })
             PumpApplicationSpeedController.report("pumpMaxApplicationSpeedDrpm", 4000)
             PumpApplicationSpeedController.report("pumpApplicationSpeedDrpm", 100)
             PumpSpeedRangeController.report("enableLineLowerLimitDrpm", 0)

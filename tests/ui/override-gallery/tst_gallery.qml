@@ -79,6 +79,7 @@ Item {
             tryCompare(Window.window, "height", row.h)
             PumpSimulatedFaultsModel.reset()
 
+            PumpApplicationSpeedController.report("known", {})
             PumpApplicationSpeedController.report("applicationOverrideActive", false)
             PumpApplicationSpeedController.report("pumpMaxApplicationSpeedDrpm", 0)
             PumpApplicationSpeedController.report("pumpApplicationSpeedDrpm", 0)
@@ -88,6 +89,9 @@ Item {
 
             PumpApplicationSpeedController.report("pumpMaxApplicationSpeedDrpm", 36000)
             PumpApplicationSpeedController.report("pumpApplicationSpeedDrpm", 12345)
+            PumpApplicationSpeedController.report("known", { applicationOverrideActive: true,
+                                                   pumpApplicationSpeedEnable: true, pumpApplicationSpeedDrpm: true,
+                                                   pumpMaxApplicationSpeedDrpm: true, motorDirection: true })
             wait(400)
             shoot("override-inactive")
 
@@ -99,6 +103,12 @@ Item {
             PumpSimulatedFaultsModel.acknowledge(4)
             wait(400)
             shoot("override-anticlockwise-fault")
+
+            PumpApplicationSpeedController.setFinished("pumpApplicationSpeedEnable", "timedOut")
+            page.speedEdit.sentOutcome("refused")
+            wait(400)
+            shoot("override-not-applied")
+            PumpApplicationSpeedController.setFinished("pumpApplicationSpeedEnable", "accepted")
 
             var face = findChild(page.speedEdit, "sliderComboUI")
             mouseClick(face.textInput)

@@ -72,7 +72,12 @@ Item {
             return text.replace(".", Qt.locale().decimalPoint)
         }
 
+        readonly property var allKnown: ({ applicationOverrideActive: true, pumpApplicationSpeedEnable: true,
+                                             pumpApplicationSpeedDrpm: true, pumpMaxApplicationSpeedDrpm: true,
+                                             motorDirection: true })
+
         function report(maximum, speed, direction) {
+            PumpApplicationSpeedController.report("known", allKnown)
             PumpApplicationSpeedController.report("pumpMaxApplicationSpeedDrpm", maximum)
             PumpApplicationSpeedController.report("pumpApplicationSpeedDrpm", speed)
             PumpApplicationSpeedController.report("motorDirection", direction || 0)
@@ -447,23 +452,142 @@ Item {
             compare(findChild(f, "hintText").visible, false)
         }
 
-        // A pump that never reports the value sent: its own value again, and a word that the
-        // one sent was not taken; the next step starts from the pump's value.
-        function test_value_not_reported_says_so() {
-            var page = makePage(3600, 2000)
+        // The box learns from the Set's own outcome whether a speed was applied. A pump that
+        // clamps (accepts 350.0, runs 300.0) is followed, unmarked; a refused or unanswered Set
+        // shows the pump's value with "Not applied" until the pump reports the value sent; no
+        // outcome at all shows the pump's value unmarked. "+" steps from what the box shows.
+        function test_speed_outcome_data() {
+            return [
+                { tag: "accepted, clamped, reported", outcome: "accepted", report: 3000, text: "300.0", hint: "",
+                  plus: 3001 },
+                { tag: "accepted, the pump had the clamped speed already", outcome: "accepted", report: -1,
+                  text: "300.0", hint: "", plus: 3001 },
+                { tag: "accepted as sent", outcome: "accepted", report: 3500, text: "350.0", hint: "", plus: 3501 },
+                { tag: "refused", outcome: "refused", report: -1, text: "300.0", hint: "Not applied", plus: 3001 },
+                { tag: "not answered", outcome: "timedOut", report: -1, text: "300.0", hint: "Not applied", plus: 3001 },
+                { tag: "not known", outcome: "notKnown", report: -1, text: "300.0", hint: "Not applied", plus: 3001 },
+                { tag: "no outcome in time", outcome: "", report: -1, text: "300.0", hint: "", plus: 3001 }
+            ]
+        }
+        function test_speed_outcome(row) {
+            var page = makePage(4000, 3000)
             page.speedEdit.sentHoldMs = 400
+            page.speedEdit.acceptedHoldMs = 300
+            var f = face(page)
+            var hint = findChild(f, "hintText")
+            mouseClick(f.textInput)
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            typeText("350")
+            keyClick(Qt.Key_Return)
+            compare(speeds(), [3500])
+            compare(f.textInput.text, d("350.0"))
+            if (row.outcome !== "")
+                PumpApplicationSpeedController.setFinished("pumpApplicationSpeedDrpm", row.outcome)
+            if (row.report >= 0)
+                PumpApplicationSpeedController.report("pumpApplicationSpeedDrpm", row.report)
+            tryCompare(f.textInput, "text", d(row.text))
+            wait(500)
+            compare(f.textInput.text, d(row.text))
+            compare(hint.visible, row.hint !== "")
+            compare(hint.text, row.hint)
+            mouseClick(f.plusBtnHover)
+            compare(speeds(), [3500, row.plus])
+            // A new value sent clears the mark.
+            compare(hint.visible, false)
+        }
+
+        // Only the latest Set's outcome counts, and a mark clears when the pump reports the value sent.
+        function test_not_applied_follows_the_latest_set() {
+            var page = makePage(4000, 3000)
             var f = face(page)
             var hint = findChild(f, "hintText")
             mouseClick(f.plusBtnHover)
-            compare(speeds(), [2001])
-            wait(250)
-            compare(f.textInput.text, d("200.1"))
-            tryCompare(f.textInput, "text", d("200.0"))
-            compare(hint.visible, true)
-            compare(hint.text, "Not applied")
             mouseClick(f.plusBtnHover)
-            compare(speeds(), [2001, 2001])
+            compare(speeds(), [3001, 3002])
+            PumpApplicationSpeedController.setFinished("pumpApplicationSpeedDrpm", "refused")
+            compare(hint.visible, false, "an older Set's refusal")
+            PumpApplicationSpeedController.setFinished("pumpApplicationSpeedDrpm", "timedOut")
+            compare(hint.text, "Not applied")
+            tryCompare(f.textInput, "text", d("300.0"))
+            // The pump took it after all.
+            PumpApplicationSpeedController.report("pumpApplicationSpeedDrpm", 3002)
             compare(hint.visible, false)
+            tryCompare(f.textInput, "text", d("300.2"))
+            // Other values' outcomes are not the box's.
+            PumpApplicationSpeedController.setFinished("motorDirection", "refused")
+            compare(hint.visible, false)
+        }
+
+        // A refused or unanswered override switch, Run/Brake or direction is said on the page; an
+        // accepted one of the same clears it, and so does the pump going.
+        function test_outcome_said_on_the_page_data() {
+            return [
+                { tag: "override refused", value: "applicationOverrideActive", outcome: "refused",
+                  text: "Not applied: the pump refused the override switch" },
+                { tag: "override not answered", value: "applicationOverrideActive", outcome: "timedOut",
+                  text: "Not applied: the pump did not answer the override switch" },
+                { tag: "run refused", value: "pumpApplicationSpeedEnable", outcome: "refused",
+                  text: "Not applied: the pump refused Run/Brake" },
+                { tag: "run not answered", value: "pumpApplicationSpeedEnable", outcome: "timedOut",
+                  text: "Not applied: the pump did not answer Run/Brake" },
+                { tag: "run not known", value: "pumpApplicationSpeedEnable", outcome: "notKnown",
+                  text: "Not applied: the pump has not reported Run/Brake" },
+                { tag: "direction refused", value: "motorDirection", outcome: "refused",
+                  text: "Not applied: the pump refused the direction" },
+                { tag: "direction not answered", value: "motorDirection", outcome: "timedOut",
+                  text: "Not applied: the pump did not answer the direction" },
+                { tag: "speed not known", value: "pumpApplicationSpeedDrpm", outcome: "notKnown",
+                  text: "Not applied: the pump has not reported the speed" },
+                { tag: "speed refused: said by the box", value: "pumpApplicationSpeedDrpm", outcome: "refused",
+                  text: "" }
+            ]
+        }
+        function test_outcome_said_on_the_page(row) {
+            var page = makePage(3600, 1000)
+            // Said on the disabled page too: an override switched on that the pump refused.
+            page.enabled = false
+            var said = findChild(page, "overrideOutcomeText")
+            compare(said.visible, false)
+            PumpApplicationSpeedController.setFinished(row.value, row.outcome)
+            compare(said.visible, row.text !== "")
+            if (row.text === "")
+                return
+            if (Qt.locale().name === "en_GB")
+                compare(said.text, row.text)
+            compare(said.textFormat, Text.PlainText)
+            PumpApplicationSpeedController.setFinished("applicationOverrideActive" === row.value
+                                                       ? "motorDirection" : "applicationOverrideActive", "accepted")
+            compare(said.visible, true, "another value's acceptance")
+            PumpApplicationSpeedController.setFinished(row.value, "accepted")
+            compare(said.visible, false)
+            PumpApplicationSpeedController.setFinished(row.value, row.outcome)
+            compare(said.visible, true)
+            PumpApplicationSpeedController.report("known", {})
+            compare(said.text, "Waiting for the pump's values")
+            compare(allCalls(), 0)
+        }
+
+        // Values the pump has not reported: a dash in the box and the limits, a word on the page,
+        // and nothing typed or stepped reaches the controller.
+        function test_not_known() {
+            var page = makePage(3600, 1000)
+            PumpApplicationSpeedController.report("known", {})
+            var f = face(page)
+            var said = findChild(page, "overrideOutcomeText")
+            tryCompare(f.textInput, "text", "\u2014")
+            verify(findChild(page, "minMaxSpeedText").text.indexOf("\u2014") > 0)
+            compare(said.visible, true)
+            if (Qt.locale().name === "en_GB")
+                compare(said.text, "Waiting for the pump's values")
+            mouseClick(f.plusBtnHover)
+            mouseClick(f.textInput)
+            keyClick(Qt.Key_Return)
+            elsewhere.forceActiveFocus()
+            wait(50)
+            compare(speeds(), [])
+            PumpApplicationSpeedController.report("known", allKnown)
+            tryCompare(f.textInput, "text", d("100.0"))
+            compare(said.visible, false)
         }
 
         // A typed speed goes to the pump when the user ends the edit anywhere in the window, as
@@ -478,6 +602,13 @@ Item {
                 { tag: "click on the page", end: function (page) {
                     mouseClick(page, page.width - 5, page.height - 5) }, sent: [3000] },
                 { tag: "click on Run beside the page", end: function (page) { mouseClick(runButton) }, sent: [3000] },
+                // A press that never becomes a click ends the edit all the same, and Run is not clicked.
+                { tag: "press on Run, dragged off, released elsewhere", end: function (page) {
+                    mousePress(runButton)
+                    mouseMove(root, 930, 5)
+                    mouseRelease(root, 930, 5)
+                    compare(PumpApplicationSpeedController.callsOf("setApplicationSpeedEnable").length, 0) },
+                  sent: [3000] },
                 { tag: "click where nothing takes the focus", end: function (page) {
                     mouseClick(root, 930, 5) }, sent: [3000] },
                 { tag: "click on the override switch", end: function (page) { mouseClick(outsideButton) }, sent: [] },
@@ -512,6 +643,12 @@ Item {
                 root.otherWindow = null
                 root.Window.window.requestActivate()
                 tryVerify(function () { return root.Window.window.active }, 3000)
+                // The first press after coming back sends nothing either, nor does Return.
+                compare(f.textInput.text, d("100.0"))
+                keyClick(Qt.Key_Return)
+                mouseClick(page, page.width - 5, page.height - 5)
+                compare(speeds(), row.sent)
+                compare(f.textInput.text, d("100.0"))
             }
             // Nothing pending comes out later.
             elsewhere.forceActiveFocus()

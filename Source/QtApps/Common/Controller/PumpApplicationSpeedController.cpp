@@ -2,6 +2,7 @@
 
 #include <QMetaObject>
 
+#include "Controller/SetOutcomes.h"
 #include "Controller/SlotArguments.h"
 #include "Logger/Logger.h"
 #include "Model/PumpValues/PumpValues.h"
@@ -39,13 +40,10 @@ PumpApplicationSpeedController::PumpApplicationSpeedController(ProtocolCommsInte
             &PumpApplicationSpeedController::onApplicationSpeedGetAborted);
     connect(mValues->pumpApplicationSpeed(), &PumpValueBase::setValueAborted, this,
             &PumpApplicationSpeedController::onApplicationSpeedSetRefused);
-    connect(mValues->pumpApplicationSpeed(), &PumpValueBase::setAnswered, this,
-            &PumpApplicationSpeedController::onApplicationSpeedSetAnswered);
-    // A Set given up after its sends gets no answer: it is done with all the same.
-    connect(mValues->pumpApplicationSpeed(), &PumpValueBase::setFinished, this, [this](SetOutcome outcome) {
-        if (outcome == SetOutcome::TimedOut)
-            onApplicationSpeedSetAnswered();
-    });
+    connect(mValues->pumpApplicationSpeed(), &PumpValueBase::setFinished, this,
+            &PumpApplicationSpeedController::onApplicationSpeedSetFinished);
+    forwardSetOutcomes(this, mValues->pumpApplicationSpeedEnable(), QStringLiteral("pumpApplicationSpeedEnable"));
+    forwardSetOutcomes(this, mValues->pumpApplicationOverrideActive(), QStringLiteral("applicationOverrideActive"));
 }
 
 void PumpApplicationSpeedController::subscribe()
@@ -53,6 +51,9 @@ void PumpApplicationSpeedController::subscribe()
     QMetaObject::invokeMethod(mValues->pumpApplicationOverrideActive(), &PumpValueBase::subscribe, Qt::AutoConnection);
     QMetaObject::invokeMethod(mValues->pumpMaxApplicationSpeed(), &PumpValueBase::subscribe, Qt::AutoConnection);
     QMetaObject::invokeMethod(mValues->pumpApplicationSpeed(), &PumpValueBase::subscribe, Qt::AutoConnection);
+    // The speed is reported on change only: a pump at rest would leave it not known, and no
+    // speed could be sent with a direction the pump has not reported.
+    getApplicationSpeed();
 }
 
 void PumpApplicationSpeedController::unsubscribe()
@@ -74,9 +75,13 @@ void PumpApplicationSpeedController::setApplicationSpeedDrpm(double speedDrpm)
     const auto speed = arguments::wholeNumber("setApplicationSpeedDrpm", speedDrpm, 0, kMaxShownSpeedDrpm);
     if (!speed)
         return;
+    // The sign goes with it, and a speed above the pump's maximum is not one it takes.
+    if (!reported("pumpApplicationSpeedDrpm", "setApplicationSpeedDrpm")
+        || !reported("pumpMaxApplicationSpeedDrpm", "setApplicationSpeedDrpm"))
+        return;
     // Given with the direction shown: a direction still waiting is settled by this.
-    mDirectionPending = false;
-    sendApplicationSpeed(std::uint16_t(*speed));
+    mPump.directionPending = false;
+    sendApplicationSpeed(std::uint16_t(*speed), SpeedSetFor::Speed);
 }
 
 void PumpApplicationSpeedController::getApplicationSpeedEnable()
@@ -87,6 +92,8 @@ void PumpApplicationSpeedController::getApplicationSpeedEnable()
 
 void PumpApplicationSpeedController::setApplicationSpeedEnable(bool enable)
 {
+    if (!reported("pumpApplicationSpeedEnable", "setApplicationSpeedEnable"))
+        return;
     QMetaObject::invokeMethod(
         mValues->pumpApplicationSpeedEnable(),
         [this, enable] { mValues->pumpApplicationSpeedEnable()->setApplicationSpeedEnable(enable); },
@@ -101,6 +108,8 @@ void PumpApplicationSpeedController::getApplicationOverrideActive()
 
 void PumpApplicationSpeedController::setApplicationOverrideActive(bool active)
 {
+    if (!reported("applicationOverrideActive", "setApplicationOverrideActive"))
+        return;
     QMetaObject::invokeMethod(
         mValues->pumpApplicationOverrideActive(),
         [this, active] { mValues->pumpApplicationOverrideActive()->setApplicationOverrideActive(active); },
@@ -119,83 +128,101 @@ void PumpApplicationSpeedController::setMotorDirection(MotorDirection direction)
         logInfo(QStringLiteral("setMotorDirection, %1 is no direction, ignored").arg(int(direction)));
         return;
     }
-    if (direction == mMotorDirection)
+    if (direction == mPump.motorDirection)
         return;
-    mMotorDirection = direction;
+    mPump.motorDirection = direction;
     emit motorDirectionChanged();
-    if (mSpeedSentUnreported || mSpeedReported) {
+    if (mPump.speedSentUnreported || mPump.speedReported) {
         sendCommandedSpeed();
         return;
     }
     // Nothing known of this pump's speed: sending one would set a speed nobody chose.
-    mDirectionPending = true;
+    mPump.directionPending = true;
     getApplicationSpeed();
 }
 
-void PumpApplicationSpeedController::pumpConnectionChanged(bool connected)
+void PumpApplicationSpeedController::forgetPump()
 {
-    if (connected)
-        return;
-    mSpeedReported = false;
-    mSpeedSentUnreported = false;
-    mSetsUnanswered = 0;
-    mDirectionPending = false;
-    // Nothing of the pump that went is shown for the next: its override, direction, speed and
-    // maximum are as at start-up until it reports its own (a maximum of 0 takes no speed).
-    if (mOverrideActive) {
-        mOverrideActive = false;
-        emit applicationOverrideActiveChanged();
-    }
-    if (mMotorDirection != Clockwise) {
-        mMotorDirection = Clockwise;
-        emit motorDirectionChanged();
-    }
-    setShownSpeed(0);
-    if (mMaxApplicationSpeedDrpm != 0) {
-        mMaxApplicationSpeedDrpm = 0;
-        emit pumpMaxApplicationSpeedDrpmChanged();
-    }
+    const bool anyKnown = !mPump.known.map().isEmpty();
+    mPump = {};
+    // Every signal, changed or not: a screen that kept a value of its own drops it too.
+    emit pumpApplicationSpeedDrpmChanged();
+    emit pumpMaxApplicationSpeedDrpmChanged();
+    emit applicationOverrideActiveChanged();
+    emit pumpApplicationSpeedEnableChanged();
+    emit motorDirectionChanged();
+    if (anyKnown)
+        emit knownChanged();
+}
+
+bool PumpApplicationSpeedController::reported(const char* property, const char* slot)
+{
+    if (mPump.known.contains(property))
+        return true;
+    logInfo(QStringLiteral("%1, the pump has not reported %2, nothing sent")
+                .arg(QLatin1String(slot), QLatin1String(property)));
+    emit setFinished(QString::fromLatin1(property), QStringLiteral("notKnown"));
+    return false;
+}
+
+void PumpApplicationSpeedController::markKnown(std::initializer_list<const char*> names)
+{
+    if (mPump.known.mark(names))
+        emit knownChanged();
 }
 
 void PumpApplicationSpeedController::onApplicationSpeedGetAborted()
 {
-    if (!mDirectionPending)
+    if (!mPump.directionPending)
         return;
-    mDirectionPending = false;
+    mPump.directionPending = false;
     logInfo(QStringLiteral("setMotorDirection, the pump did not report its speed, nothing sent"));
 }
 
 void PumpApplicationSpeedController::onApplicationSpeedSetRefused()
 {
     // Refused or given up: the pump's reports hold again.
-    mSpeedSentUnreported = false;
+    mPump.speedSentUnreported = false;
 }
 
-void PumpApplicationSpeedController::onApplicationSpeedSetAnswered()
+void PumpApplicationSpeedController::onApplicationSpeedSetFinished(SetOutcome outcome)
 {
-    if (mSetsUnanswered > 0)
-        --mSetsUnanswered;
+    // A Set of a pump since forgotten ends here unnamed: its outcome is nothing of this pump.
+    if (mPump.speedSets.isEmpty())
+        return;
+    const SpeedSetFor reason = mPump.speedSets.takeFirst();
+    // A direction the pump did not take is not shown as its own: the switch shows the pump's.
+    if (reason == SpeedSetFor::Direction && outcome != SetOutcome::Accepted && mPump.speedSets.isEmpty()
+        && mPump.speedReported && mPump.motorDirection != mPump.reportedDirection) {
+        mPump.motorDirection = mPump.reportedDirection;
+        emit motorDirectionChanged();
+    }
+    emit setFinished(reason == SpeedSetFor::Direction ? QStringLiteral("motorDirection")
+                                                      : QStringLiteral("pumpApplicationSpeedDrpm"),
+                     setOutcomeName(outcome));
 }
 
 void PumpApplicationSpeedController::sendCommandedSpeed()
 {
-    if (mSpeedSentUnreported) {
-        sendApplicationSpeed(ShownSpeed(mSentSpeed));
+    if (mPump.speedSentUnreported) {
+        sendApplicationSpeed(ShownSpeed(mPump.sentSpeed), SpeedSetFor::Direction);
         return;
     }
-    if (mReportedMagnitude > kMaxShownSpeedDrpm) {
-        logInfo(QStringLiteral("setMotorDirection, reported speed %1 out of range, nothing sent").arg(mReportedMagnitude));
+    if (mPump.reportedMagnitude > kMaxShownSpeedDrpm) {
+        logInfo(QStringLiteral("setMotorDirection, reported speed %1 out of range, nothing sent")
+                    .arg(mPump.reportedMagnitude));
+        emit setFinished(QStringLiteral("motorDirection"), QStringLiteral("notKnown"));
         return;
     }
-    sendApplicationSpeed(std::uint16_t(mReportedMagnitude));
+    sendApplicationSpeed(std::uint16_t(mPump.reportedMagnitude), SpeedSetFor::Direction);
 }
 
-void PumpApplicationSpeedController::sendApplicationSpeed(std::uint16_t speedDrpm)
+void PumpApplicationSpeedController::sendApplicationSpeed(std::uint16_t speedDrpm, SpeedSetFor reason)
 {
-    const std::int32_t signedSpeed = mMotorDirection == Anticlockwise ? -std::int32_t(speedDrpm) : speedDrpm;
-    mSpeedSentUnreported = true;
-    mSentSpeed = signedSpeed;
-    ++mSetsUnanswered;
+    const std::int32_t signedSpeed = mPump.motorDirection == Anticlockwise ? -std::int32_t(speedDrpm) : speedDrpm;
+    mPump.speedSentUnreported = true;
+    mPump.sentSpeed = signedSpeed;
+    mPump.speedSets.append(reason);
     QMetaObject::invokeMethod(
         mValues->pumpApplicationSpeed(),
         [this, signedSpeed] { mValues->pumpApplicationSpeed()->setApplicationSpeed(signedSpeed); },
@@ -204,39 +231,46 @@ void PumpApplicationSpeedController::sendApplicationSpeed(std::uint16_t speedDrp
 
 void PumpApplicationSpeedController::pumpApplicationSpeed_getApplicationSpeedResponse(std::int32_t speedDrpm)
 {
-    mSpeedReported = true;
-    mReportedMagnitude = speedDrpm < 0 ? -std::int64_t(speedDrpm) : speedDrpm;
+    mPump.speedReported = true;
+    mPump.reportedMagnitude = speedDrpm < 0 ? -std::int64_t(speedDrpm) : speedDrpm;
+    if (speedDrpm != 0)
+        mPump.reportedDirection = speedDrpm < 0 ? Anticlockwise : Clockwise;
     // Every Set answered: this report follows them (it is the read-back, or later).
-    if (mSpeedSentUnreported && (speedDrpm == mSentSpeed || mSetsUnanswered == 0))
-        mSpeedSentUnreported = false;
-    if (mSpeedSentUnreported) {
-        setShownSpeed(speedDrpm);
+    if (mPump.speedSentUnreported && (speedDrpm == mPump.sentSpeed || mPump.speedSets.isEmpty()))
+        mPump.speedSentUnreported = false;
+    // Shown first, so that a screen reading "known" finds the value with it.
+    const auto shownThenKnown = [this](std::int32_t speed) {
+        setShownSpeed(speed);
+        markKnown({"pumpApplicationSpeedDrpm", "motorDirection"});
+    };
+    if (mPump.speedSentUnreported) {
+        shownThenKnown(speedDrpm);
         return;
     }
-    if (mDirectionPending) {
+    if (mPump.directionPending) {
         // The direction is the one written; the speed goes out with it unless the pump has it already.
-        mDirectionPending = false;
-        setShownSpeed(speedDrpm);
-        const bool asWritten = speedDrpm == 0 || (speedDrpm < 0) == (mMotorDirection == Anticlockwise);
+        mPump.directionPending = false;
+        shownThenKnown(speedDrpm);
+        const bool asWritten = speedDrpm == 0 || (speedDrpm < 0) == (mPump.motorDirection == Anticlockwise);
         if (!asWritten)
             sendCommandedSpeed();
         return;
     }
-    if (speedDrpm < 0 && mMotorDirection != Anticlockwise) {
-        mMotorDirection = Anticlockwise;
+    if (speedDrpm < 0 && mPump.motorDirection != Anticlockwise) {
+        mPump.motorDirection = Anticlockwise;
         emit motorDirectionChanged();
-    } else if (speedDrpm > 0 && mMotorDirection != Clockwise) {
-        mMotorDirection = Clockwise;
+    } else if (speedDrpm > 0 && mPump.motorDirection != Clockwise) {
+        mPump.motorDirection = Clockwise;
         emit motorDirectionChanged();
     }
-    setShownSpeed(speedDrpm);
+    shownThenKnown(speedDrpm);
 }
 
 void PumpApplicationSpeedController::setShownSpeed(std::int32_t speedDrpm)
 {
     const std::uint16_t shown = ShownSpeed(speedDrpm);
-    if (shown != mApplicationSpeedDrpm) {
-        mApplicationSpeedDrpm = shown;
+    if (shown != mPump.applicationSpeedDrpm) {
+        mPump.applicationSpeedDrpm = shown;
         emit pumpApplicationSpeedDrpmChanged();
     }
 }
@@ -244,25 +278,28 @@ void PumpApplicationSpeedController::setShownSpeed(std::int32_t speedDrpm)
 void PumpApplicationSpeedController::pumpMaxApplicationSpeed_getMaxApplicationSpeedResponse(std::int32_t speedDrpm)
 {
     // A maximum is never negative; one that were would mean no speed at all.
-    mMaxApplicationSpeedDrpm = speedDrpm < 0 ? 0 : ShownSpeed(speedDrpm);
+    mPump.maxApplicationSpeedDrpm = speedDrpm < 0 ? 0 : ShownSpeed(speedDrpm);
     emit pumpMaxApplicationSpeedDrpmChanged();
+    markKnown({"pumpMaxApplicationSpeedDrpm"});
 }
 
 void PumpApplicationSpeedController::pumpApplicationOverrideActiveChanged(bool active)
 {
     // Reported ten times a second: a screen that acts on the signal acts on a change only.
-    if (active == mOverrideActive)
-        return;
-    mOverrideActive = active;
-    emit applicationOverrideActiveChanged();
+    if (active != mPump.overrideActive) {
+        mPump.overrideActive = active;
+        emit applicationOverrideActiveChanged();
+    }
+    markKnown({"applicationOverrideActive"});
 }
 
 void PumpApplicationSpeedController::pumpApplicationSpeedEnable_getApplicationSpeedResponse(bool enabled)
 {
-    if (enabled == mSpeedEnable)
-        return;
-    mSpeedEnable = enabled;
-    emit pumpApplicationSpeedEnableChanged();
+    if (enabled != mPump.speedEnable) {
+        mPump.speedEnable = enabled;
+        emit pumpApplicationSpeedEnableChanged();
+    }
+    markKnown({"pumpApplicationSpeedEnable"});
 }
 
 } // namespace communication

@@ -1,8 +1,15 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QString>
+#include <QVariantMap>
 
 #include <cstdint>
+#include <initializer_list>
+
+#include "Controller/KnownValues.h"
+#include "Model/PumpValues/PumpValueBase.h"
 
 namespace communication {
 
@@ -18,6 +25,12 @@ class PumpValues;
 // one last sent on this connection until the pump reports it back, else the one the pump
 // reported. Before either nothing is sent but a Get of the speed: the signed speed
 // follows its answer.
+//
+// A Set whose field this pump has not reported goes nowhere: it ends at once in
+// setFinished(value, "notKnown"). Every other Set ends in setFinished(value, outcome) when
+// the pump accepts, refuses or does not answer it; value is the property it was sent for
+// ("applicationOverrideActive", "pumpApplicationSpeedEnable", "pumpApplicationSpeedDrpm",
+// "motorDirection").
 class PumpApplicationSpeedController : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool applicationOverrideActive READ applicationOverrideActive NOTIFY applicationOverrideActiveChanged)
@@ -27,6 +40,7 @@ class PumpApplicationSpeedController : public QObject {
     Q_PROPERTY(std::uint16_t pumpMaxApplicationSpeedDrpm READ pumpMaxApplicationSpeedDrpm NOTIFY
                    pumpMaxApplicationSpeedDrpmChanged)
     Q_PROPERTY(bool pumpApplicationSpeedEnable READ pumpApplicationSpeedEnable NOTIFY pumpApplicationSpeedEnableChanged)
+    Q_PROPERTY(QVariantMap known READ known NOTIFY knownChanged)
 public:
     enum MotorDirection : std::int32_t {
         Clockwise = 0,     // a positive (or zero) application speed
@@ -40,11 +54,12 @@ public:
     // The link is not needed: the values are reached through the container.
     PumpApplicationSpeedController(ProtocolCommsInterface* comms, PumpValues* values, QObject* parent);
 
-    bool applicationOverrideActive() const { return mOverrideActive; }
-    std::uint16_t pumpApplicationSpeedDrpm() const { return mApplicationSpeedDrpm; }
-    MotorDirection motorDirection() const { return mMotorDirection; }
-    std::uint16_t pumpMaxApplicationSpeedDrpm() const { return mMaxApplicationSpeedDrpm; }
-    bool pumpApplicationSpeedEnable() const { return mSpeedEnable; }
+    bool applicationOverrideActive() const { return mPump.overrideActive; }
+    std::uint16_t pumpApplicationSpeedDrpm() const { return mPump.applicationSpeedDrpm; }
+    MotorDirection motorDirection() const { return mPump.motorDirection; }
+    std::uint16_t pumpMaxApplicationSpeedDrpm() const { return mPump.maxApplicationSpeedDrpm; }
+    bool pumpApplicationSpeedEnable() const { return mPump.speedEnable; }
+    QVariantMap known() const { return mPump.known.map(); }
 
 signals:
     void pumpApplicationSpeedDrpmChanged();
@@ -52,9 +67,12 @@ signals:
     void applicationOverrideActiveChanged();
     void pumpApplicationSpeedEnableChanged();
     void motorDirectionChanged();
+    void knownChanged();
+    // How a Set ended: "accepted", "refused", "timedOut", or "notKnown" (not sent).
+    void setFinished(QString value, QString outcome);
 
 public slots:
-    // The override flag, the maximum and the speed.
+    // The override flag, the maximum and the speed; the speed is read as well.
     void subscribe();
     void unsubscribe();
     void getApplicationSpeed();
@@ -72,12 +90,10 @@ public slots:
     // names no direction is ignored.
     void setMotorDirection(communication::PumpApplicationSpeedController::MotorDirection direction);
 
-    // The session's connection state; a speed reported or sent before a loss of connection
-    // is not sent again, and the override, direction, speed and maximum read as at start-up
-    // (inactive, clockwise, 0, 0) until the next pump reports them. QML does not call this.
-    // Forgets what it holds of the pump whose session ended.
-    void forgetPump() { pumpConnectionChanged(false); }
-    void pumpConnectionChanged(bool connected);
+    // The pump's session ended: everything held of it goes back to its start (nothing known,
+    // inactive, braked, clockwise, 0, 0), every change signal is emitted, and nothing reported
+    // or sent to it is sent to the next. QML does not call this.
+    void forgetPump();
 
     // The value objects' answers and reports; QML does not call these.
     void pumpApplicationSpeed_getApplicationSpeedResponse(std::int32_t speedDrpm);
@@ -88,31 +104,47 @@ public slots:
 private slots:
     void onApplicationSpeedGetAborted();
     void onApplicationSpeedSetRefused();
-    void onApplicationSpeedSetAnswered();
+    void onApplicationSpeedSetFinished(communication::SetOutcome outcome);
 
 private:
-    void sendApplicationSpeed(std::uint16_t speedDrpm);
+    // What a speed Set was sent for, as its outcome names it.
+    enum class SpeedSetFor { Speed, Direction };
+
+    void sendApplicationSpeed(std::uint16_t speedDrpm, SpeedSetFor reason);
     // The commanded magnitude signed by the motor direction.
     void sendCommandedSpeed();
     void setShownSpeed(std::int32_t speedDrpm);
+    // False, with setFinished(value, "notKnown") and a log line, when the pump has not
+    // reported the property named.
+    bool reported(const char* property, const char* slot);
+    void markKnown(std::initializer_list<const char*> names);
+
+    // Everything held of the connected pump, reset whole when it goes.
+    struct PumpState {
+        MotorDirection motorDirection = Clockwise;
+        bool overrideActive = false;
+        std::uint16_t applicationSpeedDrpm = 0;
+        std::uint16_t maxApplicationSpeedDrpm = 0;
+        bool speedEnable = false;
+        KnownValues known;
+        // The magnitude of the last speed the pump reported on this connection, if any.
+        bool speedReported = false;
+        std::int64_t reportedMagnitude = 0;
+        // The sign of the last non-zero speed the pump reported.
+        MotorDirection reportedDirection = Clockwise;
+        // The last speed sent, until the pump reports it back, refuses it, or reports anything
+        // once every Set sent has been answered: a report before that may be older than the
+        // Set, and neither its speed nor its direction replaces the one commanded.
+        bool speedSentUnreported = false;
+        std::int32_t sentSpeed = 0;
+        // The speed Sets not yet ended, oldest first: the pump answers them in order.
+        QList<SpeedSetFor> speedSets;
+        // A direction written before any report waits for the speed asked for.
+        bool directionPending = false;
+    };
 
     PumpValues* mValues;
-    MotorDirection mMotorDirection = Clockwise;
-    bool mOverrideActive = false;
-    std::uint16_t mApplicationSpeedDrpm = 0;
-    std::uint16_t mMaxApplicationSpeedDrpm = 0;
-    bool mSpeedEnable = false;
-    // The magnitude of the last speed the pump reported on this connection, if any.
-    bool mSpeedReported = false;
-    std::int64_t mReportedMagnitude = 0;
-    // The last speed sent, until the pump reports it back, refuses it, or reports anything
-    // once every Set sent has been answered: a report before that may be older than the
-    // Set, and neither its speed nor its direction replaces the one commanded.
-    bool mSpeedSentUnreported = false;
-    std::int32_t mSentSpeed = 0;
-    int mSetsUnanswered = 0;
-    // A direction written before any report waits for the speed asked for.
-    bool mDirectionPending = false;
+    PumpState mPump;
 };
 
 } // namespace communication

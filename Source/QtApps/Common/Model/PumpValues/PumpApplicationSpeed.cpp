@@ -140,6 +140,8 @@ PumpApplicationOverrideActive::PumpApplicationOverrideActive(ProtocolCommsInterf
             &PumpApplicationOverrideActive::onGetApplicationOverrideActiveResponse);
     connect(mPumpObject, &PumpObject::ackSetResult, this, &PumpApplicationOverrideActive::onAckSetValue);
     connect(mPumpObject, &PumpObject::nakSetResult, this, &PumpApplicationOverrideActive::onNakSetValue);
+    connect(mPumpObject, &PumpObject::setTimeout, this,
+            &PumpApplicationOverrideActive::onSetApplicationOverrideActiveTimeout);
     connect(this, &PumpApplicationOverrideActive::setAnswered, this,
             &PumpApplicationOverrideActive::getApplicationOverrideActive);
     connect(mPumpObject, &PumpObject::getTimeout, this, &PumpApplicationOverrideActive::onGetValueTimeout);
@@ -164,6 +166,12 @@ void PumpApplicationOverrideActive::onGetApplicationOverrideActiveResponse(bool 
 {
     onAckGetValue(attribute());
     emit getApplicationOverrideActiveResponse(active);
+}
+
+void PumpApplicationOverrideActive::onSetApplicationOverrideActiveTimeout(std::uint8_t attribute)
+{
+    if (attribute == this->attribute())
+        emit setFinished(SetOutcome::TimedOut);
 }
 
 PumpMaxApplicationSpeed::PumpMaxApplicationSpeed(ProtocolCommsInterface* comms)

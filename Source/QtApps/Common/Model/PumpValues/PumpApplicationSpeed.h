@@ -61,8 +61,9 @@ private:
 };
 
 // Whether the application overrides the pump's control input (pump attribute 5, every
-// 100 ms and on change). A Set without an answer is neither resent nor given up: the
-// flag's reports show whether it took; a refused Set is a failure and read back.
+// 100 ms and on change). A Set without an answer is not resent: its first time-out ends it
+// in setFinished(TimedOut), so that the screen can say so; the flag's reports show the
+// pump's state. A refused Set is a failure and read back.
 class PumpApplicationOverrideActive : public PumpValueBase {
     Q_OBJECT
 public:
@@ -77,6 +78,7 @@ signals:
 
 private slots:
     void onGetApplicationOverrideActiveResponse(bool active);
+    void onSetApplicationOverrideActiveTimeout(std::uint8_t attribute);
 
 private:
     objects::PumpObject* mPumpObject;
