@@ -238,7 +238,8 @@ Item {
                                 label: accelerationSlot.label
                                 enabled: editControl.checked && !contentBox.cantEditCeleration
                                 KeyNavigation.tab: deceleration
-                                ToolTip.visible: !acceptableInput
+                                // A dash is no value to correct.
+                                ToolTip.visible: accelerationQuantity.known && !acceptableInput
                                 ToolTip.text: qsTranslate("SetupTabForm.ui", "Acceleration must be within min/max")
                             }
                         }
@@ -256,7 +257,8 @@ Item {
                                 label: decelerationSlot.label
                                 enabled: editControl.checked && !contentBox.cantEditCeleration
                                 KeyNavigation.tab: primeSpeedEdit
-                                ToolTip.visible: !acceptableInput
+                                // A dash is no value to correct.
+                                ToolTip.visible: decelerationQuantity.known && !acceptableInput
                                 ToolTip.text: qsTranslate("SetupTabForm.ui", "Deceleration must be within min/max")
                             }
                         }
@@ -275,7 +277,8 @@ Item {
                                 enabled: editControl.checked
                                 focus: contentBox.cantEditCeleration && contentBox.enabled
                                 KeyNavigation.tab: contentBox.cantEditCeleration ? primeSpeedEdit : acceleration
-                                ToolTip.visible: !acceptableInput
+                                // A dash is no value to correct.
+                                ToolTip.visible: primeSpeedQuantity.known && !acceptableInput
                                 ToolTip.text: qsTranslate("SetupTabForm.ui", "Prime speed must be between 0.0 and %1")
                                                 .arg(primeSpeedQuantity.text(primeSpeedQuantity.top))
                             }
