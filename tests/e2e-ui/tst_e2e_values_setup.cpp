@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <QCoreApplication>
+#include <QPointer>
 
 #include <functional>
 #include <optional>
@@ -53,12 +54,16 @@ bool scanAgain(UiFlow& flow)
 }
 
 // Unplugged; shaped as the next pump; plugged in again, and found at once.
+// The last pump's main screen goes with its session; the wait is for that, not for the
+// connecting screen, which a quick find may show only for a moment.
 bool replug(UiFlow& flow, const std::function<void(sim::PumpDevice&)>& shape)
 {
+    QPointer<QQuickItem> last = flow.item(QStringLiteral("mainScreen"));
     flow.unplug();
     shape(flow.pump().device());
     flow.clearReceived();
-    return flow.plugIn() && scanAgain(flow) && flow.waitForConnecting() && flow.waitForMainScreen(kMainScreenMs);
+    return flow.plugIn() && scanAgain(flow) && QTest::qWaitFor([&] { return last.isNull(); }, kMainScreenMs)
+        && flow.waitForMainScreen(kMainScreenMs);
 }
 
 // What changes a pump: Sets, defaults, resets and starts (the session's own aside).
