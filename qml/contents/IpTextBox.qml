@@ -18,6 +18,9 @@ TextField {
 
     validator: ipValidator
 
+    // The dash stands for a value the pump has not reported: nothing to correct.
+    readonly property bool known: text !== "\u2014"
+
     // Measured in italics whether enabled or not, so enabling the field does not resize it.
     implicitWidth: italicMeasure.width + 3 * OVSpacing.smallPadding
     implicitHeight: italicMeasure.height + 2 * OVSpacing.smallPadding
@@ -52,6 +55,6 @@ TextField {
         radius: OVSpacing.tinyRadius
     }
 
-    ToolTip.visible: !acceptableInput
+    ToolTip.visible: known && !acceptableInput
     ToolTip.text: qsTr("Address should be in the form xxx.xxx.xxx.xxx where 'xxx' can be a 1-3 digit number")
 }

@@ -72,9 +72,20 @@ MaintenanceTabForm {
 
     clearLogNoBtn.onClicked: clearLogDialog.close()
 
-    resetButton.onClicked: {
-        resetSnackbar.open()
-        PumpSettingsController.resetPump()
+    // The message follows the pump's answer: a restart is announced only once it was acknowledged.
+    resetButton.onClicked: PumpSettingsController.resetPump()
+
+    function resetMessage(outcome) {
+        switch (outcome) {
+        case "accepted":
+            return qsTr("Applied & Restarting")
+        case "refused":
+            return qsTr("Pump not reset: the pump refused")
+        case "notSent":
+            return qsTr("Pump not reset: the request could not be sent")
+        default:
+            return qsTr("Pump not reset: no answer from the pump")
+        }
     }
 
     // One settings save or load at a time; the controller still refuses, and reports, a late start.
@@ -144,13 +155,16 @@ MaintenanceTabForm {
         function onConfigLoadResultReceived() {
             loadConfigSnackBar.open()
         }
+        function onResetFinished(outcome) {
+            resetSnackbar.text = tabRoot.resetMessage(outcome)
+            resetSnackbar.iconSrc = outcome === "accepted" ? OVIcons.tickCircle : OVIcons.warningCircle
+            resetSnackbar.open()
+        }
     }
 
     Snackbar {
         id: resetSnackbar
         objectName: "resetSnackbar"
-        text: qsTr("Applied & Restarting")
-        iconSrc: OVIcons.tickCircle
     }
 
     Snackbar {

@@ -34,7 +34,9 @@ SetupTabForm {
 
     macAddressText.validator: macValidator
 
-    editControl.applyButton.enabled: accelerationIsValid && decelerationIsValid && primeSpeedIsValid
+    // Nothing is edited, nor sent, against values this pump has not reported.
+    editControl.editButton.enabled: valuesKnown
+    editControl.applyButton.enabled: valuesKnown && accelerationIsValid && decelerationIsValid && primeSpeedIsValid
                                      && ipConfigIsValid && pumpHeadIsValid
 
     Binding {
@@ -83,9 +85,15 @@ SetupTabForm {
     }
 
     function restoreAddresses() {
-        ipAddressText.text = Qt.binding(function () { return PumpNetworkController.ipAddress })
-        subnetMaskText.text = Qt.binding(function () { return PumpNetworkController.subnetMask })
-        gatewayAddressText.text = Qt.binding(function () { return PumpNetworkController.gatewayAddress })
+        ipAddressText.text = Qt.binding(function () {
+            return ipConfigKnown ? PumpNetworkController.ipAddress : notKnownText
+        })
+        subnetMaskText.text = Qt.binding(function () {
+            return ipConfigKnown ? PumpNetworkController.subnetMask : notKnownText
+        })
+        gatewayAddressText.text = Qt.binding(function () {
+            return ipConfigKnown ? PumpNetworkController.gatewayAddress : notKnownText
+        })
     }
 
     function restoreDhcpSwitch() {

@@ -29,6 +29,19 @@ Item {
     readonly property double motorSpeedLimit: PumpApplicationSpeedController.pumpMaxApplicationSpeedDrpm
     property string onApplyMessage: ""
 
+    // What the connected pump has reported: a value not reported shows as a dash and is never sent.
+    readonly property string notKnownText: "\u2014"
+    readonly property var settingsKnown: PumpSettingsController.known || ({})
+    readonly property var networkKnown: PumpNetworkController.known || ({})
+    readonly property bool ipConfigKnown: networkKnown.ipAddress === true
+    readonly property bool macKnown: networkKnown.macAddress === true
+    readonly property bool pumpHeadKnown: settingsKnown.pumpHead === true
+    // Every value an Apply of this tab may send or compare with.
+    readonly property bool valuesKnown: settingsKnown.acceleration === true && settingsKnown.deceleration === true
+                                        && settingsKnown.celerationLimits === true
+                                        && settingsKnown.primeSpeedDrpm === true && pumpHeadKnown
+                                        && (!isNetworkPump || ipConfigKnown)
+
     // The limits arrive as records; until then they are unknown.
     readonly property var celerationLimits: PumpSettingsController.celerationLimits
     readonly property int minimumCeleration: celerationLimits ? celerationLimits.minimumRpmPerSec : 0
@@ -51,14 +64,14 @@ Item {
         bottom: contentBox.minimumCeleration
         top: contentBox.maximumCeleration
         unit: qsTranslate("SetupTabForm.ui", "RPM/s")
-        pumpValue: PumpSettingsController.acceleration
+        pumpValue: contentBox.settingsKnown.acceleration === true ? PumpSettingsController.acceleration : NaN
     }
     Quantity {
         id: decelerationQuantity
         bottom: contentBox.minimumCeleration
         top: contentBox.maximumCeleration
         unit: qsTranslate("SetupTabForm.ui", "RPM/s")
-        pumpValue: PumpSettingsController.deceleration
+        pumpValue: contentBox.settingsKnown.deceleration === true ? PumpSettingsController.deceleration : NaN
     }
     // RPM with one decimal on screen, drpm to the pump, up to the top of the current range.
     Quantity {
@@ -68,7 +81,7 @@ Item {
         decimals: 1
         scale: 10
         unit: qsTranslate("SetupTabForm.ui", "RPM")
-        pumpValue: PumpSettingsController.primeSpeedDrpm
+        pumpValue: contentBox.settingsKnown.primeSpeedDrpm === true ? PumpSettingsController.primeSpeedDrpm : NaN
     }
 
     property alias acceleration: acceleration
@@ -83,6 +96,7 @@ Item {
     property alias gatewayAddressText: gatewayAddressText
     property alias pumpHeadMaxSpeedWarning: pumpHeadMaxSpeedWarning
     property alias networkAddressLayout: networkAddressLayout
+    property alias waitingText: waitingText
     // The labels as shown, naming the values in the Apply's result.
     readonly property string dhcpLabel: dhcpSlot.label
     readonly property string ipAddressLabel: ipAddressSlot.label
@@ -225,7 +239,8 @@ Item {
                                 label: accelerationSlot.label
                                 enabled: editControl.checked && !contentBox.cantEditCeleration
                                 KeyNavigation.tab: deceleration
-                                ToolTip.visible: !acceptableInput
+                                // A dash is no value to correct.
+                                ToolTip.visible: accelerationQuantity.known && !acceptableInput
                                 ToolTip.text: qsTranslate("SetupTabForm.ui", "Acceleration must be within min/max")
                             }
                         }
@@ -243,7 +258,8 @@ Item {
                                 label: decelerationSlot.label
                                 enabled: editControl.checked && !contentBox.cantEditCeleration
                                 KeyNavigation.tab: primeSpeedEdit
-                                ToolTip.visible: !acceptableInput
+                                // A dash is no value to correct.
+                                ToolTip.visible: decelerationQuantity.known && !acceptableInput
                                 ToolTip.text: qsTranslate("SetupTabForm.ui", "Deceleration must be within min/max")
                             }
                         }
@@ -262,7 +278,8 @@ Item {
                                 enabled: editControl.checked
                                 focus: contentBox.cantEditCeleration && contentBox.enabled
                                 KeyNavigation.tab: contentBox.cantEditCeleration ? primeSpeedEdit : acceleration
-                                ToolTip.visible: !acceptableInput
+                                // A dash is no value to correct.
+                                ToolTip.visible: primeSpeedQuantity.known && !acceptableInput
                                 ToolTip.text: qsTranslate("SetupTabForm.ui", "Prime speed must be between 0.0 and %1")
                                                 .arg(primeSpeedQuantity.text(primeSpeedQuantity.top))
                             }
@@ -295,9 +312,21 @@ Item {
                             Switch {
                                 id: dhcpSwitch
                                 objectName: "dhcpSwitch"
+                                visible: contentBox.ipConfigKnown
                                 checkable: false
                                 checked: contentBox.displayValueForDHCPEnabledSwitch
                                 enabled: editControl.checked
+                            }
+
+                            Text {
+                                objectName: "dhcpNotKnown"
+                                visible: !contentBox.ipConfigKnown
+                                textFormat: Text.PlainText
+                                font.family: OVFonts.notoSansRegular.family
+                                font.weight: OVFonts.notoSansRegular.weight
+                                font.styleName: OVFonts.notoSansRegular.styleName
+                                font.pixelSize: OVFonts.fontPointSize
+                                text: contentBox.notKnownText
                             }
                         }
 
@@ -310,7 +339,7 @@ Item {
                                 objectName: "macAddressText"
                                 Layout.fillWidth: true
                                 enabled: false
-                                text: PumpNetworkController.macAddress
+                                text: contentBox.macKnown ? PumpNetworkController.macAddress : contentBox.notKnownText
                             }
                         }
 
@@ -324,7 +353,7 @@ Item {
                                 objectName: "ipAddressText"
                                 Layout.fillWidth: true
                                 enabled: editControl.checked && !dhcpSwitch.checked
-                                text: PumpNetworkController.ipAddress
+                                text: contentBox.ipConfigKnown ? PumpNetworkController.ipAddress : contentBox.notKnownText
                             }
                         }
 
@@ -338,7 +367,7 @@ Item {
                                 objectName: "subnetMaskText"
                                 Layout.fillWidth: true
                                 enabled: editControl.checked && !dhcpSwitch.checked
-                                text: PumpNetworkController.subnetMask
+                                text: contentBox.ipConfigKnown ? PumpNetworkController.subnetMask : contentBox.notKnownText
                             }
                         }
 
@@ -352,7 +381,7 @@ Item {
                                 objectName: "gatewayAddressText"
                                 Layout.fillWidth: true
                                 enabled: editControl.checked && !dhcpSwitch.checked
-                                text: PumpNetworkController.gatewayAddress
+                                text: contentBox.ipConfigKnown ? PumpNetworkController.gatewayAddress : contentBox.notKnownText
                             }
                         }
                     }
@@ -373,8 +402,21 @@ Item {
                         id: pumpHeadSelector
                         objectName: "pumpHeadSelector"
                         anchors.fill: parent
-                        currentPumpHeadId: PumpSettingsController.pumpHead
+                        visible: contentBox.pumpHeadKnown
+                        currentPumpHeadId: contentBox.pumpHeadKnown ? PumpSettingsController.pumpHead : ""
                         editable: editControl.checked
+                    }
+
+                    Text {
+                        objectName: "pumpHeadNotKnown"
+                        anchors.centerIn: parent
+                        visible: !contentBox.pumpHeadKnown
+                        textFormat: Text.PlainText
+                        font.family: OVFonts.notoSansRegular.family
+                        font.weight: OVFonts.notoSansRegular.weight
+                        font.styleName: OVFonts.notoSansRegular.styleName
+                        font.pixelSize: OVFonts.fontPointSize
+                        text: contentBox.notKnownText
                     }
                 }
             }
@@ -388,6 +430,21 @@ Item {
 
             Item {
                 Layout.fillWidth: true
+            }
+
+            // Why Edit is not offered yet.
+            Text {
+                id: waitingText
+                objectName: "setupWaitingText"
+                visible: !contentBox.valuesKnown
+                Layout.alignment: Qt.AlignVCenter
+                textFormat: Text.PlainText
+                font.family: OVFonts.notoSansItalic.family
+                font.weight: OVFonts.notoSansItalic.weight
+                font.styleName: OVFonts.notoSansItalic.styleName
+                font.pixelSize: OVFonts.fontPointSize
+                color: OVColours.black
+                text: qsTranslate("SetupTabForm.ui", "Waiting for the pump's values")
             }
 
             EditButtonGroup {

@@ -38,6 +38,13 @@ struct Fixture {
     {
     }
 
+    // The pump's subscription reports its configuration.
+    bool update(const char* hex)
+    {
+        auto& object = *link.objects.networkObject();
+        return Deliver(object, Reply(object, msg::Request, msg::Success, bp::Update, 4, QByteArray::fromHex(hex)));
+    }
+
     FakeLink link;
     communication::PumpValues values;
     PumpNetworkController controller;
@@ -57,6 +64,9 @@ private slots:
     void propertiesFollowThePumpsUpdates();
     void macAddress();
     void overSimulatedPump();
+    void forgetPump();
+    void setIpConfigOfAConfigurationNotKnown_data();
+    void setIpConfigOfAConfigurationNotKnown();
 };
 
 void TestPumpNetworkController::requests_data()
@@ -124,6 +134,8 @@ void TestPumpNetworkController::setIpConfig()
     QFETCH(QString, gateway);
     QFETCH(QString, send);
     Fixture f;
+    QVERIFY(f.update("00" "00000000" "00000000" "00000000"));
+    f.link.engine.take(); // the update's acknowledgement
     QSignalSpy changed(&f.controller, &PumpNetworkController::ipConfigChanged);
 
     bool sent = false;
@@ -219,6 +231,67 @@ void TestPumpNetworkController::overSimulatedPump()
     QVERIFY(controller.setIpConfig(true, QString(), QString(), QString()));
     QTRY_VERIFY(controller.dhcpEnabled());
     QVERIFY(profile.network->dhcp);
+}
+
+// The IP configuration and MAC of the pump that went are not shown as the next one's.
+void TestPumpNetworkController::forgetPump()
+{
+    Fixture f;
+    QSignalSpy known(&f.controller, &PumpNetworkController::knownChanged);
+    QVERIFY(f.update("01" "c0a8000a" "ffff0000" "c0a800fe"));
+    f.controller.getMacAddress();
+    QVERIFY(Ack(*f.link.objects.networkObject(), bp::Get, 3, QByteArray::fromHex("00A0B1C2D3FF")));
+    QCOMPARE(f.controller.known().keys(),
+             (QStringList{"dhcpEnabled", "gatewayAddress", "ipAddress", "macAddress", "subnetMask"}));
+    QCOMPARE(known.size(), 2);
+
+    QSignalSpy ipConfig(&f.controller, &PumpNetworkController::ipConfigChanged);
+    QSignalSpy mac(&f.controller, &PumpNetworkController::macAddressChanged);
+    f.controller.forgetPump();
+    QCOMPARE(ipConfig.size(), 1);
+    QCOMPARE(mac.size(), 1);
+    QCOMPARE(known.size(), 3);
+    QVERIFY(f.controller.known().isEmpty());
+    QCOMPARE(Properties(f.controller), QStringLiteral("static 0.0.0.0 0.0.0.0 0.0.0.0"));
+    QCOMPARE(f.controller.macAddress(), QString());
+}
+
+void TestPumpNetworkController::setIpConfigOfAConfigurationNotKnown_data()
+{
+    QTest::addColumn<bool>("macReported");
+    QTest::addColumn<bool>("forgotten");
+    QTest::addColumn<bool>("dhcp");
+    QTest::newRow("nothing reported, static") << false << false << false;
+    QTest::newRow("nothing reported, DHCP") << false << false << true;
+    QTest::newRow("only the MAC reported") << true << false << false;
+    QTest::newRow("the configuration of a pump that went") << false << true << false;
+}
+
+// A typed address never goes out with a mask and gateway this pump has not reported.
+void TestPumpNetworkController::setIpConfigOfAConfigurationNotKnown()
+{
+    QFETCH(bool, macReported);
+    QFETCH(bool, forgotten);
+    QFETCH(bool, dhcp);
+    Fixture f;
+    if (macReported) {
+        f.controller.getMacAddress();
+        QVERIFY(Ack(*f.link.objects.networkObject(), bp::Get, 3, QByteArray::fromHex("00A0B1C2D3FF")));
+    }
+    if (forgotten) {
+        QVERIFY(f.update("00" "c0a8000a" "ffff0000" "c0a800fe"));
+        f.controller.forgetPump();
+    }
+    f.link.engine.take();
+    QSignalSpy finished(&f.controller, &PumpNetworkController::setFinished);
+    LogCapture log;
+
+    QVERIFY(!f.controller.setIpConfig(dhcp, "192.168.1.10", "255.255.255.0", "192.168.1.1"));
+    QCOMPARE(f.link.engine.take(), QStringList());
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.at(0), (QVariantList{"ipConfig", "notKnown"}));
+    QCOMPARE(log.take(),
+             QStringList{"INFO setIpConfig, the pump has not reported its IP configuration, nothing sent"});
 }
 
 QTEST_GUILESS_MAIN(TestPumpNetworkController)

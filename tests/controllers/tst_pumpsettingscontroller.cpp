@@ -3,6 +3,8 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "../values/ValuesTestSupport.h"
 #include "QmlCall.h"
@@ -33,6 +35,17 @@ QByteArray Float(float value)
     return QByteArray(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
+// A recording link whose connection the test ends, as a pulled cable does.
+struct EndingLink : FakeLink {
+    std::uint64_t connection() const override { return current; }
+    void end()
+    {
+        const std::uint64_t ended = current++;
+        emit connectionEnded(ended);
+    }
+    std::uint64_t current = 0;
+};
+
 // The controller over the real values and objects, on a link that records.
 struct Fixture {
     Fixture()
@@ -43,7 +56,20 @@ struct Fixture {
 
     int resets() const { return int(link.engine.events.count(kReset)); }
 
-    FakeLink link;
+    // The pump reports the values a Set from the setup screen needs.
+    void reportSetupValues()
+    {
+        controller.pumpAcceleration_getAccelerationResponse(500.0F);
+        controller.pumpDeceleration_getDecelerationResponse(400.0F);
+        communication::objects::CelerationLimits limits;
+        limits.minimumRpmPerSec = 1;
+        limits.maximumRpmPerSec = 10000;
+        controller.pumpCelerationLimits_getLimitsResponse(limits);
+        controller.pumpPrimeSpeed_getPrimeSpeedResponse(2000);
+        controller.pumpHead_getPumpHeadResponse(QStringLiteral("HC1"));
+    }
+
+    EndingLink link;
     communication::PumpValues values;
     PumpSettingsController controller;
 };
@@ -69,6 +95,14 @@ private slots:
     void everyResultIsShown();
     void resultTexts_data();
     void resultTexts();
+    void forgetPumpForgetsEveryValue();
+    void setOfAValueNotKnown_data();
+    void setOfAValueNotKnown();
+    void controlInputSetOutcome();
+    void resetOutcome_data();
+    void resetOutcome();
+    void connectionEndCutsShort_data();
+    void connectionEndCutsShort();
 };
 
 void TestPumpSettingsController::requests_data()
@@ -114,6 +148,7 @@ void TestPumpSettingsController::requests()
     QFETCH(Action, action);
     QFETCH(QStringList, sends);
     Fixture f;
+    f.reportSetupValues();
     action(f);
     QCOMPARE(f.link.engine.take(), sends);
 }
@@ -156,6 +191,7 @@ void TestPumpSettingsController::numbersFromQml()
     QFETCH(QStringList, sends);
     QFETCH(QString, logged);
     Fixture f;
+    f.reportSetupValues();
     LogCapture log;
     QmlCall qml(&f.controller);
 
@@ -168,6 +204,7 @@ void TestPumpSettingsController::numbersFromQml()
 void TestPumpSettingsController::propertiesFollowTheAnswers()
 {
     Fixture f;
+    f.reportSetupValues();
     auto& objects = f.link.objects;
     QSignalSpy controlInput(&f.controller, &PumpSettingsController::pumpControlInputChanged);
     QSignalSpy acceleration(&f.controller, &PumpSettingsController::accelerationChanged);
@@ -234,15 +271,15 @@ void TestPumpSettingsController::pumpHeadReset_data()
     }) << 0;
     QTest::newRow("lost with the connection, then a Set made elsewhere") << Action([=](Fixture& f) {
         f.controller.setPumpHead("HA1");
-        f.controller.pumpConnectionChanged(false);
+        f.controller.forgetPump();
         elsewhere(f);
         ack(f);
     }) << 0;
-    QTest::newRow("a connection that comes keeps it") << Action([=](Fixture& f) {
+    QTest::newRow("acknowledged, then the connection ends before the reset") << Action([=](Fixture& f) {
         f.controller.setPumpHead("HA1");
-        f.controller.pumpConnectionChanged(true);
         ack(f);
-    }) << 1;
+        f.controller.forgetPump();
+    }) << 0;
     QTest::newRow("given up, then a Set made elsewhere") << Action([=](Fixture& f) {
         f.controller.setPumpHead("HA1");
         for (int i = 0; i < 3; ++i)
@@ -258,6 +295,7 @@ void TestPumpSettingsController::pumpHeadReset()
     QFETCH(Action, action);
     QFETCH(int, resets);
     Fixture f;
+    f.reportSetupValues();
     action(f);
     QTest::qWait(900);
     QCOMPARE(f.resets(), 0);
@@ -326,6 +364,249 @@ void TestPumpSettingsController::resultTexts()
     QFETCH(int, result);
     QFETCH(QString, text);
     QCOMPARE(PumpSettingsResult::toString(PumpSettingsResultType(result)), text);
+}
+
+// Everything held of a pump goes back to its start in one step, each change announced, and
+// nothing of it is known any more.
+void TestPumpSettingsController::forgetPumpForgetsEveryValue()
+{
+    Fixture f;
+    QSignalSpy known(&f.controller, &PumpSettingsController::knownChanged);
+    f.reportSetupValues();
+    f.controller.pumpControlInput_getControlInputResponse(baltrin::pump::ControlInput(2));
+    f.controller.pumpTorqueIndex_getTorqueIndexResponse(3);
+    QCOMPARE(f.controller.known().keys(),
+             (QStringList{"acceleration", "celerationLimits", "deceleration", "primeSpeedDrpm", "pumpControlInput",
+                          "pumpHead", "torqueIndex"}));
+    QVERIFY(known.size() >= 1);
+    known.clear();
+
+    const std::vector<const char*> changes = {"accelerationChanged()", "decelerationChanged()",
+                                              "celerationLimitsChanged()", "pumpControlInputChanged()",
+                                              "torqueIndexChanged()", "pumpHeadChanged()", "primeSpeedChanged()"};
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (const char* change : changes)
+        spies.emplace_back(new QSignalSpy(&f.controller, (QByteArray("2") + change).constData()));
+
+    f.controller.forgetPump();
+    for (std::size_t i = 0; i < changes.size(); ++i)
+        QVERIFY2(spies[i]->size() == 1, changes[i]);
+    QCOMPARE(known.size(), 1);
+    QVERIFY(f.controller.known().isEmpty());
+    QCOMPARE(f.controller.acceleration(), 0.0F);
+    QCOMPARE(f.controller.deceleration(), 0.0F);
+    QCOMPARE(f.controller.celerationLimits(), communication::objects::CelerationLimits{});
+    QCOMPARE(f.controller.pumpControlInput(), QString());
+    QCOMPARE(f.controller.torqueIndex(), 0);
+    QCOMPARE(f.controller.pumpHead(), QString());
+    QCOMPARE(f.controller.primeSpeedDrpm(), 0U);
+
+    // Nothing left to forget: no second knownChanged.
+    f.controller.forgetPump();
+    QCOMPARE(known.size(), 1);
+}
+
+void TestPumpSettingsController::setOfAValueNotKnown_data()
+{
+    QTest::addColumn<Action>("before");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("missing");
+    const Action nothing = [](Fixture&) {};
+    const Action forgotten = [](Fixture& f) {
+        f.reportSetupValues();
+        f.controller.forgetPump();
+    };
+    const Action rateOnly = [](Fixture& f) { f.controller.pumpAcceleration_getAccelerationResponse(500.0F); };
+    QTest::newRow("acceleration, nothing reported") << nothing << "setAcceleration(800)" << "acceleration"
+                                                    << "acceleration";
+    QTest::newRow("acceleration without its limits") << rateOnly << "setAcceleration(800)" << "acceleration"
+                                                     << "celerationLimits";
+    QTest::newRow("deceleration of a pump that went") << forgotten << "setDeceleration(800)" << "deceleration"
+                                                      << "deceleration";
+    QTest::newRow("prime speed of a pump that went") << forgotten << "setPrimeSpeedDrpm(1500)" << "primeSpeed"
+                                                     << "primeSpeedDrpm";
+    QTest::newRow("pumphead, nothing reported") << nothing << "setPumpHead('HA1')" << "pumpHead" << "pumpHead";
+}
+
+// A Set that needs a value the connected pump has not reported sends nothing, says so in the
+// log and ends as "notKnown"; a pumphead refused so restarts nothing later.
+void TestPumpSettingsController::setOfAValueNotKnown()
+{
+    QFETCH(Action, before);
+    QFETCH(QString, call);
+    QFETCH(QString, value);
+    QFETCH(QString, missing);
+    Fixture f;
+    before(f);
+    QSignalSpy finished(&f.controller, &PumpSettingsController::setFinished);
+    LogCapture log;
+    QmlCall qml(&f.controller);
+
+    QCOMPARE(qml(call), QString());
+    QCOMPARE(f.link.engine.take(), QStringList());
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.at(0), (QVariantList{value, QStringLiteral("notKnown")}));
+    const QString slot = call.left(call.indexOf('('));
+    QCOMPARE(log.take(), QStringList{"INFO " + slot + ", the pump has not reported " + missing + ", nothing sent"});
+}
+
+// The control input's Set ends with its outcome, named for the screens.
+void TestPumpSettingsController::controlInputSetOutcome()
+{
+    Fixture f;
+    QSignalSpy finished(&f.controller, &PumpSettingsController::setFinished);
+    f.controller.setControlInput("Voltage");
+    QVERIFY(Refuse(*f.link.objects.pumpObject(), bp::Set, 2));
+    f.controller.setControlInput("Current");
+    QVERIFY(Ack(*f.link.objects.pumpObject(), bp::Set, 2));
+    QCOMPARE(finished.size(), 2);
+    QCOMPARE(finished.at(0), (QVariantList{"controlInput", "refused"}));
+    QCOMPARE(finished.at(1), (QVariantList{"controlInput", "accepted"}));
+}
+
+void TestPumpSettingsController::resetOutcome_data()
+{
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<QStringList>("outcomes");
+    const auto device = [](Fixture& f) -> auto& { return *f.link.objects.deviceObject(); };
+    QTest::newRow("acknowledged") << Action([=](Fixture& f) {
+        f.controller.resetPump();
+        QVERIFY(Ack(device(f), bp::Reset, 0));
+    }) << QStringList{"accepted"};
+    QTest::newRow("refused") << Action([=](Fixture& f) {
+        f.controller.resetPump();
+        QVERIFY(Refuse(device(f), bp::Reset, 0));
+    }) << QStringList{"refused"};
+    QTest::newRow("no answer to any of its sends") << Action([=](Fixture& f) {
+        f.controller.resetPump();
+        for (std::size_t i = 0; i < communication::PumpValueBase::kSendsPerRequest; ++i)
+            QVERIFY(TimeOut(device(f), bp::Reset, 0));
+    }) << QStringList{"timedOut"};
+    QTest::newRow("not sent") << Action([](Fixture& f) {
+        f.link.engine.accept = false;
+        f.controller.resetPump();
+    }) << QStringList{"notSent"};
+    QTest::newRow("a pumphead's reset is no answer to the user") << Action([=](Fixture& f) {
+        f.reportSetupValues();
+        f.controller.setPumpHead("HA1");
+        QVERIFY(Ack(*f.link.objects.oemDeviceObject(), bp::Set, 3));
+        QTest::qWait(1200);
+        QVERIFY(Ack(device(f), bp::Reset, 0));
+    }) << QStringList{};
+}
+
+// Reset pump is answered by the pump's answer, once.
+void TestPumpSettingsController::resetOutcome()
+{
+    QFETCH(Action, action);
+    QFETCH(QStringList, outcomes);
+    Fixture f;
+    QSignalSpy finished(&f.controller, &PumpSettingsController::resetFinished);
+    action(f);
+    QStringList seen;
+    for (const QList<QVariant>& args : finished)
+        seen << args.at(0).toString();
+    QCOMPARE(seen, outcomes);
+}
+
+void TestPumpSettingsController::connectionEndCutsShort_data()
+{
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QString>("result");
+    const QString head = QStringLiteral("The pump head was changed, but the pump was not restarted: the connection "
+                                        "ended. The new pump head takes effect when the pump restarts.");
+    const auto file = [](const char* name) {
+        static QTemporaryDir dir;
+        return QUrl::fromLocalFile(dir.filePath(QLatin1String(name)));
+    };
+    const auto golden = [](const char* name) {
+        static QTemporaryDir dir;
+        const QString path = dir.filePath(QLatin1String(name));
+        QFile out(path);
+        if (out.open(QIODevice::WriteOnly))
+            out.write("{\"oemPump\": {}}");
+        return QUrl::fromLocalFile(path);
+    };
+
+    QTest::newRow("nothing running") << Action([](Fixture& f) { f.link.end(); }) << "" << "";
+    QTest::newRow("pumphead acknowledged, reset due") << Action([](Fixture& f) {
+        f.reportSetupValues();
+        f.controller.setPumpHead("HA1");
+        QVERIFY(Ack(*f.link.objects.oemDeviceObject(), bp::Set, 3));
+        f.link.end();
+    }) << head << "";
+    QTest::newRow("pumphead reset due when the link ended before the notice") << Action([](Fixture& f) {
+        f.reportSetupValues();
+        f.controller.setPumpHead("HA1");
+        QVERIFY(Ack(*f.link.objects.oemDeviceObject(), bp::Set, 3));
+        f.link.current++; // the notice of the session is late
+        QTest::qWait(1200);
+    }) << head << "";
+    QTest::newRow("pumphead Set unanswered") << Action([](Fixture& f) {
+        f.reportSetupValues();
+        f.controller.setPumpHead("HA1");
+        f.link.end();
+    }) << "Pump head change not confirmed: the connection ended before the pump answered. The pump was not "
+          "restarted."
+       << "";
+    QTest::newRow("reset unanswered") << Action([](Fixture& f) {
+        f.controller.resetPump();
+        f.link.end();
+    }) << "Pump reset not confirmed: the connection ended before the pump answered." << "";
+    QTest::newRow("reset acknowledged: the pump restarts") << Action([](Fixture& f) {
+        f.controller.resetPump();
+        QVERIFY(Ack(*f.link.objects.deviceObject(), bp::Reset, 0));
+        f.link.end();
+    }) << "" << "";
+    QTest::newRow("save waiting for the pump") << Action([=](Fixture& f) {
+        f.controller.save(file("waiting.json"));
+        f.link.end();
+    }) << "Settings not saved: the connection ended before all settings were read. No file was written."
+       << "Connection lost: not completed";
+    QTest::newRow("save started after the pump went") << Action([=](Fixture& f) {
+        f.link.end();
+        f.controller.save(file("late.json"));
+    }) << "Settings not saved: the connection ended before all settings were read. No file was written."
+       << "Connection lost: not completed";
+    QTest::newRow("load waiting for the pump") << Action([=](Fixture& f) {
+        f.controller.load(golden("waiting.json"));
+        f.link.end();
+    }) << "Settings not loaded: the connection ended before any setting was sent." << "Connection lost: not completed";
+    QTest::newRow("load started after the pump went") << Action([=](Fixture& f) {
+        f.link.end();
+        f.controller.load(golden("late.json"));
+    }) << "Settings not loaded: the connection ended before any setting was sent." << "Connection lost: not completed";
+}
+
+// What the end of a connection cut short is told once, in a sentence (the session ends,
+// then the registry has the controller forget the pump); a save or load so ended reports its
+// result at once, not on a time-out after the screens went, and writes no file.
+void TestPumpSettingsController::connectionEndCutsShort()
+{
+    QFETCH(Action, action);
+    QFETCH(QString, report);
+    QFETCH(QString, result);
+    Fixture f;
+    QSignalSpy cutShort(&f.controller, &PumpSettingsController::operationCutShort);
+    QSignalSpy saves(&f.controller, &PumpSettingsController::configSaveResultReceived);
+    QSignalSpy loads(&f.controller, &PumpSettingsController::configLoadResultReceived);
+    action(f);
+    const int resets = f.resets();
+    f.controller.forgetPump();
+    // Longer than a pumphead's wait before its reset.
+    QTest::qWait(1100);
+    QCOMPARE(cutShort.size(), report.isEmpty() ? 0 : 1);
+    if (!report.isEmpty())
+        QCOMPARE(cutShort.at(0).at(0).toString(), report);
+    QCOMPARE(saves.size() + loads.size(), result.isEmpty() ? 0 : 1);
+    if (saves.size() == 1)
+        QCOMPARE(f.controller.configSaveResult(), result);
+    if (loads.size() == 1)
+        QCOMPARE(f.controller.configLoadResult(), result);
+    QVERIFY(!f.controller.settingsBusy());
+    QCOMPARE(f.resets(), resets);
 }
 
 QTEST_GUILESS_MAIN(TestPumpSettingsController)

@@ -20,6 +20,7 @@
 #include "Bytes.h"
 #include "MotorSim.h"
 #include "PumpProfiles.h"
+#include "PumpSim.h"
 #include "SimulatedPump.h"
 
 using pumpSettings::PumpSettingsLoad;
@@ -167,6 +168,10 @@ private slots:
     void oneOperationAtATime();
     void saveAndLoadChangeNothing();
     void silentAtTheHysteresisReadSendsNothing();
+    void savedFileLoadsBackOnTheSamePump();
+    void connectionEndDuringLoad_data();
+    void connectionEndDuringLoad();
+    void startedAfterThePumpWent();
 
 private:
     QTemporaryDir mDir;
@@ -381,6 +386,8 @@ void TestPumpSettings::valueOutOfRangeSendsNothing_data()
 
     QTest::newRow("prime speed above the pump's maximum")
         << QStringList{"oemPump", "primeSpeed"} << 4294967295.0 << QStringLiteral("oemPump.primeSpeed");
+    QTest::newRow("prime speed above the current input's top speed, 2200")
+        << QStringList{"oemPump", "primeSpeed"} << 2201.0 << QStringLiteral("oemPump.primeSpeed");
     QTest::newRow("acceleration above its limit")
         << QStringList{"oemPump", "accelRpmPerSecond"} << 16777216.0 << QStringLiteral("oemPump.accelRpmPerSecond");
     QTest::newRow("deceleration below its limit")
@@ -643,6 +650,113 @@ void TestPumpSettings::silentAtTheHysteresisReadSendsNothing()
     QCOMPARE(Taken(results), (Results{{false, Result::PumpResponseTimeout}}));
     QCOMPARE(rig.sets, QStringList());
     QCOMPARE(rig.resets, QStringList());
+}
+
+// The prime speed is bounded as the setup screen bounds it: 0 to the current input's top
+// speed (2200 drpm here, below the pump's maximum application speed, 4000). A file saved
+// with the prime speed at that top loads back; one above it is out of range (see
+// valueOutOfRangeSendsNothing).
+void TestPumpSettings::savedFileLoadsBackOnTheSamePump()
+{
+    Rig rig(sim::PumpProfile::analoguePump());
+    QVERIFY(rig.opened);
+    QVERIFY(rig.pump.device().store().set(sim::PumpSim::prime(sim::PumpSim::kPrimeSpeed),
+                                          QByteArray::fromHex("98080000"))); // 2200 drpm, the top
+    QSignalSpy saved(rig.save.get(), &PumpSettingsSave::saveResult);
+    QSignalSpy loaded(rig.load.get(), &PumpSettingsLoad::loadResult);
+    const QString path = mDir.filePath(QStringLiteral("saved-here.json"));
+
+    rig.save->save(QUrl::fromLocalFile(path));
+    QVERIFY(saved.wait(5000));
+    QCOMPARE(Taken(saved), (Results{{true, Result::Success}}));
+    rig.load->load(QUrl::fromLocalFile(path));
+    QVERIFY(loaded.wait(5000));
+    QCOMPARE(Taken(loaded), (Results{{true, Result::SuccessRebooting}}));
+    QVERIFY(rig.sets.contains(QStringLiteral("2/2 att=3 [98 08 00 00]")));
+}
+
+void TestPumpSettings::connectionEndDuringLoad_data()
+{
+    QTest::addColumn<int>("when"); // 0: on the first Set's arrival; 1: once a Set was accepted; 2: after the result
+    QTest::addColumn<int>("progress");
+    QTest::addColumn<bool>("dropped");
+    using P = PumpSettingsLoad::Progress;
+    QTest::newRow("Sets sent, none answered") << 0 << int(P::SentUnanswered) << false;
+    QTest::newRow("some Sets accepted") << 1 << int(P::SomeAccepted) << false;
+    QTest::newRow("every Set accepted, the reset due") << 2 << int(P::NothingSent) << true;
+}
+
+// A load the end of the connection cuts short tells how far it had come; after its success
+// it drops the reset and says so; nothing goes out after the end.
+void TestPumpSettings::connectionEndDuringLoad()
+{
+    QFETCH(int, when);
+    QFETCH(int, progress);
+    QFETCH(bool, dropped);
+    Rig rig(sim::PumpProfile::analoguePump());
+    QVERIFY(rig.opened);
+    QSignalSpy results(rig.load.get(), &PumpSettingsLoad::loadResult);
+    QSignalSpy resetDropped(rig.load.get(), &PumpSettingsLoad::resetDropped);
+    QSignalSpy accepted(rig.values->pumpControlInput(), &communication::PumpValueBase::setSuccess);
+    if (when == 0) {
+        QObject::connect(&rig.pump.device(), &sim::PumpDevice::requestReceived, &rig.link,
+                         [&rig](const sim::Request& request) {
+                             if (request.operation == bp::Set)
+                                 rig.link.close();
+                         });
+    }
+    // The prime speed's Set goes unanswered, so that the pass waits with the others accepted.
+    if (when == 1)
+        rig.pump.device().withhold(sim::PumpSim::prime(sim::PumpSim::kPrimeSpeed));
+
+    rig.load->load(QUrl::fromLocalFile(DataFile(QStringLiteral("analogue.json"))));
+    if (when == 1) {
+        QVERIFY(accepted.wait(5000));
+        rig.link.close();
+    }
+    if (when == 2) {
+        QVERIFY(results.wait(5000));
+        QCOMPARE(Taken(results), (Results{{true, Result::SuccessRebooting}}));
+        rig.link.close();
+    }
+    QTRY_VERIFY(!rig.load->IsBusy());
+    // What was on its way when the port closed (the read-backs of accepted Sets) has arrived.
+    QTest::qWait(200);
+    const int requests = rig.requests;
+    QTest::qWait(1500);
+    QCOMPARE(rig.requests, requests);
+    QCOMPARE(rig.resets, QStringList());
+    QCOMPARE(resetDropped.size(), dropped ? 1 : 0);
+    if (dropped) {
+        QCOMPARE(Taken(results), Results{});
+    } else {
+        QCOMPARE(Taken(results), (Results{{false, Result::ConnectionLost}}));
+        QCOMPARE(int(rig.load->ProgressAtLoss()), progress);
+    }
+}
+
+// A save or load clicked just after the pump went ends at once as ConnectionLost, not on
+// its time-out once the screens are gone; nothing is sent and no file is written.
+void TestPumpSettings::startedAfterThePumpWent()
+{
+    Rig rig(sim::PumpProfile::analoguePump());
+    QVERIFY(rig.opened);
+    QSignalSpy saved(rig.save.get(), &PumpSettingsSave::saveResult);
+    QSignalSpy loaded(rig.load.get(), &PumpSettingsLoad::loadResult);
+    rig.link.close();
+    const int requests = rig.requests;
+    const QString path = mDir.filePath(QStringLiteral("after-the-pump-went.json"));
+
+    rig.save->save(QUrl::fromLocalFile(path));
+    QVERIFY(saved.wait(500));
+    QCOMPARE(Taken(saved), (Results{{false, Result::ConnectionLost}}));
+    rig.load->load(QUrl::fromLocalFile(DataFile(QStringLiteral("analogue.json"))));
+    QVERIFY(loaded.wait(500));
+    QCOMPARE(Taken(loaded), (Results{{false, Result::ConnectionLost}}));
+    QCOMPARE(rig.load->ProgressAtLoss(), PumpSettingsLoad::Progress::NothingSent);
+    QVERIFY(!QFile::exists(path));
+    QTest::qWait(50);
+    QCOMPARE(rig.requests, requests);
 }
 
 QTEST_GUILESS_MAIN(TestPumpSettings)

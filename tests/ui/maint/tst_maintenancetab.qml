@@ -88,8 +88,9 @@ Item {
             return [
                 { tag: "Refresh log says nothing before the answer", button: "refreshLogButton",
                   logCalls: ["getPumpLog"], settingsCalls: [], snackbar: "" },
+                // The pump's answer brings its message (test_resetFollowsThePumpsAnswer).
                 { tag: "Reset pump", button: "resetPumpButton", logCalls: [], settingsCalls: ["resetPump"],
-                  snackbar: "resetSnackbar", text: qsTranslate("MaintenanceTab", "Applied & Restarting") },
+                  snackbar: "", notYet: "resetSnackbar" },
                 { tag: "Clear log only asks", button: "clearLogButton", logCalls: [], settingsCalls: [],
                   snackbar: "", dialog: true }
             ]
@@ -102,6 +103,8 @@ Item {
             compare(callNames(PumpLogModel), data.logCalls)
             compare(callNames(PumpSettingsController), data.settingsCalls)
             compare(tab.clearLogDialog.visible, !!data.dialog)
+            if (data.notYet !== undefined)
+                verify(!part(tab, data.notYet).visible)
             if (data.snackbar !== "") {
                 var snackbar = part(tab, data.snackbar)
                 verify(snackbar.visible)
@@ -109,6 +112,32 @@ Item {
                 compare(snackbar.iconSrc, OVIcons.tickCircle)
                 tryCompare(snackbar, "visible", false, 5000)
             }
+        }
+
+        // "Applied & Restarting" only once the pump acknowledged the reset; a refusal or no
+        // answer says the pump was not reset, and why.
+        function test_resetFollowsThePumpsAnswer_data() {
+            return [
+                { tag: "acknowledged", outcome: "accepted", text: "Applied & Restarting", icon: OVIcons.tickCircle },
+                { tag: "refused", outcome: "refused", text: "Pump not reset: the pump refused",
+                  icon: OVIcons.warningCircle },
+                { tag: "no answer", outcome: "timedOut", text: "Pump not reset: no answer from the pump",
+                  icon: OVIcons.warningCircle },
+                { tag: "not sent", outcome: "notSent", text: "Pump not reset: the request could not be sent",
+                  icon: OVIcons.warningCircle }
+            ]
+        }
+        function test_resetFollowsThePumpsAnswer(data) {
+            var tab = make()
+            var snackbar = part(tab, "resetSnackbar")
+            mouseClick(part(tab, "resetPumpButton"))
+            wait(50)
+            verify(!snackbar.visible)
+            PumpSettingsController.resetFinished(data.outcome)
+            tryCompare(snackbar, "visible", true)
+            compare(snackbar.text, qsTranslate("MaintenanceTab", data.text))
+            compare(snackbar.iconSrc, data.icon)
+            tryCompare(snackbar, "visible", false, 5000)
         }
 
         // The warning stays until one of its own buttons answers; only "Continue" clears.

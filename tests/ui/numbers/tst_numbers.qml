@@ -129,6 +129,8 @@ Item {
             PumpSettingsController.report("deceleration", 400)
             PumpSettingsController.report("primeSpeedDrpm", 2000)
             PumpSettingsController.report("pumpHead", "HA1")
+            PumpSettingsController.report("known", { acceleration: true, deceleration: true, celerationLimits: true,
+                                                     primeSpeedDrpm: true, pumpHead: true })
             PumpHeadsSortFilterProxyModel.reset()
             clearCalls()
             elsewhere.forceActiveFocus()

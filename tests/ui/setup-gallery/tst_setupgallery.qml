@@ -41,7 +41,12 @@ Item {
             TestRig.saveImage(grabImage(root), name + "-" + root.width + "x" + root.height)
         }
 
-        function pump(network) {
+        // reported false: nothing of the pump reported yet, every box waits.
+        function pump(network, reported) {
+            PumpSettingsController.report("known", reported === false ? {} : {
+                acceleration: true, deceleration: true, celerationLimits: true, primeSpeedDrpm: true, pumpHead: true })
+            PumpNetworkController.report("known", reported === false ? {} : {
+                dhcpEnabled: true, ipAddress: true, subnetMask: true, gatewayAddress: true, macAddress: true })
             PumpDetailsController.report("isNetworkPump", network)
             PumpDetailsController.report("isStepperPump", network)
             PumpValuesController.report("enableLineAsserted", false)
@@ -84,10 +89,12 @@ Item {
             root.width = row.w
             root.height = row.h
             tryCompare(Window.window, "height", row.h)
-            pump(row.network)
+            pump(row.network, false)
             var tab = createTemporaryObject(tabComponent, root)
             verify(tab !== null)
             var name = row.network ? "network" : "analogue"
+            shoot(name + "-waiting")
+            pump(row.network)
             shoot(name + "-view")
 
             mouseClick(findChild(tab, "editButton"))

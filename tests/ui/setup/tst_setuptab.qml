@@ -73,8 +73,18 @@ Item {
                 acceleration: 500, deceleration: 400, limits: [10, 2000], prime: 2000,
                 primeTop: 4000, motorLimit: 4000, head: "HA1", dhcp: false,
                 ip: "192.168.1.57", mask: "255.255.255.0", gateway: "192.168.1.1",
-                mac: "02:4f:52:56:00:2a"
+                mac: "02:4f:52:56:00:2a", unknown: []
             }, values || {})
+            // Every value reported but those named in unknown.
+            var known = function (names) {
+                var map = {}
+                names.forEach(function (n) { if (v.unknown.indexOf(n) < 0) map[n] = true })
+                return map
+            }
+            PumpSettingsController.report("known", known(["acceleration", "deceleration", "celerationLimits",
+                                                          "primeSpeedDrpm", "pumpHead"]))
+            PumpNetworkController.report("known", known(["dhcpEnabled", "ipAddress", "subnetMask",
+                                                         "gatewayAddress", "macAddress"]))
             PumpDetailsController.report("isNetworkPump", v.network)
             PumpDetailsController.report("isStepperPump", v.stepper)
             PumpValuesController.report("enableLineAsserted", v.enableLine)
@@ -213,6 +223,71 @@ Item {
                             "Settings.getCelerationLimits()", "Settings.getPrimeSpeed()", "Settings.getPumpHead()",
                             "Heads.getPumpHeads()"].concat(row.calls)
             compare(root.log.filter(function (c) { return c.indexOf("Heads.set") !== 0 }), expected)
+        }
+
+        // Until this pump reports a value its box shows a dash, and no Edit is offered while
+        // anything an Apply sends or compares with is missing: the reason is on screen.
+        function test_not_known_data() {
+            var all = ["acceleration", "deceleration", "celerationLimits", "primeSpeedDrpm", "pumpHead"]
+            var ip = ["dhcpEnabled", "ipAddress", "subnetMask", "gatewayAddress"]
+            return [
+                { tag: "nothing reported", network: true, unknown: all.concat(ip).concat(["macAddress"]),
+                  dashes: ["accelerationInput", "decelerationInput", "primeSpeedInput", "ipAddressText",
+                           "subnetMaskText", "gatewayAddressText", "macAddressText", "dhcpNotKnown",
+                           "pumpHeadNotKnown"], editable: false },
+                { tag: "only the limits missing", network: false, unknown: ["celerationLimits"], dashes: [],
+                  editable: false },
+                { tag: "prime speed missing", network: false, unknown: ["primeSpeedDrpm"],
+                  dashes: ["primeSpeedInput"], editable: false },
+                { tag: "IP configuration missing", network: true, unknown: ip,
+                  dashes: ["ipAddressText", "subnetMaskText", "gatewayAddressText", "dhcpNotKnown"], editable: false },
+                { tag: "IP configuration missing on a pump without the module (the fields are hidden)",
+                  network: false, unknown: ip, dashes: ["ipAddressText", "subnetMaskText", "gatewayAddressText"],
+                  editable: true },
+                { tag: "only the MAC missing: shown as a dash, nothing to send", network: true,
+                  unknown: ["macAddress"], dashes: ["macAddressText"], editable: true }
+            ]
+        }
+        function test_not_known(row) {
+            make({ network: row.network, unknown: row.unknown })
+            var dash = "\u2014"
+            ;["accelerationInput", "decelerationInput", "primeSpeedInput"].forEach(function (name) {
+                var box = button(name)
+                compare(box.quantity.valueText === dash, row.dashes.indexOf(name) >= 0, name)
+            })
+            ;["ipAddressText", "subnetMaskText", "gatewayAddressText", "macAddressText"].forEach(function (name) {
+                var field = button(name)
+                compare(field.text === dash, row.dashes.indexOf(name) >= 0, name)
+            })
+            compare(button("dhcpNotKnown").visible, row.network && row.dashes.indexOf("dhcpNotKnown") >= 0)
+            compare(button("dhcpSwitch").visible, row.network && row.dashes.indexOf("dhcpNotKnown") < 0)
+            compare(button("pumpHeadNotKnown").visible, row.dashes.indexOf("pumpHeadNotKnown") >= 0)
+            compare(button("pumpHeadSelector").visible, row.dashes.indexOf("pumpHeadNotKnown") < 0)
+            compare(button("editButton").enabled, row.editable)
+            var waiting = button("setupWaitingText")
+            compare(waiting.visible, !row.editable)
+            compare(waiting.text, qsTranslate("SetupTabForm.ui", "Waiting for the pump's values"))
+            mouseClick(button("editButton"))
+            compare(tab.editControl.checked, row.editable)
+            compare(sent(), [])
+        }
+
+        // The values arrive after the tab is built: the dashes give way and Edit is offered.
+        function test_values_arrive_later() {
+            var all = ["acceleration", "deceleration", "celerationLimits", "primeSpeedDrpm", "pumpHead",
+                       "dhcpEnabled", "ipAddress", "subnetMask", "gatewayAddress", "macAddress"]
+            make({ network: true, unknown: all })
+            compare(button("ipAddressText").text, "\u2014")
+            verify(!button("editButton").enabled)
+            pump({ network: true, ip: "10.1.2.3", acceleration: 650 })
+            compare(button("ipAddressText").text, "10.1.2.3")
+            compare(tab.acceleration.userInputText, "650")
+            verify(button("editButton").enabled)
+            verify(!button("setupWaitingText").visible)
+            startEditing()
+            type(tab.ipAddressText, "10.1.2.4")
+            mouseClick(button("applyButton"))
+            compare(sent(), ["Network.setIpConfig(false,\"10.1.2.4\",\"255.255.255.0\",\"192.168.1.1\")"])
         }
 
         // Everything changed at once goes in one order, and the end of edit mode reads back

@@ -26,27 +26,27 @@ PumpNetworkController::PumpNetworkController(ProtocolCommsInterface* /*comms*/, 
 
 bool PumpNetworkController::dhcpEnabled() const
 {
-    return mIpConfig.dhcp;
+    return mPump.ipConfig.dhcp;
 }
 
 QString PumpNetworkController::gatewayAddress() const
 {
-    return ipv4AddressText(mIpConfig.gatewayAddress);
+    return ipv4AddressText(mPump.ipConfig.gatewayAddress);
 }
 
 QString PumpNetworkController::ipAddress() const
 {
-    return ipv4AddressText(mIpConfig.ipAddress);
+    return ipv4AddressText(mPump.ipConfig.ipAddress);
 }
 
 QString PumpNetworkController::subnetMask() const
 {
-    return ipv4AddressText(mIpConfig.subnetMask);
+    return ipv4AddressText(mPump.ipConfig.subnetMask);
 }
 
 QString PumpNetworkController::macAddress() const
 {
-    return mMacAddress;
+    return mPump.macAddress;
 }
 
 void PumpNetworkController::subscribe()
@@ -76,6 +76,13 @@ void PumpNetworkController::getMacAddress()
 bool PumpNetworkController::setIpConfig(bool dhcp, const QString& ip, const QString& subnetMask,
                                         const QString& gateway)
 {
+    // A typed address must not go out beside another pump's mask or gateway, nor replace a
+    // configuration nobody has seen.
+    if (!mKnown.contains("ipAddress")) {
+        logInfo(QStringLiteral("setIpConfig, the pump has not reported its IP configuration, nothing sent"));
+        emit setFinished(QStringLiteral("ipConfig"), QStringLiteral("notKnown"));
+        return false;
+    }
     IpConfig config;
     config.dhcp = dhcp;
     if (!dhcp) {
@@ -104,14 +111,28 @@ bool PumpNetworkController::setIpConfig(bool dhcp, const QString& ip, const QStr
 
 void PumpNetworkController::pumpNetworkIpConfig_ipConfigChanged(IpConfig ipConfig)
 {
-    mIpConfig = ipConfig;
+    mPump.ipConfig = ipConfig;
     emit ipConfigChanged();
+    if (mKnown.mark({"dhcpEnabled", "ipAddress", "subnetMask", "gatewayAddress"}))
+        emit knownChanged();
 }
 
 void PumpNetworkController::pumpNetworkMacAddress_macAddressChanged(QString macAddress)
 {
-    mMacAddress = macAddress;
+    mPump.macAddress = macAddress;
     emit macAddressChanged();
+    if (mKnown.mark({"macAddress"}))
+        emit knownChanged();
+}
+
+void PumpNetworkController::forgetPump()
+{
+    mPump = {};
+    const bool wasKnown = mKnown.clear();
+    emit ipConfigChanged();
+    emit macAddressChanged();
+    if (wasKnown)
+        emit knownChanged();
 }
 
 } // namespace communication

@@ -2,7 +2,9 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 
+#include "Controller/KnownValues.h"
 #include "Core/Communication/ProtocolObjects/NetworkObject.h"
 
 namespace communication {
@@ -12,7 +14,9 @@ class PumpValues;
 
 // The network module's IP configuration and MAC address for QML, as dotted-quad and
 // colon-separated texts, and the user's change of the IP configuration. The IP
-// properties follow the pump's subscription updates only: subscribe() first.
+// properties follow the pump's subscription updates only: subscribe() first. What it
+// holds of a pump goes with the pump (forgetPump), and is not known until the next one
+// reports it.
 class PumpNetworkController : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool dhcpEnabled READ dhcpEnabled NOTIFY ipConfigChanged)
@@ -20,6 +24,8 @@ class PumpNetworkController : public QObject {
     Q_PROPERTY(QString ipAddress READ ipAddress NOTIFY ipConfigChanged)
     Q_PROPERTY(QString subnetMask READ subnetMask NOTIFY ipConfigChanged)
     Q_PROPERTY(QString macAddress READ macAddress NOTIFY macAddressChanged)
+    // The names of the properties above that the connected pump has reported (value true).
+    Q_PROPERTY(QVariantMap known READ known NOTIFY knownChanged)
 public:
     // The link is not needed: the values are reached through the container.
     PumpNetworkController(ProtocolCommsInterface* comms, PumpValues* values, QObject* parent);
@@ -29,11 +35,14 @@ public:
     QString ipAddress() const;
     QString subnetMask() const;
     QString macAddress() const;
+    QVariantMap known() const { return mKnown.map(); }
 
 signals:
     void ipConfigChanged();
     void macAddressChanged();
-    // A Set sent for the named value (ipConfig) ended: outcome "accepted", "refused" or "timedOut".
+    void knownChanged();
+    // A Set for the named value (ipConfig) ended: outcome "accepted", "refused" or "timedOut";
+    // "notKnown" when it was not sent because the pump has not reported its IP configuration.
     void setFinished(QString value, QString outcome);
 
 public slots:
@@ -44,18 +53,27 @@ public slots:
     void getMacAddress();
     // With DHCP the texts are not looked at and the addresses go as 0.0.0.0. Otherwise
     // each text must be exactly four decimal numbers 0 to 255 joined by '.'; if one is
-    // not, nothing is sent and the result is false. The properties change only when
-    // the pump reports the new configuration.
+    // not, nothing is sent and the result is false. Nothing is sent either, and the result
+    // is false, while the pump has not reported its IP configuration. The properties change
+    // only when the pump reports the new configuration.
     bool setIpConfig(bool dhcp, const QString& ip, const QString& subnetMask, const QString& gateway);
+    // Forgets the IP configuration and MAC address of the pump whose session ended.
+    void forgetPump();
 
 private slots:
     void pumpNetworkIpConfig_ipConfigChanged(baltrin::protocol::IpConfig ipConfig);
     void pumpNetworkMacAddress_macAddressChanged(QString macAddress);
 
 private:
+    // Everything held of the connected pump, forgotten as a whole.
+    struct PumpState {
+        baltrin::protocol::IpConfig ipConfig{};
+        QString macAddress;
+    };
+
     PumpValues* mValues;
-    QString mMacAddress;
-    baltrin::protocol::IpConfig mIpConfig{};
+    PumpState mPump;
+    KnownValues mKnown;
 };
 
 } // namespace communication

@@ -52,6 +52,14 @@ PumpSettingsController::PumpSettingsController(PumpValues* values, QObject* pare
             &C::pumpPrimeSpeed_getPrimeSpeedResponse);
     connect(mSettingsLoad, &pumpSettings::PumpSettingsLoad::loadResult, this, &C::pumpSettings_loadResult);
     connect(mSettingsSave, &pumpSettings::PumpSettingsSave::saveResult, this, &C::pumpSettingsSave_saveResult);
+    connect(mSettingsLoad, &pumpSettings::PumpSettingsLoad::resetDropped, this, [this] {
+        emit operationCutShort(tr("Settings loaded, but the pump was not restarted: the connection ended. "
+                                  "They take effect when the pump restarts."));
+    });
+    connect(values->pumpReset(), &PumpValueBase::setFinished, this,
+            [this](SetOutcome outcome) { onResetOutcome(setOutcomeName(outcome)); });
+    connect(values->pumpReset(), &PumpReset::resetNotSent, this,
+            [this] { onResetOutcome(QStringLiteral("notSent")); });
     const auto followBusy = [this] {
         const bool busy = mSettingsLoad->IsBusy() || mSettingsSave->IsBusy();
         if (busy == mSettingsBusy)
@@ -66,6 +74,7 @@ PumpSettingsController::PumpSettingsController(PumpValues* values, QObject* pare
     forwardSetOutcomes(this, values->pumpDeceleration(), QStringLiteral("deceleration"));
     forwardSetOutcomes(this, values->pumpPrimeSpeed(), QStringLiteral("primeSpeed"));
     forwardSetOutcomes(this, values->pumpHead(), QStringLiteral("pumpHead"));
+    forwardSetOutcomes(this, values->pumpControlInput(), QStringLiteral("controlInput"));
 
     mResetTimer.setSingleShot(true);
     connect(&mResetTimer, &QTimer::timeout, this, &C::onResetTimer);
@@ -100,13 +109,46 @@ void PumpSettingsController::load(QUrl filePath)
 
 void PumpSettingsController::resetPump()
 {
+    mUserResetPending = true;
     mValues->pumpReset()->reset();
+}
+
+// The pumphead's and a settings load's resets are no answer to the user's.
+void PumpSettingsController::onResetOutcome(const QString& outcome)
+{
+    if (!mUserResetPending)
+        return;
+    mUserResetPending = false;
+    emit resetFinished(outcome);
+}
+
+void PumpSettingsController::markKnown(std::initializer_list<const char*> names)
+{
+    if (mKnown.mark(names))
+        emit knownChanged();
+}
+
+bool PumpSettingsController::requireKnown(const char* slot, const char* value,
+                                          std::initializer_list<const char*> names)
+{
+    for (const char* name : names) {
+        if (!mKnown.contains(name)) {
+            logInfo(QStringLiteral("%1, the pump has not reported %2, nothing sent")
+                        .arg(QLatin1String(slot), QLatin1String(name)));
+            emit setFinished(QLatin1String(value), QStringLiteral("notKnown"));
+            return false;
+        }
+    }
+    return true;
 }
 
 void PumpSettingsController::onResetTimer()
 {
-    if (!mValues->link()->sendOn(mResetConnection, [this] { mValues->pumpReset()->reset(); }))
+    if (!mValues->link()->sendOn(mResetConnection, [this] { mValues->pumpReset()->reset(); })) {
         logInfo(QStringLiteral("Pumphead reset dropped: the connection it was due on has ended"));
+        emit operationCutShort(tr("The pump head was changed, but the pump was not restarted: the connection "
+                                  "ended. The new pump head takes effect when the pump restarts."));
+    }
 }
 
 void PumpSettingsController::getPumpHead()
@@ -116,6 +158,9 @@ void PumpSettingsController::getPumpHead()
 
 void PumpSettingsController::setPumpHead(QString pumpHead)
 {
+    // Whether the pump restarts for it is judged against this pump's head.
+    if (!requireKnown("setPumpHead", "pumpHead", {"pumpHead"}))
+        return;
     // Before the send: a Set that fails at once clears it again.
     mResetPending = true;
     mResetConnection = mValues->link()->connection();
@@ -156,7 +201,7 @@ void PumpSettingsController::setAcceleration(double accelerationRpmPerSec)
 {
     const auto value =
         arguments::finiteNumber("setAcceleration", accelerationRpmPerSec, 0.0, kLargestExactCeleration);
-    if (!value)
+    if (!value || !requireKnown("setAcceleration", "acceleration", {"acceleration", "celerationLimits"}))
         return;
     const auto rpmPerSec = float(*value);
     QMetaObject::invokeMethod(
@@ -168,7 +213,7 @@ void PumpSettingsController::setDeceleration(double decelerationRpmPerSec)
 {
     const auto value =
         arguments::finiteNumber("setDeceleration", decelerationRpmPerSec, 0.0, kLargestExactCeleration);
-    if (!value)
+    if (!value || !requireKnown("setDeceleration", "deceleration", {"deceleration", "celerationLimits"}))
         return;
     const auto rpmPerSec = float(*value);
     QMetaObject::invokeMethod(
@@ -206,7 +251,7 @@ void PumpSettingsController::getPrimeSpeed()
 void PumpSettingsController::setPrimeSpeedDrpm(double primeSpeedArgument)
 {
     const auto speed = arguments::wholeNumber("setPrimeSpeedDrpm", primeSpeedArgument, 0, 0xFFFFFFFF);
-    if (!speed)
+    if (!speed || !requireKnown("setPrimeSpeedDrpm", "primeSpeed", {"primeSpeedDrpm"}))
         return;
     const auto primeSpeedDrpm = std::uint32_t(*speed);
     QMetaObject::invokeMethod(
@@ -217,39 +262,45 @@ void PumpSettingsController::setPrimeSpeedDrpm(double primeSpeedArgument)
 void PumpSettingsController::pumpControlInput_getControlInputResponse(baltrin::pump::ControlInput controlInput)
 {
     // The value passes only inputs of the table; anything else would break ControlInputToString.
-    mControlInput = baltrin::pump::IsValidControlInput(controlInput)
-                        ? QString::fromUtf8(baltrin::pump::ControlInputToString(controlInput))
-                        : QString();
+    mPump.controlInput = baltrin::pump::IsValidControlInput(controlInput)
+                             ? QString::fromUtf8(baltrin::pump::ControlInputToString(controlInput))
+                             : QString();
+    markKnown({"pumpControlInput"});
     emit pumpControlInputChanged();
 }
 
 void PumpSettingsController::pumpAcceleration_getAccelerationResponse(float acceleration)
 {
-    mAcceleration = acceleration;
+    mPump.acceleration = acceleration;
+    markKnown({"acceleration"});
     emit accelerationChanged();
 }
 
 void PumpSettingsController::pumpDeceleration_getDecelerationResponse(float deceleration)
 {
-    mDeceleration = deceleration;
+    mPump.deceleration = deceleration;
+    markKnown({"deceleration"});
     emit decelerationChanged();
 }
 
 void PumpSettingsController::pumpCelerationLimits_getLimitsResponse(objects::CelerationLimits limits)
 {
-    mCelerationLimits = limits;
+    mPump.celerationLimits = limits;
+    markKnown({"celerationLimits"});
     emit celerationLimitsChanged();
 }
 
 void PumpSettingsController::pumpTorqueIndex_getTorqueIndexResponse(int torqueIndex)
 {
-    mTorqueIndex = torqueIndex;
+    mPump.torqueIndex = torqueIndex;
+    markKnown({"torqueIndex"});
     emit torqueIndexChanged();
 }
 
 void PumpSettingsController::pumpHead_getPumpHeadResponse(QString pumpHead)
 {
-    mPumpHead = std::move(pumpHead);
+    mPump.pumpHead = std::move(pumpHead);
+    markKnown({"pumpHead"});
     emit pumpHeadChanged();
 }
 
@@ -269,23 +320,40 @@ void PumpSettingsController::pumpHead_setValueAborted()
 }
 
 // The link drops what it has not sent or not heard back about when the session ends:
-// a pumphead Set among them will never be acknowledged.
-void PumpSettingsController::pumpConnectionChanged(bool connected)
+// a pumphead Set among them will never be acknowledged, and a reset due is not sent.
+void PumpSettingsController::forgetPump()
 {
-    if (connected)
-        return;
+    if (mResetTimer.isActive()) {
+        emit operationCutShort(tr("The pump head was changed, but the pump was not restarted: the connection "
+                                  "ended. The new pump head takes effect when the pump restarts."));
+    } else if (mResetPending) {
+        emit operationCutShort(tr("Pump head change not confirmed: the connection ended before the pump "
+                                  "answered. The pump was not restarted."));
+    }
+    if (mUserResetPending) {
+        mUserResetPending = false;
+        emit operationCutShort(tr("Pump reset not confirmed: the connection ended before the pump answered."));
+    }
     mResetPending = false;
     mResetTimer.stop();
-    // The limits are the pump's: the next one's rates are bounded by nothing of the last.
-    if (mCelerationLimits != objects::CelerationLimits{}) {
-        mCelerationLimits = {};
-        emit celerationLimitsChanged();
-    }
+
+    mPump = {};
+    const bool wasKnown = mKnown.clear();
+    emit accelerationChanged();
+    emit decelerationChanged();
+    emit celerationLimitsChanged();
+    emit pumpControlInputChanged();
+    emit torqueIndexChanged();
+    emit pumpHeadChanged();
+    emit primeSpeedChanged();
+    if (wasKnown)
+        emit knownChanged();
 }
 
 void PumpSettingsController::pumpPrimeSpeed_getPrimeSpeedResponse(uint32_t primeSpeed)
 {
-    mPrimeSpeedDrpm = primeSpeed;
+    mPump.primeSpeedDrpm = primeSpeed;
+    markKnown({"primeSpeedDrpm"});
     emit primeSpeedChanged();
 }
 
@@ -294,6 +362,23 @@ void PumpSettingsController::pumpSettings_loadResult(bool success, PumpSettingsR
     mLoadSuccess = success;
     mLoadResult = PumpSettingsResult::toString(result, mSettingsLoad->OutOfRangeValue());
     emit configLoadResultReceived();
+    if (result != PumpSettingsResultType::ConnectionLost)
+        return;
+    using Progress = pumpSettings::PumpSettingsLoad::Progress;
+    switch (mSettingsLoad->ProgressAtLoss()) {
+    case Progress::NothingSent:
+        emit operationCutShort(tr("Settings not loaded: the connection ended before any setting was sent."));
+        break;
+    case Progress::SentUnanswered:
+        emit operationCutShort(tr("Settings load not completed: the connection ended after settings were sent, "
+                                  "before the pump answered; it may have taken some of them. "
+                                  "The pump was not restarted."));
+        break;
+    case Progress::SomeAccepted:
+        emit operationCutShort(tr("Settings load not completed: the connection ended after the pump had taken "
+                                  "some of the settings. The pump was not restarted."));
+        break;
+    }
 }
 
 void PumpSettingsController::pumpSettingsSave_saveResult(bool success, PumpSettingsResultType result)
@@ -301,6 +386,9 @@ void PumpSettingsController::pumpSettingsSave_saveResult(bool success, PumpSetti
     mSaveSuccess = success;
     mSaveResult = PumpSettingsResult::toString(result);
     emit configSaveResultReceived();
+    if (result == PumpSettingsResultType::ConnectionLost)
+        emit operationCutShort(tr("Settings not saved: the connection ended before all settings were read. "
+                                  "No file was written."));
 }
 
 } // namespace communication

@@ -4,9 +4,12 @@
 #include <QString>
 #include <QTimer>
 #include <QUrl>
+#include <QVariantMap>
 
 #include <cstdint>
+#include <initializer_list>
 
+#include "Controller/KnownValues.h"
 #include "Core/Communication/ProtocolObjects/CelerationLimits.h"
 #include "Definitions/ControlInputType.h"
 #include "Model/PumpSettings/PumpSettingsResult.h"
@@ -30,6 +33,12 @@ class PumpValues;
 // cannot be sent, is refused or given up, or is lost with the connection cancels that
 // reset, so that no later Set restarts the pump for it. The reset goes only on the
 // connection the pumphead was set on: the end of that connection drops it.
+//
+// What it holds of a pump goes with the pump (forgetPump): every value reads as at start
+// and is not known until the next pump reports it. A Set of a value the pump has not
+// reported is refused (setFinished(value, "notKnown")). An operation the end of the
+// connection cuts short (a settings save or load, a restart announced and not done) is
+// told in one sentence through operationCutShort.
 class PumpSettingsController : public QObject {
     Q_OBJECT
     Q_PROPERTY(float acceleration READ acceleration NOTIFY accelerationChanged)
@@ -45,19 +54,22 @@ class PumpSettingsController : public QObject {
     Q_PROPERTY(bool configSaveSuccess READ configSaveSuccess NOTIFY configSaveResultReceived)
     Q_PROPERTY(QString configSaveResult READ configSaveResult NOTIFY configSaveResultReceived)
     Q_PROPERTY(bool settingsBusy READ settingsBusy NOTIFY settingsBusyChanged)
+    // The names of the properties above that the connected pump has reported (value true).
+    Q_PROPERTY(QVariantMap known READ known NOTIFY knownChanged)
 public:
     static constexpr std::uint32_t kResetDelayMs = 1000;
 
     PumpSettingsController(PumpValues* values, QObject* parent);
     ~PumpSettingsController() override;
 
-    float acceleration() const { return mAcceleration; }
-    float deceleration() const { return mDeceleration; }
-    objects::CelerationLimits celerationLimits() const { return mCelerationLimits; }
-    QString pumpControlInput() const { return mControlInput; }
-    int torqueIndex() const { return mTorqueIndex; }
-    QString pumpHead() const { return mPumpHead; }
-    std::uint32_t primeSpeedDrpm() const { return mPrimeSpeedDrpm; }
+    float acceleration() const { return mPump.acceleration; }
+    float deceleration() const { return mPump.deceleration; }
+    objects::CelerationLimits celerationLimits() const { return mPump.celerationLimits; }
+    QString pumpControlInput() const { return mPump.controlInput; }
+    int torqueIndex() const { return mPump.torqueIndex; }
+    QString pumpHead() const { return mPump.pumpHead; }
+    std::uint32_t primeSpeedDrpm() const { return mPump.primeSpeedDrpm; }
+    QVariantMap known() const { return mKnown.map(); }
     bool configLoadSuccess() const { return mLoadSuccess; }
     QString configLoadResult() const { return mLoadResult; }
     bool configSaveSuccess() const { return mSaveSuccess; }
@@ -76,9 +88,16 @@ signals:
     void configLoadResultReceived();
     void configSaveResultReceived();
     void settingsBusyChanged();
-    // A Set sent for the named value (acceleration, deceleration, primeSpeed, pumpHead)
-    // ended: outcome "accepted", "refused" or "timedOut".
+    void knownChanged();
+    // A Set for the named value (acceleration, deceleration, primeSpeed, pumpHead,
+    // controlInput) ended: outcome "accepted", "refused" or "timedOut"; "notKnown" when it
+    // was not sent because the pump has not reported what it needs.
     void setFinished(QString value, QString outcome);
+    // The reset asked for by resetPump() ended: "accepted" (the pump restarts), "refused",
+    // "timedOut" (no answer) or "notSent".
+    void resetFinished(QString outcome);
+    // The end of the connection cut an operation short; the report says what did not complete.
+    void operationCutShort(QString report);
 
 public slots:
     void subscribe();
@@ -119,27 +138,37 @@ public slots:
     void pumpPrimeSpeed_getPrimeSpeedResponse(uint32_t primeSpeed);
     void pumpSettings_loadResult(bool success, pumpSettings::PumpSettingsResultType result);
     void pumpSettingsSave_saveResult(bool success, pumpSettings::PumpSettingsResultType result);
-    // The session's connection state.
-    // Forgets what it holds of the pump whose session ended.
-    void forgetPump() { pumpConnectionChanged(false); }
-    void pumpConnectionChanged(bool connected);
+    // Forgets what it holds of the pump whose session ended, and drops a pumphead reset
+    // still due; reports what that connection's end cut short.
+    void forgetPump();
 
 private slots:
     void onResetTimer();
 
 private:
+    // Everything held of the connected pump, forgotten as a whole.
+    struct PumpState {
+        float acceleration = 0.0F;
+        float deceleration = 0.0F;
+        objects::CelerationLimits celerationLimits;
+        QString controlInput;
+        int torqueIndex = 0;
+        std::uint32_t primeSpeedDrpm = 0;
+        QString pumpHead;
+    };
+
+    void markKnown(std::initializer_list<const char*> names);
+    // False, logged and reported as "notKnown" when a name is not known.
+    bool requireKnown(const char* slot, const char* value, std::initializer_list<const char*> names);
+    void onResetOutcome(const QString& outcome);
+
     pumpSettings::PumpSettingsLoad* mSettingsLoad;
     pumpSettings::PumpSettingsSave* mSettingsSave;
     PumpValues* mValues;
     QTimer mResetTimer;
     std::uint32_t mResetDelayMs = kResetDelayMs;
-    float mAcceleration = 0.0F;
-    float mDeceleration = 0.0F;
-    objects::CelerationLimits mCelerationLimits;
-    QString mControlInput;
-    int mTorqueIndex = 0;
-    std::uint32_t mPrimeSpeedDrpm = 0;
-    QString mPumpHead;
+    PumpState mPump;
+    KnownValues mKnown;
     QString mLoadResult;
     bool mLoadSuccess = false;
     QString mSaveResult;
@@ -148,6 +177,8 @@ private:
     bool mResetPending = false;
     // The connection the pumphead Set went out on, which its reset belongs to.
     std::uint64_t mResetConnection = 0;
+    // A reset asked for by resetPump() awaits the pump's answer.
+    bool mUserResetPending = false;
 };
 
 } // namespace communication

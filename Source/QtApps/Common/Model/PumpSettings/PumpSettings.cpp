@@ -20,6 +20,9 @@ PumpSettings::PumpSettings(communication::PumpValues* values)
             &PumpSettings::onGetPumpDetailsResponse);
     connect(values->link(), &communication::ProtocolCommsInterface::connectionEnded, this,
             &PumpSettings::checkConnection);
+    mOpenConnection = values->link()->connection();
+    connect(values->link(), &communication::ProtocolCommsInterface::connectionStarted, this,
+            [this](quint64 connection) { mOpenConnection = connection; });
 }
 
 PumpSettings::~PumpSettings()
@@ -59,6 +62,20 @@ void PumpSettings::BeginPass()
     mConnection = mValues->link()->connection();
     mAwaitingDetails = true;
     StartTimeout();
+    if (mConnection != mOpenConnection) {
+        // No pump answers on it: the pass would only end by its time-out, after the screens went.
+        const std::uint64_t connection = mConnection;
+        QMetaObject::invokeMethod(
+            this,
+            [this, connection] {
+                if (!IsBusy() || mConnection != connection)
+                    return;
+                logInfo(QStringLiteral("Settings save or load started with no pump connected"));
+                ConnectionLost();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     Send([this] { mValues->pumpDetailsGetAll()->getAll(); });
 }
 

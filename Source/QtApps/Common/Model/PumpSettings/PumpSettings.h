@@ -59,6 +59,7 @@ protected:
     // Names the file after the URL's local path; false, and logged, for a URL that is not a local file.
     bool SetFile(const QUrl& url);
     // Takes the link's connection as the pass's, asks for the pump details and starts the time-out.
+    // With no port open (a start clicked just after the pump went) it ends as ConnectionLost at once.
     void BeginPass();
     // Issues requests of the pass on its connection only; false, nothing issued, once it has ended.
     bool Send(const std::function<void()>& send);
@@ -80,6 +81,8 @@ private:
     void StartTimeout();
 
     std::uint64_t mConnection = 0;
+    // The link's connection while its port is open, as its notices tell.
+    std::uint64_t mOpenConnection = 0;
     const PumpSettings* mPeer = nullptr;
 };
 

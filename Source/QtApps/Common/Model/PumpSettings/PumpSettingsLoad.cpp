@@ -47,6 +47,7 @@ void PumpSettingsLoad::load(QUrl userSelectedFile)
         Report(false, error);
         return;
     }
+    mApplying = false;
     BeginPass();
 }
 
@@ -192,7 +193,16 @@ void PumpSettingsLoad::ConnectionLost()
         mRebootTimer.stop();
         logInfo(QStringLiteral("Connection lost before the reset; no reset"));
         emit busyChanged();
+        emit resetDropped();
         return;
+    }
+    mProgressAtLoss = Progress::NothingSent;
+    if (mApplying) {
+        mProgressAtLoss = Progress::SentUnanswered;
+        for (const auto& entry : mObjects) {
+            if (entry.second->AnyWriteAccepted())
+                mProgressAtLoss = Progress::SomeAccepted;
+        }
     }
     DeleteObjects();
     Report(false, PumpSettingsResultType::ConnectionLost);

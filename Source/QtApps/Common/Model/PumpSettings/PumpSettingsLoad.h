@@ -18,6 +18,9 @@ public:
     bool IsBusy() const override;
     // The file's name of the value the last OutOfRange result was about ("oemPump.primeSpeed").
     QString OutOfRangeValue() const { return mOutOfRange; }
+    // How far the last pass that ended in ConnectionLost had come.
+    enum class Progress { NothingSent, SentUnanswered, SomeAccepted };
+    Progress ProgressAtLoss() const { return mProgressAtLoss; }
 
 public slots:
     void load(QUrl userSelectedFile);
@@ -27,6 +30,9 @@ signals:
     // ApplyError, InvalidFileFormat, IncompatibleSettings, OutOfRange or ConnectionLost; (false, Busy) for
     // a start refused while a pass runs. A connection lost while the reset waits drops the reset.
     void loadResult(bool success, pumpSettings::PumpSettingsResultType result);
+    // The connection ended after SuccessRebooting, before the reset went out: the settings
+    // were taken but the pump was not restarted.
+    void resetDropped();
 
 private slots:
     void onPumpDetailsReceived();
@@ -48,6 +54,7 @@ private:
     QTimer mRebootTimer;
     bool mApplying = false;
     QString mOutOfRange;
+    Progress mProgressAtLoss = Progress::NothingSent;
 };
 
 } // namespace pumpSettings

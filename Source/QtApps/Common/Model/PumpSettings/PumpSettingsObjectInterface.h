@@ -45,6 +45,17 @@ public:
 
     // False when the pump refused a Set of the write pass.
     bool AllApplied() const { return mRefused.empty(); }
+    // True once the pump accepted a Set of the write pass.
+    bool AnyWriteAccepted() const
+    {
+        if (mPass != Pass::Write)
+            return false;
+        for (const auto& entry : mPending) {
+            if (entry.second && mRefused.count(entry.first) == 0)
+                return true;
+        }
+        return false;
+    }
 
     // Issues a group of the area's requests; false, and nothing issued, once the pass's
     // connection has ended. Set by the save or load that owns the area.

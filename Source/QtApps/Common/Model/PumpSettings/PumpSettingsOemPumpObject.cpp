@@ -29,7 +29,7 @@ constexpr std::int64_t kLargestExactRate = std::int64_t(1) << 24;
 
 // The reads before the write pass.
 constexpr int kCelerationLimitsRead = 0;
-constexpr int kMaximumSpeedRead = 1;
+constexpr int kPrimeSpeedTopRead = 1;
 
 // Whole rpm/s, halves away from zero, within 32 bits.
 std::int32_t WholeRate(float rpmPerSec)
@@ -81,12 +81,13 @@ PumpSettingsOemPumpObject::PumpSettingsOemPumpObject(PumpValues* values,
                 mMaximumRate = limits.maximumRpmPerSec;
                 AnsweredBeforeApply(kCelerationLimitsRead);
             });
-    connect(values->pumpMaxApplicationSpeed(), &communication::PumpMaxApplicationSpeed::getMaxApplicationSpeedResponse,
-            this, [this](std::int32_t speedDrpm) {
-                if (!AwaitingBeforeApply(kMaximumSpeedRead))
+    // The prime speed is bounded as the setup screen bounds it: by the current input's top speed.
+    connect(values->pumpCurrentSpeedRangeLimits(), &communication::PumpSpeedRangeLimitsBase::getSpeedRangeLimitsResponse,
+            this, [this](const communication::objects::QSpeedRangeProfile& limits) {
+                if (!AwaitingBeforeApply(kPrimeSpeedTopRead))
                     return;
-                mMaximumSpeedDrpm = speedDrpm;
-                AnsweredBeforeApply(kMaximumSpeedRead);
+                mPrimeSpeedTopDrpm = limits.MaximumSpeedDrpm;
+                AnsweredBeforeApply(kPrimeSpeedTopRead);
             });
     WatchWrite(kAccelerationValue, values->pumpAcceleration(), &communication::PumpAcceleration::setSuccess);
     WatchWrite(kDecelerationValue, values->pumpDeceleration(), &communication::PumpDeceleration::setSuccess);
@@ -152,10 +153,10 @@ bool PumpSettingsOemPumpObject::FromJson(const QJsonObject& json, PumpSettingsRe
 
 void PumpSettingsOemPumpObject::ReadBeforeApply()
 {
-    AwaitBeforeApply({kCelerationLimitsRead, kMaximumSpeedRead});
+    AwaitBeforeApply({kCelerationLimitsRead, kPrimeSpeedTopRead});
     PumpValues* v = mValues;
     Send([v] { v->pumpCelerationLimits()->getLimits(); });
-    Send([v] { v->pumpMaxApplicationSpeed()->getMaxApplicationSpeed(); });
+    Send([v] { v->pumpCurrentSpeedRangeLimits()->getSpeedRangeLimits(); });
 }
 
 QString PumpSettingsOemPumpObject::OutOfRange() const
@@ -164,7 +165,7 @@ QString PumpSettingsOemPumpObject::OutOfRange() const
         return QLatin1String(kAcceleration);
     if (mDeceleration < mMinimumRate || mDeceleration > mMaximumRate)
         return QLatin1String(kDeceleration);
-    if (std::int64_t(mPrimeSpeedDrpm) > mMaximumSpeedDrpm)
+    if (std::int64_t(mPrimeSpeedDrpm) > mPrimeSpeedTopDrpm)
         return QLatin1String(kPrimeSpeed);
     return {};
 }

@@ -27,7 +27,8 @@ public:
 
     void RequestFromPump() override;
     bool FromJson(const QJsonObject& json, PumpSettingsResultType* error) override;
-    // The acceleration limits and the pump's maximum speed, which bounds the prime speed.
+    // The acceleration limits, and the current input's maximum speed, which bounds the prime
+    // speed (0 to that speed, as on the setup screen).
     void ReadBeforeApply() override;
     QString OutOfRange() const override;
     void ApplyToPump() override;
@@ -57,7 +58,8 @@ private:
     // As read before the write pass.
     std::int64_t mMinimumRate = 0;
     std::int64_t mMaximumRate = 0;
-    std::int64_t mMaximumSpeedDrpm = 0;
+    // The current input's maximum speed, the prime speed's top.
+    std::int64_t mPrimeSpeedTopDrpm = 0;
 };
 
 } // namespace oemPump

@@ -28,8 +28,10 @@ PumpReset::PumpReset(ProtocolCommsInterface* comms)
 
 void PumpReset::reset()
 {
-    if (!mDeviceObject->Reset())
+    if (!mDeviceObject->Reset()) {
         logInfo(QStringLiteral("reset, can't send request"));
+        emit resetNotSent();
+    }
 }
 
 void PumpReset::onResetAck()

@@ -11,11 +11,15 @@ class DeviceObject;
 }
 
 // Restarts the pump (device object, Reset of attribute 0). Ends in setSuccess when the
-// pump acknowledges, in setValueAborted when it refuses or never answers.
+// pump acknowledges, in setValueAborted when it refuses or never answers, and in
+// resetNotSent when the request could not be sent.
 class PumpReset : public PumpValueBase {
     Q_OBJECT
 public:
     explicit PumpReset(ProtocolCommsInterface* comms);
+
+signals:
+    void resetNotSent();
 
 public slots:
     void reset();

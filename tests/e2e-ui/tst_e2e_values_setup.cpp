@@ -1,0 +1,274 @@
+// Each pump its own values on the Setup tab, and the pump reset's answer, end to end: the next
+// pump's boxes show a dash until it reports its own values, no Edit or Apply is possible
+// before, and nothing of the pump unplugged reaches the wire. The reset's message follows the
+// pump's answer.
+#include <QtTest>
+
+#include <QCoreApplication>
+#include <QPointer>
+
+#include <functional>
+#include <optional>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+#include "Protocol/ProtocolMessage.h"
+#include "PumpDevice.h"
+#include "PumpProfiles.h"
+#include "UiFlow.h"
+
+class TestE2eValuesSetup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void nextPumpWaitsForItsOwnValues();
+    void resetAcknowledged();
+    void resetRefused();
+    void resetUnanswered();
+};
+
+namespace {
+
+namespace bp = baltrin::protocol;
+
+constexpr int kMainScreenMs = 30000;
+constexpr quint8 kDeviceObject = 1; // instance 1: reset
+const QString kDash = QStringLiteral("\u2014");
+
+// The reads of the values the Setup tab shows or sends.
+const QList<sim::Address> kSetupReads{
+    {6, 1, 4}, // IP configuration
+    {6, 1, 3}, // MAC address
+    {3, 1, 5}, // acceleration
+    {3, 1, 6}, // deceleration
+    {2, 2, 3}, // prime speed
+    {bp::ProtocolObjectId::Device, 2, 3}, // pumphead
+};
+
+bool scanAgain(UiFlow& flow)
+{
+    QQmlEngine* engine = qmlEngine(flow.window());
+    const int type = qmlTypeId("cpp.PumpSessionController", 1, 0, "PumpSessionController");
+    QObject* session = engine != nullptr ? engine->singletonInstance<QObject*>(type) : nullptr;
+    return session != nullptr && QMetaObject::invokeMethod(session, "startScanning");
+}
+
+// Unplugged; shaped as the next pump; plugged in again, and found at once.
+// The last pump's main screen goes with its session; the wait is for that, not for the
+// connecting screen, which a quick find may show only for a moment.
+bool replug(UiFlow& flow, const std::function<void(sim::PumpDevice&)>& shape)
+{
+    QPointer<QQuickItem> last = flow.item(QStringLiteral("mainScreen"));
+    flow.unplug();
+    shape(flow.pump().device());
+    flow.clearReceived();
+    return flow.plugIn() && scanAgain(flow) && QTest::qWaitFor([&] { return last.isNull(); }, kMainScreenMs)
+        && flow.waitForMainScreen(kMainScreenMs);
+}
+
+// What changes a pump: Sets, defaults, resets and starts (the session's own aside).
+QStringList commands(const UiFlow& flow)
+{
+    static const QList<quint8> changing{bp::Set, bp::SetAll, bp::SetDef, bp::Reset, bp::Start};
+    QStringList found;
+    for (const sim::Request& request : flow.received()) {
+        if (request.object != UiFlow::kSessionObject && changing.contains(request.operation))
+            found << request.describe();
+    }
+    return found;
+}
+
+bool openTab(UiFlow& flow, int index)
+{
+    QObject* tabs = flow.object(QStringLiteral("mainTabs"));
+    const auto shown = [&] { return tabs != nullptr && tabs->property("activeIndex").toInt() == index; };
+    for (int attempt = 0; attempt < 3 && !shown(); ++attempt) {
+        if (!flow.click(QStringLiteral("tabLabel%1").arg(index)))
+            return false;
+        if (QTest::qWaitFor(shown, 1500))
+            break;
+    }
+    return shown();
+}
+
+QQuickItem* inSetup(UiFlow& flow, const char* name)
+{
+    QQuickItem* tab = flow.item(QStringLiteral("setupTab"));
+    return tab != nullptr ? tab->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
+}
+
+// What a Setup tab box shows: a number box's text from the pump, an address field's text.
+QString shown(UiFlow& flow, const char* name)
+{
+    QQuickItem* box = inSetup(flow, name);
+    if (box == nullptr)
+        return QStringLiteral("<no %1>").arg(QLatin1String(name));
+    const QVariant fromModel = box->property("textValueFromModel");
+    return fromModel.isValid() ? fromModel.toString() : box->property("text").toString();
+}
+
+bool visible(UiFlow& flow, const char* name)
+{
+    QQuickItem* item = inSetup(flow, name);
+    return item != nullptr && item->isVisible();
+}
+
+QString translated(const char* context, const char* text)
+{
+    return QCoreApplication::translate(context, text);
+}
+
+// The prime speed as the box shows it in the test's locale.
+QString rpm(double value)
+{
+    return QLocale().toString(value, 'f', 1);
+}
+
+bool snackbarShows(UiFlow& flow, const QString& text)
+{
+    QObject* snackbar = flow.object(QStringLiteral("resetSnackbar"));
+    const bool opened = snackbar != nullptr
+        && QTest::qWaitFor([&] { return snackbar->property("opened").toBool(); }, UiFlow::kStepMs);
+    if (!opened || snackbar->property("text").toString() != text) {
+        qWarning("resetSnackbar: \"%s\"", snackbar != nullptr ? qPrintable(snackbar->property("text").toString())
+                                                                : "missing");
+        return false;
+    }
+    QTest::qWait(400); // its fade-in, for the picture
+    return true;
+}
+
+bool openMaintenance(UiFlow& flow)
+{
+    return flow.start() && flow.plugIn() && flow.waitForMainScreen(kMainScreenMs) && openTab(flow, 2)
+        && flow.waitForVisible(QStringLiteral("resetPumpButton"));
+}
+
+} // namespace
+
+// Pump A (the network pump) shows its values; pump B comes with its reads unanswered: dashes,
+// no Edit, nothing sent. B plugged in again answers: its own values, and an Apply that sends
+// the typed address with B's mask and gateway.
+void TestE2eValuesSetup::nextPumpWaitsForItsOwnValues()
+{
+    UiFlow flow;
+    flow.pump().device().setProfile(sim::PumpProfile::networkPump());
+    QVERIFY(flow.start());
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen(kMainScreenMs));
+    QVERIFY(openTab(flow, 1));
+    QTRY_COMPARE_WITH_TIMEOUT(shown(flow, "ipAddressText"), QStringLiteral("192.168.1.57"), UiFlow::kStepMs);
+    QTRY_COMPARE_WITH_TIMEOUT(shown(flow, "primeSpeedInput"), rpm(200.0), UiFlow::kStepMs);
+    QTRY_VERIFY(inSetup(flow, "editButton") != nullptr && inSetup(flow, "editButton")->isEnabled());
+    flow.shot(QStringLiteral("pump-a"));
+
+    // Pump B: another configuration, its reads withheld.
+    sim::PumpProfile b = sim::PumpProfile::networkPump();
+    b.network->dhcp = false;
+    b.network->ipAddress = 0x0A000009;      // 10.0.0.9
+    b.network->subnetMask = 0xFF000000;     // 255.0.0.0
+    b.network->gatewayAddress = 0x0A000001; // 10.0.0.1
+    QVERIFY(replug(flow, [&](sim::PumpDevice& device) {
+        device.setProfile(b);
+        for (const sim::Address& read : kSetupReads)
+            device.withhold(read);
+    }));
+    QVERIFY(openTab(flow, 1));
+    // Every read given up: still nothing shown of either pump.
+    QTest::qWait(1500);
+    for (const char* box : {"accelerationInput", "decelerationInput", "primeSpeedInput", "ipAddressText",
+                            "subnetMaskText", "gatewayAddressText", "macAddressText"})
+        QCOMPARE(shown(flow, box), kDash);
+    QVERIFY(visible(flow, "dhcpNotKnown"));
+    QVERIFY(!visible(flow, "dhcpSwitch"));
+    QVERIFY(visible(flow, "pumpHeadNotKnown"));
+    QVERIFY(visible(flow, "setupWaitingText"));
+    QCOMPARE(inSetup(flow, "setupWaitingText")->property("text").toString(),
+             translated("SetupTabForm.ui", "Waiting for the pump's values"));
+    QVERIFY(!inSetup(flow, "editButton")->isEnabled());
+    flow.shot(QStringLiteral("pump-b-waiting"));
+    QVERIFY(flow.clickAt(inSetup(flow, "editButton")));
+    QTest::qWait(300);
+    QVERIFY(!visible(flow, "applyButton"));
+    QVERIFY2(commands(flow).isEmpty(), qPrintable(commands(flow).join(QLatin1Char('\n'))));
+
+    // Pump B answers: its own values, and an Apply carries nothing of A's.
+    QVERIFY(replug(flow, [](sim::PumpDevice& device) {
+        for (const sim::Address& read : kSetupReads)
+            device.withhold(read, false);
+    }));
+    QVERIFY(openTab(flow, 1));
+    QTRY_COMPARE_WITH_TIMEOUT(shown(flow, "ipAddressText"), QStringLiteral("10.0.0.9"), UiFlow::kStepMs);
+    QCOMPARE(shown(flow, "subnetMaskText"), QStringLiteral("255.0.0.0"));
+    QCOMPARE(shown(flow, "gatewayAddressText"), QStringLiteral("10.0.0.1"));
+    QTRY_COMPARE_WITH_TIMEOUT(shown(flow, "macAddressText"), QStringLiteral("02:4f:52:56:00:2a"), UiFlow::kStepMs);
+    QTRY_COMPARE_WITH_TIMEOUT(shown(flow, "primeSpeedInput"), rpm(200.0), UiFlow::kStepMs);
+    QTRY_VERIFY(inSetup(flow, "editButton")->isEnabled());
+    QVERIFY(!visible(flow, "setupWaitingText"));
+    QVERIFY(visible(flow, "dhcpSwitch"));
+    flow.shot(QStringLiteral("pump-b-answered"));
+
+    QVERIFY(flow.clickAt(inSetup(flow, "editButton")));
+    QTRY_VERIFY(visible(flow, "applyButton"));
+    QVERIFY(flow.clickAt(inSetup(flow, "ipAddressText")));
+    flow.replaceText(QStringLiteral("10.0.0.10"));
+    QVERIFY(flow.clickAt(inSetup(flow, "applyButton")));
+    QVERIFY(flow.waitForRequest(6, 1, 4, UiFlow::kSet));
+    // Static, 10.0.0.10, B's mask 255.0.0.0 and gateway 10.0.0.1, the suppress-reset flag.
+    QCOMPARE(flow.setPayloads(6, 1, 4), (QList<QByteArray>{QByteArray::fromHex("00" "0a00000a" "ff000000" "0a000001" "00")}));
+    flow.shot(QStringLiteral("pump-b-applied"));
+    QVERIFY(flow.resize(QSize(1920, 1080)));
+    flow.shot(QStringLiteral("pump-b-applied-large"));
+}
+
+// "Applied & Restarting" once the pump acknowledged the reset.
+void TestE2eValuesSetup::resetAcknowledged()
+{
+    UiFlow flow;
+    QVERIFY(openMaintenance(flow));
+    QObject* snackbar = flow.object(QStringLiteral("resetSnackbar"));
+    QVERIFY(snackbar != nullptr);
+    bool openedBeforeTheRequest = false;
+    connect(&flow.pump().device(), &sim::PumpDevice::resetReceived, this,
+            [&] { openedBeforeTheRequest = snackbar->property("opened").toBool(); });
+    flow.clearReceived();
+    QVERIFY(flow.click(QStringLiteral("resetPumpButton")));
+    QVERIFY(snackbarShows(flow, translated("MaintenanceTab", "Applied & Restarting")));
+    QVERIFY(!openedBeforeTheRequest);
+    QCOMPARE(flow.countReceived(kDeviceObject, 1, 0, UiFlow::kReset), 1);
+    flow.shot(QStringLiteral("reset-acknowledged"));
+}
+
+// A refused reset says so, naming the action; nothing claims a restart.
+void TestE2eValuesSetup::resetRefused()
+{
+    UiFlow flow;
+    flow.pump().device().handleObject(bp::ProtocolObjectId::Device, 1, bp::Reset,
+                                      [](const sim::Request&) -> std::optional<sim::Reply> {
+                                          return sim::Reply::nak(bp::message::Failed);
+                                      });
+    QVERIFY(openMaintenance(flow));
+    flow.clearReceived();
+    QVERIFY(flow.click(QStringLiteral("resetPumpButton")));
+    QVERIFY(snackbarShows(flow, translated("MaintenanceTab", "Pump not reset: the pump refused")));
+    QCOMPARE(flow.countReceived(kDeviceObject, 1, 0, UiFlow::kReset), 1);
+    flow.shot(QStringLiteral("reset-refused"));
+    QVERIFY(flow.resize(QSize(1920, 1080)));
+    flow.shot(QStringLiteral("reset-refused-large"));
+}
+
+// A reset the pump never answers says so once it is given up after its resends.
+void TestE2eValuesSetup::resetUnanswered()
+{
+    UiFlow flow;
+    QVERIFY(openMaintenance(flow));
+    flow.pump().device().withhold({kDeviceObject, 1, 0});
+    flow.clearReceived();
+    QVERIFY(flow.click(QStringLiteral("resetPumpButton")));
+    QVERIFY(snackbarShows(flow, translated("MaintenanceTab", "Pump not reset: no answer from the pump")));
+    QCOMPARE(flow.countReceived(kDeviceObject, 1, 0, UiFlow::kReset), 3);
+    flow.shot(QStringLiteral("reset-unanswered"));
+}
+
+QTEST_MAIN(TestE2eValuesSetup)
+#include "tst_e2e_values_setup.moc"
