@@ -504,16 +504,18 @@ bool UiFlow::saveWindow(const QString& path)
     if (!QTest::qWaitFor([&] { return (stillMoving = moving()).isEmpty(); }, kStepMs)) {
         qWarning("UiFlow: still moving after %d ms: %s", kStepMs, qPrintable(stillMoving.join(QStringLiteral(", "))));
     }
-    // What the last event changed is on screen after the next frame.
-    waitForFrame();
+    // What is listed now is on screen after the next frame; what changes meanwhile (a live value)
+    // differs in the listing after the picture and is marked as changing.
     QTest::qWait(50);
+    const QHash<QString, QString> before = saveTexts(QString(), {});
+    waitForFrame();
     const QImage image = fromScreen(mWindow);
     if (image.isNull()) {
         qWarning("UiFlow: cannot take a picture of the window");
         return false;
     }
     // Before an animation moves on.
-    saveTexts(path.chopped(4) + QStringLiteral(".txt"));
+    saveTexts(path.chopped(4) + QStringLiteral(".txt"), before);
     // The simulated pump answers from this thread: let it catch up between the long steps, and
     // compress lightly, or a stall of the event loop costs the session its keep-alive.
     QTest::qWait(20);
@@ -537,19 +539,23 @@ void UiFlow::shot(const QString& name)
     }
 }
 
-void UiFlow::saveTexts(const QString& path)
+QHash<QString, QString> UiFlow::saveTexts(const QString& path, const QHash<QString, QString>& before)
 {
     // Beside the picture, every shown item: where it is, how opaque, whether it blinks a cursor,
     // its colours and its text. The comparison of the two scene graphs' pictures leaves out what differs
     // between the runs: live values, and items an animation was moving or fading.
+    QHash<QString, QString> shown;
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        return;
-    }
-    QTextStream out(&file);
-    if (!mLeftOutBecause.isEmpty()) {
-        out << "# " << mLeftOutBecause << '\n';
-        mLeftOutBecause.clear();
+    std::unique_ptr<QTextStream> out;
+    if (!path.isEmpty()) {
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+            return shown;
+        }
+        out = std::make_unique<QTextStream>(&file);
+        if (!mLeftOutBecause.isEmpty()) {
+            *out << "# " << mLeftOutBecause << '\n';
+            mLeftOutBecause.clear();
+        }
     }
     QQuickItem* root = mWindow->contentItem()->parentItem() != nullptr ? mWindow->contentItem()->parentItem()
                                                                       : mWindow->contentItem();
@@ -604,11 +610,22 @@ void UiFlow::saveTexts(const QString& path)
         }
         const QRect place = rect.toAlignedRect();
         if (!clippedAway) {
-            out << where << '#' << repeat << ' ' << place.x() << ' ' << place.y() << ' ' << place.width() << ' '
-                << place.height() << ' ' << qRound(item->opacity() * 100) << ' '
-                << (item->property("cursorVisible").toBool() ? 1 : 0) << '\t' << colour << ' '
-                << (drawsText ? text.toString().replace(QLatin1Char('\n'), QLatin1Char(' ')) : QString())
-                << '\n';
+            const QString key = where + QLatin1Char('#') + QString::number(repeat);
+            QString line;
+            QTextStream(&line) << ' ' << place.x() << ' ' << place.y() << ' ' << place.width() << ' ' << place.height()
+                               << ' ' << qRound(item->opacity() * 100) << ' '
+                               << (item->property("cursorVisible").toBool() ? 1 : 0) << '\t' << colour << ' '
+                               << (drawsText ? text.toString().replace(QLatin1Char('\n'), QLatin1Char(' ')) : QString());
+            // Listed before the picture as well: an item that changed meanwhile (a live value
+            // updated) is marked as changing, so the comparison leaves it out.
+            const auto earlier = before.constFind(key);
+            if (!before.isEmpty() && (earlier == before.cend() || earlier.value() != line)) {
+                line.replace(QRegularExpression(QStringLiteral(" [01]\t")), QStringLiteral(" 1\t"));
+            }
+            shown.insert(key, line);
+            if (out) {
+                *out << key << line << '\n';
+            }
         }
         const QList<QQuickItem*> children = item->childItems();
         for (QQuickItem* child : children) {
@@ -618,6 +635,7 @@ void UiFlow::saveTexts(const QString& path)
             pending.append({where + QLatin1Char('/') + name, child});
         }
     }
+    return shown;
 }
 
 bool UiFlow::resize(const QSize& size)

@@ -19,6 +19,7 @@
 //     QVERIFY(flow.waitForRequest(UiFlow::kPumpObject, 1, 0, UiFlow::kAck));
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -139,7 +140,8 @@ private:
     bool saveWindow(const QString& path);
     // What an animation is moving now (see UiFlow.cpp), named for the log.
     QStringList moving() const;
-    void saveTexts(const QString& path);
+    // Lists the shown items to `path` (none if empty); those that differ from `before` are marked as changing.
+    QHash<QString, QString> saveTexts(const QString& path, const QHash<QString, QString>& before);
     void settle();
     void waitForFrame();
 
