@@ -611,16 +611,30 @@ QHash<QString, QString> UiFlow::saveTexts(const QString& path, const QHash<QStri
         const QRect place = rect.toAlignedRect();
         if (!clippedAway) {
             const QString key = where + QLatin1Char('#') + QString::number(repeat);
-            QString line;
-            QTextStream(&line) << ' ' << place.x() << ' ' << place.y() << ' ' << place.width() << ' ' << place.height()
-                               << ' ' << qRound(item->opacity() * 100) << ' '
-                               << (item->property("cursorVisible").toBool() ? 1 : 0) << '\t' << colour << ' '
-                               << (drawsText ? text.toString().replace(QLatin1Char('\n'), QLatin1Char(' ')) : QString());
+            const auto describe = [&](const QRect& at, bool changing) {
+                QString line;
+                QTextStream(&line) << ' ' << at.x() << ' ' << at.y() << ' ' << at.width() << ' ' << at.height() << ' '
+                                   << qRound(item->opacity() * 100) << ' '
+                                   << (changing || item->property("cursorVisible").toBool() ? 1 : 0) << '\t' << colour
+                                   << ' '
+                                   << (drawsText ? text.toString().replace(QLatin1Char('\n'), QLatin1Char(' '))
+                                                 : QString());
+                return line;
+            };
+            QString line = describe(place, false);
             // Listed before the picture as well: an item that changed meanwhile (a live value
-            // updated) is marked as changing, so the comparison leaves it out.
+            // updated, an endless animation) is marked as changing, where it was and is, so the
+            // comparison leaves it out.
             const auto earlier = before.constFind(key);
             if (!before.isEmpty() && (earlier == before.cend() || earlier.value() != line)) {
-                line.replace(QRegularExpression(QStringLiteral(" [01]\t")), QStringLiteral(" 1\t"));
+                QRect both = place;
+                if (earlier != before.cend()) {
+                    const QStringList fields = earlier.value().section(QLatin1Char('\t'), 0, 0).split(QLatin1Char(' '));
+                    if (fields.size() >= 5) {
+                        both |= QRect(fields.at(1).toInt(), fields.at(2).toInt(), fields.at(3).toInt(), fields.at(4).toInt());
+                    }
+                }
+                line = describe(both, true);
             }
             shown.insert(key, line);
             if (out) {

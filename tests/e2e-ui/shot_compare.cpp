@@ -17,12 +17,11 @@
 // compared by their mean colour (a glyph drawn a little bolder moves the mean a little, a letter
 // left out moves it a lot); elsewhere windows of 4 x 4 pixels, where the renderers agree closely.
 // The windows slide a pixel at a time, so a fault on a block's edge counts as much as one in its
-// middle, and each is matched with the other picture's windows up to a pixel away (the renderers
-// round some positions differently). A picture fails when more blocks of 8 x 8 pixels hold a
+// middle, and each block is matched with the other picture at the one shift up to a pixel away
+// that suits it best (the renderers round some positions differently). A picture fails when more blocks of 8 x 8 pixels hold a
 // differing window than its allowance, counted apart over text and elsewhere. Each text (as
 // listed) also fails when its ink lies elsewhere from left to right: a word cut short.
-// Not caught: a square corner where a small rounded one belongs (a few pixels, within a pixel's
-// shift), a faint shadow left out.
+// Not caught: a faint shadow left out, a rounded corner in colours close to what is behind it.
 //
 // Where the pictures differ, the two side by side with the differing blocks outlined and what was
 // left out hatched go to the report folder (default <build>/e2e-shots/compare/<flow>/<case>/<locale>/).
@@ -54,10 +53,11 @@ constexpr int kTextWindow = 8;
 constexpr int kTextTolerance = 40;
 constexpr int kTextBlocksAllowed = 2;
 // Elsewhere: 4 x 4 windows, within this much (edges anti-aliased a little differently); a layer
-// drawn black differs by some 200, a picture or a tile left out by 100 or more.
+// drawn black differs by some 200, a picture or a tile left out by 100 or more, a square corner
+// of a value box (radius 3, a pixel's outline) by some 35 to 38 in one or two blocks.
 constexpr int kSurfaceWindow = 4;
-constexpr int kSurfaceTolerance = 28;
-constexpr int kSurfaceBlocksAllowed = 2;
+constexpr int kSurfaceTolerance = 33;
+constexpr int kSurfaceBlocksAllowed = 0;
 // Over a text, the share of its ink left of any column may differ by this much (see inkDiffers):
 // a word cut to two thirds differs by a third.
 constexpr double kInkTolerance = 0.15;
@@ -233,27 +233,23 @@ Result compare(const QImage& a, const QImage& b, const QList<QPair<QRect, QStrin
             }
         }
     }
-    std::vector<int> worst(overText.size(), 0);
-    // The renderers round some positions differently: an edge or an icon may stand a pixel
-    // apart. A window of one picture is compared with the best match among the other's windows
-    // up to a pixel away; a surface or a letter that is missing matches none of them.
-    const auto windowDifference = [&](int x, int y, int size) {
-        int best = 255;
-        for (int dy = -kShift; dy <= kShift && best > 0; ++dy) {
-            for (int dx = -kShift; dx <= kShift; ++dx) {
-                if (x + dx < 0 || y + dy < 0 || x + dx + size > a.width() || y + dy + size > a.height()) {
-                    continue;
-                }
-                int difference = 0;
-                for (int channel = 0; channel < 3; ++channel) {
-                    const qint64 delta = channelsA[channel].sum(x, y, size, size)
-                                         - channelsB[channel].sum(x + dx, y + dy, size, size);
-                    difference = std::max(difference, int(std::llabs(delta) / (size * size)));
-                }
-                best = std::min(best, difference);
-            }
+    // The renderers round some positions differently: an icon or an edge may stand a pixel
+    // apart. Each block is compared at the shift (up to a pixel each way) under which its worst
+    // window matches best: one shift for the whole block, so a whole icon a pixel apart matches,
+    // but a corner drawn square beside its straight sides matches at no shift.
+    constexpr int kShifts = (2 * kShift + 1) * (2 * kShift + 1);
+    std::vector<int> worstAt(overText.size() * kShifts, 0);
+    const auto windowDifference = [&](int x, int y, int size, int dx, int dy) {
+        if (x + dx < 0 || y + dy < 0 || x + dx + size > a.width() || y + dy + size > a.height()) {
+            return 255;
         }
-        return best;
+        int difference = 0;
+        for (int channel = 0; channel < 3; ++channel) {
+            const qint64 delta =
+                channelsA[channel].sum(x, y, size, size) - channelsB[channel].sum(x + dx, y + dy, size, size);
+            difference = std::max(difference, int(std::llabs(delta) / (size * size)));
+        }
+        return difference;
     };
     // Each window counts for the block that holds its centre.
     for (const int size : {kTextWindow, kSurfaceWindow}) {
@@ -263,9 +259,20 @@ Result compare(const QImage& a, const QImage& b, const QList<QPair<QRect, QStrin
                 if ((overText[block] != 0) != (size == kTextWindow)) {
                     continue;
                 }
-                worst[block] = std::max(worst[block], windowDifference(x, y, size));
+                int shift = 0;
+                for (int dy = -kShift; dy <= kShift; ++dy) {
+                    for (int dx = -kShift; dx <= kShift; ++dx, ++shift) {
+                        int& worst = worstAt[block * kShifts + size_t(shift)];
+                        worst = std::max(worst, windowDifference(x, y, size, dx, dy));
+                    }
+                }
             }
         }
+    }
+    std::vector<int> worst(overText.size(), 0);
+    for (size_t block = 0; block < worst.size(); ++block) {
+        worst[block] = *std::min_element(worstAt.begin() + ptrdiff_t(block * kShifts),
+                                         worstAt.begin() + ptrdiff_t((block + 1) * kShifts));
     }
     Result result;
     for (int row = 0; row < rows; ++row) {

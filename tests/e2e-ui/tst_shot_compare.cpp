@@ -105,6 +105,24 @@ QRgb around(const QImage& image, const QRect& place)
     return best;
 }
 
+// A rounded top-left corner of `box` drawn square: the top side's pixels carried to the corner
+// above the diagonal, the left side's below it.
+void squareCorner(QImage& image, const QRect& box, int radius)
+{
+    const int size = radius + 2;
+    const QImage original = image.copy();
+    for (int dy = 0; dy < size; ++dy) {
+        for (int dx = 0; dx < size; ++dx) {
+            const int x = box.left() + dx;
+            const int y = box.top() + dy;
+            image.setPixel(x, y, dy < dx ? original.pixel(box.left() + size, y) : original.pixel(x, box.top() + size));
+        }
+    }
+}
+
+// The value boxes' corner radius.
+constexpr int kValueBoxRadius = 3;
+
 struct Picture
 {
     QString run;  // <flow>/<case>/<locale>
@@ -194,6 +212,9 @@ void TestShotCompare::alteredCopiesFail_data()
 {
     QTest::addColumn<Picture>("picture");
     QTest::addColumn<Alteration>("alteration");
+    // The copies altered: the OpenGL copy, then the software copy (a fault in either run fails).
+    QTest::addColumn<QStringList>("graphs");
+    const QStringList both = {QStringLiteral("opengl"), QStringLiteral("software")};
 
     const auto fill = [](const QString& name, const QString& suffix, bool black) -> Alteration {
         return [name, suffix, black](QImage& image, const QList<Listed>& items) {
@@ -206,11 +227,12 @@ void TestShotCompare::alteredCopiesFail_data()
             return true;
         };
     };
-    QTest::newRow("a fault tile removed") << kFaultList << fill(QStringLiteral("faultStatusRow"), {}, false);
-    QTest::newRow("the speed-range chart blanked") << kCurrentPage << fill(QStringLiteral("currentChart"), {}, false);
-    QTest::newRow("a main tab label drawn black") << kMainScreen << fill(QStringLiteral("tabLabel0"), {}, true);
+    QTest::newRow("a fault tile removed") << kFaultList << fill(QStringLiteral("faultStatusRow"), {}, false) << both;
+    QTest::newRow("the speed-range chart blanked")
+        << kCurrentPage << fill(QStringLiteral("currentChart"), {}, false) << both;
+    QTest::newRow("a main tab label drawn black") << kMainScreen << fill(QStringLiteral("tabLabel0"), {}, true) << both;
     QTest::newRow("a box's outline layer drawn black")
-        << kCurrentPage << fill(QStringLiteral("speedAtLowInputTextEdit"), QStringLiteral("/QQuickShape"), true);
+        << kCurrentPage << fill(QStringLiteral("speedAtLowInputTextEdit"), QStringLiteral("/QQuickShape"), true) << both;
     QTest::newRow("a word cut") << kMainScreen << Alteration([](QImage& image, const QList<Listed>& items) {
         // "Temperature" to "Tempera": the last four of eleven letters covered by what is behind them.
         const auto item = findText(items, QStringLiteral("Temperature"));
@@ -222,15 +244,28 @@ void TestShotCompare::alteredCopiesFail_data()
         cut.setLeft(cut.left() + cut.width() * 7 / 11);
         QPainter(&image).fillRect(cut, QColor(around(image, cut)));
         return true;
-    });
+    }) << both;
+    QTest::newRow("a square corner where a rounded one belongs")
+        << kCurrentPage << Alteration([](QImage& image, const QList<Listed>& items) {
+               const auto item = find(items, QStringLiteral("speedAtLowInputTextEdit"), QStringLiteral("/QQuickShape"));
+               if (!item) {
+                   qWarning("no value box listed");
+                   return false;
+               }
+               squareCorner(image, item->place, kValueBoxRadius);
+               return true;
+           })
+        // A corner drawn square by the software renderer differs too little from OpenGL's own
+        // anti-aliased corner (a dropped rounding is an OpenGL layer's fault).
+        << QStringList{QStringLiteral("opengl")};
 }
 
 void TestShotCompare::alteredCopiesFail()
 {
     QFETCH(Picture, picture);
     QFETCH(Alteration, alteration);
-    // The OpenGL copy altered, then the software copy: a fault in either run fails.
-    for (const QString& graph : {QStringLiteral("opengl"), QStringLiteral("software")}) {
+    QFETCH(QStringList, graphs);
+    for (const QString& graph : std::as_const(graphs)) {
         QTemporaryDir dir;
         QVERIFY(copyPicture(picture, dir.path()));
         const QString png = dir.path() + QLatin1Char('/') + graph + QLatin1Char('/') + picture.name + QStringLiteral(".png");
