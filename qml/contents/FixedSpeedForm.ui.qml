@@ -100,7 +100,7 @@ Item {
                         quantity: speedQuantity
                         unit: speedQuantity.unit
                         label: qsTranslate("FixedSpeedForm.ui", "Speed")
-                        ToolTip.visible: !acceptableInput
+                        ToolTip.visible: !acceptableInput && userInputText !== quantity.notKnownText
                         ToolTip.text: qsTranslate("FixedSpeedForm.ui", "Speed must be within min/max values")
                         enabled: fixedSpeedRoot.editMode
                     }
