@@ -31,6 +31,7 @@ using Sim = sim::SpeedCommanderSim;
 constexpr quint8 kSpeedCommander = 5; // instance 1
 constexpr quint8 kAnalogue = 4;
 constexpr quint8 kFilter = 4; // instance of the filter object
+constexpr quint8 kReadings = 1; // instance of the measured inputs
 constexpr int kWaitMs = UiFlow::kConnectMs;
 constexpr int kMainScreenMs = 30000;
 const QString kDash = QStringLiteral("\u2014");
@@ -66,12 +67,14 @@ void withhold(UiFlow& flow, bool withhold)
     device.withhold({kAnalogue, kFilter, sim::PumpDevice::kAnyAttribute}, withhold);
 }
 
-// Pump B: A unplugged, then the same pump with B's range, its reads withheld, plugged in.
-bool plugInB(UiFlow& flow)
+// Pump B: A unplugged, then the same pump with B's range, its reads withheld, plugged in;
+// with readingsWithheld its measured inputs are never reported either.
+bool plugInB(UiFlow& flow, bool readingsWithheld = false)
 {
     flow.unplug();
     flow.pump().device().store().set(Sim::address(Sim::kCurrentRange), Sim::encode(kRangeOfB));
     withhold(flow, true);
+    flow.pump().device().withhold({kAnalogue, kReadings, sim::PumpDevice::kAnyAttribute}, readingsWithheld);
     flow.clearReceived();
     return flow.plugIn() && scanAgain(flow) && flow.waitForConnecting() && flow.waitForMainScreen(kMainScreenMs);
 }
@@ -229,7 +232,7 @@ void TestE2eValuesRanges::nextPumpAppliesItsOwnRange()
     QVERIFY(flow.waitForMainScreen(kMainScreenMs));
     QVERIFY(waitForBox(flow, "speedAtHighInputTextEdit", local("220.0")));
 
-    QVERIFY(plugInB(flow));
+    QVERIFY(plugInB(flow, true));
     QVERIFY(showsNotKnown(flow, "currentWaitingNote", true));
     // Edit is not offered: a click does nothing.
     QVERIFY(click(flow, "editButton"));
@@ -250,6 +253,11 @@ void TestE2eValuesRanges::nextPumpAppliesItsOwnRange()
     QTRY_VERIFY_WITH_TIMEOUT(editOffered(flow), kWaitMs);
 
     QVERIFY(click(flow, "editButton"));
+    // B has reported no measured input: "Use actual" copies nothing, A's reading least of all.
+    QVERIFY(flow.waitForVisible(QStringLiteral("useActualLowInputButton")));
+    QVERIFY(!flow.visibleItem(QStringLiteral("useActualLowInputButton"))->isEnabled());
+    QVERIFY(!flow.visibleItem(QStringLiteral("useActualHighInputButton"))->isEnabled());
+    flow.shot(QStringLiteral("pump-b-editing"));
     QVERIFY(typeInto(flow, "speedAtHighInputTextEdit", local("180.0")));
     QTRY_VERIFY_WITH_TIMEOUT(flow.visibleItem(QStringLiteral("applyButton")) != nullptr
                                  && flow.visibleItem(QStringLiteral("applyButton"))->isEnabled(),
