@@ -76,7 +76,15 @@ bool plugInB(UiFlow& flow, bool readingsWithheld = false)
     withhold(flow, true);
     flow.pump().device().withhold({kAnalogue, kReadings, sim::PumpDevice::kAnyAttribute}, readingsWithheld);
     flow.clearReceived();
-    return flow.plugIn() && scanAgain(flow) && flow.waitForConnecting() && flow.waitForMainScreen(kMainScreenMs);
+    if (!flow.plugIn() || !scanAgain(flow))
+        return false;
+    // A's session ends, B's begins: the connecting screen may pass in a frame on a loaded machine.
+    QObject* session = controller(flow, "PumpSessionController");
+    const auto connected = [session] { return session->property("pumpConnected").toBool(); };
+    if (!QTest::qWaitFor([&] { return !connected() || flow.visibleItem(QStringLiteral("connectingPage")) != nullptr; },
+                         kWaitMs))
+        return false;
+    return QTest::qWaitFor(connected, kMainScreenMs) && flow.waitForMainScreen(kMainScreenMs);
 }
 
 // Every Set the pump received of a range, hysteresis, the fixed speed or a sample count.
