@@ -152,6 +152,31 @@ ControlTabForm {
         }
     }
 
+    // A change of the control input the pump did not take is said at once; the switches keep
+    // showing the pump's input, read again in case an unanswered change took effect after all.
+    function controlInputNotChanged(outcome) {
+        var text
+        if (outcome === "refused")
+            text = qsTr("Control input not changed: the pump refused it")
+        else if (outcome === "timedOut")
+            text = qsTr("Control input not changed: no answer from the pump")
+        else if (outcome === "notKnown")
+            text = qsTr("Control input not changed: the pump has not reported its control input")
+        else
+            return
+        controlInputSnackbar.text = text
+        controlInputSnackbar.open()
+        PumpSettingsController.getControlInput()
+    }
+
+    Connections {
+        target: PumpSettingsController
+        function onSetFinished(value, outcome) {
+            if (value === "controlInput")
+                controlTabRoot.controlInputNotChanged(outcome)
+        }
+    }
+
     Component.onCompleted: {
         if (pumpApplicationOverrideActive)
             subTabBar.currentIndex = 4

@@ -42,6 +42,16 @@ Item {
     readonly property int voltageInputDivisor: 1000
     readonly property int frequencyInputDivisor: 1
     readonly property int speedInputDivisor: 10
+    // Why a page's Edit is not offered: a value its Apply would send has not been reported.
+    readonly property string waitingText: qsTranslate("ControlTabForm.ui", "Waiting for the pump's values")
+    property alias controlInputSnackbar: controlInputSnackbar
+
+    // Whether the connected pump has reported the controller's property; false for a
+    // controller that keeps no record of it.
+    function reported(controller, name) {
+        var known = controller.known
+        return !!known && known[name] === true
+    }
 
     ModalOverlay {
         id: pumpUnderRemoteControlWarningDialog
@@ -260,7 +270,8 @@ Item {
                     anchors.fill: parent
                     inputPin: 6
                     editMode: currentEditbtngrp.checked
-                    input: PumpValuesController.pumpInputCurrentUa / controlTab.currentInputDivisor
+                    input: controlTab.reported(PumpValuesController, "pumpInputCurrentUa")
+                           ? PumpValuesController.pumpInputCurrentUa / controlTab.currentInputDivisor : NaN
                     inputUnit: qsTranslate("ControlTabForm.ui", "mA")
                     inputMaxDecimalPlaces: controlTab.currentDecimalPlaces
                     speedMaxDecimalPlaces: controlTab.speedMaxDecimalPlaces
@@ -270,15 +281,23 @@ Item {
                     motorSpeedLimit: PumpApplicationSpeedController.pumpMaxApplicationSpeedDrpm / 10
                     hasFilter: true
                     requiredInputDifference: 1.5
-                    speedResolution: PumpSpeedRangeController.currentSpeedResolutionDrpm / 10
-                    filterInputVarianceDrpm: PumpAnalogFilterController.currentInputVarianceDrpm
-                    filterOutputVarianceDrpm: PumpAnalogFilterController.currentOutputVarianceDrpm
-                    filterMaxNumSamples: PumpAnalogFilterController.currentNumSamplesMax
-                    filterNumSamples: PumpAnalogFilterController.currentNumSamples
+                    speedResolution: controlTab.reported(PumpSpeedRangeController, "currentSpeedResolutionDrpm")
+                                     ? PumpSpeedRangeController.currentSpeedResolutionDrpm / 10 : NaN
+                    filterInputVarianceDrpm: controlTab.reported(PumpAnalogFilterController, "currentInputVarianceDrpm")
+                                ? PumpAnalogFilterController.currentInputVarianceDrpm : NaN
+                    filterOutputVarianceDrpm: controlTab.reported(PumpAnalogFilterController, "currentOutputVarianceDrpm")
+                                ? PumpAnalogFilterController.currentOutputVarianceDrpm : NaN
+                    filterMaxNumSamples: controlTab.reported(PumpAnalogFilterController, "currentNumSamplesMax")
+                                ? PumpAnalogFilterController.currentNumSamplesMax : NaN
+                    filterNumSamples: controlTab.reported(PumpAnalogFilterController, "currentNumSamples")
+                                ? PumpAnalogFilterController.currentNumSamples : NaN
                     actualSpeed: PumpValuesController.pumpActualSpeedDrpm / 10
-                    speedRangeProfileDrpm: PumpSpeedRangeController.currentProfileDrpm
-                    speedRangeLimitsProfileDrpm: PumpSpeedRangeController.currentLimitsDrpm
-                    speedAtActualInputDrpm: PumpSpeedRangeController.currentTargetSpeedDrpm
+                    speedRangeProfileDrpm: controlTab.reported(PumpSpeedRangeController, "currentProfileDrpm")
+                                           ? PumpSpeedRangeController.currentProfileDrpm : null
+                    speedRangeLimitsProfileDrpm: controlTab.reported(PumpSpeedRangeController, "currentLimitsDrpm")
+                                                 ? PumpSpeedRangeController.currentLimitsDrpm : null
+                    speedAtActualInputDrpm: controlTab.reported(PumpSpeedRangeController, "currentTargetSpeedDrpm")
+                                            ? PumpSpeedRangeController.currentTargetSpeedDrpm : NaN
                     setSpeedRangeDrpm: function (speedAtLowInput, speedAtHighInput, lowInput, highInput, hysteresis) {
                         PumpSpeedRangeController.setCurrentSpeedRangeDrpm(speedAtLowInput, speedAtHighInput, lowInput,
                                                                           highInput, hysteresis)
@@ -301,7 +320,8 @@ Item {
                     anchors.fill: parent
                     inputPin: 5
                     editMode: voltageEditbtngrp.checked
-                    input: PumpValuesController.pumpInputVoltageMv / controlTab.voltageInputDivisor
+                    input: controlTab.reported(PumpValuesController, "pumpInputVoltageMv")
+                           ? PumpValuesController.pumpInputVoltageMv / controlTab.voltageInputDivisor : NaN
                     inputUnit: qsTranslate("ControlTabForm.ui", "V")
                     inputMaxDecimalPlaces: controlTab.voltageDecimalPlaces
                     speedMaxDecimalPlaces: controlTab.speedMaxDecimalPlaces
@@ -311,15 +331,23 @@ Item {
                     motorSpeedLimit: PumpApplicationSpeedController.pumpMaxApplicationSpeedDrpm / 10
                     hasFilter: true
                     requiredInputDifference: 1.5
-                    speedResolution: PumpSpeedRangeController.voltageSpeedResolutionDrpm / 10
-                    filterInputVarianceDrpm: PumpAnalogFilterController.voltageInputVarianceDrpm
-                    filterOutputVarianceDrpm: PumpAnalogFilterController.voltageOutputVarianceDrpm
-                    filterMaxNumSamples: PumpAnalogFilterController.voltageNumSamplesMax
-                    filterNumSamples: PumpAnalogFilterController.voltageNumSamples
+                    speedResolution: controlTab.reported(PumpSpeedRangeController, "voltageSpeedResolutionDrpm")
+                                     ? PumpSpeedRangeController.voltageSpeedResolutionDrpm / 10 : NaN
+                    filterInputVarianceDrpm: controlTab.reported(PumpAnalogFilterController, "voltageInputVarianceDrpm")
+                                ? PumpAnalogFilterController.voltageInputVarianceDrpm : NaN
+                    filterOutputVarianceDrpm: controlTab.reported(PumpAnalogFilterController, "voltageOutputVarianceDrpm")
+                                ? PumpAnalogFilterController.voltageOutputVarianceDrpm : NaN
+                    filterMaxNumSamples: controlTab.reported(PumpAnalogFilterController, "voltageNumSamplesMax")
+                                ? PumpAnalogFilterController.voltageNumSamplesMax : NaN
+                    filterNumSamples: controlTab.reported(PumpAnalogFilterController, "voltageNumSamples")
+                                ? PumpAnalogFilterController.voltageNumSamples : NaN
                     actualSpeed: PumpValuesController.pumpActualSpeedDrpm / 10
-                    speedRangeProfileDrpm: PumpSpeedRangeController.voltageProfileDrpm
-                    speedRangeLimitsProfileDrpm: PumpSpeedRangeController.voltageLimitsDrpm
-                    speedAtActualInputDrpm: PumpSpeedRangeController.voltageTargetSpeedDrpm
+                    speedRangeProfileDrpm: controlTab.reported(PumpSpeedRangeController, "voltageProfileDrpm")
+                                           ? PumpSpeedRangeController.voltageProfileDrpm : null
+                    speedRangeLimitsProfileDrpm: controlTab.reported(PumpSpeedRangeController, "voltageLimitsDrpm")
+                                                 ? PumpSpeedRangeController.voltageLimitsDrpm : null
+                    speedAtActualInputDrpm: controlTab.reported(PumpSpeedRangeController, "voltageTargetSpeedDrpm")
+                                            ? PumpSpeedRangeController.voltageTargetSpeedDrpm : NaN
                     setSpeedRangeDrpm: function (speedAtLowInput, speedAtHighInput, lowInput, highInput, hysteresis) {
                         PumpSpeedRangeController.setVoltageSpeedRangeDrpm(speedAtLowInput, speedAtHighInput, lowInput,
                                                                           highInput, hysteresis)
@@ -342,7 +370,8 @@ Item {
                     anchors.fill: parent
                     inputPin: 8
                     editMode: frequencyEditbtngrp.checked
-                    input: PumpValuesController.pumpInputFrequencyHz
+                    input: controlTab.reported(PumpValuesController, "pumpInputFrequencyHz")
+                           ? PumpValuesController.pumpInputFrequencyHz : NaN
                     inputUnit: qsTranslate("ControlTabForm.ui", "Hz")
                     inputMaxDecimalPlaces: controlTab.frequencyDecimalPlaces
                     speedMaxDecimalPlaces: controlTab.speedMaxDecimalPlaces
@@ -351,11 +380,15 @@ Item {
                     motorSpeedLimit: PumpApplicationSpeedController.pumpMaxApplicationSpeedDrpm / 10
                     hasFilter: false
                     requiredInputDifference: 2
-                    speedResolution: PumpSpeedRangeController.frequencySpeedResolutionDrpm / 10
+                    speedResolution: controlTab.reported(PumpSpeedRangeController, "frequencySpeedResolutionDrpm")
+                                     ? PumpSpeedRangeController.frequencySpeedResolutionDrpm / 10 : NaN
                     actualSpeed: PumpValuesController.pumpActualSpeedDrpm / 10
-                    speedRangeProfileDrpm: PumpSpeedRangeController.frequencyProfileDrpm
-                    speedRangeLimitsProfileDrpm: PumpSpeedRangeController.frequencyLimitsDrpm
-                    speedAtActualInputDrpm: PumpSpeedRangeController.frequencyTargetSpeedDrpm
+                    speedRangeProfileDrpm: controlTab.reported(PumpSpeedRangeController, "frequencyProfileDrpm")
+                                           ? PumpSpeedRangeController.frequencyProfileDrpm : null
+                    speedRangeLimitsProfileDrpm: controlTab.reported(PumpSpeedRangeController, "frequencyLimitsDrpm")
+                                                 ? PumpSpeedRangeController.frequencyLimitsDrpm : null
+                    speedAtActualInputDrpm: controlTab.reported(PumpSpeedRangeController, "frequencyTargetSpeedDrpm")
+                                            ? PumpSpeedRangeController.frequencyTargetSpeedDrpm : NaN
                     setSpeedRangeDrpm: function (speedAtLowInput, speedAtHighInput, lowInput, highInput, hysteresis) {
                         PumpSpeedRangeController.setFrequencySpeedRangeDrpm(speedAtLowInput, speedAtHighInput, lowInput,
                                                                             highInput, hysteresis)
@@ -422,14 +455,20 @@ Item {
                 Item {
                     Layout.fillWidth: true
                 }
+                WaitingNote {
+                    objectName: "currentWaitingNote"
+                    visible: !currentChart.valuesKnown
+                    text: controlTab.waitingText
+                }
                 EditButtonGroup {
                     id: currentEditbtngrp
                     objectName: "currentEditbtngrp"
                     Layout.alignment: Qt.AlignRight
                     editTarget: currentChart
                     onApplyMessage: qsTranslate("ControlTabForm.ui", "Applied")
-                    applyButton.enabled: currentChart.inputsAcceptable
-                    applyButtonWarning: currentChart.applyWarning
+                    editButton.enabled: currentChart.valuesKnown
+                    applyButton.enabled: currentChart.valuesKnown && currentChart.inputsAcceptable
+                    applyButtonWarning: currentChart.valuesKnown ? currentChart.applyWarning : controlTab.waitingText
                     onApply: currentEditbtngrp.expectSets(currentChart.apply())
                     onCancel: currentChart.cancel()
                 }
@@ -449,14 +488,20 @@ Item {
                 Item {
                     Layout.fillWidth: true
                 }
+                WaitingNote {
+                    objectName: "voltageWaitingNote"
+                    visible: !voltageChart.valuesKnown
+                    text: controlTab.waitingText
+                }
                 EditButtonGroup {
                     id: voltageEditbtngrp
                     objectName: "voltageEditbtngrp"
                     Layout.alignment: Qt.AlignRight
                     editTarget: voltageChart
                     onApplyMessage: qsTranslate("ControlTabForm.ui", "Applied")
-                    applyButton.enabled: voltageChart.inputsAcceptable
-                    applyButtonWarning: voltageChart.applyWarning
+                    editButton.enabled: voltageChart.valuesKnown
+                    applyButton.enabled: voltageChart.valuesKnown && voltageChart.inputsAcceptable
+                    applyButtonWarning: voltageChart.valuesKnown ? voltageChart.applyWarning : controlTab.waitingText
                     onApply: voltageEditbtngrp.expectSets(voltageChart.apply())
                     onCancel: voltageChart.cancel()
                 }
@@ -476,14 +521,20 @@ Item {
                 Item {
                     Layout.fillWidth: true
                 }
+                WaitingNote {
+                    objectName: "frequencyWaitingNote"
+                    visible: !frequencyChart.valuesKnown
+                    text: controlTab.waitingText
+                }
                 EditButtonGroup {
                     id: frequencyEditbtngrp
                     objectName: "frequencyEditbtngrp"
                     Layout.alignment: Qt.AlignRight
                     editTarget: frequencyChart
                     onApplyMessage: qsTranslate("ControlTabForm.ui", "Applied")
-                    applyButton.enabled: frequencyChart.inputsAcceptable
-                    applyButtonWarning: frequencyChart.applyWarning
+                    editButton.enabled: frequencyChart.valuesKnown
+                    applyButton.enabled: frequencyChart.valuesKnown && frequencyChart.inputsAcceptable
+                    applyButtonWarning: frequencyChart.valuesKnown ? frequencyChart.applyWarning : controlTab.waitingText
                     onApply: frequencyEditbtngrp.expectSets(frequencyChart.apply())
                     onCancel: frequencyChart.cancel()
                 }
@@ -503,14 +554,21 @@ Item {
                 Item {
                     Layout.fillWidth: true
                 }
+                WaitingNote {
+                    objectName: "fixedSpeedWaitingNote"
+                    visible: !fixedSpeedBody.valuesKnown
+                    text: controlTab.waitingText
+                }
                 EditButtonGroup {
                     id: fixedSpeedEditbtngrp
                     objectName: "fixedSpeedEditbtngrp"
                     Layout.alignment: Qt.AlignRight
                     editTarget: fixedSpeedBody
                     onApplyMessage: qsTranslate("ControlTabForm.ui", "Applied")
-                    applyButton.enabled: fixedSpeedBody.speedEdit.acceptableInput
-                    applyButtonWarning: fixedSpeedBody.speedEdit.acceptableInput ? ""
+                    editButton.enabled: fixedSpeedBody.valuesKnown
+                    applyButton.enabled: fixedSpeedBody.valuesKnown && fixedSpeedBody.speedEdit.acceptableInput
+                    applyButtonWarning: !fixedSpeedBody.valuesKnown ? controlTab.waitingText
+                                        : fixedSpeedBody.speedEdit.acceptableInput ? ""
                                         : fixedSpeedBody.speedQuantity.limitsText
                     onApply: fixedSpeedEditbtngrp.expectSets(fixedSpeedBody.apply())
                     onCancel: fixedSpeedBody.cancel()
@@ -552,5 +610,24 @@ Item {
                 }
             }
         }
+    }
+
+    // What became of the user's change of the control input, when the pump did not take it.
+    Snackbar {
+        id: controlInputSnackbar
+        objectName: "controlInputSnackbar"
+        iconSrc: OVIcons.warningCircle
+    }
+
+    component WaitingNote: Text {
+        Layout.alignment: Qt.AlignVCenter
+        textFormat: Text.PlainText
+        font.family: OVFonts.notoSansRegular.family
+        font.weight: OVFonts.notoSansRegular.weight
+        font.styleName: OVFonts.notoSansRegular.styleName
+        font.pixelSize: OVFonts.fontPointSize
+        color: OVColours.black
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
     }
 }

@@ -24,10 +24,12 @@ EditButtonGroupForm {
     property Item editTarget: null
 
     // The running Apply: its Sets without an answer yet, {value, label}, and the labels of
-    // those the pump refused or never answered.
+    // those the pump refused or never answered, or that were not sent as the pump has not
+    // reported a value they need.
     property var pendingSets: []
     property var refusedLabels: []
     property var unansweredLabels: []
+    property var notKnownLabels: []
     property var acceptedValues: []
     property int holds: 0
     property bool collecting: false
@@ -92,6 +94,8 @@ EditButtonGroupForm {
                 acceptedValues = acceptedValues.concat([value])
             else if (outcome === "refused")
                 refusedLabels = refusedLabels.concat([label])
+            else if (outcome === "notKnown")
+                notKnownLabels = notKnownLabels.concat([label])
             else
                 unansweredLabels = unansweredLabels.concat([label])
             finishWhenAnswered()
@@ -103,6 +107,7 @@ EditButtonGroupForm {
         pendingSets = []
         refusedLabels = []
         unansweredLabels = []
+        notKnownLabels = []
         acceptedValues = []
         holds = 0
         answerTimer.stop()
@@ -115,12 +120,16 @@ EditButtonGroupForm {
         collecting = false
         answerTimer.stop()
         answered(acceptedValues)
-        var success = refusedLabels.length === 0 && unansweredLabels.length === 0
+        var success = refusedLabels.length === 0 && unansweredLabels.length === 0 && notKnownLabels.length === 0
         //: Between the box labels of a list, as in "Acceleration, Prime speed": the language's list separator ("、" in Japanese and Chinese)
         var separator = qsTr(", ", "list separator")
         if (refusedLabels.length > 0)
             //: %1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator
             appliedSnackbar.text = qsTr("Not applied: the pump refused %1").arg(refusedLabels.join(separator))
+        else if (notKnownLabels.length > 0)
+            //: %1: the labels of the boxes whose values were not sent because the pump has not yet
+            //: reported a value they need, joined by the list separator
+            appliedSnackbar.text = qsTr("Not applied: the pump has not reported %1").arg(notKnownLabels.join(separator))
         else if (unansweredLabels.length > 0)
             //: %1: the labels of the boxes whose values the pump never answered, joined by the list separator
             appliedSnackbar.text = qsTr("Not applied: no answer from the pump for %1").arg(unansweredLabels.join(separator))

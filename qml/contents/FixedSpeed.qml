@@ -18,9 +18,10 @@ FixedSpeedForm {
     }
 
     // Only a number the editor accepts reaches the pump, as whole drpm, and only when it
-    // differs from the speed the pump reported.
+    // differs from the speed the pump reported; nothing before the pump has reported the
+    // speed and its limits.
     function saveSpeed() {
-        if (!speedEdit.acceptableInput)
+        if (!valuesKnown || !speedEdit.acceptableInput)
             return
         var drpm = speedQuantity.typedToPump(speedEdit.userInputText)
         if (isNaN(drpm) || drpm === PumpSpeedRangeController.enableLineTargetSpeedDrpm)

@@ -17,16 +17,26 @@ Item {
     property alias speedQuantity: speedQuantity
     property bool editMode: false
 
+    // Whether the connected pump has reported the value; false for a controller that keeps no record.
+    function reported(name) {
+        var known = PumpSpeedRangeController.known
+        return !!known && known[name] === true
+    }
+    readonly property bool speedKnown: reported("enableLineTargetSpeedDrpm")
+    readonly property bool limitsKnown: reported("enableLineLowerLimitDrpm") && reported("enableLineUpperLimitDrpm")
+    // The speed and both limits: Edit is offered only then.
+    readonly property bool valuesKnown: speedKnown && limitsKnown
+
     // The enable-line speed: RPM with one decimal on screen, drpm to the pump; never negative
-    // (the direction is set apart), whatever limits the pump reports.
+    // (the direction is set apart), whatever limits the pump reports. A dash until reported.
     Quantity {
         id: speedQuantity
-        bottom: Math.max(0, PumpSpeedRangeController.enableLineLowerLimitDrpm / scale)
-        top: PumpSpeedRangeController.enableLineUpperLimitDrpm / scale
+        bottom: fixedSpeedRoot.limitsKnown ? Math.max(0, PumpSpeedRangeController.enableLineLowerLimitDrpm / scale) : NaN
+        top: fixedSpeedRoot.limitsKnown ? PumpSpeedRangeController.enableLineUpperLimitDrpm / scale : NaN
         decimals: 1
         scale: 10
         unit: qsTranslate("FixedSpeedForm.ui", "RPM")
-        pumpValue: PumpSpeedRangeController.enableLineTargetSpeedDrpm
+        pumpValue: fixedSpeedRoot.speedKnown ? PumpSpeedRangeController.enableLineTargetSpeedDrpm : NaN
     }
 
     // A click beside the editor takes its focus, so the editor applies its limits.
@@ -75,7 +85,8 @@ Item {
                         font.styleName: OVFonts.notoSansRegular.styleName
                         font.pixelSize: OVFonts.fontPointSize
                         textFormat: Text.PlainText
-                        text: speedQuantity.limitsText
+                        text: fixedSpeedRoot.limitsKnown ? speedQuantity.limitsText
+                                                         : qsTranslate("Quantity", "Min. %1 Max. %2").arg("\u2014").arg("\u2014")
                     }
                 }
 
@@ -89,7 +100,7 @@ Item {
                         quantity: speedQuantity
                         unit: speedQuantity.unit
                         label: qsTranslate("FixedSpeedForm.ui", "Speed")
-                        ToolTip.visible: !acceptableInput
+                        ToolTip.visible: !acceptableInput && userInputText !== quantity.notKnownText
                         ToolTip.text: qsTranslate("FixedSpeedForm.ui", "Speed must be within min/max values")
                         enabled: fixedSpeedRoot.editMode
                     }

@@ -6,7 +6,8 @@ import RERar
 
 // The page of one analogue input: the live input with the speed it gives, the chart of the
 // speed range, its editor and the input filter. The Control tab hands in every value and
-// the functions that send; the page calls no controller itself.
+// the functions that send; the page calls no controller itself. A value the pump has not
+// reported comes in as NaN (a profile as null) and is shown as a dash.
 Item {
     id: chartRoot
 
@@ -27,8 +28,8 @@ Item {
     property real speedResolution: 0
     property real filterInputVarianceDrpm: 0
     property real filterOutputVarianceDrpm: 0
-    property int filterMaxNumSamples: 0
-    property int filterNumSamples: 0
+    property real filterMaxNumSamples: 0
+    property real filterNumSamples: 0
     required property int inputDivisor
     required property int speedDivisor
     property double input: 0
@@ -39,13 +40,18 @@ Item {
     property double maxSpeed: limitsField("MaximumSpeedDrpm") / speedDivisor
     property double maxInput: limitsField("MaximumInput") / inputDivisor
     property double minInput: limitsField("MinimumInput") / inputDivisor
-    property int speedAtActualInputDrpm: 0
+    property real speedAtActualInputDrpm: 0
     property var setSpeedRangeDrpm
     property var setFilterNumSamples
     // The controllers' names of the two Sets, for the edit group to wait for their answers.
     property string speedRangeSetName: ""
     property string filterSetName: ""
     property bool disableUseActualInput: false
+
+    // Everything the page's Apply could send is the pump's own: the range with its limits and,
+    // with a filter, the number of samples with its maximum. The Control tab offers Edit only then.
+    readonly property bool valuesKnown: !!speedRangeProfileDrpm && !!speedRangeLimitsProfileDrpm
+                                        && (!hasFilter || (isFinite(filterNumSamples) && isFinite(filterMaxNumSamples)))
 
     // The Control tab's Apply follows this: Apply only runs when everything it would send
     // reads as a finite, in-range number.
@@ -65,7 +71,7 @@ Item {
     // half of what the user asked for. The range goes first. Gives the Sets sent,
     // [{value, label}], the label naming the boxes the user changed.
     function apply() {
-        if (!inputsAcceptable)
+        if (!valuesKnown || !inputsAcceptable)
             return []
         var sent = []
         var rangeLabels = analogeInputs.apply()
@@ -83,16 +89,18 @@ Item {
 
     function limitsField(name) {
         var limits = speedRangeLimitsProfileDrpm
-        return limits ? limits[name] : 0
+        return limits ? limits[name] : NaN
     }
 
     function profileField(name) {
         var profile = speedRangeProfileDrpm
-        return profile ? profile[name] : 0
+        return profile ? profile[name] : NaN
     }
 
+    // A value not known as the dash every screen shows for one.
     function shownNumber(value, decimals) {
-        return Number(value).toLocaleString(Qt.locale(), 'f', decimals)
+        var v = Number(value)
+        return isFinite(v) ? v.toLocaleString(Qt.locale(), 'f', decimals) : "\u2014"
     }
 
     // The header texts are styled; the units are our own texts but are kept literal anyway.

@@ -8,7 +8,9 @@ import "qrc:/RERar/NumberText.js" as NumberText
 
 // The speed range of one analogue input: the speeds at the low and the high input value and
 // the two input values. The two input boxes keep each other at least
-// requiredInputDifference apart; the pump's hysteresis is sent back as it is.
+// requiredInputDifference apart; the pump's hysteresis is sent back as it is. A range the
+// pump has not reported (null) shows dashes and sends nothing, as do limits (NaN) and a
+// measured input (NaN) it has not reported for "Use actual".
 GradientBox {
     id: speedBoxRoot
 
@@ -92,6 +94,12 @@ GradientBox {
     readonly property double lowerInterlockLimit:
         NumberText.read(inputRange.text(lowInputVal + requiredInputDifference))
 
+    readonly property bool profileKnown: !!speedRangeProfileDrpm
+    readonly property bool limitsKnown: isFinite(minSpeed) && isFinite(maxSpeed) && isFinite(minInput) && isFinite(maxInput)
+    readonly property bool inputKnown: isFinite(input)
+    // The hint while the limits are not known: the form of the known one, with dashes.
+    readonly property string limitsNotKnownText: qsTranslate("Quantity", "Min. %1 Max. %2").arg("\u2014").arg("\u2014")
+
     readonly property string speedHeading: qsTr("Speed (%1):").arg(speedUnit)
     readonly property string inputHeading: qsTr("Input (%1):").arg(inputUnit)
     //: Accessible name of the box that sets the lower end of a range, read after its column's heading
@@ -134,6 +142,8 @@ GradientBox {
     // every box is acceptable and reads as a number within the limits, the inputs far
     // enough apart; null otherwise.
     function rangeToSend() {
+        if (!profileKnown || !limitsKnown)
+            return null
         var boxes = [speedAtLowInputTextEdit, speedAtHighInputTextEdit, lowInputEditText, highInputEditText]
         for (var i = 0; i < boxes.length; ++i) {
             if (!boxes[i] || !boxes[i].acceptableInput)
@@ -232,7 +242,7 @@ GradientBox {
                 font.styleName: OVFonts.notoSansRegular.styleName
                 font.pixelSize: OVFonts.fontPointSize
                 textFormat: Text.PlainText
-                text: speedAtLowQuantity.limitsText
+                text: speedBoxRoot.limitsKnown ? speedAtLowQuantity.limitsText : speedBoxRoot.limitsNotKnownText
             }
         }
 
@@ -249,7 +259,7 @@ GradientBox {
             quantity: speedAtLowQuantity
             unit: speedBoxRoot.speedUnit
             label: speedBoxRoot.speedHeading + " " + speedBoxRoot.lowLabel
-            ToolTip.visible: !acceptableInput
+            ToolTip.visible: !acceptableInput && userInputText !== quantity.notKnownText
             ToolTip.text: speedBoxRoot.speedToolTip
             KeyNavigation.tab: speedAtHighInputTextEdit
         }
@@ -265,7 +275,7 @@ GradientBox {
             quantity: speedAtHighQuantity
             unit: speedBoxRoot.speedUnit
             label: speedBoxRoot.speedHeading + " " + speedBoxRoot.highLabel
-            ToolTip.visible: !acceptableInput
+            ToolTip.visible: !acceptableInput && userInputText !== quantity.notKnownText
             ToolTip.text: speedBoxRoot.speedToolTip
             KeyNavigation.tab: speedBoxRoot.lowInputEditText
         }
@@ -299,7 +309,7 @@ GradientBox {
                 font.styleName: OVFonts.notoSansRegular.styleName
                 font.pixelSize: OVFonts.fontPointSize
                 textFormat: Text.PlainText
-                text: inputRange.limitsText
+                text: speedBoxRoot.limitsKnown ? inputRange.limitsText : speedBoxRoot.limitsNotKnownText
             }
         }
 
@@ -320,8 +330,10 @@ GradientBox {
                 id: useActualLowInputButton
                 objectName: "useActualLowInputButton"
 
+                // Only this pump's own reading, within what the box takes.
                 function checkAcceptableInput() {
-                    return speedBoxRoot.input > speedBoxRoot.minInput
+                    return speedBoxRoot.inputKnown && speedBoxRoot.limitsKnown
+                        && speedBoxRoot.input > speedBoxRoot.minInput
                         && speedBoxRoot.input < speedBoxRoot.upperInterlockLimit
                 }
 
@@ -344,7 +356,10 @@ GradientBox {
                 mainColour: OVColours.black
                 visible: speedBoxRoot.editMode && !speedBoxRoot.disableUseActualInput
                 enabled: checkAcceptableInput()
-                onClicked: speedBoxRoot.lowInputEditText.setValue(speedBoxRoot.input)
+                onClicked: {
+                    if (checkAcceptableInput())
+                        speedBoxRoot.lowInputEditText.setValue(speedBoxRoot.input)
+                }
             }
 
             Component {
@@ -357,7 +372,7 @@ GradientBox {
                     quantity: speedBoxRoot.lowInputQuantity
                     unit: speedBoxRoot.inputUnit
                     label: speedBoxRoot.inputHeading + " " + speedBoxRoot.lowLabel
-                    ToolTip.visible: !acceptableInput
+                    ToolTip.visible: !acceptableInput && userInputText !== quantity.notKnownText
                     ToolTip.text: speedBoxRoot.lowInputToolTip
                     KeyNavigation.tab: speedBoxRoot.highInputEditText
                 }
@@ -383,7 +398,8 @@ GradientBox {
                 objectName: "useActualHighInputButton"
 
                 function checkAcceptableInput() {
-                    return speedBoxRoot.input > speedBoxRoot.lowerInterlockLimit
+                    return speedBoxRoot.inputKnown && speedBoxRoot.limitsKnown
+                        && speedBoxRoot.input > speedBoxRoot.lowerInterlockLimit
                         && speedBoxRoot.input < speedBoxRoot.maxInput
                 }
 
@@ -406,7 +422,10 @@ GradientBox {
                 mainColour: OVColours.black
                 visible: speedBoxRoot.editMode && !speedBoxRoot.disableUseActualInput
                 enabled: checkAcceptableInput()
-                onClicked: speedBoxRoot.highInputEditText.setValue(speedBoxRoot.input)
+                onClicked: {
+                    if (checkAcceptableInput())
+                        speedBoxRoot.highInputEditText.setValue(speedBoxRoot.input)
+                }
             }
 
             Component {
@@ -419,7 +438,7 @@ GradientBox {
                     quantity: speedBoxRoot.highInputQuantity
                     unit: speedBoxRoot.inputUnit
                     label: speedBoxRoot.inputHeading + " " + speedBoxRoot.highLabel
-                    ToolTip.visible: !acceptableInput
+                    ToolTip.visible: !acceptableInput && userInputText !== quantity.notKnownText
                     ToolTip.text: speedBoxRoot.highInputToolTip
                 }
             }

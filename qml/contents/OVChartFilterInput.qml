@@ -6,13 +6,14 @@ import OVConstants
 import RERar
 
 // The input filter of an analogue input: its number of samples and how much the speed
-// varies before and after it. An input without a filter shows the titled box only.
+// varies before and after it. An input without a filter shows the titled box only. A value
+// the pump has not reported comes in as NaN, shows a dash and is never sent.
 FocusScope {
     id: filterInputRoot
 
     property bool hasFilter: false
     property bool editMode: false
-    property int filterNumSamples: 0
+    property real filterNumSamples: 0
     property real filterMaxNumSamples: 0
     property var setFilterNumSamples
     property real filterInputVarianceDrpm: 0
@@ -20,6 +21,7 @@ FocusScope {
     property int varianceMaxDecimalPlaces: 0
     property string speedUnit: ""
 
+    readonly property bool samplesKnown: isFinite(filterNumSamples) && isFinite(filterMaxNumSamples)
     readonly property Item filterSamplesField: filterDataUILoader.item ? filterDataUILoader.item.field : null
 
     // Whole samples, 1 to the pump's maximum.
@@ -45,12 +47,18 @@ FocusScope {
     function cancel() {
     }
 
+    // A spread in drpm as shown, a dash while it is not known.
+    function spreadText(drpm) {
+        var shown = isFinite(drpm) ? (drpm / 10).toLocaleString(Qt.locale(), 'f', varianceMaxDecimalPlaces) : "\u2014"
+        return shown + " " + speedUnit
+    }
+
     // The box's label as the screen shows it, naming the value in the Apply's result.
     readonly property string samplesLabel: qsTr("Number of samples")
 
     // Whether a number of samples was sent.
     function apply() {
-        if (!hasFilter || isNaN(samplesToSend) || typeof setFilterNumSamples !== "function")
+        if (!hasFilter || !samplesKnown || isNaN(samplesToSend) || typeof setFilterNumSamples !== "function")
             return false
         if (samplesToSend === filterNumSamples)
             return false
@@ -115,7 +123,10 @@ FocusScope {
                     font.styleName: OVFonts.notoSansRegular.styleName
                     font.pixelSize: OVFonts.fontPointSize
                     textFormat: Text.PlainText
-                    text: filterInputRoot.samplesQuantity.limitsText
+                    text: isFinite(filterInputRoot.filterMaxNumSamples)
+                          ? filterInputRoot.samplesQuantity.limitsText
+                          : qsTranslate("Quantity", "Min. %1 Max. %2").arg(filterInputRoot.samplesQuantity.text(1))
+                                                                    .arg("\u2014")
                 }
             }
 
@@ -209,9 +220,7 @@ FocusScope {
                         font.pixelSize: OVFonts.fontPointSize
                         wrapMode: Text.WordWrap
                         textFormat: Text.PlainText
-                        text: (filterInputRoot.filterInputVarianceDrpm / 10).toLocaleString(
-                                  Qt.locale(), 'f', filterInputRoot.varianceMaxDecimalPlaces)
-                              + " " + filterInputRoot.speedUnit
+                        text: filterInputRoot.spreadText(filterInputRoot.filterInputVarianceDrpm)
                     }
                 }
             }
@@ -248,9 +257,7 @@ FocusScope {
                         font.pixelSize: OVFonts.fontPointSize
                         wrapMode: Text.WordWrap
                         textFormat: Text.PlainText
-                        text: (filterInputRoot.filterOutputVarianceDrpm / 10).toLocaleString(
-                                  Qt.locale(), 'f', filterInputRoot.varianceMaxDecimalPlaces)
-                              + " " + filterInputRoot.speedUnit
+                        text: filterInputRoot.spreadText(filterInputRoot.filterOutputVarianceDrpm)
                     }
                 }
             }

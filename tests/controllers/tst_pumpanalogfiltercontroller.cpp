@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "../values/ValuesTestSupport.h"
@@ -95,6 +97,15 @@ struct Fixture {
         return Ack(*link.objects.speedCommanderObject(), bp::Get, std::uint8_t(attribute), payload);
     }
 
+    // The pump reports both counts (0) and their limits (0 to 0), so that a count may be set.
+    bool reportCounts()
+    {
+        auto& object = *link.objects.analogFilterObject();
+        const QByteArray zero = sim::bytes::le32(0);
+        return Ack(object, bp::Get, 1, zero) && Ack(object, bp::Get, 2, zero + zero) && Ack(object, bp::Get, 3, zero)
+            && Ack(object, bp::Get, 4, zero + zero);
+    }
+
     FakeLink link;
     communication::PumpValues values;
     PumpAnalogFilterController controller;
@@ -121,6 +132,9 @@ private slots:
     void variancesAreChildrenAndTick();
     void overSimulatedPump();
     void publishedByTheRegistry();
+    void countsNeedThePumpsOwn_data();
+    void countsNeedThePumpsOwn();
+    void forgetPump();
 };
 
 void TestPumpAnalogFilterController::sampleWindow_data()
@@ -242,6 +256,7 @@ void TestPumpAnalogFilterController::requests()
     QFETCH(QVariant, argument);
     QFETCH(QStringList, sends);
     Fixture f;
+    QVERIFY(f.reportCounts());
 
     if (argument.isValid())
         QVERIFY(QMetaObject::invokeMethod(&f.controller, qPrintable(slot), Q_ARG(double, argument.toDouble())));
@@ -254,6 +269,7 @@ void TestPumpAnalogFilterController::requests()
 void TestPumpAnalogFilterController::countsAsQmlSeesThem()
 {
     Fixture f;
+    QVERIFY(f.reportCounts());
     QQmlEngine::setObjectOwnership(&f.controller, QQmlEngine::CppOwnership);
     QJSEngine engine;
     engine.globalObject().setProperty(QStringLiteral("c"), engine.newQObject(&f.controller));
@@ -282,6 +298,7 @@ void TestPumpAnalogFilterController::countsAsQmlSeesThem()
 void TestPumpAnalogFilterController::countsChangeOnlyWhenThePumpAnswers()
 {
     Fixture f;
+    QVERIFY(f.reportCounts());
     auto& object = *f.link.objects.analogFilterObject();
     QSignalSpy count(&f.controller, &PumpAnalogFilterController::voltageNumSamplesChanged);
     QSignalSpy maximum(&f.controller, &PumpAnalogFilterController::currentNumSamplesMaxChanged);
@@ -415,6 +432,118 @@ void TestPumpAnalogFilterController::publishedByTheRegistry()
         QCOMPARE(engine.singletonInstance<QObject*>(id), controller.data());
     }
     QVERIFY(!controller); // the registry's child
+}
+
+// A count goes out only once this pump has reported that input's count and its maximum;
+// otherwise nothing is sent and the Set ends as "notKnown".
+void TestPumpAnalogFilterController::countsNeedThePumpsOwn_data()
+{
+    QTest::addColumn<QList<int>>("answered"); // the attributes the pump answered
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<QString>("outcome"); // empty: sent
+
+    QTest::newRow("current: nothing reported") << QList<int>{} << "setCurrentNumSamples" << "currentNumSamples notKnown";
+    QTest::newRow("current: count without maximum")
+        << QList<int>{1} << "setCurrentNumSamples" << "currentNumSamples notKnown";
+    QTest::newRow("current: maximum without count")
+        << QList<int>{2} << "setCurrentNumSamples" << "currentNumSamples notKnown";
+    QTest::newRow("current: both") << QList<int>{1, 2} << "setCurrentNumSamples" << "";
+    QTest::newRow("voltage: the current input's do not count")
+        << QList<int>{1, 2} << "setVoltageNumSamples" << "voltageNumSamples notKnown";
+    QTest::newRow("voltage: both") << QList<int>{3, 4} << "setVoltageNumSamples" << "";
+}
+
+void TestPumpAnalogFilterController::countsNeedThePumpsOwn()
+{
+    QFETCH(QList<int>, answered);
+    QFETCH(QString, slot);
+    QFETCH(QString, outcome);
+    Fixture f;
+    auto& object = *f.link.objects.analogFilterObject();
+    for (const int attribute : answered) {
+        const bool limits = attribute % 2 == 0;
+        QVERIFY(Ack(object, bp::Get, std::uint8_t(attribute),
+                    limits ? sim::bytes::le32(1) + sim::bytes::le32(100) : sim::bytes::le32(16)));
+    }
+    QStringList outcomes;
+    connect(&f.controller, &PumpAnalogFilterController::setFinished, this,
+            [&outcomes](const QString& value, const QString& how) { outcomes << value + QLatin1Char(' ') + how; });
+    LogCapture log;
+    QVERIFY(QMetaObject::invokeMethod(&f.controller, qPrintable(slot), Q_ARG(double, 40.0)));
+    // Said once the call has returned, as the screens name their Sets after it.
+    QCOMPARE(outcomes, QStringList{});
+    QCoreApplication::processEvents();
+    const QStringList sent = f.link.engine.take().filter(QStringLiteral("op=2 "));
+    if (outcome.isEmpty()) {
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(outcomes, QStringList{});
+    } else {
+        QCOMPARE(sent, QStringList{});
+        QCOMPARE(outcomes, QStringList{outcome});
+        QCOMPARE(log.take().filter(QStringLiteral("has not reported")).size(), 1);
+    }
+}
+
+// At the end of a connection the counts, maxima, data, ranges and spreads of that pump are
+// forgotten, each announced; the next pump's spread needs its own range again.
+void TestPumpAnalogFilterController::forgetPump()
+{
+    Fixture f;
+    auto& object = *f.link.objects.analogFilterObject();
+    QVERIFY(Ack(object, bp::Get, 1, sim::bytes::le32(16)));
+    QVERIFY(Ack(object, bp::Get, 2, sim::bytes::le32(1) + sim::bytes::le32(100)));
+    QVERIFY(Ack(object, bp::Get, 3, sim::bytes::le32(8)));
+    QVERIFY(Ack(object, bp::Get, 4, sim::bytes::le32(1) + sim::bytes::le32(50)));
+    QVERIFY(f.answerRange(5, Range({0, 3000, 1000, 9000, 50})));
+    QVERIFY(f.update(6, Record(5012.5F, 5000.0F, 400.0F, 25.0F)));
+    QVERIFY(f.update(5, Record(12000.0F, 12000.0F, 1600.0F, 100.0F)));
+    f.controller.voltageVariance()->onTimerElapsed();
+    f.controller.currentVariance()->onTimerElapsed();
+    QCOMPARE(f.controller.voltageInputVarianceDrpm(), 7.5F);
+    QStringList known = f.controller.known().keys();
+    known.sort();
+    // The current input's range never came: its spread is not known.
+    QCOMPARE(known, (QStringList{"currentFilterData", "currentNumSamples", "currentNumSamplesMax",
+                                 "voltageFilterData", "voltageInputVarianceDrpm", "voltageNumSamples",
+                                 "voltageNumSamplesMax", "voltageOutputVarianceDrpm"}));
+
+    using C = PumpAnalogFilterController;
+    std::vector<std::pair<const char*, std::unique_ptr<QSignalSpy>>> spies;
+    for (const auto& [name, signal] : std::initializer_list<std::pair<const char*, void (C::*)()>>{
+             {"currentNumSamplesChanged", &C::currentNumSamplesChanged},
+             {"currentNumSamplesMaxChanged", &C::currentNumSamplesMaxChanged},
+             {"currentFilterDataChanged", &C::currentFilterDataChanged},
+             {"currentVarianceChanged", &C::currentVarianceChanged},
+             {"voltageNumSamplesChanged", &C::voltageNumSamplesChanged},
+             {"voltageNumSamplesMaxChanged", &C::voltageNumSamplesMaxChanged},
+             {"voltageFilterDataChanged", &C::voltageFilterDataChanged},
+             {"voltageVarianceChanged", &C::voltageVarianceChanged},
+             {"knownChanged", &C::knownChanged}})
+        spies.emplace_back(name, std::make_unique<QSignalSpy>(&f.controller, signal));
+
+    f.controller.forgetPump();
+    for (const auto& [name, spy] : spies)
+        QVERIFY2(spy->size() == 1, name);
+    QCOMPARE(f.controller.known(), QVariantMap());
+    QCOMPARE(f.controller.currentNumSamples(), quint64(0));
+    QCOMPARE(f.controller.currentNumSamplesMax(), quint64(0));
+    QCOMPARE(f.controller.voltageNumSamples(), quint64(0));
+    QCOMPARE(f.controller.voltageNumSamplesMax(), quint64(0));
+    QCOMPARE(f.controller.currentFilterData(), communication::objects::AnalogFilterData{});
+    QCOMPARE(f.controller.voltageFilterData(), communication::objects::AnalogFilterData{});
+    QCOMPARE(f.controller.voltageInputVarianceDrpm(), 0.0F);
+    QCOMPARE(f.controller.voltageOutputVarianceDrpm(), 0.0F);
+
+    // The last pump's samples are gone from the windows, and its range from the spread: the
+    // next pump's data alone, without a range of its own, give no spread and are not known.
+    QVERIFY(f.update(6, Record(5000.0F, 5000.0F, 4.0F, 1.0F)));
+    f.controller.voltageVariance()->onTimerElapsed();
+    QCOMPARE(f.controller.voltageInputVarianceDrpm(), 0.0F);
+    QVERIFY(!f.controller.known().contains("voltageInputVarianceDrpm"));
+    QVERIFY(f.answerRange(5, Range({0, 3000, 1000, 9000, 50})));
+    f.controller.voltageVariance()->onTimerElapsed();
+    QCOMPARE(f.controller.voltageInputVarianceDrpm(), 0.75F); // 3000 / 8000 * sqrt(4), not 7.5
+    QVERIFY(f.controller.known().contains("voltageInputVarianceDrpm"));
 }
 
 QTEST_GUILESS_MAIN(TestPumpAnalogFilterController)

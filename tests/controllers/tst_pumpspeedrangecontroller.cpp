@@ -9,6 +9,7 @@
 #include "Bytes.h"
 #include "QmlCall.h"
 #include "Controller/ControllerRegistry.h"
+#include "Controller/PumpSessionController.h"
 #include "Controller/PumpSpeedRangeController.h"
 #include "Core/Communication/ProtocolComms.h"
 #include "Core/Communication/ProtocolRequestLogWrapper.h"
@@ -126,6 +127,21 @@ struct Fixture {
         note(&C::voltageLimitsChanged, "voltageLimitsChanged");
         note(&C::enableLineLowerLimitChanged, "enableLineLowerLimitChanged");
         note(&C::enableLineUpperLimitChanged, "enableLineUpperLimitChanged");
+        // Only the Sets refused here: the pump's outcomes are the values' business.
+        QObject::connect(&controller, &C::setFinished, [&events](const QString& value, const QString& outcome) {
+            if (outcome == QLatin1String("notKnown"))
+                events << QStringLiteral("setFinished %1 notKnown").arg(value);
+        });
+    }
+
+    // The pump reports every range, limits and the enable-line limits (the start's numbers),
+    // so that a Set has what it needs; what it shows then is the row's start.
+    void reportAll()
+    {
+        for (const int attribute : {1, 2, 5, 6, 12, 13})
+            play(QStringLiteral("answer %1 0 6000 0 1 1").arg(attribute));
+        play(QStringLiteral("answer 10 0 0"));
+        link.engine.take();
     }
 
     // A slot of the controller by name with its numbers ("setEnableLineSpeedDrpm 1500"),
@@ -226,6 +242,7 @@ private slots:
     void initTestCase() { communication::registerMetaTypes(); }
     void requestsAndAnswers_data();
     void requestsAndAnswers();
+    void forgetPump();
     void registryWiring();
     void overSimulatedPump();
 };
@@ -236,10 +253,17 @@ void TestPumpSpeedRangeController::requestsAndAnswers_data()
     QTest::addColumn<QStringList>("events");
     QTest::addColumn<QStringMap>("shown"); // the areas that differ from the start
     QTest::addColumn<QStringList>("refusals"); // this controller's own log lines
+    QTest::addColumn<bool>("reported"); // the pump has reported what a Set needs before the steps
 
+    // A row that sends a Set starts with everything reported.
     const auto row = [](const char* name, const QStringList& steps, const QStringList& events,
                         const QStringMap& shown = {}, const QStringList& refusals = {}) {
-        QTest::newRow(name) << steps << events << shown << refusals;
+        QTest::newRow(name) << steps << events << shown << refusals << steps.join(' ').contains("set");
+    };
+    // A row that starts with nothing reported.
+    const auto unreported = [](const char* name, const QStringList& steps, const QStringList& events,
+                               const QStringMap& shown = {}, const QStringList& refusals = {}) {
+        QTest::newRow(name) << steps << events << shown << refusals << false;
     };
     const QByteArray subscription = QByteArray::fromHex("e803" "01");
     const Fields rising{0, 10000, 4000, 20000, 100};
@@ -352,6 +376,45 @@ void TestPumpSpeedRangeController::requestsAndAnswers_data()
         {{"voltage", "profile 0 6000 0 1 1 limits 0 6000 0 1 1 resolution 0 target 1800"},
          {"current", "profile 0 6000 0 1 1 limits 0 6000 0 1 1 resolution 0 target -2147483648"},
          {"frequency", "profile 0 6000 0 1 1 limits 0 6000 0 1 1 resolution 0 target -1"}});
+
+    // Nothing goes out with a field the pump has not reported: the range's hysteresis and the
+    // fields left as they were come from its profile, its numbers are bounded by its limits.
+    const auto notReported = [](const char* slot, const char* property) {
+        return QStringList{QStringLiteral("INFO %1, the pump has not reported %2, nothing sent")
+                               .arg(QLatin1String(slot), QLatin1String(property))};
+    };
+    unreported("not reported: a current range", {"setCurrentSpeedRangeDrpm 0 2200 4000 20000 100"},
+               {"setFinished currentSpeedRange notKnown"}, {},
+               notReported("setCurrentSpeedRangeDrpm", "currentProfileDrpm"));
+    unreported("not reported: a voltage range with only its limits",
+               {Range(6, {0, 2200, 0, 10000, 500}), "setVoltageSpeedRangeDrpm 0 2200 0 10000 50"},
+               {"voltageLimitsChanged", "setFinished voltageSpeedRange notKnown"},
+               {{"voltage", "profile 0 6000 0 1 1 limits 0 2200 0 10000 500 resolution 0 target 0"}},
+               notReported("setVoltageSpeedRangeDrpm", "voltageProfileDrpm"));
+    unreported("not reported: a frequency range with only its profile",
+               {Range(12, {0, 2200, 0, 1000, 5}), "setFrequencySpeedRangeDrpm 0 2200 0 1000 5"},
+               {"frequencyProfileChanged", "setFinished frequencySpeedRange notKnown"},
+               {{"frequency", "profile 0 2200 0 1000 5 limits 0 6000 0 1 1 resolution 0 target 0"}},
+               notReported("setFrequencySpeedRangeDrpm", "frequencyLimitsDrpm"));
+    unreported("not reported: another input's range and limits do not count",
+               {Range(1, {0, 2200, 4000, 20000, 100}), Range(2, {0, 2200, 0, 20000, 1000}),
+                "setVoltageSpeedRangeDrpm 0 2200 0 10000 50"},
+               {"currentSpeedResolutionChanged", "currentProfileChanged", "currentLimitsChanged",
+                "setFinished voltageSpeedRange notKnown"},
+               {{"current", "profile 0 2200 4000 20000 100 limits 0 2200 0 20000 1000 resolution 1 target 0"}},
+               notReported("setVoltageSpeedRangeDrpm", "voltageProfileDrpm"));
+    unreported("not reported: a hysteresis", {"setCurrentHysteresis 120"},
+               {"setFinished currentHysteresis notKnown"}, {},
+               notReported("setCurrentHysteresis", "currentLimitsDrpm"));
+    unreported("not reported: the enable-line speed with only its speed", {"answer 9 1000", "setEnableLineSpeedDrpm 1500"},
+               {"enableLineSpeedChanged", "setFinished enableLineSpeed notKnown"},
+               {{"enable line", "speed 1000 lower 0 upper 0"}},
+               notReported("setEnableLineSpeedDrpm", "enableLineLowerLimitDrpm"));
+    unreported("not reported: a field out of reach is still refused as such",
+               {"qml setCurrentSpeedRangeDrpm(-1, 2200, 4000, 20000, 100)"}, {}, {},
+               {"INFO setCurrentSpeedRangeDrpm, -1 is not a whole number from 0 to 2147483647, nothing sent"});
+    unreported("reported once: the enable-line limits of 0 and 0 are the pump's own",
+               {"answer 10 0 0", "setEnableLineSpeedDrpm 0"}, {Set(9, {0})});
 }
 
 void TestPumpSpeedRangeController::requestsAndAnswers()
@@ -360,8 +423,13 @@ void TestPumpSpeedRangeController::requestsAndAnswers()
     QFETCH(QStringList, events);
     QFETCH(QStringMap, shown);
     QFETCH(QStringList, refusals);
+    QFETCH(bool, reported);
     Fixture f;
     QCOMPARE(Shown(f.controller), kStart);
+    QCOMPARE(f.controller.known(), QVariantMap());
+    if (reported)
+        f.reportAll();
+    const QStringMap start = Shown(f.controller);
     LogCapture log;
 
     for (const QString& step : steps) {
@@ -369,15 +437,74 @@ void TestPumpSpeedRangeController::requestsAndAnswers()
         if (QTest::currentTestFailed())
             return;
     }
+    // A refusal for want of a value is reported once the call has returned.
+    QCoreApplication::processEvents();
     // The pump's acknowledgements of its updates are not this controller's business.
     QStringList seen = f.link.engine.take();
     seen.removeIf([](const QString& e) { return e.contains(QLatin1String(" op=8 ")); });
     QCOMPARE(seen, events);
     QCOMPARE(log.take().filter(QStringLiteral("nothing sent")), refusals);
-    QStringMap expected = kStart;
+    QStringMap expected = start;
     for (auto it = shown.cbegin(); it != shown.cend(); ++it)
         expected[it.key()] = it.value();
     QCOMPARE(Shown(f.controller), expected);
+}
+
+// At the end of a connection every value of that pump goes back to its start, each with its
+// signal, nothing known; a Set then needs the next pump's values again.
+void TestPumpSpeedRangeController::forgetPump()
+{
+    Fixture f;
+    f.reportAll();
+    for (const QString& step : {Range(1, {0, 2200, 4000, 20000, 100}), Range(2, {0, 2200, 0, 20000, 1000}),
+                                Range(5, {30000, 0, 0, 10000, 50}), Range(12, {0, 1000, 10, 1000, 5}),
+                                QStringLiteral("answer 9 1500"), QStringLiteral("answer 10 10 2200"),
+                                QStringLiteral("update 7 1800"), QStringLiteral("update 3 900"),
+                                QStringLiteral("update 14 300")})
+        f.play(step);
+    QVERIFY(Shown(f.controller) != kStart);
+    const QStringList everything{"currentProfileDrpm", "currentLimitsDrpm", "currentSpeedResolutionDrpm",
+                                 "currentTargetSpeedDrpm", "frequencyProfileDrpm", "frequencyLimitsDrpm",
+                                 "frequencySpeedResolutionDrpm", "frequencyTargetSpeedDrpm", "voltageProfileDrpm",
+                                 "voltageLimitsDrpm", "voltageSpeedResolutionDrpm", "voltageTargetSpeedDrpm",
+                                 "enableLineTargetSpeedDrpm", "enableLineLowerLimitDrpm", "enableLineUpperLimitDrpm"};
+    QStringList known = f.controller.known().keys();
+    known.sort();
+    QStringList all = everything;
+    all.sort();
+    QCOMPARE(known, all);
+    f.link.engine.take();
+    QSignalSpy knownChanged(&f.controller, &PumpSpeedRangeController::knownChanged);
+
+    f.controller.forgetPump();
+    QCOMPARE(Shown(f.controller), kStart);
+    QCOMPARE(f.controller.known(), QVariantMap());
+    QCOMPARE(knownChanged.size(), 1);
+    // Every property's signal, so that every screen shows the start again.
+    QStringList signalled = f.link.engine.take();
+    signalled.sort();
+    QStringList expected{"voltageTargetSpeedChanged", "voltageSpeedResolutionChanged", "currentTargetSpeedChanged",
+                         "currentSpeedResolutionChanged", "frequencyTargetSpeedChanged",
+                         "frequencySpeedResolutionChanged", "enableLineSpeedChanged", "currentProfileChanged",
+                         "currentLimitsChanged", "frequencyProfileChanged", "frequencyLimitsChanged",
+                         "voltageProfileChanged", "voltageLimitsChanged", "enableLineLowerLimitChanged",
+                         "enableLineUpperLimitChanged"};
+    expected.sort();
+    QCOMPARE(signalled, expected);
+
+    // Forgotten again: nothing was known, so known does not signal.
+    f.controller.forgetPump();
+    QCOMPARE(knownChanged.size(), 1);
+    f.link.engine.take();
+
+    // The last pump's limits and ranges no longer let a Set through.
+    LogCapture log;
+    f.controller.setCurrentSpeedRangeDrpm(0, 2200, 4000, 20000, 100);
+    f.controller.setEnableLineSpeedDrpm(1500);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.link.engine.take(), (QStringList{"setFinished currentSpeedRange notKnown",
+                                                "setFinished enableLineSpeed notKnown"}));
+    QCOMPARE(log.take().filter(QStringLiteral("nothing sent")).size(), 2);
 }
 
 // The registry builds the calculators and the controller and connects the frequency
@@ -414,6 +541,12 @@ void TestPumpSpeedRangeController::registryWiring()
     QVERIFY(Ack(object, bp::Get, Sim::kVoltageRange, range));
     QCOMPARE(events, (QStringList{"current resolution 5", "current profile", "frequency profile",
                                   "frequency resolution 1", "voltage resolution 2", "voltage profile"}));
+
+    // The session's notice that its pump went has the controller forget that pump.
+    QVERIFY(!controller->known().isEmpty());
+    QVERIFY(QMetaObject::invokeMethod(registry->sessionController(), "pumpDisconnected"));
+    QCOMPARE(controller->known(), QVariantMap());
+    QCOMPARE(Shown(*controller), kStart);
 
     // The calculators go with the registry; the controller with it too.
     const QPointer<C> guard(controller);

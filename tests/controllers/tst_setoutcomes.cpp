@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "../values/ValuesTestSupport.h"
+#include "Bytes.h"
 #include "Controller/PumpAnalogFilterController.h"
 #include "Controller/PumpNetworkController.h"
 #include "Controller/PumpSettingsController.h"
@@ -74,6 +75,24 @@ Answer answerOn(Object* (ProtocolObjects::*object)(), std::uint8_t attribute)
     };
 }
 
+// The pump reports every speed range with its limits, the enable-line limits and both sample
+// counts with theirs: what the Sets of the range and filter values need.
+void reportAll(Fixture& f)
+{
+    auto& commander = *f.link.objects.speedCommanderObject();
+    QByteArray profile;
+    for (const quint32 field : {0U, 2200U, 0U, 20000U, 100U})
+        profile += sim::bytes::le32(field);
+    for (const std::uint8_t attribute : {1, 2, 5, 6, 12, 13})
+        QVERIFY(Ack(commander, bp::Get, attribute, profile));
+    QVERIFY(Ack(commander, bp::Get, 10, sim::bytes::le32(0) + sim::bytes::le32(2200)));
+    auto& filter = *f.link.objects.analogFilterObject();
+    for (const std::uint8_t attribute : {1, 3})
+        QVERIFY(Ack(filter, bp::Get, attribute, sim::bytes::le32(16)));
+    for (const std::uint8_t attribute : {2, 4})
+        QVERIFY(Ack(filter, bp::Get, attribute, sim::bytes::le32(1) + sim::bytes::le32(100)));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Send)
@@ -86,6 +105,8 @@ private slots:
     void initTestCase() { communication::registerMetaTypes(); }
     void eachValueReportsItsSet_data();
     void eachValueReportsItsSet();
+    void notSentBeforeThePumpReported_data();
+    void notSentBeforeThePumpReported();
 };
 
 void TestSetOutcomes::eachValueReportsItsSet_data()
@@ -132,12 +153,44 @@ void TestSetOutcomes::eachValueReportsItsSet()
     const QString outcome = QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char(' '), 1);
 
     Fixture f;
+    reportAll(f);
     f.link.engine.take();
     send(f);
     QVERIFY2(f.link.engine.take().filter(QStringLiteral("op=2 ")).size() == 1, "the Set was not sent once");
     QVERIFY(answer(f, outcome));
     // The outcome once, for this value alone.
     QCOMPARE(f.outcomes, QStringList{value + QLatin1Char(' ') + outcome});
+}
+
+// Before the pump has reported what a Set needs, nothing is sent and the Set ends as "notKnown",
+// after the call, so that the screen has named it first.
+void TestSetOutcomes::notSentBeforeThePumpReported_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<Send>("send");
+
+    QTest::newRow("enableLineSpeed") << "enableLineSpeed" << Send([](Fixture& f) { f.ranges.setEnableLineSpeedDrpm(755); });
+    QTest::newRow("currentSpeedRange")
+        << "currentSpeedRange" << Send([](Fixture& f) { f.ranges.setCurrentSpeedRangeDrpm(0, 1500, 4000, 20000, 1); });
+    QTest::newRow("voltageSpeedRange")
+        << "voltageSpeedRange" << Send([](Fixture& f) { f.ranges.setVoltageSpeedRangeDrpm(0, 1500, 0, 10000, 1); });
+    QTest::newRow("frequencySpeedRange")
+        << "frequencySpeedRange" << Send([](Fixture& f) { f.ranges.setFrequencySpeedRangeDrpm(0, 1500, 0, 5000, 1); });
+    QTest::newRow("currentNumSamples") << "currentNumSamples" << Send([](Fixture& f) { f.filter.setCurrentNumSamples(40); });
+    QTest::newRow("voltageNumSamples") << "voltageNumSamples" << Send([](Fixture& f) { f.filter.setVoltageNumSamples(40); });
+}
+
+void TestSetOutcomes::notSentBeforeThePumpReported()
+{
+    QFETCH(QString, value);
+    QFETCH(Send, send);
+
+    Fixture f;
+    f.link.engine.take();
+    send(f);
+    QCOMPARE(f.outcomes, QStringList{});
+    QTRY_COMPARE(f.outcomes, QStringList{value + QStringLiteral(" notKnown")});
+    QCOMPARE(f.link.engine.take().filter(QStringLiteral("op=2 ")), QStringList{});
 }
 
 QTEST_MAIN(TestSetOutcomes)

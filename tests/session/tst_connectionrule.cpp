@@ -175,14 +175,24 @@ QMap<QString, Operation> Operations()
         [](Core& core) -> PumpValueBase* { return core.values.pumpLog(); }, {}};
     operations[QStringLiteral("analogue Apply, speed range")] = {
         [](Core& core, const QString&) {
-            core.controller<communication::PumpSpeedRangeController>()->setCurrentSpeedRangeDrpm(100, 3000, 4000,
-                                                                                                  20000, 0);
+            // As the page: the pump's range and limits first, which the Set needs.
+            auto* ranges = core.controller<communication::PumpSpeedRangeController>();
+            ranges->getAllSpeedRangeLimits();
+            ranges->getAllSpeedRanges();
+            QTRY_VERIFY(ranges->known().contains(QStringLiteral("currentProfileDrpm"))
+                        && ranges->known().contains(QStringLiteral("currentLimitsDrpm")));
+            ranges->setCurrentSpeedRangeDrpm(100, 3000, 4000, 20000, 0);
         },
         [](const sim::Request& r) { return IsSet(r, 5); }, {},
         [](Core& core) -> PumpValueBase* { return core.values.pumpCurrentSpeedRange(); }, {}};
     operations[QStringLiteral("analogue Apply, filter samples")] = {
         [](Core& core, const QString&) {
-            core.controller<communication::PumpAnalogFilterController>()->setCurrentNumSamples(8);
+            auto* filter = core.controller<communication::PumpAnalogFilterController>();
+            filter->getCurrentNumSamples();
+            filter->getCurrentNumSamplesMax();
+            QTRY_VERIFY(filter->known().contains(QStringLiteral("currentNumSamples"))
+                        && filter->known().contains(QStringLiteral("currentNumSamplesMax")));
+            filter->setCurrentNumSamples(8);
         },
         [](const sim::Request& r) { return IsSet(r, 4); }, {},
         [](Core& core) -> PumpValueBase* { return core.values.pumpAnalogFilterNumSamplesCurrent(); }, {}};
@@ -236,7 +246,10 @@ QMap<QString, Operation> Operations()
         }};
     operations[QStringLiteral("fixed speed")] = {
         [](Core& core, const QString&) {
-            core.controller<communication::PumpSpeedRangeController>()->setEnableLineSpeedDrpm(755);
+            auto* ranges = core.controller<communication::PumpSpeedRangeController>();
+            ranges->getEnableLineLimits();
+            QTRY_VERIFY(ranges->known().contains(QStringLiteral("enableLineUpperLimitDrpm")));
+            ranges->setEnableLineSpeedDrpm(755);
         },
         [](const sim::Request& r) { return IsSet(r, 5); }, {},
         [](Core& core) -> PumpValueBase* { return core.values.pumpEnableLineSpeed(); }, {}};

@@ -45,6 +45,8 @@ Item {
             PumpSpeedRangeController.report("enableLineLowerLimitDrpm", 30)
             PumpSpeedRangeController.report("enableLineUpperLimitDrpm", 4000)
             PumpSpeedRangeController.report("enableLineTargetSpeedDrpm", 1235)
+            PumpSpeedRangeController.report("known", { enableLineLowerLimitDrpm: true, enableLineUpperLimitDrpm: true,
+                                                       enableLineTargetSpeedDrpm: true })
             report(false, "", false, false)
         }
 

@@ -7,6 +7,7 @@ import cpp.PumpApplicationSpeedController 1.0
 import cpp.PumpDetailsController 1.0
 import cpp.PumpSettingsController 1.0
 import cpp.PumpSpeedRangeController 1.0
+import cpp.PumpValuesController 1.0
 
 // The Control tab against the controller stand-ins: its requests, the sub-tab it selects,
 // and every switch and dialog path as the calls it makes.
@@ -70,8 +71,23 @@ Item {
             PumpApplicationSpeedController.report("pumpApplicationSpeedEnable", false)
             PumpApplicationSpeedController.report("known", { applicationOverrideActive: true,
                                                    pumpApplicationSpeedEnable: true })
+            PumpSpeedRangeController.report("known", {})
+            PumpAnalogFilterController.report("known", {})
             clearAll()
             elsewhere.forceActiveFocus()
+        }
+
+        // The controller's properties the pump has reported, by name.
+        function reportKnown(controller, names) {
+            var known = {}
+            for (var i = 0; i < names.length; ++i)
+                known[names[i]] = true
+            controller.report("known", known)
+        }
+        // What a page's Apply needs: the input's range and limits, and its filter's count and maximum.
+        function pageNames(input, filter) {
+            var names = [input + "ProfileDrpm", input + "LimitsDrpm"]
+            return { range: names, filter: filter ? [input + "NumSamples", input + "NumSamplesMax"] : [] }
         }
 
         function clearAll() {
@@ -486,10 +502,15 @@ Item {
             clickTab(row.index)
             var chart = child(row.chart)
             var group = child(row.group)
+            var note = child(row.input + "WaitingNote")
+            // Before the pump's records: Edit is not offered, and the page says why.
+            compare(group.editButton.enabled, false)
+            verify(note.visible)
+            compare(note.text, qsTranslate("ControlTabForm.ui", "Waiting for the pump's values"))
             mouseClick(group.editButton)
-            tryCompare(chart, "editMode", true)
+            wait(50)
+            compare(chart.editMode, false)
             compare(chart.inputsAcceptable, false)
-            compare(group.applyButton.enabled, false)
 
             PumpSpeedRangeController.report(row.input + "LimitsDrpm", row.limits)
             PumpSpeedRangeController.report(row.input + "ProfileDrpm", row.range)
@@ -497,6 +518,15 @@ Item {
                 PumpAnalogFilterController.report(row.input + "NumSamplesMax", 100)
                 PumpAnalogFilterController.report(row.input + "NumSamples", 25)
             }
+            // Values alone, not reported by this pump, do not count.
+            compare(group.editButton.enabled, false)
+            var names = pageNames(row.input, row.filter)
+            reportKnown(PumpSpeedRangeController, names.range)
+            reportKnown(PumpAnalogFilterController, names.filter)
+            compare(group.editButton.enabled, true)
+            compare(note.visible, false)
+            mouseClick(group.editButton)
+            tryCompare(chart, "editMode", true)
             tryCompare(chart, "inputsAcceptable", true)
             compare(group.applyButton.enabled, true)
             // Nothing edited: Apply sends nothing.
@@ -514,6 +544,8 @@ Item {
             PumpSpeedRangeController.report("enableLineLowerLimitDrpm", 30)
             PumpSpeedRangeController.report("enableLineUpperLimitDrpm", 4000)
             PumpSpeedRangeController.report("enableLineTargetSpeedDrpm", 1000)
+            reportKnown(PumpSpeedRangeController, ["enableLineLowerLimitDrpm", "enableLineUpperLimitDrpm",
+                                                   "enableLineTargetSpeedDrpm"])
             makeSettled("None")
             clickTab(3)
             var group = child("fixedSpeedEditbtngrp")
@@ -599,6 +631,9 @@ Item {
                 PumpAnalogFilterController.report(row.input + "NumSamplesMax", 100)
                 PumpAnalogFilterController.report(row.input + "NumSamples", 25)
             }
+            var names = pageNames(row.input, row.filter)
+            reportKnown(PumpSpeedRangeController, names.range)
+            reportKnown(PumpAnalogFilterController, names.filter)
             clickTab(row.index)
             var chart = child(row.chart)
             var group = child(row.group)
@@ -625,6 +660,146 @@ Item {
             compare(snackbar.text, refused === "" ? qsTr("Applied")
                                                   : qsTranslate("EditButtonGroup", "Not applied: the pump refused %1").arg(refused))
             tryCompare(chart, "editMode", false)
+        }
+            // Each page until the pump has reported what its Apply would send: the values as dashes,
+        // Edit not offered with the reason beside it; each missing value alone keeps it so.
+        function test_page_waits_for_the_pumps_values_data() {
+            var profile = { MinimumSpeedDrpm: 100, MaximumSpeedDrpm: 2000, MinimumInput: 4000, MaximumInput: 20000,
+                            Hysteresis: 7 }
+            var limits = { MinimumSpeedDrpm: 0, MaximumSpeedDrpm: 6000, MinimumInput: 0, MaximumInput: 25000,
+                           Hysteresis: 0 }
+            var rows = []
+            var pages = [{ name: "current", index: 0, filter: true }, { name: "voltage", index: 1, filter: true },
+                         { name: "frequency", index: 2, filter: false }]
+            for (var p = 0; p < pages.length; ++p) {
+                var page = pages[p]
+                var names = pageNames(page.name, page.filter)
+                var all = names.range.concat(names.filter)
+                for (var m = -1; m < all.length; ++m) {
+                    rows.push({ tag: page.name + (m < 0 ? ": nothing reported" : ": all but " + all[m]),
+                                page: page, missing: m < 0 ? all : [all[m]], names: names,
+                                profile: profile, limits: limits })
+                }
+            }
+            return rows
+        }
+        function test_page_waits_for_the_pumps_values(row) {
+            var input = row.page.name
+            PumpSpeedRangeController.report(input + "ProfileDrpm", row.profile)
+            PumpSpeedRangeController.report(input + "LimitsDrpm", row.limits)
+            PumpSpeedRangeController.report(input + "SpeedResolutionDrpm", 7)
+            PumpSpeedRangeController.report(input + "TargetSpeedDrpm", 1234)
+            if (row.page.filter) {
+                PumpAnalogFilterController.report(input + "NumSamples", 25)
+                PumpAnalogFilterController.report(input + "NumSamplesMax", 100)
+                PumpAnalogFilterController.report(input + "InputVarianceDrpm", 40)
+            }
+            var absent = function (n) { return row.missing.indexOf(n) < 0 }
+            reportKnown(PumpSpeedRangeController, row.names.range.filter(absent))
+            reportKnown(PumpAnalogFilterController, row.names.filter.filter(absent))
+            makeSettled("None")
+            clickTab(row.page.index)
+            var chart = child(input + "Chart")
+            var group = child(input + "Editbtngrp")
+            compare(group.editButton.enabled, false)
+            verify(child(input + "WaitingNote").visible)
+            mouseClick(group.editButton)
+            wait(50)
+            compare(chart.editMode, false)
+            var dash = "\u2014"
+            // Not reported: a dash in the boxes and headers, never the number the controller holds.
+            var profileShown = row.missing.indexOf(input + "ProfileDrpm") < 0
+            compare(findChild(chart, "speedAtHighInputTextEdit").userInputText,
+                    profileShown ? findChild(chart, "speedAtHighInputTextEdit").quantity.text(200) : dash)
+            compare(findChild(chart, "lowInputEditText").userInputText === dash, !profileShown)
+            var limitsShown = row.missing.indexOf(input + "LimitsDrpm") < 0
+            compare(findChild(chart, "speedHint").text.indexOf(dash) >= 0, !limitsShown)
+            compare(findChild(chart, "inputHint").text.indexOf(dash) >= 0, !limitsShown)
+            // The resolution, the target speed and the measured input were not reported here.
+            verify(findChild(chart, "speedResText").text.indexOf(dash) >= 0, findChild(chart, "speedResText").text)
+            verify(findChild(chart, "actualInputText").text.indexOf(dash) >= 0)
+            if (row.page.filter) {
+                var samplesShown = row.missing.indexOf(input + "NumSamples") < 0
+                compare(findChild(chart, "filterNumSamplesEdit").text, samplesShown ? "25" : dash)
+                compare(findChild(chart, "preFilterRange").text.indexOf(dash), 0)
+            }
+            // Once all is reported, Edit is offered.
+            reportKnown(PumpSpeedRangeController, row.names.range)
+            reportKnown(PumpAnalogFilterController, row.names.filter)
+            compare(group.editButton.enabled, true)
+            compare(child(input + "WaitingNote").visible, false)
+        }
+
+        // "Use actual" needs this pump's own measured input: the values controller keeps no
+        // record of it here, so the buttons are shown in edit mode but not offered.
+        function test_use_actual_needs_the_pumps_input() {
+            PumpSpeedRangeController.report("currentProfileDrpm", { MinimumSpeedDrpm: 0, MaximumSpeedDrpm: 2000,
+                                                                    MinimumInput: 4000, MaximumInput: 20000,
+                                                                    Hysteresis: 7 })
+            PumpSpeedRangeController.report("currentLimitsDrpm", { MinimumSpeedDrpm: 0, MaximumSpeedDrpm: 6000,
+                                                                   MinimumInput: 0, MaximumInput: 25000, Hysteresis: 0 })
+            PumpAnalogFilterController.report("currentNumSamples", 25)
+            PumpAnalogFilterController.report("currentNumSamplesMax", 100)
+            var names = pageNames("current", true)
+            reportKnown(PumpSpeedRangeController, names.range)
+            reportKnown(PumpAnalogFilterController, names.filter)
+            PumpValuesController.report("pumpInputCurrentUa", 15000)
+            makeSettled("None")
+            var chart = child("currentChart")
+            var group = child("currentEditbtngrp")
+            mouseClick(group.editButton)
+            tryCompare(chart, "editMode", true)
+            var low = findChild(chart, "useActualLowInputButton")
+            var high = findChild(chart, "useActualHighInputButton")
+            verify(low.visible && high.visible)
+            // 15 mA held by the controller, never reported by this pump: neither button copies it.
+            verify(isNaN(chart.input))
+            compare(low.enabled, false)
+            compare(high.enabled, false)
+            var before = findChild(chart, "highInputEditText").userInputText
+            mouseClick(high)
+            compare(findChild(chart, "highInputEditText").userInputText, before)
+            mouseClick(group.cancelButton)
+            tryCompare(chart, "editMode", false)
+            PumpValuesController.report("pumpInputCurrentUa", 0)
+        }
+
+        // A change of the control input the pump did not take is said where the user looks, and
+        // the pump's input is read again; the switches still show what the pump reported.
+        function test_control_input_not_changed_data() {
+            return [
+                { tag: "refused", outcome: "refused",
+                  text: qsTranslate("ControlTab", "Control input not changed: the pump refused it") },
+                { tag: "no answer", outcome: "timedOut",
+                  text: qsTranslate("ControlTab", "Control input not changed: no answer from the pump") },
+                { tag: "not known", outcome: "notKnown",
+                  text: qsTranslate("ControlTab", "Control input not changed: the pump has not reported its control input") },
+                { tag: "accepted: nothing said", outcome: "accepted", text: "" },
+                { tag: "another value refused: not this switch's", outcome: "refused", value: "primeSpeed", text: "" }
+            ]
+        }
+        function test_control_input_not_changed(row) {
+            makeSettled("Voltage")
+            clickTab(0)
+            mouseClick(tab.currentActiveSlider)
+            answerDialog("continue")
+            compare(args(PumpSettingsController, "setControlInput"), ["Current"])
+            clearAll()
+            PumpSettingsController.setFinished(row.value || "controlInput", row.outcome)
+            var snackbar = tab.controlInputSnackbar
+            if (row.text === "") {
+                wait(50)
+                compare(snackbar.visible, false)
+                compare(root.sequence, [])
+            } else {
+                tryCompare(snackbar, "opened", true)
+                compare(snackbar.text, row.text)
+                compare(snackbar.iconSrc, OVIcons.warningCircle)
+                compare(root.sequence, ["Settings.getControlInput"])
+            }
+            compare(tab.currentActiveSlider.checked, false)
+            compare(tab.voltageActiveSlider.checked, true)
+            tryCompare(snackbar, "visible", false, 5000)
         }
     }
 }

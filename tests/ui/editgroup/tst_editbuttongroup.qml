@@ -221,6 +221,17 @@ Item {
                   text: qsTr("Not applied: no answer from the pump for %1").arg("Acceleration"), success: false },
                 { tag: "never answered", sends: sends, answers: [["primeSpeed", "accepted"]],
                   text: qsTr("Not applied: no answer from the pump for %1").arg("Acceleration"), success: false },
+                { tag: "not known", sends: sends, answers: [["acceleration", "accepted"], ["primeSpeed", "notKnown"]],
+                  text: qsTr("Not applied: the pump has not reported %1").arg("Prime speed"), success: false },
+                { tag: "both not known", sends: sends, answers: [["acceleration", "notKnown"], ["primeSpeed", "notKnown"]],
+                  text: qsTr("Not applied: the pump has not reported %1").arg("Acceleration, Prime speed"),
+                  success: false },
+                { tag: "refused before not known", sends: sends,
+                  answers: [["acceleration", "notKnown"], ["primeSpeed", "refused"]],
+                  text: qsTr("Not applied: the pump refused %1").arg("Prime speed"), success: false },
+                { tag: "not known before a time-out", sends: sends,
+                  answers: [["acceleration", "timedOut"], ["primeSpeed", "notKnown"]],
+                  text: qsTr("Not applied: the pump has not reported %1").arg("Prime speed"), success: false },
                 { tag: "nothing sent", sends: [], answers: [], text: "Applied", success: true }
             ]
         }

@@ -118,6 +118,8 @@ Item {
             PumpSpeedRangeController.report("enableLineLowerLimitDrpm", 0)
             PumpSpeedRangeController.report("enableLineUpperLimitDrpm", 4000)
             PumpSpeedRangeController.report("enableLineTargetSpeedDrpm", 100)
+            PumpSpeedRangeController.report("known", { enableLineLowerLimitDrpm: true, enableLineUpperLimitDrpm: true,
+                                                       enableLineTargetSpeedDrpm: true })
             PumpSpeedRangeController.report("currentLimitsDrpm", { MinimumSpeedDrpm: 0, MaximumSpeedDrpm: 4000,
                                                                   MinimumInput: 0, MaximumInput: 1, Hysteresis: 1 })
             PumpDetailsController.report("isNetworkPump", false)

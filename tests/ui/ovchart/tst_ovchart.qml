@@ -341,7 +341,8 @@ Item {
                 { tag: "at the low box's top", input: 18.5, low: false, high: true },
                 { tag: "at the minimum", input: 0, low: false, high: false },
                 { tag: "below the high box's bottom", input: 5.5, low: true, high: false, lowText: "5.50" },
-                { tag: "at the maximum", input: 25, low: false, high: false }
+                { tag: "at the maximum", input: 25, low: false, high: false },
+                { tag: "not reported by this pump", input: NaN, low: false, high: false }
             ]
         }
         function test_use_actual(row) {
@@ -353,6 +354,13 @@ Item {
             compare(lowButton.visible, true)
             compare(lowButton.enabled, row.low)
             compare(highButton.enabled, row.high)
+            if (!row.low) {
+                // A click on a button not offered copies nothing.
+                var before = box(page, "lowInput").userInputText
+                lowButton.clicked()
+                highButton.clicked()
+                compare(box(page, "lowInput").userInputText, before)
+            }
             if (row.low) {
                 mouseClick(lowButton)
                 compare(box(page, "lowInput").userInputText, d(row.lowText))
@@ -438,14 +446,40 @@ Item {
         }
 
         function test_page_without_records() {
-            // A page without the controller's records shows nothing sendable and sends nothing.
-            var page = createTemporaryObject(currentPage, root)
+            // A page without the pump's records shows dashes, nothing sendable, and sends nothing.
+            var page = createTemporaryObject(currentPage, root, { input: NaN, speedAtActualInputDrpm: NaN,
+                                                                  speedResolution: NaN, filterNumSamples: NaN,
+                                                                  filterMaxNumSamples: NaN,
+                                                                  filterInputVarianceDrpm: NaN,
+                                                                  filterOutputVarianceDrpm: NaN })
             verify(page !== null)
-            compare(page.maxSpeed, 0)
+            verify(isNaN(page.maxSpeed))
+            compare(page.valuesKnown, false)
+            var dash = "\u2014"
+            for (var name of ["speedLow", "speedHigh", "lowInput", "highInput"])
+                compare(box(page, name).userInputText, dash, name)
+            compare(findChild(page, "speedHint").text, "Min. " + dash + " Max. " + dash)
+            compare(findChild(page, "actualInputText").text,
+                    "Actual input (Pin 6) <b>" + dash + " mA</b> | Resulting speed: <b>" + dash + " RPM</b>")
+            compare(findChild(page, "speedResText").text, "<b>Speed resolution:</b> " + dash + " RPM")
+            compare(samplesField(page).text, dash)
+            compare(findChild(page, "samplesHint").text, "Min. 1 Max. " + dash)
+            compare(findChild(page, "preFilterRange").text, dash + " RPM")
+            // The chart draws no point and no line of values it does not have.
+            var chart = findChild(page, "ovChartView")
+            compare(findChild(chart, "lowInputMarker").visible, false)
+            compare(findChild(chart, "actualInputMarker").visible, false)
             enterEditMode(page)
             page.apply()
             compare(sentRanges(), [])
+            compare(sentSamples(), [])
             compare(page.inputsAcceptable, false)
+            // A profile alone, without its limits, is still not enough.
+            page.speedRangeProfileDrpm = profile(100, 2000, 4000, 20000)
+            compare(page.valuesKnown, false)
+            edit(page, "speedHigh", "150.0")
+            page.apply()
+            compare(sentRanges(), [])
         }
 
         function test_frequency_page() {

@@ -81,8 +81,11 @@ Item {
             PumpSpeedRangeController.report("enableLineLowerLimitDrpm", 0)
             PumpSpeedRangeController.report("enableLineUpperLimitDrpm", 0)
             PumpSpeedRangeController.report("enableLineTargetSpeedDrpm", 0)
+            PumpSpeedRangeController.report("known", {})
             page.editMode = false
             shoot("fixedspeed-unanswered")
+            PumpSpeedRangeController.report("known", { enableLineLowerLimitDrpm: true, enableLineUpperLimitDrpm: true,
+                                                       enableLineTargetSpeedDrpm: true })
 
             PumpSpeedRangeController.report("enableLineLowerLimitDrpm", 30)
             PumpSpeedRangeController.report("enableLineUpperLimitDrpm", 40000)

@@ -38,6 +38,14 @@ Item {
             PumpSpeedRangeController.report("enableLineLowerLimitDrpm", lower)
             PumpSpeedRangeController.report("enableLineUpperLimitDrpm", upper)
             PumpSpeedRangeController.report("enableLineTargetSpeedDrpm", speed)
+            reportKnown(["enableLineLowerLimitDrpm", "enableLineUpperLimitDrpm", "enableLineTargetSpeedDrpm"])
+        }
+
+        function reportKnown(names) {
+            var known = {}
+            for (var i = 0; i < names.length; ++i)
+                known[names[i]] = true
+            PumpSpeedRangeController.report("known", known)
         }
 
         function init() {
@@ -76,7 +84,7 @@ Item {
 
         function test_shows_without_cutting_data() {
             return [
-                { tag: "before the pump answers", limits: [0, 0], speed: 0, text: "0.0", minMax: "Min. 0.0 Max. 0.0" },
+                { tag: "limits of 0 reported", limits: [0, 0], speed: 0, text: "0.0", minMax: "Min. 0.0 Max. 0.0" },
                 { tag: "below 1000", limits: [30, 4000], speed: 1235, text: "123.5", minMax: "Min. 3.0 Max. 400.0" },
                 { tag: "above 1000", limits: [0, 40000], speed: 12345, text: "1234.5",
                   minMax: "Min. 0.0 Max. 4000.0" },
@@ -95,6 +103,31 @@ Item {
             page.apply()
             compare(sent(), [])
             compare(page.speedEdit.userInputText, d(row.text))
+        }
+
+        // Until the pump reports the speed and its limits, the page shows dashes (the numbers the
+        // controller holds are not this pump's) and sends nothing, whatever is typed.
+        function test_not_reported_data() {
+            var dashes = "Min. — Max. —"
+            return [
+                { tag: "nothing", known: [], text: "—", minMax: dashes },
+                { tag: "limits only", known: ["enableLineLowerLimitDrpm", "enableLineUpperLimitDrpm"],
+                  text: "—", minMax: "Min. 3.0 Max. 400.0" },
+                { tag: "speed and one limit", known: ["enableLineTargetSpeedDrpm", "enableLineUpperLimitDrpm"],
+                  text: "100.0", minMax: dashes }
+            ]
+        }
+        function test_not_reported(row) {
+            var page = makePage(30, 4000, 1000)
+            reportKnown(row.known)
+            compare(page.valuesKnown, false)
+            compare(page.speedEdit.userInputText, d(row.text))
+            var minMax = row.minMax.replace(/([0-9])\.([0-9])( |$)/g, "$1" + Qt.locale().decimalPoint + "$2$3")
+            compare(findChild(page, "minMaxFixedSpeedText").text, minMax)
+            edit(page, d("250.5"))
+            page.apply()
+            page.speedEdit.saveFunction()
+            compare(sent(), [])
         }
 
         function test_speed_arriving_after_limits() {

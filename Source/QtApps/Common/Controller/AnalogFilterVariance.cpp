@@ -35,6 +35,7 @@ float SampleWindow::maximum(std::uint32_t nowMs) const
 AnalogFilterVariance::AnalogFilterVariance(std::uint16_t samplePeriodMs,
                                            const objects::QSpeedRangeProfile* speedRange, QObject* parent)
     : QObject(parent)
+    , mSamplePeriodMs(samplePeriodMs)
     , mSpeedRange(speedRange)
     , mInputWindow(kWindowLengthMs, samplePeriodMs)
     , mOutputWindow(kWindowLengthMs, samplePeriodMs)
@@ -54,6 +55,15 @@ void AnalogFilterVariance::start()
 {
     connect(mTimer, &QTimer::timeout, this, &AnalogFilterVariance::onTimerElapsed, Qt::UniqueConnection);
     mTimer->start(int(mWindowLengthMs));
+}
+
+void AnalogFilterVariance::forget()
+{
+    mInputWindow = SampleWindow(kWindowLengthMs, mSamplePeriodMs);
+    mOutputWindow = SampleWindow(kWindowLengthMs, mSamplePeriodMs);
+    mInputVarianceDrpm = 0.0F;
+    mOutputVarianceDrpm = 0.0F;
+    emit varianceUpdate();
 }
 
 void AnalogFilterVariance::onTimerElapsed()

@@ -61,6 +61,8 @@ public:
 
     void addSample(const objects::AnalogFilterData& data);
     void start();
+    // The samples and figures of the pump that went: both figures 0 again, announced.
+    void forget();
 
     // slope of the range times the square root of the variance. 0 when no range has
     // arrived (all five fields 0), when the range has no input span, or for a variance
@@ -80,6 +82,7 @@ private:
     float mInputVarianceDrpm = 0.0F;
     float mOutputVarianceDrpm = 0.0F;
     std::uint64_t mWindowLengthMs = kWindowLengthMs;
+    std::uint16_t mSamplePeriodMs;
     const objects::QSpeedRangeProfile* mSpeedRange;
     SampleWindow mInputWindow;
     SampleWindow mOutputWindow;

@@ -17,8 +17,8 @@ PumpAnalogFilterController::PumpAnalogFilterController(ProtocolCommsInterface* /
                                                        QObject* parent)
     : QObject(parent)
     , mValues(values)
-    , mCurrentVariance(new AnalogFilterVariance(kFilterDataPeriodMs, &mCurrentRange, this))
-    , mVoltageVariance(new AnalogFilterVariance(kFilterDataPeriodMs, &mVoltageRange, this))
+    , mCurrentVariance(new AnalogFilterVariance(kFilterDataPeriodMs, &mPump.currentRange, this))
+    , mVoltageVariance(new AnalogFilterVariance(kFilterDataPeriodMs, &mPump.voltageRange, this))
 {
     connect(mValues->pumpAnalogFilterNumSamplesCurrent(), &PumpAnalogFilterNumSamplesBase::numSamplesChanged, this,
             &PumpAnalogFilterController::pumpCurrent_numSamplesChanged);
@@ -29,8 +29,7 @@ PumpAnalogFilterController::PumpAnalogFilterController(ProtocolCommsInterface* /
             &PumpAnalogFilterController::pumpCurrent_filterDataChanged);
     connect(mValues->pumpCurrentSpeedRange(), &PumpSpeedRangeBase::getSpeedRangeResponse, this,
             &PumpAnalogFilterController::pumpCurrentSpeedRange_getSpeedRangeResponse);
-    connect(mCurrentVariance, &AnalogFilterVariance::varianceUpdate, this,
-            &PumpAnalogFilterController::currentVarianceChanged);
+    connect(mCurrentVariance, &AnalogFilterVariance::varianceUpdate, this, [this] { varianceTicked(true); });
     // Unanswered before a pump is connected; the range then follows whoever asks for it.
     mValues->pumpCurrentSpeedRange()->getSpeedRange();
     forwardSetOutcomes(this, mValues->pumpAnalogFilterNumSamplesCurrent(), QStringLiteral("currentNumSamples"));
@@ -46,15 +45,57 @@ PumpAnalogFilterController::PumpAnalogFilterController(ProtocolCommsInterface* /
             &PumpAnalogFilterController::pumpVoltage_filterDataChanged);
     connect(mValues->pumpVoltageSpeedRange(), &PumpSpeedRangeBase::getSpeedRangeResponse, this,
             &PumpAnalogFilterController::pumpVoltageSpeedRange_getSpeedRangeResponse);
-    connect(mVoltageVariance, &AnalogFilterVariance::varianceUpdate, this,
-            &PumpAnalogFilterController::voltageVarianceChanged);
+    connect(mVoltageVariance, &AnalogFilterVariance::varianceUpdate, this, [this] { varianceTicked(false); });
     mValues->pumpVoltageSpeedRange()->getSpeedRange();
     mVoltageVariance->start();
-    // The limits are the pump's: none of the last pump's holds for the next until it reports.
-    connect(mValues->link(), &ProtocolCommsInterface::connectionEnded, this, [this] {
-        pumpCurrent_numSamplesLimitsChanged(0, 0);
-        pumpVoltage_numSamplesLimitsChanged(0, 0);
-    });
+}
+
+void PumpAnalogFilterController::forgetPump()
+{
+    const bool anyKnown = mPump.known.clear();
+    mPump = PumpState();
+    // Their figures go through varianceTicked, with nothing known.
+    mCurrentVariance->forget();
+    mVoltageVariance->forget();
+    emit currentNumSamplesChanged();
+    emit currentNumSamplesMaxChanged();
+    emit currentFilterDataChanged();
+    emit voltageNumSamplesChanged();
+    emit voltageNumSamplesMaxChanged();
+    emit voltageFilterDataChanged();
+    if (anyKnown)
+        emit knownChanged();
+}
+
+void PumpAnalogFilterController::mark(std::initializer_list<const char*> names)
+{
+    if (mPump.known.mark(names))
+        emit knownChanged();
+}
+
+bool PumpAnalogFilterController::reported(const char* slot, const QString& valueName,
+                                          std::initializer_list<const char*> names)
+{
+    for (const char* name : names) {
+        if (!mPump.known.contains(name)) {
+            refuseNotKnown(this, valueName, slot, name);
+            return false;
+        }
+    }
+    return true;
+}
+
+void PumpAnalogFilterController::varianceTicked(bool current)
+{
+    if (current) {
+        emit currentVarianceChanged();
+        if (mPump.currentRangeReported && mPump.known.contains("currentFilterData"))
+            mark({"currentInputVarianceDrpm", "currentOutputVarianceDrpm"});
+    } else {
+        emit voltageVarianceChanged();
+        if (mPump.voltageRangeReported && mPump.known.contains("voltageFilterData"))
+            mark({"voltageInputVarianceDrpm", "voltageOutputVarianceDrpm"});
+    }
 }
 
 float PumpAnalogFilterController::currentInputVarianceDrpm() const
@@ -91,8 +132,9 @@ void PumpAnalogFilterController::getCurrentNumSamplesMax()
 
 void PumpAnalogFilterController::setCurrentNumSamples(double numSamplesArgument)
 {
-    const auto count = arguments::wholeNumber("setCurrentNumSamples", numSamplesArgument, 0, 0xFFFFFFFF);
-    if (!count)
+    const char* slot = "setCurrentNumSamples";
+    const auto count = arguments::wholeNumber(slot, numSamplesArgument, 0, 0xFFFFFFFF);
+    if (!count || !reported(slot, QStringLiteral("currentNumSamples"), {"currentNumSamples", "currentNumSamplesMax"}))
         return;
     const auto numSamples = std::size_t(*count);
     QMetaObject::invokeMethod(
@@ -128,8 +170,9 @@ void PumpAnalogFilterController::getVoltageNumSamplesMax()
 
 void PumpAnalogFilterController::setVoltageNumSamples(double numSamplesArgument)
 {
-    const auto count = arguments::wholeNumber("setVoltageNumSamples", numSamplesArgument, 0, 0xFFFFFFFF);
-    if (!count)
+    const char* slot = "setVoltageNumSamples";
+    const auto count = arguments::wholeNumber(slot, numSamplesArgument, 0, 0xFFFFFFFF);
+    if (!count || !reported(slot, QStringLiteral("voltageNumSamples"), {"voltageNumSamples", "voltageNumSamplesMax"}))
         return;
     const auto numSamples = std::size_t(*count);
     QMetaObject::invokeMethod(
@@ -153,50 +196,58 @@ void PumpAnalogFilterController::unsubscribeVoltageFilterData()
 
 void PumpAnalogFilterController::pumpCurrent_numSamplesChanged(size_t numSamples)
 {
-    mCurrentNumSamples = numSamples;
+    mPump.currentNumSamples = numSamples;
     emit currentNumSamplesChanged();
+    mark({"currentNumSamples"});
 }
 
 void PumpAnalogFilterController::pumpCurrent_numSamplesLimitsChanged(size_t /*minimum*/, size_t maximum)
 {
-    mCurrentNumSamplesMax = maximum;
+    mPump.currentNumSamplesMax = maximum;
     emit currentNumSamplesMaxChanged();
+    mark({"currentNumSamplesMax"});
 }
 
 void PumpAnalogFilterController::pumpCurrent_filterDataChanged(AnalogFilterData data)
 {
-    mCurrentFilterData = data;
+    mPump.currentFilterData = data;
     mCurrentVariance->addSample(data);
     emit currentFilterDataChanged();
+    mark({"currentFilterData"});
 }
 
 void PumpAnalogFilterController::pumpCurrentSpeedRange_getSpeedRangeResponse(QSpeedRangeProfile profile)
 {
-    mCurrentRange = profile;
+    mPump.currentRange = profile;
+    mPump.currentRangeReported = true;
 }
 
 void PumpAnalogFilterController::pumpVoltage_numSamplesChanged(size_t numSamples)
 {
-    mVoltageNumSamples = numSamples;
+    mPump.voltageNumSamples = numSamples;
     emit voltageNumSamplesChanged();
+    mark({"voltageNumSamples"});
 }
 
 void PumpAnalogFilterController::pumpVoltage_numSamplesLimitsChanged(size_t /*minimum*/, size_t maximum)
 {
-    mVoltageNumSamplesMax = maximum;
+    mPump.voltageNumSamplesMax = maximum;
     emit voltageNumSamplesMaxChanged();
+    mark({"voltageNumSamplesMax"});
 }
 
 void PumpAnalogFilterController::pumpVoltage_filterDataChanged(AnalogFilterData data)
 {
-    mVoltageFilterData = data;
+    mPump.voltageFilterData = data;
     mVoltageVariance->addSample(data);
     emit voltageFilterDataChanged();
+    mark({"voltageFilterData"});
 }
 
 void PumpAnalogFilterController::pumpVoltageSpeedRange_getSpeedRangeResponse(QSpeedRangeProfile profile)
 {
-    mVoltageRange = profile;
+    mPump.voltageRange = profile;
+    mPump.voltageRangeReported = true;
 }
 
 } // namespace communication

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QObject>
+#include <QVariantMap>
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
+#include "Controller/KnownValues.h"
 #include "Core/Communication/ProtocolObjects/AnalogFilterData.h"
 #include "Core/Communication/ProtocolObjects/QSpeedRangeProfile.h"
 
@@ -18,7 +21,9 @@ class PumpValues;
 // maximum, its live data while subscribed, and the speed spread its input noise causes
 // before and after filtering (recomputed once a second, announced every second).
 // Counts and data change only when the pump reports them. The counts reach QML as
-// 64-bit numbers: QML has no number type for size_t where it is unsigned long.
+// 64-bit numbers: QML has no number type for size_t where it is unsigned long. `known`
+// names what the connected pump has reported (a spread once its input's data and range
+// have come); forgetPump() puts everything back to its start, nothing known.
 class PumpAnalogFilterController : public QObject {
     Q_OBJECT
     Q_PROPERTY(quint64 currentNumSamples READ currentNumSamples NOTIFY currentNumSamplesChanged)
@@ -33,6 +38,7 @@ class PumpAnalogFilterController : public QObject {
                    voltageFilterDataChanged)
     Q_PROPERTY(float voltageInputVarianceDrpm READ voltageInputVarianceDrpm NOTIFY voltageVarianceChanged)
     Q_PROPERTY(float voltageOutputVarianceDrpm READ voltageOutputVarianceDrpm NOTIFY voltageVarianceChanged)
+    Q_PROPERTY(QVariantMap known READ known NOTIFY knownChanged)
 public:
     static constexpr std::uint16_t kFilterDataPeriodMs = 30;
 
@@ -40,16 +46,17 @@ public:
     // both speed ranges at once and starts both variance timers.
     PumpAnalogFilterController(ProtocolCommsInterface* comms, PumpValues* values, QObject* parent);
 
-    quint64 currentNumSamples() const { return mCurrentNumSamples; }
-    quint64 currentNumSamplesMax() const { return mCurrentNumSamplesMax; }
-    objects::AnalogFilterData currentFilterData() const { return mCurrentFilterData; }
+    quint64 currentNumSamples() const { return mPump.currentNumSamples; }
+    quint64 currentNumSamplesMax() const { return mPump.currentNumSamplesMax; }
+    objects::AnalogFilterData currentFilterData() const { return mPump.currentFilterData; }
     float currentInputVarianceDrpm() const;
     float currentOutputVarianceDrpm() const;
-    quint64 voltageNumSamples() const { return mVoltageNumSamples; }
-    quint64 voltageNumSamplesMax() const { return mVoltageNumSamplesMax; }
-    objects::AnalogFilterData voltageFilterData() const { return mVoltageFilterData; }
+    quint64 voltageNumSamples() const { return mPump.voltageNumSamples; }
+    quint64 voltageNumSamplesMax() const { return mPump.voltageNumSamplesMax; }
+    objects::AnalogFilterData voltageFilterData() const { return mPump.voltageFilterData; }
     float voltageInputVarianceDrpm() const;
     float voltageOutputVarianceDrpm() const;
+    QVariantMap known() const { return mPump.known.map(); }
 
     // Children of the controller, so they go with it.
     AnalogFilterVariance* currentVariance() const { return mCurrentVariance; }
@@ -64,14 +71,21 @@ signals:
     void voltageNumSamplesMaxChanged();
     void voltageFilterDataChanged();
     void voltageVarianceChanged();
-    // A Set sent for the named value (currentNumSamples,
-    // voltageNumSamples) ended: outcome "accepted", "refused" or "timedOut".
+    void knownChanged();
+    // A Set for the named value (currentNumSamples, voltageNumSamples) ended: outcome
+    // "accepted", "refused" or "timedOut"; "notKnown" (after the call returns) when it was
+    // not sent, as the pump has not reported that input's count and its maximum.
     void setFinished(QString value, QString outcome);
 
 public slots:
+    // Forgets every value of the pump whose session ended: counts, maxima, data, ranges and
+    // spreads back to their start with their change signals, nothing known.
+    void forgetPump();
+
     void getCurrentNumSamples();
     void getCurrentNumSamplesMax();
-    // A whole number from 0 to 2^32 - 1, or nothing is sent.
+    // A whole number from 0 to 2^32 - 1, once the pump has reported the count and its
+    // maximum; or nothing is sent.
     void setCurrentNumSamples(double numSamples);
     // The filter data every 30 ms, then the sample count and its limits.
     void subscribeCurrentFilterData();
@@ -93,18 +107,33 @@ private slots:
     void pumpVoltageSpeedRange_getSpeedRangeResponse(communication::objects::QSpeedRangeProfile profile);
 
 private:
+    bool reported(const char* slot, const QString& valueName, std::initializer_list<const char*> names);
+    void mark(std::initializer_list<const char*> names);
+    // A tick of an input's spread: known once that input's data and range have come.
+    void varianceTicked(bool current);
+
+    // Everything held of the connected pump, reset as a whole when it goes (the spreads'
+    // sample windows are the variances' own and forgotten with them).
+    struct PumpState {
+        // The variances read the ranges through pointers.
+        objects::QSpeedRangeProfile currentRange{};
+        objects::QSpeedRangeProfile voltageRange{};
+        bool currentRangeReported = false;
+        bool voltageRangeReported = false;
+        size_t currentNumSamples = 0;
+        size_t currentNumSamplesMax = 0;
+        objects::AnalogFilterData currentFilterData{};
+        size_t voltageNumSamples = 0;
+        size_t voltageNumSamplesMax = 0;
+        objects::AnalogFilterData voltageFilterData{};
+        KnownValues known;
+    };
+
     PumpValues* mValues;
-    // The ranges come first: the variances read them through pointers.
-    objects::QSpeedRangeProfile mCurrentRange{};
-    objects::QSpeedRangeProfile mVoltageRange{};
+    // Before the variances: they read its ranges.
+    PumpState mPump;
     AnalogFilterVariance* mCurrentVariance;
     AnalogFilterVariance* mVoltageVariance;
-    size_t mCurrentNumSamples = 0;
-    size_t mCurrentNumSamplesMax = 0;
-    objects::AnalogFilterData mCurrentFilterData{};
-    size_t mVoltageNumSamples = 0;
-    size_t mVoltageNumSamplesMax = 0;
-    objects::AnalogFilterData mVoltageFilterData{};
 };
 
 } // namespace communication

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <limits>
+#include <optional>
 
 #include "Controller/SetOutcomes.h"
 #include "Controller/SlotArguments.h"
@@ -35,19 +36,24 @@ std::int32_t BitForBit(std::uint32_t value)
     return stored;
 }
 
-template <typename Range>
-void SendRange(PumpValues* values, Range* (PumpValues::*range)(), const char* slot, double minSpeedDrpm,
-               double maxSpeedDrpm, double minInput, double maxInput, double hysteresis)
+// The range the arguments make, or nothing (logged) when a field is out of the profile's reach.
+std::optional<QSpeedRangeProfile> RangeOf(const char* slot, double minSpeedDrpm, double maxSpeedDrpm, double minInput,
+                                          double maxInput, double hysteresis)
 {
     std::int32_t fields[5] = {};
     int count = 0;
     for (const double argument : {minSpeedDrpm, maxSpeedDrpm, minInput, maxInput, hysteresis}) {
         const auto field = arguments::wholeNumber(slot, argument, 0, kProfileFieldMax);
         if (!field)
-            return;
+            return std::nullopt;
         fields[count++] = std::int32_t(*field);
     }
-    const QSpeedRangeProfile profile{fields[0], fields[1], fields[2], fields[3], fields[4]};
+    return QSpeedRangeProfile{fields[0], fields[1], fields[2], fields[3], fields[4]};
+}
+
+template <typename Range>
+void SendRange(PumpValues* values, Range* (PumpValues::*range)(), const QSpeedRangeProfile& profile)
+{
     QMetaObject::invokeMethod(
         (values->*range)(), [values, range, profile] { (values->*range)()->setSpeedRange(profile); },
         Qt::AutoConnection);
@@ -55,12 +61,9 @@ void SendRange(PumpValues* values, Range* (PumpValues::*range)(), const char* sl
 
 // The value refuses, and reports as a failed Set, what rounds to 2^32 or more.
 template <typename Hysteresis>
-void SendHysteresis(PumpValues* values, Hysteresis* (PumpValues::*value)(), const char* slot, double hysteresis)
+void SendHysteresis(PumpValues* values, Hysteresis* (PumpValues::*value)(), std::int64_t whole)
 {
-    const auto whole = arguments::wholeNumber(slot, hysteresis, 0, 0xFFFFFFFF);
-    if (!whole)
-        return;
-    const float nearest = static_cast<float>(*whole);
+    const float nearest = static_cast<float>(whole);
     QMetaObject::invokeMethod(
         (values->*value)(), [values, value, nearest] { (values->*value)()->set(nearest); }, Qt::AutoConnection);
 }
@@ -73,12 +76,6 @@ PumpSpeedRangeController::PumpSpeedRangeController(ProtocolCommsInterface* /*com
                                                    SpeedResolutionFrequency* frequencyResolution, QObject* parent)
     : QObject(parent)
     , mValues(values)
-    , mCurrentProfile(kStartProfile)
-    , mCurrentLimits(kStartProfile)
-    , mFrequencyProfile(kStartProfile)
-    , mFrequencyLimits(kStartProfile)
-    , mVoltageProfile(kStartProfile)
-    , mVoltageLimits(kStartProfile)
 {
     using C = PumpSpeedRangeController;
     // The order matters: a current or voltage range reaches its calculator, and so the
@@ -120,13 +117,57 @@ PumpSpeedRangeController::PumpSpeedRangeController(ProtocolCommsInterface* /*com
     forwardSetOutcomes(this, mValues->pumpVoltageHysteresis(), QStringLiteral("voltageHysteresis"));
     forwardSetOutcomes(this, mValues->pumpFrequencyHysteresis(), QStringLiteral("frequencyHysteresis"));
     forwardSetOutcomes(this, mValues->pumpEnableLineSpeed(), QStringLiteral("enableLineSpeed"));
-    // The limits are the pump's: the next pump's start as at start-up until it reports its own.
-    connect(mValues->link(), &ProtocolCommsInterface::connectionEnded, this, [this] {
-        pumpCurrentSpeedRangeLimits_getSpeedRangeLimitsResponse(kStartProfile);
-        pumpFrequencySpeedRangeLimits_getSpeedRangeLimitsResponse(kStartProfile);
-        pumpVoltageSpeedRangeLimits_getSpeedRangeLimitsResponse(kStartProfile);
-        pumpEnableLineLimits_getEnableLineLimitResponse(0, 0);
-    });
+}
+
+PumpSpeedRangeController::PumpState::PumpState()
+    : currentProfile(kStartProfile)
+    , currentLimits(kStartProfile)
+    , frequencyProfile(kStartProfile)
+    , frequencyLimits(kStartProfile)
+    , voltageProfile(kStartProfile)
+    , voltageLimits(kStartProfile)
+{
+}
+
+void PumpSpeedRangeController::forgetPump()
+{
+    const bool anyKnown = mPump.known.clear();
+    mPump = PumpState();
+    emit voltageTargetSpeedChanged();
+    emit voltageSpeedResolutionChanged();
+    emit currentTargetSpeedChanged();
+    emit currentSpeedResolutionChanged();
+    emit frequencyTargetSpeedChanged();
+    emit frequencySpeedResolutionChanged();
+    emit enableLineSpeedChanged();
+    emit currentProfileChanged();
+    emit currentLimitsChanged();
+    emit frequencyProfileChanged();
+    emit frequencyLimitsChanged();
+    emit voltageProfileChanged();
+    emit voltageLimitsChanged();
+    emit enableLineLowerLimitChanged();
+    emit enableLineUpperLimitChanged();
+    if (anyKnown)
+        emit knownChanged();
+}
+
+void PumpSpeedRangeController::mark(std::initializer_list<const char*> names)
+{
+    if (mPump.known.mark(names))
+        emit knownChanged();
+}
+
+bool PumpSpeedRangeController::reported(const char* slot, const QString& valueName,
+                                        std::initializer_list<const char*> names)
+{
+    for (const char* name : names) {
+        if (!mPump.known.contains(name)) {
+            refuseNotKnown(this, valueName, slot, name);
+            return false;
+        }
+    }
+    return true;
 }
 
 void PumpSpeedRangeController::subscribe()
@@ -180,45 +221,62 @@ void PumpSpeedRangeController::setAllSpeedRangeDefaults()
 }
 
 void PumpSpeedRangeController::setCurrentSpeedRangeDrpm(double minSpeedDrpm, double maxSpeedDrpm, double minInput,
-                                                        double maxInput, double hysteresis)
+                                                     double maxInput, double hysteresis)
 {
-    SendRange(mValues, &PumpValues::pumpCurrentSpeedRange, "setCurrentSpeedRangeDrpm", minSpeedDrpm, maxSpeedDrpm,
-              minInput, maxInput, hysteresis);
+    const char* slot = "setCurrentSpeedRangeDrpm";
+    const auto profile = RangeOf(slot, minSpeedDrpm, maxSpeedDrpm, minInput, maxInput, hysteresis);
+    if (profile && reported(slot, QStringLiteral("currentSpeedRange"), {"currentProfileDrpm", "currentLimitsDrpm"}))
+        SendRange(mValues, &PumpValues::pumpCurrentSpeedRange, *profile);
 }
 
 void PumpSpeedRangeController::setCurrentHysteresis(double hysteresis)
 {
-    SendHysteresis(mValues, &PumpValues::pumpCurrentHysteresis, "setCurrentHysteresis", hysteresis);
+    const char* slot = "setCurrentHysteresis";
+    const auto whole = arguments::wholeNumber(slot, hysteresis, 0, 0xFFFFFFFF);
+    if (whole && reported(slot, QStringLiteral("currentHysteresis"), {"currentLimitsDrpm"}))
+        SendHysteresis(mValues, &PumpValues::pumpCurrentHysteresis, *whole);
 }
 
 void PumpSpeedRangeController::setFrequencySpeedRangeDrpm(double minSpeedDrpm, double maxSpeedDrpm, double minInput,
-                                                          double maxInput, double hysteresis)
+                                                     double maxInput, double hysteresis)
 {
-    SendRange(mValues, &PumpValues::pumpFrequencySpeedRange, "setFrequencySpeedRangeDrpm", minSpeedDrpm,
-              maxSpeedDrpm, minInput, maxInput, hysteresis);
+    const char* slot = "setFrequencySpeedRangeDrpm";
+    const auto profile = RangeOf(slot, minSpeedDrpm, maxSpeedDrpm, minInput, maxInput, hysteresis);
+    if (profile && reported(slot, QStringLiteral("frequencySpeedRange"), {"frequencyProfileDrpm", "frequencyLimitsDrpm"}))
+        SendRange(mValues, &PumpValues::pumpFrequencySpeedRange, *profile);
 }
 
 void PumpSpeedRangeController::setFrequencyHysteresis(double hysteresis)
 {
-    SendHysteresis(mValues, &PumpValues::pumpFrequencyHysteresis, "setFrequencyHysteresis", hysteresis);
+    const char* slot = "setFrequencyHysteresis";
+    const auto whole = arguments::wholeNumber(slot, hysteresis, 0, 0xFFFFFFFF);
+    if (whole && reported(slot, QStringLiteral("frequencyHysteresis"), {"frequencyLimitsDrpm"}))
+        SendHysteresis(mValues, &PumpValues::pumpFrequencyHysteresis, *whole);
 }
 
 void PumpSpeedRangeController::setVoltageSpeedRangeDrpm(double minSpeedDrpm, double maxSpeedDrpm, double minInput,
-                                                        double maxInput, double hysteresis)
+                                                     double maxInput, double hysteresis)
 {
-    SendRange(mValues, &PumpValues::pumpVoltageSpeedRange, "setVoltageSpeedRangeDrpm", minSpeedDrpm, maxSpeedDrpm,
-              minInput, maxInput, hysteresis);
+    const char* slot = "setVoltageSpeedRangeDrpm";
+    const auto profile = RangeOf(slot, minSpeedDrpm, maxSpeedDrpm, minInput, maxInput, hysteresis);
+    if (profile && reported(slot, QStringLiteral("voltageSpeedRange"), {"voltageProfileDrpm", "voltageLimitsDrpm"}))
+        SendRange(mValues, &PumpValues::pumpVoltageSpeedRange, *profile);
 }
 
 void PumpSpeedRangeController::setVoltageHysteresis(double hysteresis)
 {
-    SendHysteresis(mValues, &PumpValues::pumpVoltageHysteresis, "setVoltageHysteresis", hysteresis);
+    const char* slot = "setVoltageHysteresis";
+    const auto whole = arguments::wholeNumber(slot, hysteresis, 0, 0xFFFFFFFF);
+    if (whole && reported(slot, QStringLiteral("voltageHysteresis"), {"voltageLimitsDrpm"}))
+        SendHysteresis(mValues, &PumpValues::pumpVoltageHysteresis, *whole);
 }
 
 void PumpSpeedRangeController::setEnableLineSpeedDrpm(double speedArgument)
 {
-    const auto speed = arguments::wholeNumber("setEnableLineSpeedDrpm", speedArgument, 0, 0xFFFFFFFF);
-    if (!speed)
+    const char* slot = "setEnableLineSpeedDrpm";
+    const auto speed = arguments::wholeNumber(slot, speedArgument, 0, 0xFFFFFFFF);
+    if (!speed
+        || !reported(slot, QStringLiteral("enableLineSpeed"), {"enableLineLowerLimitDrpm", "enableLineUpperLimitDrpm"}))
         return;
     const auto speedDrpm = std::uint32_t(*speed);
     QMetaObject::invokeMethod(
@@ -240,44 +298,51 @@ void PumpSpeedRangeController::getEnableLineLimits()
 
 void PumpSpeedRangeController::pumpVoltageTargetSpeed_targetSpeedChanged(std::uint32_t speedDrpm)
 {
-    mVoltageTargetSpeed = BitForBit(speedDrpm);
+    mPump.voltageTargetSpeed = BitForBit(speedDrpm);
     emit voltageTargetSpeedChanged();
+    mark({"voltageTargetSpeedDrpm"});
 }
 
 void PumpSpeedRangeController::speedResolutionVoltage_speedResolutionChanged(std::uint32_t speedResolutionDrpm)
 {
-    mVoltageSpeedResolution = speedResolutionDrpm;
+    mPump.voltageSpeedResolution = speedResolutionDrpm;
     emit voltageSpeedResolutionChanged();
+    mark({"voltageSpeedResolutionDrpm"});
 }
 
 void PumpSpeedRangeController::pumpCurrentTargetSpeed_targetSpeedChanged(std::uint32_t speedDrpm)
 {
-    mCurrentTargetSpeed = BitForBit(speedDrpm);
+    mPump.currentTargetSpeed = BitForBit(speedDrpm);
     emit currentTargetSpeedChanged();
+    mark({"currentTargetSpeedDrpm"});
 }
 
 void PumpSpeedRangeController::speedResolutionCurrent_speedResolutionChanged(std::uint32_t speedResolutionDrpm)
 {
-    mCurrentSpeedResolution = speedResolutionDrpm;
+    mPump.currentSpeedResolution = speedResolutionDrpm;
     emit currentSpeedResolutionChanged();
+    mark({"currentSpeedResolutionDrpm"});
 }
 
 void PumpSpeedRangeController::pumpFrequencyTargetSpeed_targetSpeedChanged(std::uint32_t speedDrpm)
 {
-    mFrequencyTargetSpeed = BitForBit(speedDrpm);
+    mPump.frequencyTargetSpeed = BitForBit(speedDrpm);
     emit frequencyTargetSpeedChanged();
+    mark({"frequencyTargetSpeedDrpm"});
 }
 
 void PumpSpeedRangeController::speedResolutionFrequency_speedResolutionChanged(uint speedResolutionDrpm)
 {
-    mFrequencySpeedResolution = speedResolutionDrpm;
+    mPump.frequencySpeedResolution = speedResolutionDrpm;
     emit frequencySpeedResolutionChanged();
+    mark({"frequencySpeedResolutionDrpm"});
 }
 
 void PumpSpeedRangeController::pumpEnableLineSpeed_getEnableLineSpeedResponse(std::uint32_t speedDrpm)
 {
-    mEnableLineTargetSpeed = BitForBit(speedDrpm);
+    mPump.enableLineTargetSpeed = BitForBit(speedDrpm);
     emit enableLineSpeedChanged();
+    mark({"enableLineTargetSpeedDrpm"});
 }
 
 void PumpSpeedRangeController::pumpEnableLineLimits_getEnableLineLimitResponse(std::uint32_t lowerLimitDrpm,
@@ -285,50 +350,57 @@ void PumpSpeedRangeController::pumpEnableLineLimits_getEnableLineLimitResponse(s
 {
     const std::int32_t lower = BitForBit(lowerLimitDrpm);
     const std::int32_t upper = BitForBit(upperLimitDrpm);
-    if (lower != mEnableLineLowerLimit) {
-        mEnableLineLowerLimit = lower;
+    if (lower != mPump.enableLineLowerLimit) {
+        mPump.enableLineLowerLimit = lower;
         emit enableLineLowerLimitChanged();
     }
-    if (upper != mEnableLineUpperLimit) {
-        mEnableLineUpperLimit = upper;
+    if (upper != mPump.enableLineUpperLimit) {
+        mPump.enableLineUpperLimit = upper;
         emit enableLineUpperLimitChanged();
     }
+    mark({"enableLineLowerLimitDrpm", "enableLineUpperLimitDrpm"});
 }
 
 void PumpSpeedRangeController::pumpCurrentSpeedRange_getSpeedRangeResponse(QSpeedRangeProfile profile)
 {
-    mCurrentProfile = profile;
+    mPump.currentProfile = profile;
     emit currentProfileChanged();
+    mark({"currentProfileDrpm"});
 }
 
 void PumpSpeedRangeController::pumpCurrentSpeedRangeLimits_getSpeedRangeLimitsResponse(QSpeedRangeProfile limits)
 {
-    mCurrentLimits = limits;
+    mPump.currentLimits = limits;
     emit currentLimitsChanged();
+    mark({"currentLimitsDrpm"});
 }
 
 void PumpSpeedRangeController::pumpFrequencySpeedRange_getSpeedRangeResponse(QSpeedRangeProfile profile)
 {
-    mFrequencyProfile = profile;
+    mPump.frequencyProfile = profile;
     emit frequencyProfileChanged();
+    mark({"frequencyProfileDrpm"});
 }
 
 void PumpSpeedRangeController::pumpFrequencySpeedRangeLimits_getSpeedRangeLimitsResponse(QSpeedRangeProfile limits)
 {
-    mFrequencyLimits = limits;
+    mPump.frequencyLimits = limits;
     emit frequencyLimitsChanged();
+    mark({"frequencyLimitsDrpm"});
 }
 
 void PumpSpeedRangeController::pumpVoltageSpeedRange_getSpeedRangeResponse(QSpeedRangeProfile profile)
 {
-    mVoltageProfile = profile;
+    mPump.voltageProfile = profile;
     emit voltageProfileChanged();
+    mark({"voltageProfileDrpm"});
 }
 
 void PumpSpeedRangeController::pumpVoltageSpeedRangeLimits_getSpeedRangeLimitsResponse(QSpeedRangeProfile limits)
 {
-    mVoltageLimits = limits;
+    mPump.voltageLimits = limits;
     emit voltageLimitsChanged();
+    mark({"voltageLimitsDrpm"});
 }
 
 } // namespace communication

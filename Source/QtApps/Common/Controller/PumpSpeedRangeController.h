@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QObject>
+#include <QVariantMap>
 
 #include <cstdint>
+#include <initializer_list>
 
+#include "Controller/KnownValues.h"
 #include "Core/Communication/ProtocolObjects/QSpeedRangeProfile.h"
 
 namespace speedResolution {
@@ -24,7 +27,9 @@ class PumpValues;
 // Every property changes only when the pump answers (a read, a read-back after a
 // Set, or a subscription update); the setters only send. Answers are stored as they
 // come, unchecked and unordered, and emit their signal even when nothing changed,
-// except the enable-line limits, which signal only a limit that changed.
+// except the enable-line limits, which signal only a limit that changed. `known` names
+// the properties the connected pump has reported; a Set that needs one it has not is
+// not sent. forgetPump() puts every property back to its start, nothing known.
 class PumpSpeedRangeController : public QObject {
     Q_OBJECT
     Q_PROPERTY(communication::objects::QSpeedRangeProfile currentProfileDrpm READ currentProfileDrpm NOTIFY
@@ -49,6 +54,7 @@ class PumpSpeedRangeController : public QObject {
     Q_PROPERTY(std::int32_t enableLineTargetSpeedDrpm READ enableLineTargetSpeedDrpm NOTIFY enableLineSpeedChanged)
     Q_PROPERTY(std::int32_t enableLineLowerLimitDrpm READ enableLineLowerLimitDrpm NOTIFY enableLineLowerLimitChanged)
     Q_PROPERTY(std::int32_t enableLineUpperLimitDrpm READ enableLineUpperLimitDrpm NOTIFY enableLineUpperLimitChanged)
+    Q_PROPERTY(QVariantMap known READ known NOTIFY knownChanged)
 public:
     // The link is not needed: the values are reached through the container. The
     // calculators are only connected to, not kept.
@@ -57,21 +63,22 @@ public:
                              speedResolution::SpeedResolutionVoltage* voltageResolution,
                              speedResolution::SpeedResolutionFrequency* frequencyResolution, QObject* parent);
 
-    objects::QSpeedRangeProfile currentProfileDrpm() const { return mCurrentProfile; }
-    objects::QSpeedRangeProfile currentLimitsDrpm() const { return mCurrentLimits; }
-    uint currentSpeedResolutionDrpm() const { return mCurrentSpeedResolution; }
-    std::int32_t currentTargetSpeedDrpm() const { return mCurrentTargetSpeed; }
-    objects::QSpeedRangeProfile frequencyProfileDrpm() const { return mFrequencyProfile; }
-    objects::QSpeedRangeProfile frequencyLimitsDrpm() const { return mFrequencyLimits; }
-    std::uint32_t frequencySpeedResolutionDrpm() const { return mFrequencySpeedResolution; }
-    std::int32_t frequencyTargetSpeedDrpm() const { return mFrequencyTargetSpeed; }
-    objects::QSpeedRangeProfile voltageProfileDrpm() const { return mVoltageProfile; }
-    objects::QSpeedRangeProfile voltageLimitsDrpm() const { return mVoltageLimits; }
-    uint voltageSpeedResolutionDrpm() const { return mVoltageSpeedResolution; }
-    std::int32_t voltageTargetSpeedDrpm() const { return mVoltageTargetSpeed; }
-    std::int32_t enableLineTargetSpeedDrpm() const { return mEnableLineTargetSpeed; }
-    std::int32_t enableLineLowerLimitDrpm() const { return mEnableLineLowerLimit; }
-    std::int32_t enableLineUpperLimitDrpm() const { return mEnableLineUpperLimit; }
+    objects::QSpeedRangeProfile currentProfileDrpm() const { return mPump.currentProfile; }
+    objects::QSpeedRangeProfile currentLimitsDrpm() const { return mPump.currentLimits; }
+    uint currentSpeedResolutionDrpm() const { return mPump.currentSpeedResolution; }
+    std::int32_t currentTargetSpeedDrpm() const { return mPump.currentTargetSpeed; }
+    objects::QSpeedRangeProfile frequencyProfileDrpm() const { return mPump.frequencyProfile; }
+    objects::QSpeedRangeProfile frequencyLimitsDrpm() const { return mPump.frequencyLimits; }
+    std::uint32_t frequencySpeedResolutionDrpm() const { return mPump.frequencySpeedResolution; }
+    std::int32_t frequencyTargetSpeedDrpm() const { return mPump.frequencyTargetSpeed; }
+    objects::QSpeedRangeProfile voltageProfileDrpm() const { return mPump.voltageProfile; }
+    objects::QSpeedRangeProfile voltageLimitsDrpm() const { return mPump.voltageLimits; }
+    uint voltageSpeedResolutionDrpm() const { return mPump.voltageSpeedResolution; }
+    std::int32_t voltageTargetSpeedDrpm() const { return mPump.voltageTargetSpeed; }
+    std::int32_t enableLineTargetSpeedDrpm() const { return mPump.enableLineTargetSpeed; }
+    std::int32_t enableLineLowerLimitDrpm() const { return mPump.enableLineLowerLimit; }
+    std::int32_t enableLineUpperLimitDrpm() const { return mPump.enableLineUpperLimit; }
+    QVariantMap known() const { return mPump.known.map(); }
 
 signals:
     void voltageTargetSpeedChanged();
@@ -89,12 +96,18 @@ signals:
     void voltageLimitsChanged();
     void enableLineLowerLimitChanged();
     void enableLineUpperLimitChanged();
-    // A Set sent for the named value (currentSpeedRange,
-    // voltageSpeedRange, frequencySpeedRange, currentHysteresis, voltageHysteresis,
-    // frequencyHysteresis, enableLineSpeed) ended: outcome "accepted", "refused" or "timedOut".
+    void knownChanged();
+    // A Set for the named value (currentSpeedRange, voltageSpeedRange, frequencySpeedRange,
+    // currentHysteresis, voltageHysteresis, frequencyHysteresis, enableLineSpeed) ended:
+    // outcome "accepted", "refused" or "timedOut"; "notKnown" (after the call returns) when
+    // it was not sent, as the pump has not reported what it needs.
     void setFinished(QString value, QString outcome);
 
 public slots:
+    // Forgets every value of the pump whose session ended: each property back to its start
+    // with its change signal, nothing known.
+    void forgetPump();
+
     // The voltage, current and frequency target speeds, in that order.
     void subscribe();
     void unsubscribe();
@@ -108,8 +121,8 @@ public slots:
     // whole number from 0 to 2147483647 is refused here and nothing is sent.
     void setCurrentSpeedRangeDrpm(double minSpeedDrpm, double maxSpeedDrpm, double minInput, double maxInput,
                                   double hysteresis);
-    // A whole number from 0 to 2^32 - 1, sent as the nearest float; the range is read
-    // again once the pump has answered.
+    // A whole number from 0 to 2^32 - 1, sent as the nearest float, once the pump has
+    // reported that input's limits; the range is read again once the pump has answered.
     void setCurrentHysteresis(double hysteresis);
     void setFrequencySpeedRangeDrpm(double minSpeedDrpm, double maxSpeedDrpm, double minInput, double maxInput,
                                     double hysteresis);
@@ -117,7 +130,7 @@ public slots:
     void setVoltageSpeedRangeDrpm(double minSpeedDrpm, double maxSpeedDrpm, double minInput, double maxInput,
                                   double hysteresis);
     void setVoltageHysteresis(double hysteresis);
-    // A whole number from 0 to 2^32 - 1, or nothing is sent.
+    // A whole number from 0 to 2^32 - 1, once the pump has reported both limits; or nothing is sent.
     void setEnableLineSpeedDrpm(double speedDrpm);
     void getEnableLineSpeed();
     void getEnableLineLimits();
@@ -139,22 +152,33 @@ public slots:
     void pumpVoltageSpeedRangeLimits_getSpeedRangeLimitsResponse(communication::objects::QSpeedRangeProfile limits);
 
 private:
+    // True when the pump has reported both names; otherwise the Set is refused as not known.
+    bool reported(const char* slot, const QString& valueName, std::initializer_list<const char*> names);
+    void mark(std::initializer_list<const char*> names);
+
+    // Everything held of the connected pump, reset as a whole when it goes.
+    struct PumpState {
+        PumpState();
+        std::int32_t voltageTargetSpeed = 0;
+        std::uint32_t voltageSpeedResolution = 0;
+        std::int32_t currentTargetSpeed = 0;
+        std::uint32_t currentSpeedResolution = 0;
+        std::int32_t frequencyTargetSpeed = 0;
+        std::uint32_t frequencySpeedResolution = 0;
+        std::int32_t enableLineTargetSpeed = 0;
+        std::int32_t enableLineLowerLimit = 0;
+        std::int32_t enableLineUpperLimit = 0;
+        objects::QSpeedRangeProfile currentProfile;
+        objects::QSpeedRangeProfile currentLimits;
+        objects::QSpeedRangeProfile frequencyProfile;
+        objects::QSpeedRangeProfile frequencyLimits;
+        objects::QSpeedRangeProfile voltageProfile;
+        objects::QSpeedRangeProfile voltageLimits;
+        KnownValues known;
+    };
+
     PumpValues* mValues;
-    std::int32_t mVoltageTargetSpeed = 0;
-    std::uint32_t mVoltageSpeedResolution = 0;
-    std::int32_t mCurrentTargetSpeed = 0;
-    std::uint32_t mCurrentSpeedResolution = 0;
-    std::int32_t mFrequencyTargetSpeed = 0;
-    std::uint32_t mFrequencySpeedResolution = 0;
-    std::int32_t mEnableLineTargetSpeed = 0;
-    std::int32_t mEnableLineLowerLimit = 0;
-    std::int32_t mEnableLineUpperLimit = 0;
-    objects::QSpeedRangeProfile mCurrentProfile;
-    objects::QSpeedRangeProfile mCurrentLimits;
-    objects::QSpeedRangeProfile mFrequencyProfile;
-    objects::QSpeedRangeProfile mFrequencyLimits;
-    objects::QSpeedRangeProfile mVoltageProfile;
-    objects::QSpeedRangeProfile mVoltageLimits;
+    PumpState mPump;
 };
 
 } // namespace communication

@@ -1,5 +1,7 @@
 #include "SetOutcomes.h"
 
+#include "Logger/Logger.h"
+
 namespace communication {
 
 QString setOutcomeName(SetOutcome outcome)
@@ -13,6 +15,17 @@ QString setOutcomeName(SetOutcome outcome)
         break;
     }
     return QStringLiteral("timedOut");
+}
+
+QString notKnownOutcome()
+{
+    return QStringLiteral("notKnown");
+}
+
+void logNotKnown(const char* slot, const char* missing)
+{
+    logInfo(QStringLiteral("%1, the pump has not reported %2, nothing sent")
+                .arg(QLatin1String(slot), QLatin1String(missing)));
 }
 
 } // namespace communication

@@ -1,0 +1,286 @@
+// Each pump its own speed ranges, limits, fixed speed and filter, end to end: after pump A,
+// pump B (the same simulated pump, replugged) answers none of those reads at first. Its pages
+// show dashes and offer no Edit, and nothing of A's reaches it, checked on B's wire; once B
+// answers, its pages show its own values and an Apply carries its fields, not A's.
+
+#include <QtTest>
+
+#include <QLocale>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+#include "Bytes.h"
+#include "Protocol/ProtocolMessage.h"
+#include "PumpDevice.h"
+#include "SpeedCommanderSim.h"
+#include "UiFlow.h"
+
+class TestE2eValuesRanges : public QObject {
+    Q_OBJECT
+
+private slots:
+    void nextPumpShowsNothingOfTheLast();
+    void nextPumpAppliesItsOwnRange();
+};
+
+namespace {
+
+namespace bp = baltrin::protocol;
+using Sim = sim::SpeedCommanderSim;
+
+constexpr quint8 kSpeedCommander = 5; // instance 1
+constexpr quint8 kAnalogue = 4;
+constexpr quint8 kFilter = 4; // instance of the filter object
+constexpr quint8 kReadings = 1; // instance of the measured inputs
+constexpr int kWaitMs = UiFlow::kConnectMs;
+constexpr int kMainScreenMs = 30000;
+const QString kDash = QStringLiteral("\u2014");
+
+// B's current range, unlike A's (the simulated pump's default 0, 2200, 4000, 20000, 100).
+const Sim::Range kRangeOfB{50, 1500, 5000, 18000, 70};
+
+QString local(const char* number)
+{
+    return QString::fromLatin1(number).replace(QLatin1Char('.'), QLocale().decimalPoint());
+}
+
+QObject* controller(UiFlow& flow, const char* name)
+{
+    QQmlEngine* engine = qmlEngine(flow.window());
+    const QByteArray uri = QByteArray("cpp.") + name;
+    const int type = qmlTypeId(uri.constData(), 1, 0, name);
+    return engine != nullptr ? engine->singletonInstance<QObject*>(type) : nullptr;
+}
+
+bool scanAgain(UiFlow& flow)
+{
+    QObject* session = controller(flow, "PumpSessionController");
+    return session != nullptr && QMetaObject::invokeMethod(session, "startScanning");
+}
+
+// The reads of the speed ranges, their limits, the fixed speed and the filter go unanswered
+// (or are answered again).
+void withhold(UiFlow& flow, bool withhold)
+{
+    sim::PumpDevice& device = flow.pump().device();
+    device.withhold({kSpeedCommander, 1, sim::PumpDevice::kAnyAttribute}, withhold);
+    device.withhold({kAnalogue, kFilter, sim::PumpDevice::kAnyAttribute}, withhold);
+}
+
+// Pump B: A unplugged, then the same pump with B's range, its reads withheld, plugged in;
+// with readingsWithheld its measured inputs are never reported either.
+bool plugInB(UiFlow& flow, bool readingsWithheld = false)
+{
+    flow.unplug();
+    flow.pump().device().store().set(Sim::address(Sim::kCurrentRange), Sim::encode(kRangeOfB));
+    withhold(flow, true);
+    flow.pump().device().withhold({kAnalogue, kReadings, sim::PumpDevice::kAnyAttribute}, readingsWithheld);
+    flow.clearReceived();
+    if (!flow.plugIn() || !scanAgain(flow))
+        return false;
+    // A's session ends, B's begins: the connecting screen may pass in a frame on a loaded machine.
+    QObject* session = controller(flow, "PumpSessionController");
+    const auto connected = [session] { return session->property("pumpConnected").toBool(); };
+    if (!QTest::qWaitFor([&] { return !connected() || flow.visibleItem(QStringLiteral("connectingPage")) != nullptr; },
+                         kWaitMs))
+        return false;
+    return QTest::qWaitFor(connected, kMainScreenMs) && flow.waitForMainScreen(kMainScreenMs);
+}
+
+// Every Set the pump received of a range, hysteresis, the fixed speed or a sample count.
+QStringList valueSets(const UiFlow& flow)
+{
+    static const QList<quint8> changing{bp::Set, bp::SetAll, bp::SetDef};
+    QStringList found;
+    for (const sim::Request& request : flow.received()) {
+        const bool commander = request.object == kSpeedCommander && request.instance == 1;
+        const bool filter = request.object == kAnalogue && request.instance == kFilter;
+        if ((commander || filter) && changing.contains(request.operation))
+            found << request.describe();
+    }
+    return found;
+}
+
+QString boxText(UiFlow& flow, const char* name)
+{
+    QQuickItem* box = flow.visibleItem(QString::fromLatin1(name));
+    return box != nullptr ? box->property("userInputText").toString() : QStringLiteral("<no %1>").arg(QLatin1String(name));
+}
+
+bool waitForBox(UiFlow& flow, const char* name, const QString& text)
+{
+    return QTest::qWaitFor([&] { return boxText(flow, name) == text; }, kWaitMs);
+}
+
+bool click(UiFlow& flow, const char* name)
+{
+    return flow.waitForVisible(QString::fromLatin1(name), kWaitMs) && flow.click(QString::fromLatin1(name));
+}
+
+bool selectSubTab(UiFlow& flow, const char* tabButton, int index)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (!click(flow, tabButton))
+            return false;
+        if (QTest::qWaitFor([&] { return flow.visibleItem(QStringLiteral("subTabBar"))->property("currentIndex") == index; },
+                            3000))
+            return true;
+    }
+    return false;
+}
+
+bool editOffered(UiFlow& flow)
+{
+    QQuickItem* edit = flow.visibleItem(QStringLiteral("editButton"));
+    return edit != nullptr && edit->isEnabled();
+}
+
+bool typeInto(UiFlow& flow, const char* name, const QString& text)
+{
+    if (!click(flow, name))
+        return false;
+    QTest::keyClick(flow.window(), Qt::Key_A, Qt::ControlModifier);
+    flow.typeText(text);
+    return true;
+}
+
+// What the pages show of B before it has answered: dashes, no Edit, the reason beside it.
+bool showsNotKnown(UiFlow& flow, const char* note, bool analogue)
+{
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            const QQuickItem* waiting = flow.visibleItem(QString::fromLatin1(note));
+            const bool boxes = analogue ? boxText(flow, "speedAtHighInputTextEdit") == kDash
+                    && boxText(flow, "lowInputEditText") == kDash
+                                        : boxText(flow, "fixedSpeedInput") == kDash;
+            return boxes && waiting != nullptr && !editOffered(flow);
+        },
+        kWaitMs);
+    if (!shown) {
+        qWarning("%s: %s / %s / %s", note, qPrintable(boxText(flow, "speedAtHighInputTextEdit")),
+                 qPrintable(boxText(flow, "fixedSpeedInput")), editOffered(flow) ? "edit offered" : "no edit");
+    }
+    return shown;
+}
+
+} // namespace
+
+// B withholds its ranges, limits, fixed speed and filter: every page shows dashes and offers no
+// Edit; even the controllers' own Sets, called directly, send B nothing. Once B answers, its
+// own range shows.
+void TestE2eValuesRanges::nextPumpShowsNothingOfTheLast()
+{
+    UiFlow flow;
+    QVERIFY(flow.start());
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen(kMainScreenMs));
+    QVERIFY(waitForBox(flow, "speedAtHighInputTextEdit", local("220.0")));
+    QTRY_VERIFY_WITH_TIMEOUT(editOffered(flow), kWaitMs);
+    flow.shot(QStringLiteral("pump-a"));
+
+    QVERIFY(plugInB(flow));
+    QVERIFY(showsNotKnown(flow, "currentWaitingNote", true));
+    QCOMPARE(flow.visibleItem(QStringLiteral("filterNumSamplesEdit"))->property("text").toString(), kDash);
+    flow.shot(QStringLiteral("pump-b-current"));
+    QVERIFY(selectSubTab(flow, "voltageTabButton", 1));
+    QVERIFY(showsNotKnown(flow, "voltageWaitingNote", true));
+    flow.shot(QStringLiteral("pump-b-voltage"));
+    QVERIFY(selectSubTab(flow, "frequencyTabButton", 2));
+    QVERIFY(showsNotKnown(flow, "frequencyWaitingNote", true));
+    flow.shot(QStringLiteral("pump-b-frequency"));
+    QVERIFY(selectSubTab(flow, "fixedSpeedTabButton", 3));
+    QVERIFY(showsNotKnown(flow, "fixedSpeedWaitingNote", false));
+    flow.shot(QStringLiteral("pump-b-fixed-speed"));
+
+    // A screen that called the controllers anyway would send nothing either.
+    QObject* ranges = controller(flow, "PumpSpeedRangeController");
+    QObject* filter = controller(flow, "PumpAnalogFilterController");
+    QVERIFY(ranges != nullptr && filter != nullptr);
+    QVERIFY(QMetaObject::invokeMethod(ranges, "setCurrentSpeedRangeDrpm", Q_ARG(double, 0), Q_ARG(double, 1800),
+                                      Q_ARG(double, 4000), Q_ARG(double, 20000), Q_ARG(double, 100)));
+    QVERIFY(QMetaObject::invokeMethod(ranges, "setVoltageSpeedRangeDrpm", Q_ARG(double, 0), Q_ARG(double, 1800),
+                                      Q_ARG(double, 0), Q_ARG(double, 10000), Q_ARG(double, 50)));
+    QVERIFY(QMetaObject::invokeMethod(ranges, "setFrequencySpeedRangeDrpm", Q_ARG(double, 0), Q_ARG(double, 1800),
+                                      Q_ARG(double, 0), Q_ARG(double, 1000), Q_ARG(double, 5)));
+    QVERIFY(QMetaObject::invokeMethod(ranges, "setEnableLineSpeedDrpm", Q_ARG(double, 1500)));
+    QVERIFY(QMetaObject::invokeMethod(filter, "setCurrentNumSamples", Q_ARG(double, 40)));
+    QVERIFY(QMetaObject::invokeMethod(filter, "setVoltageNumSamples", Q_ARG(double, 40)));
+    // Later traffic proves the link carried on meanwhile: anything sent has been seen by then.
+    const qsizetype before = flow.received().size();
+    QVERIFY(QTest::qWaitFor([&] { return flow.received().size() >= before + 2; }, kWaitMs));
+    QVERIFY2(valueSets(flow).isEmpty(), qPrintable(valueSets(flow).join(QLatin1Char('\n'))));
+
+    // B answers again; the page reads it (as on entering the tab) and shows B's own values.
+    withhold(flow, false);
+    QVERIFY(QMetaObject::invokeMethod(ranges, "getAllSpeedRangeLimits"));
+    QVERIFY(QMetaObject::invokeMethod(ranges, "getAllSpeedRanges"));
+    QVERIFY(QMetaObject::invokeMethod(ranges, "getEnableLineLimits"));
+    QVERIFY(waitForBox(flow, "fixedSpeedInput", local("100.0")));
+    QTRY_VERIFY_WITH_TIMEOUT(editOffered(flow), kWaitMs);
+    QVERIFY(flow.visibleItem(QStringLiteral("fixedSpeedWaitingNote")) == nullptr);
+    QVERIFY(selectSubTab(flow, "currentTabButton", 0));
+    QVERIFY(waitForBox(flow, "speedAtHighInputTextEdit", local("150.0")));
+    QVERIFY(waitForBox(flow, "speedAtLowInputTextEdit", local("5.0")));
+    QVERIFY(waitForBox(flow, "lowInputEditText", local("5.00")));
+    QTRY_COMPARE_WITH_TIMEOUT(flow.visibleItem(QStringLiteral("filterNumSamplesEdit"))->property("text").toString(),
+                              QStringLiteral("16"), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(editOffered(flow), kWaitMs);
+    flow.shot(QStringLiteral("pump-b-answered"));
+    QVERIFY(valueSets(flow).isEmpty());
+    QVERIFY(flow.resize(QSize(1920, 1080)));
+    flow.shot(QStringLiteral("pump-b-answered-large"));
+}
+
+// Once B has answered, an Apply of one changed box carries B's other fields and hysteresis.
+void TestE2eValuesRanges::nextPumpAppliesItsOwnRange()
+{
+    UiFlow flow;
+    QVERIFY(flow.start());
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen(kMainScreenMs));
+    QVERIFY(waitForBox(flow, "speedAtHighInputTextEdit", local("220.0")));
+
+    QVERIFY(plugInB(flow, true));
+    QVERIFY(showsNotKnown(flow, "currentWaitingNote", true));
+    // Edit is not offered: a click does nothing.
+    QVERIFY(click(flow, "editButton"));
+    QTest::qWait(300);
+    QVERIFY(flow.visibleItem(QStringLiteral("applyButton")) == nullptr);
+    flow.shot(QStringLiteral("pump-b-waiting"));
+    QVERIFY(flow.resize(QSize(1920, 1080)));
+    flow.shot(QStringLiteral("pump-b-waiting-large"));
+    QVERIFY(flow.resize(QSize(960, 540)));
+
+    withhold(flow, false);
+    QObject* ranges = controller(flow, "PumpSpeedRangeController");
+    QObject* filter = controller(flow, "PumpAnalogFilterController");
+    QVERIFY(QMetaObject::invokeMethod(ranges, "getAllSpeedRangeLimits"));
+    QVERIFY(QMetaObject::invokeMethod(ranges, "getAllSpeedRanges"));
+    QVERIFY(QMetaObject::invokeMethod(filter, "subscribeCurrentFilterData"));
+    QVERIFY(waitForBox(flow, "speedAtHighInputTextEdit", local("150.0")));
+    QTRY_VERIFY_WITH_TIMEOUT(editOffered(flow), kWaitMs);
+
+    QVERIFY(click(flow, "editButton"));
+    // B has reported no measured input: "Use actual" copies nothing, A's reading least of all.
+    QVERIFY(flow.waitForVisible(QStringLiteral("useActualLowInputButton")));
+    QVERIFY(!flow.visibleItem(QStringLiteral("useActualLowInputButton"))->isEnabled());
+    QVERIFY(!flow.visibleItem(QStringLiteral("useActualHighInputButton"))->isEnabled());
+    flow.shot(QStringLiteral("pump-b-editing"));
+    QVERIFY(typeInto(flow, "speedAtHighInputTextEdit", local("180.0")));
+    QTRY_VERIFY_WITH_TIMEOUT(flow.visibleItem(QStringLiteral("applyButton")) != nullptr
+                                 && flow.visibleItem(QStringLiteral("applyButton"))->isEnabled(),
+                             kWaitMs);
+    QVERIFY(click(flow, "applyButton"));
+    QVERIFY(flow.waitForRequest(kSpeedCommander, 1, Sim::kCurrentRange, UiFlow::kSet, kWaitMs));
+    // B's speed at the low input, inputs and hysteresis with the typed speed; nothing of A's.
+    QByteArray expected;
+    for (const quint32 field : {kRangeOfB.minimumSpeedDrpm, 1800U, kRangeOfB.minimumInput, kRangeOfB.maximumInput,
+                                kRangeOfB.hysteresis})
+        expected += sim::bytes::le32(field);
+    QCOMPARE(flow.setPayloads(kSpeedCommander, 1, Sim::kCurrentRange), QList<QByteArray>{expected});
+    QVERIFY(waitForBox(flow, "speedAtHighInputTextEdit", local("180.0")));
+    flow.shot(QStringLiteral("pump-b-applied"));
+}
+
+QTEST_MAIN(TestE2eValuesRanges)
+#include "tst_e2e_values_ranges.moc"
