@@ -91,6 +91,18 @@ void reportAll(Fixture& f)
         QVERIFY(Ack(filter, bp::Get, attribute, sim::bytes::le32(16)));
     for (const std::uint8_t attribute : {2, 4})
         QVERIFY(Ack(filter, bp::Get, attribute, sim::bytes::le32(1) + sim::bytes::le32(100)));
+    // The Setup tab's values, as the pump's answers reach the settings controller.
+    f.settings.pumpAcceleration_getAccelerationResponse(500.0F);
+    f.settings.pumpDeceleration_getDecelerationResponse(400.0F);
+    communication::objects::CelerationLimits limits;
+    limits.minimumRpmPerSec = 1;
+    limits.maximumRpmPerSec = 10000;
+    f.settings.pumpCelerationLimits_getLimitsResponse(limits);
+    f.settings.pumpPrimeSpeed_getPrimeSpeedResponse(2000);
+    f.settings.pumpHead_getPumpHeadResponse(QStringLiteral("HC1"));
+    auto& network = *f.link.objects.networkObject();
+    QVERIFY(Deliver(network, Reply(network, msg::Request, msg::Success, bp::Update, 4,
+                                   QByteArray::fromHex("01" "c0a8000a" "ffffff00" "c0a80001"))));
 }
 
 } // namespace
