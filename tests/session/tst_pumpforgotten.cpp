@@ -20,6 +20,7 @@
 #include "Model/FirmwareUpdate/MiniZipReader.h"
 #include "Model/PumpSession.h"
 #include "Model/PumpValues/PumpValues.h"
+#include "PumpDevice.h"
 #include "PumpProfiles.h"
 #include "PumpSim.h"
 #include "SpeedCommanderSim.h"
@@ -268,6 +269,12 @@ void TestPumpForgotten::nothingOfThePumpThatWentIsShown()
                  Q_ARG(double, 100), Q_ARG(double, 900), Q_ARG(double, 5)));
     QVERIFY(call("PumpSimulatedFaultsModel", "enableFault", Q_ARG(double, 3)));
     QTest::qWait(2500);
+    if (profile == QLatin1String("network")) {
+        // A read of the log that runs when the pump goes (the other row has it read whole).
+        a.pump.device().withhold(sim::Address{7, 1, sim::PumpDevice::kAnyAttribute});
+        QVERIFY(call("PumpLogModel", "getPumpLog"));
+        QTest::qWait(100);
+    }
     const Snapshot withA = Take(core.published());
 
     a.pump.endpoint().hangUp();

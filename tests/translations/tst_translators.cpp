@@ -7,11 +7,15 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cstring>
+
 #include "../values/ValuesTestSupport.h"
 #include "Controller/Models/Faults/PumpFaultsModelsCommon.h"
 #include "Controller/Models/Log/PumpLogModel.h"
 #include "Controller/Models/PumpHeads/PumpHeadsModel.h"
 #include "Controller/PumpValuesController.h"
+#include "Model/PumpValues/Logger/PumpLog.h"
+#include "Model/PumpValues/PumpDetailsGetAll.h"
 #include "Model/PumpValues/PumpValues.h"
 #include "Translations.h"
 
@@ -109,6 +113,15 @@ void TestTranslators::backEndTextsComeTranslated()
 
     // The log export's header is in the user's language.
     models::log::PumpLogModel log(&values);
+    // A whole read of the log of a pump that reported its serial number: what an export needs.
+    communication::objects::PumpDetails details;
+    std::memcpy(details.serialNumber, "S1", 2);
+    details.serialNumberLength = 2;
+    emit values.pumpDetailsGetAll()->getAllResponse(details);
+    emit values.pumpLog()->readStarted();
+    emit values.pumpLog()->readFinished(communication::LogReadOutcome::Complete);
+    QStringList none;
+    emit values.pumpLog()->logUpdated(none);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("export.log"));
