@@ -162,7 +162,13 @@ QMap<QString, Operation> Operations()
                 && !QFile::exists(dir + QStringLiteral("/saved.json"));
         }};
     operations[QStringLiteral("pumphead change and its reset")] = {
-        [settings](Core& core, const QString&) { settings(core)->setPumpHead(OtherPumpHead()); }, {},
+        [settings](Core& core, const QString&) {
+            // As the Setup tab: the pump's head first, which the Set needs.
+            settings(core)->getPumpHead();
+            QTRY_VERIFY(settings(core)->known().contains(QStringLiteral("pumpHead")));
+            settings(core)->setPumpHead(OtherPumpHead());
+        },
+        {},
         // Acknowledged: the reset waits for its time.
         [](Core& core) { return core.values.pumpHead()->property("acked").toBool(); }, {}, {}};
     operations[QStringLiteral("log read")] = {
@@ -197,7 +203,13 @@ QMap<QString, Operation> Operations()
         [](const sim::Request& r) { return IsSet(r, 4); }, {},
         [](Core& core) -> PumpValueBase* { return core.values.pumpAnalogFilterNumSamplesCurrent(); }, {}};
     operations[QStringLiteral("Setup Apply, acceleration")] = {
-        [settings](Core& core, const QString&) { settings(core)->setAcceleration(500); },
+        [settings](Core& core, const QString&) {
+            settings(core)->getAcceleration();
+            settings(core)->getCelerationLimits();
+            QTRY_VERIFY(settings(core)->known().contains(QStringLiteral("acceleration"))
+                        && settings(core)->known().contains(QStringLiteral("celerationLimits")));
+            settings(core)->setAcceleration(500);
+        },
         [](const sim::Request& r) { return IsSet(r, 3); }, {},
         [](Core& core) -> PumpValueBase* { return core.values.pumpAcceleration(); }, {}};
     operations[QStringLiteral("override speed")] = {
