@@ -502,6 +502,10 @@ void PumpDevice::sendReply(bp::ProtocolMessage& message, const Reply& reply)
 
 void PumpDevice::sendUpdate(const Address& address)
 {
+    // A value withheld is never reported, also not by a subscription left from before.
+    if (mAnswersOnlySession || mWithheld.count(address) != 0
+        || mWithheld.count(Address{address.object, address.instance, kAnyAttribute}) != 0)
+        return;
     bp::ProtocolMessage update;
     update.type = msg::Request;
     update.object = address.object;

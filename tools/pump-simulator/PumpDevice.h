@@ -130,7 +130,8 @@ public:
     // holds, and the value stays; false accepts Sets again.
     void refuseSets(const Address& address, bool refuse = true);
     // Requests of any kind to the attribute go unanswered (kAnyAttribute: every attribute of
-    // the object and instance), as a pump that never reports that value; false answers again.
+    // the object and instance), and no subscription reports it, as a pump that never reports that
+    // value; false answers again.
     void withhold(const Address& address, bool withhold = true);
     // Only the session object (0/0) is answered: a pump that opens a session and reports nothing.
     void setAnswersOnlySession(bool only) { mAnswersOnlySession = only; }
