@@ -17,6 +17,8 @@ private slots:
     void choice();
     void theXServerOfTheTestsHasNoGpu();
     void rendererReportedOnceAfterTheFirstFrame();
+    void softwareRasteriserWhateverIsForced_data();
+    void softwareRasteriserWhateverIsForced();
 };
 
 namespace {
@@ -203,6 +205,32 @@ void TestGraphicsChoice::rendererReportedOnceAfterTheFirstFrame()
         QTRY_VERIFY(frames > before);
     }
     QCOMPARE(lines.size(), 1);
+}
+
+// OpenGL forced by the user still lands on llvmpipe where the machine has no GPU; a GPU stays one
+// even when the user forces the software scene graph.
+void TestGraphicsChoice::softwareRasteriserWhateverIsForced_data()
+{
+    QTest::addColumn<SceneGraphInputs>("inputs");
+    QTest::addColumn<bool>("expected");
+
+    const QStringList gpu = {QStringLiteral("DRI3")};
+    QTest::newRow("Xvfb") << x11() << true;
+    QTest::newRow("Xvfb, OpenGL forced") << with(x11(), &SceneGraphInputs::rhiBackend, "opengl") << true;
+    QTest::newRow("Xvfb, Qt Quick backend forced")
+        << with(x11(), &SceneGraphInputs::quickBackend, "rhi") << true;
+    QTest::newRow("GPU") << x11(gpu) << false;
+    QTest::newRow("GPU, software forced") << with(x11(gpu), &SceneGraphInputs::quickBackend, "software") << false;
+    QTest::newRow("GPU, Mesa told to use llvmpipe")
+        << with(with(x11(gpu), &SceneGraphInputs::galliumDriver, "llvmpipe"), &SceneGraphInputs::rhiBackend, "opengl")
+        << true;
+}
+
+void TestGraphicsChoice::softwareRasteriserWhateverIsForced()
+{
+    QFETCH(SceneGraphInputs, inputs);
+    QFETCH(bool, expected);
+    QCOMPARE(graphics::softwareRasteriser(inputs), expected);
 }
 
 QTEST_MAIN(TestGraphicsChoice)

@@ -193,9 +193,18 @@ SceneGraphInputs currentSceneGraphInputs()
     return in;
 }
 
+bool softwareRasteriser(const SceneGraphInputs& inputs)
+{
+    SceneGraphInputs unforced = inputs;
+    unforced.quickBackend.clear();
+    unforced.rhiBackend.clear();
+    return chooseSceneGraph(unforced).sceneGraph == SceneGraph::Software;
+}
+
 SceneGraphChoice applySceneGraphChoice()
 {
-    const SceneGraphChoice choice = chooseSceneGraph(currentSceneGraphInputs());
+    const SceneGraphInputs inputs = currentSceneGraphInputs();
+    const SceneGraphChoice choice = chooseSceneGraph(inputs);
     switch (choice.sceneGraph) {
     case SceneGraph::OpenGL:
         QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
@@ -207,6 +216,14 @@ SceneGraphChoice applySceneGraphChoice()
         break;
     }
     logInfo(choice.why);
+    // OpenGL forced onto Mesa's software rasteriser: there the scene graph's depth buffer lost
+    // items behind others (the tab frame and the chart black in a large window, sub-tab edges
+    // after a switch); drawn back to front without it, the window is right.
+    if (choice.sceneGraph != SceneGraph::Software && softwareRasteriser(inputs)
+        && !qEnvironmentVariableIsSet("QSG_NO_DEPTH_BUFFER")) {
+        qputenv("QSG_NO_DEPTH_BUFFER", "1");
+        logInfo(QStringLiteral("Scene graph: no depth buffer on a software rasteriser"));
+    }
     return choice;
 }
 

@@ -64,6 +64,9 @@ QStringList xServerExtensions(const QStringList& names);
 // connection to the X server).
 SceneGraphInputs currentSceneGraphInputs();
 
+// Whether OpenGL here would be Mesa's software rasteriser, whatever the user forces.
+bool softwareRasteriser(const SceneGraphInputs& inputs);
+
 // Chooses, applies and logs the choice; call after the application object and before the
 // first QQuickWindow.
 SceneGraphChoice applySceneGraphChoice();
