@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>Not applied: the pump did not answer %1</source>
-        <translation>Nicht übernommen, keine Antwort der Pumpe für: %1</translation>
+        <translation>Nicht übernommen: keine Antwort der Pumpe für %1</translation>
     </message>
     <message>
         <source>Not applied: the pump has not reported %1</source>
@@ -262,7 +262,7 @@
     <message>
         <source>Not applied: the connection was lost before the pump answered for %1</source>
         <extracomment>%1: the labels of the boxes whose values the pump had not answered, joined by &quot;, &quot;</extracomment>
-        <translation>Nicht übernommen, die Verbindung wurde unterbrochen, bevor die Pumpe antwortete, für: %1</translation>
+        <translation>Nicht übernommen: die Verbindung wurde unterbrochen, bevor die Pumpe für %1 antwortete</translation>
     </message>
 </context>
 <context>
