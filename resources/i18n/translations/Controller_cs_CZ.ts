@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ">
 <context>
+    <name>communication::PumpSettingsController</name>
+    <message>
+        <source>Settings loaded, but the pump was not restarted: the connection ended. They take effect when the pump restarts.</source>
+        <translation>Nastavení načtena, ale čerpadlo nebylo restartováno: připojení skončilo. Projeví se po restartu čerpadla.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the pump was not restarted: the connection ended. The new pump head takes effect when the pump restarts.</source>
+        <translation>Čerpací hlava byla změněna, ale čerpadlo nebylo restartováno: připojení skončilo. Nová čerpací hlava se projeví po restartu čerpadla.</translation>
+    </message>
+    <message>
+        <source>Pump head change not confirmed: the connection ended before the pump answered. The pump was not restarted.</source>
+        <translation>Změna čerpací hlavy nepotvrzena: připojení skončilo dříve, než čerpadlo odpovědělo. Čerpadlo nebylo restartováno.</translation>
+    </message>
+    <message>
+        <source>Pump reset not confirmed: the connection ended before the pump answered.</source>
+        <translation>Restart čerpadla nepotvrzen: připojení skončilo dříve, než čerpadlo odpovědělo.</translation>
+    </message>
+    <message>
+        <source>Settings not loaded: the connection ended before any setting was sent.</source>
+        <translation>Nastavení nenačtena: připojení skončilo dříve, než bylo odesláno jakékoli nastavení.</translation>
+    </message>
+    <message>
+        <source>Settings load not completed: the connection ended after settings were sent, before the pump answered; it may have taken some of them. The pump was not restarted.</source>
+        <translation>Načtení nastavení nedokončeno: připojení skončilo po odeslání nastavení, dříve než čerpadlo odpovědělo; některá z nich mohlo převzít. Čerpadlo nebylo restartováno.</translation>
+    </message>
+    <message>
+        <source>Settings load not completed: the connection ended after the pump had taken some of the settings. The pump was not restarted.</source>
+        <translation>Načtení nastavení nedokončeno: připojení skončilo poté, co čerpadlo převzalo některá nastavení. Čerpadlo nebylo restartováno.</translation>
+    </message>
+    <message>
+        <source>Settings not saved: the connection ended before all settings were read. No file was written.</source>
+        <translation>Nastavení neuložena: připojení skončilo dříve, než byla načtena všechna nastavení. Žádný soubor nebyl zapsán.</translation>
+    </message>
+</context>
+<context>
     <name>communication::PumpValuesController</name>
     <message>
         <source>Forward</source>

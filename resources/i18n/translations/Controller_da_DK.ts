@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="da_DK">
 <context>
+    <name>communication::PumpSettingsController</name>
+    <message>
+        <source>Settings loaded, but the pump was not restarted: the connection ended. They take effect when the pump restarts.</source>
+        <translation>Indstillinger indlæst, men pumpen blev ikke genstartet: forbindelsen blev afsluttet. De træder i kraft, når pumpen genstarter.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the pump was not restarted: the connection ended. The new pump head takes effect when the pump restarts.</source>
+        <translation>Pumpehovedet blev ændret, men pumpen blev ikke genstartet: forbindelsen blev afsluttet. Det nye pumpehoved træder i kraft, når pumpen genstarter.</translation>
+    </message>
+    <message>
+        <source>Pump head change not confirmed: the connection ended before the pump answered. The pump was not restarted.</source>
+        <translation>Skift af pumpehoved ikke bekræftet: forbindelsen blev afsluttet, før pumpen svarede. Pumpen blev ikke genstartet.</translation>
+    </message>
+    <message>
+        <source>Pump reset not confirmed: the connection ended before the pump answered.</source>
+        <translation>Genstart af pumpen ikke bekræftet: forbindelsen blev afsluttet, før pumpen svarede.</translation>
+    </message>
+    <message>
+        <source>Settings not loaded: the connection ended before any setting was sent.</source>
+        <translation>Indstillinger ikke indlæst: forbindelsen blev afsluttet, før nogen indstilling blev sendt.</translation>
+    </message>
+    <message>
+        <source>Settings load not completed: the connection ended after settings were sent, before the pump answered; it may have taken some of them. The pump was not restarted.</source>
+        <translation>Indlæsning af indstillinger ikke fuldført: forbindelsen blev afsluttet, efter at indstillinger var sendt, før pumpen svarede; den kan have taget nogle af dem. Pumpen blev ikke genstartet.</translation>
+    </message>
+    <message>
+        <source>Settings load not completed: the connection ended after the pump had taken some of the settings. The pump was not restarted.</source>
+        <translation>Indlæsning af indstillinger ikke fuldført: forbindelsen blev afsluttet, efter at pumpen havde taget nogle af indstillingerne. Pumpen blev ikke genstartet.</translation>
+    </message>
+    <message>
+        <source>Settings not saved: the connection ended before all settings were read. No file was written.</source>
+        <translation>Indstillinger ikke gemt: forbindelsen blev afsluttet, før alle indstillinger var læst. Der blev ikke skrevet nogen fil.</translation>
+    </message>
+</context>
+<context>
     <name>communication::PumpValuesController</name>
     <message>
         <source>Forward</source>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>communication::PumpSettingsController</name>
+    <message>
+        <source>Settings loaded, but the pump was not restarted: the connection ended. They take effect when the pump restarts.</source>
+        <translation>Einstellungen geladen, aber die Pumpe wurde nicht neu gestartet: die Verbindung wurde beendet. Sie werden beim nächsten Neustart der Pumpe wirksam.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the pump was not restarted: the connection ended. The new pump head takes effect when the pump restarts.</source>
+        <translation>Der Pumpenkopf wurde geändert, aber die Pumpe wurde nicht neu gestartet: die Verbindung wurde beendet. Der neue Pumpenkopf wird beim nächsten Neustart der Pumpe wirksam.</translation>
+    </message>
+    <message>
+        <source>Pump head change not confirmed: the connection ended before the pump answered. The pump was not restarted.</source>
+        <translation>Wechsel des Pumpenkopfs nicht bestätigt: die Verbindung wurde beendet, bevor die Pumpe antwortete. Die Pumpe wurde nicht neu gestartet.</translation>
+    </message>
+    <message>
+        <source>Pump reset not confirmed: the connection ended before the pump answered.</source>
+        <translation>Neustart der Pumpe nicht bestätigt: die Verbindung wurde beendet, bevor die Pumpe antwortete.</translation>
+    </message>
+    <message>
+        <source>Settings not loaded: the connection ended before any setting was sent.</source>
+        <translation>Einstellungen nicht geladen: die Verbindung wurde beendet, bevor eine Einstellung gesendet wurde.</translation>
+    </message>
+    <message>
+        <source>Settings load not completed: the connection ended after settings were sent, before the pump answered; it may have taken some of them. The pump was not restarted.</source>
+        <translation>Laden der Einstellungen nicht abgeschlossen: die Verbindung wurde beendet, nachdem Einstellungen gesendet wurden und bevor die Pumpe antwortete; sie hat möglicherweise einige davon übernommen. Die Pumpe wurde nicht neu gestartet.</translation>
+    </message>
+    <message>
+        <source>Settings load not completed: the connection ended after the pump had taken some of the settings. The pump was not restarted.</source>
+        <translation>Laden der Einstellungen nicht abgeschlossen: die Verbindung wurde beendet, nachdem die Pumpe einige der Einstellungen übernommen hatte. Die Pumpe wurde nicht neu gestartet.</translation>
+    </message>
+    <message>
+        <source>Settings not saved: the connection ended before all settings were read. No file was written.</source>
+        <translation>Einstellungen nicht gespeichert: die Verbindung wurde beendet, bevor alle Einstellungen gelesen waren. Es wurde keine Datei geschrieben.</translation>
+    </message>
+</context>
+<context>
     <name>communication::PumpValuesController</name>
     <message>
         <source>Forward</source>

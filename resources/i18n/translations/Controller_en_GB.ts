@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB">
 <context>
+    <name>communication::PumpSettingsController</name>
+    <message>
+        <source>Settings loaded, but the pump was not restarted: the connection ended. They take effect when the pump restarts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the pump was not restarted: the connection ended. The new pump head takes effect when the pump restarts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pump head change not confirmed: the connection ended before the pump answered. The pump was not restarted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pump reset not confirmed: the connection ended before the pump answered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings not loaded: the connection ended before any setting was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings load not completed: the connection ended after settings were sent, before the pump answered; it may have taken some of them. The pump was not restarted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings load not completed: the connection ended after the pump had taken some of the settings. The pump was not restarted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings not saved: the connection ended before all settings were read. No file was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>communication::PumpValuesController</name>
     <message>
         <source>Forward</source>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>communication::PumpSettingsController</name>
+    <message>
+        <source>Settings loaded, but the pump was not restarted: the connection ended. They take effect when the pump restarts.</source>
+        <translation>Ajustes cargados, pero la bomba no se reinició: la conexión terminó. Se aplicarán cuando la bomba se reinicie.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the pump was not restarted: the connection ended. The new pump head takes effect when the pump restarts.</source>
+        <translation>Se cambió el cabezal de bomba, pero la bomba no se reinició: la conexión terminó. El nuevo cabezal se aplicará cuando la bomba se reinicie.</translation>
+    </message>
+    <message>
+        <source>Pump head change not confirmed: the connection ended before the pump answered. The pump was not restarted.</source>
+        <translation>Cambio de cabezal de bomba no confirmado: la conexión terminó antes de que la bomba respondiera. La bomba no se reinició.</translation>
+    </message>
+    <message>
+        <source>Pump reset not confirmed: the connection ended before the pump answered.</source>
+        <translation>Reinicio de la bomba no confirmado: la conexión terminó antes de que la bomba respondiera.</translation>
+    </message>
+    <message>
+        <source>Settings not loaded: the connection ended before any setting was sent.</source>
+        <translation>Ajustes no cargados: la conexión terminó antes de enviar ningún ajuste.</translation>
+    </message>
+    <message>
+        <source>Settings load not completed: the connection ended after settings were sent, before the pump answered; it may have taken some of them. The pump was not restarted.</source>
+        <translation>Carga de ajustes no completada: la conexión terminó después de enviar ajustes, antes de que la bomba respondiera; puede que haya aceptado algunos. La bomba no se reinició.</translation>
+    </message>
+    <message>
+        <source>Settings load not completed: the connection ended after the pump had taken some of the settings. The pump was not restarted.</source>
+        <translation>Carga de ajustes no completada: la conexión terminó después de que la bomba aceptara algunos de los ajustes. La bomba no se reinició.</translation>
+    </message>
+    <message>
+        <source>Settings not saved: the connection ended before all settings were read. No file was written.</source>
+        <translation>Ajustes no guardados: la conexión terminó antes de leer todos los ajustes. No se escribió ningún archivo.</translation>
+    </message>
+</context>
+<context>
     <name>communication::PumpValuesController</name>
     <message>
         <source>Forward</source>

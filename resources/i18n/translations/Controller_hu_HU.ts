@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu_HU">
 <context>
+    <name>communication::PumpSettingsController</name>
+    <message>
+        <source>Settings loaded, but the pump was not restarted: the connection ended. They take effect when the pump restarts.</source>
+        <translation>A beállítások betöltve, de a szivattyú nem indult újra: a kapcsolat véget ért. A szivattyú újraindulásakor lépnek életbe.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the pump was not restarted: the connection ended. The new pump head takes effect when the pump restarts.</source>
+        <translation>A szivattyúfej módosult, de a szivattyú nem indult újra: a kapcsolat véget ért. Az új szivattyúfej a szivattyú újraindulásakor lép életbe.</translation>
+    </message>
+    <message>
+        <source>Pump head change not confirmed: the connection ended before the pump answered. The pump was not restarted.</source>
+        <translation>A szivattyúfej cseréje nincs megerősítve: a kapcsolat véget ért, mielőtt a szivattyú válaszolt. A szivattyú nem indult újra.</translation>
+    </message>
+    <message>
+        <source>Pump reset not confirmed: the connection ended before the pump answered.</source>
+        <translation>A szivattyú újraindítása nincs megerősítve: a kapcsolat véget ért, mielőtt a szivattyú válaszolt.</translation>
+    </message>
+    <message>
+        <source>Settings not loaded: the connection ended before any setting was sent.</source>
+        <translation>A beállítások nincsenek betöltve: a kapcsolat véget ért, mielőtt bármely beállítás elküldésre került.</translation>
+    </message>
+    <message>
+        <source>Settings load not completed: the connection ended after settings were sent, before the pump answered; it may have taken some of them. The pump was not restarted.</source>
+        <translation>A beállítások betöltése nem fejeződött be: a kapcsolat a beállítások elküldése után, a szivattyú válasza előtt ért véget; a szivattyú átvehetett közülük néhányat. A szivattyú nem indult újra.</translation>
+    </message>
+    <message>
+        <source>Settings load not completed: the connection ended after the pump had taken some of the settings. The pump was not restarted.</source>
+        <translation>A beállítások betöltése nem fejeződött be: a kapcsolat azután ért véget, hogy a szivattyú átvett néhány beállítást. A szivattyú nem indult újra.</translation>
+    </message>
+    <message>
+        <source>Settings not saved: the connection ended before all settings were read. No file was written.</source>
+        <translation>A beállítások nincsenek mentve: a kapcsolat véget ért, mielőtt minden beállítás beolvasásra került. Nem készült fájl.</translation>
+    </message>
+</context>
+<context>
     <name>communication::PumpValuesController</name>
     <message>
         <source>Forward</source>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>communication::PumpSettingsController</name>
+    <message>
+        <source>Settings loaded, but the pump was not restarted: the connection ended. They take effect when the pump restarts.</source>
+        <translation>設定は読み込まれましたが、ポンプは再起動されませんでした: 接続が終了しました。設定はポンプの再起動時に有効になります。</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the pump was not restarted: the connection ended. The new pump head takes effect when the pump restarts.</source>
+        <translation>ポンプヘッドは変更されましたが、ポンプは再起動されませんでした: 接続が終了しました。新しいポンプヘッドはポンプの再起動時に有効になります。</translation>
+    </message>
+    <message>
+        <source>Pump head change not confirmed: the connection ended before the pump answered. The pump was not restarted.</source>
+        <translation>ポンプヘッドの変更は確認されていません: ポンプが応答する前に接続が終了しました。ポンプは再起動されませんでした。</translation>
+    </message>
+    <message>
+        <source>Pump reset not confirmed: the connection ended before the pump answered.</source>
+        <translation>ポンプの再起動は確認されていません: ポンプが応答する前に接続が終了しました。</translation>
+    </message>
+    <message>
+        <source>Settings not loaded: the connection ended before any setting was sent.</source>
+        <translation>設定は読み込まれませんでした: 設定を送信する前に接続が終了しました。</translation>
+    </message>
+    <message>
+        <source>Settings load not completed: the connection ended after settings were sent, before the pump answered; it may have taken some of them. The pump was not restarted.</source>
+        <translation>設定の読み込みは完了していません: 設定の送信後、ポンプが応答する前に接続が終了しました。ポンプが一部の設定を受け入れた可能性があります。ポンプは再起動されませんでした。</translation>
+    </message>
+    <message>
+        <source>Settings load not completed: the connection ended after the pump had taken some of the settings. The pump was not restarted.</source>
+        <translation>設定の読み込みは完了していません: ポンプが一部の設定を受け入れた後に接続が終了しました。ポンプは再起動されませんでした。</translation>
+    </message>
+    <message>
+        <source>Settings not saved: the connection ended before all settings were read. No file was written.</source>
+        <translation>設定は保存されませんでした: すべての設定を読み込む前に接続が終了しました。ファイルは書き込まれていません。</translation>
+    </message>
+</context>
+<context>
     <name>communication::PumpValuesController</name>
     <message>
         <source>Forward</source>

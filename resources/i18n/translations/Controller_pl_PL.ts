@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>communication::PumpSettingsController</name>
+    <message>
+        <source>Settings loaded, but the pump was not restarted: the connection ended. They take effect when the pump restarts.</source>
+        <translation>Ustawienia wczytano, ale pompa nie została uruchomiona ponownie: połączenie zostało zakończone. Zaczną obowiązywać po ponownym uruchomieniu pompy.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the pump was not restarted: the connection ended. The new pump head takes effect when the pump restarts.</source>
+        <translation>Głowicę pompy zmieniono, ale pompa nie została uruchomiona ponownie: połączenie zostało zakończone. Nowa głowica zacznie obowiązywać po ponownym uruchomieniu pompy.</translation>
+    </message>
+    <message>
+        <source>Pump head change not confirmed: the connection ended before the pump answered. The pump was not restarted.</source>
+        <translation>Nie potwierdzono zmiany głowicy pompy: połączenie zostało zakończone, zanim pompa odpowiedziała. Pompa nie została uruchomiona ponownie.</translation>
+    </message>
+    <message>
+        <source>Pump reset not confirmed: the connection ended before the pump answered.</source>
+        <translation>Nie potwierdzono ponownego uruchomienia pompy: połączenie zostało zakończone, zanim pompa odpowiedziała.</translation>
+    </message>
+    <message>
+        <source>Settings not loaded: the connection ended before any setting was sent.</source>
+        <translation>Nie wczytano ustawień: połączenie zostało zakończone, zanim wysłano jakiekolwiek ustawienie.</translation>
+    </message>
+    <message>
+        <source>Settings load not completed: the connection ended after settings were sent, before the pump answered; it may have taken some of them. The pump was not restarted.</source>
+        <translation>Nie ukończono wczytywania ustawień: połączenie zostało zakończone po wysłaniu ustawień, zanim pompa odpowiedziała; mogła przyjąć część z nich. Pompa nie została uruchomiona ponownie.</translation>
+    </message>
+    <message>
+        <source>Settings load not completed: the connection ended after the pump had taken some of the settings. The pump was not restarted.</source>
+        <translation>Nie ukończono wczytywania ustawień: połączenie zostało zakończone, gdy pompa przyjęła już część ustawień. Pompa nie została uruchomiona ponownie.</translation>
+    </message>
+    <message>
+        <source>Settings not saved: the connection ended before all settings were read. No file was written.</source>
+        <translation>Nie zapisano ustawień: połączenie zostało zakończone przed odczytaniem wszystkich ustawień. Nie zapisano żadnego pliku.</translation>
+    </message>
+</context>
+<context>
     <name>communication::PumpValuesController</name>
     <message>
         <source>Forward</source>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>communication::PumpSettingsController</name>
+    <message>
+        <source>Settings loaded, but the pump was not restarted: the connection ended. They take effect when the pump restarts.</source>
+        <translation>Configurações carregadas, mas a bomba não foi reiniciada: a conexão terminou. Elas entram em vigor quando a bomba reiniciar.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the pump was not restarted: the connection ended. The new pump head takes effect when the pump restarts.</source>
+        <translation>O cabeçote da bomba foi trocado, mas a bomba não foi reiniciada: a conexão terminou. O novo cabeçote entra em vigor quando a bomba reiniciar.</translation>
+    </message>
+    <message>
+        <source>Pump head change not confirmed: the connection ended before the pump answered. The pump was not restarted.</source>
+        <translation>Troca do cabeçote da bomba não confirmada: a conexão terminou antes de a bomba responder. A bomba não foi reiniciada.</translation>
+    </message>
+    <message>
+        <source>Pump reset not confirmed: the connection ended before the pump answered.</source>
+        <translation>Reinício da bomba não confirmado: a conexão terminou antes de a bomba responder.</translation>
+    </message>
+    <message>
+        <source>Settings not loaded: the connection ended before any setting was sent.</source>
+        <translation>Configurações não carregadas: a conexão terminou antes de qualquer configuração ser enviada.</translation>
+    </message>
+    <message>
+        <source>Settings load not completed: the connection ended after settings were sent, before the pump answered; it may have taken some of them. The pump was not restarted.</source>
+        <translation>Carregamento das configurações não concluído: a conexão terminou depois de as configurações serem enviadas, antes de a bomba responder; ela pode ter aceitado algumas. A bomba não foi reiniciada.</translation>
+    </message>
+    <message>
+        <source>Settings load not completed: the connection ended after the pump had taken some of the settings. The pump was not restarted.</source>
+        <translation>Carregamento das configurações não concluído: a conexão terminou depois de a bomba ter aceitado algumas das configurações. A bomba não foi reiniciada.</translation>
+    </message>
+    <message>
+        <source>Settings not saved: the connection ended before all settings were read. No file was written.</source>
+        <translation>Configurações não salvas: a conexão terminou antes de todas as configurações serem lidas. Nenhum arquivo foi gravado.</translation>
+    </message>
+</context>
+<context>
     <name>communication::PumpValuesController</name>
     <message>
         <source>Forward</source>

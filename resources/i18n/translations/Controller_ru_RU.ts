@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>communication::PumpSettingsController</name>
+    <message>
+        <source>Settings loaded, but the pump was not restarted: the connection ended. They take effect when the pump restarts.</source>
+        <translation>Настройки загружены, но насос не перезапущен: подключение завершилось. Они вступят в силу после перезапуска насоса.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the pump was not restarted: the connection ended. The new pump head takes effect when the pump restarts.</source>
+        <translation>Насосная головка изменена, но насос не перезапущен: подключение завершилось. Новая насосная головка вступит в силу после перезапуска насоса.</translation>
+    </message>
+    <message>
+        <source>Pump head change not confirmed: the connection ended before the pump answered. The pump was not restarted.</source>
+        <translation>Смена насосной головки не подтверждена: подключение завершилось до ответа насоса. Насос не перезапущен.</translation>
+    </message>
+    <message>
+        <source>Pump reset not confirmed: the connection ended before the pump answered.</source>
+        <translation>Перезапуск насоса не подтверждён: подключение завершилось до ответа насоса.</translation>
+    </message>
+    <message>
+        <source>Settings not loaded: the connection ended before any setting was sent.</source>
+        <translation>Настройки не загружены: подключение завершилось до отправки какой-либо настройки.</translation>
+    </message>
+    <message>
+        <source>Settings load not completed: the connection ended after settings were sent, before the pump answered; it may have taken some of them. The pump was not restarted.</source>
+        <translation>Загрузка настроек не завершена: подключение завершилось после отправки настроек, до ответа насоса; насос мог принять часть из них. Насос не перезапущен.</translation>
+    </message>
+    <message>
+        <source>Settings load not completed: the connection ended after the pump had taken some of the settings. The pump was not restarted.</source>
+        <translation>Загрузка настроек не завершена: подключение завершилось после того, как насос принял часть настроек. Насос не перезапущен.</translation>
+    </message>
+    <message>
+        <source>Settings not saved: the connection ended before all settings were read. No file was written.</source>
+        <translation>Настройки не сохранены: подключение завершилось до чтения всех настроек. Файл не записан.</translation>
+    </message>
+</context>
+<context>
     <name>communication::PumpValuesController</name>
     <message>
         <source>Forward</source>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv_SE">
 <context>
+    <name>communication::PumpSettingsController</name>
+    <message>
+        <source>Settings loaded, but the pump was not restarted: the connection ended. They take effect when the pump restarts.</source>
+        <translation>Inställningarna har lästs in, men pumpen startades inte om: anslutningen avslutades. De börjar gälla när pumpen startar om.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the pump was not restarted: the connection ended. The new pump head takes effect when the pump restarts.</source>
+        <translation>Pumphuvudet byttes, men pumpen startades inte om: anslutningen avslutades. Det nya pumphuvudet börjar gälla när pumpen startar om.</translation>
+    </message>
+    <message>
+        <source>Pump head change not confirmed: the connection ended before the pump answered. The pump was not restarted.</source>
+        <translation>Byte av pumphuvud inte bekräftat: anslutningen avslutades innan pumpen svarade. Pumpen startades inte om.</translation>
+    </message>
+    <message>
+        <source>Pump reset not confirmed: the connection ended before the pump answered.</source>
+        <translation>Omstart av pumpen inte bekräftad: anslutningen avslutades innan pumpen svarade.</translation>
+    </message>
+    <message>
+        <source>Settings not loaded: the connection ended before any setting was sent.</source>
+        <translation>Inställningarna inte inlästa: anslutningen avslutades innan någon inställning skickades.</translation>
+    </message>
+    <message>
+        <source>Settings load not completed: the connection ended after settings were sent, before the pump answered; it may have taken some of them. The pump was not restarted.</source>
+        <translation>Inläsning av inställningar inte slutförd: anslutningen avslutades efter att inställningar skickats, innan pumpen svarade; den kan ha tagit emot några av dem. Pumpen startades inte om.</translation>
+    </message>
+    <message>
+        <source>Settings load not completed: the connection ended after the pump had taken some of the settings. The pump was not restarted.</source>
+        <translation>Inläsning av inställningar inte slutförd: anslutningen avslutades efter att pumpen tagit emot några av inställningarna. Pumpen startades inte om.</translation>
+    </message>
+    <message>
+        <source>Settings not saved: the connection ended before all settings were read. No file was written.</source>
+        <translation>Inställningarna inte sparade: anslutningen avslutades innan alla inställningar lästs. Ingen fil skrevs.</translation>
+    </message>
+</context>
+<context>
     <name>communication::PumpValuesController</name>
     <message>
         <source>Forward</source>

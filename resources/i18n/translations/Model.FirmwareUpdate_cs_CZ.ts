@@ -98,5 +98,14 @@ Modely:
         <source>The selected firmware file does not contain any firmware for this pump model.</source>
         <translation>Vybraný soubor firmwaru neobsahuje žádný firmware pro tento model čerpadla.</translation>
     </message>
+    <message>
+        <source>Firmware update not completed: the connection was lost before the pump reported any progress. The pump may need the update again.</source>
+        <translation>Aktualizace firmwaru nedokončena: připojení bylo ztraceno dříve, než čerpadlo nahlásilo jakýkoli průběh. Čerpadlo může aktualizaci potřebovat znovu.</translation>
+    </message>
+    <message>
+        <source>Firmware update not completed: the connection was lost at %1 (%2%). The pump may need the update again.</source>
+        <extracomment>%1: the stage the pump reported last (e.g. Programming), %2: its progress in percent</extracomment>
+        <translation>Aktualizace firmwaru nedokončena: připojení bylo ztraceno ve fázi %1 (%2%). Čerpadlo může aktualizaci potřebovat znovu.</translation>
+    </message>
 </context>
 </TS>

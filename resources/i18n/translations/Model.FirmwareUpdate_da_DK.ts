@@ -98,5 +98,14 @@ Modeller:
         <source>The selected firmware file does not contain any firmware for this pump model.</source>
         <translation>Den valgte firmwarefil indeholder ingen firmware til denne pumpemodel.</translation>
     </message>
+    <message>
+        <source>Firmware update not completed: the connection was lost before the pump reported any progress. The pump may need the update again.</source>
+        <translation>Firmwareopdatering ikke fuldført: forbindelsen blev afbrudt, før pumpen rapporterede nogen fremdrift. Pumpen kan have brug for opdateringen igen.</translation>
+    </message>
+    <message>
+        <source>Firmware update not completed: the connection was lost at %1 (%2%). The pump may need the update again.</source>
+        <extracomment>%1: the stage the pump reported last (e.g. Programming), %2: its progress in percent</extracomment>
+        <translation>Firmwareopdatering ikke fuldført: forbindelsen blev afbrudt ved %1 (%2%). Pumpen kan have brug for opdateringen igen.</translation>
+    </message>
 </context>
 </TS>

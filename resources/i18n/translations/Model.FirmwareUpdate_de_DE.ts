@@ -98,5 +98,14 @@ Modelle:
         <source>The selected firmware file does not contain any firmware for this pump model.</source>
         <translation>Die gewählte Firmware-Datei enthält keine Firmware für dieses Pumpenmodell.</translation>
     </message>
+    <message>
+        <source>Firmware update not completed: the connection was lost before the pump reported any progress. The pump may need the update again.</source>
+        <translation>Firmware-Update nicht abgeschlossen: die Verbindung wurde unterbrochen, bevor die Pumpe einen Fortschritt meldete. Die Pumpe benötigt das Update möglicherweise erneut.</translation>
+    </message>
+    <message>
+        <source>Firmware update not completed: the connection was lost at %1 (%2%). The pump may need the update again.</source>
+        <extracomment>%1: the stage the pump reported last (e.g. Programming), %2: its progress in percent</extracomment>
+        <translation>Firmware-Update nicht abgeschlossen: die Verbindung wurde bei %1 (%2%) unterbrochen. Die Pumpe benötigt das Update möglicherweise erneut.</translation>
+    </message>
 </context>
 </TS>

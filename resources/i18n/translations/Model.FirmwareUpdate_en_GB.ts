@@ -94,5 +94,14 @@ Models:
         <source>The selected firmware file does not contain any firmware for this pump model.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Firmware update not completed: the connection was lost before the pump reported any progress. The pump may need the update again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware update not completed: the connection was lost at %1 (%2%). The pump may need the update again.</source>
+        <extracomment>%1: the stage the pump reported last (e.g. Programming), %2: its progress in percent</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -98,5 +98,14 @@ Modelos:
         <source>The selected firmware file does not contain any firmware for this pump model.</source>
         <translation>El archivo de firmware seleccionado no contiene firmware para este modelo de bomba.</translation>
     </message>
+    <message>
+        <source>Firmware update not completed: the connection was lost before the pump reported any progress. The pump may need the update again.</source>
+        <translation>Actualización del firmware no completada: se perdió la conexión antes de que la bomba notificara ningún progreso. Puede que la bomba necesite la actualización de nuevo.</translation>
+    </message>
+    <message>
+        <source>Firmware update not completed: the connection was lost at %1 (%2%). The pump may need the update again.</source>
+        <extracomment>%1: the stage the pump reported last (e.g. Programming), %2: its progress in percent</extracomment>
+        <translation>Actualización del firmware no completada: se perdió la conexión en %1 (%2%). Puede que la bomba necesite la actualización de nuevo.</translation>
+    </message>
 </context>
 </TS>

@@ -98,5 +98,14 @@ Mallit:
         <source>The selected firmware file does not contain any firmware for this pump model.</source>
         <translation>Valittu laiteohjelmistotiedosto ei sisällä laiteohjelmistoa tälle pumppumallille.</translation>
     </message>
+    <message>
+        <source>Firmware update not completed: the connection was lost before the pump reported any progress. The pump may need the update again.</source>
+        <translation>Laiteohjelmiston päivitys jäi kesken: yhteys katkesi ennen kuin pumppu ilmoitti edistymisestä. Pumppu saattaa tarvita päivityksen uudelleen.</translation>
+    </message>
+    <message>
+        <source>Firmware update not completed: the connection was lost at %1 (%2%). The pump may need the update again.</source>
+        <extracomment>%1: the stage the pump reported last (e.g. Programming), %2: its progress in percent</extracomment>
+        <translation>Laiteohjelmiston päivitys jäi kesken: yhteys katkesi vaiheessa %1 (%2%). Pumppu saattaa tarvita päivityksen uudelleen.</translation>
+    </message>
 </context>
 </TS>

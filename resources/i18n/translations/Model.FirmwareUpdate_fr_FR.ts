@@ -98,5 +98,14 @@ Modèles :
         <source>The selected firmware file does not contain any firmware for this pump model.</source>
         <translation>Le fichier de firmware sélectionné ne contient aucun firmware pour ce modèle de pompe.</translation>
     </message>
+    <message>
+        <source>Firmware update not completed: the connection was lost before the pump reported any progress. The pump may need the update again.</source>
+        <translation>Mise à jour du firmware non terminée : la connexion a été perdue avant que la pompe ne signale une progression. La pompe devra peut-être être mise à jour à nouveau.</translation>
+    </message>
+    <message>
+        <source>Firmware update not completed: the connection was lost at %1 (%2%). The pump may need the update again.</source>
+        <extracomment>%1: the stage the pump reported last (e.g. Programming), %2: its progress in percent</extracomment>
+        <translation>Mise à jour du firmware non terminée : la connexion a été perdue à l&apos;étape %1 (%2 %). La pompe devra peut-être être mise à jour à nouveau.</translation>
+    </message>
 </context>
 </TS>

@@ -98,5 +98,14 @@ Modellek:
         <source>The selected firmware file does not contain any firmware for this pump model.</source>
         <translation>A kiválasztott firmware-fájl nem tartalmaz firmware-t ehhez a szivattyúmodellhez.</translation>
     </message>
+    <message>
+        <source>Firmware update not completed: the connection was lost before the pump reported any progress. The pump may need the update again.</source>
+        <translation>A firmware-frissítés nem fejeződött be: a kapcsolat megszakadt, mielőtt a szivattyú bármilyen előrehaladást jelentett. Lehet, hogy a szivattyút újra frissíteni kell.</translation>
+    </message>
+    <message>
+        <source>Firmware update not completed: the connection was lost at %1 (%2%). The pump may need the update again.</source>
+        <extracomment>%1: the stage the pump reported last (e.g. Programming), %2: its progress in percent</extracomment>
+        <translation>A firmware-frissítés nem fejeződött be: a kapcsolat megszakadt ennél a lépésnél: %1 (%2%). Lehet, hogy a szivattyút újra frissíteni kell.</translation>
+    </message>
 </context>
 </TS>

@@ -98,5 +98,14 @@ Modelli:
         <source>The selected firmware file does not contain any firmware for this pump model.</source>
         <translation>Il file firmware selezionato non contiene alcun firmware per questo modello di pompa.</translation>
     </message>
+    <message>
+        <source>Firmware update not completed: the connection was lost before the pump reported any progress. The pump may need the update again.</source>
+        <translation>Aggiornamento del firmware non completato: la connessione è stata persa prima che la pompa comunicasse alcun avanzamento. La pompa potrebbe richiedere di nuovo l&apos;aggiornamento.</translation>
+    </message>
+    <message>
+        <source>Firmware update not completed: the connection was lost at %1 (%2%). The pump may need the update again.</source>
+        <extracomment>%1: the stage the pump reported last (e.g. Programming), %2: its progress in percent</extracomment>
+        <translation>Aggiornamento del firmware non completato: la connessione è stata persa durante %1 (%2%). La pompa potrebbe richiedere di nuovo l&apos;aggiornamento.</translation>
+    </message>
 </context>
 </TS>

@@ -98,5 +98,14 @@ Models:
         <source>The selected firmware file does not contain any firmware for this pump model.</source>
         <translation>選択したファームウェアファイルには、このポンプモデル用のファームウェアが含まれていません。</translation>
     </message>
+    <message>
+        <source>Firmware update not completed: the connection was lost before the pump reported any progress. The pump may need the update again.</source>
+        <translation>ファームウェア更新は完了していません: ポンプが進捗を報告する前に接続が切断されました。ポンプの更新が再度必要な場合があります。</translation>
+    </message>
+    <message>
+        <source>Firmware update not completed: the connection was lost at %1 (%2%). The pump may need the update again.</source>
+        <extracomment>%1: the stage the pump reported last (e.g. Programming), %2: its progress in percent</extracomment>
+        <translation>ファームウェア更新は完了していません: %1 (%2%) の時点で接続が切断されました。ポンプの更新が再度必要な場合があります。</translation>
+    </message>
 </context>
 </TS>

@@ -98,5 +98,14 @@ Models:
         <source>The selected firmware file does not contain any firmware for this pump model.</source>
         <translation>선택한 펌웨어 파일에 이 펌프 모델용 펌웨어가 없습니다.</translation>
     </message>
+    <message>
+        <source>Firmware update not completed: the connection was lost before the pump reported any progress. The pump may need the update again.</source>
+        <translation>펌웨어 업데이트가 완료되지 않음: 펌프가 진행 상황을 보고하기 전에 연결이 끊어졌습니다. 펌프를 다시 업데이트해야 할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Firmware update not completed: the connection was lost at %1 (%2%). The pump may need the update again.</source>
+        <extracomment>%1: the stage the pump reported last (e.g. Programming), %2: its progress in percent</extracomment>
+        <translation>펌웨어 업데이트가 완료되지 않음: %1 (%2%) 단계에서 연결이 끊어졌습니다. 펌프를 다시 업데이트해야 할 수 있습니다.</translation>
+    </message>
 </context>
 </TS>

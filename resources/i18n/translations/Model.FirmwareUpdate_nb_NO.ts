@@ -98,5 +98,14 @@ Modeller:
         <source>The selected firmware file does not contain any firmware for this pump model.</source>
         <translation>Den valgte fastvarefilen inneholder ingen fastvare for denne pumpemodellen.</translation>
     </message>
+    <message>
+        <source>Firmware update not completed: the connection was lost before the pump reported any progress. The pump may need the update again.</source>
+        <translation>Fastvareoppdatering ikke fullført: tilkoblingen ble brutt før pumpen rapporterte noen fremdrift. Pumpen kan trenge oppdateringen på nytt.</translation>
+    </message>
+    <message>
+        <source>Firmware update not completed: the connection was lost at %1 (%2%). The pump may need the update again.</source>
+        <extracomment>%1: the stage the pump reported last (e.g. Programming), %2: its progress in percent</extracomment>
+        <translation>Fastvareoppdatering ikke fullført: tilkoblingen ble brutt ved %1 (%2%). Pumpen kan trenge oppdateringen på nytt.</translation>
+    </message>
 </context>
 </TS>

@@ -98,5 +98,14 @@ Modellen:
         <source>The selected firmware file does not contain any firmware for this pump model.</source>
         <translation>Het gekozen firmwarebestand bevat geen firmware voor dit pompmodel.</translation>
     </message>
+    <message>
+        <source>Firmware update not completed: the connection was lost before the pump reported any progress. The pump may need the update again.</source>
+        <translation>Firmware-update niet voltooid: de verbinding werd verbroken voordat de pomp enige voortgang meldde. De pomp heeft de update mogelijk opnieuw nodig.</translation>
+    </message>
+    <message>
+        <source>Firmware update not completed: the connection was lost at %1 (%2%). The pump may need the update again.</source>
+        <extracomment>%1: the stage the pump reported last (e.g. Programming), %2: its progress in percent</extracomment>
+        <translation>Firmware-update niet voltooid: de verbinding werd verbroken bij %1 (%2%). De pomp heeft de update mogelijk opnieuw nodig.</translation>
+    </message>
 </context>
 </TS>

@@ -98,5 +98,14 @@ Modele:
         <source>The selected firmware file does not contain any firmware for this pump model.</source>
         <translation>Wybrany plik firmware nie zawiera firmware dla tego modelu pompy.</translation>
     </message>
+    <message>
+        <source>Firmware update not completed: the connection was lost before the pump reported any progress. The pump may need the update again.</source>
+        <translation>Nie ukończono aktualizacji firmware: utracono połączenie, zanim pompa zgłosiła jakikolwiek postęp. Pompa może wymagać ponownej aktualizacji.</translation>
+    </message>
+    <message>
+        <source>Firmware update not completed: the connection was lost at %1 (%2%). The pump may need the update again.</source>
+        <extracomment>%1: the stage the pump reported last (e.g. Programming), %2: its progress in percent</extracomment>
+        <translation>Nie ukończono aktualizacji firmware: utracono połączenie na etapie %1 (%2%). Pompa może wymagać ponownej aktualizacji.</translation>
+    </message>
 </context>
 </TS>

@@ -98,5 +98,14 @@ Modelos:
         <source>The selected firmware file does not contain any firmware for this pump model.</source>
         <translation>O arquivo de firmware selecionado não contém firmware para este modelo de bomba.</translation>
     </message>
+    <message>
+        <source>Firmware update not completed: the connection was lost before the pump reported any progress. The pump may need the update again.</source>
+        <translation>Atualização do firmware não concluída: a conexão foi perdida antes de a bomba informar qualquer progresso. A bomba pode precisar da atualização novamente.</translation>
+    </message>
+    <message>
+        <source>Firmware update not completed: the connection was lost at %1 (%2%). The pump may need the update again.</source>
+        <extracomment>%1: the stage the pump reported last (e.g. Programming), %2: its progress in percent</extracomment>
+        <translation>Atualização do firmware não concluída: a conexão foi perdida em %1 (%2%). A bomba pode precisar da atualização novamente.</translation>
+    </message>
 </context>
 </TS>

@@ -98,5 +98,14 @@ Modele:
         <source>The selected firmware file does not contain any firmware for this pump model.</source>
         <translation>Fișierul de firmware selectat nu conține firmware pentru acest model de pompă.</translation>
     </message>
+    <message>
+        <source>Firmware update not completed: the connection was lost before the pump reported any progress. The pump may need the update again.</source>
+        <translation>Actualizarea firmware-ului nefinalizată: conexiunea s-a pierdut înainte ca pompa să raporteze vreun progres. Este posibil ca pompa să aibă nevoie din nou de actualizare.</translation>
+    </message>
+    <message>
+        <source>Firmware update not completed: the connection was lost at %1 (%2%). The pump may need the update again.</source>
+        <extracomment>%1: the stage the pump reported last (e.g. Programming), %2: its progress in percent</extracomment>
+        <translation>Actualizarea firmware-ului nefinalizată: conexiunea s-a pierdut la %1 (%2%). Este posibil ca pompa să aibă nevoie din nou de actualizare.</translation>
+    </message>
 </context>
 </TS>

@@ -98,5 +98,14 @@ Models:
         <source>The selected firmware file does not contain any firmware for this pump model.</source>
         <translation>Выбранный файл прошивки не содержит прошивки для этой модели насоса.</translation>
     </message>
+    <message>
+        <source>Firmware update not completed: the connection was lost before the pump reported any progress. The pump may need the update again.</source>
+        <translation>Обновление прошивки не завершено: подключение потеряно до того, как насос сообщил о каком-либо ходе выполнения. Насосу может потребоваться повторное обновление.</translation>
+    </message>
+    <message>
+        <source>Firmware update not completed: the connection was lost at %1 (%2%). The pump may need the update again.</source>
+        <extracomment>%1: the stage the pump reported last (e.g. Programming), %2: its progress in percent</extracomment>
+        <translation>Обновление прошивки не завершено: подключение потеряно на этапе %1 (%2%). Насосу может потребоваться повторное обновление.</translation>
+    </message>
 </context>
 </TS>

@@ -98,5 +98,14 @@ Modeller:
         <source>The selected firmware file does not contain any firmware for this pump model.</source>
         <translation>Den valda firmwarefilen innehåller ingen firmware för den här pumpmodellen.</translation>
     </message>
+    <message>
+        <source>Firmware update not completed: the connection was lost before the pump reported any progress. The pump may need the update again.</source>
+        <translation>Firmwareuppdatering inte slutförd: anslutningen bröts innan pumpen rapporterade något förlopp. Pumpen kan behöva uppdateringen igen.</translation>
+    </message>
+    <message>
+        <source>Firmware update not completed: the connection was lost at %1 (%2%). The pump may need the update again.</source>
+        <extracomment>%1: the stage the pump reported last (e.g. Programming), %2: its progress in percent</extracomment>
+        <translation>Firmwareuppdatering inte slutförd: anslutningen bröts vid %1 (%2%). Pumpen kan behöva uppdateringen igen.</translation>
+    </message>
 </context>
 </TS>

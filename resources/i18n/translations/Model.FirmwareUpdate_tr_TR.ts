@@ -98,5 +98,14 @@ Modeller:
         <source>The selected firmware file does not contain any firmware for this pump model.</source>
         <translation>Seçilen donanım yazılımı dosyası bu pompa modeli için donanım yazılımı içermiyor.</translation>
     </message>
+    <message>
+        <source>Firmware update not completed: the connection was lost before the pump reported any progress. The pump may need the update again.</source>
+        <translation>Donanım yazılımı güncellemesi tamamlanmadı: pompa herhangi bir ilerleme bildirmeden bağlantı kesildi. Pompanın yeniden güncellenmesi gerekebilir.</translation>
+    </message>
+    <message>
+        <source>Firmware update not completed: the connection was lost at %1 (%2%). The pump may need the update again.</source>
+        <extracomment>%1: the stage the pump reported last (e.g. Programming), %2: its progress in percent</extracomment>
+        <translation>Donanım yazılımı güncellemesi tamamlanmadı: bağlantı %1 aşamasında (%%2) kesildi. Pompanın yeniden güncellenmesi gerekebilir.</translation>
+    </message>
 </context>
 </TS>

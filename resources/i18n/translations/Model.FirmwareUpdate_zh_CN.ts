@@ -98,5 +98,14 @@ Models:
         <source>The selected firmware file does not contain any firmware for this pump model.</source>
         <translation>所选固件文件不包含适用于此泵型号的固件。</translation>
     </message>
+    <message>
+        <source>Firmware update not completed: the connection was lost before the pump reported any progress. The pump may need the update again.</source>
+        <translation>固件更新未完成：泵报告任何进度之前连接已断开。泵可能需要重新更新。</translation>
+    </message>
+    <message>
+        <source>Firmware update not completed: the connection was lost at %1 (%2%). The pump may need the update again.</source>
+        <extracomment>%1: the stage the pump reported last (e.g. Programming), %2: its progress in percent</extracomment>
+        <translation>固件更新未完成：连接在 %1（%2%）时断开。泵可能需要重新更新。</translation>
+    </message>
 </context>
 </TS>

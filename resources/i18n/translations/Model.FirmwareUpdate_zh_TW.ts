@@ -98,5 +98,14 @@ Models:
         <source>The selected firmware file does not contain any firmware for this pump model.</source>
         <translation>所選韌體檔案不包含適用於此泵浦型號的韌體。</translation>
     </message>
+    <message>
+        <source>Firmware update not completed: the connection was lost before the pump reported any progress. The pump may need the update again.</source>
+        <translation>韌體更新未完成：泵浦回報任何進度之前連線已中斷。泵浦可能需要重新更新。</translation>
+    </message>
+    <message>
+        <source>Firmware update not completed: the connection was lost at %1 (%2%). The pump may need the update again.</source>
+        <extracomment>%1: the stage the pump reported last (e.g. Programming), %2: its progress in percent</extracomment>
+        <translation>韌體更新未完成：連線在 %1（%2%）時中斷。泵浦可能需要重新更新。</translation>
+    </message>
 </context>
 </TS>

@@ -68,6 +68,11 @@
         <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
         <translation>nejde o soubor v tomto počítači</translation>
     </message>
+    <message>
+        <source>the pump has not reported its serial number</source>
+        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
+        <translation>čerpadlo nehlásilo své sériové číslo</translation>
+    </message>
 </context>
 <context>
     <name>models::pumpHeads::PumpHeadsModel</name>

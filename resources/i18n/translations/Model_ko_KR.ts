@@ -68,6 +68,11 @@
         <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
         <translation>이 컴퓨터에 있는 파일이 아닙니다</translation>
     </message>
+    <message>
+        <source>the pump has not reported its serial number</source>
+        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
+        <translation>펌프가 일련 번호를 보고하지 않음</translation>
+    </message>
 </context>
 <context>
     <name>models::pumpHeads::PumpHeadsModel</name>

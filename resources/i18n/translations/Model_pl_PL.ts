@@ -68,6 +68,11 @@
         <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
         <translation>to nie jest plik na tym komputerze</translation>
     </message>
+    <message>
+        <source>the pump has not reported its serial number</source>
+        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
+        <translation>pompa nie zgłosiła swojego numeru seryjnego</translation>
+    </message>
 </context>
 <context>
     <name>models::pumpHeads::PumpHeadsModel</name>

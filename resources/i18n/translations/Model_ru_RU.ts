@@ -68,6 +68,11 @@
         <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
         <translation>это не файл на этом компьютере</translation>
     </message>
+    <message>
+        <source>the pump has not reported its serial number</source>
+        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
+        <translation>насос не сообщил свой серийный номер</translation>
+    </message>
 </context>
 <context>
     <name>models::pumpHeads::PumpHeadsModel</name>

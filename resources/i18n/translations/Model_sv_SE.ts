@@ -68,6 +68,11 @@
         <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
         <translation>ingen fil på den här datorn</translation>
     </message>
+    <message>
+        <source>the pump has not reported its serial number</source>
+        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
+        <translation>pumpen har inte rapporterat sitt serienummer</translation>
+    </message>
 </context>
 <context>
     <name>models::pumpHeads::PumpHeadsModel</name>

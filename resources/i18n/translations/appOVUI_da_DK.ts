@@ -37,6 +37,41 @@
     </message>
 </context>
 <context>
+    <name>AppOverride</name>
+    <message>
+        <source>the override switch</source>
+        <translation>overstyringskontakten</translation>
+    </message>
+    <message>
+        <source>Run/Brake</source>
+        <translation>Drift/bremse</translation>
+    </message>
+    <message>
+        <source>the direction</source>
+        <translation>retningen</translation>
+    </message>
+    <message>
+        <source>its maximum speed</source>
+        <translation>dens maksimale hastighed</translation>
+    </message>
+    <message>
+        <source>the speed</source>
+        <translation>hastigheden</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump refused %1</source>
+        <translation>Ikke anvendt: pumpen afviste %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump did not answer %1</source>
+        <translation>Ikke anvendt: intet svar fra pumpen for %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump has not reported %1</source>
+        <translation>Ikke anvendt: pumpen har ikke rapporteret %1</translation>
+    </message>
+</context>
+<context>
     <name>AppOverrideForm.ui</name>
     <message>
         <source>Set Speed</source>
@@ -62,6 +97,10 @@
         <source>Test Faults</source>
         <extracomment>Title of the panel that simulates faults on the pump: fault simulation, not faults of a test.</extracomment>
         <translation>Fejlsimulering</translation>
+    </message>
+    <message>
+        <source>Waiting for the pump&apos;s values</source>
+        <translation>Venter på pumpens værdier</translation>
     </message>
 </context>
 <context>
@@ -92,6 +131,18 @@
     <message>
         <source>Network</source>
         <translation>Netværk</translation>
+    </message>
+    <message>
+        <source>Control input not changed: the pump refused it</source>
+        <translation>Styreindgang ikke ændret: pumpen afviste den</translation>
+    </message>
+    <message>
+        <source>Control input not changed: no answer from the pump</source>
+        <translation>Styreindgang ikke ændret: intet svar fra pumpen</translation>
+    </message>
+    <message>
+        <source>Control input not changed: the pump has not reported its control input</source>
+        <translation>Styreindgang ikke ændret: pumpen har ikke rapporteret sin styreindgang</translation>
     </message>
 </context>
 <context>
@@ -169,6 +220,21 @@
         <source>Brake</source>
         <translation>Bremse</translation>
     </message>
+    <message>
+        <source>Waiting for the pump&apos;s values</source>
+        <translation>Venter på pumpens værdier</translation>
+    </message>
+</context>
+<context>
+    <name>CutShortReports</name>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>Close the messages about what the lost connection cut short</source>
+        <translation>Luk meddelelserne om det, som den afbrudte forbindelse afbrød</translation>
+    </message>
 </context>
 <context>
     <name>EditButtonGroup</name>
@@ -187,6 +253,16 @@
         <comment>list separator</comment>
         <extracomment>Between the box labels of a list, as in &quot;Acceleration, Prime speed&quot;: the language&apos;s list separator (&quot;、&quot; in Japanese and Chinese)</extracomment>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>Not applied: the pump has not reported %1</source>
+        <extracomment>%1: the labels of the boxes whose values were not sent because the pump has not yet reported a value they need, joined by the list separator</extracomment>
+        <translation>Ikke anvendt: pumpen har ikke rapporteret %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the connection was lost before the pump answered for %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump had not answered, joined by &quot;, &quot;</extracomment>
+        <translation>Ikke anvendt: forbindelsen blev afbrudt, før pumpen svarede for %1</translation>
     </message>
 </context>
 <context>
@@ -270,6 +346,14 @@
         <source>Maintenance</source>
         <translation>Vedligeholdelse</translation>
     </message>
+    <message>
+        <source>Faults not cleared: the pump refused</source>
+        <translation>Fejl ikke nulstillet: pumpen afviste</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: no answer from the pump</source>
+        <translation>Fejl ikke nulstillet: intet svar fra pumpen</translation>
+    </message>
 </context>
 <context>
     <name>MaintenanceTab</name>
@@ -293,6 +377,42 @@
         <source>Export failed: %1</source>
         <extracomment>%1: why the file could not be written, as the system says it</extracomment>
         <translation>Eksporten mislykkedes: %1</translation>
+    </message>
+    <message>
+        <source>Reading the log from the pump</source>
+        <translation>Læser loggen fra pumpen</translation>
+    </message>
+    <message>
+        <source>Waiting for the pump&apos;s serial number</source>
+        <translation>Venter på pumpens serienummer</translation>
+    </message>
+    <message>
+        <source>Pump not reset: the pump refused</source>
+        <translation>Pumpe ikke genstartet: pumpen afviste</translation>
+    </message>
+    <message>
+        <source>Pump not reset: the request could not be sent</source>
+        <translation>Pumpe ikke genstartet: anmodningen kunne ikke sendes</translation>
+    </message>
+    <message>
+        <source>Pump not reset: no answer from the pump</source>
+        <translation>Pumpe ikke genstartet: intet svar fra pumpen</translation>
+    </message>
+    <message>
+        <source>Log not read: the pump refused</source>
+        <translation>Log ikke læst: pumpen afviste</translation>
+    </message>
+    <message>
+        <source>Log not read: no answer from the pump</source>
+        <translation>Log ikke læst: intet svar fra pumpen</translation>
+    </message>
+    <message>
+        <source>Log not cleared: the pump refused</source>
+        <translation>Log ikke ryddet: pumpen afviste</translation>
+    </message>
+    <message>
+        <source>Log not cleared: no answer from the pump</source>
+        <translation>Log ikke ryddet: intet svar fra pumpen</translation>
     </message>
 </context>
 <context>
@@ -746,6 +866,10 @@
     <message>
         <source>Pump head</source>
         <translation>Pumpehoved</translation>
+    </message>
+    <message>
+        <source>Waiting for the pump&apos;s values</source>
+        <translation>Venter på pumpens værdier</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,41 @@
     </message>
 </context>
 <context>
+    <name>AppOverride</name>
+    <message>
+        <source>the override switch</source>
+        <translation>Schalter App-Vorrang</translation>
+    </message>
+    <message>
+        <source>Run/Brake</source>
+        <translation>Lauf/Bremse</translation>
+    </message>
+    <message>
+        <source>the direction</source>
+        <translation>Drehrichtung</translation>
+    </message>
+    <message>
+        <source>its maximum speed</source>
+        <translation>Höchstdrehzahl</translation>
+    </message>
+    <message>
+        <source>the speed</source>
+        <translation>Drehzahl</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump refused %1</source>
+        <translation>Nicht übernommen, von der Pumpe abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump did not answer %1</source>
+        <translation>Nicht übernommen: keine Antwort der Pumpe für %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump has not reported %1</source>
+        <translation>Nicht übernommen, von der Pumpe noch nicht gemeldet: %1</translation>
+    </message>
+</context>
+<context>
     <name>AppOverrideForm.ui</name>
     <message>
         <source>Set Speed</source>
@@ -62,6 +97,10 @@
         <source>Test Faults</source>
         <extracomment>Title of the panel that simulates faults on the pump: fault simulation, not faults of a test.</extracomment>
         <translation>Fehlersimulation</translation>
+    </message>
+    <message>
+        <source>Waiting for the pump&apos;s values</source>
+        <translation>Warten auf die Werte der Pumpe</translation>
     </message>
 </context>
 <context>
@@ -92,6 +131,18 @@
     <message>
         <source>Network</source>
         <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <source>Control input not changed: the pump refused it</source>
+        <translation>Steuereingang nicht geändert: von der Pumpe abgelehnt</translation>
+    </message>
+    <message>
+        <source>Control input not changed: no answer from the pump</source>
+        <translation>Steuereingang nicht geändert: keine Antwort der Pumpe</translation>
+    </message>
+    <message>
+        <source>Control input not changed: the pump has not reported its control input</source>
+        <translation>Steuereingang nicht geändert: die Pumpe hat ihren Steuereingang nicht gemeldet</translation>
     </message>
 </context>
 <context>
@@ -169,6 +220,21 @@
         <source>Brake</source>
         <translation>Bremse</translation>
     </message>
+    <message>
+        <source>Waiting for the pump&apos;s values</source>
+        <translation>Warten auf die Werte der Pumpe</translation>
+    </message>
+</context>
+<context>
+    <name>CutShortReports</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close the messages about what the lost connection cut short</source>
+        <translation>Meldungen darüber schließen, was die unterbrochene Verbindung abgebrochen hat</translation>
+    </message>
 </context>
 <context>
     <name>EditButtonGroup</name>
@@ -187,6 +253,16 @@
         <comment>list separator</comment>
         <extracomment>Between the box labels of a list, as in &quot;Acceleration, Prime speed&quot;: the language&apos;s list separator (&quot;、&quot; in Japanese and Chinese)</extracomment>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>Not applied: the pump has not reported %1</source>
+        <extracomment>%1: the labels of the boxes whose values were not sent because the pump has not yet reported a value they need, joined by the list separator</extracomment>
+        <translation>Nicht übernommen, von der Pumpe noch nicht gemeldet: %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the connection was lost before the pump answered for %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump had not answered, joined by &quot;, &quot;</extracomment>
+        <translation>Nicht übernommen: die Verbindung wurde unterbrochen, bevor die Pumpe für %1 antwortete</translation>
     </message>
 </context>
 <context>
@@ -270,6 +346,14 @@
         <source>Maintenance</source>
         <translation>Wartung</translation>
     </message>
+    <message>
+        <source>Faults not cleared: the pump refused</source>
+        <translation>Fehler nicht gelöscht: von der Pumpe abgelehnt</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: no answer from the pump</source>
+        <translation>Fehler nicht gelöscht: keine Antwort der Pumpe</translation>
+    </message>
 </context>
 <context>
     <name>MaintenanceTab</name>
@@ -293,6 +377,42 @@
         <source>Export failed: %1</source>
         <extracomment>%1: why the file could not be written, as the system says it</extracomment>
         <translation>Export fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Reading the log from the pump</source>
+        <translation>Protokoll wird von der Pumpe gelesen</translation>
+    </message>
+    <message>
+        <source>Waiting for the pump&apos;s serial number</source>
+        <translation>Warten auf die Seriennummer der Pumpe</translation>
+    </message>
+    <message>
+        <source>Pump not reset: the pump refused</source>
+        <translation>Pumpe nicht neu gestartet: von der Pumpe abgelehnt</translation>
+    </message>
+    <message>
+        <source>Pump not reset: the request could not be sent</source>
+        <translation>Pumpe nicht neu gestartet: die Anfrage konnte nicht gesendet werden</translation>
+    </message>
+    <message>
+        <source>Pump not reset: no answer from the pump</source>
+        <translation>Pumpe nicht neu gestartet: keine Antwort der Pumpe</translation>
+    </message>
+    <message>
+        <source>Log not read: the pump refused</source>
+        <translation>Protokoll nicht gelesen: von der Pumpe abgelehnt</translation>
+    </message>
+    <message>
+        <source>Log not read: no answer from the pump</source>
+        <translation>Protokoll nicht gelesen: keine Antwort der Pumpe</translation>
+    </message>
+    <message>
+        <source>Log not cleared: the pump refused</source>
+        <translation>Protokoll nicht gelöscht: von der Pumpe abgelehnt</translation>
+    </message>
+    <message>
+        <source>Log not cleared: no answer from the pump</source>
+        <translation>Protokoll nicht gelöscht: keine Antwort der Pumpe</translation>
     </message>
 </context>
 <context>
@@ -746,6 +866,10 @@
     <message>
         <source>Pump head</source>
         <translation>Pumpenkopf</translation>
+    </message>
+    <message>
+        <source>Waiting for the pump&apos;s values</source>
+        <translation>Warten auf die Werte der Pumpe</translation>
     </message>
 </context>
 <context>

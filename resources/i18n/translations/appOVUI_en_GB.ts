@@ -37,6 +37,41 @@
     </message>
 </context>
 <context>
+    <name>AppOverride</name>
+    <message>
+        <source>the override switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run/Brake</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its maximum speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not applied: the pump refused %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not applied: the pump did not answer %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not applied: the pump has not reported %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AppOverrideForm.ui</name>
     <message>
         <source>Set Speed</source>
@@ -61,6 +96,10 @@
     <message>
         <source>Test Faults</source>
         <extracomment>Title of the panel that simulates faults on the pump: fault simulation, not faults of a test.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for the pump&apos;s values</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -91,6 +130,18 @@
     </message>
     <message>
         <source>Network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control input not changed: the pump refused it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control input not changed: no answer from the pump</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control input not changed: the pump has not reported its control input</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -169,6 +220,21 @@
         <source>Brake</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Waiting for the pump&apos;s values</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CutShortReports</name>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the messages about what the lost connection cut short</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EditButtonGroup</name>
@@ -186,6 +252,16 @@
         <source>, </source>
         <comment>list separator</comment>
         <extracomment>Between the box labels of a list, as in &quot;Acceleration, Prime speed&quot;: the language&apos;s list separator (&quot;、&quot; in Japanese and Chinese)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not applied: the pump has not reported %1</source>
+        <extracomment>%1: the labels of the boxes whose values were not sent because the pump has not yet reported a value they need, joined by the list separator</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not applied: the connection was lost before the pump answered for %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump had not answered, joined by &quot;, &quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -270,6 +346,14 @@
         <source>Maintenance</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Faults not cleared: the pump refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Faults not cleared: no answer from the pump</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MaintenanceTab</name>
@@ -292,6 +376,42 @@
     <message>
         <source>Export failed: %1</source>
         <extracomment>%1: why the file could not be written, as the system says it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the log from the pump</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for the pump&apos;s serial number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pump not reset: the pump refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pump not reset: the request could not be sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pump not reset: no answer from the pump</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log not read: the pump refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log not read: no answer from the pump</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log not cleared: the pump refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log not cleared: no answer from the pump</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -745,6 +865,10 @@
     </message>
     <message>
         <source>Pump head</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for the pump&apos;s values</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -37,6 +37,41 @@
     </message>
 </context>
 <context>
+    <name>AppOverride</name>
+    <message>
+        <source>the override switch</source>
+        <translation>felülbírálási kapcsoló</translation>
+    </message>
+    <message>
+        <source>Run/Brake</source>
+        <translation>Üzem/fék</translation>
+    </message>
+    <message>
+        <source>the direction</source>
+        <translation>irány</translation>
+    </message>
+    <message>
+        <source>its maximum speed</source>
+        <translation>maximális sebesség</translation>
+    </message>
+    <message>
+        <source>the speed</source>
+        <translation>sebesség</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump refused %1</source>
+        <translation>Nincs alkalmazva, a szivattyú elutasította: %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump did not answer %1</source>
+        <translation>Nincs alkalmazva, nem érkezett válasz a szivattyútól: %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump has not reported %1</source>
+        <translation>Nincs alkalmazva, a szivattyú nem jelentette: %1</translation>
+    </message>
+</context>
+<context>
     <name>AppOverrideForm.ui</name>
     <message>
         <source>Set Speed</source>
@@ -62,6 +97,10 @@
         <source>Test Faults</source>
         <extracomment>Title of the panel that simulates faults on the pump: fault simulation, not faults of a test.</extracomment>
         <translation>Hibaszimuláció</translation>
+    </message>
+    <message>
+        <source>Waiting for the pump&apos;s values</source>
+        <translation>Várakozás a szivattyú értékeire</translation>
     </message>
 </context>
 <context>
@@ -92,6 +131,18 @@
     <message>
         <source>Network</source>
         <translation>Hálózat</translation>
+    </message>
+    <message>
+        <source>Control input not changed: the pump refused it</source>
+        <translation>A vezérlőbemenet nem változott: a szivattyú elutasította</translation>
+    </message>
+    <message>
+        <source>Control input not changed: no answer from the pump</source>
+        <translation>A vezérlőbemenet nem változott: nem érkezett válasz a szivattyútól</translation>
+    </message>
+    <message>
+        <source>Control input not changed: the pump has not reported its control input</source>
+        <translation>A vezérlőbemenet nem változott: a szivattyú nem jelentette a vezérlőbemenetét</translation>
     </message>
 </context>
 <context>
@@ -169,6 +220,21 @@
         <source>Brake</source>
         <translation>Fék</translation>
     </message>
+    <message>
+        <source>Waiting for the pump&apos;s values</source>
+        <translation>Várakozás a szivattyú értékeire</translation>
+    </message>
+</context>
+<context>
+    <name>CutShortReports</name>
+    <message>
+        <source>Close</source>
+        <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>Close the messages about what the lost connection cut short</source>
+        <translation>Az elveszett kapcsolat miatt félbemaradt műveletekről szóló üzenetek bezárása</translation>
+    </message>
 </context>
 <context>
     <name>EditButtonGroup</name>
@@ -187,6 +253,16 @@
         <comment>list separator</comment>
         <extracomment>Between the box labels of a list, as in &quot;Acceleration, Prime speed&quot;: the language&apos;s list separator (&quot;、&quot; in Japanese and Chinese)</extracomment>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>Not applied: the pump has not reported %1</source>
+        <extracomment>%1: the labels of the boxes whose values were not sent because the pump has not yet reported a value they need, joined by the list separator</extracomment>
+        <translation>Nincs alkalmazva, a szivattyú nem jelentette: %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the connection was lost before the pump answered for %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump had not answered, joined by &quot;, &quot;</extracomment>
+        <translation>Nincs alkalmazva, a kapcsolat megszakadt, mielőtt a szivattyú válaszolt: %1</translation>
     </message>
 </context>
 <context>
@@ -270,6 +346,14 @@
         <source>Maintenance</source>
         <translation>Karbantartás</translation>
     </message>
+    <message>
+        <source>Faults not cleared: the pump refused</source>
+        <translation>A hibák nincsenek törölve: a szivattyú elutasította</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: no answer from the pump</source>
+        <translation>A hibák nincsenek törölve: nem érkezett válasz a szivattyútól</translation>
+    </message>
 </context>
 <context>
     <name>MaintenanceTab</name>
@@ -293,6 +377,42 @@
         <source>Export failed: %1</source>
         <extracomment>%1: why the file could not be written, as the system says it</extracomment>
         <translation>Az exportálás nem sikerült: %1</translation>
+    </message>
+    <message>
+        <source>Reading the log from the pump</source>
+        <translation>A napló olvasása a szivattyúból</translation>
+    </message>
+    <message>
+        <source>Waiting for the pump&apos;s serial number</source>
+        <translation>Várakozás a szivattyú sorozatszámára</translation>
+    </message>
+    <message>
+        <source>Pump not reset: the pump refused</source>
+        <translation>A szivattyú nem indult újra: a szivattyú elutasította</translation>
+    </message>
+    <message>
+        <source>Pump not reset: the request could not be sent</source>
+        <translation>A szivattyú nem indult újra: a kérést nem sikerült elküldeni</translation>
+    </message>
+    <message>
+        <source>Pump not reset: no answer from the pump</source>
+        <translation>A szivattyú nem indult újra: nem érkezett válasz a szivattyútól</translation>
+    </message>
+    <message>
+        <source>Log not read: the pump refused</source>
+        <translation>A napló nincs beolvasva: a szivattyú elutasította</translation>
+    </message>
+    <message>
+        <source>Log not read: no answer from the pump</source>
+        <translation>A napló nincs beolvasva: nem érkezett válasz a szivattyútól</translation>
+    </message>
+    <message>
+        <source>Log not cleared: the pump refused</source>
+        <translation>A napló nincs törölve: a szivattyú elutasította</translation>
+    </message>
+    <message>
+        <source>Log not cleared: no answer from the pump</source>
+        <translation>A napló nincs törölve: nem érkezett válasz a szivattyútól</translation>
     </message>
 </context>
 <context>
@@ -746,6 +866,10 @@
     <message>
         <source>Pump head</source>
         <translation>Szivattyúfej</translation>
+    </message>
+    <message>
+        <source>Waiting for the pump&apos;s values</source>
+        <translation>Várakozás a szivattyú értékeire</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,41 @@
     </message>
 </context>
 <context>
+    <name>AppOverride</name>
+    <message>
+        <source>the override switch</source>
+        <translation>l&apos;interruttore di forzatura</translation>
+    </message>
+    <message>
+        <source>Run/Brake</source>
+        <translation>Marcia/Freno</translation>
+    </message>
+    <message>
+        <source>the direction</source>
+        <translation>il senso</translation>
+    </message>
+    <message>
+        <source>its maximum speed</source>
+        <translation>la sua velocità massima</translation>
+    </message>
+    <message>
+        <source>the speed</source>
+        <translation>la velocità</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump refused %1</source>
+        <translation>Non applicato: la pompa ha rifiutato %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump did not answer %1</source>
+        <translation>Non applicato: nessuna risposta dalla pompa per %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump has not reported %1</source>
+        <translation>Non applicato: la pompa non ha comunicato %1</translation>
+    </message>
+</context>
+<context>
     <name>AppOverrideForm.ui</name>
     <message>
         <source>Set Speed</source>
@@ -62,6 +97,10 @@
         <source>Test Faults</source>
         <extracomment>Title of the panel that simulates faults on the pump: fault simulation, not faults of a test.</extracomment>
         <translation>Simulazione guasti</translation>
+    </message>
+    <message>
+        <source>Waiting for the pump&apos;s values</source>
+        <translation>In attesa dei valori della pompa</translation>
     </message>
 </context>
 <context>
@@ -92,6 +131,18 @@
     <message>
         <source>Network</source>
         <translation>Rete</translation>
+    </message>
+    <message>
+        <source>Control input not changed: the pump refused it</source>
+        <translation>Ingresso di controllo non modificato: la pompa lo ha rifiutato</translation>
+    </message>
+    <message>
+        <source>Control input not changed: no answer from the pump</source>
+        <translation>Ingresso di controllo non modificato: nessuna risposta dalla pompa</translation>
+    </message>
+    <message>
+        <source>Control input not changed: the pump has not reported its control input</source>
+        <translation>Ingresso di controllo non modificato: la pompa non ha comunicato il suo ingresso di controllo</translation>
     </message>
 </context>
 <context>
@@ -169,6 +220,21 @@
         <source>Brake</source>
         <translation>Freno</translation>
     </message>
+    <message>
+        <source>Waiting for the pump&apos;s values</source>
+        <translation>In attesa dei valori della pompa</translation>
+    </message>
+</context>
+<context>
+    <name>CutShortReports</name>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Close the messages about what the lost connection cut short</source>
+        <translation>Chiudi i messaggi su ciò che la perdita della connessione ha interrotto</translation>
+    </message>
 </context>
 <context>
     <name>EditButtonGroup</name>
@@ -187,6 +253,16 @@
         <comment>list separator</comment>
         <extracomment>Between the box labels of a list, as in &quot;Acceleration, Prime speed&quot;: the language&apos;s list separator (&quot;、&quot; in Japanese and Chinese)</extracomment>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>Not applied: the pump has not reported %1</source>
+        <extracomment>%1: the labels of the boxes whose values were not sent because the pump has not yet reported a value they need, joined by the list separator</extracomment>
+        <translation>Non applicato: la pompa non ha comunicato %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the connection was lost before the pump answered for %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump had not answered, joined by &quot;, &quot;</extracomment>
+        <translation>Non applicato: la connessione è stata persa prima che la pompa rispondesse per %1</translation>
     </message>
 </context>
 <context>
@@ -270,6 +346,14 @@
         <source>Maintenance</source>
         <translation>Manutenzione</translation>
     </message>
+    <message>
+        <source>Faults not cleared: the pump refused</source>
+        <translation>Guasti non cancellati: la pompa ha rifiutato</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: no answer from the pump</source>
+        <translation>Guasti non cancellati: nessuna risposta dalla pompa</translation>
+    </message>
 </context>
 <context>
     <name>MaintenanceTab</name>
@@ -293,6 +377,42 @@
         <source>Export failed: %1</source>
         <extracomment>%1: why the file could not be written, as the system says it</extracomment>
         <translation>Esportazione non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>Reading the log from the pump</source>
+        <translation>Lettura del registro dalla pompa</translation>
+    </message>
+    <message>
+        <source>Waiting for the pump&apos;s serial number</source>
+        <translation>In attesa del numero di serie della pompa</translation>
+    </message>
+    <message>
+        <source>Pump not reset: the pump refused</source>
+        <translation>Pompa non riavviata: la pompa ha rifiutato</translation>
+    </message>
+    <message>
+        <source>Pump not reset: the request could not be sent</source>
+        <translation>Pompa non riavviata: non è stato possibile inviare la richiesta</translation>
+    </message>
+    <message>
+        <source>Pump not reset: no answer from the pump</source>
+        <translation>Pompa non riavviata: nessuna risposta dalla pompa</translation>
+    </message>
+    <message>
+        <source>Log not read: the pump refused</source>
+        <translation>Registro non letto: la pompa ha rifiutato</translation>
+    </message>
+    <message>
+        <source>Log not read: no answer from the pump</source>
+        <translation>Registro non letto: nessuna risposta dalla pompa</translation>
+    </message>
+    <message>
+        <source>Log not cleared: the pump refused</source>
+        <translation>Registro non cancellato: la pompa ha rifiutato</translation>
+    </message>
+    <message>
+        <source>Log not cleared: no answer from the pump</source>
+        <translation>Registro non cancellato: nessuna risposta dalla pompa</translation>
     </message>
 </context>
 <context>
@@ -746,6 +866,10 @@
     <message>
         <source>Pump head</source>
         <translation>Testata della pompa</translation>
+    </message>
+    <message>
+        <source>Waiting for the pump&apos;s values</source>
+        <translation>In attesa dei valori della pompa</translation>
     </message>
 </context>
 <context>

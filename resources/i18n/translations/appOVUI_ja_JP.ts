@@ -37,6 +37,41 @@
     </message>
 </context>
 <context>
+    <name>AppOverride</name>
+    <message>
+        <source>the override switch</source>
+        <translation>優先スイッチ</translation>
+    </message>
+    <message>
+        <source>Run/Brake</source>
+        <translation>運転/ブレーキ</translation>
+    </message>
+    <message>
+        <source>the direction</source>
+        <translation>回転方向</translation>
+    </message>
+    <message>
+        <source>its maximum speed</source>
+        <translation>最高速度</translation>
+    </message>
+    <message>
+        <source>the speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump refused %1</source>
+        <translation>適用されませんでした。ポンプが拒否した項目: %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump did not answer %1</source>
+        <translation>適用されませんでした。ポンプから応答がなかった項目: %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump has not reported %1</source>
+        <translation>適用されませんでした。ポンプが報告していない項目: %1</translation>
+    </message>
+</context>
+<context>
     <name>AppOverrideForm.ui</name>
     <message>
         <source>Set Speed</source>
@@ -62,6 +97,10 @@
         <source>Test Faults</source>
         <extracomment>Title of the panel that simulates faults on the pump: fault simulation, not faults of a test.</extracomment>
         <translation>故障シミュレーション</translation>
+    </message>
+    <message>
+        <source>Waiting for the pump&apos;s values</source>
+        <translation>ポンプの値を待っています</translation>
     </message>
 </context>
 <context>
@@ -92,6 +131,18 @@
     <message>
         <source>Network</source>
         <translation>ネットワーク</translation>
+    </message>
+    <message>
+        <source>Control input not changed: the pump refused it</source>
+        <translation>制御入力は変更されませんでした: ポンプが拒否しました</translation>
+    </message>
+    <message>
+        <source>Control input not changed: no answer from the pump</source>
+        <translation>制御入力は変更されませんでした: ポンプから応答がありません</translation>
+    </message>
+    <message>
+        <source>Control input not changed: the pump has not reported its control input</source>
+        <translation>制御入力は変更されませんでした: ポンプが制御入力を報告していません</translation>
     </message>
 </context>
 <context>
@@ -169,6 +220,21 @@
         <source>Brake</source>
         <translation>ブレーキ</translation>
     </message>
+    <message>
+        <source>Waiting for the pump&apos;s values</source>
+        <translation>ポンプの値を待っています</translation>
+    </message>
+</context>
+<context>
+    <name>CutShortReports</name>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Close the messages about what the lost connection cut short</source>
+        <translation>接続の切断で中断された操作に関するメッセージを閉じる</translation>
+    </message>
 </context>
 <context>
     <name>EditButtonGroup</name>
@@ -187,6 +253,16 @@
         <comment>list separator</comment>
         <extracomment>Between the box labels of a list, as in &quot;Acceleration, Prime speed&quot;: the language&apos;s list separator (&quot;、&quot; in Japanese and Chinese)</extracomment>
         <translation>、</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump has not reported %1</source>
+        <extracomment>%1: the labels of the boxes whose values were not sent because the pump has not yet reported a value they need, joined by the list separator</extracomment>
+        <translation>適用されませんでした。ポンプが報告していない項目: %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the connection was lost before the pump answered for %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump had not answered, joined by &quot;, &quot;</extracomment>
+        <translation>適用されませんでした。ポンプが応答する前に接続が切断された項目: %1</translation>
     </message>
 </context>
 <context>
@@ -270,6 +346,14 @@
         <source>Maintenance</source>
         <translation>メンテナンス</translation>
     </message>
+    <message>
+        <source>Faults not cleared: the pump refused</source>
+        <translation>故障はクリアされませんでした: ポンプが拒否しました</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: no answer from the pump</source>
+        <translation>故障はクリアされませんでした: ポンプから応答がありません</translation>
+    </message>
 </context>
 <context>
     <name>MaintenanceTab</name>
@@ -293,6 +377,42 @@
         <source>Export failed: %1</source>
         <extracomment>%1: why the file could not be written, as the system says it</extracomment>
         <translation>エクスポートに失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>Reading the log from the pump</source>
+        <translation>ポンプからログを読み込んでいます</translation>
+    </message>
+    <message>
+        <source>Waiting for the pump&apos;s serial number</source>
+        <translation>ポンプのシリアル番号を待っています</translation>
+    </message>
+    <message>
+        <source>Pump not reset: the pump refused</source>
+        <translation>ポンプは再起動されませんでした: ポンプが拒否しました</translation>
+    </message>
+    <message>
+        <source>Pump not reset: the request could not be sent</source>
+        <translation>ポンプは再起動されませんでした: 要求を送信できませんでした</translation>
+    </message>
+    <message>
+        <source>Pump not reset: no answer from the pump</source>
+        <translation>ポンプは再起動されませんでした: ポンプから応答がありません</translation>
+    </message>
+    <message>
+        <source>Log not read: the pump refused</source>
+        <translation>ログは読み込まれませんでした: ポンプが拒否しました</translation>
+    </message>
+    <message>
+        <source>Log not read: no answer from the pump</source>
+        <translation>ログは読み込まれませんでした: ポンプから応答がありません</translation>
+    </message>
+    <message>
+        <source>Log not cleared: the pump refused</source>
+        <translation>ログは消去されませんでした: ポンプが拒否しました</translation>
+    </message>
+    <message>
+        <source>Log not cleared: no answer from the pump</source>
+        <translation>ログは消去されませんでした: ポンプから応答がありません</translation>
     </message>
 </context>
 <context>
@@ -746,6 +866,10 @@
     <message>
         <source>Pump head</source>
         <translation>ポンプヘッド</translation>
+    </message>
+    <message>
+        <source>Waiting for the pump&apos;s values</source>
+        <translation>ポンプの値を待っています</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,41 @@
     </message>
 </context>
 <context>
+    <name>AppOverride</name>
+    <message>
+        <source>the override switch</source>
+        <translation>우선 제어 스위치</translation>
+    </message>
+    <message>
+        <source>Run/Brake</source>
+        <translation>운전/브레이크</translation>
+    </message>
+    <message>
+        <source>the direction</source>
+        <translation>방향</translation>
+    </message>
+    <message>
+        <source>its maximum speed</source>
+        <translation>최대 속도</translation>
+    </message>
+    <message>
+        <source>the speed</source>
+        <translation>속도</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump refused %1</source>
+        <translation>적용되지 않음 - 펌프가 거부한 항목: %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump did not answer %1</source>
+        <translation>적용되지 않음 - 펌프의 응답이 없는 항목: %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump has not reported %1</source>
+        <translation>적용되지 않음 - 펌프가 보고하지 않은 항목: %1</translation>
+    </message>
+</context>
+<context>
     <name>AppOverrideForm.ui</name>
     <message>
         <source>Set Speed</source>
@@ -62,6 +97,10 @@
         <source>Test Faults</source>
         <extracomment>Title of the panel that simulates faults on the pump: fault simulation, not faults of a test.</extracomment>
         <translation>고장 시뮬레이션</translation>
+    </message>
+    <message>
+        <source>Waiting for the pump&apos;s values</source>
+        <translation>펌프 값을 기다리는 중</translation>
     </message>
 </context>
 <context>
@@ -92,6 +131,18 @@
     <message>
         <source>Network</source>
         <translation>네트워크</translation>
+    </message>
+    <message>
+        <source>Control input not changed: the pump refused it</source>
+        <translation>제어 입력이 변경되지 않음: 펌프가 거부함</translation>
+    </message>
+    <message>
+        <source>Control input not changed: no answer from the pump</source>
+        <translation>제어 입력이 변경되지 않음: 펌프의 응답 없음</translation>
+    </message>
+    <message>
+        <source>Control input not changed: the pump has not reported its control input</source>
+        <translation>제어 입력이 변경되지 않음: 펌프가 제어 입력을 보고하지 않음</translation>
     </message>
 </context>
 <context>
@@ -169,6 +220,21 @@
         <source>Brake</source>
         <translation>브레이크</translation>
     </message>
+    <message>
+        <source>Waiting for the pump&apos;s values</source>
+        <translation>펌프 값을 기다리는 중</translation>
+    </message>
+</context>
+<context>
+    <name>CutShortReports</name>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Close the messages about what the lost connection cut short</source>
+        <translation>연결이 끊어져 중단된 작업에 대한 메시지 닫기</translation>
+    </message>
 </context>
 <context>
     <name>EditButtonGroup</name>
@@ -187,6 +253,16 @@
         <comment>list separator</comment>
         <extracomment>Between the box labels of a list, as in &quot;Acceleration, Prime speed&quot;: the language&apos;s list separator (&quot;、&quot; in Japanese and Chinese)</extracomment>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>Not applied: the pump has not reported %1</source>
+        <extracomment>%1: the labels of the boxes whose values were not sent because the pump has not yet reported a value they need, joined by the list separator</extracomment>
+        <translation>적용되지 않음 - 펌프가 보고하지 않은 항목: %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the connection was lost before the pump answered for %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump had not answered, joined by &quot;, &quot;</extracomment>
+        <translation>적용되지 않음 - 펌프가 응답하기 전에 연결이 끊어진 항목: %1</translation>
     </message>
 </context>
 <context>
@@ -270,6 +346,14 @@
         <source>Maintenance</source>
         <translation>유지보수</translation>
     </message>
+    <message>
+        <source>Faults not cleared: the pump refused</source>
+        <translation>고장이 해제되지 않음: 펌프가 거부함</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: no answer from the pump</source>
+        <translation>고장이 해제되지 않음: 펌프의 응답 없음</translation>
+    </message>
 </context>
 <context>
     <name>MaintenanceTab</name>
@@ -293,6 +377,42 @@
         <source>Export failed: %1</source>
         <extracomment>%1: why the file could not be written, as the system says it</extracomment>
         <translation>내보내기 실패: %1</translation>
+    </message>
+    <message>
+        <source>Reading the log from the pump</source>
+        <translation>펌프에서 로그를 읽는 중</translation>
+    </message>
+    <message>
+        <source>Waiting for the pump&apos;s serial number</source>
+        <translation>펌프 일련 번호를 기다리는 중</translation>
+    </message>
+    <message>
+        <source>Pump not reset: the pump refused</source>
+        <translation>펌프가 재시작되지 않음: 펌프가 거부함</translation>
+    </message>
+    <message>
+        <source>Pump not reset: the request could not be sent</source>
+        <translation>펌프가 재시작되지 않음: 요청을 보낼 수 없음</translation>
+    </message>
+    <message>
+        <source>Pump not reset: no answer from the pump</source>
+        <translation>펌프가 재시작되지 않음: 펌프의 응답 없음</translation>
+    </message>
+    <message>
+        <source>Log not read: the pump refused</source>
+        <translation>로그를 읽지 못함: 펌프가 거부함</translation>
+    </message>
+    <message>
+        <source>Log not read: no answer from the pump</source>
+        <translation>로그를 읽지 못함: 펌프의 응답 없음</translation>
+    </message>
+    <message>
+        <source>Log not cleared: the pump refused</source>
+        <translation>로그가 지워지지 않음: 펌프가 거부함</translation>
+    </message>
+    <message>
+        <source>Log not cleared: no answer from the pump</source>
+        <translation>로그가 지워지지 않음: 펌프의 응답 없음</translation>
     </message>
 </context>
 <context>
@@ -746,6 +866,10 @@
     <message>
         <source>Pump head</source>
         <translation>펌프 헤드</translation>
+    </message>
+    <message>
+        <source>Waiting for the pump&apos;s values</source>
+        <translation>펌프 값을 기다리는 중</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,41 @@
     </message>
 </context>
 <context>
+    <name>AppOverride</name>
+    <message>
+        <source>the override switch</source>
+        <translation>a chave de prioridade</translation>
+    </message>
+    <message>
+        <source>Run/Brake</source>
+        <translation>Marcha/Freio</translation>
+    </message>
+    <message>
+        <source>the direction</source>
+        <translation>o sentido</translation>
+    </message>
+    <message>
+        <source>its maximum speed</source>
+        <translation>sua velocidade máxima</translation>
+    </message>
+    <message>
+        <source>the speed</source>
+        <translation>a velocidade</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump refused %1</source>
+        <translation>Não aplicado: a bomba recusou %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump did not answer %1</source>
+        <translation>Não aplicado: sem resposta da bomba para %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump has not reported %1</source>
+        <translation>Não aplicado: a bomba não informou %1</translation>
+    </message>
+</context>
+<context>
     <name>AppOverrideForm.ui</name>
     <message>
         <source>Set Speed</source>
@@ -62,6 +97,10 @@
         <source>Test Faults</source>
         <extracomment>Title of the panel that simulates faults on the pump: fault simulation, not faults of a test.</extracomment>
         <translation>Simulação de falhas</translation>
+    </message>
+    <message>
+        <source>Waiting for the pump&apos;s values</source>
+        <translation>Aguardando os valores da bomba</translation>
     </message>
 </context>
 <context>
@@ -92,6 +131,18 @@
     <message>
         <source>Network</source>
         <translation>Rede</translation>
+    </message>
+    <message>
+        <source>Control input not changed: the pump refused it</source>
+        <translation>Entrada de controle não alterada: a bomba recusou</translation>
+    </message>
+    <message>
+        <source>Control input not changed: no answer from the pump</source>
+        <translation>Entrada de controle não alterada: sem resposta da bomba</translation>
+    </message>
+    <message>
+        <source>Control input not changed: the pump has not reported its control input</source>
+        <translation>Entrada de controle não alterada: a bomba não informou sua entrada de controle</translation>
     </message>
 </context>
 <context>
@@ -169,6 +220,21 @@
         <source>Brake</source>
         <translation>Freio</translation>
     </message>
+    <message>
+        <source>Waiting for the pump&apos;s values</source>
+        <translation>Aguardando os valores da bomba</translation>
+    </message>
+</context>
+<context>
+    <name>CutShortReports</name>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Close the messages about what the lost connection cut short</source>
+        <translation>Fechar as mensagens sobre o que a perda da conexão interrompeu</translation>
+    </message>
 </context>
 <context>
     <name>EditButtonGroup</name>
@@ -187,6 +253,16 @@
         <comment>list separator</comment>
         <extracomment>Between the box labels of a list, as in &quot;Acceleration, Prime speed&quot;: the language&apos;s list separator (&quot;、&quot; in Japanese and Chinese)</extracomment>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>Not applied: the pump has not reported %1</source>
+        <extracomment>%1: the labels of the boxes whose values were not sent because the pump has not yet reported a value they need, joined by the list separator</extracomment>
+        <translation>Não aplicado: a bomba não informou %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the connection was lost before the pump answered for %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump had not answered, joined by &quot;, &quot;</extracomment>
+        <translation>Não aplicado: a conexão foi perdida antes de a bomba responder para %1</translation>
     </message>
 </context>
 <context>
@@ -270,6 +346,14 @@
         <source>Maintenance</source>
         <translation>Manutenção</translation>
     </message>
+    <message>
+        <source>Faults not cleared: the pump refused</source>
+        <translation>Falhas não apagadas: a bomba recusou</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: no answer from the pump</source>
+        <translation>Falhas não apagadas: sem resposta da bomba</translation>
+    </message>
 </context>
 <context>
     <name>MaintenanceTab</name>
@@ -293,6 +377,42 @@
         <source>Export failed: %1</source>
         <extracomment>%1: why the file could not be written, as the system says it</extracomment>
         <translation>Falha ao exportar: %1</translation>
+    </message>
+    <message>
+        <source>Reading the log from the pump</source>
+        <translation>Lendo o registro da bomba</translation>
+    </message>
+    <message>
+        <source>Waiting for the pump&apos;s serial number</source>
+        <translation>Aguardando o número de série da bomba</translation>
+    </message>
+    <message>
+        <source>Pump not reset: the pump refused</source>
+        <translation>Bomba não reiniciada: a bomba recusou</translation>
+    </message>
+    <message>
+        <source>Pump not reset: the request could not be sent</source>
+        <translation>Bomba não reiniciada: não foi possível enviar a solicitação</translation>
+    </message>
+    <message>
+        <source>Pump not reset: no answer from the pump</source>
+        <translation>Bomba não reiniciada: sem resposta da bomba</translation>
+    </message>
+    <message>
+        <source>Log not read: the pump refused</source>
+        <translation>Registro não lido: a bomba recusou</translation>
+    </message>
+    <message>
+        <source>Log not read: no answer from the pump</source>
+        <translation>Registro não lido: sem resposta da bomba</translation>
+    </message>
+    <message>
+        <source>Log not cleared: the pump refused</source>
+        <translation>Registro não limpo: a bomba recusou</translation>
+    </message>
+    <message>
+        <source>Log not cleared: no answer from the pump</source>
+        <translation>Registro não limpo: sem resposta da bomba</translation>
     </message>
 </context>
 <context>
@@ -746,6 +866,10 @@
     <message>
         <source>Pump head</source>
         <translation>Cabeçote da bomba</translation>
+    </message>
+    <message>
+        <source>Waiting for the pump&apos;s values</source>
+        <translation>Aguardando os valores da bomba</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,41 @@
     </message>
 </context>
 <context>
+    <name>AppOverride</name>
+    <message>
+        <source>the override switch</source>
+        <translation>comutatorul de forțare</translation>
+    </message>
+    <message>
+        <source>Run/Brake</source>
+        <translation>Mers/Frână</translation>
+    </message>
+    <message>
+        <source>the direction</source>
+        <translation>sensul</translation>
+    </message>
+    <message>
+        <source>its maximum speed</source>
+        <translation>viteza sa maximă</translation>
+    </message>
+    <message>
+        <source>the speed</source>
+        <translation>viteza</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump refused %1</source>
+        <translation>Neaplicat: pompa a refuzat %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump did not answer %1</source>
+        <translation>Neaplicat: niciun răspuns de la pompă pentru %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump has not reported %1</source>
+        <translation>Neaplicat: pompa nu a raportat %1</translation>
+    </message>
+</context>
+<context>
     <name>AppOverrideForm.ui</name>
     <message>
         <source>Set Speed</source>
@@ -62,6 +97,10 @@
         <source>Test Faults</source>
         <extracomment>Title of the panel that simulates faults on the pump: fault simulation, not faults of a test.</extracomment>
         <translation>Simulare defecte</translation>
+    </message>
+    <message>
+        <source>Waiting for the pump&apos;s values</source>
+        <translation>Se așteaptă valorile pompei</translation>
     </message>
 </context>
 <context>
@@ -92,6 +131,18 @@
     <message>
         <source>Network</source>
         <translation>Rețea</translation>
+    </message>
+    <message>
+        <source>Control input not changed: the pump refused it</source>
+        <translation>Intrarea de comandă nu a fost schimbată: pompa a refuzat-o</translation>
+    </message>
+    <message>
+        <source>Control input not changed: no answer from the pump</source>
+        <translation>Intrarea de comandă nu a fost schimbată: niciun răspuns de la pompă</translation>
+    </message>
+    <message>
+        <source>Control input not changed: the pump has not reported its control input</source>
+        <translation>Intrarea de comandă nu a fost schimbată: pompa nu și-a raportat intrarea de comandă</translation>
     </message>
 </context>
 <context>
@@ -169,6 +220,21 @@
         <source>Brake</source>
         <translation>Frână</translation>
     </message>
+    <message>
+        <source>Waiting for the pump&apos;s values</source>
+        <translation>Se așteaptă valorile pompei</translation>
+    </message>
+</context>
+<context>
+    <name>CutShortReports</name>
+    <message>
+        <source>Close</source>
+        <translation>Închidere</translation>
+    </message>
+    <message>
+        <source>Close the messages about what the lost connection cut short</source>
+        <translation>Închide mesajele despre ce a întrerupt pierderea conexiunii</translation>
+    </message>
 </context>
 <context>
     <name>EditButtonGroup</name>
@@ -187,6 +253,16 @@
         <comment>list separator</comment>
         <extracomment>Between the box labels of a list, as in &quot;Acceleration, Prime speed&quot;: the language&apos;s list separator (&quot;、&quot; in Japanese and Chinese)</extracomment>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>Not applied: the pump has not reported %1</source>
+        <extracomment>%1: the labels of the boxes whose values were not sent because the pump has not yet reported a value they need, joined by the list separator</extracomment>
+        <translation>Neaplicat: pompa nu a raportat %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the connection was lost before the pump answered for %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump had not answered, joined by &quot;, &quot;</extracomment>
+        <translation>Neaplicat: conexiunea s-a pierdut înainte ca pompa să răspundă pentru %1</translation>
     </message>
 </context>
 <context>
@@ -270,6 +346,14 @@
         <source>Maintenance</source>
         <translation>Întreținere</translation>
     </message>
+    <message>
+        <source>Faults not cleared: the pump refused</source>
+        <translation>Defecte neșterse: pompa a refuzat</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: no answer from the pump</source>
+        <translation>Defecte neșterse: niciun răspuns de la pompă</translation>
+    </message>
 </context>
 <context>
     <name>MaintenanceTab</name>
@@ -293,6 +377,42 @@
         <source>Export failed: %1</source>
         <extracomment>%1: why the file could not be written, as the system says it</extracomment>
         <translation>Exportul a eșuat: %1</translation>
+    </message>
+    <message>
+        <source>Reading the log from the pump</source>
+        <translation>Se citește jurnalul din pompă</translation>
+    </message>
+    <message>
+        <source>Waiting for the pump&apos;s serial number</source>
+        <translation>Se așteaptă numărul de serie al pompei</translation>
+    </message>
+    <message>
+        <source>Pump not reset: the pump refused</source>
+        <translation>Pompa nu a fost repornită: pompa a refuzat</translation>
+    </message>
+    <message>
+        <source>Pump not reset: the request could not be sent</source>
+        <translation>Pompa nu a fost repornită: cererea nu a putut fi trimisă</translation>
+    </message>
+    <message>
+        <source>Pump not reset: no answer from the pump</source>
+        <translation>Pompa nu a fost repornită: niciun răspuns de la pompă</translation>
+    </message>
+    <message>
+        <source>Log not read: the pump refused</source>
+        <translation>Jurnal necitit: pompa a refuzat</translation>
+    </message>
+    <message>
+        <source>Log not read: no answer from the pump</source>
+        <translation>Jurnal necitit: niciun răspuns de la pompă</translation>
+    </message>
+    <message>
+        <source>Log not cleared: the pump refused</source>
+        <translation>Jurnal neșters: pompa a refuzat</translation>
+    </message>
+    <message>
+        <source>Log not cleared: no answer from the pump</source>
+        <translation>Jurnal neșters: niciun răspuns de la pompă</translation>
     </message>
 </context>
 <context>
@@ -746,6 +866,10 @@
     <message>
         <source>Pump head</source>
         <translation>Cap de pompă</translation>
+    </message>
+    <message>
+        <source>Waiting for the pump&apos;s values</source>
+        <translation>Se așteaptă valorile pompei</translation>
     </message>
 </context>
 <context>

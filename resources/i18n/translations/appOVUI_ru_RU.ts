@@ -37,6 +37,41 @@
     </message>
 </context>
 <context>
+    <name>AppOverride</name>
+    <message>
+        <source>the override switch</source>
+        <translation>переключатель перехвата</translation>
+    </message>
+    <message>
+        <source>Run/Brake</source>
+        <translation>Работа/тормоз</translation>
+    </message>
+    <message>
+        <source>the direction</source>
+        <translation>направление</translation>
+    </message>
+    <message>
+        <source>its maximum speed</source>
+        <translation>максимальная скорость</translation>
+    </message>
+    <message>
+        <source>the speed</source>
+        <translation>скорость</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump refused %1</source>
+        <translation>Не применено, насос отклонил: %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump did not answer %1</source>
+        <translation>Не применено, нет ответа от насоса: %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump has not reported %1</source>
+        <translation>Не применено, насос не сообщил: %1</translation>
+    </message>
+</context>
+<context>
     <name>AppOverrideForm.ui</name>
     <message>
         <source>Set Speed</source>
@@ -62,6 +97,10 @@
         <source>Test Faults</source>
         <extracomment>Title of the panel that simulates faults on the pump: fault simulation, not faults of a test.</extracomment>
         <translation>Имитация неисправностей</translation>
+    </message>
+    <message>
+        <source>Waiting for the pump&apos;s values</source>
+        <translation>Ожидание значений насоса</translation>
     </message>
 </context>
 <context>
@@ -92,6 +131,18 @@
     <message>
         <source>Network</source>
         <translation>Сеть</translation>
+    </message>
+    <message>
+        <source>Control input not changed: the pump refused it</source>
+        <translation>Управляющий вход не изменён: насос отклонил запрос</translation>
+    </message>
+    <message>
+        <source>Control input not changed: no answer from the pump</source>
+        <translation>Управляющий вход не изменён: нет ответа от насоса</translation>
+    </message>
+    <message>
+        <source>Control input not changed: the pump has not reported its control input</source>
+        <translation>Управляющий вход не изменён: насос не сообщил свой управляющий вход</translation>
     </message>
 </context>
 <context>
@@ -169,6 +220,21 @@
         <source>Brake</source>
         <translation>Тормоз</translation>
     </message>
+    <message>
+        <source>Waiting for the pump&apos;s values</source>
+        <translation>Ожидание значений насоса</translation>
+    </message>
+</context>
+<context>
+    <name>CutShortReports</name>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Close the messages about what the lost connection cut short</source>
+        <translation>Закрыть сообщения о том, что прервала потеря подключения</translation>
+    </message>
 </context>
 <context>
     <name>EditButtonGroup</name>
@@ -187,6 +253,16 @@
         <comment>list separator</comment>
         <extracomment>Between the box labels of a list, as in &quot;Acceleration, Prime speed&quot;: the language&apos;s list separator (&quot;、&quot; in Japanese and Chinese)</extracomment>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>Not applied: the pump has not reported %1</source>
+        <extracomment>%1: the labels of the boxes whose values were not sent because the pump has not yet reported a value they need, joined by the list separator</extracomment>
+        <translation>Не применено, насос не сообщил: %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the connection was lost before the pump answered for %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump had not answered, joined by &quot;, &quot;</extracomment>
+        <translation>Не применено, подключение потеряно до ответа насоса: %1</translation>
     </message>
 </context>
 <context>
@@ -270,6 +346,14 @@
         <source>Maintenance</source>
         <translation>Обслуживание</translation>
     </message>
+    <message>
+        <source>Faults not cleared: the pump refused</source>
+        <translation>Неисправности не сброшены: насос отклонил запрос</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: no answer from the pump</source>
+        <translation>Неисправности не сброшены: нет ответа от насоса</translation>
+    </message>
 </context>
 <context>
     <name>MaintenanceTab</name>
@@ -293,6 +377,42 @@
         <source>Export failed: %1</source>
         <extracomment>%1: why the file could not be written, as the system says it</extracomment>
         <translation>Ошибка экспорта: %1</translation>
+    </message>
+    <message>
+        <source>Reading the log from the pump</source>
+        <translation>Чтение журнала из насоса</translation>
+    </message>
+    <message>
+        <source>Waiting for the pump&apos;s serial number</source>
+        <translation>Ожидание серийного номера насоса</translation>
+    </message>
+    <message>
+        <source>Pump not reset: the pump refused</source>
+        <translation>Насос не перезапущен: насос отклонил запрос</translation>
+    </message>
+    <message>
+        <source>Pump not reset: the request could not be sent</source>
+        <translation>Насос не перезапущен: не удалось отправить запрос</translation>
+    </message>
+    <message>
+        <source>Pump not reset: no answer from the pump</source>
+        <translation>Насос не перезапущен: нет ответа от насоса</translation>
+    </message>
+    <message>
+        <source>Log not read: the pump refused</source>
+        <translation>Журнал не прочитан: насос отклонил запрос</translation>
+    </message>
+    <message>
+        <source>Log not read: no answer from the pump</source>
+        <translation>Журнал не прочитан: нет ответа от насоса</translation>
+    </message>
+    <message>
+        <source>Log not cleared: the pump refused</source>
+        <translation>Журнал не очищен: насос отклонил запрос</translation>
+    </message>
+    <message>
+        <source>Log not cleared: no answer from the pump</source>
+        <translation>Журнал не очищен: нет ответа от насоса</translation>
     </message>
 </context>
 <context>
@@ -746,6 +866,10 @@
     <message>
         <source>Pump head</source>
         <translation>Насосная головка</translation>
+    </message>
+    <message>
+        <source>Waiting for the pump&apos;s values</source>
+        <translation>Ожидание значений насоса</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,41 @@
     </message>
 </context>
 <context>
+    <name>AppOverride</name>
+    <message>
+        <source>the override switch</source>
+        <translation>接管開關</translation>
+    </message>
+    <message>
+        <source>Run/Brake</source>
+        <translation>運轉/制動</translation>
+    </message>
+    <message>
+        <source>the direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>its maximum speed</source>
+        <translation>最大速度</translation>
+    </message>
+    <message>
+        <source>the speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump refused %1</source>
+        <translation>未套用：泵浦拒絕了 %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump did not answer %1</source>
+        <translation>未套用：泵浦未回應 %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump has not reported %1</source>
+        <translation>未套用：泵浦尚未回報 %1</translation>
+    </message>
+</context>
+<context>
     <name>AppOverrideForm.ui</name>
     <message>
         <source>Set Speed</source>
@@ -62,6 +97,10 @@
         <source>Test Faults</source>
         <extracomment>Title of the panel that simulates faults on the pump: fault simulation, not faults of a test.</extracomment>
         <translation>故障模擬</translation>
+    </message>
+    <message>
+        <source>Waiting for the pump&apos;s values</source>
+        <translation>正在等待泵浦的數值</translation>
     </message>
 </context>
 <context>
@@ -92,6 +131,18 @@
     <message>
         <source>Network</source>
         <translation>網路</translation>
+    </message>
+    <message>
+        <source>Control input not changed: the pump refused it</source>
+        <translation>控制輸入未變更：泵浦拒絕了要求</translation>
+    </message>
+    <message>
+        <source>Control input not changed: no answer from the pump</source>
+        <translation>控制輸入未變更：泵浦未回應</translation>
+    </message>
+    <message>
+        <source>Control input not changed: the pump has not reported its control input</source>
+        <translation>控制輸入未變更：泵浦尚未回報其控制輸入</translation>
     </message>
 </context>
 <context>
@@ -169,6 +220,21 @@
         <source>Brake</source>
         <translation>制動</translation>
     </message>
+    <message>
+        <source>Waiting for the pump&apos;s values</source>
+        <translation>正在等待泵浦的數值</translation>
+    </message>
+</context>
+<context>
+    <name>CutShortReports</name>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Close the messages about what the lost connection cut short</source>
+        <translation>關閉有關連線中斷所中止作業的訊息</translation>
+    </message>
 </context>
 <context>
     <name>EditButtonGroup</name>
@@ -187,6 +253,16 @@
         <comment>list separator</comment>
         <extracomment>Between the box labels of a list, as in &quot;Acceleration, Prime speed&quot;: the language&apos;s list separator (&quot;、&quot; in Japanese and Chinese)</extracomment>
         <translation>、</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump has not reported %1</source>
+        <extracomment>%1: the labels of the boxes whose values were not sent because the pump has not yet reported a value they need, joined by the list separator</extracomment>
+        <translation>未套用：泵浦尚未回報 %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the connection was lost before the pump answered for %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump had not answered, joined by &quot;, &quot;</extracomment>
+        <translation>未套用：在泵浦對 %1 作出回應之前連線已中斷</translation>
     </message>
 </context>
 <context>
@@ -270,6 +346,14 @@
         <source>Maintenance</source>
         <translation>維護</translation>
     </message>
+    <message>
+        <source>Faults not cleared: the pump refused</source>
+        <translation>故障未清除：泵浦拒絕了要求</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: no answer from the pump</source>
+        <translation>故障未清除：泵浦未回應</translation>
+    </message>
 </context>
 <context>
     <name>MaintenanceTab</name>
@@ -293,6 +377,42 @@
         <source>Export failed: %1</source>
         <extracomment>%1: why the file could not be written, as the system says it</extracomment>
         <translation>匯出失敗：%1</translation>
+    </message>
+    <message>
+        <source>Reading the log from the pump</source>
+        <translation>正在從泵浦讀取日誌</translation>
+    </message>
+    <message>
+        <source>Waiting for the pump&apos;s serial number</source>
+        <translation>正在等待泵浦的序號</translation>
+    </message>
+    <message>
+        <source>Pump not reset: the pump refused</source>
+        <translation>泵浦未重新啟動：泵浦拒絕了要求</translation>
+    </message>
+    <message>
+        <source>Pump not reset: the request could not be sent</source>
+        <translation>泵浦未重新啟動：無法傳送要求</translation>
+    </message>
+    <message>
+        <source>Pump not reset: no answer from the pump</source>
+        <translation>泵浦未重新啟動：泵浦未回應</translation>
+    </message>
+    <message>
+        <source>Log not read: the pump refused</source>
+        <translation>日誌未讀取：泵浦拒絕了要求</translation>
+    </message>
+    <message>
+        <source>Log not read: no answer from the pump</source>
+        <translation>日誌未讀取：泵浦未回應</translation>
+    </message>
+    <message>
+        <source>Log not cleared: the pump refused</source>
+        <translation>日誌未清除：泵浦拒絕了要求</translation>
+    </message>
+    <message>
+        <source>Log not cleared: no answer from the pump</source>
+        <translation>日誌未清除：泵浦未回應</translation>
     </message>
 </context>
 <context>
@@ -746,6 +866,10 @@
     <message>
         <source>Pump head</source>
         <translation>泵頭</translation>
+    </message>
+    <message>
+        <source>Waiting for the pump&apos;s values</source>
+        <translation>正在等待泵浦的數值</translation>
     </message>
 </context>
 <context>
