@@ -288,10 +288,9 @@ void TestPumpNetworkController::setIpConfigOfAConfigurationNotKnown()
 
     QVERIFY(!f.controller.setIpConfig(dhcp, "192.168.1.10", "255.255.255.0", "192.168.1.1"));
     QCOMPARE(f.link.engine.take(), QStringList());
-    QCOMPARE(finished.size(), 1);
+    QTRY_COMPARE(finished.size(), 1);
     QCOMPARE(finished.at(0), (QVariantList{"ipConfig", "notKnown"}));
-    QCOMPARE(log.take(),
-             QStringList{"INFO setIpConfig, the pump has not reported its IP configuration, nothing sent"});
+    QCOMPARE(log.take(), QStringList{"INFO setIpConfig, the pump has not reported ipAddress, nothing sent"});
 }
 
 QTEST_GUILESS_MAIN(TestPumpNetworkController)

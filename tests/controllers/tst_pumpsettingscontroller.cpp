@@ -445,7 +445,9 @@ void TestPumpSettingsController::setOfAValueNotKnown()
 
     QCOMPARE(qml(call), QString());
     QCOMPARE(f.link.engine.take(), QStringList());
-    QCOMPARE(finished.size(), 1);
+    // After the call, as every controller reports it: a page names its Sets once its call returns.
+    QCOMPARE(finished.size(), 0);
+    QTRY_COMPARE(finished.size(), 1);
     QCOMPARE(finished.at(0), (QVariantList{value, QStringLiteral("notKnown")}));
     const QString slot = call.left(call.indexOf('('));
     QCOMPARE(log.take(), QStringList{"INFO " + slot + ", the pump has not reported " + missing + ", nothing sent"});

@@ -26,6 +26,15 @@ public:
         return added;
     }
     bool contains(const char* name) const { return mKnown.contains(QString::fromLatin1(name)); }
+    // The first of the names not reported, or null when every one was.
+    const char* firstMissing(std::initializer_list<const char*> names) const
+    {
+        for (const char* name : names) {
+            if (!contains(name))
+                return name;
+        }
+        return nullptr;
+    }
     // True when anything was known.
     bool clear()
     {

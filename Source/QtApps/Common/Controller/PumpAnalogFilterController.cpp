@@ -76,13 +76,10 @@ void PumpAnalogFilterController::mark(std::initializer_list<const char*> names)
 bool PumpAnalogFilterController::reported(const char* slot, const QString& valueName,
                                           std::initializer_list<const char*> names)
 {
-    for (const char* name : names) {
-        if (!mPump.known.contains(name)) {
-            refuseNotKnown(this, valueName, slot, name);
-            return false;
-        }
-    }
-    return true;
+    const char* missing = mPump.known.firstMissing(names);
+    if (missing != nullptr)
+        refuseNotKnown(this, valueName, slot, missing);
+    return missing == nullptr;
 }
 
 void PumpAnalogFilterController::varianceTicked(bool current)

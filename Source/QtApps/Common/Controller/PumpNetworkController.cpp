@@ -79,8 +79,7 @@ bool PumpNetworkController::setIpConfig(bool dhcp, const QString& ip, const QStr
     // A typed address must not go out beside another pump's mask or gateway, nor replace a
     // configuration nobody has seen.
     if (!mKnown.contains("ipAddress")) {
-        logInfo(QStringLiteral("setIpConfig, the pump has not reported its IP configuration, nothing sent"));
-        emit setFinished(QStringLiteral("ipConfig"), QStringLiteral("notKnown"));
+        refuseNotKnown(this, QStringLiteral("ipConfig"), "setIpConfig", "ipAddress");
         return false;
     }
     IpConfig config;

@@ -131,15 +131,10 @@ void PumpSettingsController::markKnown(std::initializer_list<const char*> names)
 bool PumpSettingsController::requireKnown(const char* slot, const char* value,
                                           std::initializer_list<const char*> names)
 {
-    for (const char* name : names) {
-        if (!mKnown.contains(name)) {
-            logInfo(QStringLiteral("%1, the pump has not reported %2, nothing sent")
-                        .arg(QLatin1String(slot), QLatin1String(name)));
-            emit setFinished(QLatin1String(value), QStringLiteral("notKnown"));
-            return false;
-        }
-    }
-    return true;
+    const char* missing = mKnown.firstMissing(names);
+    if (missing != nullptr)
+        refuseNotKnown(this, QLatin1String(value), slot, missing);
+    return missing == nullptr;
 }
 
 void PumpSettingsController::onResetTimer()
