@@ -215,6 +215,7 @@ void TestE2eMaintenance::pumpLogRefreshExportClear()
     QVERIFY(writeAll(exportPath, QByteArray("an older export\n").repeated(200)));
     QObject* exportDialog = flow.object(QStringLiteral("exportLogFileDialog"));
     QVERIFY(exportDialog != nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(flow.item(QStringLiteral("exportLogButton"))->isEnabled(), 10000);
     QVERIFY(flow.click(QStringLiteral("exportLogButton")));
     QTRY_VERIFY(exportDialog->property("visible").toBool());
     QVERIFY(exportDialog->property("selectedFile").toUrl().toLocalFile().endsWith(QStringLiteral(".log")));
@@ -267,6 +268,7 @@ void TestE2eMaintenance::exportDialogOpenAtDisconnect()
 
     QPointer<QObject> dialog = flow.object(QStringLiteral("exportLogFileDialog"));
     QPointer<QQuickItem> screen = flow.item(QStringLiteral("mainScreen"));
+    QTRY_VERIFY_WITH_TIMEOUT(flow.item(QStringLiteral("exportLogButton"))->isEnabled(), 10000);
     QVERIFY(flow.click(QStringLiteral("exportLogButton")));
     QTRY_VERIFY(dialog->property("visible").toBool());
 
@@ -284,6 +286,7 @@ void TestE2eMaintenance::exportDialogOpenAtDisconnect()
     view = flow.item(QStringLiteral("logView"));
     QTRY_VERIFY_WITH_TIMEOUT(view->property("count").toInt() > 0, 10000);
     const QString path = mDir.filePath(QStringLiteral("after.log"));
+    QTRY_VERIFY_WITH_TIMEOUT(flow.item(QStringLiteral("exportLogButton"))->isEnabled(), 10000);
     QVERIFY(flow.click(QStringLiteral("exportLogButton")));
     QVERIFY(answerDialog(flow.object(QStringLiteral("exportLogFileDialog")), path));
     QTRY_VERIFY(readAll(path).startsWith("\"Pump serial number\""));

@@ -223,6 +223,8 @@ void TestE2eRefusals::exportToAnUnwritablePath()
         QTRY_VERIFY_WITH_TIMEOUT(!snackbar->property("visible").toBool(), kWaitMs);
         QObject* dialog = flow.object(QStringLiteral("exportLogFileDialog"));
         QVERIFY(dialog != nullptr);
+        // Export waits for a whole read of this pump's log.
+        QTRY_VERIFY_WITH_TIMEOUT(flow.item(QStringLiteral("exportLogButton"))->isEnabled(), kWaitMs);
         QVERIFY(flow.click(QStringLiteral("exportLogButton")));
         QTRY_VERIFY_WITH_TIMEOUT(dialog->property("visible").toBool(), kWaitMs);
         dialog->setProperty("selectedFile", QUrl::fromLocalFile(path));
