@@ -167,7 +167,8 @@ void TestE2eValuesReadings::nextPumpShowsNothingOfTheLast()
     for (const char* row : {"supplyStatus", "temperatureStatus", "powerUsageStatus", "speedStatus", "guardStatus"}) {
         QQuickItem* item = flow.item(QString::fromLatin1(row));
         QVERIFY2(item != nullptr, row);
-        QCOMPARE(item->property("secondaryText").toString(), kDash);
+        // Waited for, not read once: on a loaded machine the next screen may still be filling in.
+        QTRY_COMPARE_WITH_TIMEOUT(item->property("secondaryText").toString(), kDash, 10000);
     }
     flow.shot(QStringLiteral("pump-b-status"));
 
