@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLocale>
 #include <QQmlApplicationEngine>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSGRendererInterface>
@@ -137,6 +138,45 @@ bool UiFlow::plugIn()
 void UiFlow::unplug()
 {
     mPump->endpoint().hangUp();
+}
+
+QObject* UiFlow::singleton(const char* name) const
+{
+    QQmlEngine* engine = mWindow.isNull() ? nullptr : qmlEngine(mWindow);
+    const QByteArray uri = QByteArray("cpp.") + name;
+    const int type = qmlTypeId(uri.constData(), 1, 0, name);
+    return engine != nullptr && type >= 0 ? engine->singletonInstance<QObject*>(type) : nullptr;
+}
+
+bool UiFlow::scanAgain()
+{
+    QObject* session = singleton("PumpSessionController");
+    return session != nullptr && QMetaObject::invokeMethod(session, "startScanning");
+}
+
+bool UiFlow::plugInNextPump(const std::function<void(sim::PumpDevice&)>& shape, int timeoutMs)
+{
+    const QPointer<QObject> session = singleton("PumpSessionController");
+    const QPointer<QQuickItem> last = item(QStringLiteral("mainScreen"));
+    if (session.isNull())
+        return false;
+    unplug();
+    // The last session ends before the next pump is shaped, so nothing of it can reach the next.
+    if (!QTest::qWaitFor([&] { return session.isNull() || !session->property("pumpConnected").toBool(); }, timeoutMs)) {
+        qWarning("UiFlow: the last pump's session did not end");
+        return false;
+    }
+    mPump->device().dropSubscriptions();
+    shape(mPump->device());
+    clearReceived();
+    if (!plugIn() || !scanAgain())
+        return false;
+    if (!QTest::qWaitFor([&] { return last.isNull(); }, timeoutMs)) {
+        qWarning("UiFlow: the last pump's screen stayed");
+        return false;
+    }
+    return QTest::qWaitFor([&] { return !session.isNull() && session->property("pumpConnected").toBool(); }, timeoutMs)
+        && waitForMainScreen(timeoutMs);
 }
 
 void UiFlow::collect(QObject* object, QList<QObject*>& found, const QString& name) const

@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 #include "PumpDevice.h"
@@ -58,6 +59,7 @@ public:
     // Generous: the flows share the machine with builds and other tests.
     static constexpr int kConnectMs = 15000;
     static constexpr int kStepMs = 5000;
+    static constexpr int kNextPumpMs = 30000;
 
     UiFlow();
     ~UiFlow() override;
@@ -77,6 +79,15 @@ public:
     // as a USB cable is plugged in or pulled out.
     bool plugIn();
     void unplug();
+    // The search for a pump starts again at once, as the connecting screen's button does.
+    bool scanAgain();
+    // The next pump on the same port: this one is pulled out, and once the application has
+    // ended its session, another one shaped by `shape` (holding none of the last session's
+    // subscriptions) is plugged in and found. True once its main screen is shown.
+    bool plugInNextPump(const std::function<void(sim::PumpDevice&)>& shape, int timeoutMs = kNextPumpMs);
+
+    // A singleton of the application's QML module cpp.<name>, such as "PumpSessionController".
+    QObject* singleton(const char* name) const;
 
     // Items by objectName, anywhere under the window: pages, popups, loaded items.
     QQuickItem* item(const QString& objectName) const;

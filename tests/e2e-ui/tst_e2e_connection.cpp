@@ -26,23 +26,13 @@ constexpr quint8 kDeviceObject = 1; // instance 1: reset
 constexpr int kMainScreenMs = 30000;
 const sim::Address kPumpHead{bp::ProtocolObjectId::Device, 2, 3};
 
-// The session looks for the pump again at once, as it does when its keep-alives go
-// unanswered soon after the unplug: the next pump is found within a second.
-bool scanAgain(UiFlow& flow)
-{
-    QQmlEngine* engine = qmlEngine(flow.window());
-    const int type = qmlTypeId("cpp.PumpSessionController", 1, 0, "PumpSessionController");
-    QObject* session = engine != nullptr ? engine->singletonInstance<QObject*>(type) : nullptr;
-    return session != nullptr && QMetaObject::invokeMethod(session, "startScanning");
-}
-
 // Unplugged and plugged back in: the "next pump" is the same simulated one, now answering.
 bool replug(UiFlow& flow)
 {
     flow.unplug();
     flow.pump().device().setMisbehaviour(sim::Misbehaviour{});
     flow.clearReceived();
-    return flow.plugIn() && scanAgain(flow);
+    return flow.plugIn() && flow.scanAgain();
 }
 
 // What the second connection got that changes the pump: Sets, defaults, resets and starts

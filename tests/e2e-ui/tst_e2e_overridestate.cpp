@@ -105,14 +105,6 @@ bool checked(UiFlow& flow, const char* name)
     return item != nullptr && item->property("checked").toBool();
 }
 
-bool scanAgain(UiFlow& flow)
-{
-    QQmlEngine* engine = qmlEngine(flow.window());
-    const int type = qmlTypeId("cpp.PumpSessionController", 1, 0, "PumpSessionController");
-    QObject* session = engine != nullptr ? engine->singletonInstance<QObject*>(type) : nullptr;
-    return session != nullptr && QMetaObject::invokeMethod(session, "startScanning");
-}
-
 bool typeIntoSpeedBox(UiFlow& flow, const QString& text)
 {
     QQuickItem* box = facePart(flow, "textInput");
@@ -172,14 +164,13 @@ void TestE2eOverrideState::nextPumpShowsNoRunOfTheLast()
     QTRY_VERIFY(checked(flow, "runNowSwitch"));
     flow.shot(QStringLiteral("a-running"));
 
-    flow.unplug();
-    flow.pump().device().withhold(pumpAttribute(sim::PumpSim::kApplicationSpeedEnable));
-    flow.pump().device().withhold(pumpAttribute(sim::PumpSim::kApplicationOverrideActive));
-    QVERIFY(flow.pump().device().store().set(pumpAttribute(sim::PumpSim::kApplicationSpeedEnable), sim::bytes::u8(0)));
-    flow.clearReceived();
-    QVERIFY(flow.plugIn() && scanAgain(flow));
-    QVERIFY(flow.waitForConnecting());
-    QVERIFY(flow.waitForMainScreen(kMainScreenMs));
+    bool shaped = false;
+    QVERIFY(flow.plugInNextPump([&](sim::PumpDevice& device) {
+        device.withhold(pumpAttribute(sim::PumpSim::kApplicationSpeedEnable));
+        device.withhold(pumpAttribute(sim::PumpSim::kApplicationOverrideActive));
+        shaped = device.store().set(pumpAttribute(sim::PumpSim::kApplicationSpeedEnable), sim::bytes::u8(0));
+    }));
+    QVERIFY(shaped);
     QVERIFY(flow.click(QStringLiteral("appOverrideTabButton")));
     QVERIFY(flow.waitForVisible(QStringLiteral("overrideSpeedEdit")));
     QTest::qWait(1500);

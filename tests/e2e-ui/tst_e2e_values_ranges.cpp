@@ -44,20 +44,6 @@ QString local(const char* number)
     return QString::fromLatin1(number).replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
 
-QObject* controller(UiFlow& flow, const char* name)
-{
-    QQmlEngine* engine = qmlEngine(flow.window());
-    const QByteArray uri = QByteArray("cpp.") + name;
-    const int type = qmlTypeId(uri.constData(), 1, 0, name);
-    return engine != nullptr ? engine->singletonInstance<QObject*>(type) : nullptr;
-}
-
-bool scanAgain(UiFlow& flow)
-{
-    QObject* session = controller(flow, "PumpSessionController");
-    return session != nullptr && QMetaObject::invokeMethod(session, "startScanning");
-}
-
 // The reads of the speed ranges, their limits, the fixed speed and the filter go unanswered
 // (or are answered again).
 void withhold(UiFlow& flow, bool withhold)
@@ -71,20 +57,11 @@ void withhold(UiFlow& flow, bool withhold)
 // with readingsWithheld its measured inputs are never reported either.
 bool plugInB(UiFlow& flow, bool readingsWithheld = false)
 {
-    flow.unplug();
-    flow.pump().device().store().set(Sim::address(Sim::kCurrentRange), Sim::encode(kRangeOfB));
-    withhold(flow, true);
-    flow.pump().device().withhold({kAnalogue, kReadings, sim::PumpDevice::kAnyAttribute}, readingsWithheld);
-    flow.clearReceived();
-    if (!flow.plugIn() || !scanAgain(flow))
-        return false;
-    // A's session ends, B's begins: the connecting screen may pass in a frame on a loaded machine.
-    QObject* session = controller(flow, "PumpSessionController");
-    const auto connected = [session] { return session->property("pumpConnected").toBool(); };
-    if (!QTest::qWaitFor([&] { return !connected() || flow.visibleItem(QStringLiteral("connectingPage")) != nullptr; },
-                         kWaitMs))
-        return false;
-    return QTest::qWaitFor(connected, kMainScreenMs) && flow.waitForMainScreen(kMainScreenMs);
+    return flow.plugInNextPump([&](sim::PumpDevice& device) {
+        device.store().set(Sim::address(Sim::kCurrentRange), Sim::encode(kRangeOfB));
+        withhold(flow, true);
+        device.withhold({kAnalogue, kReadings, sim::PumpDevice::kAnyAttribute}, readingsWithheld);
+    });
 }
 
 // Every Set the pump received of a range, hysteresis, the fixed speed or a sample count.
@@ -193,8 +170,8 @@ void TestE2eValuesRanges::nextPumpShowsNothingOfTheLast()
     flow.shot(QStringLiteral("pump-b-fixed-speed"));
 
     // A screen that called the controllers anyway would send nothing either.
-    QObject* ranges = controller(flow, "PumpSpeedRangeController");
-    QObject* filter = controller(flow, "PumpAnalogFilterController");
+    QObject* ranges = flow.singleton("PumpSpeedRangeController");
+    QObject* filter = flow.singleton("PumpAnalogFilterController");
     QVERIFY(ranges != nullptr && filter != nullptr);
     QVERIFY(QMetaObject::invokeMethod(ranges, "setCurrentSpeedRangeDrpm", Q_ARG(double, 0), Q_ARG(double, 1800),
                                       Q_ARG(double, 4000), Q_ARG(double, 20000), Q_ARG(double, 100)));
@@ -252,8 +229,8 @@ void TestE2eValuesRanges::nextPumpAppliesItsOwnRange()
     QVERIFY(flow.resize(QSize(960, 540)));
 
     withhold(flow, false);
-    QObject* ranges = controller(flow, "PumpSpeedRangeController");
-    QObject* filter = controller(flow, "PumpAnalogFilterController");
+    QObject* ranges = flow.singleton("PumpSpeedRangeController");
+    QObject* filter = flow.singleton("PumpAnalogFilterController");
     QVERIFY(QMetaObject::invokeMethod(ranges, "getAllSpeedRangeLimits"));
     QVERIFY(QMetaObject::invokeMethod(ranges, "getAllSpeedRanges"));
     QVERIFY(QMetaObject::invokeMethod(filter, "subscribeCurrentFilterData"));

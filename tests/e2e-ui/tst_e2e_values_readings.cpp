@@ -36,29 +36,6 @@ QString translated(const char* context, const char* text)
     return QCoreApplication::translate(context, text);
 }
 
-bool scanAgain(UiFlow& flow)
-{
-    QQmlEngine* engine = qmlEngine(flow.window());
-    const int type = qmlTypeId("cpp.PumpSessionController", 1, 0, "PumpSessionController");
-    QObject* session = engine != nullptr ? engine->singletonInstance<QObject*>(type) : nullptr;
-    return session != nullptr && QMetaObject::invokeMethod(session, "startScanning");
-}
-
-// Unplugged, shaped by the caller, plugged back in: the next pump.
-template <typename Shape>
-bool replug(UiFlow& flow, Shape shape)
-{
-    flow.unplug();
-    // The last pump's screen goes first; then the next pump's comes.
-    if (!flow.waitForConnecting(UiFlow::kConnectMs)) {
-        qWarning("replug: the last pump's screen stayed");
-        return false;
-    }
-    shape(flow.pump().device());
-    flow.clearReceived();
-    return flow.plugIn() && scanAgain(flow) && flow.waitForMainScreen(kMainScreenMs);
-}
-
 bool openMaintenanceTab(UiFlow& flow)
 {
     const QPointer<QQuickItem> tabs = qobject_cast<QQuickItem*>(flow.object(QStringLiteral("mainTabs")));
@@ -160,7 +137,7 @@ void TestE2eValuesReadings::nextPumpShowsNothingOfTheLast()
     QVERIFY(logReadWhole(flow));
     flow.shot(QStringLiteral("pump-a-log"));
 
-    QVERIFY(replug(flow, [](sim::PumpDevice& device) { device.withhold(kPumpDetails); }));
+    QVERIFY(flow.plugInNextPump([](sim::PumpDevice& device) { device.withhold(kPumpDetails); }));
     // B has not said what kind of pump it is, so nothing is subscribed: its readings are
     // dashes, never A's last ones.
     QTest::qWait(1500);

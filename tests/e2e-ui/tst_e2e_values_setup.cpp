@@ -45,27 +45,6 @@ const QList<sim::Address> kSetupReads{
     {bp::ProtocolObjectId::Device, 2, 3}, // pumphead
 };
 
-bool scanAgain(UiFlow& flow)
-{
-    QQmlEngine* engine = qmlEngine(flow.window());
-    const int type = qmlTypeId("cpp.PumpSessionController", 1, 0, "PumpSessionController");
-    QObject* session = engine != nullptr ? engine->singletonInstance<QObject*>(type) : nullptr;
-    return session != nullptr && QMetaObject::invokeMethod(session, "startScanning");
-}
-
-// Unplugged; shaped as the next pump; plugged in again, and found at once.
-// The last pump's main screen goes with its session; the wait is for that, not for the
-// connecting screen, which a quick find may show only for a moment.
-bool replug(UiFlow& flow, const std::function<void(sim::PumpDevice&)>& shape)
-{
-    QPointer<QQuickItem> last = flow.item(QStringLiteral("mainScreen"));
-    flow.unplug();
-    shape(flow.pump().device());
-    flow.clearReceived();
-    return flow.plugIn() && scanAgain(flow) && QTest::qWaitFor([&] { return last.isNull(); }, kMainScreenMs)
-        && flow.waitForMainScreen(kMainScreenMs);
-}
-
 // What changes a pump: Sets, defaults, resets and starts (the session's own aside).
 QStringList commands(const UiFlow& flow)
 {
@@ -168,7 +147,7 @@ void TestE2eValuesSetup::nextPumpWaitsForItsOwnValues()
     b.network->ipAddress = 0x0A000009;      // 10.0.0.9
     b.network->subnetMask = 0xFF000000;     // 255.0.0.0
     b.network->gatewayAddress = 0x0A000001; // 10.0.0.1
-    QVERIFY(replug(flow, [&](sim::PumpDevice& device) {
+    QVERIFY(flow.plugInNextPump([&](sim::PumpDevice& device) {
         device.setProfile(b);
         for (const sim::Address& read : kSetupReads)
             device.withhold(read);
@@ -193,7 +172,7 @@ void TestE2eValuesSetup::nextPumpWaitsForItsOwnValues()
     QVERIFY2(commands(flow).isEmpty(), qPrintable(commands(flow).join(QLatin1Char('\n'))));
 
     // Pump B answers: its own values, and an Apply carries nothing of A's.
-    QVERIFY(replug(flow, [](sim::PumpDevice& device) {
+    QVERIFY(flow.plugInNextPump([](sim::PumpDevice& device) {
         for (const sim::Address& read : kSetupReads)
             device.withhold(read, false);
     }));

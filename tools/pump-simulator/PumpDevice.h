@@ -113,6 +113,9 @@ public:
 
     bool sessionActive() const { return mSessionActive; }
     bool isSubscribed(const Address& address) const { return mSubscriptions.count(address) != 0; }
+    // Ends every subscription, as a new session does; also what another pump plugged in
+    // in this one's place holds of the last session: nothing.
+    void dropSubscriptions();
 
     // A request of the pump's own (an Update, a firmware data request); its answer, or
     // the log's time-out for it, comes back through updateAnswered. False when it could
@@ -180,7 +183,6 @@ private:
     void onValueChanged(const Address& address);
     void sendChangeUpdates();
     void setSessionActive(bool active);
-    void dropSubscriptions();
     bool payloadOut(const quint8* bytes, std::size_t length);
     void queueOut(const QByteArray& bytes);
     void flushDue();
