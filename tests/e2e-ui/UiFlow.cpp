@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQmlEngine>
+#include <QQmlProperty>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSGRendererInterface>
@@ -25,6 +26,12 @@
 #include "PumpSim.h"
 #include "ImportQmlPlugins.h"
 #include "Translations.h"
+
+#include <xcb/xcb.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -44,6 +51,135 @@ bool visibleOnScreen(const QQuickItem* item)
         opacity *= it->opacity();
     }
     return opacity > 0.99 && item->width() > 0 && item->height() > 0;
+}
+
+// The item a layer draws through: an effect source only the scene graph that enables the layer has.
+bool isLayerOf(const QQuickItem* item)
+{
+    if (!item->inherits("QQuickShaderEffectSource")) {
+        return false;
+    }
+    const auto* source = item->property("sourceItem").value<QQuickItem*>();
+    if (source == nullptr) {
+        return false;
+    }
+    const QObject* layer = source->property("layer").value<QObject*>();
+    return layer != nullptr && layer->property("enabled").toBool() && source->parentItem() == item->parentItem();
+}
+
+bool sameValue(const QVariant& a, const QVariant& b)
+{
+    if (a.metaType().id() == QMetaType::QColor || b.metaType().id() == QMetaType::QColor) {
+        return a.value<QColor>() == b.value<QColor>();
+    }
+    bool numberA = false;
+    bool numberB = false;
+    const double x = a.toDouble(&numberA);
+    const double y = b.toDouble(&numberB);
+    if (numberA && numberB) {
+        return std::abs(x - y) < 1e-6;
+    }
+    return a == b;
+}
+
+// What an animation is changing right now under `object`: a running animation or transition, a
+// Behavior not yet at its target, a view still flicking, a stack view changing pages, a loader
+// loading. Endless animations (a busy indicator) never end and are not waited for.
+void movingUnder(QObject* object, QStringList& moving, QSet<QObject*>& seen)
+{
+    if (object == nullptr || seen.contains(object)) {
+        return;
+    }
+    seen.insert(object);
+    const auto name = [object] {
+        QString described;
+        for (const QObject* it = object; it != nullptr && described.size() < 200; it = it->parent()) {
+            described += QString::fromLatin1(it->metaObject()->className())
+                         + (it->objectName().isEmpty() ? QString() : QLatin1Char(' ') + it->objectName())
+                         + QLatin1Char('<');
+        }
+        return described;
+    };
+    // A stack view's transitions keep `running` set once they ran; the view's `busy` tells.
+    const QObject* owner = object->parent();
+    const bool viewTransition = owner != nullptr && (owner->inherits("QQuickStackView") || owner->inherits("QQuickItemView"));
+    if (object->inherits("QQuickTransition")) {
+        if (!viewTransition && object->property("running").toBool()) {
+            moving.append(name());
+        }
+    } else if (object->inherits("QQuickAbstractAnimation")) {
+        // Animations inside a Behavior, a Transition or a group are reported through them.
+        const QObject* parent = object->parent();
+        const bool topLevel = parent == nullptr
+                              || !(parent->inherits("QQuickAbstractAnimation") || parent->inherits("QQuickBehavior")
+                                   || parent->inherits("QQuickTransition"));
+        if (topLevel && object->property("running").toBool() && object->property("loops").toInt() != -2
+            && !object->property("paused").toBool()) {
+            moving.append(name());
+        }
+    } else if (object->inherits("QQuickBehavior") && object->property("enabled").toBool()) {
+        const QVariant target = object->property("targetValue");
+        const auto property = object->property("targetProperty").value<QQmlProperty>();
+        if (target.isValid() && property.isValid() && !sameValue(property.read(), target)) {
+            moving.append(name() + QLatin1Char(' ') + property.name());
+        }
+    } else if (object->inherits("QQuickFlickable")
+               && (object->property("moving").toBool() || object->property("flicking").toBool())) {
+        moving.append(name());
+    } else if (object->inherits("QQuickStackView") && object->property("busy").toBool()) {
+        moving.append(name());
+    } else if (object->inherits("QQuickLoader") && object->property("status").toInt() == 2) {
+        moving.append(name());
+    }
+    const QObjectList children = object->children();
+    for (QObject* child : children) {
+        movingUnder(child, moving, seen);
+    }
+    if (auto* item = qobject_cast<QQuickItem*>(object)) {
+        const QList<QQuickItem*> childItems = item->childItems();
+        for (QQuickItem* child : childItems) {
+            movingUnder(child, moving, seen);
+        }
+    }
+}
+
+// The window as the X server shows it: what the user sees, whichever scene graph drew it.
+QImage fromScreen(QQuickWindow* window)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || x11->connection() == nullptr) {
+        qWarning("UiFlow: no X server; the picture is the scene graph's own");
+        return window->grabWindow();
+    }
+    xcb_connection_t* connection = x11->connection();
+    const QSize size = window->size() * window->devicePixelRatio();
+    const xcb_get_image_cookie_t cookie =
+        xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, xcb_window_t(window->winId()), 0, 0,
+                      quint16(size.width()), quint16(size.height()), ~0U);
+    xcb_generic_error_t* error = nullptr;
+    const std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> reply(
+        xcb_get_image_reply(connection, cookie, &error), &std::free);
+    if (reply == nullptr) {
+        qWarning("UiFlow: the X server gave no picture of the window (error %d)", error != nullptr ? error->error_code : -1);
+        std::free(error);
+        return {};
+    }
+    // Depth 24 or 32, four bytes a pixel, 0x00RRGGBB in the machine's order (Xvfb here).
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    int bitsPerPixel = 0;
+    for (auto formats = xcb_setup_pixmap_formats_iterator(setup); formats.rem > 0; xcb_format_next(&formats)) {
+        if (formats.data->depth == reply->depth) {
+            bitsPerPixel = formats.data->bits_per_pixel;
+        }
+    }
+    const int length = xcb_get_image_data_length(reply.get());
+    if (bitsPerPixel != 32 || setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST
+        || length < size.width() * size.height() * 4) {
+        qWarning("UiFlow: the X server's picture has depth %d, %d bits a pixel", reply->depth, bitsPerPixel);
+        return {};
+    }
+    return QImage(xcb_get_image_data(reply.get()), size.width(), size.height(), size.width() * 4, QImage::Format_RGB32)
+        .copy();
 }
 
 } // namespace
@@ -114,6 +250,9 @@ bool UiFlow::start()
         qWarning("UiFlow: the root object is not a window");
         return false;
     }
+    // In the screen's corner: the X server gives a picture only of a window wholly on the screen,
+    // and the window is resized to the screen's size.
+    mWindow->setPosition(0, 0);
     if (!QTest::qWaitForWindowExposed(mWindow, kStepMs)) {
         return false;
     }
@@ -388,18 +527,35 @@ void UiFlow::settle()
     QTest::qWait(50);
 }
 
+QStringList UiFlow::moving() const
+{
+    QStringList found;
+    QSet<QObject*> seen;
+    movingUnder(mWindow, found, seen);
+    movingUnder(mWindow->contentItem(), found, seen);
+    return found;
+}
+
 bool UiFlow::saveWindow(const QString& path)
 {
-    // What the last event changed is on screen after the next frame.
-    waitForFrame();
+    // Fades, slides and colour changes end before the picture: the two scene graphs' pictures
+    // are compared, and a picture mid-fade is neither the old screen nor the new one.
+    QStringList stillMoving;
+    if (!QTest::qWaitFor([&] { return (stillMoving = moving()).isEmpty(); }, kStepMs)) {
+        qWarning("UiFlow: still moving after %d ms: %s", kStepMs, qPrintable(stillMoving.join(QStringLiteral(", "))));
+    }
+    // What is listed now is on screen after the next frame; what changes meanwhile (a live value)
+    // differs in the listing after the picture and is marked as changing.
     QTest::qWait(50);
-    const QImage image = mWindow->grabWindow();
+    const QHash<QString, QString> before = saveTexts(QString(), {});
+    waitForFrame();
+    const QImage image = fromScreen(mWindow);
     if (image.isNull()) {
-        qWarning("UiFlow: cannot grab the window");
+        qWarning("UiFlow: cannot take a picture of the window");
         return false;
     }
     // Before an animation moves on.
-    saveTexts(path.chopped(4) + QStringLiteral(".txt"));
+    saveTexts(path.chopped(4) + QStringLiteral(".txt"), before);
     // The simulated pump answers from this thread: let it catch up between the long steps, and
     // compress lightly, or a stall of the event loop costs the session its keep-alive.
     QTest::qWait(20);
@@ -423,16 +579,24 @@ void UiFlow::shot(const QString& name)
     }
 }
 
-void UiFlow::saveTexts(const QString& path)
+QHash<QString, QString> UiFlow::saveTexts(const QString& path, const QHash<QString, QString>& before)
 {
     // Beside the picture, every shown item: where it is, how opaque, whether it blinks a cursor,
     // its colours and its text. The comparison of the two scene graphs' pictures leaves out what differs
     // between the runs: live values, and items an animation was moving or fading.
+    QHash<QString, QString> shown;
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        return;
+    std::unique_ptr<QTextStream> out;
+    if (!path.isEmpty()) {
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+            return shown;
+        }
+        out = std::make_unique<QTextStream>(&file);
+        if (!mLeftOutBecause.isEmpty()) {
+            *out << "# " << mLeftOutBecause << '\n';
+            mLeftOutBecause.clear();
+        }
     }
-    QTextStream out(&file);
     QQuickItem* root = mWindow->contentItem()->parentItem() != nullptr ? mWindow->contentItem()->parentItem()
                                                                       : mWindow->contentItem();
     // Each item by the path of item types (or names) from the root, the same in both runs even
@@ -442,7 +606,9 @@ void UiFlow::saveTexts(const QString& path)
     QList<QPair<QString, QQuickItem*>> pending = {{QStringLiteral("window"), root}};
     while (!pending.isEmpty()) {
         const auto [where, item] = pending.takeFirst();
-        if (!item->isVisible()) {
+        // A layer's own item exists only where the layer is enabled; the layer is checked by the
+        // picture, not by the listing.
+        if (!item->isVisible() || isLayerOf(item)) {
             continue;
         }
         const QVariant text = item->property("text");
@@ -466,26 +632,55 @@ void UiFlow::saveTexts(const QString& path)
         }
         const QString colour = colours.join(QLatin1Char('/'));
         const int repeat = seen[where]++;
-        // A text may be drawn beyond its item (boundingRect covers what is drawn).
-        QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()).united(item->boundingRect()));
-        // In a scrolled view only the view's part shows, and the scroll bar beside it follows the content.
-        for (QQuickItem* up = item->parentItem(); up != nullptr; up = up->parentItem()) {
-            if (up->inherits("QQuickFlickable")) {
-                QQuickItem* view = up->parentItem() != nullptr ? up->parentItem() : up;
-                const QRectF shown = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
-                rect = rect.intersected(shown).united(shown.adjusted(shown.width() - 16, 0, 0, 0));
-                break;
+        // A text item by what it draws (boundingRect: the laid-out text, also where it runs beyond
+        // the item); the comparison holds the blocks under text to a tighter count. Other items by
+        // their whole rectangle and what they draw beyond it.
+        const bool drawsText = item->inherits("QQuickText") || item->inherits("QQuickTextInput")
+                               || item->inherits("QQuickTextEdit");
+        const QRectF own = drawsText ? item->boundingRect()
+                                     : QRectF(0, 0, item->width(), item->height()).united(item->boundingRect());
+        QRectF rect = item->mapRectToScene(own);
+        // Only the part inside every clipping parent (a scrolled view's viewport among them) shows.
+        bool clippedAway = false;
+        for (const QQuickItem* up = item->parentItem(); up != nullptr && !clippedAway; up = up->parentItem()) {
+            if (up->clip()) {
+                rect = rect.intersected(up->mapRectToScene(up->clipRect()));
+                clippedAway = rect.isEmpty();
             }
         }
         const QRect place = rect.toAlignedRect();
-        out << where << '#' << repeat << ' ' << place.x() << ' ' << place.y() << ' ' << place.width() << ' '
-            << place.height() << ' ' << qRound(item->opacity() * 100) << ' '
-            << (item->property("cursorVisible").toBool() ? 1 : 0) << '\t'
-            << colour
-            << ' '
-            << (text.metaType().id() == QMetaType::QString ? text.toString().replace(QLatin1Char('\n'), QLatin1Char(' '))
-                                                            : QString())
-            << '\n';
+        if (!clippedAway) {
+            const QString key = where + QLatin1Char('#') + QString::number(repeat);
+            const auto describe = [&](const QRect& at, bool changing) {
+                QString line;
+                QTextStream(&line) << ' ' << at.x() << ' ' << at.y() << ' ' << at.width() << ' ' << at.height() << ' '
+                                   << qRound(item->opacity() * 100) << ' '
+                                   << (changing || item->property("cursorVisible").toBool() ? 1 : 0) << '\t' << colour
+                                   << ' '
+                                   << (drawsText ? text.toString().replace(QLatin1Char('\n'), QLatin1Char(' '))
+                                                 : QString());
+                return line;
+            };
+            QString line = describe(place, false);
+            // Listed before the picture as well: an item that changed meanwhile (a live value
+            // updated, an endless animation) is marked as changing, where it was and is, so the
+            // comparison leaves it out.
+            const auto earlier = before.constFind(key);
+            if (!before.isEmpty() && (earlier == before.cend() || earlier.value() != line)) {
+                QRect both = place;
+                if (earlier != before.cend()) {
+                    const QStringList fields = earlier.value().section(QLatin1Char('\t'), 0, 0).split(QLatin1Char(' '));
+                    if (fields.size() >= 5) {
+                        both |= QRect(fields.at(1).toInt(), fields.at(2).toInt(), fields.at(3).toInt(), fields.at(4).toInt());
+                    }
+                }
+                line = describe(both, true);
+            }
+            shown.insert(key, line);
+            if (out) {
+                *out << key << line << '\n';
+            }
+        }
         const QList<QQuickItem*> children = item->childItems();
         for (QQuickItem* child : children) {
             const QString name = !child->objectName().isEmpty()
@@ -494,6 +689,7 @@ void UiFlow::saveTexts(const QString& path)
             pending.append({where + QLatin1Char('/') + name, child});
         }
     }
+    return shown;
 }
 
 bool UiFlow::resize(const QSize& size)

@@ -19,6 +19,7 @@
 //     QVERIFY(flow.waitForRequest(UiFlow::kPumpObject, 1, 0, UiFlow::kAck));
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -130,7 +131,12 @@ public:
     // The simulated pump answers from the test's thread, so a flow keeps the window at 960 x 540
     // while it needs the session (rendering and saving a large window stalls the pump long
     // enough to lose the keep-alive) and shows 1920 x 1080 at its end with resize().
+    // Before each picture the window's fades and transitions end, and the picture is taken from
+    // the X server (what the user sees).
     void shot(const QString& name);
+    // Says, beside the next picture, why it leaves out more of the window than the comparison of
+    // the scene graphs allows (items that differ between the runs: many live values).
+    void leavesOutMoreBecause(const QString& why) { mLeftOutBecause = why; }
     bool resize(const QSize& size);
 
     // Closes the window as the user does.
@@ -143,7 +149,10 @@ public slots:
 private:
     void collect(QObject* object, QList<QObject*>& found, const QString& name) const;
     bool saveWindow(const QString& path);
-    void saveTexts(const QString& path);
+    // What an animation is moving now (see UiFlow.cpp), named for the log.
+    QStringList moving() const;
+    // Lists the shown items to `path` (none if empty); those that differ from `before` are marked as changing.
+    QHash<QString, QString> saveTexts(const QString& path, const QHash<QString, QString>& before);
     void settle();
     void waitForFrame();
 
@@ -159,4 +168,5 @@ private:
     QString mShotSubDir;
     QString mShotDir;
     int mShotNumber = 0;
+    QString mLeftOutBecause;
 };

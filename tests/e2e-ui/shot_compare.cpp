@@ -1,31 +1,41 @@
 // Compares the pictures of one end-to-end flow drawn by the two scene graphs:
 //
-//   orvane-shot-compare <software dir> <opengl dir>
+//   orvane-shot-compare <software dir> <opengl dir> [<report dir>]
 //
 // Each <width>x<height>/<NN>-<name>.png under the first folder is compared with the picture of
-// the same name under the second. The two renderers place text and anti-aliased edges a little
-// differently, so single pixels may differ; what must not differ is a surface: a layer drawn
-// black, a shadow or a rounded mask left out. The pictures are compared as 8 x 8 blocks, a
-// block's colour the mean of its pixels, where a glyph drawn slightly bolder moves the mean a
-// little and a missing surface moves it a lot.
-// The pump's live values differ between the runs, and animations: the items listed beside each
-// picture (<NN>-<name>.txt: item, place, opacity, cursor, colour, text) that differ, stand elsewhere or
-// fade differently are left out of the comparison, in both pictures.
-// Where the pictures differ, the two side by side with the differing blocks outlined (and what
-// was left out hatched) go to <build>/e2e-shots/compare/<flow>/<case>/<locale>/ for a person
-// to look at.
+// the same name under the second. Both are what the X server showed of the window.
+//
+// Beside each picture the flow listed every shown item (<NN>-<name>.txt: item, place, opacity,
+// cursor, colour, text; see UiFlow::saveTexts). An item listed in one run only fails the picture:
+// the two scene graphs build the same items (a layer's own item is not listed). An item listed in
+// both runs that differs (a live value, a blinking cursor) is left out of the comparison, in both
+// pictures; the share of the window left out is printed and may not pass kMostLeftOut unless the
+// flow said why (a line "# <why>" in the listing).
+//
+// The renderers place glyphs and anti-aliased edges a little differently, so single pixels may
+// differ; what must not differ is a surface or a word. Over text, windows of 8 x 8 pixels are
+// compared by their mean colour (a glyph drawn a little bolder moves the mean a little, a letter
+// left out moves it a lot); elsewhere windows of 4 x 4 pixels, where the renderers agree closely.
+// The windows slide a pixel at a time, so a fault on a block's edge counts as much as one in its
+// middle, and each block is matched with the other picture at the one shift up to a pixel away
+// that suits it best (the renderers round some positions differently). A picture fails when more blocks of 8 x 8 pixels hold a
+// differing window than its allowance, counted apart over text and elsewhere. Each text (as
+// listed) also fails when its ink lies elsewhere from left to right: a word cut short.
+// Not caught: a faint shadow left out, a rounded corner in colours close to what is behind it.
+//
+// Where the pictures differ, the two side by side with the differing blocks outlined and what was
+// left out hatched go to the report folder (default <build>/e2e-shots/compare/<flow>/<case>/<locale>/).
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
-#include <QList>
-#include <QPair>
-#include <QRect>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
+#include <QList>
 #include <QPainter>
+#include <QRect>
 #include <QStringList>
 #include <QTextStream>
 
@@ -37,67 +47,34 @@
 namespace {
 
 constexpr int kBlock = 8;
-// A block whose mean colour differs by more than this in one channel has lost or gained a
-// surface (a black layer differs by some 200, a dropped picture by 100 or more).
-constexpr int kTextTolerance = 24;
-// Where no text is, the renderers agree closely (edges of shapes, pictures, lines): a missing
-// shadow shows here.
-constexpr int kSurfaceTolerance = 20;
-// A few blocks may pass the tolerance where both draw an edge a little differently; a missing
-// surface covers more of them.
-constexpr int kBlocksAllowed = 8;
-
-struct Result
-{
-    int worstText = 0;    // the largest block difference over text, 0..255
-    int worstSurface = 0; // elsewhere
-    std::vector<QRect> differing; // the blocks over the tolerance, in pixels
-};
-
-// `texts`: where text is drawn, in either picture.
-Result compare(const QImage& a, const QImage& b, const QList<QRect>& texts)
-{
-    Result result;
-    const int columns = (a.width() + kBlock - 1) / kBlock;
-    const int rows = (a.height() + kBlock - 1) / kBlock;
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns; ++column) {
-            const QRect block = QRect(column * kBlock, row * kBlock, kBlock, kBlock).intersected(a.rect());
-            long sum[2][3] = {{0, 0, 0}, {0, 0, 0}};
-            for (int y = block.top(); y <= block.bottom(); ++y) {
-                const auto* lineA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-                const auto* lineB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-                for (int x = block.left(); x <= block.right(); ++x) {
-                    sum[0][0] += qRed(lineA[x]);
-                    sum[0][1] += qGreen(lineA[x]);
-                    sum[0][2] += qBlue(lineA[x]);
-                    sum[1][0] += qRed(lineB[x]);
-                    sum[1][1] += qGreen(lineB[x]);
-                    sum[1][2] += qBlue(lineB[x]);
-                }
-            }
-            const long pixels = long(block.width()) * block.height();
-            int difference = 0;
-            for (int channel = 0; channel < 3; ++channel) {
-                difference = std::max(difference, int(std::labs(sum[0][channel] - sum[1][channel]) / pixels));
-            }
-            const bool text = std::any_of(texts.cbegin(), texts.cend(),
-                                          [&](const QRect& place) { return place.adjusted(-2, -2, 2, 2).intersects(block); });
-            int& worst = text ? result.worstText : result.worstSurface;
-            worst = std::max(worst, difference);
-            if (difference > (text ? kTextTolerance : kSurfaceTolerance)) {
-                result.differing.push_back(block);
-            }
-        }
-    }
-    return result;
-}
+// Over text: the mean colour of an 8 x 8 window may differ this much in one channel (glyphs
+// placed half a pixel apart); a letter missing or drawn in another colour differs by more.
+constexpr int kTextWindow = 8;
+constexpr int kTextTolerance = 40;
+constexpr int kTextBlocksAllowed = 2;
+// Elsewhere: 4 x 4 windows, within this much (edges anti-aliased a little differently); a layer
+// drawn black differs by some 200, a picture or a tile left out by 100 or more, a square corner
+// of a value box (radius 3, a pixel's outline) by some 35 to 38 in one or two blocks.
+constexpr int kSurfaceWindow = 4;
+constexpr int kSurfaceTolerance = 33;
+constexpr int kSurfaceBlocksAllowed = 0;
+// Over a text, the share of its ink left of any column may differ by this much (see inkDiffers):
+// a word cut to two thirds differs by a third.
+constexpr double kInkTolerance = 0.15;
+// Texts with less ink than some 40 full-contrast pixels (a dot, a dash) are left to the blocks.
+constexpr qint64 kInkAtLeast = 40 * 255;
+// How far apart (in pixels) the renderers may place the same edge.
+constexpr int kShift = 1;
+// The share of a picture that may be left out without the flow saying why, in percent.
+constexpr double kMostLeftOut = 30.0;
+// Left-out items are covered a little beyond their rectangle (anti-aliased edges, a cursor).
+constexpr int kLeftOutMargin = 2;
 
 // An item shown in a picture, as the flow listed it.
 struct Shown
 {
     QRect place;
-    int opacity = 100; // percent
+    int opacity = 100;   // percent
     bool cursor = false; // a blinking text cursor: never the same
     QString colour;
     QString text;
@@ -110,17 +87,29 @@ struct Shown
     bool operator!=(const Shown& other) const { return !(*this == other); }
 };
 
-// <item path> <x> <y> <width> <height> <opacity> <cursor>\t<colour> <text>, by item path.
-QHash<QString, Shown> readShown(const QString& path)
+struct Listing
 {
-    QHash<QString, Shown> shown;
+    bool found = false;
+    QHash<QString, Shown> items; // by item path
+    QStringList reasons;         // why the flow leaves out more than usual
+};
+
+// <item path>#<n> <x> <y> <width> <height> <opacity> <cursor>\t<colour> <text>, or "# <why>".
+Listing readListing(const QString& path)
+{
+    Listing listing;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        return shown;
+        return listing;
     }
+    listing.found = true;
     QTextStream in(&file);
     while (!in.atEnd()) {
         const QString line = in.readLine();
+        if (line.startsWith(QLatin1String("# "))) {
+            listing.reasons.append(line.mid(2));
+            continue;
+        }
         const QStringList fields = line.section(QLatin1Char('\t'), 0, 0).split(QLatin1Char(' '));
         const qsizetype n = fields.size();
         if (n < 7) {
@@ -131,70 +120,303 @@ QHash<QString, Shown> readShown(const QString& path)
                            fields.at(n - 3).toInt());
         item.opacity = fields.at(n - 2).toInt();
         item.cursor = fields.at(n - 1) == QLatin1String("1");
-        // "<colour> <text>": the colour marks a Rectangle whose colour an animation changes.
-        item.text = line.section(QLatin1Char('\t'), 1).section(QLatin1Char(' '), 1);
         item.colour = line.section(QLatin1Char('\t'), 1).section(QLatin1Char(' '), 0, 0);
-        shown.insert(fields.mid(0, n - 6).join(QLatin1Char(' ')), item);
+        item.text = line.section(QLatin1Char('\t'), 1).section(QLatin1Char(' '), 1);
+        listing.items.insert(fields.mid(0, n - 6).join(QLatin1Char(' ')), item);
     }
-    return shown;
+    return listing;
 }
 
-// The places of the items that are not the same in both runs; `texts` gets the places of every text.
-QList<QRect> differingItems(const QString& shownA, const QString& shownB, QList<QRect>& texts)
+struct Items
 {
-    const auto a = readShown(shownA);
-    const auto b = readShown(shownB);
-    QList<QRect> places;
-    for (const auto* one : {&a, &b}) {
-        const auto* other = one == &a ? &b : &a;
-        for (auto it = one->cbegin(); it != one->cend(); ++it) {
-            if (!it.value().text.isEmpty()) {
-                texts.append(it.value().place);
-            }
-            const auto there = other->constFind(it.key());
-            if (there == other->cend() || there.value() != it.value()) {
-                places.append(it.value().place);
+    QList<QRect> leftOut;   // items that differ between the runs
+    QStringList onlyInOne;  // items one run has and the other not
+    QList<QPair<QRect, QString>> texts; // where text is drawn (and is compared), and what it says
+};
+
+Items matchItems(const Listing& software, const Listing& opengl)
+{
+    Items result;
+    for (const Listing* one : {&software, &opengl}) {
+        const Listing* other = one == &software ? &opengl : &software;
+        for (auto it = one->items.cbegin(); it != one->items.cend(); ++it) {
+            const auto there = other->items.constFind(it.key());
+            if (there == other->items.cend()) {
+                result.onlyInOne.append((one == &software ? QStringLiteral("software: ") : QStringLiteral("OpenGL: "))
+                                        + it.key());
+            } else if (there.value() != it.value()) {
+                result.leftOut.append(it.value().place);
+            } else if (!it.value().text.trimmed().isEmpty() && one == &software) {
+                result.texts.append({it.value().place, it.value().text});
             }
         }
     }
-    return places;
+    result.onlyInOne.sort();
+    return result;
+}
+
+// The pixels left out, as a mask of the picture's size.
+QImage leftOutMask(const QSize& size, const QList<QRect>& places)
+{
+    QImage mask(size, QImage::Format_Grayscale8);
+    mask.fill(0);
+    QPainter painter(&mask);
+    for (const QRect& place : places) {
+        painter.fillRect(place.adjusted(-kLeftOutMargin, -kLeftOutMargin, kLeftOutMargin, kLeftOutMargin), Qt::white);
+    }
+    return mask;
+}
+
+double share(const QImage& mask)
+{
+    qint64 covered = 0;
+    for (int y = 0; y < mask.height(); ++y) {
+        const uchar* line = mask.constScanLine(y);
+        covered += std::count_if(line, line + mask.width(), [](uchar value) { return value != 0; });
+    }
+    return 100.0 * double(covered) / double(qint64(mask.width()) * mask.height());
+}
+
+// Sums of a picture's channel over rectangles, in constant time each.
+class Integral
+{
+public:
+    Integral(const QImage& image, int channel)
+        : mWidth(image.width() + 1)
+        , mSums(size_t(mWidth) * size_t(image.height() + 1), 0)
+    {
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            qint64 row = 0;
+            for (int x = 0; x < image.width(); ++x) {
+                row += channel == 0 ? qRed(line[x]) : channel == 1 ? qGreen(line[x]) : qBlue(line[x]);
+                at(x + 1, y + 1) = at(x + 1, y) + row;
+            }
+        }
+    }
+    // The sum over the w x h pixels at (x, y).
+    qint64 sum(int x, int y, int w, int h) const
+    {
+        return at(x + w, y + h) - at(x, y + h) - at(x + w, y) + at(x, y);
+    }
+
+private:
+    qint64& at(int x, int y) { return mSums[size_t(y) * size_t(mWidth) + size_t(x)]; }
+    qint64 at(int x, int y) const { return mSums[size_t(y) * size_t(mWidth) + size_t(x)]; }
+
+    int mWidth;
+    std::vector<qint64> mSums;
+};
+
+struct Result
+{
+    int worstText = 0;    // the largest window difference over text, 0..255
+    int worstSurface = 0; // elsewhere
+    std::vector<QRect> textBlocks;    // the 8 x 8 blocks holding a differing window over text
+    std::vector<QRect> surfaceBlocks; // elsewhere
+};
+
+// `a` and `b` have the same size, with what is left out covered alike in both.
+Result compare(const QImage& a, const QImage& b, const QList<QPair<QRect, QString>>& texts)
+{
+    const Integral channelsA[3] = {Integral(a, 0), Integral(a, 1), Integral(a, 2)};
+    const Integral channelsB[3] = {Integral(b, 0), Integral(b, 1), Integral(b, 2)};
+    const int columns = (a.width() + kBlock - 1) / kBlock;
+    const int rows = (a.height() + kBlock - 1) / kBlock;
+    // Which blocks lie under text.
+    std::vector<char> overText(size_t(columns) * size_t(rows), 0);
+    for (const auto& [place, text] : texts) {
+        const QRect around = place.adjusted(-2, -2, 2, 2).intersected(a.rect());
+        for (int row = around.top() / kBlock; row <= around.bottom() / kBlock && !around.isEmpty(); ++row) {
+            for (int column = around.left() / kBlock; column <= around.right() / kBlock; ++column) {
+                overText[size_t(row) * size_t(columns) + size_t(column)] = 1;
+            }
+        }
+    }
+    // The renderers round some positions differently: an icon or an edge may stand a pixel
+    // apart. Each block is compared at the shift (up to a pixel each way) under which its worst
+    // window matches best: one shift for the whole block, so a whole icon a pixel apart matches,
+    // but a corner drawn square beside its straight sides matches at no shift.
+    constexpr int kShifts = (2 * kShift + 1) * (2 * kShift + 1);
+    std::vector<int> worstAt(overText.size() * kShifts, 0);
+    const auto windowDifference = [&](int x, int y, int size, int dx, int dy) {
+        if (x + dx < 0 || y + dy < 0 || x + dx + size > a.width() || y + dy + size > a.height()) {
+            return 255;
+        }
+        int difference = 0;
+        for (int channel = 0; channel < 3; ++channel) {
+            const qint64 delta =
+                channelsA[channel].sum(x, y, size, size) - channelsB[channel].sum(x + dx, y + dy, size, size);
+            difference = std::max(difference, int(std::llabs(delta) / (size * size)));
+        }
+        return difference;
+    };
+    // Each window counts for the block that holds its centre.
+    for (const int size : {kTextWindow, kSurfaceWindow}) {
+        for (int y = 0; y + size <= a.height(); ++y) {
+            for (int x = 0; x + size <= a.width(); ++x) {
+                const size_t block = size_t((y + size / 2) / kBlock) * size_t(columns) + size_t((x + size / 2) / kBlock);
+                if ((overText[block] != 0) != (size == kTextWindow)) {
+                    continue;
+                }
+                int shift = 0;
+                for (int dy = -kShift; dy <= kShift; ++dy) {
+                    for (int dx = -kShift; dx <= kShift; ++dx, ++shift) {
+                        int& worst = worstAt[block * kShifts + size_t(shift)];
+                        worst = std::max(worst, windowDifference(x, y, size, dx, dy));
+                    }
+                }
+            }
+        }
+    }
+    std::vector<int> worst(overText.size(), 0);
+    for (size_t block = 0; block < worst.size(); ++block) {
+        worst[block] = *std::min_element(worstAt.begin() + ptrdiff_t(block * kShifts),
+                                         worstAt.begin() + ptrdiff_t((block + 1) * kShifts));
+    }
+    Result result;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const size_t block = size_t(row) * size_t(columns) + size_t(column);
+            const QRect place = QRect(column * kBlock, row * kBlock, kBlock, kBlock).intersected(a.rect());
+            if (overText[block] != 0) {
+                result.worstText = std::max(result.worstText, worst[block]);
+                if (worst[block] > kTextTolerance) {
+                    result.textBlocks.push_back(place);
+                }
+            } else {
+                result.worstSurface = std::max(result.worstSurface, worst[block]);
+                if (worst[block] > kSurfaceTolerance) {
+                    result.surfaceBlocks.push_back(place);
+                }
+            }
+        }
+    }
+    return result;
+}
+
+// The colour most pixels have on the ring just outside `place`: what is behind a text.
+QRgb behind(const QImage& image, const QRect& place)
+{
+    QHash<QRgb, int> counts;
+    const QRect ring = place.adjusted(-1, -1, 1, 1);
+    for (int x = ring.left(); x <= ring.right(); ++x) {
+        for (int y = ring.top(); y <= ring.bottom(); ++y) {
+            if ((x == ring.left() || x == ring.right() || y == ring.top() || y == ring.bottom())
+                && image.rect().contains(x, y)) {
+                ++counts[image.pixel(x, y)];
+            }
+        }
+    }
+    QRgb best = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            best = it.key();
+        }
+    }
+    return best;
+}
+
+// Where a text's ink lies from left to right: each column's share of it, summed up to that
+// column (each pixel's ink its largest channel difference from the colour behind the text).
+std::vector<double> inkAcross(const QImage& image, const QRect& place, qint64& total)
+{
+    const QRgb background = behind(image, place);
+    const QRect inside = place.intersected(image.rect());
+    std::vector<double> columns(size_t(std::max(inside.width(), 0)), 0.0);
+    total = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const int ink = std::max({std::abs(qRed(line[x]) - qRed(background)),
+                                      std::abs(qGreen(line[x]) - qGreen(background)),
+                                      std::abs(qBlue(line[x]) - qBlue(background))});
+            columns[size_t(x - inside.left())] += ink;
+            total += ink;
+        }
+    }
+    double sum = 0;
+    for (double& column : columns) {
+        sum += column;
+        column = total > 0 ? sum / double(total) : 0.0;
+    }
+    return columns;
+}
+
+// The texts whose ink lies elsewhere from left to right (a word cut, a letter missing): the
+// largest difference of the two running shares. The renderers draw glyphs a little lighter or
+// bolder and half a pixel apart, which moves the shares little.
+QStringList inkDiffers(const QImage& a, const QImage& b, const QList<QPair<QRect, QString>>& texts, double& worst)
+{
+    QStringList differing;
+    for (const auto& [place, text] : texts) {
+        qint64 inkA = 0;
+        qint64 inkB = 0;
+        const std::vector<double> acrossA = inkAcross(a, place, inkA);
+        const std::vector<double> acrossB = inkAcross(b, place, inkB);
+        if (std::max(inkA, inkB) < kInkAtLeast) {
+            continue;
+        }
+        double difference = 0;
+        for (size_t x = 0; x < acrossA.size(); ++x) {
+            difference = std::max(difference, std::abs(acrossA[x] - acrossB[x]));
+        }
+        worst = std::max(worst, difference);
+        if (difference > kInkTolerance) {
+            differing.append(QStringLiteral("\"%1\" by %2 %").arg(text).arg(qRound(difference * 100)));
+        }
+    }
+    return differing;
 }
 
 // Covers what is left out the same way in both pictures.
-void leaveOut(QImage& image, const QList<QRect>& places)
+void leaveOut(QImage& image, const QImage& mask)
 {
-    QPainter painter(&image);
-    for (const QRect& place : places) {
-        painter.fillRect(place.adjusted(-2, -2, 2, 2), Qt::lightGray);
-        painter.fillRect(place.adjusted(-2, -2, 2, 2), QBrush(Qt::darkGray, Qt::BDiagPattern));
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const uchar* masked = mask.constScanLine(y);
+        for (int x = 0; x < image.width(); ++x) {
+            if (masked[x] != 0) {
+                line[x] = ((x + y) / 3) % 2 == 0 ? qRgb(160, 160, 160) : qRgb(200, 200, 200);
+            }
+        }
     }
 }
 
 // The two pictures side by side, the differing blocks outlined in both.
-QImage sideBySide(const QImage& software, const QImage& opengl, const std::vector<QRect>& blocks)
+QImage sideBySide(const QImage& software, const QImage& opengl, const Result& result)
 {
     QImage out(software.width() * 2 + 8, software.height(), QImage::Format_RGB32);
     out.fill(Qt::white);
     QPainter painter(&out);
     painter.drawImage(0, 0, software);
     painter.drawImage(software.width() + 8, 0, opengl);
-    painter.setPen(QPen(Qt::magenta, 1));
-    for (const QRect& block : blocks) {
-        painter.drawRect(block.adjusted(0, 0, -1, -1));
-        painter.drawRect(block.translated(software.width() + 8, 0).adjusted(0, 0, -1, -1));
+    for (const auto* blocks : {&result.textBlocks, &result.surfaceBlocks}) {
+        painter.setPen(QPen(blocks == &result.textBlocks ? Qt::blue : Qt::magenta, 1));
+        for (const QRect& block : *blocks) {
+            painter.drawRect(block.adjusted(0, 0, -1, -1));
+            painter.drawRect(block.translated(software.width() + 8, 0).adjusted(0, 0, -1, -1));
+        }
     }
     return out;
+}
+
+QString percent(double value)
+{
+    return QString::number(value, 'f', 1) + QStringLiteral(" %");
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    QGuiApplication application(argc, argv); // QPainter's text and image formats
+    QGuiApplication application(argc, argv); // QPainter's image formats
     QTextStream out(stdout);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 3) {
-        out << "usage: orvane-shot-compare <software dir> <opengl dir>\n";
+    if (arguments.size() != 3 && arguments.size() != 4) {
+        out << "usage: orvane-shot-compare <software dir> <opengl dir> [<report dir>]\n";
         return 2;
     }
     const QDir software(QFileInfo(arguments.at(1)).absoluteFilePath());
@@ -216,12 +438,20 @@ int main(int argc, char* argv[])
     }
 
     // <build>/e2e-shots/software/<flow>/<case>/<locale> -> <build>/e2e-shots/compare/<flow>/<case>/<locale>
-    const QStringList parts = QDir::cleanPath(software.absolutePath()).split(QLatin1Char('/'));
-    const QString reportDir = parts.mid(0, parts.size() - 4).join(QLatin1Char('/')) + QStringLiteral("/compare/")
-                              + parts.mid(parts.size() - 3).join(QLatin1Char('/'));
+    QString reportDir;
+    if (arguments.size() == 4) {
+        reportDir = QFileInfo(arguments.at(3)).absoluteFilePath();
+    } else {
+        const QStringList parts = QDir::cleanPath(software.absolutePath()).split(QLatin1Char('/'));
+        reportDir = parts.mid(0, parts.size() - 4).join(QLatin1Char('/')) + QStringLiteral("/compare/")
+                    + parts.mid(parts.size() - 3).join(QLatin1Char('/'));
+    }
     QDir(reportDir).removeRecursively();
 
     int failures = 0;
+    double leftOutSum = 0;
+    double leftOutMost = 0;
+    QString leftOutMostName;
     for (const QString& name : std::as_const(names)) {
         QImage a = QImage(software.filePath(name)).convertToFormat(QImage::Format_RGB32);
         QImage b = QImage(opengl.filePath(name)).convertToFormat(QImage::Format_RGB32);
@@ -236,25 +466,81 @@ int main(int argc, char* argv[])
             ++failures;
             continue;
         }
-        const QString texts = name.chopped(4) + QStringLiteral(".txt");
-        QList<QRect> allTexts;
-        const QList<QRect> live = differingItems(software.filePath(texts), opengl.filePath(texts), allTexts);
-        leaveOut(a, live);
-        leaveOut(b, live);
-        const Result result = compare(a, b, allTexts);
-        const bool same = int(result.differing.size()) <= kBlocksAllowed;
-        out << (same ? "ok   " : "FAIL ") << name << ": " << result.differing.size()
-            << " blocks differ, worst by " << result.worstText << " over text and " << result.worstSurface
-            << " elsewhere, " << live.size() << " items left out\n";
-        if (!same) {
+        const QString listingName = name.chopped(4) + QStringLiteral(".txt");
+        const Listing listingA = readListing(software.filePath(listingName));
+        const Listing listingB = readListing(opengl.filePath(listingName));
+        if (!listingA.found || !listingB.found) {
+            out << "FAIL " << name << ": no list of its items (" << listingName << ")\n";
+            ++failures;
+            continue;
+        }
+        const Items items = matchItems(listingA, listingB);
+        const QImage mask = leftOutMask(a.size(), items.leftOut);
+        const double leftOutShare = share(mask);
+        leaveOut(a, mask);
+        leaveOut(b, mask);
+        const Result result = compare(a, b, items.texts);
+        double worstInk = 0;
+        const QStringList inked = inkDiffers(a, b, items.texts, worstInk);
+
+        QStringList faults;
+        if (!items.onlyInOne.isEmpty()) {
+            faults.append(QStringLiteral("%1 items in one run only (%2)")
+                              .arg(items.onlyInOne.size())
+                              .arg(items.onlyInOne.mid(0, 6).join(QStringLiteral(", "))));
+        }
+        if (int(result.textBlocks.size()) > kTextBlocksAllowed) {
+            faults.append(QStringLiteral("text differs"));
+        }
+        if (!inked.isEmpty()) {
+            faults.append(QStringLiteral("texts drawn differently: ") + inked.mid(0, 4).join(QStringLiteral(", ")));
+        }
+        if (int(result.surfaceBlocks.size()) > kSurfaceBlocksAllowed) {
+            faults.append(QStringLiteral("surfaces differ"));
+        }
+        QStringList reasons = listingA.reasons;
+        for (const QString& reason : listingB.reasons) {
+            if (!reasons.contains(reason)) {
+                reasons.append(reason);
+            }
+        }
+        if (leftOutShare > kMostLeftOut && reasons.isEmpty()) {
+            faults.append(QStringLiteral("more than %1 left out, and the flow does not say why").arg(percent(kMostLeftOut)));
+        }
+        leftOutSum += leftOutShare;
+        if (leftOutShare >= leftOutMost) {
+            leftOutMost = leftOutShare;
+            leftOutMostName = name;
+        }
+
+        out << (faults.isEmpty() ? "ok   " : "FAIL ") << name << ": " << percent(leftOutShare) << " left out ("
+            << items.leftOut.size() << " items); blocks that differ: " << result.textBlocks.size() << " over text (worst "
+            << result.worstText << "), " << result.surfaceBlocks.size() << " elsewhere (worst " << result.worstSurface
+            << "); texts' ink placed " << qRound(worstInk * 100) << " % apart at most";
+        if (!faults.isEmpty()) {
+            out << ": " << faults.join(QStringLiteral("; "));
+        }
+        if (leftOutShare > kMostLeftOut && !reasons.isEmpty()) {
+            out << "; left out because " << reasons.join(QStringLiteral("; "));
+        }
+        if (!result.surfaceBlocks.empty()) {
+            out << "; elsewhere at";
+            for (size_t i = 0; i < std::min<size_t>(result.surfaceBlocks.size(), 6); ++i) {
+                out << ' ' << result.surfaceBlocks[i].x() << ',' << result.surfaceBlocks[i].y();
+            }
+        }
+        out << "\n";
+        if (!faults.isEmpty()) {
             ++failures;
         }
-        if (!result.differing.empty()) {
+        if (!result.textBlocks.empty() || !result.surfaceBlocks.empty() || !faults.isEmpty()) {
             const QString path = reportDir + QLatin1Char('/') + name;
             QDir().mkpath(QFileInfo(path).path());
-            sideBySide(a, b, result.differing).save(path);
+            sideBySide(a, b, result).save(path);
         }
     }
-    out << names.size() - failures << " of " << names.size() << " pictures look the same\n";
+    out << names.size() - failures << " of " << names.size() << " pictures look the same; left out "
+        << percent(leftOutSum / double(names.size())) << " on average, at most " << percent(leftOutMost) << " ("
+        << leftOutMostName << ")\n";
     return failures == 0 ? 0 : 1;
 }

@@ -1,0 +1,287 @@
+// The test of the scene graphs' comparison: copies of real pictures of both runs, one of them
+// altered the way a renderer fault would alter it, must fail orvane-shot-compare; the untouched
+// copies must pass. The item lists stay as the flows wrote them: the fault is in the picture only.
+//
+// Reads the pictures of flows that ran before (their tests are this test's fixtures) from
+// E2E_SHOTS_DIR; ORVANE_SHOT_COMPARE is the tool.
+
+#include <QtTest>
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <functional>
+
+namespace {
+
+struct Listed
+{
+    QString path;
+    QRect place;
+    QString text;
+};
+
+QList<Listed> readListing(const QString& file)
+{
+    QList<Listed> items;
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return items;
+    }
+    QTextStream stream(&in);
+    while (!stream.atEnd()) {
+        const QString line = stream.readLine();
+        const QStringList fields = line.section(QLatin1Char('\t'), 0, 0).split(QLatin1Char(' '));
+        const qsizetype n = fields.size();
+        if (n < 7 || line.startsWith(QLatin1String("# "))) {
+            continue;
+        }
+        items.append({fields.mid(0, n - 6).join(QLatin1Char(' ')),
+                      QRect(fields.at(n - 6).toInt(), fields.at(n - 5).toInt(), fields.at(n - 4).toInt(),
+                            fields.at(n - 3).toInt()),
+                      line.section(QLatin1Char('\t'), 1).section(QLatin1Char(' '), 1)});
+    }
+    return items;
+}
+
+// The first listed item whose path ends in /<name>, or has /<name>/ and ends in <suffix>.
+std::optional<Listed> find(const QList<Listed>& items, const QString& name, const QString& suffix = {})
+{
+    for (const Listed& item : items) {
+        const QString key = item.path.section(QLatin1Char('#'), 0, -2);
+        const bool named = key.endsWith(QLatin1Char('/') + name)
+                           || (!suffix.isEmpty() && key.contains(QLatin1Char('/') + name + QLatin1Char('/'))
+                               && key.endsWith(suffix));
+        if (named && item.place.width() > 0 && item.place.height() > 0) {
+            return item;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Listed> findText(const QList<Listed>& items, const QString& text)
+{
+    for (const Listed& item : items) {
+        if (item.text == text && item.place.width() > 0) {
+            return item;
+        }
+    }
+    return std::nullopt;
+}
+
+// The colour most pixels have on the ring just outside `place`: what is behind the item.
+QRgb around(const QImage& image, const QRect& place)
+{
+    QHash<QRgb, int> counts;
+    const QRect ring = place.adjusted(-2, -2, 2, 2);
+    for (int x = ring.left(); x <= ring.right(); ++x) {
+        for (const int y : {ring.top(), ring.bottom()}) {
+            if (image.rect().contains(x, y)) {
+                ++counts[image.pixel(x, y)];
+            }
+        }
+    }
+    for (int y = ring.top(); y <= ring.bottom(); ++y) {
+        for (const int x : {ring.left(), ring.right()}) {
+            if (image.rect().contains(x, y)) {
+                ++counts[image.pixel(x, y)];
+            }
+        }
+    }
+    QRgb best = qRgb(255, 255, 255);
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            best = it.key();
+        }
+    }
+    return best;
+}
+
+// A rounded top-left corner of `box` drawn square: the top side's pixels carried to the corner
+// above the diagonal, the left side's below it.
+void squareCorner(QImage& image, const QRect& box, int radius)
+{
+    const int size = radius + 2;
+    const QImage original = image.copy();
+    for (int dy = 0; dy < size; ++dy) {
+        for (int dx = 0; dx < size; ++dx) {
+            const int x = box.left() + dx;
+            const int y = box.top() + dy;
+            image.setPixel(x, y, dy < dx ? original.pixel(box.left() + size, y) : original.pixel(x, box.top() + size));
+        }
+    }
+}
+
+// The value boxes' corner radius.
+constexpr int kValueBoxRadius = 3;
+
+struct Picture
+{
+    QString run;  // <flow>/<case>/<locale>
+    QString name; // <width>x<height>/<NN>-<name>
+};
+
+QString shots()
+{
+    return QStringLiteral(E2E_SHOTS_DIR);
+}
+
+// Copies one picture of both runs (and its lists) to <dir>/{software,opengl}/.
+bool copyPicture(const Picture& picture, const QString& dir)
+{
+    for (const QString& graph : {QStringLiteral("software"), QStringLiteral("opengl")}) {
+        const QString from = shots() + QLatin1Char('/') + graph + QLatin1Char('/') + picture.run + QLatin1Char('/');
+        const QString to = dir + QLatin1Char('/') + graph + QLatin1Char('/');
+        if (!QDir().mkpath(QFileInfo(to + picture.name).path())) {
+            return false;
+        }
+        for (const QString& suffix : {QStringLiteral(".png"), QStringLiteral(".txt")}) {
+            QFile::remove(to + picture.name + suffix);
+            if (!QFile::copy(from + picture.name + suffix, to + picture.name + suffix)) {
+                qWarning("cannot copy %s", qPrintable(from + picture.name + suffix));
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Runs the comparison; its output in `output`.
+int compare(const QString& dir, QString& output)
+{
+    QProcess tool;
+    tool.setProcessChannelMode(QProcess::MergedChannels);
+    tool.start(qEnvironmentVariable("ORVANE_SHOT_COMPARE"),
+               {dir + QStringLiteral("/software"), dir + QStringLiteral("/opengl"), dir + QStringLiteral("/report")});
+    if (!tool.waitForFinished(60000)) {
+        output = QStringLiteral("the tool did not finish");
+        return -1;
+    }
+    output = QString::fromLocal8Bit(tool.readAll());
+    return tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+}
+
+using Alteration = std::function<bool(QImage&, const QList<Listed>&)>;
+
+const Picture kFaultList{QStringLiteral("window/faultRaisedAndCleared/en_GB"), QStringLiteral("960x540/01-fault-raised")};
+const Picture kCurrentPage{QStringLiteral("tour/controlPages/en_GB"), QStringLiteral("960x540/01-current-page")};
+const Picture kMainScreen{QStringLiteral("tour/startUpAndMainScreen/en_GB"), QStringLiteral("960x540/03-main-screen")};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Picture)
+Q_DECLARE_METATYPE(Alteration)
+
+class TestShotCompare : public QObject {
+    Q_OBJECT
+
+private slots:
+    void untouchedCopiesPass_data();
+    void untouchedCopiesPass();
+    void alteredCopiesFail_data();
+    void alteredCopiesFail();
+};
+
+void TestShotCompare::untouchedCopiesPass_data()
+{
+    QTest::addColumn<Picture>("picture");
+    for (const Picture& picture : {kFaultList, kCurrentPage, kMainScreen}) {
+        QTest::newRow(qPrintable(picture.run + QLatin1Char('/') + picture.name)) << picture;
+    }
+}
+
+void TestShotCompare::untouchedCopiesPass()
+{
+    QFETCH(Picture, picture);
+    QTemporaryDir dir;
+    QVERIFY(copyPicture(picture, dir.path()));
+    QString output;
+    QCOMPARE(compare(dir.path(), output), 0);
+    QVERIFY2(output.contains(QStringLiteral("ok   ") + picture.name), qPrintable(output));
+}
+
+void TestShotCompare::alteredCopiesFail_data()
+{
+    QTest::addColumn<Picture>("picture");
+    QTest::addColumn<Alteration>("alteration");
+    // The copies altered: the OpenGL copy, then the software copy (a fault in either run fails).
+    QTest::addColumn<QStringList>("graphs");
+    const QStringList both = {QStringLiteral("opengl"), QStringLiteral("software")};
+
+    const auto fill = [](const QString& name, const QString& suffix, bool black) -> Alteration {
+        return [name, suffix, black](QImage& image, const QList<Listed>& items) {
+            const auto item = find(items, name, suffix);
+            if (!item) {
+                qWarning("no %s listed", qPrintable(name));
+                return false;
+            }
+            QPainter(&image).fillRect(item->place, black ? QColor(Qt::black) : QColor(around(image, item->place)));
+            return true;
+        };
+    };
+    QTest::newRow("a fault tile removed") << kFaultList << fill(QStringLiteral("faultStatusRow"), {}, false) << both;
+    QTest::newRow("the speed-range chart blanked")
+        << kCurrentPage << fill(QStringLiteral("currentChart"), {}, false) << both;
+    QTest::newRow("a main tab label drawn black") << kMainScreen << fill(QStringLiteral("tabLabel0"), {}, true) << both;
+    QTest::newRow("a box's outline layer drawn black")
+        << kCurrentPage << fill(QStringLiteral("speedAtLowInputTextEdit"), QStringLiteral("/QQuickShape"), true) << both;
+    QTest::newRow("a word cut") << kMainScreen << Alteration([](QImage& image, const QList<Listed>& items) {
+        // "Temperature" to "Tempera": the last four of eleven letters covered by what is behind them.
+        const auto item = findText(items, QStringLiteral("Temperature"));
+        if (!item) {
+            qWarning("no Temperature listed");
+            return false;
+        }
+        QRect cut = item->place;
+        cut.setLeft(cut.left() + cut.width() * 7 / 11);
+        QPainter(&image).fillRect(cut, QColor(around(image, cut)));
+        return true;
+    }) << both;
+    QTest::newRow("a square corner where a rounded one belongs")
+        << kCurrentPage << Alteration([](QImage& image, const QList<Listed>& items) {
+               const auto item = find(items, QStringLiteral("speedAtLowInputTextEdit"), QStringLiteral("/QQuickShape"));
+               if (!item) {
+                   qWarning("no value box listed");
+                   return false;
+               }
+               squareCorner(image, item->place, kValueBoxRadius);
+               return true;
+           })
+        // A corner drawn square by the software renderer differs too little from OpenGL's own
+        // anti-aliased corner (a dropped rounding is an OpenGL layer's fault).
+        << QStringList{QStringLiteral("opengl")};
+}
+
+void TestShotCompare::alteredCopiesFail()
+{
+    QFETCH(Picture, picture);
+    QFETCH(Alteration, alteration);
+    QFETCH(QStringList, graphs);
+    for (const QString& graph : std::as_const(graphs)) {
+        QTemporaryDir dir;
+        QVERIFY(copyPicture(picture, dir.path()));
+        const QString png = dir.path() + QLatin1Char('/') + graph + QLatin1Char('/') + picture.name + QStringLiteral(".png");
+        QImage image = QImage(png).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!image.isNull());
+        const QImage untouched = image.copy();
+        QVERIFY(alteration(image, readListing(dir.path() + QLatin1Char('/') + graph + QLatin1Char('/') + picture.name
+                                              + QStringLiteral(".txt"))));
+        QVERIFY(image != untouched);
+        QVERIFY(image.save(png));
+        QString output;
+        QCOMPARE(compare(dir.path(), output), 1);
+        QVERIFY2(output.contains(QStringLiteral("FAIL ") + picture.name), qPrintable(output));
+        qInfo("%s altered: %s", qPrintable(graph), qPrintable(output.section(QLatin1Char('\n'), 0, 0)));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestShotCompare)
+#include "tst_shot_compare.moc"
