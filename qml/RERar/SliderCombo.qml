@@ -120,8 +120,9 @@ Item {
             return
         }
         releaseSent()
+        // An answer lost or late while the pump already reports the value sent: it took it.
         //: Beside a value box: the pump did not take the value sent and kept the one shown.
-        sliderComboUI.notice = qsTr("Not applied")
+        sliderComboUI.notice = sameValue(valueFromModel, sentValue) ? "" : qsTr("Not applied")
         showModelValue()
     }
 

@@ -212,6 +212,14 @@ Item {
             compare(f.notice, "Not applied")
             wait(400)
             compare(saves.length, 3)
+
+            // An answer lost after the pump reported the value sent: nothing to mark.
+            mouseClick(f.plusBtnHover)
+            compare(savedValues(), [100.1, 100.2, 100.1, 100.3])
+            combo.valueFromModel = 100.3
+            combo.sentOutcome("timedOut")
+            compare(f.notice, "")
+            compare(f.displayVal, 100.3)
         }
 
         // One real hold of the Right key: first save at about 600 ms, then about
