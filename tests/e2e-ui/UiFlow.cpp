@@ -22,6 +22,7 @@
 #include "AppCore.h"
 #include "Bytes.h"
 #include "GraphicsChoice.h"
+#include "PumpModel.h"
 #include "PumpProfiles.h"
 #include "PumpSim.h"
 #include "ImportQmlPlugins.h"
@@ -203,10 +204,22 @@ UiFlow::UiFlow()
     }
 
     mPump->device().setProfile(sim::PumpProfile::analoguePump());
+    // Readings that do not wander: the two scene graphs' runs show the same values.
+    sim::PumpModel::install(mPump->device())->setSteadyInputs(true);
     // Running on its current input, so the status panel has live values to show.
     mPump->device().store().set(sim::PumpSim::pump(sim::PumpSim::kControlInput), sim::bytes::u8(3));
     connect(&mPump->device(), &sim::PumpDevice::requestReceived, this,
             [this](const sim::Request& request) { mReceived.append(request); });
+
+    // A home of its own: the file dialogs open on its empty Downloads (the same in every run),
+    // exports and settings stay there. Caches stay where they were (the shaders' among them).
+    if (qEnvironmentVariableIsEmpty("XDG_CACHE_HOME")) {
+        qputenv("XDG_CACHE_HOME", (QDir::homePath() + QStringLiteral("/.cache")).toLocal8Bit());
+    }
+    qunsetenv("XDG_CONFIG_HOME");
+    qunsetenv("XDG_DATA_HOME");
+    qputenv("HOME", mHomeDir.path().toLocal8Bit());
+    QDir(mHomeDir.path()).mkpath(QStringLiteral("Downloads"));
 
     mLinkPath = mLinkDir.path() + QStringLiteral("/pump");
     qputenv("ORVANE_LINK_EXTRA_PORTS", mLinkPath.toLocal8Bit());
@@ -442,7 +455,12 @@ bool UiFlow::waitForConnected(int timeoutMs)
 
 bool UiFlow::waitForMainScreen(int timeoutMs)
 {
-    return waitForVisible(QStringLiteral("mainScreen"), timeoutMs);
+    if (!waitForVisible(QStringLiteral("mainScreen"), timeoutMs))
+        return false;
+    // The first readings come with the subscriptions' first period: the two runs' pictures
+    // show them alike. A pump that withholds them is waited for only this long.
+    waitForReadings(kFirstReadingsMs);
+    return true;
 }
 
 bool UiFlow::openPage(const QString& tabButton, const QString& shownItem)
@@ -461,6 +479,52 @@ bool UiFlow::openPage(const QString& tabButton, const QString& shownItem)
 bool UiFlow::waitForConnecting(int timeoutMs)
 {
     return waitForVisible(QStringLiteral("connectingPage"), timeoutMs);
+}
+
+bool UiFlow::waitForLogRead(int timeoutMs)
+{
+    const QPointer<QObject> log = singleton("PumpLogModel");
+    return QTest::qWaitFor(
+        [&] { return !log.isNull() && log->property("logComplete").toBool() && !log->property("logReading").toBool(); },
+        timeoutMs);
+}
+
+bool UiFlow::waitForReadings(int timeoutMs)
+{
+    const QPointer<QObject> values = singleton("PumpValuesController");
+    return QTest::qWaitFor(
+        [&] {
+            if (values.isNull())
+                return false;
+            const QVariantMap known = values->property("known").toMap();
+            for (const char* name : {"pumpActualSpeedDrpm", "pumpInputCurrentUa", "pumpBusVoltage", "pumpTemperature"}) {
+                if (!known.value(QString::fromLatin1(name)).toBool())
+                    return false;
+            }
+            return true;
+        },
+        timeoutMs);
+}
+
+bool UiFlow::waitForNoPopup(int timeoutMs)
+{
+    const auto shown = [this] {
+        const QQuickItem* overlay = mWindow.isNull() ? nullptr : mWindow->contentItem()->parentItem();
+        if (overlay == nullptr)
+            return false;
+        const QList<QQuickItem*> layers = overlay->childItems();
+        for (const QQuickItem* layer : layers) {
+            if (!layer->inherits("QQuickOverlay"))
+                continue;
+            const QList<QQuickItem*> popups = layer->childItems();
+            for (const QQuickItem* popup : popups) {
+                if (popup->isVisible() && popup->inherits("QQuickPopupItem"))
+                    return true;
+            }
+        }
+        return false;
+    };
+    return QTest::qWaitFor([&] { return !shown(); }, timeoutMs);
 }
 
 bool UiFlow::waitForVisible(const QString& objectName, int timeoutMs)
@@ -544,10 +608,21 @@ bool UiFlow::saveWindow(const QString& path)
     if (!QTest::qWaitFor([&] { return (stillMoving = moving()).isEmpty(); }, kStepMs)) {
         qWarning("UiFlow: still moving after %d ms: %s", kStepMs, qPrintable(stillMoving.join(QStringLiteral(", "))));
     }
+    // What fills in on its own (a folder's entries, a view's rows) has arrived: the shown items
+    // are the same twice in a row. A value that keeps changing is given up on after a while.
+    QHash<QString, QString> before = saveTexts(QString(), {});
+    QElapsedTimer settling;
+    settling.start();
+    while (settling.elapsed() < kSettleMs) {
+        QTest::qWait(100);
+        QHash<QString, QString> now = saveTexts(QString(), {});
+        const bool settled = now == before;
+        before = std::move(now);
+        if (settled)
+            break;
+    }
     // What is listed now is on screen after the next frame; what changes meanwhile (a live value)
     // differs in the listing after the picture and is marked as changing.
-    QTest::qWait(50);
-    const QHash<QString, QString> before = saveTexts(QString(), {});
     waitForFrame();
     const QImage image = fromScreen(mWindow);
     if (image.isNull()) {
@@ -601,7 +676,7 @@ QHash<QString, QString> UiFlow::saveTexts(const QString& path, const QHash<QStri
                                                                       : mWindow->contentItem();
     // Each item by the path of item types (or names) from the root, the same in both runs even
     // where one scene graph has items of its own; repeated paths are numbered in order.
-    static const QRegularExpression generated(QStringLiteral("_QML(TYPE)?_[0-9]+$"));
+    static const QRegularExpression generated(QStringLiteral("(_QML(TYPE)?_[0-9]+)+$"));
     QHash<QString, int> seen;
     QList<QPair<QString, QQuickItem*>> pending = {{QStringLiteral("window"), root}};
     while (!pending.isEmpty()) {
@@ -637,8 +712,36 @@ QHash<QString, QString> UiFlow::saveTexts(const QString& path, const QHash<QStri
         // their whole rectangle and what they draw beyond it.
         const bool drawsText = item->inherits("QQuickText") || item->inherits("QQuickTextInput")
                                || item->inherits("QQuickTextEdit");
-        const QRectF own = drawsText ? item->boundingRect()
-                                     : QRectF(0, 0, item->width(), item->height()).united(item->boundingRect());
+        // A picture is sampled by the renderers as glyphs are, and a plotted line (a shape that
+        // fills nothing) anti-aliased at its ends and joins in each renderer's own way: the
+        // comparison treats both as it treats text.
+        const auto linesOnly = [item] {
+            bool any = false;
+            for (const QObject* child : item->children()) {
+                const QVariant fill = child->property("fillColor");
+                if (fill.metaType().id() == QMetaType::QColor) {
+                    if (fill.value<QColor>().alpha() != 0)
+                        return false;
+                    any = true;
+                }
+            }
+            return any;
+        };
+        const char kind = drawsText                                                                  ? 't'
+                          : item->inherits("QQuickImageBase") || item->inherits("QQuickPaintedItem") ? 'i'
+                          : item->inherits("QQuickShape") && linesOnly()                             ? 'l'
+                                                                                                     : 's';
+        QRectF own = drawsText ? item->boundingRect()
+                               : QRectF(0, 0, item->width(), item->height()).united(item->boundingRect());
+        // A shape without a size of its own draws over its parent (a chart's plotted line).
+        if (kind == 'l' && own.isEmpty() && item->parentItem() != nullptr) {
+            const QQuickItem* parent = item->parentItem();
+            own = item->mapRectFromItem(parent, QRectF(0, 0, parent->width(), parent->height()));
+        }
+        // A blinking cursor may stand beside the text (after its last letter), a renderer's own width.
+        if (item->property("cursorVisible").toBool()) {
+            own |= item->property("cursorRectangle").toRectF().adjusted(-1, 0, 2, 0);
+        }
         QRectF rect = item->mapRectToScene(own);
         // Only the part inside every clipping parent (a scrolled view's viewport among them) shows.
         bool clippedAway = false;
@@ -649,14 +752,19 @@ QHash<QString, QString> UiFlow::saveTexts(const QString& path, const QHash<QStri
             }
         }
         const QRect place = rect.toAlignedRect();
+        const QString exact = QStringLiteral("%1,%2,%3,%4")
+                                  .arg(rect.x(), 0, 'f', 2)
+                                  .arg(rect.y(), 0, 'f', 2)
+                                  .arg(rect.width(), 0, 'f', 2)
+                                  .arg(rect.height(), 0, 'f', 2);
         if (!clippedAway) {
             const QString key = where + QLatin1Char('#') + QString::number(repeat);
             const auto describe = [&](const QRect& at, bool changing) {
                 QString line;
                 QTextStream(&line) << ' ' << at.x() << ' ' << at.y() << ' ' << at.width() << ' ' << at.height() << ' '
                                    << qRound(item->opacity() * 100) << ' '
-                                   << (changing || item->property("cursorVisible").toBool() ? 1 : 0) << '\t' << colour
-                                   << ' '
+                                   << (changing || item->property("cursorVisible").toBool() ? 1 : 0) << ' ' << kind
+                                   << ' ' << exact << '\t' << colour << ' '
                                    << (drawsText ? text.toString().replace(QLatin1Char('\n'), QLatin1Char(' '))
                                                  : QString());
                 return line;

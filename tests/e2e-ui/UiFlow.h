@@ -61,6 +61,10 @@ public:
     static constexpr int kConnectMs = 15000;
     static constexpr int kStepMs = 5000;
     static constexpr int kNextPumpMs = 30000;
+    // The longest waitForMainScreen() waits for the first readings.
+    static constexpr int kFirstReadingsMs = 3000;
+    // The longest a picture waits for the screen to stop changing.
+    static constexpr int kSettleMs = 1500;
 
     UiFlow();
     ~UiFlow() override;
@@ -106,11 +110,19 @@ public:
     void key(Qt::Key key);
 
     bool waitForConnected(int timeoutMs = kConnectMs);
-    // The main screen is shown, its fade finished.
+    // The main screen is shown, its fade finished, and the pump's first readings have arrived
+    // (or kFirstReadingsMs passed: a pump may withhold them).
     bool waitForMainScreen(int timeoutMs = kConnectMs);
     bool waitForConnecting(int timeoutMs = kStepMs);
     bool waitForVisible(const QString& objectName, int timeoutMs = kStepMs);
     bool waitForText(const QString& objectName, const QString& text, int timeoutMs = kStepMs);
+    // The pump's log read whole: the log's rows stay as they are.
+    bool waitForLogRead(int timeoutMs = kConnectMs);
+    // The pump's live readings (speed, current input, supply, temperature) have arrived: the
+    // status panel and the charts show them.
+    bool waitForReadings(int timeoutMs = kConnectMs);
+    // No popup shown (a message that closes itself has closed).
+    bool waitForNoPopup(int timeoutMs = kStepMs);
     // start(), plugIn() and the main screen, then a click on the tab button and the item it
     // shows; says on the console which step failed.
     bool openPage(const QString& tabButton, const QString& shownItem);
@@ -157,6 +169,7 @@ private:
     void waitForFrame();
 
     std::unique_ptr<sim::SimulatedPump> mPump;
+    QTemporaryDir mHomeDir;
     QTemporaryDir mLinkDir;
     QString mLinkPath;
     std::unique_ptr<translations::Translations> mTranslations;

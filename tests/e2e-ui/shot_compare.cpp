@@ -5,22 +5,25 @@
 // Each <width>x<height>/<NN>-<name>.png under the first folder is compared with the picture of
 // the same name under the second. Both are what the X server showed of the window.
 //
-// Beside each picture the flow listed every shown item (<NN>-<name>.txt: item, place, opacity,
-// cursor, colour, text; see UiFlow::saveTexts). An item listed in one run only fails the picture:
-// the two scene graphs build the same items (a layer's own item is not listed). An item listed in
-// both runs that differs (a live value, a blinking cursor) is left out of the comparison, in both
-// pictures; the share of the window left out is printed and may not pass kMostLeftOut unless the
-// flow said why (a line "# <why>" in the listing).
+// Beside each picture the flow listed every shown item (<NN>-<name>.txt, see ShotListing.h). An
+// item listed in one run only fails the picture: the two scene graphs build the same items (a
+// layer's own item is not listed). An item listed in both runs that differs (a live value moved
+// by a fraction of a pixel, a blinking cursor) is left out of the comparison, in both pictures;
+// the share of the window left out is printed and may not pass kMostLeftOut unless the flow said
+// why (a line "# <why>" in the listing), nor kMostLeftOutOnAverage over a flow's pictures.
 //
 // The renderers place glyphs and anti-aliased edges a little differently, so single pixels may
-// differ; what must not differ is a surface or a word. Over text, windows of 8 x 8 pixels are
-// compared by their mean colour (a glyph drawn a little bolder moves the mean a little, a letter
-// left out moves it a lot); elsewhere windows of 4 x 4 pixels, where the renderers agree closely.
+// differ; what must not differ is a surface or a word. Over text, pictures (icons, which the
+// renderers sample as they do glyphs) and plotted lines (whose ends and joins each renderer
+// anti-aliases its own way), windows of 8 x 8 pixels are compared by their mean colour
+// (a glyph drawn a little bolder moves the mean a little, a letter left out moves it a lot);
+// elsewhere windows of 4 x 4 pixels, where the renderers agree closely.
 // The windows slide a pixel at a time, so a fault on a block's edge counts as much as one in its
 // middle, and each block is matched with the other picture at the one shift up to a pixel away
 // that suits it best (the renderers round some positions differently). A picture fails when more blocks of 8 x 8 pixels hold a
 // differing window than its allowance, counted apart over text and elsewhere. Each text (as
-// listed) also fails when its ink lies elsewhere from left to right: a word cut short.
+// listed, and not under a popup) also fails when its ink lies elsewhere from left to right: a
+// word cut short.
 // Not caught: a faint shadow left out, a rounded corner in colours close to what is behind it.
 //
 // Where the pictures differ, the two side by side with the differing blocks outlined and what was
@@ -44,6 +47,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "ShotListing.h"
+
 namespace {
 
 constexpr int kBlock = 8;
@@ -65,8 +70,10 @@ constexpr double kInkTolerance = 0.15;
 constexpr qint64 kInkAtLeast = 40 * 255;
 // How far apart (in pixels) the renderers may place the same edge.
 constexpr int kShift = 1;
-// The share of a picture that may be left out without the flow saying why, in percent.
+// The share of a picture that may be left out without the flow saying why, in percent, and the
+// most a flow's pictures may leave out on average.
 constexpr double kMostLeftOut = 30.0;
+constexpr double kMostLeftOutOnAverage = 10.0;
 // Left-out items are covered a little beyond their rectangle (anti-aliased edges, a cursor).
 constexpr int kLeftOutMargin = 2;
 
@@ -74,15 +81,17 @@ constexpr int kLeftOutMargin = 2;
 struct Shown
 {
     QRect place;
-    int opacity = 100;   // percent
-    bool cursor = false; // a blinking text cursor: never the same
+    QString exact;
+    int opacity = 100;     // percent
+    bool changing = false; // a blinking text cursor, or changed while the picture was taken
+    QChar kind;
     QString colour;
     QString text;
 
     bool operator==(const Shown& other) const
     {
-        return place == other.place && opacity == other.opacity && !cursor && !other.cursor && colour == other.colour
-               && text == other.text;
+        return place == other.place && exact == other.exact && opacity == other.opacity && !changing
+               && !other.changing && kind == other.kind && colour == other.colour && text == other.text;
     }
     bool operator!=(const Shown& other) const { return !(*this == other); }
 };
@@ -94,7 +103,6 @@ struct Listing
     QStringList reasons;         // why the flow leaves out more than usual
 };
 
-// <item path>#<n> <x> <y> <width> <height> <opacity> <cursor>\t<colour> <text>, or "# <why>".
 Listing readListing(const QString& path)
 {
     Listing listing;
@@ -110,19 +118,11 @@ Listing readListing(const QString& path)
             listing.reasons.append(line.mid(2));
             continue;
         }
-        const QStringList fields = line.section(QLatin1Char('\t'), 0, 0).split(QLatin1Char(' '));
-        const qsizetype n = fields.size();
-        if (n < 7) {
-            continue;
+        const std::optional<shotlisting::Item> item = shotlisting::parse(line);
+        if (item) {
+            listing.items.insert(item->path, Shown{item->place, item->exact, item->opacity, item->changing, item->kind,
+                                                   item->colour, item->text});
         }
-        Shown item;
-        item.place = QRect(fields.at(n - 6).toInt(), fields.at(n - 5).toInt(), fields.at(n - 4).toInt(),
-                           fields.at(n - 3).toInt());
-        item.opacity = fields.at(n - 2).toInt();
-        item.cursor = fields.at(n - 1) == QLatin1String("1");
-        item.colour = line.section(QLatin1Char('\t'), 1).section(QLatin1Char(' '), 0, 0);
-        item.text = line.section(QLatin1Char('\t'), 1).section(QLatin1Char(' '), 1);
-        listing.items.insert(fields.mid(0, n - 6).join(QLatin1Char(' ')), item);
     }
     return listing;
 }
@@ -132,11 +132,25 @@ struct Items
     QList<QRect> leftOut;   // items that differ between the runs
     QStringList onlyInOne;  // items one run has and the other not
     QList<QPair<QRect, QString>> texts; // where text is drawn (and is compared), and what it says
+    QList<QRect> fine;      // where text or a picture is drawn: compared as glyphs are
 };
+
+// The popups' own places: what lies under one is partly covered.
+QList<QRect> popups(const Listing& listing)
+{
+    QList<QRect> places;
+    for (auto it = listing.items.cbegin(); it != listing.items.cend(); ++it) {
+        if (it.key().startsWith(QLatin1String("window/QQuickOverlay/QQuickPopupItem#"))) {
+            places.append(it.value().place.adjusted(-4, -4, 4, 4)); // with its shadow
+        }
+    }
+    return places;
+}
 
 Items matchItems(const Listing& software, const Listing& opengl)
 {
     Items result;
+    const QList<QRect> covers = popups(software);
     for (const Listing* one : {&software, &opengl}) {
         const Listing* other = one == &software ? &opengl : &software;
         for (auto it = one->items.cbegin(); it != one->items.cend(); ++it) {
@@ -146,8 +160,20 @@ Items matchItems(const Listing& software, const Listing& opengl)
                                         + it.key());
             } else if (there.value() != it.value()) {
                 result.leftOut.append(it.value().place);
-            } else if (!it.value().text.trimmed().isEmpty() && one == &software) {
-                result.texts.append({it.value().place, it.value().text});
+            } else if (one == &software) {
+                const Shown& shown = it.value();
+                if (shown.kind != QLatin1Char('s')) {
+                    result.fine.append(shown.place);
+                }
+                // A text partly under a popup shows only part of its ink, each run's popup edge
+                // drawn a little differently: the blocks compare it.
+                const bool underPopup = !it.key().startsWith(QLatin1String("window/QQuickOverlay/"))
+                                        && std::any_of(covers.cbegin(), covers.cend(), [&](const QRect& popup) {
+                                               return popup.intersects(shown.place);
+                                           });
+                if (!shown.text.trimmed().isEmpty() && !underPopup) {
+                    result.texts.append({shown.place, shown.text});
+                }
             }
         }
     }
@@ -217,15 +243,25 @@ struct Result
 };
 
 // `a` and `b` have the same size, with what is left out covered alike in both.
-Result compare(const QImage& a, const QImage& b, const QList<QPair<QRect, QString>>& texts)
+Result compare(const QImage& a, const QImage& b, const QList<QRect>& fine, const QImage& leftOut)
 {
+    // A window that touches what is left out (at any shift) compares nothing: the covering is
+    // the same in both pictures, but not where a shift moves it.
+    const Integral covered(leftOut.convertToFormat(QImage::Format_RGB32), 0);
+    const auto touchesLeftOut = [&](int x, int y, int size) {
+        const int left = std::max(0, x - kShift);
+        const int top = std::max(0, y - kShift);
+        const int right = std::min(a.width(), x + size + kShift);
+        const int bottom = std::min(a.height(), y + size + kShift);
+        return covered.sum(left, top, right - left, bottom - top) != 0;
+    };
     const Integral channelsA[3] = {Integral(a, 0), Integral(a, 1), Integral(a, 2)};
     const Integral channelsB[3] = {Integral(b, 0), Integral(b, 1), Integral(b, 2)};
     const int columns = (a.width() + kBlock - 1) / kBlock;
     const int rows = (a.height() + kBlock - 1) / kBlock;
-    // Which blocks lie under text.
+    // Which blocks lie under text or a picture.
     std::vector<char> overText(size_t(columns) * size_t(rows), 0);
-    for (const auto& [place, text] : texts) {
+    for (const QRect& place : fine) {
         const QRect around = place.adjusted(-2, -2, 2, 2).intersected(a.rect());
         for (int row = around.top() / kBlock; row <= around.bottom() / kBlock && !around.isEmpty(); ++row) {
             for (int column = around.left() / kBlock; column <= around.right() / kBlock; ++column) {
@@ -256,7 +292,7 @@ Result compare(const QImage& a, const QImage& b, const QList<QPair<QRect, QStrin
         for (int y = 0; y + size <= a.height(); ++y) {
             for (int x = 0; x + size <= a.width(); ++x) {
                 const size_t block = size_t((y + size / 2) / kBlock) * size_t(columns) + size_t((x + size / 2) / kBlock);
-                if ((overText[block] != 0) != (size == kTextWindow)) {
+                if ((overText[block] != 0) != (size == kTextWindow) || touchesLeftOut(x, y, size)) {
                     continue;
                 }
                 int shift = 0;
@@ -479,7 +515,7 @@ int main(int argc, char* argv[])
         const double leftOutShare = share(mask);
         leaveOut(a, mask);
         leaveOut(b, mask);
-        const Result result = compare(a, b, items.texts);
+        const Result result = compare(a, b, items.fine, mask);
         double worstInk = 0;
         const QStringList inked = inkDiffers(a, b, items.texts, worstInk);
 
@@ -539,8 +575,13 @@ int main(int argc, char* argv[])
             sideBySide(a, b, result).save(path);
         }
     }
+    const double leftOutAverage = leftOutSum / double(names.size());
     out << names.size() - failures << " of " << names.size() << " pictures look the same; left out "
-        << percent(leftOutSum / double(names.size())) << " on average, at most " << percent(leftOutMost) << " ("
-        << leftOutMostName << ")\n";
+        << percent(leftOutAverage) << " on average, at most " << percent(leftOutMost) << " (" << leftOutMostName
+        << ")\n";
+    if (leftOutAverage > kMostLeftOutOnAverage) {
+        out << "FAIL more than " << percent(kMostLeftOutOnAverage) << " left out on average\n";
+        return 1;
+    }
     return failures == 0 ? 0 : 1;
 }

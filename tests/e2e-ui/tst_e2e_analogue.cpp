@@ -4,11 +4,14 @@
 
 #include <QtTest>
 
+#include <cmath>
+
 #include <QLocale>
 #include <QQuickItem>
 #include <QSet>
 
 #include "Bytes.h"
+#include "PumpModel.h"
 #include "UiFlow.h"
 
 class TestE2eAnalogue : public QObject {
@@ -314,15 +317,23 @@ void TestE2eAnalogue::chartFollowsTheInput()
     QCOMPARE(chart->property("lowInput").toDouble(), 4.0);
     QCOMPARE(chart->property("highInput").toDouble(), 20.0);
     QCOMPARE(chart->property("speedAtHighInput").toDouble(), 220.0);
+    auto* model = flow.pump().device().findChild<sim::PumpModel*>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(model != nullptr);
+    model->setSteadyInputs(false);
     QSet<double> seen;
     QVERIFY(QTest::qWaitFor([&] {
-        seen.insert(chart->property("actualInput").toDouble());
+        // Readings only: an input not yet reported is NaN, and no NaN equals another.
+        if (const double input = chart->property("actualInput").toDouble(); std::isfinite(input))
+            seen.insert(input);
         return seen.size() >= 3;
     }, kWaitMs));
     QCOMPARE(chart->property("actualInput").toDouble(), page->property("input").toDouble());
-    QVERIFY(qAbs(chart->property("actualInput").toDouble() - 12.0) < 6.5);
+    QVERIFY2(qAbs(chart->property("actualInput").toDouble() - 12.0) < 6.5, qPrintable(QString::number(chart->property("actualInput").toDouble())));
     const QString header = flow.visibleItem(QStringLiteral("actualInputText"))->property("text").toString();
     QVERIFY2(header.startsWith(QStringLiteral("Actual input (Pin 6) <b>")), qPrintable(header));
+    // Steady again for the pictures, which the two scene graphs' runs show alike.
+    model->setSteadyInputs(true);
+    QTest::qWait(4 * sim::PumpModel::kReadingIntervalMs);
     flow.shot(QStringLiteral("live"));
     QVERIFY(flow.resize(QSize(1920, 1080)));
     flow.shot(QStringLiteral("live-large"));

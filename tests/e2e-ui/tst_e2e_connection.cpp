@@ -29,10 +29,7 @@ const sim::Address kPumpHead{bp::ProtocolObjectId::Device, 2, 3};
 // Unplugged and plugged back in: the "next pump" is the same simulated one, now answering.
 bool replug(UiFlow& flow)
 {
-    flow.unplug();
-    flow.pump().device().setMisbehaviour(sim::Misbehaviour{});
-    flow.clearReceived();
-    return flow.plugIn() && flow.scanAgain();
+    return flow.plugInNextPump([](sim::PumpDevice& device) { device.setMisbehaviour(sim::Misbehaviour{}); });
 }
 
 // What the second connection got that changes the pump: Sets, defaults, resets and starts
@@ -94,6 +91,7 @@ void TestE2eConnection::settingsLoadInterrupted()
     QVERIFY(flow.waitForMainScreen(kMainScreenMs));
     QVERIFY(openTab(flow, 2));
     QVERIFY(flow.waitForVisible(QStringLiteral("logView")));
+    QVERIFY(flow.waitForLogRead());
 
     bool silenced = false;
     QMetaObject::Connection hook = connect(&flow.pump().device(), &sim::PumpDevice::requestReceived, this,
@@ -116,8 +114,6 @@ void TestE2eConnection::settingsLoadInterrupted()
     flow.shot(QStringLiteral("loading"));
 
     QVERIFY(replug(flow));
-    QVERIFY(flow.waitForConnecting());
-    QVERIFY(flow.waitForMainScreen(kMainScreenMs));
     // Longer than the load's wait before its reset.
     QTest::qWait(3000);
     QVERIFY(flow.visibleItem(QStringLiteral("mainTabs")) != nullptr);
@@ -143,13 +139,11 @@ void TestE2eConnection::pumpHeadChangeInterrupted()
     QVERIFY(flow.waitForVisible(QStringLiteral("pumpHeadWarningContinue")));
     QVERIFY(flow.click(QStringLiteral("pumpHeadWarningContinue")));
     QVERIFY(flow.waitForRequest(kPumpHead.object, kPumpHead.instance, kPumpHead.attribute, UiFlow::kSet));
-    flow.shot(QStringLiteral("applied"));
-    // The simulated pump acknowledges at once; the reset is due a second later.
+    // The simulated pump acknowledges at once; the reset is due a second later, so no picture
+    // is taken here (a picture waits for the screen to settle).
     QTest::qWait(100);
 
     QVERIFY(replug(flow));
-    QVERIFY(flow.waitForConnecting());
-    QVERIFY(flow.waitForMainScreen(kMainScreenMs));
     QTest::qWait(2000);
     QVERIFY(flow.visibleItem(QStringLiteral("mainTabs")) != nullptr);
     flow.shot(QStringLiteral("next-pump"));

@@ -177,6 +177,7 @@ void TestE2eCutShort::firmwareTransferCutThreeTimes()
         QVERIFY(flow.plugIn());
         QVERIFY(flow.waitForMainScreen(kMainScreenMs));
         QVERIFY(showsReports(flow, true, expected));
+        QVERIFY(flow.waitForReadings());
         flow.shot(QStringLiteral("next-pump-after-%1").arg(QLatin1String(moment.name)));
     }
 

@@ -384,11 +384,13 @@ void TestE2eMaintenance::badSettingsFileSendsNothing()
 void TestE2eMaintenance::resetPump()
 {
     UiFlow flow;
-    flow.pump().device().setRestartMs(kRestartMs);
+    // Silent long enough that the connecting screen is still there for its picture.
+    flow.pump().device().setRestartMs(3 * kRestartMs);
     QVERIFY(flow.start());
     QVERIFY(flow.plugIn());
     QVERIFY(flow.waitForMainScreen(kMainScreenMs));
     QVERIFY(openMaintenanceTab(flow));
+    QVERIFY(flow.waitForLogRead());
     QPointer<QQuickItem> screen = flow.item(QStringLiteral("mainScreen"));
 
     flow.clearReceived();
@@ -428,6 +430,7 @@ void TestE2eMaintenance::firmwareUpdate()
     QVERIFY(flow.waitForVisible(QStringLiteral("firmwareUpdateWarningNotice")));
     QVERIFY(flow.waitForVisible(QStringLiteral("browseButton")));
     QVERIFY(flow.visibleItem(QStringLiteral("applyFirmwareButton")) == nullptr);
+    QVERIFY(flow.waitForLogRead());
     flow.shot(QStringLiteral("mismatch"));
 
     // Browse: the chosen bundle is named and can be applied.
@@ -491,6 +494,7 @@ void TestE2eMaintenance::refusedBundles()
     QVERIFY(flow.plugIn());
     QVERIFY(flow.waitForMainScreen(kMainScreenMs));
     QVERIFY(openMaintenanceTab(flow));
+    QVERIFY(flow.waitForLogRead());
     QObject* popup = flow.object(QStringLiteral("firmwareUpdateErrorPopup"));
     QVERIFY(popup != nullptr);
 

@@ -94,6 +94,14 @@ QString applyMessage(UiFlow& flow, const char* group)
     return snackbar->property("text").toString();
 }
 
+// The group's message closed again (it closes itself): the page as the user sees it next.
+bool messageGone(UiFlow& flow, const char* group)
+{
+    QObject* groupItem = flow.object(QString::fromLatin1(group));
+    QObject* snackbar = groupItem != nullptr ? groupItem->findChild<QObject*>(QStringLiteral("appliedSnackbar")) : nullptr;
+    return snackbar != nullptr && QTest::qWaitFor([&] { return !snackbar->property("visible").toBool(); }, kWaitMs);
+}
+
 // Sets to the pump's objects; the session's own are not the user's.
 int setsReceived(const UiFlow& flow)
 {
@@ -139,6 +147,7 @@ void TestE2eRefusals::setupTabRefusal()
     QTRY_COMPARE_WITH_TIMEOUT(boxText(flow, "setupTab", "decelerationInput"), QStringLiteral("600"), kWaitMs);
     QTest::qWait(500);
     QCOMPARE(setsReceived(flow), 2);
+    QVERIFY(messageGone(flow, "setupEditButtons"));
     flow.shot(QStringLiteral("pump-kept-500"));
 }
 
@@ -164,6 +173,7 @@ void TestE2eRefusals::fixedSpeedRefusal()
     QTRY_COMPARE_WITH_TIMEOUT(boxText(flow, "fixedSpeedBody", "fixedSpeedInput"), local("100.0"), kWaitMs);
     QTest::qWait(500);
     QCOMPARE(setsReceived(flow), 1);
+    QVERIFY(messageGone(flow, "fixedSpeedEditbtngrp"));
     flow.shot(QStringLiteral("pump-kept-100"));
 }
 
@@ -196,6 +206,7 @@ void TestE2eRefusals::currentRangeRefusal()
     QTRY_COMPARE_WITH_TIMEOUT(boxText(flow, "currentChart", "speedAtHighInputTextEdit"), local("220.0"), kWaitMs);
     QTest::qWait(500);
     QCOMPARE(setsReceived(flow), 1);
+    QVERIFY(messageGone(flow, "currentEditbtngrp"));
     flow.shot(QStringLiteral("pump-kept-220"));
 }
 

@@ -278,6 +278,8 @@ void TestE2eSetup::networkSettings()
     QVERIFY(flow.waitForText(QStringLiteral("ipAddressText"), QStringLiteral("10.0.0.7")));
     QTRY_VERIFY(!editMode(flow));
     QCOMPARE(inTab(flow, "dhcpSwitch")->property("checked").toBool(), false);
+    // After the message, which closes itself: both runs picture the page alike.
+    QVERIFY(flow.waitForNoPopup());
     flow.shot(QStringLiteral("static-applied"));
     QVERIFY(waitForSnackbarGone(flow));
 

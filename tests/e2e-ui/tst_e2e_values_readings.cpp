@@ -191,6 +191,8 @@ void TestE2eValuesReadings::exportWaitsForAWholeRead()
     const QString reading = translated("MaintenanceTab", "Reading the log from the pump");
     QTRY_COMPARE(exportState(flow), QStringLiteral("disabled \"%1\"").arg(reading));
     QVERIFY(!flow.item(QStringLiteral("refreshLogButton"))->isEnabled());
+    // The read has come as far as it can: the first entry, the next one withheld.
+    QTRY_COMPARE(flow.item(QStringLiteral("logView"))->property("count").toInt(), 1);
     flow.shot(QStringLiteral("export-while-reading"));
     QVERIFY(snackbarShows(flow, QStringLiteral("logFailedSnackbar"),
                           translated("MaintenanceTab", "Log not read: no answer from the pump"), 15000));

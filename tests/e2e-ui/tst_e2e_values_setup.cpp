@@ -232,6 +232,7 @@ void TestE2eValuesSetup::resetRefused()
     QVERIFY(snackbarShows(flow, translated("MaintenanceTab", "Pump not reset: the pump refused")));
     QCOMPARE(flow.countReceived(kDeviceObject, 1, 0, UiFlow::kReset), 1);
     flow.shot(QStringLiteral("reset-refused"));
+    QVERIFY(flow.waitForNoPopup());
     QVERIFY(flow.resize(QSize(1920, 1080)));
     flow.shot(QStringLiteral("reset-refused-large"));
 }

@@ -139,6 +139,7 @@ void TestE2eWindow::opensOnMaintenanceWhenVersionsDiffer()
     QVERIFY(tabs != nullptr);
     QTRY_COMPARE(tabs->property("activeIndex").toInt(), 2);
     QCOMPARE(tabs->property("warningCircles").toList(), QVariantList({2}));
+    QVERIFY(flow.waitForLogRead());
     flow.shot(QStringLiteral("maintenance-with-dot"));
 
     // The user's choice of tab stays; the dot stays with the mismatch.

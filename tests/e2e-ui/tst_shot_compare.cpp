@@ -17,6 +17,9 @@
 #include <QTextStream>
 
 #include <functional>
+#include <optional>
+
+#include "ShotListing.h"
 
 namespace {
 
@@ -36,16 +39,9 @@ QList<Listed> readListing(const QString& file)
     }
     QTextStream stream(&in);
     while (!stream.atEnd()) {
-        const QString line = stream.readLine();
-        const QStringList fields = line.section(QLatin1Char('\t'), 0, 0).split(QLatin1Char(' '));
-        const qsizetype n = fields.size();
-        if (n < 7 || line.startsWith(QLatin1String("# "))) {
-            continue;
+        if (const std::optional<shotlisting::Item> item = shotlisting::parse(stream.readLine())) {
+            items.append({item->path, item->place, item->text});
         }
-        items.append({fields.mid(0, n - 6).join(QLatin1Char(' ')),
-                      QRect(fields.at(n - 6).toInt(), fields.at(n - 5).toInt(), fields.at(n - 4).toInt(),
-                            fields.at(n - 3).toInt()),
-                      line.section(QLatin1Char('\t'), 1).section(QLatin1Char(' '), 1)});
     }
     return items;
 }
@@ -231,6 +227,9 @@ void TestShotCompare::alteredCopiesFail_data()
     QTest::newRow("the speed-range chart blanked")
         << kCurrentPage << fill(QStringLiteral("currentChart"), {}, false) << both;
     QTest::newRow("a main tab label drawn black") << kMainScreen << fill(QStringLiteral("tabLabel0"), {}, true) << both;
+    // Pictures are compared as glyphs are, and still fail when one is missing.
+    QTest::newRow("a sub-tab icon left out")
+        << kMainScreen << fill(QStringLiteral("voltageTabButton"), QStringLiteral("/SvgImg"), false) << both;
     QTest::newRow("a box's outline layer drawn black")
         << kCurrentPage << fill(QStringLiteral("speedAtLowInputTextEdit"), QStringLiteral("/QQuickShape"), true) << both;
     QTest::newRow("a word cut") << kMainScreen << Alteration([](QImage& image, const QList<Listed>& items) {

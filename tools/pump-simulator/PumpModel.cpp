@@ -329,8 +329,9 @@ void PumpModel::refreshReadings(double powerW, bool turning)
     const double t = double(mElapsedMs) / 1000.0;
     for (int i = 0; i < 3; ++i) {
         const InputModel& model = kInputModels[i];
-        const double drift = model.swing * (1.0 - std::cos(2.0 * kPi * t / model.periodS)) / 2.0;
-        const double input = std::max(0.0, mBaseInput[i] + drift + noise(model.noise));
+        const double drift =
+            mSteadyInputs ? 0.0 : model.swing * (1.0 - std::cos(2.0 * kPi * t / model.periodS)) / 2.0;
+        const double input = std::max(0.0, mBaseInput[i] + drift + (mSteadyInputs ? 0.0 : noise(model.noise)));
         write(Analogue(model.reading), bytes::leFloat(float(input)));
     }
     // From what the inputs read now, held ones included.
@@ -338,7 +339,8 @@ void PumpModel::refreshReadings(double powerW, bool turning)
     write(Analogue(kAdcVoltage), bytes::leFloat(float(read<float>(Analogue(kInputVoltage), 0.0F) * kAdcPerMilliVolt)));
 
     const double loadW = powerW - double(PumpSim::kIdlePowerW);
-    const double bus = turning ? mRestBusMilliVolts - kBusSagMilliVoltsPerWatt * loadW + noise(kBusRippleMilliVolts)
+    const double ripple = mSteadyInputs ? 0.0 : noise(kBusRippleMilliVolts);
+    const double bus = turning ? mRestBusMilliVolts - kBusSagMilliVoltsPerWatt * loadW + ripple
                                : mRestBusMilliVolts;
     write(Analogue(kBusVoltage), bytes::leFloat(float(bus)));
     write(Analogue(kAdcBusVoltage), bytes::leFloat(float(bus * kAdcPerBusMilliVolt)));

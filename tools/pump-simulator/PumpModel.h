@@ -76,6 +76,10 @@ public:
     // nothing.
     void setApplicationSpeedClamp(quint32 drpm) { mApplicationSpeedClampDrpm = drpm; }
 
+    // Steady: the inputs read their power-on values without drift or noise, and the bus
+    // without ripple, whenever they are read (two runs show the same readings).
+    void setSteadyInputs(bool steady) { mSteadyInputs = steady; }
+
 private:
     void onTick();
     void updateInputTargets();
@@ -108,6 +112,7 @@ private:
     std::map<Address, QByteArray> mWritten; // what the model last wrote, or found at restart
     std::set<Address> mHeld;
     quint32 mApplicationSpeedClampDrpm = 0;
+    bool mSteadyInputs = false;
 };
 
 } // namespace sim
