@@ -678,6 +678,10 @@ QHash<QString, QString> UiFlow::saveTexts(const QString& path, const QHash<QStri
     // where one scene graph has items of its own; repeated paths are numbered in order.
     static const QRegularExpression generated(QStringLiteral("(_QML(TYPE)?_[0-9]+)+$"));
     QHash<QString, int> seen;
+    // While the pump's log is read its rows arrive as the pump answers, at each run's own pace:
+    // the log's view is listed as one changing item, without its rows.
+    const QObject* log = singleton("PumpLogModel");
+    const bool logArriving = log != nullptr && log->property("logReading").toBool();
     QList<QPair<QString, QQuickItem*>> pending = {{QStringLiteral("window"), root}};
     while (!pending.isEmpty()) {
         const auto [where, item] = pending.takeFirst();
@@ -757,6 +761,7 @@ QHash<QString, QString> UiFlow::saveTexts(const QString& path, const QHash<QStri
                                   .arg(rect.y(), 0, 'f', 2)
                                   .arg(rect.width(), 0, 'f', 2)
                                   .arg(rect.height(), 0, 'f', 2);
+        const bool arriving = logArriving && item->objectName() == QLatin1String("logView");
         if (!clippedAway) {
             const QString key = where + QLatin1Char('#') + QString::number(repeat);
             const auto describe = [&](const QRect& at, bool changing) {
@@ -769,7 +774,7 @@ QHash<QString, QString> UiFlow::saveTexts(const QString& path, const QHash<QStri
                                                  : QString());
                 return line;
             };
-            QString line = describe(place, false);
+            QString line = describe(place, arriving);
             // Listed before the picture as well: an item that changed meanwhile (a live value
             // updated, an endless animation) is marked as changing, where it was and is, so the
             // comparison leaves it out.
@@ -789,7 +794,7 @@ QHash<QString, QString> UiFlow::saveTexts(const QString& path, const QHash<QStri
                 *out << key << line << '\n';
             }
         }
-        const QList<QQuickItem*> children = item->childItems();
+        const QList<QQuickItem*> children = arriving ? QList<QQuickItem*>() : item->childItems();
         for (QQuickItem* child : children) {
             const QString name = !child->objectName().isEmpty()
                                      ? child->objectName()

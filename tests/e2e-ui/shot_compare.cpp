@@ -7,7 +7,8 @@
 //
 // Beside each picture the flow listed every shown item (<NN>-<name>.txt, see ShotListing.h). An
 // item listed in one run only fails the picture: the two scene graphs build the same items (a
-// layer's own item is not listed). An item listed in both runs that differs (a live value moved
+// layer's own item is not listed), except inside an item that either run saw changing (a view
+// whose rows were still arriving), which is left out with it. An item listed in both runs that differs (a live value moved
 // by a fraction of a pixel, a blinking cursor) is left out of the comparison, in both pictures;
 // the share of the window left out is printed and may not pass kMostLeftOut unless the flow said
 // why (a line "# <why>" in the listing), nor kMostLeftOutOnAverage over a flow's pictures.
@@ -147,15 +148,37 @@ QList<QRect> popups(const Listing& listing)
     return places;
 }
 
+// The paths of the items either run marked as changing: what lies inside one is left out with it
+// (the rows of a view still filling, listed in one run only).
+QStringList changingPaths(const Listing& software, const Listing& opengl)
+{
+    QStringList paths;
+    for (const Listing* listing : {&software, &opengl}) {
+        for (auto it = listing->items.cbegin(); it != listing->items.cend(); ++it) {
+            if (it.value().changing) {
+                paths.append(it.key().section(QLatin1Char('#'), 0, -2) + QLatin1Char('/'));
+            }
+        }
+    }
+    return paths;
+}
+
 Items matchItems(const Listing& software, const Listing& opengl)
 {
     Items result;
     const QList<QRect> covers = popups(software);
+    const QStringList changing = changingPaths(software, opengl);
+    const auto insideChanging = [&changing](const QString& path) {
+        return std::any_of(changing.cbegin(), changing.cend(),
+                           [&path](const QString& parent) { return path.startsWith(parent); });
+    };
     for (const Listing* one : {&software, &opengl}) {
         const Listing* other = one == &software ? &opengl : &software;
         for (auto it = one->items.cbegin(); it != one->items.cend(); ++it) {
             const auto there = other->items.constFind(it.key());
-            if (there == other->items.cend()) {
+            if (there == other->items.cend() && insideChanging(it.key())) {
+                result.leftOut.append(it.value().place);
+            } else if (there == other->items.cend()) {
                 result.onlyInOne.append((one == &software ? QStringLiteral("software: ") : QStringLiteral("OpenGL: "))
                                         + it.key());
             } else if (there.value() != it.value()) {

@@ -607,6 +607,8 @@ void TestE2eMaintenance::settingsOneAtATime()
     QObject* load = flow.object(QStringLiteral("loadConfigButton"));
     QVERIFY(save->property("enabled").toBool() && load->property("enabled").toBool());
 
+    // The log read before the pump turns slow: its rows stay as they are in the pictures.
+    QVERIFY(flow.waitForLogRead());
     sim::Misbehaviour slow;
     slow.replyDelayMs = 150;
     flow.pump().device().setMisbehaviour(slow);

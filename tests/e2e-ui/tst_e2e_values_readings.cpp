@@ -282,8 +282,10 @@ void TestE2eValuesReadings::clearLogSaysWhatThePumpAnswered()
     QVERIFY(snackbarShows(flow, QStringLiteral("logFailedSnackbar"),
                           translated("MaintenanceTab", "Log not cleared: the pump refused")));
     QCOMPARE(int(device.profile()->profile().eventLog.size()), entries);
-    flow.shot(QStringLiteral("clear-log-refused"));
+    // The log is read again after the refusal: pictured once it is whole and the message gone.
     QVERIFY(snackbarGone(flow, QStringLiteral("logFailedSnackbar")));
+    QVERIFY(flow.waitForLogRead());
+    flow.shot(QStringLiteral("clear-log-refused"));
 
     device.withhold(kWholeLog);
     QVERIFY(clear());
