@@ -506,25 +506,34 @@ bool UiFlow::waitForReadings(int timeoutMs)
         timeoutMs);
 }
 
+bool UiFlow::popupShown() const
+{
+    const QQuickItem* root = mWindow.isNull() ? nullptr : mWindow->contentItem()->parentItem();
+    if (root == nullptr)
+        return false;
+    const QList<QQuickItem*> layers = root->childItems();
+    for (const QQuickItem* layer : layers) {
+        if (!layer->inherits("QQuickOverlay"))
+            continue;
+        const QList<QQuickItem*> popups = layer->childItems();
+        for (const QQuickItem* popup : popups) {
+            if (popup->isVisible() && popup->inherits("QQuickPopupItem"))
+                return true;
+        }
+    }
+    return false;
+}
+
 bool UiFlow::waitForNoPopup(int timeoutMs)
 {
-    const auto shown = [this] {
-        const QQuickItem* overlay = mWindow.isNull() ? nullptr : mWindow->contentItem()->parentItem();
-        if (overlay == nullptr)
-            return false;
-        const QList<QQuickItem*> layers = overlay->childItems();
-        for (const QQuickItem* layer : layers) {
-            if (!layer->inherits("QQuickOverlay"))
-                continue;
-            const QList<QQuickItem*> popups = layer->childItems();
-            for (const QQuickItem* popup : popups) {
-                if (popup->isVisible() && popup->inherits("QQuickPopupItem"))
-                    return true;
-            }
-        }
-        return false;
-    };
-    return QTest::qWaitFor([&] { return !shown(); }, timeoutMs);
+    return QTest::qWaitFor([this] { return !popupShown(); }, timeoutMs);
+}
+
+bool UiFlow::waitForMessageToPass(int timeoutMs)
+{
+    // It may have come and gone already: then the wait for it ends after a while, as it would.
+    static_cast<void>(QTest::qWaitFor([this] { return popupShown(); }, kMessageMs));
+    return waitForNoPopup(timeoutMs);
 }
 
 bool UiFlow::waitForVisible(const QString& objectName, int timeoutMs)

@@ -63,6 +63,7 @@ public:
     static constexpr int kNextPumpMs = 30000;
     // The longest waitForMainScreen() waits for the first readings.
     static constexpr int kFirstReadingsMs = 3000;
+    static constexpr int kMessageMs = 3000;
     // The longest a picture waits for the screen to stop changing.
     static constexpr int kSettleMs = 1500;
 
@@ -123,6 +124,9 @@ public:
     bool waitForReadings(int timeoutMs = kConnectMs);
     // No popup shown (a message that closes itself has closed).
     bool waitForNoPopup(int timeoutMs = kStepMs);
+    // A message (any popup) shows, then closes again; one that does not show within
+    // kMessageMs is taken to have passed already.
+    bool waitForMessageToPass(int timeoutMs = kStepMs);
     // start(), plugIn() and the main screen, then a click on the tab button and the item it
     // shows; says on the console which step failed.
     bool openPage(const QString& tabButton, const QString& shownItem);
@@ -160,6 +164,7 @@ public slots:
 
 private:
     void collect(QObject* object, QList<QObject*>& found, const QString& name) const;
+    bool popupShown() const;
     bool saveWindow(const QString& path);
     // What an animation is moving now (see UiFlow.cpp), named for the log.
     QStringList moving() const;

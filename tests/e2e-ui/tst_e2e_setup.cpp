@@ -279,7 +279,7 @@ void TestE2eSetup::networkSettings()
     QTRY_VERIFY(!editMode(flow));
     QCOMPARE(inTab(flow, "dhcpSwitch")->property("checked").toBool(), false);
     // After the message, which closes itself: both runs picture the page alike.
-    QVERIFY(flow.waitForNoPopup());
+    QVERIFY(flow.waitForMessageToPass());
     flow.shot(QStringLiteral("static-applied"));
     QVERIFY(waitForSnackbarGone(flow));
 
