@@ -508,6 +508,7 @@ void TestE2eOverride::plusStepsFromTheSentSpeed()
     QTRY_COMPARE(pumpSpeed(flow), 500);
     QObject* edit = flow.object(QStringLiteral("overrideSpeedEdit"));
     QTRY_COMPARE(edit->property("valueFromModel").toDouble(), 50.0);
+    flow.shot(QStringLiteral("sent-50"));
 
     sim::Misbehaviour late;
     late.replyDelayMs = 250;
@@ -527,8 +528,9 @@ void TestE2eOverride::plusStepsFromTheSentSpeed()
     QVERIFY2(!sent.isEmpty() && sent.last() == 2001, qPrintable(QString::number(sent.value(sent.size() - 1))));
     QVERIFY2(!sent.contains(501), "stepped from the old speed");
     QCOMPARE(pumpSpeed(flow), 2001);
+    // No picture of this: a pump this late may have lost its session by now, in one run and
+    // not in the other.
     QTRY_COMPARE(speedText(flow), QLocale().toString(200.1, 'f', 1));
-    flow.shot(QStringLiteral("stepped"));
 }
 
 QTEST_MAIN(TestE2eOverride)
