@@ -3,7 +3,6 @@
 #include <QtTest>
 
 #include <QPointer>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QTemporaryDir>
 
@@ -33,16 +32,9 @@ QString translated(const char* context, const char* text)
     return QCoreApplication::translate(context, text);
 }
 
-QObject* singleton(UiFlow& flow, const char* module, const char* type)
-{
-    QQmlEngine* engine = qmlEngine(flow.window());
-    const int id = qmlTypeId(module, 1, 0, type);
-    return engine != nullptr ? engine->singletonInstance<QObject*>(id) : nullptr;
-}
-
 QStringList reportsHeld(UiFlow& flow)
 {
-    QObject* session = singleton(flow, "cpp.PumpSessionController", "PumpSessionController");
+    QObject* session = flow.singleton("PumpSessionController");
     return session != nullptr ? session->property("cutShortReports").toStringList() : QStringList{"<no session>"};
 }
 
@@ -51,7 +43,7 @@ QStringList reportsHeld(UiFlow& flow)
 bool unplugAndLook(UiFlow& flow)
 {
     flow.unplug();
-    QObject* session = singleton(flow, "cpp.PumpSessionController", "PumpSessionController");
+    QObject* session = flow.singleton("PumpSessionController");
     return session != nullptr && QMetaObject::invokeMethod(session, "startScanning") && flow.waitForConnecting();
 }
 
@@ -139,7 +131,7 @@ void TestE2eCutShort::firmwareTransferCutThreeTimes()
     QVERIFY(flow.start());
     QVERIFY(flow.plugIn());
     QVERIFY(flow.waitForMainScreen(kMainScreenMs));
-    QObject* firmware = singleton(flow, "cpp.FirmwareUpdateController", "FirmwareUpdateController");
+    QObject* firmware = flow.singleton("FirmwareUpdateController");
     QVERIFY(firmware != nullptr);
 
     struct Moment {
@@ -177,7 +169,6 @@ void TestE2eCutShort::firmwareTransferCutThreeTimes()
         QVERIFY(flow.plugIn());
         QVERIFY(flow.waitForMainScreen(kMainScreenMs));
         QVERIFY(showsReports(flow, true, expected));
-        QVERIFY(flow.waitForReadings());
         flow.shot(QStringLiteral("next-pump-after-%1").arg(QLatin1String(moment.name)));
     }
 

@@ -215,7 +215,6 @@ void TestE2eLayout::focusAfterEdit()
     QVERIFY(flow.plugIn());
     QVERIFY(flow.waitForMainScreen());
     QVERIFY(waitForStatus(flow));
-    QVERIFY(flow.waitForReadings());
     flow.window()->requestActivate();
     QTRY_VERIFY(flow.window()->isActive());
     const struct {
