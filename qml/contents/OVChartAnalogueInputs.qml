@@ -356,6 +356,7 @@ GradientBox {
                 mainColour: OVColours.black
                 visible: speedBoxRoot.editMode && !speedBoxRoot.disableUseActualInput
                 enabled: checkAcceptableInput()
+                KeyNavigation.tab: speedBoxRoot.highInputEditText
                 onClicked: {
                     if (checkAcceptableInput())
                         speedBoxRoot.lowInputEditText.setValue(speedBoxRoot.input)
@@ -374,7 +375,9 @@ GradientBox {
                     label: speedBoxRoot.inputHeading + " " + speedBoxRoot.lowLabel
                     ToolTip.visible: !acceptableInput && userInputText !== quantity.notKnownText
                     ToolTip.text: speedBoxRoot.lowInputToolTip
-                    KeyNavigation.tab: speedBoxRoot.highInputEditText
+                    // Its "Use actual" comes next when it can be pressed.
+                    KeyNavigation.tab: useActualLowInputButton.visible && useActualLowInputButton.enabled
+                                       ? useActualLowInputButton : speedBoxRoot.highInputEditText
                 }
             }
         }

@@ -277,7 +277,8 @@ Item {
                                 label: primeSpeedSlot.label
                                 enabled: editControl.checked
                                 focus: contentBox.cantEditCeleration && contentBox.enabled
-                                KeyNavigation.tab: contentBox.cantEditCeleration ? primeSpeedEdit : acceleration
+                                // No Tab target: Tab goes on to Cancel and Apply, which a cycle
+                                // through the three boxes would never reach.
                                 // A dash is no value to correct.
                                 ToolTip.visible: primeSpeedQuantity.known && !acceptableInput
                                 ToolTip.text: qsTranslate("SetupTabForm.ui", "Prime speed must be between 0.0 and %1")

@@ -302,6 +302,10 @@ void TestPumpForgotten::nothingOfThePumpThatWentIsShown()
 // the test above could see it kept.
 void TestPumpForgotten::everyPropertyIsCovered()
 {
+    // The names come from the test above; run alone, there would be nothing to check.
+    QVERIFY2(!mAll.isEmpty() && mDistinct.contains(QStringLiteral("analogue"))
+                 && mDistinct.contains(QStringLiteral("network")),
+             "both rows of nothingOfThePumpThatWentIsShown must run first");
     QSet<QString> covered;
     for (const QSet<QString>& distinct : std::as_const(mDistinct))
         covered.unite(distinct);

@@ -662,8 +662,15 @@ Item {
             verify(tab.visible)
             if (row.primeFocus) {
                 compare(tab.primeSpeedEdit.activeFocus, true)
-                keyClick(Qt.Key_Tab)
-                compare(tab.primeSpeedEdit.activeFocus, true)
+                // Tab leaves the only box that takes input and reaches Cancel, never cycling back.
+                var cancel = findChild(tab.editControl, "cancelButton")
+                var stops = []
+                for (var i = 0; i < 10 && !cancel.activeFocus; ++i) {
+                    keyClick(Qt.Key_Tab)
+                    stops.push(tab.primeSpeedEdit.activeFocus)
+                }
+                compare(stops[0], false)
+                verify(cancel.activeFocus, "Tab never reached Cancel")
             }
             if (row.locked)
                 tab.acceleration.userInputText = "900"
