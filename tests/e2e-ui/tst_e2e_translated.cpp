@@ -155,6 +155,7 @@ void TestE2eTranslated::boxListsJoined()
              qPrintable(message));
 
     // The same two boxes waiting for answers when the cable goes.
+    QVERIFY(flow.waitForMessageToPass());
     const sim::Address accelerationAddress = sim::MotorSim::motor(sim::MotorSim::kAcceleration);
     const sim::Address decelerationAddress = sim::MotorSim::motor(sim::MotorSim::kDeceleration);
     for (const sim::Address& address : {accelerationAddress, decelerationAddress}) {
