@@ -19,9 +19,9 @@ ModalOverlay {
         return known !== undefined && known !== null && known[name] === true ? PumpDetailsController[name] : "\u2014"
     }
 
-    // "%1View license%2" around a link to one licence page.
+    // "%1View licence%2" around a link to one licence page.
     function licenceLink(address) {
-        return qsTr("%1View license%2").arg("<a href='" + address + "'>").arg("</a>")
+        return qsTr("%1View licence%2").arg("<a href='" + address + "'>").arg("</a>")
     }
 
     component Heading: Text {
@@ -114,7 +114,7 @@ ModalOverlay {
         }
 
         GradientBox {
-            title: qsTr("End user license agreement")
+            title: qsTr("End user licence agreement")
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.preferredWidth: 1
@@ -142,7 +142,7 @@ ModalOverlay {
                         wrapMode: TextEdit.WordWrap
                         textFormat: Text.RichText
                         text: licenseFileReader.fileContent
-                        Accessible.name: qsTr("End user license agreement")
+                        Accessible.name: qsTr("End user licence agreement")
 
                         FileReader {
                             id: licenseFileReader

@@ -50,7 +50,7 @@ AppOverrideForm {
         if (outcome === "refused")
             return qsTr("Not applied: the pump refused %1").arg(label(value))
         if (outcome === "timedOut")
-            return qsTr("Not applied: the pump did not answer %1").arg(label(value))
+            return qsTr("Not applied: no answer from the pump for %1").arg(label(value))
         return qsTr("Not applied: the pump has not reported %1").arg(label(value))
     }
 

@@ -160,8 +160,6 @@ ControlTabForm {
             text = qsTr("Control input not changed: the pump refused it")
         else if (outcome === "timedOut")
             text = qsTr("Control input not changed: no answer from the pump")
-        else if (outcome === "notKnown")
-            text = qsTr("Control input not changed: the pump has not reported its control input")
         else
             return
         controlInputSnackbar.text = text

@@ -255,9 +255,10 @@ EditButtonGroupForm {
             answerTimer.stop()
             if (labels.length === 0)
                 return
-            //: %1: the labels of the boxes whose values the pump had not answered, joined by ", "
+            //: %1: the labels of the boxes whose values the pump had not answered, joined by the list separator
             PumpSessionController.reportCutShort(
-                qsTr("Not applied: the connection was lost before the pump answered for %1").arg(labels.join(", ")))
+                qsTr("Not applied: the connection was lost before the pump answered for %1")
+                    .arg(labels.join(qsTr(", ", "list separator"))))
         }
     }
 

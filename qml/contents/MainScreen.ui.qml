@@ -89,6 +89,7 @@ Item {
                     faultClearedSnackbar.text = outcome === "accepted"
                             ? qsTranslate("MainScreen.ui", "Faults Cleared")
                             : outcome === "refused" ? qsTranslate("MainScreen.ui", "Faults not cleared: the pump refused")
+                            : outcome === "notSent" ? qsTranslate("MainScreen.ui", "Faults not cleared: the request could not be sent")
                                                     : qsTranslate("MainScreen.ui", "Faults not cleared: no answer from the pump")
                     faultClearedSnackbar.open()
                 }

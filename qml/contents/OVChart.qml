@@ -76,7 +76,7 @@ Item {
         var sent = []
         var rangeLabels = analogeInputs.apply()
         if (rangeLabels.length > 0)
-            sent.push({ value: speedRangeSetName, label: rangeLabels.join(", ") })
+            sent.push({ value: speedRangeSetName, label: rangeLabels.join(qsTranslate("EditButtonGroup", ", ", "list separator")) })
         if (filterInput.apply())
             sent.push({ value: filterSetName, label: filterInput.samplesLabel })
         return sent

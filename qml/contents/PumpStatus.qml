@@ -185,7 +185,7 @@ FaultList {
             if (!pumpStatusRoot.valueKnown("isMotorEnergized"))
                 return pumpStatusRoot.notKnown
             if (!PumpValuesController.isMotorEnergized)
-                //: State of the motor (not energised), shown beside "Brake/run".
+                //: State of the motor (not energised), shown beside "Brake/run": agrees with the word for the motor.
                 return qsTr("Inactive", "motor")
             if (!pumpStatusRoot.reported(PumpSettingsController, "pumpControlInput"))
                 return pumpStatusRoot.notKnown

@@ -203,7 +203,7 @@ SetupTabForm {
                 var labels = changedNetworkLabels(dhcpShown)
                 if (PumpNetworkController.setIpConfig(false, ipAddressText.text, subnetMaskText.text,
                                                       gatewayAddressText.text))
-                    editControl.expectSet("ipConfig", labels.join(", "))
+                    editControl.expectSet("ipConfig", labels.join(qsTranslate("EditButtonGroup", ", ", "list separator")))
                 ipConfigChanged = true
             }
         }

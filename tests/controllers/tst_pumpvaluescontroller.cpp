@@ -469,7 +469,9 @@ void TestPumpValuesController::forgetPumpForgetsEverything()
 
 void TestPumpValuesController::faultAcknowledgementOutcome_data()
 {
-    QTest::addColumn<QStringList>("answers"); // "ack", "nak", "timeout", "forget"
+    // "ack", "nak", "timeout", "forget"; "unsendable": the link takes nothing from the start,
+    // "down": nothing more goes out.
+    QTest::addColumn<QStringList>("answers");
     QTest::addColumn<int>("sends");
     QTest::addColumn<QStringList>("outcomes");
 
@@ -482,6 +484,10 @@ void TestPumpValuesController::faultAcknowledgementOutcome_data()
                                                              << QStringList{"accepted"};
     // The pump went before it answered: its outcome is not the next pump's.
     QTest::newRow("pump gone before the answer") << QStringList{"forget", "nak"} << 1 << QStringList{};
+    // Nothing went out: not a pump that did not answer.
+    QTest::newRow("not sent") << QStringList{"unsendable"} << 0 << QStringList{"notSent"};
+    QTest::newRow("sent once, the resend not sent: no answer") << QStringList{"down", "timeout"} << 1
+                                                               << QStringList{"timedOut"};
 }
 
 // The message of Clear Faults follows the pump's answer to the acknowledgement.
@@ -494,9 +500,14 @@ void TestPumpValuesController::faultAcknowledgementOutcome()
     QSignalSpy acknowledged(&f.controller, &PumpValuesController::faultsAcknowledged);
     auto& pump = *f.link.objects.pumpObject();
 
+    f.link.engine.accept = !answers.contains(QStringLiteral("unsendable"));
     f.controller.acknowledgeFaults();
     for (const QString& answer : answers) {
-        if (answer == QLatin1String("ack"))
+        if (answer == QLatin1String("unsendable"))
+            continue;
+        if (answer == QLatin1String("down"))
+            f.link.engine.accept = false;
+        else if (answer == QLatin1String("ack"))
             QVERIFY(Ack(pump, bp::Ack, 0));
         else if (answer == QLatin1String("nak"))
             QVERIFY(Refuse(pump, bp::Ack, 0, msg::InvalidMessageData));

@@ -249,14 +249,14 @@ void TestE2eOverrideState::noAnswerSaidOnThePage()
     device.withhold(pumpAttribute(sim::PumpSim::kApplicationSpeedEnable));
     QVERIFY(flow.click(QStringLiteral("runNowSwitch")));
     QVERIFY(flow.waitForText(QStringLiteral("overrideOutcomeText"),
-                             QStringLiteral("Not applied: the pump did not answer Run/Brake"), kNoAnswerMs));
+                             QStringLiteral("Not applied: no answer from the pump for Run/Brake"), kNoAnswerMs));
     QVERIFY(!checked(flow, "runNowSwitch"));
     device.withhold(pumpAttribute(sim::PumpSim::kApplicationSpeedEnable), false);
 
     device.withhold(pumpAttribute(sim::PumpSim::kApplicationSpeed));
     QVERIFY(flow.click(QStringLiteral("overrideDirectionSwitch")));
     QVERIFY(flow.waitForText(QStringLiteral("overrideOutcomeText"),
-                             QStringLiteral("Not applied: the pump did not answer the direction"), kNoAnswerMs));
+                             QStringLiteral("Not applied: no answer from the pump for the direction"), kNoAnswerMs));
     QTRY_VERIFY(!checked(flow, "overrideDirectionSwitch"));
     device.withhold(pumpAttribute(sim::PumpSim::kApplicationSpeed), false);
 
@@ -264,7 +264,7 @@ void TestE2eOverrideState::noAnswerSaidOnThePage()
     flow.clearReceived();
     QVERIFY(clickOverride(flow));
     QVERIFY(flow.waitForText(QStringLiteral("overrideOutcomeText"),
-                             QStringLiteral("Not applied: the pump did not answer the override switch"), kNoAnswerMs));
+                             QStringLiteral("Not applied: no answer from the pump for the override switch"), kNoAnswerMs));
     QCOMPARE(setsOf(flow, sim::PumpSim::kApplicationOverrideActive), 1);
     QVERIFY(checked(flow, "overrideActiveSlider"));
     shotBothSizes(flow, QStringLiteral("override-off-unanswered"));

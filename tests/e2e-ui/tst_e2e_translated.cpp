@@ -1,6 +1,6 @@
 // The back end's texts on the screens in the user's language: the fault tiles and the pumphead
 // descriptions come from the back end's translators, and a list of refused boxes is joined
-// with the language's own separator.
+// with the language's own separator, as is a list of boxes a lost connection left unanswered.
 
 #include <QtTest>
 
@@ -19,7 +19,7 @@ class TestE2eTranslated : public QObject {
 
 private slots:
     void faultTilesAndPumpHeads();
-    void refusedBoxesListed();
+    void boxListsJoined();
 };
 
 namespace {
@@ -125,8 +125,9 @@ void TestE2eTranslated::faultTilesAndPumpHeads()
     flow.shot(QStringLiteral("pump-heads"));
 }
 
-// Both values refused: the message lists both boxes, joined as the language joins a list.
-void TestE2eTranslated::refusedBoxesListed()
+// Both values refused, then both left unanswered by a pump pulled out: each message lists
+// both boxes, joined as the language joins a list.
+void TestE2eTranslated::boxListsJoined()
 {
     UiFlow flow;
     flow.pump().device().refuseSets(sim::MotorSim::motor(sim::MotorSim::kAcceleration));
@@ -152,6 +153,36 @@ void TestE2eTranslated::refusedBoxesListed()
     QVERIFY2(message == refused.arg(acceleration + separator + deceleration)
                  || message == refused.arg(deceleration + separator + acceleration),
              qPrintable(message));
+
+    // The same two boxes waiting for answers when the cable goes.
+    QVERIFY(flow.waitForMessageToPass());
+    const sim::Address accelerationAddress = sim::MotorSim::motor(sim::MotorSim::kAcceleration);
+    const sim::Address decelerationAddress = sim::MotorSim::motor(sim::MotorSim::kDeceleration);
+    for (const sim::Address& address : {accelerationAddress, decelerationAddress}) {
+        flow.pump().device().refuseSets(address, false);
+        flow.pump().device().withhold(address);
+    }
+    QVERIFY(clickInSetup(flow, "editButton"));
+    QVERIFY(clickInSetup(flow, "accelerationInput"));
+    flow.replaceText(QStringLiteral("760"));
+    QVERIFY(clickInSetup(flow, "decelerationInput"));
+    flow.replaceText(QStringLiteral("610"));
+    flow.clearReceived();
+    QVERIFY(clickInSetup(flow, "applyButton"));
+    for (const sim::Address& address : {accelerationAddress, decelerationAddress}) {
+        QVERIFY(flow.waitForRequest(address.object, address.instance, address.attribute, UiFlow::kSet));
+    }
+    flow.unplug();
+    QVERIFY(flow.waitForConnecting(10000));
+    const QString lost =
+        QCoreApplication::translate("EditButtonGroup", "Not applied: the connection was lost before the pump answered for %1");
+    QObject* session = flow.singleton("PumpSessionController");
+    QVERIFY(session != nullptr);
+    QStringList reports;
+    QTRY_VERIFY_WITH_TIMEOUT(!(reports = session->property("cutShortReports").toStringList()).isEmpty(), UiFlow::kStepMs);
+    const QStringList joined{lost.arg(acceleration + separator + deceleration)};
+    const QStringList otherWay{lost.arg(deceleration + separator + acceleration)};
+    QVERIFY2(reports == joined || reports == otherWay, qPrintable(reports.join(QLatin1Char('|'))));
 }
 
 QTEST_MAIN(TestE2eTranslated)

@@ -248,7 +248,7 @@ void TestE2eWindow::aboutOverlay()
     }
     QVERIFY(flow.text(QStringLiteral("eulaTextBox")).contains(QStringLiteral("licence agreement")));
 
-    // "View license" opens its page and the overlay stays.
+    // "View licence" opens its page and the overlay stays.
     QQuickItem* zlibRow = flow.item(QStringLiteral("zlibRow"));
     QVERIFY(zlibRow != nullptr);
     QQuickItem* link = childNamed(zlibRow, "secondaryTextBox");

@@ -7,7 +7,12 @@ Each .ts file is first brought up to date with lupdate in a scratch copy, so a t
 source uses and no file translates is found even when nobody ran update_translations.
 Every translator has a file for every locale, and no other file lies beside them. Every locale
 but British English must translate every text in use, and every translation must keep the %1,
-%2 ... markers of its source. The British English files translate nothing.
+%2 ... markers of its source. The British English files translate nothing, so the source
+texts are British English: they spell as British English does.
+
+Some slips are mechanical enough to catch here: a name set inside a sentence (a firmware
+stage) stands in quotation marks in every translation, and no screen joins a list of labels
+with a bare ", " where the language has its own list separator.
 """
 import argparse
 import pathlib
@@ -20,12 +25,35 @@ import xml.etree.ElementTree as ET
 
 MARKER = re.compile(r"%L?\d+")
 
+# What the source texts, shown as they are in British English, must not spell the American way.
+AMERICAN = [(re.compile(r"\blicense", re.IGNORECASE), "licence, as the noun is spelt in British English")]
+
+# Messages whose marker stands for a name set inside the sentence: each translation quotes it.
+QUOTED = {
+    ("firmwareUpdate::FirmwareUpdateController",
+     "Firmware update not completed: the connection was lost at %1 (%2%). The pump may need the update again."): "%1",
+}
+QUOTES = "\"'„“”«»‹›‘’‚「」『』"
+
+# A list of labels joined by hand in a screen, instead of with the translated list separator.
+HAND_JOINED = re.compile(r"""\.join\(\s*(["'])\s*,\s*\1\s*\)""")
+
 
 def markers(text):
     return sorted(MARKER.findall(text or ""))
 
 
-def check(ts_path, untranslated_locale):
+def quoted(text, marker):
+    spaces = " \u00a0\u202f"
+    for match in re.finditer(re.escape(marker) + r"(?!\d)", text):
+        before = text[:match.start()].rstrip(spaces)
+        after = text[match.end():].lstrip(spaces)
+        if not (before and after and before[-1] in QUOTES and after[0] in QUOTES):
+            return False
+    return True
+
+
+def check(ts_path, untranslated_locale, seen_quoted):
     problems = []
     root = ET.parse(ts_path).getroot()
     locale = root.get("language", ts_path.stem.split("_", 1)[-1])
@@ -43,6 +71,9 @@ def check(ts_path, untranslated_locale):
             if locale == untranslated_locale:
                 if any(texts):
                     problems.append(f"{where}: British English translates nothing")
+                for american, british in AMERICAN:
+                    if american.search(source):
+                        problems.append(f"{where}: shown in British English: {british}")
                 continue
             if kind == "unfinished" or not all(texts):
                 problems.append(f"{where}: not translated")
@@ -50,6 +81,22 @@ def check(ts_path, untranslated_locale):
             for text in texts:
                 if markers(text) != markers(source):
                     problems.append(f"{where}: markers {markers(source)} became {markers(text)} in {text!r}")
+            marker = QUOTED.get((name, source))
+            if marker is not None:
+                seen_quoted.add((name, source))
+                for text in texts:
+                    if not quoted(text, marker):
+                        problems.append(f"{where}: {marker} is a name inside the sentence, quote it: {text!r}")
+    return problems
+
+
+def hand_joined(sources):
+    problems = []
+    for source in sources:
+        for number, line in enumerate(pathlib.Path(source).read_text(encoding="utf-8").splitlines(), 1):
+            if HAND_JOINED.search(line):
+                problems.append(f"{source}:{number}: a list joined with \", \"; join it with "
+                                f"qsTranslate(\"EditButtonGroup\", \", \", \"list separator\")")
     return problems
 
 
@@ -77,6 +124,7 @@ def main():
     ts_dir = pathlib.Path(args.ts_dir)
     problems = []
     expected = set()
+    seen_quoted = set()
     with tempfile.TemporaryDirectory() as scratch:
         for base, *given in args.translator:
             try:
@@ -84,6 +132,7 @@ def main():
             except FileNotFoundError as error:
                 print(error)
                 return 1
+            problems += hand_joined(s for s in sources if s.endswith((".qml", ".js")))
             for locale in args.locales:
                 ts = ts_dir / f"{base}_{locale}.ts"
                 expected.add(ts.name)
@@ -94,7 +143,9 @@ def main():
                 shutil.copy(ts, copy)
                 subprocess.run([args.lupdate, "-silent", "-locations", "none", "-no-obsolete",
                                 *sources, "-ts", str(copy)], check=True)
-                problems += check(copy, "en_GB")
+                problems += check(copy, "en_GB", seen_quoted)
+    for context, source in sorted(set(QUOTED) - seen_quoted):
+        problems.append(f"{context}: {source!r}: no such message any more; mend the table of quoted names")
     for stray in sorted(p.name for p in ts_dir.glob("*.ts") if p.name not in expected):
         problems.append(f"{stray}: no translator or locale of that name")
     for problem in problems:

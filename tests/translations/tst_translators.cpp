@@ -38,7 +38,7 @@ const Expected kExpected[] = {
      "3-roller flip-top pumps up to 2,000 ml/min. Reliable performance to low pressures", "Erasing", "Forward",
      "Reverse", "\"Pump serial number\",", ", "},
     {"de_DE", "Überspannung", "Unbekannt",
-     "3-Rollen-Pumpen mit Klappdeckel, bis 2.000 ml/min. Zuverlässige Förderung bei niedrigen Drücken", "Löschen",
+     "3-Rollen-Pumpen mit Klappdeckel, bis 2.000 ml/min. Zuverlässige Förderung bei niedrigen Drücken", "Wird gelöscht …",
      "Vorwärts", "Rückwärts", "\"Pumpen-Seriennummer\",", ", "},
     {"ja_JP", "過電圧", "不明", "3ローラーのフリップトップ式ポンプ、最大 2,000 ml/min。低圧で安定した性能", "消去中", "正転",
      "逆転", "\"ポンプのシリアル番号\",", "、"},

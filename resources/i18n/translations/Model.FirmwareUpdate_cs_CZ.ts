@@ -104,8 +104,8 @@ Modely:
     </message>
     <message>
         <source>Firmware update not completed: the connection was lost at %1 (%2%). The pump may need the update again.</source>
-        <extracomment>%1: the stage the pump reported last (e.g. Programming), %2: its progress in percent</extracomment>
-        <translation>Aktualizace firmwaru nedokončena: připojení bylo ztraceno ve fázi %1 (%2%). Čerpadlo může aktualizaci potřebovat znovu.</translation>
+        <extracomment>%1: the stage the pump reported last, as the progress line names it (e.g. Programming), set in quotation marks as a name; %2: its progress in percent</extracomment>
+        <translation>Aktualizace firmwaru nedokončena: připojení bylo ztraceno ve fázi „%1“ (%2%). Čerpadlo může aktualizaci potřebovat znovu.</translation>
     </message>
 </context>
 </TS>

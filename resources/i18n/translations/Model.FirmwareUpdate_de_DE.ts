@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Erasing</source>
-        <translation>Löschen</translation>
+        <translation>Wird gelöscht …</translation>
     </message>
     <message>
         <source>Erase failed</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Programming</source>
-        <translation>Programmieren</translation>
+        <translation>Wird programmiert …</translation>
     </message>
     <message>
         <source>Program failed</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Verifying</source>
-        <translation>Prüfen</translation>
+        <translation>Wird geprüft …</translation>
     </message>
     <message>
         <source>Verify failed</source>
@@ -104,8 +104,8 @@ Modelle:
     </message>
     <message>
         <source>Firmware update not completed: the connection was lost at %1 (%2%). The pump may need the update again.</source>
-        <extracomment>%1: the stage the pump reported last (e.g. Programming), %2: its progress in percent</extracomment>
-        <translation>Firmware-Update nicht abgeschlossen: die Verbindung wurde bei %1 (%2%) unterbrochen. Die Pumpe benötigt das Update möglicherweise erneut.</translation>
+        <extracomment>%1: the stage the pump reported last, as the progress line names it (e.g. Programming), set in quotation marks as a name; %2: its progress in percent</extracomment>
+        <translation>Firmware-Update nicht abgeschlossen: die Verbindung wurde im Schritt „%1“ (%2 %) unterbrochen. Die Pumpe benötigt das Update möglicherweise erneut.</translation>
     </message>
 </context>
 </TS>

@@ -104,8 +104,8 @@ Modelos:
     </message>
     <message>
         <source>Firmware update not completed: the connection was lost at %1 (%2%). The pump may need the update again.</source>
-        <extracomment>%1: the stage the pump reported last (e.g. Programming), %2: its progress in percent</extracomment>
-        <translation>Actualización del firmware no completada: se perdió la conexión en %1 (%2%). Puede que la bomba necesite la actualización de nuevo.</translation>
+        <extracomment>%1: the stage the pump reported last, as the progress line names it (e.g. Programming), set in quotation marks as a name; %2: its progress in percent</extracomment>
+        <translation>Actualización del firmware no completada: se perdió la conexión en la fase «%1» (%2%). Puede que la bomba necesite la actualización de nuevo.</translation>
     </message>
 </context>
 </TS>

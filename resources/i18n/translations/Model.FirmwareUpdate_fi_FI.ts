@@ -104,8 +104,8 @@ Mallit:
     </message>
     <message>
         <source>Firmware update not completed: the connection was lost at %1 (%2%). The pump may need the update again.</source>
-        <extracomment>%1: the stage the pump reported last (e.g. Programming), %2: its progress in percent</extracomment>
-        <translation>Laiteohjelmiston päivitys jäi kesken: yhteys katkesi vaiheessa %1 (%2%). Pumppu saattaa tarvita päivityksen uudelleen.</translation>
+        <extracomment>%1: the stage the pump reported last, as the progress line names it (e.g. Programming), set in quotation marks as a name; %2: its progress in percent</extracomment>
+        <translation>Laiteohjelmiston päivitys jäi kesken: yhteys katkesi vaiheessa ”%1” (%2%). Pumppu saattaa tarvita päivityksen uudelleen.</translation>
     </message>
 </context>
 </TS>

@@ -104,8 +104,8 @@ Modèles :
     </message>
     <message>
         <source>Firmware update not completed: the connection was lost at %1 (%2%). The pump may need the update again.</source>
-        <extracomment>%1: the stage the pump reported last (e.g. Programming), %2: its progress in percent</extracomment>
-        <translation>Mise à jour du firmware non terminée : la connexion a été perdue à l&apos;étape %1 (%2 %). La pompe devra peut-être être mise à jour à nouveau.</translation>
+        <extracomment>%1: the stage the pump reported last, as the progress line names it (e.g. Programming), set in quotation marks as a name; %2: its progress in percent</extracomment>
+        <translation>Mise à jour du firmware non terminée : la connexion a été perdue à l&apos;étape «&#xa0;%1&#xa0;» (%2 %). La pompe devra peut-être être mise à jour à nouveau.</translation>
     </message>
 </context>
 </TS>

@@ -104,8 +104,8 @@ Modellek:
     </message>
     <message>
         <source>Firmware update not completed: the connection was lost at %1 (%2%). The pump may need the update again.</source>
-        <extracomment>%1: the stage the pump reported last (e.g. Programming), %2: its progress in percent</extracomment>
-        <translation>A firmware-frissítés nem fejeződött be: a kapcsolat megszakadt ennél a lépésnél: %1 (%2%). Lehet, hogy a szivattyút újra frissíteni kell.</translation>
+        <extracomment>%1: the stage the pump reported last, as the progress line names it (e.g. Programming), set in quotation marks as a name; %2: its progress in percent</extracomment>
+        <translation>A firmware-frissítés nem fejeződött be: a kapcsolat megszakadt ennél a lépésnél: „%1” (%2%). Lehet, hogy a szivattyút újra frissíteni kell.</translation>
     </message>
 </context>
 </TS>

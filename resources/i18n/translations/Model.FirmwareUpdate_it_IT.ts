@@ -104,8 +104,8 @@ Modelli:
     </message>
     <message>
         <source>Firmware update not completed: the connection was lost at %1 (%2%). The pump may need the update again.</source>
-        <extracomment>%1: the stage the pump reported last (e.g. Programming), %2: its progress in percent</extracomment>
-        <translation>Aggiornamento del firmware non completato: la connessione è stata persa durante %1 (%2%). La pompa potrebbe richiedere di nuovo l&apos;aggiornamento.</translation>
+        <extracomment>%1: the stage the pump reported last, as the progress line names it (e.g. Programming), set in quotation marks as a name; %2: its progress in percent</extracomment>
+        <translation>Aggiornamento del firmware non completato: la connessione è stata persa durante la fase «%1» (%2%). La pompa potrebbe richiedere di nuovo l&apos;aggiornamento.</translation>
     </message>
 </context>
 </TS>

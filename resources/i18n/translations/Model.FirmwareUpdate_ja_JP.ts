@@ -104,8 +104,8 @@ Models:
     </message>
     <message>
         <source>Firmware update not completed: the connection was lost at %1 (%2%). The pump may need the update again.</source>
-        <extracomment>%1: the stage the pump reported last (e.g. Programming), %2: its progress in percent</extracomment>
-        <translation>ファームウェア更新は完了していません: %1 (%2%) の時点で接続が切断されました。ポンプの更新が再度必要な場合があります。</translation>
+        <extracomment>%1: the stage the pump reported last, as the progress line names it (e.g. Programming), set in quotation marks as a name; %2: its progress in percent</extracomment>
+        <translation>ファームウェア更新は完了していません: 「%1」(%2%) の段階で接続が切断されました。ポンプの更新が再度必要な場合があります。</translation>
     </message>
 </context>
 </TS>

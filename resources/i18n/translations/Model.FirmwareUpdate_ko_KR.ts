@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Programming</source>
-        <translation>프로그래밍 중</translation>
+        <translation>쓰는 중</translation>
     </message>
     <message>
         <source>Program failed</source>
@@ -104,8 +104,8 @@ Models:
     </message>
     <message>
         <source>Firmware update not completed: the connection was lost at %1 (%2%). The pump may need the update again.</source>
-        <extracomment>%1: the stage the pump reported last (e.g. Programming), %2: its progress in percent</extracomment>
-        <translation>펌웨어 업데이트가 완료되지 않음: %1 (%2%) 단계에서 연결이 끊어졌습니다. 펌프를 다시 업데이트해야 할 수 있습니다.</translation>
+        <extracomment>%1: the stage the pump reported last, as the progress line names it (e.g. Programming), set in quotation marks as a name; %2: its progress in percent</extracomment>
+        <translation>펌웨어 업데이트가 완료되지 않음: ‘%1’ 단계(%2%)에서 연결이 끊어졌습니다. 펌프를 다시 업데이트해야 할 수 있습니다.</translation>
     </message>
 </context>
 </TS>

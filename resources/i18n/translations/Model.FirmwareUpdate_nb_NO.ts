@@ -104,8 +104,8 @@ Modeller:
     </message>
     <message>
         <source>Firmware update not completed: the connection was lost at %1 (%2%). The pump may need the update again.</source>
-        <extracomment>%1: the stage the pump reported last (e.g. Programming), %2: its progress in percent</extracomment>
-        <translation>Fastvareoppdatering ikke fullført: tilkoblingen ble brutt ved %1 (%2%). Pumpen kan trenge oppdateringen på nytt.</translation>
+        <extracomment>%1: the stage the pump reported last, as the progress line names it (e.g. Programming), set in quotation marks as a name; %2: its progress in percent</extracomment>
+        <translation>Fastvareoppdatering ikke fullført: tilkoblingen ble brutt i trinnet «%1» (%2%). Pumpen kan trenge oppdateringen på nytt.</translation>
     </message>
 </context>
 </TS>

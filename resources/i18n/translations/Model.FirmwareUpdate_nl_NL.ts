@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Erasing</source>
-        <translation>Wissen</translation>
+        <translation>Wissen...</translation>
     </message>
     <message>
         <source>Erase failed</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Programming</source>
-        <translation>Programmeren</translation>
+        <translation>Programmeren...</translation>
     </message>
     <message>
         <source>Program failed</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Verifying</source>
-        <translation>Controleren</translation>
+        <translation>Controleren...</translation>
     </message>
     <message>
         <source>Verify failed</source>
@@ -104,8 +104,8 @@ Modellen:
     </message>
     <message>
         <source>Firmware update not completed: the connection was lost at %1 (%2%). The pump may need the update again.</source>
-        <extracomment>%1: the stage the pump reported last (e.g. Programming), %2: its progress in percent</extracomment>
-        <translation>Firmware-update niet voltooid: de verbinding werd verbroken bij %1 (%2%). De pomp heeft de update mogelijk opnieuw nodig.</translation>
+        <extracomment>%1: the stage the pump reported last, as the progress line names it (e.g. Programming), set in quotation marks as a name; %2: its progress in percent</extracomment>
+        <translation>Firmware-update niet voltooid: de verbinding werd verbroken in de stap ‘%1’ (%2%). De pomp heeft de update mogelijk opnieuw nodig.</translation>
     </message>
 </context>
 </TS>

@@ -104,8 +104,8 @@ Modele:
     </message>
     <message>
         <source>Firmware update not completed: the connection was lost at %1 (%2%). The pump may need the update again.</source>
-        <extracomment>%1: the stage the pump reported last (e.g. Programming), %2: its progress in percent</extracomment>
-        <translation>Nie ukończono aktualizacji firmware: utracono połączenie na etapie %1 (%2%). Pompa może wymagać ponownej aktualizacji.</translation>
+        <extracomment>%1: the stage the pump reported last, as the progress line names it (e.g. Programming), set in quotation marks as a name; %2: its progress in percent</extracomment>
+        <translation>Nie ukończono aktualizacji firmware: utracono połączenie na etapie „%1” (%2%). Pompa może wymagać ponownej aktualizacji.</translation>
     </message>
 </context>
 </TS>

@@ -104,8 +104,8 @@ Modelos:
     </message>
     <message>
         <source>Firmware update not completed: the connection was lost at %1 (%2%). The pump may need the update again.</source>
-        <extracomment>%1: the stage the pump reported last (e.g. Programming), %2: its progress in percent</extracomment>
-        <translation>Atualização do firmware não concluída: a conexão foi perdida em %1 (%2%). A bomba pode precisar da atualização novamente.</translation>
+        <extracomment>%1: the stage the pump reported last, as the progress line names it (e.g. Programming), set in quotation marks as a name; %2: its progress in percent</extracomment>
+        <translation>Atualização do firmware não concluída: a conexão foi perdida na etapa “%1” (%2%). A bomba pode precisar da atualização novamente.</translation>
     </message>
 </context>
 </TS>

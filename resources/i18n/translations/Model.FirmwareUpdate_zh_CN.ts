@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Programming</source>
-        <translation>正在编程</translation>
+        <translation>正在烧录</translation>
     </message>
     <message>
         <source>Program failed</source>
@@ -104,8 +104,8 @@ Models:
     </message>
     <message>
         <source>Firmware update not completed: the connection was lost at %1 (%2%). The pump may need the update again.</source>
-        <extracomment>%1: the stage the pump reported last (e.g. Programming), %2: its progress in percent</extracomment>
-        <translation>固件更新未完成：连接在 %1（%2%）时断开。泵可能需要重新更新。</translation>
+        <extracomment>%1: the stage the pump reported last, as the progress line names it (e.g. Programming), set in quotation marks as a name; %2: its progress in percent</extracomment>
+        <translation>固件更新未完成：连接在“%1”阶段（%2%）断开。泵可能需要重新更新。</translation>
     </message>
 </context>
 </TS>

@@ -104,8 +104,8 @@ Models:
     </message>
     <message>
         <source>Firmware update not completed: the connection was lost at %1 (%2%). The pump may need the update again.</source>
-        <extracomment>%1: the stage the pump reported last (e.g. Programming), %2: its progress in percent</extracomment>
-        <translation>韌體更新未完成：連線在 %1（%2%）時中斷。泵浦可能需要重新更新。</translation>
+        <extracomment>%1: the stage the pump reported last, as the progress line names it (e.g. Programming), set in quotation marks as a name; %2: its progress in percent</extracomment>
+        <translation>韌體更新未完成：連線在「%1」階段（%2%）中斷。泵浦可能需要重新更新。</translation>
     </message>
 </context>
 </TS>

@@ -33,7 +33,8 @@
     </message>
     <message>
         <source>Unknown</source>
-        <translation>Desconhecido</translation>
+        <extracomment>A fault of a kind this application does not know: agrees with the word for a fault.</extracomment>
+        <translation>Desconhecida</translation>
     </message>
 </context>
 <context>

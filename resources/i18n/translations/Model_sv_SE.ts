@@ -33,6 +33,7 @@
     </message>
     <message>
         <source>Unknown</source>
+        <extracomment>A fault of a kind this application does not know: agrees with the word for a fault.</extracomment>
         <translation>Okänt</translation>
     </message>
 </context>

@@ -8,7 +8,7 @@
         <translation>Info</translation>
     </message>
     <message>
-        <source>%1View license%2</source>
+        <source>%1View licence%2</source>
         <translation>%1Lizenz anzeigen%2</translation>
     </message>
     <message>
@@ -32,7 +32,7 @@
         <translation>Verwendete Software</translation>
     </message>
     <message>
-        <source>End user license agreement</source>
+        <source>End user licence agreement</source>
         <translation>Endbenutzer-Lizenzvertrag</translation>
     </message>
 </context>
@@ -40,7 +40,7 @@
     <name>AppOverride</name>
     <message>
         <source>the override switch</source>
-        <translation>Schalter App-Vorrang</translation>
+        <translation>App-Vorrang-Schalter</translation>
     </message>
     <message>
         <source>Run/Brake</source>
@@ -63,7 +63,7 @@
         <translation>Nicht übernommen, von der Pumpe abgelehnt: %1</translation>
     </message>
     <message>
-        <source>Not applied: the pump did not answer %1</source>
+        <source>Not applied: no answer from the pump for %1</source>
         <translation>Nicht übernommen: keine Antwort der Pumpe für %1</translation>
     </message>
     <message>
@@ -139,10 +139,6 @@
     <message>
         <source>Control input not changed: no answer from the pump</source>
         <translation>Steuereingang nicht geändert: keine Antwort der Pumpe</translation>
-    </message>
-    <message>
-        <source>Control input not changed: the pump has not reported its control input</source>
-        <translation>Steuereingang nicht geändert: die Pumpe hat ihren Steuereingang nicht gemeldet</translation>
     </message>
 </context>
 <context>
@@ -261,7 +257,7 @@
     </message>
     <message>
         <source>Not applied: the connection was lost before the pump answered for %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump had not answered, joined by &quot;, &quot;</extracomment>
+        <extracomment>%1: the labels of the boxes whose values the pump had not answered, joined by the list separator</extracomment>
         <translation>Nicht übernommen: die Verbindung wurde unterbrochen, bevor die Pumpe für %1 antwortete</translation>
     </message>
 </context>
@@ -353,6 +349,10 @@
     <message>
         <source>Faults not cleared: no answer from the pump</source>
         <translation>Fehler nicht gelöscht: keine Antwort der Pumpe</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: the request could not be sent</source>
+        <translation>Fehler nicht gelöscht: die Anfrage konnte nicht gesendet werden</translation>
     </message>
 </context>
 <context>
@@ -755,7 +755,7 @@
     <message>
         <source>Inactive</source>
         <comment>motor</comment>
-        <extracomment>State of the motor (not energised), shown beside &quot;Brake/run&quot;.</extracomment>
+        <extracomment>State of the motor (not energised), shown beside &quot;Brake/run&quot;: agrees with the word for the motor.</extracomment>
         <translation>Inaktiv</translation>
     </message>
     <message>

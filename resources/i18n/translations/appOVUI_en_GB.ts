@@ -8,7 +8,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1View license%2</source>
+        <source>%1View licence%2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -32,7 +32,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>End user license agreement</source>
+        <source>End user licence agreement</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -63,7 +63,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Not applied: the pump did not answer %1</source>
+        <source>Not applied: no answer from the pump for %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -138,10 +138,6 @@
     </message>
     <message>
         <source>Control input not changed: no answer from the pump</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Control input not changed: the pump has not reported its control input</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -261,7 +257,7 @@
     </message>
     <message>
         <source>Not applied: the connection was lost before the pump answered for %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump had not answered, joined by &quot;, &quot;</extracomment>
+        <extracomment>%1: the labels of the boxes whose values the pump had not answered, joined by the list separator</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -352,6 +348,10 @@
     </message>
     <message>
         <source>Faults not cleared: no answer from the pump</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Faults not cleared: the request could not be sent</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -755,7 +755,7 @@
     <message>
         <source>Inactive</source>
         <comment>motor</comment>
-        <extracomment>State of the motor (not energised), shown beside &quot;Brake/run&quot;.</extracomment>
+        <extracomment>State of the motor (not energised), shown beside &quot;Brake/run&quot;: agrees with the word for the motor.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

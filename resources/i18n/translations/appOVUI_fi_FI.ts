@@ -8,7 +8,7 @@
         <translation>Tietoja</translation>
     </message>
     <message>
-        <source>%1View license%2</source>
+        <source>%1View licence%2</source>
         <translation>%1Näytä lisenssi%2</translation>
     </message>
     <message>
@@ -32,7 +32,7 @@
         <translation>Käytetyt ohjelmistot</translation>
     </message>
     <message>
-        <source>End user license agreement</source>
+        <source>End user licence agreement</source>
         <translation>Loppukäyttäjän lisenssisopimus</translation>
     </message>
 </context>
@@ -63,7 +63,7 @@
         <translation>Ei otettu käyttöön, pumppu hylkäsi: %1</translation>
     </message>
     <message>
-        <source>Not applied: the pump did not answer %1</source>
+        <source>Not applied: no answer from the pump for %1</source>
         <translation>Ei otettu käyttöön, ei vastausta pumpulta: %1</translation>
     </message>
     <message>
@@ -139,10 +139,6 @@
     <message>
         <source>Control input not changed: no answer from the pump</source>
         <translation>Ohjaustuloa ei muutettu: ei vastausta pumpulta</translation>
-    </message>
-    <message>
-        <source>Control input not changed: the pump has not reported its control input</source>
-        <translation>Ohjaustuloa ei muutettu: pumppu ei ole ilmoittanut ohjaustuloaan</translation>
     </message>
 </context>
 <context>
@@ -261,7 +257,7 @@
     </message>
     <message>
         <source>Not applied: the connection was lost before the pump answered for %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump had not answered, joined by &quot;, &quot;</extracomment>
+        <extracomment>%1: the labels of the boxes whose values the pump had not answered, joined by the list separator</extracomment>
         <translation>Ei otettu käyttöön, yhteys katkesi ennen kuin pumppu vastasi: %1</translation>
     </message>
 </context>
@@ -353,6 +349,10 @@
     <message>
         <source>Faults not cleared: no answer from the pump</source>
         <translation>Vikoja ei kuitattu: ei vastausta pumpulta</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: the request could not be sent</source>
+        <translation>Vikoja ei kuitattu: pyyntöä ei voitu lähettää</translation>
     </message>
 </context>
 <context>
@@ -755,7 +755,7 @@
     <message>
         <source>Inactive</source>
         <comment>motor</comment>
-        <extracomment>State of the motor (not energised), shown beside &quot;Brake/run&quot;.</extracomment>
+        <extracomment>State of the motor (not energised), shown beside &quot;Brake/run&quot;: agrees with the word for the motor.</extracomment>
         <translation>Passiivinen</translation>
     </message>
     <message>

@@ -8,7 +8,7 @@
         <translation>À propos</translation>
     </message>
     <message>
-        <source>%1View license%2</source>
+        <source>%1View licence%2</source>
         <translation>%1Afficher la licence%2</translation>
     </message>
     <message>
@@ -32,7 +32,7 @@
         <translation>Logiciels utilisés</translation>
     </message>
     <message>
-        <source>End user license agreement</source>
+        <source>End user licence agreement</source>
         <translation>Contrat de licence utilisateur final</translation>
     </message>
 </context>
@@ -60,15 +60,15 @@
     </message>
     <message>
         <source>Not applied: the pump refused %1</source>
-        <translation>Non appliqué : la pompe a refusé %1</translation>
+        <translation>Non appliqué&#xa0;: la pompe a refusé %1</translation>
     </message>
     <message>
-        <source>Not applied: the pump did not answer %1</source>
-        <translation>Non appliqué : pas de réponse de la pompe pour %1</translation>
+        <source>Not applied: no answer from the pump for %1</source>
+        <translation>Non appliqué&#xa0;: pas de réponse de la pompe pour %1</translation>
     </message>
     <message>
         <source>Not applied: the pump has not reported %1</source>
-        <translation>Non appliqué : la pompe n&apos;a pas signalé %1</translation>
+        <translation>Non appliqué&#xa0;: la pompe n&apos;a pas signalé %1</translation>
     </message>
 </context>
 <context>
@@ -139,10 +139,6 @@
     <message>
         <source>Control input not changed: no answer from the pump</source>
         <translation>Entrée de commande non modifiée : pas de réponse de la pompe</translation>
-    </message>
-    <message>
-        <source>Control input not changed: the pump has not reported its control input</source>
-        <translation>Entrée de commande non modifiée : la pompe n&apos;a pas signalé son entrée de commande</translation>
     </message>
 </context>
 <context>
@@ -257,12 +253,12 @@
     <message>
         <source>Not applied: the pump has not reported %1</source>
         <extracomment>%1: the labels of the boxes whose values were not sent because the pump has not yet reported a value they need, joined by the list separator</extracomment>
-        <translation>Non appliqué : la pompe n&apos;a pas signalé %1</translation>
+        <translation>Non appliqué&#xa0;: la pompe n&apos;a pas signalé %1</translation>
     </message>
     <message>
         <source>Not applied: the connection was lost before the pump answered for %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump had not answered, joined by &quot;, &quot;</extracomment>
-        <translation>Non appliqué : la connexion a été perdue avant que la pompe ne réponde pour %1</translation>
+        <extracomment>%1: the labels of the boxes whose values the pump had not answered, joined by the list separator</extracomment>
+        <translation>Non appliqué&#xa0;: la connexion a été perdue avant que la pompe ne réponde pour %1</translation>
     </message>
 </context>
 <context>
@@ -353,6 +349,10 @@
     <message>
         <source>Faults not cleared: no answer from the pump</source>
         <translation>Défauts non effacés : pas de réponse de la pompe</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: the request could not be sent</source>
+        <translation>Défauts non effacés : la demande n&apos;a pas pu être envoyée</translation>
     </message>
 </context>
 <context>
@@ -755,7 +755,7 @@
     <message>
         <source>Inactive</source>
         <comment>motor</comment>
-        <extracomment>State of the motor (not energised), shown beside &quot;Brake/run&quot;.</extracomment>
+        <extracomment>State of the motor (not energised), shown beside &quot;Brake/run&quot;: agrees with the word for the motor.</extracomment>
         <translation>Inactif</translation>
     </message>
     <message>

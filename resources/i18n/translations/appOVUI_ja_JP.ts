@@ -8,7 +8,7 @@
         <translation>バージョン情報</translation>
     </message>
     <message>
-        <source>%1View license%2</source>
+        <source>%1View licence%2</source>
         <translation>%1ライセンスを表示%2</translation>
     </message>
     <message>
@@ -32,7 +32,7 @@
         <translation>使用ソフトウェア</translation>
     </message>
     <message>
-        <source>End user license agreement</source>
+        <source>End user licence agreement</source>
         <translation>エンドユーザー使用許諾契約</translation>
     </message>
 </context>
@@ -40,7 +40,7 @@
     <name>AppOverride</name>
     <message>
         <source>the override switch</source>
-        <translation>優先スイッチ</translation>
+        <translation>アプリ優先スイッチ</translation>
     </message>
     <message>
         <source>Run/Brake</source>
@@ -63,7 +63,7 @@
         <translation>適用されませんでした。ポンプが拒否した項目: %1</translation>
     </message>
     <message>
-        <source>Not applied: the pump did not answer %1</source>
+        <source>Not applied: no answer from the pump for %1</source>
         <translation>適用されませんでした。ポンプから応答がなかった項目: %1</translation>
     </message>
     <message>
@@ -139,10 +139,6 @@
     <message>
         <source>Control input not changed: no answer from the pump</source>
         <translation>制御入力は変更されませんでした: ポンプから応答がありません</translation>
-    </message>
-    <message>
-        <source>Control input not changed: the pump has not reported its control input</source>
-        <translation>制御入力は変更されませんでした: ポンプが制御入力を報告していません</translation>
     </message>
 </context>
 <context>
@@ -261,7 +257,7 @@
     </message>
     <message>
         <source>Not applied: the connection was lost before the pump answered for %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump had not answered, joined by &quot;, &quot;</extracomment>
+        <extracomment>%1: the labels of the boxes whose values the pump had not answered, joined by the list separator</extracomment>
         <translation>適用されませんでした。ポンプが応答する前に接続が切断された項目: %1</translation>
     </message>
 </context>
@@ -353,6 +349,10 @@
     <message>
         <source>Faults not cleared: no answer from the pump</source>
         <translation>故障はクリアされませんでした: ポンプから応答がありません</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: the request could not be sent</source>
+        <translation>故障はクリアされませんでした: 要求を送信できませんでした</translation>
     </message>
 </context>
 <context>
@@ -755,7 +755,7 @@
     <message>
         <source>Inactive</source>
         <comment>motor</comment>
-        <extracomment>State of the motor (not energised), shown beside &quot;Brake/run&quot;.</extracomment>
+        <extracomment>State of the motor (not energised), shown beside &quot;Brake/run&quot;: agrees with the word for the motor.</extracomment>
         <translation>無効</translation>
     </message>
     <message>

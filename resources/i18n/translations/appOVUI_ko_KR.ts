@@ -8,7 +8,7 @@
         <translation>정보</translation>
     </message>
     <message>
-        <source>%1View license%2</source>
+        <source>%1View licence%2</source>
         <translation>%1라이선스 보기%2</translation>
     </message>
     <message>
@@ -32,7 +32,7 @@
         <translation>사용된 소프트웨어</translation>
     </message>
     <message>
-        <source>End user license agreement</source>
+        <source>End user licence agreement</source>
         <translation>최종 사용자 라이선스 계약</translation>
     </message>
 </context>
@@ -40,7 +40,7 @@
     <name>AppOverride</name>
     <message>
         <source>the override switch</source>
-        <translation>우선 제어 스위치</translation>
+        <translation>앱 우선 제어 스위치</translation>
     </message>
     <message>
         <source>Run/Brake</source>
@@ -63,7 +63,7 @@
         <translation>적용되지 않음 - 펌프가 거부한 항목: %1</translation>
     </message>
     <message>
-        <source>Not applied: the pump did not answer %1</source>
+        <source>Not applied: no answer from the pump for %1</source>
         <translation>적용되지 않음 - 펌프의 응답이 없는 항목: %1</translation>
     </message>
     <message>
@@ -139,10 +139,6 @@
     <message>
         <source>Control input not changed: no answer from the pump</source>
         <translation>제어 입력이 변경되지 않음: 펌프의 응답 없음</translation>
-    </message>
-    <message>
-        <source>Control input not changed: the pump has not reported its control input</source>
-        <translation>제어 입력이 변경되지 않음: 펌프가 제어 입력을 보고하지 않음</translation>
     </message>
 </context>
 <context>
@@ -261,7 +257,7 @@
     </message>
     <message>
         <source>Not applied: the connection was lost before the pump answered for %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump had not answered, joined by &quot;, &quot;</extracomment>
+        <extracomment>%1: the labels of the boxes whose values the pump had not answered, joined by the list separator</extracomment>
         <translation>적용되지 않음 - 펌프가 응답하기 전에 연결이 끊어진 항목: %1</translation>
     </message>
 </context>
@@ -353,6 +349,10 @@
     <message>
         <source>Faults not cleared: no answer from the pump</source>
         <translation>고장이 해제되지 않음: 펌프의 응답 없음</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: the request could not be sent</source>
+        <translation>고장이 해제되지 않음: 요청을 보낼 수 없음</translation>
     </message>
 </context>
 <context>
@@ -755,7 +755,7 @@
     <message>
         <source>Inactive</source>
         <comment>motor</comment>
-        <extracomment>State of the motor (not energised), shown beside &quot;Brake/run&quot;.</extracomment>
+        <extracomment>State of the motor (not energised), shown beside &quot;Brake/run&quot;: agrees with the word for the motor.</extracomment>
         <translation>비활성</translation>
     </message>
     <message>

@@ -8,7 +8,7 @@
         <translation>Over</translation>
     </message>
     <message>
-        <source>%1View license%2</source>
+        <source>%1View licence%2</source>
         <translation>%1Licentie bekijken%2</translation>
     </message>
     <message>
@@ -32,7 +32,7 @@
         <translation>Gebruikte software</translation>
     </message>
     <message>
-        <source>End user license agreement</source>
+        <source>End user licence agreement</source>
         <translation>Licentieovereenkomst voor eindgebruikers</translation>
     </message>
 </context>
@@ -63,7 +63,7 @@
         <translation>Niet toegepast: de pomp weigerde %1</translation>
     </message>
     <message>
-        <source>Not applied: the pump did not answer %1</source>
+        <source>Not applied: no answer from the pump for %1</source>
         <translation>Niet toegepast: geen antwoord van de pomp voor %1</translation>
     </message>
     <message>
@@ -139,10 +139,6 @@
     <message>
         <source>Control input not changed: no answer from the pump</source>
         <translation>Stuuringang niet gewijzigd: geen antwoord van de pomp</translation>
-    </message>
-    <message>
-        <source>Control input not changed: the pump has not reported its control input</source>
-        <translation>Stuuringang niet gewijzigd: de pomp heeft haar stuuringang niet gemeld</translation>
     </message>
 </context>
 <context>
@@ -261,7 +257,7 @@
     </message>
     <message>
         <source>Not applied: the connection was lost before the pump answered for %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump had not answered, joined by &quot;, &quot;</extracomment>
+        <extracomment>%1: the labels of the boxes whose values the pump had not answered, joined by the list separator</extracomment>
         <translation>Niet toegepast: de verbinding werd verbroken voordat de pomp antwoordde voor %1</translation>
     </message>
 </context>
@@ -353,6 +349,10 @@
     <message>
         <source>Faults not cleared: no answer from the pump</source>
         <translation>Storingen niet gewist: geen antwoord van de pomp</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: the request could not be sent</source>
+        <translation>Storingen niet gewist: het verzoek kon niet worden verzonden</translation>
     </message>
 </context>
 <context>
@@ -755,7 +755,7 @@
     <message>
         <source>Inactive</source>
         <comment>motor</comment>
-        <extracomment>State of the motor (not energised), shown beside &quot;Brake/run&quot;.</extracomment>
+        <extracomment>State of the motor (not energised), shown beside &quot;Brake/run&quot;: agrees with the word for the motor.</extracomment>
         <translation>Inactief</translation>
     </message>
     <message>

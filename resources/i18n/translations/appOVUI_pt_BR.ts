@@ -8,7 +8,7 @@
         <translation>Sobre</translation>
     </message>
     <message>
-        <source>%1View license%2</source>
+        <source>%1View licence%2</source>
         <translation>%1Ver licença%2</translation>
     </message>
     <message>
@@ -32,7 +32,7 @@
         <translation>Software utilizado</translation>
     </message>
     <message>
-        <source>End user license agreement</source>
+        <source>End user licence agreement</source>
         <translation>Contrato de licença do usuário final</translation>
     </message>
 </context>
@@ -63,7 +63,7 @@
         <translation>Não aplicado: a bomba recusou %1</translation>
     </message>
     <message>
-        <source>Not applied: the pump did not answer %1</source>
+        <source>Not applied: no answer from the pump for %1</source>
         <translation>Não aplicado: sem resposta da bomba para %1</translation>
     </message>
     <message>
@@ -139,10 +139,6 @@
     <message>
         <source>Control input not changed: no answer from the pump</source>
         <translation>Entrada de controle não alterada: sem resposta da bomba</translation>
-    </message>
-    <message>
-        <source>Control input not changed: the pump has not reported its control input</source>
-        <translation>Entrada de controle não alterada: a bomba não informou sua entrada de controle</translation>
     </message>
 </context>
 <context>
@@ -261,7 +257,7 @@
     </message>
     <message>
         <source>Not applied: the connection was lost before the pump answered for %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump had not answered, joined by &quot;, &quot;</extracomment>
+        <extracomment>%1: the labels of the boxes whose values the pump had not answered, joined by the list separator</extracomment>
         <translation>Não aplicado: a conexão foi perdida antes de a bomba responder para %1</translation>
     </message>
 </context>
@@ -353,6 +349,10 @@
     <message>
         <source>Faults not cleared: no answer from the pump</source>
         <translation>Falhas não apagadas: sem resposta da bomba</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: the request could not be sent</source>
+        <translation>Falhas não apagadas: não foi possível enviar a solicitação</translation>
     </message>
 </context>
 <context>
@@ -755,8 +755,8 @@
     <message>
         <source>Inactive</source>
         <comment>motor</comment>
-        <extracomment>State of the motor (not energised), shown beside &quot;Brake/run&quot;.</extracomment>
-        <translation>Inativa</translation>
+        <extracomment>State of the motor (not energised), shown beside &quot;Brake/run&quot;: agrees with the word for the motor.</extracomment>
+        <translation>Inativo</translation>
     </message>
     <message>
         <source>Active</source>

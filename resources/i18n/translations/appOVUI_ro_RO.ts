@@ -8,7 +8,7 @@
         <translation>Despre</translation>
     </message>
     <message>
-        <source>%1View license%2</source>
+        <source>%1View licence%2</source>
         <translation>%1Vizualizați licența%2</translation>
     </message>
     <message>
@@ -32,7 +32,7 @@
         <translation>Software utilizat</translation>
     </message>
     <message>
-        <source>End user license agreement</source>
+        <source>End user licence agreement</source>
         <translation>Contract de licență pentru utilizatorul final</translation>
     </message>
 </context>
@@ -63,7 +63,7 @@
         <translation>Neaplicat: pompa a refuzat %1</translation>
     </message>
     <message>
-        <source>Not applied: the pump did not answer %1</source>
+        <source>Not applied: no answer from the pump for %1</source>
         <translation>Neaplicat: niciun răspuns de la pompă pentru %1</translation>
     </message>
     <message>
@@ -139,10 +139,6 @@
     <message>
         <source>Control input not changed: no answer from the pump</source>
         <translation>Intrarea de comandă nu a fost schimbată: niciun răspuns de la pompă</translation>
-    </message>
-    <message>
-        <source>Control input not changed: the pump has not reported its control input</source>
-        <translation>Intrarea de comandă nu a fost schimbată: pompa nu și-a raportat intrarea de comandă</translation>
     </message>
 </context>
 <context>
@@ -261,7 +257,7 @@
     </message>
     <message>
         <source>Not applied: the connection was lost before the pump answered for %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump had not answered, joined by &quot;, &quot;</extracomment>
+        <extracomment>%1: the labels of the boxes whose values the pump had not answered, joined by the list separator</extracomment>
         <translation>Neaplicat: conexiunea s-a pierdut înainte ca pompa să răspundă pentru %1</translation>
     </message>
 </context>
@@ -353,6 +349,10 @@
     <message>
         <source>Faults not cleared: no answer from the pump</source>
         <translation>Defecte neșterse: niciun răspuns de la pompă</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: the request could not be sent</source>
+        <translation>Defecte neșterse: cererea nu a putut fi trimisă</translation>
     </message>
 </context>
 <context>
@@ -755,8 +755,8 @@
     <message>
         <source>Inactive</source>
         <comment>motor</comment>
-        <extracomment>State of the motor (not energised), shown beside &quot;Brake/run&quot;.</extracomment>
-        <translation>Inactivă</translation>
+        <extracomment>State of the motor (not energised), shown beside &quot;Brake/run&quot;: agrees with the word for the motor.</extracomment>
+        <translation>Inactiv</translation>
     </message>
     <message>
         <source>Active</source>

@@ -8,7 +8,7 @@
         <translation>Om</translation>
     </message>
     <message>
-        <source>%1View license%2</source>
+        <source>%1View licence%2</source>
         <translation>%1Visa licens%2</translation>
     </message>
     <message>
@@ -32,7 +32,7 @@
         <translation>Använd programvara</translation>
     </message>
     <message>
-        <source>End user license agreement</source>
+        <source>End user licence agreement</source>
         <translation>Licensavtal för slutanvändare</translation>
     </message>
 </context>
@@ -63,7 +63,7 @@
         <translation>Inte verkställt: pumpen avvisade %1</translation>
     </message>
     <message>
-        <source>Not applied: the pump did not answer %1</source>
+        <source>Not applied: no answer from the pump for %1</source>
         <translation>Inte verkställt: inget svar från pumpen för %1</translation>
     </message>
     <message>
@@ -139,10 +139,6 @@
     <message>
         <source>Control input not changed: no answer from the pump</source>
         <translation>Styringång inte ändrad: inget svar från pumpen</translation>
-    </message>
-    <message>
-        <source>Control input not changed: the pump has not reported its control input</source>
-        <translation>Styringång inte ändrad: pumpen har inte rapporterat sin styringång</translation>
     </message>
 </context>
 <context>
@@ -261,7 +257,7 @@
     </message>
     <message>
         <source>Not applied: the connection was lost before the pump answered for %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump had not answered, joined by &quot;, &quot;</extracomment>
+        <extracomment>%1: the labels of the boxes whose values the pump had not answered, joined by the list separator</extracomment>
         <translation>Inte verkställt: anslutningen bröts innan pumpen svarade för %1</translation>
     </message>
 </context>
@@ -353,6 +349,10 @@
     <message>
         <source>Faults not cleared: no answer from the pump</source>
         <translation>Fel inte återställda: inget svar från pumpen</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: the request could not be sent</source>
+        <translation>Fel inte återställda: begäran kunde inte skickas</translation>
     </message>
 </context>
 <context>
@@ -755,7 +755,7 @@
     <message>
         <source>Inactive</source>
         <comment>motor</comment>
-        <extracomment>State of the motor (not energised), shown beside &quot;Brake/run&quot;.</extracomment>
+        <extracomment>State of the motor (not energised), shown beside &quot;Brake/run&quot;: agrees with the word for the motor.</extracomment>
         <translation>Inaktiv</translation>
     </message>
     <message>

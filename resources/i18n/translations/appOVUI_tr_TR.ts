@@ -8,7 +8,7 @@
         <translation>Hakkında</translation>
     </message>
     <message>
-        <source>%1View license%2</source>
+        <source>%1View licence%2</source>
         <translation>%1Lisansı görüntüle%2</translation>
     </message>
     <message>
@@ -32,7 +32,7 @@
         <translation>Kullanılan yazılımlar</translation>
     </message>
     <message>
-        <source>End user license agreement</source>
+        <source>End user licence agreement</source>
         <translation>Son kullanıcı lisans sözleşmesi</translation>
     </message>
 </context>
@@ -63,7 +63,7 @@
         <translation>Uygulanmadı, pompa reddetti: %1</translation>
     </message>
     <message>
-        <source>Not applied: the pump did not answer %1</source>
+        <source>Not applied: no answer from the pump for %1</source>
         <translation>Uygulanmadı, pompadan yanıt gelmedi: %1</translation>
     </message>
     <message>
@@ -139,10 +139,6 @@
     <message>
         <source>Control input not changed: no answer from the pump</source>
         <translation>Kontrol girişi değiştirilmedi: pompadan yanıt gelmedi</translation>
-    </message>
-    <message>
-        <source>Control input not changed: the pump has not reported its control input</source>
-        <translation>Kontrol girişi değiştirilmedi: pompa kontrol girişini bildirmedi</translation>
     </message>
 </context>
 <context>
@@ -261,7 +257,7 @@
     </message>
     <message>
         <source>Not applied: the connection was lost before the pump answered for %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump had not answered, joined by &quot;, &quot;</extracomment>
+        <extracomment>%1: the labels of the boxes whose values the pump had not answered, joined by the list separator</extracomment>
         <translation>Uygulanmadı, pompa yanıt vermeden bağlantı kesildi: %1</translation>
     </message>
 </context>
@@ -353,6 +349,10 @@
     <message>
         <source>Faults not cleared: no answer from the pump</source>
         <translation>Arızalar temizlenmedi: pompadan yanıt gelmedi</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: the request could not be sent</source>
+        <translation>Arızalar temizlenmedi: istek gönderilemedi</translation>
     </message>
 </context>
 <context>
@@ -755,7 +755,7 @@
     <message>
         <source>Inactive</source>
         <comment>motor</comment>
-        <extracomment>State of the motor (not energised), shown beside &quot;Brake/run&quot;.</extracomment>
+        <extracomment>State of the motor (not energised), shown beside &quot;Brake/run&quot;: agrees with the word for the motor.</extracomment>
         <translation>Pasif</translation>
     </message>
     <message>

@@ -8,7 +8,7 @@
         <translation>关于</translation>
     </message>
     <message>
-        <source>%1View license%2</source>
+        <source>%1View licence%2</source>
         <translation>%1查看许可证%2</translation>
     </message>
     <message>
@@ -32,7 +32,7 @@
         <translation>使用的软件</translation>
     </message>
     <message>
-        <source>End user license agreement</source>
+        <source>End user licence agreement</source>
         <translation>最终用户许可协议</translation>
     </message>
 </context>
@@ -63,8 +63,8 @@
         <translation>未应用：泵拒绝了 %1</translation>
     </message>
     <message>
-        <source>Not applied: the pump did not answer %1</source>
-        <translation>未应用：泵未响应 %1</translation>
+        <source>Not applied: no answer from the pump for %1</source>
+        <translation>未应用：泵未对%1作出响应</translation>
     </message>
     <message>
         <source>Not applied: the pump has not reported %1</source>
@@ -139,10 +139,6 @@
     <message>
         <source>Control input not changed: no answer from the pump</source>
         <translation>控制输入未更改：泵未响应</translation>
-    </message>
-    <message>
-        <source>Control input not changed: the pump has not reported its control input</source>
-        <translation>控制输入未更改：泵尚未报告其控制输入</translation>
     </message>
 </context>
 <context>
@@ -246,7 +242,7 @@
     <message>
         <source>Not applied: no answer from the pump for %1</source>
         <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
-        <translation>未应用：泵未响应 %1</translation>
+        <translation>未应用：泵未对%1作出响应</translation>
     </message>
     <message>
         <source>, </source>
@@ -261,7 +257,7 @@
     </message>
     <message>
         <source>Not applied: the connection was lost before the pump answered for %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump had not answered, joined by &quot;, &quot;</extracomment>
+        <extracomment>%1: the labels of the boxes whose values the pump had not answered, joined by the list separator</extracomment>
         <translation>未应用：在泵对 %1 作出响应之前连接已断开</translation>
     </message>
 </context>
@@ -353,6 +349,10 @@
     <message>
         <source>Faults not cleared: no answer from the pump</source>
         <translation>故障未清除：泵未响应</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: the request could not be sent</source>
+        <translation>故障未清除：无法发送请求</translation>
     </message>
 </context>
 <context>
@@ -755,7 +755,7 @@
     <message>
         <source>Inactive</source>
         <comment>motor</comment>
-        <extracomment>State of the motor (not energised), shown beside &quot;Brake/run&quot;.</extracomment>
+        <extracomment>State of the motor (not energised), shown beside &quot;Brake/run&quot;: agrees with the word for the motor.</extracomment>
         <translation>无效</translation>
     </message>
     <message>

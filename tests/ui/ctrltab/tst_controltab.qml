@@ -772,8 +772,6 @@ Item {
                   text: qsTranslate("ControlTab", "Control input not changed: the pump refused it") },
                 { tag: "no answer", outcome: "timedOut",
                   text: qsTranslate("ControlTab", "Control input not changed: no answer from the pump") },
-                { tag: "not known", outcome: "notKnown",
-                  text: qsTranslate("ControlTab", "Control input not changed: the pump has not reported its control input") },
                 { tag: "accepted: nothing said", outcome: "accepted", text: "" },
                 { tag: "another value refused: not this switch's", outcome: "refused", value: "primeSpeed", text: "" }
             ]

@@ -174,7 +174,7 @@ Item {
                         Layout.fillHeight: true
                     }
                     GradientBox {
-                        title: "End user license agreement"
+                        title: "End user licence agreement"
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                     }

@@ -60,7 +60,7 @@ Item {
             for (var i = 0; i < names.length; ++i) {
                 var r = row(overlay, names[i])
                 compare(r.secondaryTextFormat, Text.StyledText)
-                verify(/^<a href='https:\/\/[^']+'>View license<\/a>$/.test(r.secondaryText), r.secondaryText)
+                verify(/^<a href='https:\/\/[^']+'>View licence<\/a>$/.test(r.secondaryText), r.secondaryText)
             }
             compare(row(overlay, "notoSansRow").primaryText, "Noto Sans")
             var licence = findChild(overlay.contentItem, "eulaTextBox")

@@ -147,7 +147,8 @@ Item {
         function test_clearFaultsFailures_data() {
             return [
                 { tag: "refused", outcome: "refused", expected: "Faults not cleared: the pump refused" },
-                { tag: "no answer", outcome: "timedOut", expected: "Faults not cleared: no answer from the pump" }
+                { tag: "no answer", outcome: "timedOut", expected: "Faults not cleared: no answer from the pump" },
+                { tag: "not sent", outcome: "notSent", expected: "Faults not cleared: the request could not be sent" }
             ]
         }
         // A refusal or silence says what failed, never that the faults were cleared.

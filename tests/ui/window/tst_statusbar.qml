@@ -139,7 +139,7 @@ Item {
         function test_onlyKnownLinksOpen(data) {
             var row = createTemporaryObject(listItemComponent, column, {
                 primaryText: "zlib",
-                secondaryText: "<a href='" + data.href + "'>View license</a>",
+                secondaryText: "<a href='" + data.href + "'>View licence</a>",
                 secondaryTextFormat: Text.StyledText
             })
             var box = part(row, "secondaryTextBox")

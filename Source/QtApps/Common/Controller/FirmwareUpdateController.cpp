@@ -231,7 +231,8 @@ QString FirmwareUpdateController::cutShortReport() const
         return tr("Firmware update not completed: the connection was lost before the pump reported any progress. "
                   "The pump may need the update again.");
     }
-    //: %1: the stage the pump reported last (e.g. Programming), %2: its progress in percent
+    //: %1: the stage the pump reported last, as the progress line names it (e.g. Programming), set in quotation
+    //: marks as a name; %2: its progress in percent
     return tr("Firmware update not completed: the connection was lost at %1 (%2%). "
               "The pump may need the update again.")
         .arg(QCoreApplication::translate("FirmwareUpdateStageDescription", stageDescription(mReached.stage)))

@@ -44,6 +44,8 @@ PumpValuesController::PumpValuesController(ProtocolCommsInterface* /*comms*/, Pu
             &PumpValuesController::pumpEnableState_enableStateChanged);
     connect(mValues->pumpFaults(), &PumpFaults::ackFaultsFinished, this,
             &PumpValuesController::pumpFaults_ackFaultsFinished);
+    connect(mValues->pumpFaults(), &PumpFaults::ackFaultsNotSent, this,
+            [this] { endAcknowledgement(QStringLiteral("notSent")); });
 }
 
 void PumpValuesController::mark(std::initializer_list<const char*> names)
@@ -88,13 +90,18 @@ void PumpValuesController::acknowledgeFaults()
 
 void PumpValuesController::pumpFaults_ackFaultsFinished(SetOutcome outcome)
 {
+    endAcknowledgement(setOutcomeName(outcome));
+}
+
+void PumpValuesController::endAcknowledgement(const QString& outcome)
+{
     // The outcome of an acknowledgement sent to a pump since gone is not this pump's.
     if (!mPump.acknowledging) {
         logInfo(QStringLiteral("acknowledgeFaults, an outcome for no acknowledgement of this pump, dropped"));
         return;
     }
     mPump.acknowledging = false;
-    emit faultsAcknowledged(setOutcomeName(outcome));
+    emit faultsAcknowledged(outcome);
 }
 
 void PumpValuesController::getEncoderData()

@@ -86,9 +86,9 @@ signals:
     void isEnergizedChanged();
     void enableStateChanged();
     void knownChanged();
-    // How the acknowledgement sent by acknowledgeFaults() ended: "accepted", "refused" or
-    // "timedOut" (no answer after its resends, or not sent). Only for an acknowledgement of
-    // the connected pump; none after forgetPump() for one sent before.
+    // How the acknowledgement sent by acknowledgeFaults() ended: "accepted", "refused",
+    // "timedOut" (no answer after its resends) or "notSent" (nothing went out). Only for an
+    // acknowledgement of the connected pump; none after forgetPump() for one sent before.
     void faultsAcknowledged(QString outcome);
 
 public slots:
@@ -126,6 +126,7 @@ public slots:
 
 private:
     void mark(std::initializer_list<const char*> names);
+    void endAcknowledgement(const QString& outcome);
 
     // Each reading in turn, then the three analogue inputs unless this is a network pump.
     void invokeOnReadings(void (PumpValueBase::*slot)());

@@ -53,7 +53,7 @@ void PumpFaults::ackFaults()
     mAckConnection = mLink->connection();
     mAckSends = 0;
     if (!sendAck())
-        emit ackFaultsFinished(SetOutcome::TimedOut);
+        emit ackFaultsNotSent();
 }
 
 bool PumpFaults::sendAck()

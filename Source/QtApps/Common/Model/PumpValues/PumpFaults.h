@@ -21,7 +21,8 @@ class PumpObject;
 // whole list of seven faults.
 //
 // An acknowledgement ends in one ackFaultsFinished: accepted, refused, or timed out when
-// its last resend went unanswered, its connection ended, or it could not be sent.
+// its last resend went unanswered or its connection ended; or in ackFaultsNotSent when its
+// first request could not be sent, so that nothing went out.
 //
 // A simulated fault is kept until answered: a time-out resends the same kind, the
 // pump's acceptance gives setSuccess then setFaultAck, a refusal setValueAborted.
@@ -54,6 +55,7 @@ signals:
     void faultsChanged(QList<communication::PumpFaults::FaultStatus> faultList);
     void setFaultAck(PumpFaultType type);
     void ackFaultsFinished(communication::SetOutcome outcome);
+    void ackFaultsNotSent();
 
 private slots:
     void onUpdateFaults(std::uint32_t faults);

@@ -19,6 +19,7 @@ const PumpFaultsModelsCommon::FaultName& PumpFaultsModelsCommon::PumpFaultNames(
         FaultName{QString(), QCoreApplication::translate("PumpFaultsModel", "Over temperature")},
         FaultName{QString(), QCoreApplication::translate("PumpFaultsModel", "Hardware")},
     };
+    //: A fault of a kind this application does not know: agrees with the word for a fault.
     static const FaultName unknown{QString(), QCoreApplication::translate("PumpFaultsModel", "Unknown")};
 
     if (index < 0 || index >= std::int64_t(names.size()))
