@@ -182,6 +182,11 @@ void TestE2eDialogs::fileDialogsOpenAgainAndAgain()
     // Nothing chosen: the pump was sent nothing, and the tab is as it was.
     QCOMPARE(setsReceived(flow), 0);
     QVERIFY(flow.visibleItem(QStringLiteral("applyFirmwareButton")) == nullptr);
+    // The log, read again as the pump adds to it meanwhile, is pictured whole.
+    QVERIFY(flow.waitForLogRead());
+    QTRY_VERIFY_WITH_TIMEOUT(flow.item(QStringLiteral("exportLogButton"))->isEnabled(), 10000);
+    // The pointer, last on the dialog's Cancel, leaves the button beneath it.
+    QTest::mouseMove(flow.window(), QPoint(1, 1));
     flow.shot(QStringLiteral("after-the-dialogs"));
 }
 
