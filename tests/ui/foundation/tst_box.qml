@@ -17,8 +17,13 @@ Item {
         name: "Box"
         when: windowShown
 
+        // The outline is loaded while the box is in a window.
+        function shapeOf(b) {
+            return b.background.item
+        }
+
         function outlineOf(b) {
-            return b.background.data[0].pathElements[0].path
+            return shapeOf(b).data[0].pathElements[0].path
         }
 
         function setSides(left, top, right, bottom) {
@@ -123,7 +128,7 @@ Item {
         }
 
         function test_fillStops() {
-            const shapePath = box.background.data[0]
+            const shapePath = shapeOf(box).data[0]
             const stops = shapePath.fillGradient.stops
             box.color = "#336699"
             box.secondaryColor = "#FF0000"
@@ -141,9 +146,9 @@ Item {
         }
 
         function test_clipPassesToShape() {
-            compare(box.background.clip, false)
+            compare(shapeOf(box).clip, false)
             box.clip = true
-            compare(box.background.clip, true)
+            compare(shapeOf(box).clip, true)
             box.clip = false
         }
     }
