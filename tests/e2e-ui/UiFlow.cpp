@@ -508,7 +508,8 @@ bool UiFlow::waitForReadings(int timeoutMs)
 
 bool UiFlow::popupShown() const
 {
-    const QQuickItem* root = mWindow.isNull() ? nullptr : mWindow->contentItem()->parentItem();
+    // The overlay that holds the popups is a child of the window's root item.
+    const QQuickItem* root = mWindow.isNull() ? nullptr : mWindow->contentItem();
     if (root == nullptr)
         return false;
     const QList<QQuickItem*> layers = root->childItems();
