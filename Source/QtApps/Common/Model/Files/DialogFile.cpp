@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace files {
 
@@ -61,9 +62,11 @@ QUrl DialogFile::startFolder(const QString& lastFile)
 
 QString DialogFile::exportFolder()
 {
-    // A fresh account, or a desktop without the user folders, has none.
-    const QDir downloads(QDir::homePath() + QStringLiteral("/Downloads"));
-    return downloads.exists() ? downloads.absolutePath() : QDir::homePath();
+    // The desktop's own name for it (user-dirs.dirs), else ~/Downloads; a fresh account, or a
+    // desktop without the user folders, has none.
+    const QString location = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    const QDir downloads(location);
+    return !location.isEmpty() && downloads.exists() ? downloads.absolutePath() : QDir::homePath();
 }
 
 } // namespace files

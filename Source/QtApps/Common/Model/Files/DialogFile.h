@@ -32,7 +32,7 @@ public:
     // The folder a file dialog opens in: that of the last file used (the folder of `lastFile`)
     // while it exists, else the user's home; never the program's own working folder.
     static QUrl startFolder(const QString& lastFile = QString());
-    // Where an export is proposed: the user's Downloads folder when it exists, else the home.
+    // Where an export is proposed: the user's downloads folder when it exists, else the home.
     static QString exportFolder();
 };
 
