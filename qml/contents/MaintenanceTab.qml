@@ -92,6 +92,16 @@ MaintenanceTabForm {
     saveConfigButton.enabled: !PumpSettingsController.settingsBusy
     loadConfigButton.enabled: !PumpSettingsController.settingsBusy
 
+    // The settings dialogs open where the last settings file of this run was, else in the home
+    // folder; left alone they would open in the program's own working folder.
+    saveConfigButton.onClicked: openSettingsDialog(tabRoot.pumpSaveSettingsFileDialog)
+    loadConfigButton.onClicked: openSettingsDialog(tabRoot.pumpLoadSettingsFileDialog)
+
+    function openSettingsDialog(dialog) {
+        dialog.currentFolder = PumpSettingsController.settingsFolder
+        dialog.open()
+    }
+
     onSaveSettings: (filePath) => PumpSettingsController.save(filePath)
     onLoadSettings: (filePath) => PumpSettingsController.load(filePath)
 
@@ -99,6 +109,7 @@ MaintenanceTabForm {
         id: exportLogFileDialog
         objectName: "exportLogFileDialog"
         fileMode: FileDialog.SaveFile
+        acceptLabel: qsTranslate("MaintenanceTabForm.ui", "Save")
         nameFilters: [qsTr("Log files (*.log)")]
         defaultSuffix: "log"
         onAccepted: PumpLogModel.exportTo(exportLogFileDialog.selectedFile, PumpDetailsController.pumpSerial,

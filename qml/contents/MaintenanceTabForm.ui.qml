@@ -30,6 +30,8 @@ Item {
     property alias clearLogDialog: clearLogDialog
     property alias clearLogNoBtn: clearLogNoBtn
     property alias clearLogYesBtn: clearLogYesBtn
+    property alias pumpSaveSettingsFileDialog: pumpSaveSettingsFileDialog
+    property alias pumpLoadSettingsFileDialog: pumpLoadSettingsFileDialog
 
     // A dialog whose owner goes (the pump went away) would stay open over the next screen.
     Component.onDestruction: {
@@ -41,6 +43,7 @@ Item {
         id: pumpSaveSettingsFileDialog
         objectName: "pumpSaveSettingsFileDialog"
         fileMode: FileDialog.SaveFile
+        acceptLabel: qsTranslate("MaintenanceTabForm.ui", "Save")
         nameFilters: [qsTranslate("MaintenanceTabForm.ui", "JSON files (*.json)")]
         defaultSuffix: "json"
         onAccepted: contentBox.saveSettings(pumpSaveSettingsFileDialog.selectedFile)
@@ -313,7 +316,6 @@ Item {
                             outline: true
                             mainColour: OVColours.black
                             lessRounded: true
-                            onClicked: pumpSaveSettingsFileDialog.open()
                         }
 
                         Button {
@@ -323,7 +325,6 @@ Item {
                             outline: true
                             mainColour: OVColours.black
                             lessRounded: true
-                            onClicked: pumpLoadSettingsFileDialog.open()
                         }
                     }
                 }

@@ -83,10 +83,11 @@ Item {
         fileMode: FileDialog.OpenFile
         nameFilters: ["Bundle files (*.bundle)"]
 
+        // The URL itself goes to the controller: a typed name comes without "file:", and its
+        // text form would be read again differently.
         onAccepted: {
-            const url = String(bundleFileDialog.selectedFile)
-            updateRoot.bundleFileName = BundleName.shownName(url)
-            FirmwareUpdateController.loadBundle(url)
+            updateRoot.bundleFileName = BundleName.shownName(bundleFileDialog.selectedFile)
+            FirmwareUpdateController.loadBundle(bundleFileDialog.selectedFile)
         }
     }
 
@@ -182,7 +183,12 @@ Item {
                         mainColour: OVColours.black
                         textColour: OVColours.white
                         visible: !updateRoot.updating
-                        onClicked: bundleFileDialog.open()
+                        // Where the last bundle of this run was, else the home folder, not the
+                        // program's own working folder.
+                        onClicked: {
+                            bundleFileDialog.currentFolder = FirmwareUpdateController.bundleFolder
+                            bundleFileDialog.open()
+                        }
                     }
 
                     Text {

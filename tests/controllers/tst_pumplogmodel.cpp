@@ -41,6 +41,24 @@ QByteArray ReadAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
 }
 
+// HOME pointed at a fresh folder (with a Downloads folder in it, or none) while it lives.
+class TemporaryHome {
+public:
+    explicit TemporaryHome(bool withDownloads) : mOld(qgetenv("HOME"))
+    {
+        if (withDownloads)
+            QDir(mDir.path()).mkpath(QStringLiteral("Downloads"));
+        qputenv("HOME", mDir.path().toLocal8Bit());
+    }
+    ~TemporaryHome() { qputenv("HOME", mOld); }
+    TemporaryHome(const TemporaryHome&) = delete;
+    TemporaryHome& operator=(const TemporaryHome&) = delete;
+
+private:
+    QByteArray mOld;
+    QTemporaryDir mDir;
+};
+
 // The model and a checker over the real value object; a read is handed in where the value
 // would emit it, and the pump's serial number (VA24-000117 unless a test reports another)
 // where its details would.
@@ -105,6 +123,8 @@ private slots:
     void exportErrorsAreLoggedAndReported();
     void exportToReplacesTheChosenFile_data();
     void exportToReplacesTheChosenFile();
+    void proposedExportFolderExists_data();
+    void proposedExportFolderExists();
     void refreshAndClearOverSimulatedPump();
     void publishedAndReleasedByTheRegistry();
     void completeOnlyAfterAWholeReadOfThisPump();
@@ -296,6 +316,7 @@ void TestPumpLogModel::incompleteLogIsNotExported()
 
 void TestPumpLogModel::exportAsksForTheFile()
 {
+    const TemporaryHome home(true);
     QTemporaryDir dir;
     Fixture f;
     f.serial(QStringLiteral("VN24/000342"));
@@ -360,15 +381,19 @@ void TestPumpLogModel::exportErrorsAreLoggedAndReported()
 void TestPumpLogModel::exportToReplacesTheChosenFile_data()
 {
     QTest::addColumn<bool>("complete");
-    QTest::addColumn<QString>("where"); // "dir": the file in the temporary folder; "folder": that folder
+    // "dir": the file in the temporary folder; "typed": the same without "file:"; "folder": that folder
+    QTest::addColumn<QString>("where");
     QTest::addColumn<bool>("exported");
     QTest::addColumn<QString>("logged");
 
     QTest::newRow("replaced") << true << "dir" << true << "";
     QTest::newRow("incomplete log: old file kept") << false << "dir" << false
                                                    << "ERROR exportTo, the log read is incomplete, nothing exported";
+    // A name typed into Qt's own dialog comes as a URL without a scheme.
+    QTest::newRow("typed name, no scheme") << true << "typed" << true << "";
     QTest::newRow("not a local file") << true << "https://example.invalid/x.log" << false
                                       << "ERROR exportTo, not a local file";
+    QTest::newRow("relative path") << true << "x.log" << false << "ERROR exportTo, not a local file";
     QTest::newRow("no such folder") << true << "file:///nonexistent-folder/x.log" << false
                                     << "ERROR exportTo, can't open";
     QTest::newRow("a folder chosen as the file") << true << "folder" << false << "ERROR exportTo, can't open";
@@ -394,6 +419,7 @@ void TestPumpLogModel::exportToReplacesTheChosenFile()
     else
         f.deliverIncomplete({"1000:a"});
     const QUrl url = where == QLatin1String("dir")      ? QUrl::fromLocalFile(path)
+                     : where == QLatin1String("typed")  ? QUrl(path)
                      : where == QLatin1String("folder") ? QUrl::fromLocalFile(dir.path())
                                                         : QUrl(where);
     QSignalSpy failures(&f.model, &models::log::PumpLogModel::exportFailed);
@@ -423,10 +449,42 @@ void TestPumpLogModel::exportToReplacesTheChosenFile()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("chosen.log")});
 
     // The file the dialog proposes is the one the blocking export proposes.
+    const TemporaryHome home(true);
     const QRegularExpression proposed(QStringLiteral("^%1/Downloads/VA24000117_\\d{6}_\\d{6}\\.log$")
                                           .arg(QRegularExpression::escape(QDir::homePath())));
     const QString file = f.model.proposedExportFile(QStringLiteral("VA24/000117")).toLocalFile();
     QVERIFY2(proposed.match(file).hasMatch(), qPrintable(file));
+}
+
+// Accepting the proposal writes there: without a Downloads folder (a fresh account, a desktop
+// without the user folders) the export goes to the home folder.
+void TestPumpLogModel::proposedExportFolderExists_data()
+{
+    QTest::addColumn<bool>("withDownloads");
+    QTest::addColumn<QString>("folder"); // under the home
+
+    QTest::newRow("Downloads") << true << "/Downloads";
+    QTest::newRow("no Downloads: the home") << false << "";
+}
+
+void TestPumpLogModel::proposedExportFolderExists()
+{
+    QFETCH(bool, withDownloads);
+    QFETCH(QString, folder);
+    const TemporaryHome home(withDownloads);
+    Fixture f;
+    f.deliver({"1000:a"});
+
+    const QUrl proposal = f.model.proposedExportFile(QStringLiteral("VA24-000117"));
+    const QRegularExpression proposed(QStringLiteral("^%1%2/VA24-000117_\\d{6}_\\d{6}\\.log$")
+                                          .arg(QRegularExpression::escape(QDir::homePath()), folder));
+    QVERIFY2(proposed.match(proposal.toLocalFile()).hasMatch(), qPrintable(proposal.toString()));
+    bool result = false;
+    QVERIFY(QMetaObject::invokeMethod(&f.model, "exportTo", Q_RETURN_ARG(bool, result), Q_ARG(QUrl, proposal),
+                                      Q_ARG(QString, "VA24-000117"), Q_ARG(QString, "1.4.2"),
+                                      Q_ARG(QString, "1.18.0")));
+    QVERIFY(result);
+    QVERIFY(ReadAll(proposal.toLocalFile()).startsWith("\"Pump serial number\",VA24-000117\n"));
 }
 
 // The analogue profile's log (36 entries) over a real link, then cleared on the pump.

@@ -6,6 +6,7 @@
 #include "../values/ValuesTestSupport.h"
 #include "BundleWriter.h"
 #include "Core/Communication/ProductType.h"
+#include "Model/Files/DialogFile.h"
 #include "Model/FirmwareUpdate/FirmwareBundle.h"
 #include "Model/FirmwareUpdate/MiniZipReader.h"
 
@@ -316,32 +317,12 @@ private slots:
         QCOMPARE(bundle.info(), FirmwareBundle::InfoType());
     }
 
-    void pathFromUrl_data()
-    {
-        QTest::addColumn<QString>("given");
-        QTest::addColumn<QString>("path");
-
-        QTest::newRow("file URL with spaces") << "file:///tmp/My%20Bundles/pump%231.bundle"
-                                              << "/tmp/My Bundles/pump#1.bundle";
-        QTest::newRow("file URL with non-ASCII") << "file:///tmp/d%C3%A9j%C3%A0.bundle"
-                                                 << QStringLiteral(u"/tmp/d\u00e9j\u00e0.bundle");
-        QTest::newRow("plain path with spaces") << "/tmp/My Bundles/pump.bundle" << "/tmp/My Bundles/pump.bundle";
-        QTest::newRow("plain path with a percent") << "/tmp/100%20.bundle" << "/tmp/100%20.bundle";
-    }
-
-    void pathFromUrl()
-    {
-        QFETCH(QString, given);
-        QFETCH(QString, path);
-        QCOMPARE(FirmwareBundle::pathFromUrl(given), QDir::toNativeSeparators(path));
-    }
-
     void loadsFromTheUrlOfAPathWithSpaces()
     {
         QVERIFY(QDir(mDir.path()).mkpath(QStringLiteral("My Bundles")));
         const QString file = write(bundlegen::simulatorBundle(100), QStringLiteral("My Bundles/pump #1.bundle"));
         FirmwareBundle bundle(&mReader);
-        QVERIFY(bundle.load(FirmwareBundle::pathFromUrl(QUrl::fromLocalFile(file).toString())));
+        QVERIFY(bundle.load(files::DialogFile::localPath(QUrl::fromLocalFile(file)).path));
     }
 };
 

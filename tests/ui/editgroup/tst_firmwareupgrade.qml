@@ -43,6 +43,7 @@ Item {
             FirmwareUpdateController.report("updateEnabled", false)
             FirmwareUpdateController.report("progressValue", 0)
             FirmwareUpdateController.report("errorDescription", "")
+            FirmwareUpdateController.report("bundleFolder", "")
             PumpDetailsController.report("appVersion", Qt.application.version)
             FirmwareUpdateController.clearCalls()
             completeSpy.clear()
@@ -135,7 +136,10 @@ Item {
                 { tag: "suffix inside", url: "file:///tmp/fw.bundle.zip", name: "fw.bundle.zip" },
                 { tag: "blank decoded", url: "file:///tmp/my%20pump.bundle", name: "my pump" },
                 { tag: "percent decoded", url: "file:///tmp/100%25%20ready.bundle", name: "100% ready" },
-                { tag: "markup stays text", url: "file:///tmp/%3Cb%3Ebold%3C%2Fb%3E.bundle", name: "<b>bold</b>" }
+                { tag: "markup stays text", url: "file:///tmp/%3Cb%3Ebold%3C%2Fb%3E.bundle", name: "<b>bold</b>" },
+                // A name typed into Qt's own dialog: no scheme, a "#" parsed as a fragment.
+                { tag: "typed, no scheme", url: Qt.url("/tmp/my pump #2.bundle"), name: "my pump #2" },
+                { tag: "typed, a percent", url: Qt.url("/tmp/100%.bundle"), name: "100%" }
             ]
         }
         function test_bundleFileName(data) {
@@ -156,6 +160,21 @@ Item {
             compare(nameText.text, "hostname")
             compare(nameText.textFormat, Text.PlainText)
             verify(nameText.visible)
+        }
+
+        // Browse opens where the controller says (the last bundle's folder, or the home), not in
+        // the program's own folder.
+        function test_browseOpensInTheControllersFolder() {
+            var panel = make()
+            FirmwareUpdateController.report("bundleFolder", "file:///tmp")
+            var browse = part(panel, "browseButton")
+            waitForRendering(browse)
+            mouseClick(browse)
+            tryCompare(panel.bundleFileDialog, "visible", true)
+            compare(String(panel.bundleFileDialog.currentFolder), "file:///tmp")
+            panel.bundleFileDialog.reject()
+            tryCompare(panel.bundleFileDialog, "visible", false)
+            compare(FirmwareUpdateController.callsOf("loadBundle").length, 0)
         }
 
         function test_cancelledDialogChangesNothing() {

@@ -32,6 +32,7 @@ Item {
             UrlRecorder.clear()
             PumpLogModel.reset()
             PumpSettingsController.clearCalls()
+            PumpSettingsController.report("settingsFolder", "")
             PumpSettingsController.report("configSaveResult", "")
             PumpSettingsController.report("configSaveSuccess", false)
             PumpSettingsController.report("configLoadResult", "")
@@ -263,17 +264,20 @@ Item {
                 TestRig.saveImage(grabImage(root), "maintenance-export-while-reading")
         }
 
-        // Accepted files go unchanged to the controller; a cancelled dialog sends nothing.
+        // Accepted files go unchanged to the controller; a cancelled dialog sends nothing. The
+        // dialogs open in the folder the controller names (not the program's own), and a save
+        // dialog's button says so.
         function test_settingsFiles_data() {
+            var save = qsTranslate("MaintenanceTabForm.ui", "Save")
             return [
                 { tag: "save", dialog: "pumpSaveSettingsFileDialog", button: "saveConfigButton", accept: true,
-                  calls: ["save"], mode: FileDialog.SaveFile, suffix: "json" },
+                  calls: ["save"], mode: FileDialog.SaveFile, suffix: "json", label: save },
                 { tag: "save cancelled", dialog: "pumpSaveSettingsFileDialog", button: "saveConfigButton",
-                  accept: false, calls: [], mode: FileDialog.SaveFile, suffix: "json" },
+                  accept: false, calls: [], mode: FileDialog.SaveFile, suffix: "json", label: save },
                 { tag: "load", dialog: "pumpLoadSettingsFileDialog", button: "loadConfigButton", accept: true,
-                  calls: ["load"], mode: FileDialog.OpenFile, suffix: "" },
+                  calls: ["load"], mode: FileDialog.OpenFile, suffix: "", label: "" },
                 { tag: "load cancelled", dialog: "pumpLoadSettingsFileDialog", button: "loadConfigButton",
-                  accept: false, calls: [], mode: FileDialog.OpenFile, suffix: "" }
+                  accept: false, calls: [], mode: FileDialog.OpenFile, suffix: "", label: "" }
             ]
         }
         function test_settingsFiles(data) {
@@ -282,10 +286,14 @@ Item {
             verify(dialog !== null)
             compare(dialog.fileMode, data.mode)
             compare(dialog.defaultSuffix, data.suffix)
+            compare(dialog.acceptLabel, data.label)
             compare(dialog.nameFilters, [qsTranslate("MaintenanceTabForm.ui", "JSON files (*.json)")])
+            PumpSettingsController.report("settingsFolder", "file:///tmp")
             var button = part(tab, data.button)
             waitForRendering(button)
             mouseClick(button)
+            tryCompare(dialog, "visible", true)
+            compare(String(dialog.currentFolder), "file:///tmp")
             // The open dialog offers only files that exist.
             var file = data.mode === FileDialog.SaveFile ? "file:///tmp/pump-settings.json"
                                                          : String(Qt.resolvedUrl("CMakeLists.txt"))
@@ -378,6 +386,7 @@ Item {
             verify(dialog !== null)
             compare(dialog.fileMode, FileDialog.SaveFile)
             compare(dialog.defaultSuffix, "log")
+            compare(dialog.acceptLabel, qsTranslate("MaintenanceTabForm.ui", "Save"))
             mouseClick(tab.exportButton)
             compare(dialog.visible, data.opened)
             // Not possible: the user is told why, and how to get the whole log.

@@ -11,6 +11,7 @@
 
 #include "Controller/SlotArguments.h"
 #include "Logger/Logger.h"
+#include "Model/Files/DialogFile.h"
 
 namespace firmwareUpdate {
 
@@ -102,17 +103,30 @@ void FirmwareUpdateController::startUpdate(double imageIndexArgument)
     });
 }
 
-void FirmwareUpdateController::loadBundle(QString bundleFile)
+void FirmwareUpdateController::loadBundle(const QUrl& bundleFile)
 {
-    const QString path = FirmwareBundle::pathFromUrl(bundleFile);
+    const files::DialogFile::Result file = files::DialogFile::localPath(bundleFile);
     bool loaded = false;
-    callModel([&loaded, &path](FirmwareUpdateModel* model) { loaded = model->loadBundle(path); });
+    if (file.accepted()) {
+        if (file.path != mLastBundleFile) {
+            mLastBundleFile = file.path;
+            emit bundleFolderChanged();
+        }
+        callModel([&loaded, &file](FirmwareUpdateModel* model) { loaded = model->loadBundle(file.path); });
+    } else {
+        logInfo(QStringLiteral("Firmware bundle not loaded, ") + file.refusal);
+    }
     if (!loaded) {
         mErrorDescription = tr("The selected firmware bundle is invalid.");
         setStatus(mErrorDescription);
         emit errorDescriptionChanged();
         emit errorOccurred();
     }
+}
+
+QUrl FirmwareUpdateController::bundleFolder() const
+{
+    return files::DialogFile::startFolder(mLastBundleFile);
 }
 
 void FirmwareUpdateController::onBundleLoaded(firmwareUpdate::FirmwareBundle::InfoType bundle)

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <cstddef>
 
@@ -35,6 +36,7 @@ namespace firmwareUpdate {
 // its effect on the properties at once.
 class FirmwareUpdateController : public QObject {
     Q_OBJECT
+    Q_PROPERTY(QUrl bundleFolder READ bundleFolder NOTIFY bundleFolderChanged)
     Q_PROPERTY(QStringList images READ images NOTIFY imagesChanged)
     Q_PROPERTY(QString progressText READ progressText NOTIFY progressChanged)
     Q_PROPERTY(int progressValue READ progressValue NOTIFY progressChanged)
@@ -61,7 +63,11 @@ public:
     // For wiring and tests; it lives in the model parent's thread.
     FirmwareUpdateModel* model() const { return mModel; }
 
+    // Where the bundle dialog opens: the folder of the last bundle chosen in this run, else the home.
+    QUrl bundleFolder() const;
+
 signals:
+    void bundleFolderChanged();
     void imagesChanged();
     void progressChanged();
     void statusChanged();
@@ -77,8 +83,8 @@ signals:
 public slots:
     // Starts nothing when the index is not a whole number that is a position in images.
     void startUpdate(double imageIndex);
-    // A file URL or a plain path.
-    void loadBundle(QString bundleFile);
+    // The file a dialog answered (see files::DialogFile); anything else loads nothing.
+    void loadBundle(const QUrl& bundleFile);
 
     void onBundleLoaded(firmwareUpdate::FirmwareBundle::InfoType bundle);
     void onImagesChanged(QList<firmwareUpdate::FirmwareBundle::ImageType> images);
@@ -104,6 +110,8 @@ private:
     bool mUpdateEnabled = false;
     bool mUpdating = false;
     QString mErrorDescription;
+    // The last bundle a dialog answered with; kept over pumps for the run.
+    QString mLastBundleFile;
     // The model's state as its signals told it, in the order they were emitted.
     FirmwareUpdateModelState mModelState = FirmwareUpdateModelState::NotReady;
     // The pump's last report of the running transfer; none before its first.

@@ -8,6 +8,7 @@
 #include "Controller/SlotArguments.h"
 #include "Core/Communication/ProtocolCommsInterface.h"
 #include "Logger/Logger.h"
+#include "Model/Files/DialogFile.h"
 #include "Model/PumpSettings/PumpSettingsLoad.h"
 #include "Model/PumpSettings/PumpSettingsSave.h"
 #include "Model/PumpValues/PumpValues.h"
@@ -99,12 +100,28 @@ void PumpSettingsController::unsubscribe()
 
 void PumpSettingsController::save(QUrl filePath)
 {
+    rememberFolder(filePath);
     mSettingsSave->save(std::move(filePath));
 }
 
 void PumpSettingsController::load(QUrl filePath)
 {
+    rememberFolder(filePath);
     mSettingsLoad->load(std::move(filePath));
+}
+
+void PumpSettingsController::rememberFolder(const QUrl& filePath)
+{
+    const files::DialogFile::Result file = files::DialogFile::localPath(filePath);
+    if (file.accepted() && file.path != mLastSettingsFile) {
+        mLastSettingsFile = file.path;
+        emit settingsFolderChanged();
+    }
+}
+
+QUrl PumpSettingsController::settingsFolder() const
+{
+    return files::DialogFile::startFolder(mLastSettingsFile);
 }
 
 void PumpSettingsController::resetPump()

@@ -41,6 +41,7 @@ class PumpValues;
 // told in one sentence through operationCutShort.
 class PumpSettingsController : public QObject {
     Q_OBJECT
+    Q_PROPERTY(QUrl settingsFolder READ settingsFolder NOTIFY settingsFolderChanged)
     Q_PROPERTY(float acceleration READ acceleration NOTIFY accelerationChanged)
     Q_PROPERTY(float deceleration READ deceleration NOTIFY decelerationChanged)
     Q_PROPERTY(communication::objects::CelerationLimits celerationLimits READ celerationLimits NOTIFY
@@ -77,7 +78,11 @@ public:
     // A settings save or load runs (a load until its pump reset): another start is refused.
     bool settingsBusy() const { return mSettingsBusy; }
 
+    // Where the settings dialogs open: the folder of the last settings file of this run, else the home.
+    QUrl settingsFolder() const;
+
 signals:
+    void settingsFolderChanged();
     void pumpControlInputChanged();
     void accelerationChanged();
     void decelerationChanged();
@@ -146,6 +151,7 @@ private slots:
     void onResetTimer();
 
 private:
+    void rememberFolder(const QUrl& filePath);
     // Everything held of the connected pump, forgotten as a whole.
     struct PumpState {
         float acceleration = 0.0F;
@@ -179,6 +185,8 @@ private:
     std::uint64_t mResetConnection = 0;
     // A reset asked for by resetPump() awaits the pump's answer.
     bool mUserResetPending = false;
+    // The last settings file a dialog answered with; kept over pumps for the run.
+    QString mLastSettingsFile;
 };
 
 } // namespace communication

@@ -3,13 +3,11 @@
 #include "ArchiveReaderInterface.h"
 #include "Logger/Logger.h"
 
-#include <QDir>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
-#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -191,15 +189,6 @@ bool FirmwareBundle::loadFrom(const QString& path)
         mInfo.images.append(image);
     }
     return true;
-}
-
-QString FirmwareBundle::pathFromUrl(const QString& urlOrPath)
-{
-    const QUrl url(urlOrPath);
-    if (url.isLocalFile()) {
-        return QDir::toNativeSeparators(url.toLocalFile());
-    }
-    return QDir::toNativeSeparators(urlOrPath);
 }
 
 } // namespace firmwareUpdate

@@ -77,9 +77,6 @@ public:
     const InfoType& info() const { return mInfo; }
     bool isLoaded() const { return mLoaded; }
 
-    // A local file path from what a file dialog hands over: a file URL or a plain path, in native separators.
-    static QString pathFromUrl(const QString& urlOrPath);
-
 private:
     bool loadFrom(const QString& path);
 

@@ -3,6 +3,7 @@
 #include <QMetaObject>
 
 #include "Logger/Logger.h"
+#include "Model/Files/DialogFile.h"
 #include "Model/PumpSettings/PumpSettingsAnalogObject.h"
 #include "Model/PumpSettings/PumpSettingsNetworkObject.h"
 #include "Model/PumpSettings/PumpSettingsOemPumpObject.h"
@@ -46,14 +47,14 @@ bool PumpSettings::MayStart(const char* operation) const
 
 bool PumpSettings::SetFile(const QUrl& url)
 {
-    const QString path = url.toLocalFile();
-    if (path.isEmpty()) {
-        logInfo(QStringLiteral("Could not open selected file"));
+    const files::DialogFile::Result file = files::DialogFile::localPath(url);
+    if (!file.accepted()) {
+        logInfo(QStringLiteral("Could not open selected file, ") + file.refusal);
         return false;
     }
     if (mFile.isOpen())
         mFile.close();
-    mFile.setFileName(path);
+    mFile.setFileName(file.path);
     return true;
 }
 

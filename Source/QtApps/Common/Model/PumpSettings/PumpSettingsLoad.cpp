@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "Logger/Logger.h"
+#include "Model/Files/DialogFile.h"
 #include "Model/PumpSettings/PumpSettingsObjectInterface.h"
 #include "Model/PumpValues/PumpValues.h"
 
@@ -35,7 +36,7 @@ void PumpSettingsLoad::load(QUrl userSelectedFile)
     }
     // Read-only: a missing file is not created, and a write-protected one loads.
     if (!SetFile(userSelectedFile) || !OpenRegularFile()) {
-        if (!userSelectedFile.toLocalFile().isEmpty())
+        if (files::DialogFile::localPath(userSelectedFile).accepted())
             logInfo(QStringLiteral("Could not open selected file"));
         Report(false, PumpSettingsResultType::FileOpenError);
         return;

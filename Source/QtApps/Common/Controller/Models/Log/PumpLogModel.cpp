@@ -1,7 +1,6 @@
 #include "PumpLogModel.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QMetaObject>
 #include <QRegularExpression>
@@ -18,6 +17,7 @@
 #include "Controller/SetOutcomes.h"
 #include "Core/Communication/ProtocolObjects/DeviceObject/PumpDetails.h"
 #include "Logger/Logger.h"
+#include "Model/Files/DialogFile.h"
 #include "Model/PumpValues/PumpValues.h"
 
 namespace models {
@@ -251,8 +251,7 @@ bool PumpLogModel::exportCsv(QString pumpSerial, QString pumpFirmwareVs, QString
         logError(QStringLiteral("exportCsv, ") + refusal);
         return false;
     }
-    const QString proposedPath = QDir::homePath() + QStringLiteral("/Downloads/")
-        + exportFileName(pumpSerial, QDateTime::currentDateTime());
+    const QString proposedPath = proposedExportFile(pumpSerial).toLocalFile();
     const QString path =
         mSaveFileChooser ? mSaveFileChooser(tr("Save Document"), proposedPath, tr("Log files (*.log)")) : QString();
     if (path.isEmpty())
@@ -302,7 +301,7 @@ bool PumpLogModel::writeExport(const QString& path, const QString& pumpSerial, c
 
 QUrl PumpLogModel::proposedExportFile(const QString& pumpSerial) const
 {
-    return QUrl::fromLocalFile(QDir::homePath() + QStringLiteral("/Downloads/")
+    return QUrl::fromLocalFile(files::DialogFile::exportFolder() + QLatin1Char('/')
                                + exportFileName(pumpSerial, QDateTime::currentDateTime()));
 }
 
@@ -321,13 +320,14 @@ bool PumpLogModel::exportTo(const QUrl& file, const QString& pumpSerial, const Q
         emit exportFailed(tr("the pump has not reported its serial number"));
         return false;
     }
-    if (!file.isLocalFile()) {
-        logError(QStringLiteral("exportTo, not a local file: %1").arg(file.toString()));
+    const files::DialogFile::Result local = files::DialogFile::localPath(file);
+    if (!local.accepted()) {
+        logError(QStringLiteral("exportTo, not a local file, ") + local.refusal);
         //: Shown after "Export failed: "
         emit exportFailed(tr("not a file on this computer"));
         return false;
     }
-    const QString path = file.toLocalFile();
+    const QString& path = local.path;
     const QByteArray bytes = exportText(pumpSerial, pumpFirmwareVs, appVs);
 
     // Written beside the file and renamed over it: the old file goes only for a whole new one.

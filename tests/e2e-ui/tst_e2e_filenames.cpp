@@ -1,0 +1,360 @@
+// File dialogs driven as the user drives them: a name typed into the dialog's own field and
+// its accept button clicked (Qt's own QML dialog then hands the name over as a URL without
+// "file:"), and the folders the dialogs open in. Checked on disk, on screen and on the wire.
+
+#include <QtTest>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QQuickItem>
+
+#include <algorithm>
+#include <functional>
+
+#include "BundleWriter.h"
+#include "UiFlow.h"
+
+namespace {
+
+constexpr quint8 kDeviceObject = 1; // instance 1: reset
+constexpr int kRestartMs = 2000;     // a reset pump is silent this long
+// Connecting and building the main screen with all its tabs, on a loaded machine.
+constexpr int kMainScreenMs = 30000;
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+// "2/1 att=2 [03]": a request as a line.
+QString line(const sim::Request& request)
+{
+    return QStringLiteral("%1/%2 att=%3 [%4]")
+        .arg(request.object)
+        .arg(request.instance)
+        .arg(request.attribute)
+        .arg(QString::fromLatin1(request.payload.toHex(' ')));
+}
+
+// The settings Sets the pump received (the session's own start and stop left out).
+QStringList setsReceived(const UiFlow& flow)
+{
+    QStringList sets;
+    for (const sim::Request& request : flow.received()) {
+        if (request.operation == UiFlow::kSet && request.object != UiFlow::kSessionObject)
+            sets << line(request);
+    }
+    return sets;
+}
+
+bool openMaintenanceTab(UiFlow& flow)
+{
+    const QPointer<QQuickItem> tabs = qobject_cast<QQuickItem*>(flow.object(QStringLiteral("mainTabs")));
+    const auto shown = [&tabs] { return !tabs.isNull() && tabs->property("activeIndex").toInt() == 2; };
+    for (int attempt = 0; attempt < 3 && !tabs.isNull() && !shown(); ++attempt) {
+        flow.clickAt(tabs, QPointF(tabs->width() * 5 / 6, 16));
+        if (QTest::qWaitFor(shown, 1500))
+            break;
+    }
+    return shown() && flow.waitForVisible(QStringLiteral("logView"));
+}
+
+void collect(QQuickItem* item, bool inButtonBox, QList<QQuickItem*>& buttons)
+{
+    if (item == nullptr || !item->isVisible())
+        return;
+    inButtonBox = inButtonBox || item->inherits("QQuickDialogButtonBox");
+    if (inButtonBox && item->inherits("QQuickAbstractButton"))
+        buttons << item;
+    for (QQuickItem* child : item->childItems())
+        collect(child, inButtonBox, buttons);
+}
+
+// The open dialog's buttons, by their texts.
+QList<QQuickItem*> dialogButtons(const UiFlow& flow)
+{
+    QList<QQuickItem*> buttons;
+    collect(flow.window()->contentItem(), false, buttons);
+    return buttons;
+}
+
+QStringList texts(const QList<QQuickItem*>& buttons)
+{
+    QStringList all;
+    for (QQuickItem* button : buttons)
+        all << button->property("text").toString();
+    return all;
+}
+
+bool waitForDialog(QObject* dialog)
+{
+    return dialog != nullptr
+        && QTest::qWaitFor([dialog] { return dialog->property("visible").toBool(); }, UiFlow::kStepMs);
+}
+
+// Clicks the open dialog's accept button (the one that is not "Cancel"), which must read
+// `acceptText`, and waits for the dialog to close.
+bool clickAccept(UiFlow& flow, QObject* dialog, const QString& acceptText)
+{
+    QList<QQuickItem*> buttons = dialogButtons(flow);
+    buttons.erase(std::remove_if(buttons.begin(), buttons.end(),
+                                 [](QQuickItem* b) { return b->property("text").toString() == QLatin1String("Cancel"); }),
+                  buttons.end());
+    if (buttons.size() != 1 || buttons.first()->property("text").toString() != acceptText) {
+        qWarning("dialog buttons: %s", qPrintable(texts(dialogButtons(flow)).join(QStringLiteral(", "))));
+        return false;
+    }
+    return flow.clickAt(buttons.first())
+        && QTest::qWaitFor([dialog] { return !dialog->property("visible").toBool(); }, UiFlow::kStepMs);
+}
+
+// A save dialog: the user's name typed into its "File name" box, then its accept button.
+bool typeNameAndSave(UiFlow& flow, QObject* dialog, const QString& name)
+{
+    if (!waitForDialog(dialog))
+        return false;
+    QQuickItem* field = nullptr;
+    if (!QTest::qWaitFor([&] { return (field = flow.visibleItem(QStringLiteral("fileNameTextField"))) != nullptr; },
+                         UiFlow::kStepMs)) {
+        qWarning("no file name box shown");
+        return false;
+    }
+    if (!flow.clickAt(field))
+        return false;
+    flow.replaceText(name);
+    // The name counts once its editing ends: before that, in an empty dialog, "Save" is disabled.
+    flow.key(Qt::Key_Return);
+    return clickAccept(flow, dialog, QStringLiteral("Save"));
+}
+
+// The entry of the dialog's list that shows `name`, once it is there.
+QQuickItem* listEntry(UiFlow& flow, const QString& name)
+{
+    QQuickItem* found = nullptr;
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+                if (found != nullptr || !item->isVisible())
+                    return;
+                if (item->objectName().startsWith(QLatin1String("fileDialogDelegate"))
+                    && item->property("fileName").toString() == name) {
+                    found = item;
+                    return;
+                }
+                for (QQuickItem* child : item->childItems())
+                    walk(child);
+            };
+            walk(flow.window()->contentItem());
+            return found != nullptr;
+        },
+        UiFlow::kStepMs);
+    if (!shown)
+        qWarning("\"%s\" is not in the dialog's list", qPrintable(name));
+    return found;
+}
+
+// Into a folder of the dialog's list, as the user goes: a double click on it.
+bool enterFolder(UiFlow& flow, QObject* dialog, const QString& name)
+{
+    QQuickItem* entry = listEntry(flow, name);
+    if (entry == nullptr)
+        return false;
+    const QUrl before = dialog->property("currentFolder").toUrl();
+    QTest::mouseDClick(flow.window(), Qt::LeftButton, Qt::NoModifier,
+                       entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2)).toPoint());
+    return QTest::qWaitFor([&] { return dialog->property("currentFolder").toUrl() != before; }, UiFlow::kStepMs);
+}
+
+// Qt 6.4's open dialog has no "File name" box (and its path box does not open: its shortcut
+// is never taken): the user clicks the file in the list, then "Open".
+bool pickAndOpen(UiFlow& flow, QObject* dialog, const QString& name)
+{
+    if (!waitForDialog(dialog))
+        return false;
+    QQuickItem* entry = listEntry(flow, name);
+    return entry != nullptr && flow.clickAt(entry) && clickAccept(flow, dialog, QStringLiteral("Open"));
+}
+
+QString currentFolder(QObject* dialog)
+{
+    return dialog->property("currentFolder").toUrl().toLocalFile();
+}
+
+bool snackbarShows(UiFlow& flow, const QString& name, const QString& text)
+{
+    QObject* snackbar = flow.object(name);
+    const bool shown = snackbar != nullptr
+        && QTest::qWaitFor([&] { return snackbar->property("opened").toBool(); }, UiFlow::kStepMs);
+    if (!shown || snackbar->property("text").toString() != text) {
+        qWarning("%s: \"%s\"", qPrintable(name),
+                 snackbar != nullptr ? qPrintable(snackbar->property("text").toString()) : "missing");
+        return false;
+    }
+    return true;
+}
+
+bool snackbarGone(UiFlow& flow, const QString& name)
+{
+    QObject* snackbar = flow.object(name);
+    return snackbar != nullptr
+        && QTest::qWaitFor([&] { return !snackbar->property("visible").toBool(); }, UiFlow::kStepMs);
+}
+
+bool startOnMaintenance(UiFlow& flow)
+{
+    return flow.start() && flow.plugIn() && flow.waitForMainScreen(kMainScreenMs) && openMaintenanceTab(flow);
+}
+
+} // namespace
+
+class TestE2eFilenames : public QObject {
+    Q_OBJECT
+
+private slots:
+    void settingsSavedAndLoadedUnderATypedName();
+    void logExportedWithoutDownloads();
+    void bundleChosenFromTheHomeFolder();
+};
+
+void TestE2eFilenames::settingsSavedAndLoadedUnderATypedName()
+{
+    UiFlow flow;
+    flow.pump().device().setRestartMs(kRestartMs);
+    QVERIFY(startOnMaintenance(flow));
+    const QString home = QDir::homePath();
+    QVERIFY(QDir(home).mkpath(QStringLiteral("Pump files")));
+    // A blank and a "#": the dialog parses "#1.json" as the fragment of the URL it hands over.
+    const QString name = QStringLiteral("pump settings #1.json");
+    const QString folder = home + QStringLiteral("/Pump files");
+    const QString path = folder + QLatin1Char('/') + name;
+
+    // Saved under a new name, typed: the file is there and the success is said.
+    QVERIFY(flow.click(QStringLiteral("saveConfigButton")));
+    QObject* save = flow.object(QStringLiteral("pumpSaveSettingsFileDialog"));
+    QVERIFY(waitForDialog(save));
+    // In the home folder, not in the program's own.
+    QCOMPARE(currentFolder(save), home);
+    flow.shot(QStringLiteral("save-dialog"));
+    QVERIFY(enterFolder(flow, save, QStringLiteral("Pump files")));
+    QVERIFY(typeNameAndSave(flow, save, name));
+    QVERIFY(snackbarShows(flow, QStringLiteral("saveConfigSnackBar"), QStringLiteral("Success")));
+    flow.shot(QStringLiteral("saved"));
+    const QJsonObject saved = QJsonDocument::fromJson(readAll(path)).object();
+    QVERIFY2(saved.contains(QStringLiteral("oemPump")) && saved.contains(QStringLiteral("analog")),
+             readAll(path).left(200).constData());
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    QVERIFY(setsReceived(flow).isEmpty());
+    QVERIFY(snackbarGone(flow, QStringLiteral("saveConfigSnackBar")));
+
+    // Loaded back from the folder the save used, where the dialog opens: every setting is sent
+    // once, in order, then the pump is reset.
+    flow.clearReceived();
+    QVERIFY(flow.click(QStringLiteral("loadConfigButton")));
+    QObject* load = flow.object(QStringLiteral("pumpLoadSettingsFileDialog"));
+    QVERIFY(waitForDialog(load));
+    QCOMPARE(currentFolder(load), folder);
+    flow.shot(QStringLiteral("load-dialog"));
+    QVERIFY(pickAndOpen(flow, load, name));
+    QVERIFY(snackbarShows(flow, QStringLiteral("loadConfigSnackBar"), QStringLiteral("Success. Rebooting pump...")));
+    flow.shot(QStringLiteral("loaded"));
+    // Control input (current), enable-line speed, voltage, current and frequency ranges, current
+    // and voltage sample counts, acceleration, deceleration, prime speed: as the pump reported them.
+    const QStringList sets{
+        "2/1 att=2 [03]",
+        "5/1 att=9 [e8 03 00 00]",
+        "5/1 att=5 [00 00 00 00 98 08 00 00 00 00 00 00 10 27 00 00 32 00 00 00]",
+        "5/1 att=1 [00 00 00 00 98 08 00 00 a0 0f 00 00 20 4e 00 00 64 00 00 00]",
+        "5/1 att=12 [00 00 00 00 98 08 00 00 00 00 00 00 e8 03 00 00 05 00 00 00]",
+        "4/4 att=1 [10 00 00 00]",
+        "4/4 att=3 [10 00 00 00]",
+        "3/1 att=5 [00 00 fa 43]",
+        "3/1 att=6 [00 00 fa 43]",
+        "2/2 att=3 [d0 07 00 00]",
+    };
+    QVERIFY(flow.waitForRequest(kDeviceObject, 1, 0, UiFlow::kReset, 10000));
+    QCOMPARE(setsReceived(flow), sets);
+    QCOMPARE(flow.countReceived(kDeviceObject, 1, 0, UiFlow::kReset), 1);
+}
+
+void TestE2eFilenames::logExportedWithoutDownloads()
+{
+    UiFlow flow;
+    QVERIFY(flow.start());
+    // A fresh account: no Downloads folder.
+    const QString home = QDir::homePath();
+    QVERIFY(QDir(home + QStringLiteral("/Downloads")).removeRecursively());
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen(kMainScreenMs));
+    QVERIFY(openMaintenanceTab(flow));
+    QVERIFY(flow.waitForLogRead());
+    QTRY_VERIFY_WITH_TIMEOUT(flow.item(QStringLiteral("exportLogButton"))->isEnabled(), 10000);
+    QObject* failed = flow.object(QStringLiteral("exportFailedSnackbar"));
+    QVERIFY(failed != nullptr);
+    QSignalSpy failures(failed, SIGNAL(aboutToShow()));
+
+    // The proposal is in the home folder, and accepting it as it is writes it there.
+    QVERIFY(flow.click(QStringLiteral("exportLogButton")));
+    QObject* dialog = flow.object(QStringLiteral("exportLogFileDialog"));
+    QVERIFY(waitForDialog(dialog));
+    const QString proposal = dialog->property("selectedFile").toUrl().toLocalFile();
+    QCOMPARE(QFileInfo(proposal).absolutePath(), home);
+    flow.shot(QStringLiteral("export-proposal"));
+    QVERIFY(clickAccept(flow, dialog, QStringLiteral("Save")));
+    QTRY_VERIFY(readAll(proposal).startsWith("\"Pump serial number\","));
+
+    // Under a typed name, with a blank and a "#".
+    QVERIFY(flow.click(QStringLiteral("exportLogButton")));
+    QVERIFY(typeNameAndSave(flow, dialog, QStringLiteral("pump log #2.log")));
+    const QString typed = home + QStringLiteral("/pump log #2.log");
+    QTRY_VERIFY(readAll(typed).startsWith("\"Pump serial number\","));
+    QCOMPARE(readAll(typed), readAll(proposal));
+    QTest::qWait(300);
+    QCOMPARE(failures.size(), 0);
+    flow.shot(QStringLiteral("exported"));
+}
+
+void TestE2eFilenames::bundleChosenFromTheHomeFolder()
+{
+    UiFlow flow;
+    QVERIFY(flow.start());
+    const QString home = QDir::homePath();
+    const QString folder = home + QStringLiteral("/Firmware 2");
+    QVERIFY(QDir(home).mkpath(QStringLiteral("Firmware 2")));
+    const QString bundle = folder + QStringLiteral("/pump firmware.bundle");
+    QString error;
+    QVERIFY2(bundlegen::writeZip(bundle, bundlegen::simulatorBundle(), &error), qPrintable(error));
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen(kMainScreenMs));
+    QVERIFY(openMaintenanceTab(flow));
+    QObject* popup = flow.object(QStringLiteral("firmwareUpdateErrorPopup"));
+    QVERIFY(popup != nullptr);
+
+    QVERIFY(flow.click(QStringLiteral("browseButton")));
+    QObject* dialog = flow.object(QStringLiteral("firmwareUpgrade"))->property("bundleFileDialog").value<QObject*>();
+    QVERIFY(waitForDialog(dialog));
+    QCOMPARE(currentFolder(dialog), home);
+    QVERIFY(enterFolder(flow, dialog, QStringLiteral("Firmware 2")));
+    QVERIFY(pickAndOpen(flow, dialog, QStringLiteral("pump firmware.bundle")));
+    QVERIFY(flow.waitForText(QStringLiteral("fileBundleNameText"), QStringLiteral("pump firmware")));
+    QVERIFY(flow.waitForVisible(QStringLiteral("applyFirmwareButton")));
+    QVERIFY(!popup->property("visible").toBool());
+    flow.shot(QStringLiteral("bundle-chosen"));
+
+    // The next choice starts in the bundle's folder; cancelled, it changes nothing.
+    flow.clearReceived();
+    QVERIFY(flow.click(QStringLiteral("browseButton")));
+    QVERIFY(waitForDialog(dialog));
+    QCOMPARE(currentFolder(dialog), folder);
+    flow.key(Qt::Key_Escape);
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+    QCOMPARE(flow.text(QStringLiteral("fileBundleNameText")), QStringLiteral("pump firmware"));
+    QVERIFY(!popup->property("visible").toBool());
+    QCOMPARE(setsReceived(flow), QStringList());
+}
+
+QTEST_MAIN(TestE2eFilenames)
+#include "tst_e2e_filenames.moc"
