@@ -168,6 +168,7 @@ void TestE2eOverrideState::nextPumpShowsNoRunOfTheLast()
     QVERIFY(flow.plugInNextPump([&](sim::PumpDevice& device) {
         device.withhold(pumpAttribute(sim::PumpSim::kApplicationSpeedEnable));
         device.withhold(pumpAttribute(sim::PumpSim::kApplicationOverrideActive));
+        device.withhold(pumpAttribute(sim::PumpSim::kApplicationSpeed));
         shaped = device.store().set(pumpAttribute(sim::PumpSim::kApplicationSpeedEnable), sim::bytes::u8(0));
     }));
     QVERIFY(shaped);
@@ -175,21 +176,25 @@ void TestE2eOverrideState::nextPumpShowsNoRunOfTheLast()
     QVERIFY(flow.waitForVisible(QStringLiteral("overrideSpeedEdit")));
     QTest::qWait(1500);
 
-    QVERIFY(!checked(flow, "runNowSwitch"));
-    QVERIFY(!checked(flow, "overrideActiveSlider"));
-    QObject* run = flow.object(QStringLiteral("runNowSwitch"));
-    QVERIFY(run != nullptr && !run->property("enabled").toBool());
+    // None of the three switches shows A's state nor can be toggled; the page says why.
+    for (const char* name : {"runNowSwitch", "overrideActiveSlider", "overrideDirectionSwitch"}) {
+        QVERIFY2(!checked(flow, name), name);
+        QObject* item = flow.object(QLatin1String(name));
+        QVERIFY2(item != nullptr && !item->property("enabled").toBool(), name);
+    }
     QCOMPARE(said(flow), QStringLiteral("Waiting for the pump's values"));
     flow.shot(QStringLiteral("b-not-known"));
 
-    // Neither switch sends anything to B; the page says why.
+    // None of them sends anything to B.
     QVERIFY(flow.click(QStringLiteral("runNowSwitch")));
     QVERIFY(flow.click(QStringLiteral("overrideActiveSlider")));
+    QVERIFY(flow.click(QStringLiteral("overrideDirectionSwitch")));
     QTest::qWait(500);
     QCOMPARE(setsOf(flow, sim::PumpSim::kApplicationSpeedEnable), 0);
     QCOMPARE(setsOf(flow, sim::PumpSim::kApplicationOverrideActive), 0);
     QCOMPARE(setsOf(flow, sim::PumpSim::kApplicationSpeed), 0);
-    QCOMPARE(said(flow), QStringLiteral("Not applied: the pump has not reported the override switch"));
+    QVERIFY(!checked(flow, "overrideDirectionSwitch"));
+    QCOMPARE(said(flow), QStringLiteral("Waiting for the pump's values"));
     shotBothSizes(flow, QStringLiteral("b-nothing-sent"));
 }
 
@@ -239,12 +244,25 @@ void TestE2eOverrideState::refusalsSaidOnThePage()
     shotBothSizes(flow, QStringLiteral("override-off-refused"));
 }
 
-// Not answered: the page says so once the request is given up; the switches stay as the pump is.
+// Answered late, then reported as asked: nothing is said. Not answered: the page says so once the
+// request is given up; the switches stay as the pump is.
 void TestE2eOverrideState::noAnswerSaidOnThePage()
 {
     UiFlow flow;
-    QVERIFY(openWithOverride(flow));
+    QVERIFY(flow.openPage(QStringLiteral("appOverrideTabButton"), QStringLiteral("overrideSpeedEdit")));
     sim::PumpDevice& device = flow.pump().device();
+    QTRY_COMPARE(said(flow), QString());
+    // Later than the Set's time-out: the switch comes on with the pump's report.
+    sim::Misbehaviour late;
+    late.replyDelayMs = 150;
+    device.setMisbehaviour(late);
+    QVERIFY(flow.click(QStringLiteral("overrideActiveSlider")));
+    QTRY_VERIFY(checked(flow, "overrideActiveSlider"));
+    QTest::qWait(800);
+    device.setMisbehaviour(sim::Misbehaviour{});
+    QVERIFY(checked(flow, "overrideActiveSlider"));
+    QCOMPARE(said(flow), QString());
+    QTRY_VERIFY(pageEnabled(flow));
 
     device.withhold(pumpAttribute(sim::PumpSim::kApplicationSpeedEnable));
     QVERIFY(flow.click(QStringLiteral("runNowSwitch")));
@@ -315,36 +333,46 @@ void TestE2eOverrideState::refusedSpeedNotApplied()
 }
 
 // A typed speed, then another program's window: back in the window, neither Return nor the first
-// click sends it, and the box shows the pump's speed.
+// click sends it, and the box shows the pump's speed. First with the window as the flow leaves it
+// (not made active) and the other window left open, then with the window active while the speed is
+// typed and the other window closed before coming back.
 void TestE2eOverrideState::deactivationThenAClickSendsNothing()
 {
     UiFlow flow;
     QVERIFY(openWithOverride(flow));
-    flow.window()->requestActivate();
-    QTRY_VERIFY(flow.window()->isActive());
-    flow.clearReceived();
-    QVERIFY(typeIntoSpeedBox(flow, QStringLiteral("250")));
-
-    QWindow otherProgram;
-    otherProgram.resize(80, 80);
-    otherProgram.show();
-    otherProgram.requestActivate();
-    QTRY_VERIFY(!flow.window()->isActive());
-    QTest::qWait(300);
-    otherProgram.close();
-    flow.window()->requestActivate();
-    QTRY_VERIFY(flow.window()->isActive());
-    QTRY_COMPARE(speedText(flow), rpm(0));
-
-    flow.key(Qt::Key_Return);
-    // A click on the page where no control is, as the first press after coming back.
     QQuickItem* panel = flow.visibleItem(QStringLiteral("overrideControlPanel"));
     QVERIFY(panel != nullptr);
-    QVERIFY(flow.clickAt(panel, QPointF(panel->width() - 12, panel->height() - 12)));
-    QTest::qWait(600);
-    QCOMPARE(sentSpeeds(flow), QList<qint32>());
-    QCOMPARE(pumpSpeed(flow), 0);
-    QCOMPARE(speedText(flow), rpm(0));
+    for (const bool activeWhileTyping : {false, true}) {
+        if (activeWhileTyping) {
+            flow.window()->requestActivate();
+            QTRY_VERIFY(flow.window()->isActive());
+        }
+        flow.clearReceived();
+        QVERIFY(typeIntoSpeedBox(flow, activeWhileTyping ? QStringLiteral("250") : QStringLiteral("300")));
+
+        QWindow otherProgram;
+        otherProgram.resize(80, 80);
+        otherProgram.show();
+        otherProgram.requestActivate();
+        QTRY_VERIFY(otherProgram.isActive());
+        QTest::qWait(500);
+        if (activeWhileTyping) {
+            otherProgram.close();
+        }
+        flow.window()->requestActivate();
+        QTRY_VERIFY(flow.window()->isActive());
+        QTRY_COMPARE(speedText(flow), rpm(0));
+
+        if (activeWhileTyping) {
+            flow.key(Qt::Key_Return);
+        }
+        // A click on the page where no control is, as the first press after coming back.
+        QVERIFY(flow.clickAt(panel, QPointF(panel->width() - 12, panel->height() - 12)));
+        QTest::qWait(600);
+        QCOMPARE(sentSpeeds(flow), QList<qint32>());
+        QCOMPARE(pumpSpeed(flow), 0);
+        QCOMPARE(speedText(flow), rpm(0));
+    }
     flow.shot(QStringLiteral("back"));
 }
 
