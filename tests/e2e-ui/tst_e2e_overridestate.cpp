@@ -244,25 +244,13 @@ void TestE2eOverrideState::refusalsSaidOnThePage()
     shotBothSizes(flow, QStringLiteral("override-off-refused"));
 }
 
-// Answered late, then reported as asked: nothing is said. Not answered: the page says so once the
-// request is given up; the switches stay as the pump is.
+// Not answered: the page says so once the request is given up; the switches stay as the pump is.
+// Answered late, then reported as asked: nothing is said, and what was said goes.
 void TestE2eOverrideState::noAnswerSaidOnThePage()
 {
     UiFlow flow;
-    QVERIFY(flow.openPage(QStringLiteral("appOverrideTabButton"), QStringLiteral("overrideSpeedEdit")));
+    QVERIFY(openWithOverride(flow));
     sim::PumpDevice& device = flow.pump().device();
-    QTRY_COMPARE(said(flow), QString());
-    // Later than the Set's time-out: the switch comes on with the pump's report.
-    sim::Misbehaviour late;
-    late.replyDelayMs = 150;
-    device.setMisbehaviour(late);
-    QVERIFY(flow.click(QStringLiteral("overrideActiveSlider")));
-    QTRY_VERIFY(checked(flow, "overrideActiveSlider"));
-    QTest::qWait(800);
-    device.setMisbehaviour(sim::Misbehaviour{});
-    QVERIFY(checked(flow, "overrideActiveSlider"));
-    QCOMPARE(said(flow), QString());
-    QTRY_VERIFY(pageEnabled(flow));
 
     device.withhold(pumpAttribute(sim::PumpSim::kApplicationSpeedEnable));
     QVERIFY(flow.click(QStringLiteral("runNowSwitch")));
@@ -286,6 +274,23 @@ void TestE2eOverrideState::noAnswerSaidOnThePage()
     QCOMPARE(setsOf(flow, sim::PumpSim::kApplicationOverrideActive), 1);
     QVERIFY(checked(flow, "overrideActiveSlider"));
     shotBothSizes(flow, QStringLiteral("override-off-unanswered"));
+
+    // Late enough that the Set times out in most runs (its check falls every 100 ms), not so late
+    // that the session goes (no picture: it may in one run only): the switch comes on with the
+    // pump's report, and nothing is said.
+    device.withhold(pumpAttribute(sim::PumpSim::kApplicationOverrideActive), false);
+    QVERIFY(clickOverride(flow));
+    QTRY_VERIFY(!checked(flow, "overrideActiveSlider"));
+    QTRY_COMPARE(said(flow), QString());
+    sim::Misbehaviour late;
+    late.replyDelayMs = 150;
+    device.setMisbehaviour(late);
+    QVERIFY(flow.click(QStringLiteral("overrideActiveSlider")));
+    QTRY_VERIFY(checked(flow, "overrideActiveSlider"));
+    device.setMisbehaviour(sim::Misbehaviour{});
+    QCOMPARE(said(flow), QString());
+    QTest::qWait(300);
+    QCOMPARE(said(flow), QString());
 }
 
 // A pump that takes 350.0 RPM and runs 300.0: the box shows 300.0 unmarked, and "+" steps from it.
