@@ -59,11 +59,15 @@ FocusScope {
 
     // A drag whose release never comes must not keep saving.
     // Leaving the window drops a typed value as Escape does: it is neither sent now nor by
-    // the first press after coming back.
+    // the first press after coming back. Coming back drops one too: a window that was not
+    // active while the value was typed (keys reach a window the system never activated) has
+    // no leaving to drop it at.
     readonly property bool windowActive: Window.active
     onWindowActiveChanged: {
         if (!windowActive) {
             stopDragSaves()
+            dropEdit()
+        } else if (textInput.focus && textInput.text !== writtenDisplayVal) {
             dropEdit()
         }
     }

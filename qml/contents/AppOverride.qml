@@ -8,6 +8,9 @@ AppOverrideForm {
     property int speedSetsPending: 0
     // The value the page's message is about (a later acceptance of it clears the message).
     property string outcomeValue: ""
+    // What was last asked of each switch (override, Run/Brake, direction) on this pump: a Set
+    // whose answer came late or not at all, while the pump reports the value asked, took.
+    property var asked: ({})
 
     // The speed the control reports, as whole drpm: only a finite, non-negative value within
     // the pump's maximum goes out (the slot's 16 bits would wrap anything larger), and
@@ -29,9 +32,44 @@ AppOverrideForm {
         if (!appOverride.enabled)
             return
         if (!directionSwitch.checked)
-            PumpApplicationSpeedController.setMotorDirection(PumpApplicationSpeedController.Anticlockwise)
+            request("motorDirection", PumpApplicationSpeedController.Anticlockwise)
         else
-            PumpApplicationSpeedController.setMotorDirection(PumpApplicationSpeedController.Clockwise)
+            request("motorDirection", PumpApplicationSpeedController.Clockwise)
+    }
+
+    // Every switch of the override sends through here, so that its outcome is judged against
+    // the value asked.
+    function request(value, wanted) {
+        asked[value] = wanted
+        if (value === "applicationOverrideActive")
+            PumpApplicationSpeedController.setApplicationOverrideActive(wanted)
+        else if (value === "pumpApplicationSpeedEnable")
+            PumpApplicationSpeedController.setApplicationSpeedEnable(wanted)
+        else if (value === "motorDirection")
+            PumpApplicationSpeedController.setMotorDirection(wanted)
+    }
+
+    function reportedValue(value) {
+        if (value === "applicationOverrideActive")
+            return PumpApplicationSpeedController.applicationOverrideActive
+        if (value === "pumpApplicationSpeedEnable")
+            return PumpApplicationSpeedController.pumpApplicationSpeedEnable
+        if (value === "motorDirection")
+            return PumpApplicationSpeedController.motorDirection
+        return undefined
+    }
+
+    // The pump reports the value last asked of the switch.
+    function reportsAsked(value) {
+        return appOverride.known[value] === true && asked.hasOwnProperty(value) && reportedValue(value) === asked[value]
+    }
+
+    // A report of the value asked ends what was said of its late or lost answer.
+    function pumpReported(value) {
+        if (value === outcomeValue && reportsAsked(value)) {
+            outcomeValue = ""
+            outcomeMessage = ""
+        }
     }
 
     function label(value) {
@@ -76,6 +114,11 @@ AppOverrideForm {
             // The box itself marks a speed the pump refused or did not answer.
             if (speed && outcome !== "notKnown")
                 return
+            // The pump already reports what was asked: the answer was lost or came late.
+            if (outcome !== "notKnown" && appOverride.reportsAsked(value)) {
+                appOverride.pumpReported(value)
+                return
+            }
             appOverride.outcomeValue = value
             appOverride.outcomeMessage = appOverride.outcomeText(value, outcome)
         }
@@ -84,8 +127,18 @@ AppOverrideForm {
             if (Object.keys(PumpApplicationSpeedController.known).length > 0)
                 return
             appOverride.speedSetsPending = 0
+            appOverride.asked = {}
             appOverride.outcomeValue = ""
             appOverride.outcomeMessage = ""
+        }
+        function onApplicationOverrideActiveChanged() {
+            appOverride.pumpReported("applicationOverrideActive")
+        }
+        function onPumpApplicationSpeedEnableChanged() {
+            appOverride.pumpReported("pumpApplicationSpeedEnable")
+        }
+        function onMotorDirectionChanged() {
+            appOverride.pumpReported("motorDirection")
         }
     }
 

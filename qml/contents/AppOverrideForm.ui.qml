@@ -133,7 +133,8 @@ Rectangle {
                 Switch {
                     id: directionSwitch
                     objectName: "overrideDirectionSwitch"
-                    enabled: appOverrideRoot.enabled
+                    // A direction the pump has not reported is not shown as its own, nor toggled.
+                    enabled: appOverrideRoot.enabled && appOverrideRoot.known.motorDirection === true
                     Layout.alignment: Qt.AlignTop
                     checked: PumpApplicationSpeedController.motorDirection === PumpApplicationSpeedController.Anticlockwise
                     leftIconSrc: OVIcons.flowClockwise

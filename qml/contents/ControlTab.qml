@@ -40,8 +40,8 @@ ControlTabForm {
     // Always off: the flag may have been reported again while the dialog was open, and
     // "Continue" must never turn the override on.
     function deactivateAppOverride() {
-        PumpApplicationSpeedController.setApplicationOverrideActive(false)
-        PumpApplicationSpeedController.setApplicationSpeedEnable(false)
+        appOverrideBody.request("applicationOverrideActive", false)
+        appOverrideBody.request("pumpApplicationSpeedEnable", false)
     }
 
     // An input without units of its own ("Application") is named as the pump names it.
@@ -96,7 +96,7 @@ ControlTabForm {
 
     overrideActiveSlider.onClicked: {
         if (!overrideActiveSlider.checked) {
-            PumpApplicationSpeedController.setApplicationOverrideActive(true)
+            appOverrideBody.request("applicationOverrideActive", true)
             return
         }
         var input = PumpSettingsController.pumpControlInput
@@ -107,12 +107,7 @@ ControlTabForm {
             warnBefore(deactivateAppOverride, getCurrentActiveControlUnits())
     }
 
-    runNowSwitch.onClicked: {
-        if (runNowSwitch.checked)
-            PumpApplicationSpeedController.setApplicationSpeedEnable(false)
-        else
-            PumpApplicationSpeedController.setApplicationSpeedEnable(true)
-    }
+    runNowSwitch.onClicked: appOverrideBody.request("pumpApplicationSpeedEnable", !runNowSwitch.checked)
 
     subTabBar.onCurrentIndexChanged: {
         if (followsSubTab)

@@ -32,6 +32,7 @@ Item {
     property alias frequencyActiveSlider: frequencyActiveSlider
     property alias speedActiveSlider: speedActiveSlider
     property alias overrideActiveSlider: overrideActiveSlider
+    property alias appOverrideBody: appOverrideBody
     property alias pumpUnderRemoteControlWarningDialog: pumpUnderRemoteControlWarningDialog
     readonly property int currentDecimalPlaces: 2
     readonly property int voltageDecimalPlaces: 2
@@ -586,6 +587,8 @@ Item {
                     objectName: "overrideActiveSlider"
                     checked: controlTab.pumpApplicationOverrideActive
                     text: checked ? qsTranslate("ControlTabForm.ui", "Active") : qsTranslate("ControlTabForm.ui", "Inactive")
+                    // A state the pump has not reported is not shown as its own, nor toggled.
+                    enabled: (PumpApplicationSpeedController.known || {}).applicationOverrideActive === true
                 }
                 Item {
                     Layout.fillWidth: true

@@ -27,9 +27,10 @@ ListView {
                                              "HB4", "HB5", "HB6", "HC1", "HC2", "HC3", "HC4",
                                              "HD1"]
 
-    function pictureSource(pumpHeadId, name) {
-        if (pumpHeadId !== "None" && namesWithPicture.indexOf(name) >= 0)
-            return OVPumpHead.getPumpHeadImgSrc(name)
+    // Chosen by the head's id as the pump reports it: the shown name is translated.
+    function pictureSource(pumpHeadId) {
+        if (namesWithPicture.indexOf(pumpHeadId) >= 0)
+            return OVPumpHead.getPumpHeadImgSrc(pumpHeadId)
         return OVPumpHead.getPumpHeadImgSrc("filler-pump-image")
     }
 
@@ -212,8 +213,7 @@ ListView {
                         id: pumpImage
                         objectName: "pumpImage"
                         anchors.fill: parent
-                        source: pumpHeadSelectorRoot.pictureSource(delegateRoot.pumpheadid,
-                                                                   delegateRoot.name)
+                        source: pumpHeadSelectorRoot.pictureSource(delegateRoot.pumpheadid)
                         sourceSize.width: pictureCell.width
                         sourceSize.height: pictureCell.height
                         smooth: true

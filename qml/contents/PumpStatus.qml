@@ -92,8 +92,9 @@ FaultList {
         property string appOverrideDirectionText:
             PumpApplicationSpeedController.motorDirection === PumpApplicationSpeedController.Anticlockwise
                 ? qsTr("Counter-clockwise") : qsTr("Clockwise")
+        // The direction's text is translated: the flag decides.
         property string analogInputDirectionText:
-            PumpValuesController.direction === "Forward" ? qsTr("Clockwise") : qsTr("Counter-clockwise")
+            PumpValuesController.directionIsForward ? qsTr("Clockwise") : qsTr("Counter-clockwise")
 
         function getDirection() {
             if (!pumpStatusRoot.reported(PumpApplicationSpeedController, "applicationOverrideActive"))

@@ -168,6 +168,7 @@ void TestE2eOverrideState::nextPumpShowsNoRunOfTheLast()
     QVERIFY(flow.plugInNextPump([&](sim::PumpDevice& device) {
         device.withhold(pumpAttribute(sim::PumpSim::kApplicationSpeedEnable));
         device.withhold(pumpAttribute(sim::PumpSim::kApplicationOverrideActive));
+        device.withhold(pumpAttribute(sim::PumpSim::kApplicationSpeed));
         shaped = device.store().set(pumpAttribute(sim::PumpSim::kApplicationSpeedEnable), sim::bytes::u8(0));
     }));
     QVERIFY(shaped);
@@ -175,21 +176,25 @@ void TestE2eOverrideState::nextPumpShowsNoRunOfTheLast()
     QVERIFY(flow.waitForVisible(QStringLiteral("overrideSpeedEdit")));
     QTest::qWait(1500);
 
-    QVERIFY(!checked(flow, "runNowSwitch"));
-    QVERIFY(!checked(flow, "overrideActiveSlider"));
-    QObject* run = flow.object(QStringLiteral("runNowSwitch"));
-    QVERIFY(run != nullptr && !run->property("enabled").toBool());
+    // None of the three switches shows A's state nor can be toggled; the page says why.
+    for (const char* name : {"runNowSwitch", "overrideActiveSlider", "overrideDirectionSwitch"}) {
+        QVERIFY2(!checked(flow, name), name);
+        QObject* item = flow.object(QLatin1String(name));
+        QVERIFY2(item != nullptr && !item->property("enabled").toBool(), name);
+    }
     QCOMPARE(said(flow), QStringLiteral("Waiting for the pump's values"));
     flow.shot(QStringLiteral("b-not-known"));
 
-    // Neither switch sends anything to B; the page says why.
+    // None of them sends anything to B.
     QVERIFY(flow.click(QStringLiteral("runNowSwitch")));
     QVERIFY(flow.click(QStringLiteral("overrideActiveSlider")));
+    QVERIFY(flow.click(QStringLiteral("overrideDirectionSwitch")));
     QTest::qWait(500);
     QCOMPARE(setsOf(flow, sim::PumpSim::kApplicationSpeedEnable), 0);
     QCOMPARE(setsOf(flow, sim::PumpSim::kApplicationOverrideActive), 0);
     QCOMPARE(setsOf(flow, sim::PumpSim::kApplicationSpeed), 0);
-    QCOMPARE(said(flow), QStringLiteral("Not applied: the pump has not reported the override switch"));
+    QVERIFY(!checked(flow, "overrideDirectionSwitch"));
+    QCOMPARE(said(flow), QStringLiteral("Waiting for the pump's values"));
     shotBothSizes(flow, QStringLiteral("b-nothing-sent"));
 }
 
@@ -240,6 +245,7 @@ void TestE2eOverrideState::refusalsSaidOnThePage()
 }
 
 // Not answered: the page says so once the request is given up; the switches stay as the pump is.
+// Answered late, then reported as asked: nothing is said, and what was said goes.
 void TestE2eOverrideState::noAnswerSaidOnThePage()
 {
     UiFlow flow;
@@ -268,6 +274,23 @@ void TestE2eOverrideState::noAnswerSaidOnThePage()
     QCOMPARE(setsOf(flow, sim::PumpSim::kApplicationOverrideActive), 1);
     QVERIFY(checked(flow, "overrideActiveSlider"));
     shotBothSizes(flow, QStringLiteral("override-off-unanswered"));
+
+    // Late enough that the Set times out in most runs (its check falls every 100 ms), not so late
+    // that the session goes (no picture: it may in one run only): the switch comes on with the
+    // pump's report, and nothing is said.
+    device.withhold(pumpAttribute(sim::PumpSim::kApplicationOverrideActive), false);
+    QVERIFY(clickOverride(flow));
+    QTRY_VERIFY(!checked(flow, "overrideActiveSlider"));
+    QTRY_COMPARE(said(flow), QString());
+    sim::Misbehaviour late;
+    late.replyDelayMs = 150;
+    device.setMisbehaviour(late);
+    QVERIFY(flow.click(QStringLiteral("overrideActiveSlider")));
+    QTRY_VERIFY(checked(flow, "overrideActiveSlider"));
+    device.setMisbehaviour(sim::Misbehaviour{});
+    QCOMPARE(said(flow), QString());
+    QTest::qWait(300);
+    QCOMPARE(said(flow), QString());
 }
 
 // A pump that takes 350.0 RPM and runs 300.0: the box shows 300.0 unmarked, and "+" steps from it.
@@ -315,36 +338,46 @@ void TestE2eOverrideState::refusedSpeedNotApplied()
 }
 
 // A typed speed, then another program's window: back in the window, neither Return nor the first
-// click sends it, and the box shows the pump's speed.
+// click sends it, and the box shows the pump's speed. First with the window as the flow leaves it
+// (not made active) and the other window left open, then with the window active while the speed is
+// typed and the other window closed before coming back.
 void TestE2eOverrideState::deactivationThenAClickSendsNothing()
 {
     UiFlow flow;
     QVERIFY(openWithOverride(flow));
-    flow.window()->requestActivate();
-    QTRY_VERIFY(flow.window()->isActive());
-    flow.clearReceived();
-    QVERIFY(typeIntoSpeedBox(flow, QStringLiteral("250")));
-
-    QWindow otherProgram;
-    otherProgram.resize(80, 80);
-    otherProgram.show();
-    otherProgram.requestActivate();
-    QTRY_VERIFY(!flow.window()->isActive());
-    QTest::qWait(300);
-    otherProgram.close();
-    flow.window()->requestActivate();
-    QTRY_VERIFY(flow.window()->isActive());
-    QTRY_COMPARE(speedText(flow), rpm(0));
-
-    flow.key(Qt::Key_Return);
-    // A click on the page where no control is, as the first press after coming back.
     QQuickItem* panel = flow.visibleItem(QStringLiteral("overrideControlPanel"));
     QVERIFY(panel != nullptr);
-    QVERIFY(flow.clickAt(panel, QPointF(panel->width() - 12, panel->height() - 12)));
-    QTest::qWait(600);
-    QCOMPARE(sentSpeeds(flow), QList<qint32>());
-    QCOMPARE(pumpSpeed(flow), 0);
-    QCOMPARE(speedText(flow), rpm(0));
+    for (const bool activeWhileTyping : {false, true}) {
+        if (activeWhileTyping) {
+            flow.window()->requestActivate();
+            QTRY_VERIFY(flow.window()->isActive());
+        }
+        flow.clearReceived();
+        QVERIFY(typeIntoSpeedBox(flow, activeWhileTyping ? QStringLiteral("250") : QStringLiteral("300")));
+
+        QWindow otherProgram;
+        otherProgram.resize(80, 80);
+        otherProgram.show();
+        otherProgram.requestActivate();
+        QTRY_VERIFY(otherProgram.isActive());
+        QTest::qWait(500);
+        if (activeWhileTyping) {
+            otherProgram.close();
+        }
+        flow.window()->requestActivate();
+        QTRY_VERIFY(flow.window()->isActive());
+        QTRY_COMPARE(speedText(flow), rpm(0));
+
+        if (activeWhileTyping) {
+            flow.key(Qt::Key_Return);
+        }
+        // A click on the page where no control is, as the first press after coming back.
+        QVERIFY(flow.clickAt(panel, QPointF(panel->width() - 12, panel->height() - 12)));
+        QTest::qWait(600);
+        QCOMPARE(sentSpeeds(flow), QList<qint32>());
+        QCOMPARE(pumpSpeed(flow), 0);
+        QCOMPARE(speedText(flow), rpm(0));
+    }
     flow.shot(QStringLiteral("back"));
 }
 

@@ -1,6 +1,7 @@
 // The back end's texts on the screens in the user's language: the fault tiles and the pumphead
-// descriptions come from the back end's translators, and a list of refused boxes is joined
-// with the language's own separator, as is a list of boxes a lost connection left unanswered.
+// descriptions come from the back end's translators, a list of refused boxes is joined with
+// the language's own separator, as is a list of boxes a lost connection left unanswered, and
+// the status panel's direction does not hang on the back end's (translated) word for it.
 
 #include <QtTest>
 
@@ -8,10 +9,12 @@
 #include <QQuickItem>
 
 #include "../values/ValuesTestSupport.h"
+#include "Bytes.h"
 #include "Controller/Models/Faults/PumpFaultsModelsCommon.h"
 #include "Controller/Models/PumpHeads/PumpHeadsModel.h"
 #include "Model/PumpValues/PumpValues.h"
 #include "MotorSim.h"
+#include "PumpSim.h"
 #include "UiFlow.h"
 
 class TestE2eTranslated : public QObject {
@@ -20,6 +23,7 @@ class TestE2eTranslated : public QObject {
 private slots:
     void faultTilesAndPumpHeads();
     void boxListsJoined();
+    void directionRowOfEitherWay();
 };
 
 namespace {
@@ -183,6 +187,33 @@ void TestE2eTranslated::boxListsJoined()
     const QStringList joined{lost.arg(acceleration + separator + deceleration)};
     const QStringList otherWay{lost.arg(deceleration + separator + acceleration)};
     QVERIFY2(reports == joined || reports == otherWay, qPrintable(reports.join(QLatin1Char('|'))));
+}
+
+// A pump turning clockwise, then anticlockwise: the status panel's direction row says so in the
+// user's language, whatever the back end calls the direction in it.
+void TestE2eTranslated::directionRowOfEitherWay()
+{
+    UiFlow flow;
+    QVERIFY(flow.start() && flow.plugIn() && flow.waitForMainScreen());
+    QObject* values = flow.singleton("PumpValuesController");
+    QVERIFY(values != nullptr);
+    struct Way {
+        quint8 reported;
+        const char* shown;
+        const char* shot;
+    };
+    for (const Way& way : {Way{1, "Counter-clockwise", "anticlockwise"}, Way{0, "Clockwise", "clockwise"}}) {
+        QVERIFY(flow.pump().device().store().set(sim::PumpSim::pump(sim::PumpSim::kDirection), sim::bytes::u8(way.reported)));
+        QTRY_COMPARE(values->property("directionIsForward").toBool(), way.reported == 0);
+        // The back end's word is in the language too: the row must not hang on the English one.
+        QVERIFY2(!values->property("direction").toString().startsWith(QLatin1String("Forward"))
+                     && !values->property("direction").toString().startsWith(QLatin1String("Reverse")),
+                 qPrintable(values->property("direction").toString()));
+        const QString expected = QCoreApplication::translate("PumpStatus", way.shown);
+        QVERIFY2(expected != QLatin1String(way.shown), way.shown);
+        QTRY_COMPARE(flow.object(QStringLiteral("directionStatus"))->property("secondaryText").toString(), expected);
+        flow.shot(QString::fromLatin1(way.shot));
+    }
 }
 
 QTEST_MAIN(TestE2eTranslated)

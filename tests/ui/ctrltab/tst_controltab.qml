@@ -372,6 +372,108 @@ Item {
             compare(tab.runNowSwitch.checked, row.running)
         }
 
+        // Each switch of the override whose value the pump has not reported is disabled, shows the
+        // pump's (start) value and sends nothing; reported, the same click sends one request.
+        function test_switch_not_reported_data() {
+            var all = ["applicationOverrideActive", "pumpApplicationSpeedEnable", "pumpApplicationSpeedDrpm",
+                       "pumpMaxApplicationSpeedDrpm", "motorDirection"]
+            function without(name) { return all.filter(function (n) { return n !== name }) }
+            return [
+                { tag: "override, reported", known: all, override: false, switchName: "overrideActiveSlider",
+                  sent: [["setApplicationOverrideActive", true]] },
+                { tag: "override withheld", known: without("applicationOverrideActive"), override: false,
+                  switchName: "overrideActiveSlider", sent: [] },
+                { tag: "run/brake, reported", known: all, override: true, switchName: "runNowSwitch",
+                  sent: [["setApplicationSpeedEnable", true]] },
+                { tag: "run/brake withheld", known: without("pumpApplicationSpeedEnable"), override: true,
+                  switchName: "runNowSwitch", sent: [] },
+                { tag: "direction, reported", known: all, override: true, switchName: "overrideDirectionSwitch",
+                  sent: [["setMotorDirection", PumpApplicationSpeedController.Anticlockwise]] },
+                { tag: "direction withheld (the speed not reported)",
+                  known: without("motorDirection").filter(function (n) { return n !== "pumpApplicationSpeedDrpm" }),
+                  override: true, switchName: "overrideDirectionSwitch", sent: [] }
+            ]
+        }
+        function test_switch_not_reported(row) {
+            PumpApplicationSpeedController.report("applicationOverrideActive", row.override)
+            PumpApplicationSpeedController.report("pumpApplicationSpeedEnable", false)
+            PumpApplicationSpeedController.report("motorDirection", PumpApplicationSpeedController.Clockwise)
+            reportKnown(PumpApplicationSpeedController, row.known)
+            makeSettled("None")
+            tab.subTabBar.currentIndex = 4
+            var item = child(row.switchName)
+            tryVerify(function () { return item.visible })
+            waitForRendering(tab)
+            clearAll()
+            compare(item.enabled, row.sent.length > 0)
+            compare(item.checked, false)
+            mouseClick(item)
+            var made = PumpApplicationSpeedController.calls.map(function (c) { return [c.name, c.args[0]] })
+            compare(made, row.sent)
+            compare(item.checked, false, "moves only with the pump's report")
+        }
+
+        // A Set of a switch answered late or not at all, while the pump reports the value asked,
+        // took: nothing is said, or what was said goes with the report. A value the pump does not
+        // report is said, whatever else it reports.
+        function test_late_answer_then_report_data() {
+            return [
+                { tag: "override, report before the time-out", switchName: "overrideActiveSlider",
+                  value: "applicationOverrideActive", outcome: "timedOut", before: true },
+                { tag: "override, report after the time-out", switchName: "overrideActiveSlider",
+                  value: "applicationOverrideActive", outcome: "timedOut", before: false },
+                { tag: "run/brake, report before the time-out", switchName: "runNowSwitch",
+                  value: "pumpApplicationSpeedEnable", outcome: "timedOut", before: true },
+                { tag: "run/brake, report after the time-out", switchName: "runNowSwitch",
+                  value: "pumpApplicationSpeedEnable", outcome: "timedOut", before: false },
+                { tag: "direction, report after the time-out", switchName: "overrideDirectionSwitch",
+                  value: "motorDirection", outcome: "timedOut", before: false },
+                { tag: "run/brake refused, then reported as asked", switchName: "runNowSwitch",
+                  value: "pumpApplicationSpeedEnable", outcome: "refused", before: false }
+            ]
+        }
+        function test_late_answer_then_report(row) {
+            // The override is on for Run/Brake and the direction, off for the override switch.
+            var overrideOn = row.value !== "applicationOverrideActive"
+            var asked = { applicationOverrideActive: true, pumpApplicationSpeedEnable: true,
+                          motorDirection: PumpApplicationSpeedController.Anticlockwise }
+            var start = { applicationOverrideActive: overrideOn, pumpApplicationSpeedEnable: false,
+                          motorDirection: PumpApplicationSpeedController.Clockwise }
+            PumpApplicationSpeedController.report("applicationOverrideActive", overrideOn)
+            PumpApplicationSpeedController.report("pumpApplicationSpeedEnable", false)
+            PumpApplicationSpeedController.report("motorDirection", PumpApplicationSpeedController.Clockwise)
+            reportKnown(PumpApplicationSpeedController, ["applicationOverrideActive", "pumpApplicationSpeedEnable",
+                                                         "pumpApplicationSpeedDrpm", "pumpMaxApplicationSpeedDrpm",
+                                                         "motorDirection"])
+            makeSettled("None")
+            tab.subTabBar.currentIndex = 4
+            var item = child(row.switchName)
+            tryVerify(function () { return item.visible && item.enabled })
+            var said = child("overrideOutcomeText")
+            clearAll()
+            mouseClick(item)
+            compare(PumpApplicationSpeedController.calls.length, 1)
+
+            // Another value's report clears nothing.
+            var other = row.value === "pumpApplicationSpeedEnable" ? "motorDirection" : "pumpApplicationSpeedEnable"
+            if (row.before) {
+                PumpApplicationSpeedController.report(row.value, asked[row.value])
+                PumpApplicationSpeedController.setFinished(row.value, row.outcome)
+                compare(said.visible, false)
+                wait(50)
+                compare(said.visible, false)
+            } else {
+                PumpApplicationSpeedController.setFinished(row.value, row.outcome)
+                compare(said.visible, true)
+                PumpApplicationSpeedController.report(other, asked[other])
+                PumpApplicationSpeedController.report(row.value, start[row.value])
+                compare(said.visible, true, "not the value asked")
+                PumpApplicationSpeedController.report(row.value, asked[row.value])
+                compare(said.visible, false)
+            }
+            compare(PumpApplicationSpeedController.calls.length, 1)
+        }
+
         function test_network_pump_layout_data() {
             return [{ tag: "known at creation", late: false }, { tag: "reported after creation", late: true }]
         }

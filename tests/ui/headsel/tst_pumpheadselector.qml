@@ -236,7 +236,7 @@ Item {
         }
         function test_headIdWithMetacharacters(data) {
             PumpHeadsSortFilterProxyModel.knownNames =
-                    PumpHeadsSortFilterProxyModel.knownNames.concat([data.id])
+                    PumpHeadsSortFilterProxyModel.knownNames.concat([data.id, data.name || data.id])
             PumpHeadsSortFilterProxyModel.setPumpHeads(root.pumpHeads.concat([
                 { pumpheadid: data.id, name: data.id, description: "", ratedspeeddrpm: 100,
                   bldccompatible: true, steppercompatible: true }]))
@@ -254,10 +254,15 @@ Item {
             tryCompare(selector, "count", 5)
         }
 
-        // Only known names give a resource path; "None" and anything else get the filler.
+        // Only known names give a resource path; "None" and anything else get the filler. The
+        // head's id decides, never its shown (translated) name.
         function test_pictureOnlyForKnownNames_data() {
             return [
                 { tag: "known", id: "HC1", picture: "qrc:/images/HC1.png" },
+                { tag: "known, shown under another name", id: "HC1", name: "Kopf HC1",
+                  picture: "qrc:/images/HC1.png" },
+                { tag: "none, shown under a head's name", id: "None", name: "HA1",
+                  picture: "qrc:/images/filler-pump-image.png" },
                 { tag: "none", id: "None", picture: "qrc:/images/filler-pump-image.png" },
                 { tag: "unknown", id: "XZ9", picture: "qrc:/images/filler-pump-image.png" },
                 { tag: "path", id: "../license/licence", picture: "qrc:/images/filler-pump-image.png" },
@@ -267,9 +272,9 @@ Item {
         }
         function test_pictureOnlyForKnownNames(data) {
             PumpHeadsSortFilterProxyModel.knownNames =
-                    PumpHeadsSortFilterProxyModel.knownNames.concat([data.id])
+                    PumpHeadsSortFilterProxyModel.knownNames.concat([data.id, data.name || data.id])
             PumpHeadsSortFilterProxyModel.setPumpHeads([
-                { pumpheadid: data.id, name: data.id, description: "Reported by the pump.",
+                { pumpheadid: data.id, name: data.name || data.id, description: "Reported by the pump.",
                   ratedspeeddrpm: 1000, bldccompatible: true, steppercompatible: true }])
             make({ editable: true, currentPumpHeadId: data.id })
             tryCompare(selector, "count", 1)

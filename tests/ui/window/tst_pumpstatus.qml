@@ -48,6 +48,7 @@ Item {
             PumpValuesController.report("isPumpRunningEnabled", false)
             PumpValuesController.report("pumpCoverOpen", false)
             PumpValuesController.report("direction", "Forward")
+            PumpValuesController.report("directionIsForward", true)
             // Every controller that says what its pump reported: everything.
             for (var controller of [PumpValuesController, PumpApplicationSpeedController, PumpSettingsController,
                                     PumpSpeedRangeController]) {
@@ -149,14 +150,23 @@ Item {
 
         function test_direction_data() {
             return [
-                { tag: "forward", override: false, reported: "Forward", motor: 1, expected: "Clockwise" },
-                { tag: "reverse", override: false, reported: "Reverse", motor: 0, expected: "Counter-clockwise" },
-                { tag: "override clockwise", override: true, reported: "Reverse", motor: 0, expected: "Clockwise" },
-                { tag: "override anticlockwise", override: true, reported: "Forward", motor: 1, expected: "Counter-clockwise" }
+                { tag: "forward", override: false, reported: "Forward", forward: true, motor: 1, expected: "Clockwise" },
+                { tag: "reverse", override: false, reported: "Reverse", forward: false, motor: 0,
+                  expected: "Counter-clockwise" },
+                // The direction's text comes translated: only the flag says which way.
+                { tag: "forward, in German", override: false, reported: "Vorwärts", forward: true, motor: 1,
+                  expected: "Clockwise" },
+                { tag: "reverse, in Japanese", override: false, reported: "逆転", forward: false, motor: 0,
+                  expected: "Counter-clockwise" },
+                { tag: "override clockwise", override: true, reported: "Reverse", forward: false, motor: 0,
+                  expected: "Clockwise" },
+                { tag: "override anticlockwise", override: true, reported: "Forward", forward: true, motor: 1,
+                  expected: "Counter-clockwise" }
             ]
         }
         function test_direction(data) {
             PumpValuesController.report("direction", data.reported)
+            PumpValuesController.report("directionIsForward", data.forward)
             PumpApplicationSpeedController.report("motorDirection", data.motor)
             PumpApplicationSpeedController.report("applicationOverrideActive", data.override)
             compare(text("directionStatus"), data.expected)
