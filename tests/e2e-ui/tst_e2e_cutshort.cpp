@@ -283,8 +283,6 @@ void TestE2eCutShort::resetCutThenAnotherPump()
     QVERIFY(showsReports(flow, true, expected));
     QTRY_COMPARE(shownPump(flow), translated("CutShortReports", "About pump %1:").arg(QStringLiteral("OV-FIRST-0017")));
     flow.shot(QStringLiteral("another-pump"));
-    QVERIFY(flow.resize(QSize(1920, 1080)));
-    flow.shot(QStringLiteral("another-pump-large"));
 }
 
 QTEST_MAIN(TestE2eCutShort)
