@@ -8,6 +8,7 @@ import cpp.PumpSessionController 1.0
 
 // What the end of a connection cut short, one sentence each, until the user closes it.
 // Takes no room while there is nothing to tell. Narrow: the close button goes under the text.
+// On another pump's screen it first names the pump the sentences are about.
 Rectangle {
     id: cutShortRoot
     objectName: "cutShortReports"
@@ -16,7 +17,14 @@ Rectangle {
     property bool narrow: false
     // Beyond this height the texts scroll, so that the panel leaves room to what is around it.
     property real maximumTextHeight: Infinity
+    // Only what the loss just past cut short (the start-up screen): an earlier loss's reports
+    // are not about it.
+    property bool onlyLastLoss: false
     readonly property bool shown: reports !== undefined && reports !== null && reports.length > 0
+                                  && (!onlyLastLoss || PumpSessionController.cutShortByLastLoss)
+    readonly property string otherPump: onlyLastLoss ? "" : PumpSessionController.cutShortOtherPump
+    //: Above what a lost connection cut short, shown while another pump is connected. %1: the serial number of the pump it is about
+    readonly property string aboutText: otherPump !== "" ? qsTr("About pump %1:").arg(otherPump) : ""
 
     visible: shown
     color: OVColours.orange
@@ -25,7 +33,7 @@ Rectangle {
     implicitHeight: shown ? row.implicitHeight + 2 * OVSpacing.smallPadding : 0
 
     Accessible.role: Accessible.AlertMessage
-    Accessible.name: shown ? reports.join("\n") : ""
+    Accessible.name: shown ? (aboutText !== "" ? [aboutText].concat(reports) : reports).join("\n") : ""
 
     GridLayout {
         id: row
@@ -66,6 +74,23 @@ Rectangle {
                 id: textColumn
                 width: textArea.width
                 spacing: 2
+
+                Text {
+                    objectName: "cutShortPumpText"
+                    Layout.fillWidth: true
+                    visible: cutShortRoot.aboutText !== ""
+                    text: cutShortRoot.aboutText
+                    // A serial number as the pump reports it: never read as markup.
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    color: OVColours.black
+                    font.family: OVFonts.notoSansBold.family
+                    font.weight: OVFonts.notoSansBold.weight
+                    font.styleName: OVFonts.notoSansBold.styleName
+                    font.pixelSize: OVFonts.fontPointSize
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
 
                 Repeater {
                     model: cutShortRoot.shown ? cutShortRoot.reports : []

@@ -73,6 +73,7 @@ Rectangle {
     // shows it again until the user closes it.
     CutShortReports {
         id: cutShortReports
+        onlyLastLoss: true
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: OVSpacing.getVerticalProportion(4 * OVSpacing.margin, startupRoot.height)

@@ -562,6 +562,43 @@ void TestPumpSettingsController::connectionEndCutsShort_data()
         QVERIFY(Ack(*f.link.objects.deviceObject(), bp::Reset, 0));
         f.link.end();
     }) << "" << "";
+    // A pulled cable fails the resends before the session notices: the reset's end just before
+    // the loss was the loss's doing.
+    const QString resetCut = QStringLiteral("Pump reset not confirmed: the connection ended before the pump answered.");
+    const auto giveUp = [](Fixture& f) {
+        for (std::size_t i = 0; i < communication::PumpValueBase::kSendsPerRequest; ++i)
+            QVERIFY(TimeOut(*f.link.objects.deviceObject(), bp::Reset, 0));
+    };
+    QTest::newRow("reset given up unanswered just before the end") << Action([=](Fixture& f) {
+        f.controller.resetPump();
+        giveUp(f);
+        f.link.end();
+    }) << resetCut << "";
+    QTest::newRow("reset resend not sent just before the end") << Action([](Fixture& f) {
+        f.controller.resetPump();
+        f.link.engine.accept = false;
+        QVERIFY(TimeOut(*f.link.objects.deviceObject(), bp::Reset, 0));
+        f.link.end();
+    }) << resetCut << "";
+    QTest::newRow("reset refused just before the end") << Action([](Fixture& f) {
+        f.controller.resetPump();
+        QVERIFY(Refuse(*f.link.objects.deviceObject(), bp::Reset, 0));
+        f.link.end();
+    }) << "" << "";
+    QTest::newRow("reset given up unanswered long before the end") << Action([=](Fixture& f) {
+        f.controller.resetPump();
+        giveUp(f);
+        QTest::qWait(int(PumpSettingsController::kCutShortLookBackMs) + 200);
+        f.link.end();
+    }) << "" << "";
+    QTest::newRow("a pumphead's reset given up just before the end is not the user's") << Action([=](Fixture& f) {
+        f.reportSetupValues();
+        f.controller.setPumpHead("HA1");
+        QVERIFY(Ack(*f.link.objects.oemDeviceObject(), bp::Set, 3));
+        QTest::qWait(1200);
+        giveUp(f);
+        f.link.end();
+    }) << "" << "";
     QTest::newRow("save waiting for the pump") << Action([=](Fixture& f) {
         f.controller.save(file("waiting.json"));
         f.link.end();

@@ -1,6 +1,7 @@
 // Every value a page sends with Apply reports how its Set ended, through the controller the
 // page calls: accepted, refused by the pump, or unanswered after the resends. One table over
-// the values, each with the three answers.
+// the values, each with the three answers. A settings load sends the same values past the
+// controllers: the end of its Sets is its own result, never a page's.
 
 #include <QtTest>
 
@@ -119,6 +120,8 @@ private slots:
     void eachValueReportsItsSet();
     void notSentBeforeThePumpReported_data();
     void notSentBeforeThePumpReported();
+    void aSettingsLoadsSetsAreNoPagesOwn_data();
+    void aSettingsLoadsSetsAreNoPagesOwn();
 };
 
 void TestSetOutcomes::eachValueReportsItsSet_data()
@@ -135,6 +138,8 @@ void TestSetOutcomes::eachValueReportsItsSet_data()
     values("acceleration", [](Fixture& f) { f.settings.setAcceleration(750); }, answerOn(&PO::motorObject, 5));
     values("deceleration", [](Fixture& f) { f.settings.setDeceleration(600); }, answerOn(&PO::motorObject, 6));
     values("primeSpeed", [](Fixture& f) { f.settings.setPrimeSpeedDrpm(1505); }, answerOn(&PO::primeObject, 3));
+    values("controlInput", [](Fixture& f) { f.settings.setControlInput(QStringLiteral("Voltage")); },
+           answerOn(&PO::pumpObject, 2));
     values("pumpHead", [](Fixture& f) { f.settings.setPumpHead(QStringLiteral("HC2")); },
            answerOn(&PO::oemDeviceObject, 3));
     values("ipConfig",
@@ -203,6 +208,104 @@ void TestSetOutcomes::notSentBeforeThePumpReported()
     QCOMPARE(f.outcomes, QStringList{});
     QTRY_COMPARE(f.outcomes, QStringList{value + QStringLiteral(" notKnown")});
     QCOMPARE(f.link.engine.take().filter(QStringLiteral("op=2 ")), QStringList{});
+}
+
+// What a load sends goes straight to the values, as PumpSettingsLoad sends it.
+void TestSetOutcomes::aSettingsLoadsSetsAreNoPagesOwn_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<Send>("own");
+    QTest::addColumn<Send>("load");
+    QTest::addColumn<Answer>("answer");
+
+    const auto values = [](const char* name, const Send& own, const Send& load, const Answer& answer) {
+        for (const char* outcome : {"accepted", "refused", "timedOut"})
+            QTest::addRow("%s %s", name, outcome) << QString::fromLatin1(name) << own << load << answer;
+    };
+    using PO = ProtocolObjects;
+    using communication::objects::QSpeedRangeProfile;
+    const QSpeedRangeProfile range{0, 1500, 0, 10000, 1};
+    values("acceleration", [](Fixture& f) { f.settings.setAcceleration(750); },
+           [](Fixture& f) { f.values.pumpAcceleration()->setAcceleration(700.0F); }, answerOn(&PO::motorObject, 5));
+    values("deceleration", [](Fixture& f) { f.settings.setDeceleration(600); },
+           [](Fixture& f) { f.values.pumpDeceleration()->setDeceleration(650.0F); }, answerOn(&PO::motorObject, 6));
+    values("primeSpeed", [](Fixture& f) { f.settings.setPrimeSpeedDrpm(1505); },
+           [](Fixture& f) { f.values.pumpPrimeSpeed()->setPrimeSpeed(1400); }, answerOn(&PO::primeObject, 3));
+    values("controlInput", [](Fixture& f) { f.settings.setControlInput(QStringLiteral("Voltage")); },
+           [](Fixture& f) { f.values.pumpControlInput()->setControlInput(baltrin::pump::ControlInput::Current); },
+           answerOn(&PO::pumpObject, 2));
+    values("pumpHead", [](Fixture& f) { f.settings.setPumpHead(QStringLiteral("HC2")); },
+           [](Fixture& f) { f.values.pumpHead()->set(QStringLiteral("HC3")); }, answerOn(&PO::oemDeviceObject, 3));
+    values("ipConfig",
+           [](Fixture& f) {
+               f.network.setIpConfig(false, QStringLiteral("10.0.0.7"), QStringLiteral("255.255.255.0"),
+                                     QStringLiteral("10.0.0.1"));
+           },
+           [](Fixture& f) {
+               baltrin::protocol::IpConfig config{};
+               config.dhcp = true;
+               f.values.pumpNetworkIpConfig()->set(config, true);
+           },
+           answerOn(&PO::networkObject, 4));
+    values("enableLineSpeed", [](Fixture& f) { f.ranges.setEnableLineSpeedDrpm(755); },
+           [](Fixture& f) { f.values.pumpEnableLineSpeed()->setEnableLineSpeed(800); },
+           answerOn(&PO::speedCommanderObject, 9));
+    values("currentSpeedRange", [](Fixture& f) { f.ranges.setCurrentSpeedRangeDrpm(0, 1500, 4000, 20000, 1); },
+           [range](Fixture& f) { f.values.pumpCurrentSpeedRange()->setSpeedRange(range); },
+           answerOn(&PO::speedCommanderObject, 1));
+    values("voltageSpeedRange", [](Fixture& f) { f.ranges.setVoltageSpeedRangeDrpm(0, 1500, 0, 10000, 1); },
+           [range](Fixture& f) { f.values.pumpVoltageSpeedRange()->setSpeedRange(range); },
+           answerOn(&PO::speedCommanderObject, 5));
+    values("frequencySpeedRange", [](Fixture& f) { f.ranges.setFrequencySpeedRangeDrpm(0, 1500, 0, 5000, 1); },
+           [range](Fixture& f) { f.values.pumpFrequencySpeedRange()->setSpeedRange(range); },
+           answerOn(&PO::speedCommanderObject, 12));
+    values("currentNumSamples", [](Fixture& f) { f.filter.setCurrentNumSamples(40); },
+           [](Fixture& f) { f.values.pumpAnalogFilterNumSamplesCurrent()->setNumSamples(30); },
+           answerOn(&PO::analogFilterObject, 1));
+    values("voltageNumSamples", [](Fixture& f) { f.filter.setVoltageNumSamples(40); },
+           [](Fixture& f) { f.values.pumpAnalogFilterNumSamplesVoltage()->setNumSamples(30); },
+           answerOn(&PO::analogFilterObject, 3));
+}
+
+void TestSetOutcomes::aSettingsLoadsSetsAreNoPagesOwn()
+{
+    QFETCH(QString, value);
+    QFETCH(Send, own);
+    QFETCH(Send, load);
+    QFETCH(Answer, answer);
+    const QString outcome = QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char(' '), 1);
+    const auto sets = [](Fixture& f) { return f.link.engine.take().filter(QStringLiteral("op=2 ")).size(); };
+
+    Fixture f;
+    reportAll(f);
+    f.link.engine.take();
+    // A load's Set alone: its end reaches no page.
+    load(f);
+    QCOMPARE(sets(f), 1);
+    QVERIFY(answer(f, outcome));
+    QCOMPARE(f.outcomes, QStringList{});
+    f.link.engine.take(); // its resends
+
+    // The page's own Set still reports, once.
+    own(f);
+    QCOMPARE(sets(f), 1);
+    QVERIFY(answer(f, outcome));
+    QCOMPARE(f.outcomes, QStringList{value + QLatin1Char(' ') + outcome});
+    f.outcomes.clear();
+    f.link.engine.take();
+
+    // A page's Set lost with its pump: the next pump's load Set is not taken for it.
+    own(f);
+    f.settings.forgetPump();
+    f.network.forgetPump();
+    f.ranges.forgetPump();
+    f.filter.forgetPump();
+    reportAll(f);
+    f.link.engine.take();
+    load(f);
+    QCOMPARE(sets(f), 1);
+    QVERIFY(answer(f, outcome));
+    QCOMPARE(f.outcomes, QStringList{});
 }
 
 QTEST_MAIN(TestSetOutcomes)

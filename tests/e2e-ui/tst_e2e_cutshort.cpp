@@ -1,5 +1,7 @@
 // What a lost connection cut short, end to end: the word stays on the start-up screen while
-// the pump is away and on the next pump's main screen until the user closes it.
+// the pump is away and on the next pump's main screen until the user closes it; a later loss
+// that cut nothing does not show it as its own, and another pump's screen says which pump it
+// is about.
 #include <QtTest>
 
 #include <QPointer>
@@ -10,6 +12,7 @@
 #include "FirmwareSim.h"
 #include "MotorSim.h"
 #include "PumpDevice.h"
+#include "PumpProfiles.h"
 #include "UiFlow.h"
 
 class TestE2eCutShort : public QObject {
@@ -18,6 +21,7 @@ class TestE2eCutShort : public QObject {
 private slots:
     void firmwareTransferCutThreeTimes();
     void applyCutWhileWaiting();
+    void resetCutThenAnotherPump();
 
 private:
     QTemporaryDir mDir;
@@ -26,6 +30,7 @@ private:
 namespace {
 
 constexpr int kMainScreenMs = 30000;
+constexpr quint8 kDeviceObject = 1; // instance 1: reset
 
 QString translated(const char* context, const char* text)
 {
@@ -76,6 +81,12 @@ QStringList shownReports(UiFlow& flow, bool onMainScreen)
     QStringList texts;
     collectTexts(panel, texts);
     return texts;
+}
+
+QString shownPump(UiFlow& flow)
+{
+    QQuickItem* about = flow.visibleItem(QStringLiteral("cutShortPumpText"));
+    return about != nullptr ? about->property("text").toString() : QString();
 }
 
 bool showsReports(UiFlow& flow, bool onMainScreen, const QStringList& reports)
@@ -222,6 +233,56 @@ void TestE2eCutShort::applyCutWhileWaiting()
     flow.shot(QStringLiteral("next-pump"));
     QVERIFY(flow.resize(QSize(1920, 1080)));
     flow.shot(QStringLiteral("next-pump-large"));
+}
+
+// Reset pump clicked and the cable pulled as the request arrives: the reset gives up before the
+// session notices the loss, and is still told as cut short, while looking and on the next main
+// screen. A later loss that cuts nothing shows none of it while looking; the pump then found,
+// another one, shows it with the serial number of the pump it is about.
+void TestE2eCutShort::resetCutThenAnotherPump()
+{
+    UiFlow flow;
+    sim::PumpProfile first = sim::PumpProfile::analoguePump();
+    first.serialNumber = "OV-FIRST-0017";
+    flow.pump().device().setProfile(first);
+    QVERIFY(flow.start());
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen(kMainScreenMs));
+    QVERIFY(openTab(flow, 2, QStringLiteral("resetPumpButton")));
+    // The pump gets the request and the cable goes before its answer.
+    const sim::Address reset{kDeviceObject, 1, 0};
+    flow.pump().device().withhold(reset);
+    flow.clearReceived();
+    QVERIFY(flow.click(QStringLiteral("resetPumpButton")));
+    QVERIFY(flow.waitForRequest(kDeviceObject, 1, 0, UiFlow::kReset));
+    flow.unplug();
+    QVERIFY(flow.waitForConnecting(10000));
+    const QStringList expected{translated("communication::PumpSettingsController",
+                                          "Pump reset not confirmed: the connection ended before the pump answered.")};
+    QVERIFY(showsReports(flow, false, expected));
+    flow.shot(QStringLiteral("looking-after-reset"));
+
+    // The same pump again: no need to say which pump.
+    flow.pump().device().withhold(reset, false);
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen(kMainScreenMs));
+    QVERIFY(showsReports(flow, true, expected));
+    QCOMPARE(shownPump(flow), QString());
+
+    // Lost again with nothing running: the earlier word is not this loss's.
+    QVERIFY(unplugAndLook(flow));
+    QTest::qWait(1000);
+    QCOMPARE(shownReports(flow, false), QStringList{});
+    QCOMPARE(reportsHeld(flow), expected);
+    flow.shot(QStringLiteral("looking-after-nothing-cut"));
+
+    // Another pump: the word stays until Close, naming the pump it is about.
+    sim::PumpProfile second = first;
+    second.serialNumber = "OV-SECOND-0042";
+    QVERIFY(flow.plugInNextPump([&](sim::PumpDevice& device) { device.setProfile(second); }));
+    QVERIFY(showsReports(flow, true, expected));
+    QTRY_COMPARE(shownPump(flow), translated("CutShortReports", "About pump %1:").arg(QStringLiteral("OV-FIRST-0017")));
+    flow.shot(QStringLiteral("another-pump"));
 }
 
 QTEST_MAIN(TestE2eCutShort)

@@ -1,6 +1,8 @@
 // What the end of a connection cut short: every controller's report reaches the session
 // controller's list, which keeps the reports of one loss until the user dismisses them or a
-// later loss replaces them; a firmware transfer says how far it got, and nothing else does.
+// later loss replaces them; the screens learn whether they tell of the loss just past and, on
+// another pump, which pump they are about; a firmware transfer says how far it got, and
+// nothing else does.
 #include <QtTest>
 
 #include <QMetaMethod>
@@ -12,6 +14,7 @@
 #include "../firmware/FirmwareTestSupport.h"
 #include "Controller/ControllerRegistry.h"
 #include "Controller/FirmwareUpdateController.h"
+#include "Controller/PumpDetailsController.h"
 #include "Controller/PumpSessionController.h"
 #include "Core/Communication/ProtocolComms.h"
 #include "Core/Communication/ProtocolRequestLogWrapper.h"
@@ -75,6 +78,8 @@ private slots:
     void initTestCase() { QVERIFY(mDir.isValid()); }
     void reportsOfOneLossJoinUntilDismissedOrReplaced_data();
     void reportsOfOneLossJoinUntilDismissedOrReplaced();
+    void whichLossAndWhichPump_data();
+    void whichLossAndWhichPump();
     void everyPublishedReportReachesTheList();
     void firmwareTransferSaysHowFarItGot_data();
     void firmwareTransferSaysHowFarItGot();
@@ -124,6 +129,61 @@ void TestCutShort::reportsOfOneLossJoinUntilDismissedOrReplaced()
         QCOMPARE(changed.size(), before == session->cutShortReports() ? 0 : 1);
     }
     QCOMPARE(session->cutShortReports(), shown);
+}
+
+void TestCutShort::whichLossAndWhichPump_data()
+{
+    // Steps: "+" a connection opens, "+S" and its pump reports serial number S, "-" it ends,
+    // "x" the user dismisses, anything else is reported.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("byLastLoss");
+    QTest::addColumn<QString>("otherPump");
+    QTest::newRow("looking after the loss") << QStringList{"+A", "-", "R"} << true << "";
+    QTest::newRow("the same pump again") << QStringList{"+A", "-", "R", "+A"} << true << "";
+    QTest::newRow("a later loss that cut nothing") << QStringList{"+A", "-", "R", "+A", "-"} << false << "";
+    QTest::newRow("a later loss that cut nothing, then another pump")
+        << QStringList{"+A", "-", "R", "+A", "-", "+B"} << false << "A";
+    QTest::newRow("another pump at once") << QStringList{"+A", "-", "R", "+B"} << true << "A";
+    QTest::newRow("a late report while another pump is connected")
+        << QStringList{"+A", "-", "+B", "R"} << true << "A";
+    QTest::newRow("another pump, its serial number not reported yet") << QStringList{"+A", "-", "R", "+"} << true
+                                                                      << "";
+    QTest::newRow("the lost pump's serial number never reported") << QStringList{"+", "-", "R", "+B"} << true << "";
+    QTest::newRow("a later loss's report is about its own pump")
+        << QStringList{"+A", "-", "R", "+B", "-", "S", "+B"} << true << "";
+    QTest::newRow("dismissed") << QStringList{"+A", "-", "R", "+B", "x"} << false << "";
+}
+
+void TestCutShort::whichLossAndWhichPump()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, byLastLoss);
+    QFETCH(QString, otherPump);
+    Core core;
+    communication::PumpSessionController* session = core.sessionController();
+    QSignalSpy changed(session, &communication::PumpSessionController::cutShortContextChanged);
+    for (const QString& step : steps) {
+        if (step.startsWith(QLatin1Char('+'))) {
+            QVERIFY(QMetaObject::invokeMethod(session, "pumpConnectionChanged", Q_ARG(bool, true)));
+            if (step.size() > 1) {
+                communication::objects::PumpDetails details;
+                const QByteArray serial = step.mid(1).toLatin1();
+                std::memcpy(details.serialNumber, serial.constData(), std::size_t(serial.size()));
+                details.serialNumberLength = std::size_t(serial.size());
+                core.registry->detailsController()->pumpDetailsUpdate(details);
+            }
+        } else if (step == QLatin1String("-")) {
+            QVERIFY(QMetaObject::invokeMethod(session, "pumpConnectionChanged", Q_ARG(bool, false)));
+        } else if (step == QLatin1String("x")) {
+            session->dismissCutShortReports();
+        } else {
+            session->reportCutShort(step);
+        }
+    }
+    // As QML reads them, and announced.
+    QCOMPARE(session->property("cutShortByLastLoss").toBool(), byLastLoss);
+    QCOMPARE(session->property("cutShortOtherPump").toString(), otherPump);
+    QVERIFY(!changed.isEmpty());
 }
 
 void TestCutShort::everyPublishedReportReachesTheList()

@@ -224,6 +224,11 @@
 <context>
     <name>CutShortReports</name>
     <message>
+        <source>About pump %1:</source>
+        <extracomment>Above what a lost connection cut short, shown while another pump is connected. %1: the serial number of the pump it is about</extracomment>
+        <translation>關於泵浦 %1：</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>關閉</translation>
     </message>

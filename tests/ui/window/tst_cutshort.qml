@@ -5,8 +5,9 @@ import cpp.PumpSessionController 1.0
 import cpp.PumpDetailsController 1.0
 import cpp.PumpFaultsSortFilterProxyModel 1.0
 
-// What a lost connection cut short: on the start-up screen while a pump is looked for, on the
-// main screen until closed; readable, and over none of the controls the user needs.
+// What a lost connection cut short: on the start-up screen while a pump is looked for (only what
+// the loss just past cut short), on the main screen until closed, naming the pump it is about
+// when another one is connected; readable, and over none of the controls the user needs.
 Item {
     id: root
     width: 960
@@ -42,6 +43,8 @@ Item {
             PumpDetailsController.report("appVersion", "1.18.0")
             PumpSessionController.report("pumpConnected", false)
             PumpSessionController.report("cutShortReports", [])
+            PumpSessionController.report("cutShortByLastLoss", true)
+            PumpSessionController.report("cutShortOtherPump", "")
             PumpSessionController.clearCalls()
             PumpFaultsSortFilterProxyModel.reset()
         }
@@ -147,10 +150,31 @@ Item {
             compare(visiblePanel(startUp), null)
         }
 
+        // The reports of an earlier loss are not shown as this one's while looking; the session
+        // still holds them for the next main screen.
+        function test_startUpShowsOnlyTheLastLoss() {
+            var startUp = createTemporaryObject(startUpComponent, root)
+            tryVerify(function () { return findChild(startUp, "appStackView").currentItem.objectName === "connectingPage" }, 3000)
+            PumpSessionController.report("cutShortByLastLoss", false)
+            PumpSessionController.report("cutShortReports", english)
+            compare(visiblePanel(startUp), null)
+            PumpSessionController.report("cutShortByLastLoss", true)
+            var panel = visiblePanel(startUp)
+            verify(panel !== null)
+            compare(shownTexts(panel), english)
+            // Nor does it name a pump: the one lost is the one it is about.
+            PumpSessionController.report("cutShortOtherPump", "OV-1")
+            compare(findChild(panel, "cutShortPumpText").visible, false)
+        }
+
         function test_mainScreenUntilClosed_data() {
             return [{ tag: "English 960x540", reports: english, size: Qt.size(960, 540), faults: false },
                     { tag: "German 960x540 with faults", reports: german, size: Qt.size(960, 540), faults: true },
-                    { tag: "German 1920x1080", reports: german, size: Qt.size(1920, 1080), faults: true }]
+                    { tag: "German 1920x1080", reports: german, size: Qt.size(1920, 1080), faults: true },
+                    { tag: "another pump 960x540", reports: english, size: Qt.size(960, 540), faults: true,
+                      otherPump: "<b>OV-FIRST-0017</b>" },
+                    { tag: "of an earlier loss 960x540", reports: english, size: Qt.size(960, 540), faults: false,
+                      earlierLoss: true }]
         }
         function test_mainScreenUntilClosed(data) {
             resize(data.size)
@@ -163,11 +187,25 @@ Item {
             var status = findChild(screen, "pumpStatus")
             var tallStatus = status.height
 
+            if (data.earlierLoss)
+                PumpSessionController.report("cutShortByLastLoss", false)
+            if (data.otherPump)
+                PumpSessionController.report("cutShortOtherPump", data.otherPump)
             PumpSessionController.report("cutShortReports", data.reports)
             var panel = visiblePanel(screen)
             verify(panel !== null)
             waitForRendering(screen)
             compare(shownTexts(panel), data.reports)
+            var about = findChild(panel, "cutShortPumpText")
+            compare(about.visible, data.otherPump !== undefined)
+            if (data.otherPump) {
+                // First, within the panel, the serial number as the pump gave it, not as markup.
+                compare(about.text, "About pump " + data.otherPump + ":")
+                compare(about.textFormat, Text.PlainText)
+                verify(rect(about).y < rect(reportTexts(panel)[0]).y)
+                verify(inside(rect(about), rect(panel)), "the pump named inside the panel")
+                verify(panel.Accessible.name.indexOf("About pump " + data.otherPump + ":") === 0)
+            }
             // In the side panel, above its buttons, taking its room from the status rows.
             var side = rect(findChild(screen, "leftScreen"))
             verify(inside(rect(panel), side), "inside the side panel")

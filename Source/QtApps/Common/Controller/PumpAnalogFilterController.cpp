@@ -32,8 +32,10 @@ PumpAnalogFilterController::PumpAnalogFilterController(ProtocolCommsInterface* /
     connect(mCurrentVariance, &AnalogFilterVariance::varianceUpdate, this, [this] { varianceTicked(true); });
     // Unanswered before a pump is connected; the range then follows whoever asks for it.
     mValues->pumpCurrentSpeedRange()->getSpeedRange();
-    forwardSetOutcomes(this, mValues->pumpAnalogFilterNumSamplesCurrent(), QStringLiteral("currentNumSamples"));
-    forwardSetOutcomes(this, mValues->pumpAnalogFilterNumSamplesVoltage(), QStringLiteral("voltageNumSamples"));
+    forwardSetOutcomes(this, mValues->pumpAnalogFilterNumSamplesCurrent(), QStringLiteral("currentNumSamples"),
+                       &mOwnSets);
+    forwardSetOutcomes(this, mValues->pumpAnalogFilterNumSamplesVoltage(), QStringLiteral("voltageNumSamples"),
+                       &mOwnSets);
     mCurrentVariance->start();
 
     connect(mValues->pumpAnalogFilterNumSamplesVoltage(), &PumpAnalogFilterNumSamplesBase::numSamplesChanged, this,
@@ -52,6 +54,7 @@ PumpAnalogFilterController::PumpAnalogFilterController(ProtocolCommsInterface* /
 
 void PumpAnalogFilterController::forgetPump()
 {
+    mOwnSets.forget();
     const bool anyKnown = mPump.known.clear();
     mPump = PumpState();
     // Their figures go through varianceTicked, with nothing known.
@@ -134,6 +137,7 @@ void PumpAnalogFilterController::setCurrentNumSamples(double numSamplesArgument)
     if (!count || !reported(slot, QStringLiteral("currentNumSamples"), {"currentNumSamples", "currentNumSamplesMax"}))
         return;
     const auto numSamples = std::size_t(*count);
+    mOwnSets.sent(QStringLiteral("currentNumSamples"));
     QMetaObject::invokeMethod(
         mValues->pumpAnalogFilterNumSamplesCurrent(),
         [this, numSamples] { mValues->pumpAnalogFilterNumSamplesCurrent()->setNumSamples(numSamples); },
@@ -172,6 +176,7 @@ void PumpAnalogFilterController::setVoltageNumSamples(double numSamplesArgument)
     if (!count || !reported(slot, QStringLiteral("voltageNumSamples"), {"voltageNumSamples", "voltageNumSamplesMax"}))
         return;
     const auto numSamples = std::size_t(*count);
+    mOwnSets.sent(QStringLiteral("voltageNumSamples"));
     QMetaObject::invokeMethod(
         mValues->pumpAnalogFilterNumSamplesVoltage(),
         [this, numSamples] { mValues->pumpAnalogFilterNumSamplesVoltage()->setNumSamples(numSamples); },

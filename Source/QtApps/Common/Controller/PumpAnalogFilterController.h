@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "Controller/KnownValues.h"
+#include "Controller/SetOutcomes.h"
 #include "Core/Communication/ProtocolObjects/AnalogFilterData.h"
 #include "Core/Communication/ProtocolObjects/QSpeedRangeProfile.h"
 
@@ -134,6 +135,7 @@ private:
     PumpState mPump;
     AnalogFilterVariance* mCurrentVariance;
     AnalogFilterVariance* mVoltageVariance;
+    OwnSets mOwnSets;
 };
 
 } // namespace communication

@@ -21,7 +21,7 @@ PumpNetworkController::PumpNetworkController(ProtocolCommsInterface* /*comms*/, 
             &PumpNetworkController::pumpNetworkIpConfig_ipConfigChanged);
     connect(mValues->pumpNetworkMacAddress(), &PumpNetworkMacAddress::getMacAddressStringResult, this,
             &PumpNetworkController::pumpNetworkMacAddress_macAddressChanged);
-    forwardSetOutcomes(this, mValues->pumpNetworkIpConfig(), QStringLiteral("ipConfig"));
+    forwardSetOutcomes(this, mValues->pumpNetworkIpConfig(), QStringLiteral("ipConfig"), &mOwnSets);
 }
 
 bool PumpNetworkController::dhcpEnabled() const
@@ -102,6 +102,7 @@ bool PumpNetworkController::setIpConfig(bool dhcp, const QString& ip, const QStr
         config.subnetMask = *mask;
         config.gatewayAddress = *gatewayAddress;
     }
+    mOwnSets.sent(QStringLiteral("ipConfig"));
     QMetaObject::invokeMethod(
         mValues->pumpNetworkIpConfig(), [this, config] { mValues->pumpNetworkIpConfig()->set(config, false); },
         Qt::AutoConnection);
@@ -126,6 +127,7 @@ void PumpNetworkController::pumpNetworkMacAddress_macAddressChanged(QString macA
 
 void PumpNetworkController::forgetPump()
 {
+    mOwnSets.forget();
     mPump = {};
     const bool wasKnown = mKnown.clear();
     emit ipConfigChanged();

@@ -5,6 +5,7 @@
 #include <QVariantMap>
 
 #include "Controller/KnownValues.h"
+#include "Controller/SetOutcomes.h"
 #include "Core/Communication/ProtocolObjects/NetworkObject.h"
 
 namespace communication {
@@ -74,6 +75,7 @@ private:
     PumpValues* mValues;
     PumpState mPump;
     KnownValues mKnown;
+    OwnSets mOwnSets;
 };
 
 } // namespace communication

@@ -32,7 +32,12 @@ void PumpSessionController::pumpConnectionChanged(bool connected)
     const bool wasConnected = mConnected.exchange(connected, std::memory_order_acq_rel);
     if (connected && !wasConnected)
         ++mConnectionsOpened;
+    if (!connected && wasConnected) {
+        mLostSerial = mConnectedSerial;
+        mConnectedSerial.clear();
+    }
     emit connectedStatusChanged();
+    emit cutShortContextChanged();
     if (connected) {
         mDetailsController->requestDetails();
     } else if (wasConnected) {
@@ -40,12 +45,32 @@ void PumpSessionController::pumpConnectionChanged(bool connected)
     }
 }
 
+int PumpSessionController::lastLoss() const
+{
+    return pumpConnected() ? mConnectionsOpened - 1 : mConnectionsOpened;
+}
+
+bool PumpSessionController::cutShortByLastLoss() const
+{
+    return !mCutShort.reports.isEmpty() && mCutShort.loss == lastLoss();
+}
+
+QString PumpSessionController::cutShortOtherPump() const
+{
+    if (!pumpConnected() || mCutShort.reports.isEmpty() || mCutShort.serial.isEmpty() || mConnectedSerial.isEmpty()
+        || mConnectedSerial == mCutShort.serial)
+        return {};
+    return mCutShort.serial;
+}
+
 void PumpSessionController::onGetPumpDetailsResponse(communication::objects::PumpDetails details)
 {
     Q_UNUSED(details);
     // Bindings on pumpConnected look again now that the details are in.
     if (pumpConnected()) {
+        mConnectedSerial = mDetailsController->pumpSerial();
         emit connectedStatusChanged();
+        emit cutShortContextChanged();
     }
 }
 
@@ -62,16 +87,17 @@ void PumpSessionController::reportCutShort(QString report)
         return;
     // While disconnected a report tells of the loss just past; while connected (an operation
     // that gave up late, after the next pump was found) of the loss before this connection.
-    const int loss = pumpConnected() ? mConnectionsOpened - 1 : mConnectionsOpened;
+    const int loss = lastLoss();
     logInfo(QStringLiteral("Cut short by the end of connection %1: %2").arg(loss).arg(report));
     if (loss > mCutShort.loss || mCutShort.reports.isEmpty()) {
-        mCutShort = {{report}, loss};
+        mCutShort = {{report}, loss, mLostSerial};
     } else if (!mCutShort.reports.contains(report)) {
         mCutShort.reports.append(report);
     } else {
         return;
     }
     emit cutShortReportsChanged();
+    emit cutShortContextChanged();
 }
 
 void PumpSessionController::dismissCutShortReports()
@@ -80,6 +106,7 @@ void PumpSessionController::dismissCutShortReports()
         return;
     mCutShort.reports.clear();
     emit cutShortReportsChanged();
+    emit cutShortContextChanged();
 }
 
 } // namespace communication

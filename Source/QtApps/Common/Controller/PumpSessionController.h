@@ -18,14 +18,20 @@ class PumpSession;
 // QML start the scan and end the session.
 //
 // It also keeps what the end of a connection cut short (a translated sentence for each
-// operation), for the screens to show while a pump is looked for and on the next pump's
-// main screen, until the user dismisses them. The reports of one lost connection join;
-// the first report of a later loss replaces them.
+// operation), until the user dismisses them. The reports of one lost connection join; the
+// first report of a later loss replaces them. The start-up screen shows them only while they
+// tell of the loss just past; the next main screen shows them until dismissed, naming the pump
+// they are about when another pump is connected.
 class PumpSessionController : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool pumpConnected READ pumpConnected NOTIFY connectedStatusChanged)
     Q_PROPERTY(QString sessionStatus READ sessionStatus NOTIFY sessionStatusChanged)
     Q_PROPERTY(QStringList cutShortReports READ cutShortReports NOTIFY cutShortReportsChanged)
+    // The reports tell of the end of the last connection (not of an earlier one).
+    Q_PROPERTY(bool cutShortByLastLoss READ cutShortByLastLoss NOTIFY cutShortContextChanged)
+    // The serial number of the pump the reports are about, while a pump known to have another
+    // one is connected; empty otherwise (also when either serial number is not known).
+    Q_PROPERTY(QString cutShortOtherPump READ cutShortOtherPump NOTIFY cutShortContextChanged)
 public:
     PumpSessionController(ProtocolCommsInterface* comms, PumpDetailsController* detailsController,
                           QObject* parent = nullptr);
@@ -35,6 +41,8 @@ public:
     QString sessionStatus() const { return mSessionStatus; }
     // Oldest first.
     QStringList cutShortReports() const { return mCutShort.reports; }
+    bool cutShortByLastLoss() const;
+    QString cutShortOtherPump() const;
 
     // The session lives in the communication thread; only for wiring and tests.
     PumpSession* session() const { return mSession; }
@@ -48,6 +56,7 @@ signals:
     // forgets what it holds of that pump. After connectedStatusChanged.
     void pumpDisconnected();
     void cutShortReportsChanged();
+    void cutShortContextChanged();
 
 public slots:
     // An operation that the end of a connection cut short; blank text and a repeat of a
@@ -68,10 +77,17 @@ private:
     QString mSessionStatus;
     // Connections that have opened in this run; the n-th one's end is loss n.
     int mConnectionsOpened = 0;
+    // The serial numbers of the pump connected and of the one whose connection ended last
+    // (empty while not reported).
+    QString mConnectedSerial;
+    QString mLostSerial;
     struct CutShort {
         QStringList reports;
-        int loss = 0; // the loss they tell of
+        int loss = 0;   // the loss they tell of
+        QString serial; // of the pump that loss took away
     } mCutShort;
+    // The loss a report tells of now: the one just past, or while connected the one before.
+    int lastLoss() const;
 };
 
 } // namespace communication

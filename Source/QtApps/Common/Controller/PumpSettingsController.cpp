@@ -71,11 +71,12 @@ PumpSettingsController::PumpSettingsController(PumpValues* values, QObject* pare
     connect(mSettingsLoad, &pumpSettings::PumpSettings::busyChanged, this, followBusy);
     connect(mSettingsSave, &pumpSettings::PumpSettings::busyChanged, this, followBusy);
 
-    forwardSetOutcomes(this, values->pumpAcceleration(), QStringLiteral("acceleration"));
-    forwardSetOutcomes(this, values->pumpDeceleration(), QStringLiteral("deceleration"));
-    forwardSetOutcomes(this, values->pumpPrimeSpeed(), QStringLiteral("primeSpeed"));
-    forwardSetOutcomes(this, values->pumpHead(), QStringLiteral("pumpHead"));
-    forwardSetOutcomes(this, values->pumpControlInput(), QStringLiteral("controlInput"));
+    // A settings load sends all of these too; its result speaks for its own Sets.
+    forwardSetOutcomes(this, values->pumpAcceleration(), QStringLiteral("acceleration"), &mOwnSets);
+    forwardSetOutcomes(this, values->pumpDeceleration(), QStringLiteral("deceleration"), &mOwnSets);
+    forwardSetOutcomes(this, values->pumpPrimeSpeed(), QStringLiteral("primeSpeed"), &mOwnSets);
+    forwardSetOutcomes(this, values->pumpHead(), QStringLiteral("pumpHead"), &mOwnSets);
+    forwardSetOutcomes(this, values->pumpControlInput(), QStringLiteral("controlInput"), &mOwnSets);
 
     mResetTimer.setSingleShot(true);
     connect(&mResetTimer, &QTimer::timeout, this, &C::onResetTimer);
@@ -136,6 +137,10 @@ void PumpSettingsController::onResetOutcome(const QString& outcome)
     if (!mUserResetPending)
         return;
     mUserResetPending = false;
+    if (outcome == QLatin1String("timedOut") || outcome == QLatin1String("notSent"))
+        mUserResetUnanswered.start();
+    else
+        mUserResetUnanswered.invalidate();
     emit resetFinished(outcome);
 }
 
@@ -176,6 +181,7 @@ void PumpSettingsController::setPumpHead(QString pumpHead)
     // Before the send: a Set that fails at once clears it again.
     mResetPending = true;
     mResetConnection = mValues->link()->connection();
+    mOwnSets.sent(QStringLiteral("pumpHead"));
     QMetaObject::invokeMethod(
         mValues->pumpHead(), [this, pumpHead] { mValues->pumpHead()->set(pumpHead); }, Qt::AutoConnection);
 }
@@ -194,6 +200,7 @@ void PumpSettingsController::setControlInput(QString controlInput)
     }
     const baltrin::pump::ControlInput input =
         baltrin::pump::ControlInputFromString(controlInput.toUtf8().constData());
+    mOwnSets.sent(QStringLiteral("controlInput"));
     QMetaObject::invokeMethod(
         mValues->pumpControlInput(), [this, input] { mValues->pumpControlInput()->setControlInput(input); },
         Qt::AutoConnection);
@@ -216,6 +223,7 @@ void PumpSettingsController::setAcceleration(double accelerationRpmPerSec)
     if (!value || !requireKnown("setAcceleration", "acceleration", {"acceleration", "celerationLimits"}))
         return;
     const auto rpmPerSec = float(*value);
+    mOwnSets.sent(QStringLiteral("acceleration"));
     QMetaObject::invokeMethod(
         mValues->pumpAcceleration(), [this, rpmPerSec] { mValues->pumpAcceleration()->setAcceleration(rpmPerSec); },
         Qt::AutoConnection);
@@ -228,6 +236,7 @@ void PumpSettingsController::setDeceleration(double decelerationRpmPerSec)
     if (!value || !requireKnown("setDeceleration", "deceleration", {"deceleration", "celerationLimits"}))
         return;
     const auto rpmPerSec = float(*value);
+    mOwnSets.sent(QStringLiteral("deceleration"));
     QMetaObject::invokeMethod(
         mValues->pumpDeceleration(), [this, rpmPerSec] { mValues->pumpDeceleration()->setDeceleration(rpmPerSec); },
         Qt::AutoConnection);
@@ -266,6 +275,7 @@ void PumpSettingsController::setPrimeSpeedDrpm(double primeSpeedArgument)
     if (!speed || !requireKnown("setPrimeSpeedDrpm", "primeSpeed", {"primeSpeedDrpm"}))
         return;
     const auto primeSpeedDrpm = std::uint32_t(*speed);
+    mOwnSets.sent(QStringLiteral("primeSpeed"));
     QMetaObject::invokeMethod(
         mValues->pumpPrimeSpeed(), [this, primeSpeedDrpm] { mValues->pumpPrimeSpeed()->setPrimeSpeed(primeSpeedDrpm); },
         Qt::AutoConnection);
@@ -342,12 +352,16 @@ void PumpSettingsController::forgetPump()
         emit operationCutShort(tr("Pump head change not confirmed: the connection ended before the pump "
                                   "answered. The pump was not restarted."));
     }
-    if (mUserResetPending) {
+    const bool resetJustUnanswered =
+        mUserResetUnanswered.isValid() && mUserResetUnanswered.elapsed() < kCutShortLookBackMs;
+    if (mUserResetPending || resetJustUnanswered) {
         mUserResetPending = false;
         emit operationCutShort(tr("Pump reset not confirmed: the connection ended before the pump answered."));
     }
+    mUserResetUnanswered.invalidate();
     mResetPending = false;
     mResetTimer.stop();
+    mOwnSets.forget();
 
     mPump = {};
     const bool wasKnown = mKnown.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -10,6 +11,7 @@
 #include <initializer_list>
 
 #include "Controller/KnownValues.h"
+#include "Controller/SetOutcomes.h"
 #include "Core/Communication/ProtocolObjects/CelerationLimits.h"
 #include "Definitions/ControlInputType.h"
 #include "Model/PumpSettings/PumpSettingsResult.h"
@@ -37,8 +39,9 @@ class PumpValues;
 // What it holds of a pump goes with the pump (forgetPump): every value reads as at start
 // and is not known until the next pump reports it. A Set of a value the pump has not
 // reported is refused (setFinished(value, "notKnown")). An operation the end of the
-// connection cuts short (a settings save or load, a restart announced and not done) is
-// told in one sentence through operationCutShort.
+// connection cuts short (a settings save or load, a restart announced and not done, a reset
+// asked for and unanswered, also one given up shortly before the end) is told in one
+// sentence through operationCutShort.
 class PumpSettingsController : public QObject {
     Q_OBJECT
     Q_PROPERTY(QUrl settingsFolder READ settingsFolder NOTIFY settingsFolderChanged)
@@ -59,6 +62,9 @@ class PumpSettingsController : public QObject {
     Q_PROPERTY(QVariantMap known READ known NOTIFY knownChanged)
 public:
     static constexpr std::uint32_t kResetDelayMs = 1000;
+    // A reset given up unanswered this shortly before the connection ended was cut short by
+    // it: a pulled cable fails the resends before the session notices.
+    static constexpr qint64 kCutShortLookBackMs = 3000;
 
     PumpSettingsController(PumpValues* values, QObject* parent);
     ~PumpSettingsController() override;
@@ -187,6 +193,9 @@ private:
     bool mUserResetPending = false;
     // The last settings file a dialog answered with; kept over pumps for the run.
     QString mLastSettingsFile;
+    // Since the user's reset ended without an answer (invalid when it was answered).
+    QElapsedTimer mUserResetUnanswered;
+    OwnSets mOwnSets;
 };
 
 } // namespace communication

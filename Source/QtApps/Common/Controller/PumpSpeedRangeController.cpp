@@ -52,8 +52,10 @@ std::optional<QSpeedRangeProfile> RangeOf(const char* slot, double minSpeedDrpm,
 }
 
 template <typename Range>
-void SendRange(PumpValues* values, Range* (PumpValues::*range)(), const QSpeedRangeProfile& profile)
+void SendRange(PumpValues* values, Range* (PumpValues::*range)(), const QSpeedRangeProfile& profile, OwnSets* own,
+               const QString& valueName)
 {
+    own->sent(valueName);
     QMetaObject::invokeMethod(
         (values->*range)(), [values, range, profile] { (values->*range)()->setSpeedRange(profile); },
         Qt::AutoConnection);
@@ -61,8 +63,10 @@ void SendRange(PumpValues* values, Range* (PumpValues::*range)(), const QSpeedRa
 
 // The value refuses, and reports as a failed Set, what rounds to 2^32 or more.
 template <typename Hysteresis>
-void SendHysteresis(PumpValues* values, Hysteresis* (PumpValues::*value)(), std::int64_t whole)
+void SendHysteresis(PumpValues* values, Hysteresis* (PumpValues::*value)(), std::int64_t whole, OwnSets* own,
+                    const QString& valueName)
 {
+    own->sent(valueName);
     const float nearest = static_cast<float>(whole);
     QMetaObject::invokeMethod(
         (values->*value)(), [values, value, nearest] { (values->*value)()->set(nearest); }, Qt::AutoConnection);
@@ -110,13 +114,13 @@ PumpSpeedRangeController::PumpSpeedRangeController(ProtocolCommsInterface* /*com
     connect(mValues->pumpVoltageSpeedRangeLimits(), &PumpSpeedRangeLimitsBase::getSpeedRangeLimitsResponse, this,
             &C::pumpVoltageSpeedRangeLimits_getSpeedRangeLimitsResponse);
 
-    forwardSetOutcomes(this, mValues->pumpCurrentSpeedRange(), QStringLiteral("currentSpeedRange"));
-    forwardSetOutcomes(this, mValues->pumpVoltageSpeedRange(), QStringLiteral("voltageSpeedRange"));
-    forwardSetOutcomes(this, mValues->pumpFrequencySpeedRange(), QStringLiteral("frequencySpeedRange"));
-    forwardSetOutcomes(this, mValues->pumpCurrentHysteresis(), QStringLiteral("currentHysteresis"));
-    forwardSetOutcomes(this, mValues->pumpVoltageHysteresis(), QStringLiteral("voltageHysteresis"));
-    forwardSetOutcomes(this, mValues->pumpFrequencyHysteresis(), QStringLiteral("frequencyHysteresis"));
-    forwardSetOutcomes(this, mValues->pumpEnableLineSpeed(), QStringLiteral("enableLineSpeed"));
+    forwardSetOutcomes(this, mValues->pumpCurrentSpeedRange(), QStringLiteral("currentSpeedRange"), &mOwnSets);
+    forwardSetOutcomes(this, mValues->pumpVoltageSpeedRange(), QStringLiteral("voltageSpeedRange"), &mOwnSets);
+    forwardSetOutcomes(this, mValues->pumpFrequencySpeedRange(), QStringLiteral("frequencySpeedRange"), &mOwnSets);
+    forwardSetOutcomes(this, mValues->pumpCurrentHysteresis(), QStringLiteral("currentHysteresis"), &mOwnSets);
+    forwardSetOutcomes(this, mValues->pumpVoltageHysteresis(), QStringLiteral("voltageHysteresis"), &mOwnSets);
+    forwardSetOutcomes(this, mValues->pumpFrequencyHysteresis(), QStringLiteral("frequencyHysteresis"), &mOwnSets);
+    forwardSetOutcomes(this, mValues->pumpEnableLineSpeed(), QStringLiteral("enableLineSpeed"), &mOwnSets);
 }
 
 PumpSpeedRangeController::PumpState::PumpState()
@@ -131,6 +135,7 @@ PumpSpeedRangeController::PumpState::PumpState()
 
 void PumpSpeedRangeController::forgetPump()
 {
+    mOwnSets.forget();
     const bool anyKnown = mPump.known.clear();
     mPump = PumpState();
     emit voltageTargetSpeedChanged();
@@ -223,7 +228,7 @@ void PumpSpeedRangeController::setCurrentSpeedRangeDrpm(double minSpeedDrpm, dou
     const char* slot = "setCurrentSpeedRangeDrpm";
     const auto profile = RangeOf(slot, minSpeedDrpm, maxSpeedDrpm, minInput, maxInput, hysteresis);
     if (profile && reported(slot, QStringLiteral("currentSpeedRange"), {"currentProfileDrpm", "currentLimitsDrpm"}))
-        SendRange(mValues, &PumpValues::pumpCurrentSpeedRange, *profile);
+        SendRange(mValues, &PumpValues::pumpCurrentSpeedRange, *profile, &mOwnSets, QStringLiteral("currentSpeedRange"));
 }
 
 void PumpSpeedRangeController::setCurrentHysteresis(double hysteresis)
@@ -231,7 +236,7 @@ void PumpSpeedRangeController::setCurrentHysteresis(double hysteresis)
     const char* slot = "setCurrentHysteresis";
     const auto whole = arguments::wholeNumber(slot, hysteresis, 0, 0xFFFFFFFF);
     if (whole && reported(slot, QStringLiteral("currentHysteresis"), {"currentLimitsDrpm"}))
-        SendHysteresis(mValues, &PumpValues::pumpCurrentHysteresis, *whole);
+        SendHysteresis(mValues, &PumpValues::pumpCurrentHysteresis, *whole, &mOwnSets, QStringLiteral("currentHysteresis"));
 }
 
 void PumpSpeedRangeController::setFrequencySpeedRangeDrpm(double minSpeedDrpm, double maxSpeedDrpm, double minInput,
@@ -240,7 +245,7 @@ void PumpSpeedRangeController::setFrequencySpeedRangeDrpm(double minSpeedDrpm, d
     const char* slot = "setFrequencySpeedRangeDrpm";
     const auto profile = RangeOf(slot, minSpeedDrpm, maxSpeedDrpm, minInput, maxInput, hysteresis);
     if (profile && reported(slot, QStringLiteral("frequencySpeedRange"), {"frequencyProfileDrpm", "frequencyLimitsDrpm"}))
-        SendRange(mValues, &PumpValues::pumpFrequencySpeedRange, *profile);
+        SendRange(mValues, &PumpValues::pumpFrequencySpeedRange, *profile, &mOwnSets, QStringLiteral("frequencySpeedRange"));
 }
 
 void PumpSpeedRangeController::setFrequencyHysteresis(double hysteresis)
@@ -248,7 +253,7 @@ void PumpSpeedRangeController::setFrequencyHysteresis(double hysteresis)
     const char* slot = "setFrequencyHysteresis";
     const auto whole = arguments::wholeNumber(slot, hysteresis, 0, 0xFFFFFFFF);
     if (whole && reported(slot, QStringLiteral("frequencyHysteresis"), {"frequencyLimitsDrpm"}))
-        SendHysteresis(mValues, &PumpValues::pumpFrequencyHysteresis, *whole);
+        SendHysteresis(mValues, &PumpValues::pumpFrequencyHysteresis, *whole, &mOwnSets, QStringLiteral("frequencyHysteresis"));
 }
 
 void PumpSpeedRangeController::setVoltageSpeedRangeDrpm(double minSpeedDrpm, double maxSpeedDrpm, double minInput,
@@ -257,7 +262,7 @@ void PumpSpeedRangeController::setVoltageSpeedRangeDrpm(double minSpeedDrpm, dou
     const char* slot = "setVoltageSpeedRangeDrpm";
     const auto profile = RangeOf(slot, minSpeedDrpm, maxSpeedDrpm, minInput, maxInput, hysteresis);
     if (profile && reported(slot, QStringLiteral("voltageSpeedRange"), {"voltageProfileDrpm", "voltageLimitsDrpm"}))
-        SendRange(mValues, &PumpValues::pumpVoltageSpeedRange, *profile);
+        SendRange(mValues, &PumpValues::pumpVoltageSpeedRange, *profile, &mOwnSets, QStringLiteral("voltageSpeedRange"));
 }
 
 void PumpSpeedRangeController::setVoltageHysteresis(double hysteresis)
@@ -265,7 +270,7 @@ void PumpSpeedRangeController::setVoltageHysteresis(double hysteresis)
     const char* slot = "setVoltageHysteresis";
     const auto whole = arguments::wholeNumber(slot, hysteresis, 0, 0xFFFFFFFF);
     if (whole && reported(slot, QStringLiteral("voltageHysteresis"), {"voltageLimitsDrpm"}))
-        SendHysteresis(mValues, &PumpValues::pumpVoltageHysteresis, *whole);
+        SendHysteresis(mValues, &PumpValues::pumpVoltageHysteresis, *whole, &mOwnSets, QStringLiteral("voltageHysteresis"));
 }
 
 void PumpSpeedRangeController::setEnableLineSpeedDrpm(double speedArgument)
@@ -276,6 +281,7 @@ void PumpSpeedRangeController::setEnableLineSpeedDrpm(double speedArgument)
         || !reported(slot, QStringLiteral("enableLineSpeed"), {"enableLineLowerLimitDrpm", "enableLineUpperLimitDrpm"}))
         return;
     const auto speedDrpm = std::uint32_t(*speed);
+    mOwnSets.sent(QStringLiteral("enableLineSpeed"));
     QMetaObject::invokeMethod(
         mValues->pumpEnableLineSpeed(),
         [this, speedDrpm] { mValues->pumpEnableLineSpeed()->setEnableLineSpeed(speedDrpm); }, Qt::AutoConnection);

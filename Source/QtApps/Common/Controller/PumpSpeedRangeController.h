@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "Controller/KnownValues.h"
+#include "Controller/SetOutcomes.h"
 #include "Core/Communication/ProtocolObjects/QSpeedRangeProfile.h"
 
 namespace speedResolution {
@@ -179,6 +180,7 @@ private:
 
     PumpValues* mValues;
     PumpState mPump;
+    OwnSets mOwnSets;
 };
 
 } // namespace communication

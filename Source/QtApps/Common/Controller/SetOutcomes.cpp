@@ -28,4 +28,20 @@ void logNotKnown(const char* slot, const char* missing)
                 .arg(QLatin1String(slot), QLatin1String(missing)));
 }
 
+void logNotOwnSet(const QString& valueName, const QString& outcome)
+{
+    logInfo(QStringLiteral("%1 Set ended (%2), sent by a settings load: not reported to the screens")
+                .arg(valueName, outcome));
+}
+
+bool OwnSets::ended(const QString& value)
+{
+    const auto found = mOutstanding.find(value);
+    if (found == mOutstanding.end())
+        return false;
+    if (--found.value() == 0)
+        mOutstanding.erase(found);
+    return true;
+}
+
 } // namespace communication
