@@ -1,6 +1,6 @@
 // Compares the pictures of one end-to-end flow drawn by the two scene graphs:
 //
-//   orvane-shot-compare <software dir> <opengl dir> [<report dir>]
+//   orvane-shot-compare <software dir> <opengl dir> <report dir>
 //
 // Each <width>x<height>/<NN>-<name>.png under the first folder is compared with the picture of
 // the same name under the second. Both are what the X server showed of the window.
@@ -28,7 +28,10 @@
 // Not caught: a faint shadow left out, a rounded corner in colours close to what is behind it.
 //
 // Where the pictures differ, the two side by side with the differing blocks outlined and what was
-// left out hatched go to the report folder (default <build>/e2e-shots/compare/<flow>/<case>/<locale>/).
+// left out hatched go to the report folder, which must lie under <build>/e2e-shots/compare (the
+// flows use <flow>/<case>/<locale> there). The tool removes only what an earlier run of it wrote
+// there, as listed in the folder's marker file, and writes nowhere else: a folder under that
+// place holding files it did not write gets no report.
 
 #include <QDir>
 #include <QDirIterator>
@@ -67,8 +70,20 @@ constexpr int kSurfaceBlocksAllowed = 0;
 // Over a text, the share of its ink left of any column may differ by this much (see inkDiffers):
 // a word cut to two thirds differs by a third.
 constexpr double kInkTolerance = 0.15;
-// Texts with less ink than some 40 full-contrast pixels (a dot, a dash) are left to the blocks.
+// Texts with less ink than some 40 full-contrast pixels (a dot, a dash) are left out of that.
 constexpr qint64 kInkAtLeast = 40 * 255;
+// But each text's ink, down to a dash's few pixels, must be there in both runs: the lesser may
+// not fall below this share of the greater (the renderers draw glyphs a little bolder or
+// lighter; a mark left out has none).
+constexpr qint64 kMarkAtLeast = 6 * 255;
+constexpr double kInkShareAtLeast = 0.6;
+// Elsewhere, 16 x 16 windows too: the renderers' edges differ in a few pixels, which moves their
+// mean little; a pale fill left out or drawn in another colour moves it all over its surface.
+constexpr int kWideWindow = 16;
+constexpr int kWideTolerance = 12;
+// An icon or image drawn blurred: its sharpness (the summed squares of its neighbouring pixels'
+// differences) may fall to this share of the other run's and no lower.
+constexpr double kSharpnessAtLeast = 0.5;
 // How far apart (in pixels) the renderers may place the same edge.
 constexpr int kShift = 1;
 // The share of a picture that may be left out without the flow saying why, in percent, and the
@@ -134,6 +149,7 @@ struct Items
     QStringList onlyInOne;  // items one run has and the other not
     QList<QPair<QRect, QString>> texts; // where text is drawn (and is compared), and what it says
     QList<QRect> fine;      // where text or a picture is drawn: compared as glyphs are
+    QList<QPair<QRect, QString>> pictures; // icons and images (compared for sharpness), and their paths
 };
 
 // The popups' own places: what lies under one is partly covered.
@@ -187,6 +203,9 @@ Items matchItems(const Listing& software, const Listing& opengl)
                 const Shown& shown = it.value();
                 if (shown.kind != QLatin1Char('s')) {
                     result.fine.append(shown.place);
+                }
+                if (shown.kind == QLatin1Char('i')) {
+                    result.pictures.append({shown.place, it.key()});
                 }
                 // A text partly under a popup shows only part of its ink, each run's popup edge
                 // drawn a little differently: the blocks compare it.
@@ -263,6 +282,8 @@ struct Result
     int worstSurface = 0; // elsewhere
     std::vector<QRect> textBlocks;    // the 8 x 8 blocks holding a differing window over text
     std::vector<QRect> surfaceBlocks; // elsewhere
+    int worstWide = 0;                // 16 x 16 windows, elsewhere
+    std::vector<QRect> wideBlocks;
 };
 
 // `a` and `b` have the same size, with what is left out covered alike in both.
@@ -298,6 +319,7 @@ Result compare(const QImage& a, const QImage& b, const QList<QRect>& fine, const
     // but a corner drawn square beside its straight sides matches at no shift.
     constexpr int kShifts = (2 * kShift + 1) * (2 * kShift + 1);
     std::vector<int> worstAt(overText.size() * kShifts, 0);
+    std::vector<int> worstWideAt(overText.size() * kShifts, 0);
     const auto windowDifference = [&](int x, int y, int size, int dx, int dy) {
         if (x + dx < 0 || y + dy < 0 || x + dx + size > a.width() || y + dy + size > a.height()) {
             return 255;
@@ -311,7 +333,8 @@ Result compare(const QImage& a, const QImage& b, const QList<QRect>& fine, const
         return difference;
     };
     // Each window counts for the block that holds its centre.
-    for (const int size : {kTextWindow, kSurfaceWindow}) {
+    for (const int size : {kTextWindow, kSurfaceWindow, kWideWindow}) {
+        std::vector<int>& worstOf = size == kWideWindow ? worstWideAt : worstAt;
         for (int y = 0; y + size <= a.height(); ++y) {
             for (int x = 0; x + size <= a.width(); ++x) {
                 const size_t block = size_t((y + size / 2) / kBlock) * size_t(columns) + size_t((x + size / 2) / kBlock);
@@ -321,7 +344,7 @@ Result compare(const QImage& a, const QImage& b, const QList<QRect>& fine, const
                 int shift = 0;
                 for (int dy = -kShift; dy <= kShift; ++dy) {
                     for (int dx = -kShift; dx <= kShift; ++dx, ++shift) {
-                        int& worst = worstAt[block * kShifts + size_t(shift)];
+                        int& worst = worstOf[block * kShifts + size_t(shift)];
                         worst = std::max(worst, windowDifference(x, y, size, dx, dy));
                     }
                 }
@@ -329,9 +352,12 @@ Result compare(const QImage& a, const QImage& b, const QList<QRect>& fine, const
         }
     }
     std::vector<int> worst(overText.size(), 0);
+    std::vector<int> worstWide(overText.size(), 0);
     for (size_t block = 0; block < worst.size(); ++block) {
         worst[block] = *std::min_element(worstAt.begin() + ptrdiff_t(block * kShifts),
                                          worstAt.begin() + ptrdiff_t((block + 1) * kShifts));
+        worstWide[block] = *std::min_element(worstWideAt.begin() + ptrdiff_t(block * kShifts),
+                                             worstWideAt.begin() + ptrdiff_t((block + 1) * kShifts));
     }
     Result result;
     for (int row = 0; row < rows; ++row) {
@@ -347,6 +373,10 @@ Result compare(const QImage& a, const QImage& b, const QList<QRect>& fine, const
                 result.worstSurface = std::max(result.worstSurface, worst[block]);
                 if (worst[block] > kSurfaceTolerance) {
                     result.surfaceBlocks.push_back(place);
+                }
+                result.worstWide = std::max(result.worstWide, worstWide[block]);
+                if (worstWide[block] > kWideTolerance) {
+                    result.wideBlocks.push_back(place);
                 }
             }
         }
@@ -407,7 +437,8 @@ std::vector<double> inkAcross(const QImage& image, const QRect& place, qint64& t
 // The texts whose ink lies elsewhere from left to right (a word cut, a letter missing): the
 // largest difference of the two running shares. The renderers draw glyphs a little lighter or
 // bolder and half a pixel apart, which moves the shares little.
-QStringList inkDiffers(const QImage& a, const QImage& b, const QList<QPair<QRect, QString>>& texts, double& worst)
+QStringList inkDiffers(const QImage& a, const QImage& b, const QList<QPair<QRect, QString>>& texts, double& worst,
+                       double& leastShare)
 {
     QStringList differing;
     for (const auto& [place, text] : texts) {
@@ -415,6 +446,15 @@ QStringList inkDiffers(const QImage& a, const QImage& b, const QList<QPair<QRect
         qint64 inkB = 0;
         const std::vector<double> acrossA = inkAcross(a, place, inkA);
         const std::vector<double> acrossB = inkAcross(b, place, inkB);
+        if (std::max(inkA, inkB) < kMarkAtLeast) {
+            continue;
+        }
+        const double inkShare = double(std::min(inkA, inkB)) / double(std::max(inkA, inkB));
+        leastShare = std::min(leastShare, inkShare);
+        if (inkShare < kInkShareAtLeast) {
+            differing.append(QStringLiteral("\"%1\" with %2 % of its ink").arg(text).arg(qRound(inkShare * 100)));
+            continue;
+        }
         if (std::max(inkA, inkB) < kInkAtLeast) {
             continue;
         }
@@ -425,6 +465,47 @@ QStringList inkDiffers(const QImage& a, const QImage& b, const QList<QPair<QRect
         worst = std::max(worst, difference);
         if (difference > kInkTolerance) {
             differing.append(QStringLiteral("\"%1\" by %2 %").arg(text).arg(qRound(difference * 100)));
+        }
+    }
+    return differing;
+}
+
+// The summed squares of the differences of neighbouring pixels over `place` (in each channel):
+// what a blur takes away.
+double sharpness(const QImage& image, const QRect& place)
+{
+    const QRect inside = place.intersected(image.rect().adjusted(0, 0, -1, -1));
+    double sum = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        const auto* next = reinterpret_cast<const QRgb*>(image.constScanLine(y + 1));
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            for (const int shift : {16, 8, 0}) {
+                const int here = int((line[x] >> shift) & 0xff);
+                const int across = int((line[x + 1] >> shift) & 0xff) - here;
+                const int down = int((next[x] >> shift) & 0xff) - here;
+                sum += double(across * across + down * down);
+            }
+        }
+    }
+    return sum;
+}
+
+// The pictures drawn blurred in one run: the lesser sharpness below kSharpnessAtLeast of the
+// greater. Pictures with next to no edges (a plain square) are left to the blocks.
+QStringList blurred(const QImage& a, const QImage& b, const QList<QPair<QRect, QString>>& pictures, double& leastShare)
+{
+    QStringList differing;
+    for (const auto& [place, path] : pictures) {
+        const double sharpA = sharpness(a, place);
+        const double sharpB = sharpness(b, place);
+        if (std::max(sharpA, sharpB) < 20.0 * 255 * 255) {
+            continue;
+        }
+        const double ratio = std::min(sharpA, sharpB) / std::max(sharpA, sharpB);
+        leastShare = std::min(leastShare, ratio);
+        if (ratio < kSharpnessAtLeast) {
+            differing.append(QStringLiteral("%1 with %2 % of the sharpness").arg(path.section(QLatin1Char('/'), -1)).arg(qRound(ratio * 100)));
         }
     }
     return differing;
@@ -452,8 +533,8 @@ QImage sideBySide(const QImage& software, const QImage& opengl, const Result& re
     QPainter painter(&out);
     painter.drawImage(0, 0, software);
     painter.drawImage(software.width() + 8, 0, opengl);
-    for (const auto* blocks : {&result.textBlocks, &result.surfaceBlocks}) {
-        painter.setPen(QPen(blocks == &result.textBlocks ? Qt::blue : Qt::magenta, 1));
+    for (const auto* blocks : {&result.wideBlocks, &result.textBlocks, &result.surfaceBlocks}) {
+        painter.setPen(QPen(blocks == &result.textBlocks ? Qt::blue : blocks == &result.wideBlocks ? Qt::darkYellow : Qt::magenta, 1));
         for (const QRect& block : *blocks) {
             painter.drawRect(block.adjusted(0, 0, -1, -1));
             painter.drawRect(block.translated(software.width() + 8, 0).adjusted(0, 0, -1, -1));
@@ -467,6 +548,150 @@ QString percent(double value)
     return QString::number(value, 'f', 1) + QStringLiteral(" %");
 }
 
+// An absolute path with the symbolic links of its existing part resolved, so that a link cannot
+// lead a report out of its place.
+QString resolved(const QString& path)
+{
+    QString existing = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QStringList rest;
+    while (!QFileInfo::exists(existing) && existing != QLatin1String("/")) {
+        rest.prepend(QFileInfo(existing).fileName());
+        existing = QFileInfo(existing).path();
+    }
+    const QString canonical = QFileInfo(existing).canonicalFilePath();
+    return QDir::cleanPath((canonical.isEmpty() ? existing : canonical) + QLatin1Char('/') + rest.join(QLatin1Char('/')));
+}
+
+// The report folder. Its marker file lists what this tool made there ("file <path>", "folder
+// <path>", relative to it; "folder ." for the report folder itself): the next run removes those
+// files and then those folders, if nothing else is left in them, and nothing else.
+class Report
+{
+public:
+    static constexpr const char* kMarker = ".orvane-shot-compare";
+
+    explicit Report(const QString& dir)
+        : mDir(dir)
+    {
+    }
+
+    // Removes what an earlier run wrote. False, with why, when the folder holds files this tool
+    // did not write (it is left as it is, and no report is written).
+    bool clear(QString& why)
+    {
+        const QFileInfo info(mDir.absolutePath());
+        if (!info.exists()) {
+            return true;
+        }
+        if (!info.isDir()) {
+            why = QStringLiteral("%1 is not a folder").arg(mDir.absolutePath());
+            return false;
+        }
+        QFile marker(mDir.filePath(QString::fromLatin1(kMarker)));
+        if (!marker.exists()) {
+            if (!mDir.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+                why = QStringLiteral("%1 holds files this tool did not write").arg(mDir.absolutePath());
+                return false;
+            }
+            return true;
+        }
+        if (!marker.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            why = QStringLiteral("cannot read %1").arg(marker.fileName());
+            return false;
+        }
+        QStringList folders;
+        QTextStream in(&marker);
+        while (!in.atEnd()) {
+            const QString line = in.readLine();
+            const QString path = QDir::cleanPath(line.section(QLatin1Char(' '), 1));
+            // Only what lies inside the folder: the marker is a file anybody may edit.
+            const bool inside = !path.isEmpty() && !QDir::isAbsolutePath(path) && path != QLatin1String("..")
+                                && !path.startsWith(QLatin1String("../"));
+            if (!inside) {
+                continue;
+            }
+            const QString there = QDir::cleanPath(mDir.filePath(path));
+            if (line.startsWith(QLatin1String("file "))
+                && resolved(QFileInfo(there).path()).startsWith(resolved(mDir.absolutePath()))) {
+                QFile::remove(there);
+            } else if (line.startsWith(QLatin1String("folder "))) {
+                folders.prepend(path); // the deepest were made last
+            }
+        }
+        marker.close();
+        marker.remove();
+        QStringList kept;
+        for (const QString& folder : std::as_const(folders)) {
+            const QString there = QDir::cleanPath(mDir.filePath(folder));
+            if (!QDir().rmdir(there) && QFileInfo::exists(there)) {
+                kept.prepend(folder); // something else is in it: still ours to remove later
+            }
+        }
+        return kept.isEmpty() || list(kept, {}, why);
+    }
+
+    // Writes `image` as <report dir>/<name>, but never over a file this tool did not write.
+    bool write(const QString& name, const QImage& image, QString& why)
+    {
+        QStringList made;
+        if (!mDir.exists()) {
+            if (!QDir().mkpath(mDir.absolutePath())) {
+                why = QStringLiteral("cannot make %1").arg(mDir.absolutePath());
+                return false;
+            }
+            made.append(QStringLiteral("."));
+        }
+        const QStringList parts = QFileInfo(name).path().split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        QString folder;
+        for (const QString& part : parts) {
+            if (part == QLatin1String(".")) {
+                continue;
+            }
+            folder += (folder.isEmpty() ? QString() : QStringLiteral("/")) + part;
+            if (!mDir.exists(folder)) {
+                if (!mDir.mkdir(folder)) {
+                    why = QStringLiteral("cannot make %1").arg(mDir.filePath(folder));
+                    return false;
+                }
+                made.append(folder);
+            }
+        }
+        if (QFileInfo::exists(mDir.filePath(name))) {
+            why = QStringLiteral("%1 was not written by this tool").arg(mDir.filePath(name));
+            return false;
+        }
+        // Listed before it is written, so that a run cut short leaves nothing unlisted.
+        if (!list(made, name, why)) {
+            return false;
+        }
+        if (!image.save(mDir.filePath(name))) {
+            why = QStringLiteral("cannot write %1").arg(mDir.filePath(name));
+            return false;
+        }
+        return true;
+    }
+
+private:
+    bool list(const QStringList& folders, const QString& file, QString& why)
+    {
+        QFile marker(mDir.filePath(QString::fromLatin1(kMarker)));
+        if (!marker.open(QIODevice::Append | QIODevice::Text)) {
+            why = QStringLiteral("cannot write %1").arg(marker.fileName());
+            return false;
+        }
+        QTextStream out(&marker);
+        for (const QString& folder : folders) {
+            out << "folder " << folder << '\n';
+        }
+        if (!file.isEmpty()) {
+            out << "file " << file << '\n';
+        }
+        return true;
+    }
+
+    QDir mDir;
+};
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -474,8 +699,16 @@ int main(int argc, char* argv[])
     QGuiApplication application(argc, argv); // QPainter's image formats
     QTextStream out(stdout);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 3 && arguments.size() != 4) {
-        out << "usage: orvane-shot-compare <software dir> <opengl dir> [<report dir>]\n";
+    if (arguments.size() != 4) {
+        out << "usage: orvane-shot-compare <software dir> <opengl dir> <report dir under " << ORVANE_SHOT_REPORTS
+            << ">\n";
+        return 2;
+    }
+    // Reports go only under the build's own place for them: a mistyped path removes nothing.
+    const QString reportRoot = resolved(QStringLiteral(ORVANE_SHOT_REPORTS));
+    const QString reportDir = resolved(arguments.at(3));
+    if (!reportDir.startsWith(reportRoot + QLatin1Char('/'))) {
+        out << "refused: the report folder " << reportDir << " is not under " << reportRoot << "\n";
         return 2;
     }
     const QDir software(QFileInfo(arguments.at(1)).absoluteFilePath());
@@ -496,16 +729,12 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    // <build>/e2e-shots/software/<flow>/<case>/<locale> -> <build>/e2e-shots/compare/<flow>/<case>/<locale>
-    QString reportDir;
-    if (arguments.size() == 4) {
-        reportDir = QFileInfo(arguments.at(3)).absoluteFilePath();
-    } else {
-        const QStringList parts = QDir::cleanPath(software.absolutePath()).split(QLatin1Char('/'));
-        reportDir = parts.mid(0, parts.size() - 4).join(QLatin1Char('/')) + QStringLiteral("/compare/")
-                    + parts.mid(parts.size() - 3).join(QLatin1Char('/'));
+    Report report(reportDir);
+    QString reportTrouble;
+    const bool reporting = report.clear(reportTrouble);
+    if (!reporting) {
+        out << "no report written: " << reportTrouble << "\n";
     }
-    QDir(reportDir).removeRecursively();
 
     int failures = 0;
     double leftOutSum = 0;
@@ -540,7 +769,10 @@ int main(int argc, char* argv[])
         leaveOut(b, mask);
         const Result result = compare(a, b, items.fine, mask);
         double worstInk = 0;
-        const QStringList inked = inkDiffers(a, b, items.texts, worstInk);
+        double leastInk = 1;
+        const QStringList inked = inkDiffers(a, b, items.texts, worstInk, leastInk);
+        double leastSharp = 1;
+        const QStringList blurs = blurred(a, b, items.pictures, leastSharp);
 
         QStringList faults;
         if (!items.onlyInOne.isEmpty()) {
@@ -554,8 +786,14 @@ int main(int argc, char* argv[])
         if (!inked.isEmpty()) {
             faults.append(QStringLiteral("texts drawn differently: ") + inked.mid(0, 4).join(QStringLiteral(", ")));
         }
+        if (!blurs.isEmpty()) {
+            faults.append(QStringLiteral("pictures drawn blurred: ") + blurs.mid(0, 4).join(QStringLiteral(", ")));
+        }
         if (int(result.surfaceBlocks.size()) > kSurfaceBlocksAllowed) {
             faults.append(QStringLiteral("surfaces differ"));
+        }
+        if (!result.wideBlocks.empty()) {
+            faults.append(QStringLiteral("surfaces differ in colour"));
         }
         QStringList reasons = listingA.reasons;
         for (const QString& reason : listingB.reasons) {
@@ -575,27 +813,31 @@ int main(int argc, char* argv[])
         out << (faults.isEmpty() ? "ok   " : "FAIL ") << name << ": " << percent(leftOutShare) << " left out ("
             << items.leftOut.size() << " items); blocks that differ: " << result.textBlocks.size() << " over text (worst "
             << result.worstText << "), " << result.surfaceBlocks.size() << " elsewhere (worst " << result.worstSurface
-            << "); texts' ink placed " << qRound(worstInk * 100) << " % apart at most";
+            << "), " << result.wideBlocks.size() << " over 16 x 16 (worst " << result.worstWide << "); texts' ink placed "
+            << qRound(worstInk * 100) << " % apart at most, " << qRound(leastInk * 100) << " % as much at least; pictures "
+            << qRound(leastSharp * 100) << " % as sharp at least";
         if (!faults.isEmpty()) {
             out << ": " << faults.join(QStringLiteral("; "));
         }
         if (leftOutShare > kMostLeftOut && !reasons.isEmpty()) {
             out << "; left out because " << reasons.join(QStringLiteral("; "));
         }
-        if (!result.surfaceBlocks.empty()) {
-            out << "; elsewhere at";
-            for (size_t i = 0; i < std::min<size_t>(result.surfaceBlocks.size(), 6); ++i) {
-                out << ' ' << result.surfaceBlocks[i].x() << ',' << result.surfaceBlocks[i].y();
+        for (const auto* blocks : {&result.surfaceBlocks, &result.wideBlocks}) {
+            if (!blocks->empty()) {
+                out << (blocks == &result.surfaceBlocks ? "; elsewhere at" : "; over 16 x 16 at");
+                for (size_t i = 0; i < std::min<size_t>(blocks->size(), 6); ++i) {
+                    out << ' ' << (*blocks)[i].x() << ',' << (*blocks)[i].y();
+                }
             }
         }
         out << "\n";
         if (!faults.isEmpty()) {
             ++failures;
         }
-        if (!result.textBlocks.empty() || !result.surfaceBlocks.empty() || !faults.isEmpty()) {
-            const QString path = reportDir + QLatin1Char('/') + name;
-            QDir().mkpath(QFileInfo(path).path());
-            sideBySide(a, b, result).save(path);
+        if (!result.textBlocks.empty() || !result.surfaceBlocks.empty() || !result.wideBlocks.empty() || !faults.isEmpty()) {
+            if (reporting && !report.write(name, sideBySide(a, b, result), reportTrouble)) {
+                out << "no report written: " << reportTrouble << "\n";
+            }
         }
     }
     const double leftOutAverage = leftOutSum / double(names.size());
