@@ -193,6 +193,7 @@ using Alteration = std::function<bool(QImage&, const QList<Listed>&)>;
 
 const Picture kFaultList{QStringLiteral("window/faultRaisedAndCleared/en_GB"), QStringLiteral("960x540/01-fault-raised")};
 const Picture kCurrentPage{QStringLiteral("tour/controlPages/en_GB"), QStringLiteral("960x540/01-current-page")};
+const Picture kVoltagePage{QStringLiteral("tour/controlPages/en_GB"), QStringLiteral("960x540/02-voltage-page")};
 const Picture kMainScreen{QStringLiteral("tour/startUpAndMainScreen/en_GB"), QStringLiteral("960x540/03-main-screen")};
 
 } // namespace
@@ -290,6 +291,76 @@ void TestShotCompare::alteredCopiesFail_data()
         // A corner drawn square by the software renderer differs too little from OpenGL's own
         // anti-aliased corner (a dropped rounding is an OpenGL layer's fault).
         << QStringList{QStringLiteral("opengl")};
+    // A renderer that drops a small glyph: the dash of a value not known ("— RPM" to " RPM"),
+    // its first run of inked columns covered by what is behind it.
+    QTest::newRow("the dash of a value not known left out")
+        << kVoltagePage << Alteration([](QImage& image, const QList<Listed>& items) {
+               const auto item = findText(items, QStringLiteral("— RPM"));
+               if (!item) {
+                   qWarning("no value not known listed");
+                   return false;
+               }
+               const QRgb behind = around(image, item->place);
+               const auto inked = [&](int x) {
+                   for (int y = item->place.top(); y <= item->place.bottom(); ++y) {
+                       const QRgb pixel = image.pixel(x, y);
+                       if (std::max({std::abs(qRed(pixel) - qRed(behind)), std::abs(qGreen(pixel) - qGreen(behind)),
+                                     std::abs(qBlue(pixel) - qBlue(behind))})
+                           > 40) {
+                           return true;
+                       }
+                   }
+                   return false;
+               };
+               int left = item->place.left();
+               while (left <= item->place.right() && !inked(left)) {
+                   ++left;
+               }
+               int right = left;
+               while (right <= item->place.right() && inked(right)) {
+                   ++right;
+               }
+               if (right > item->place.right()) {
+                   return false;
+               }
+               QPainter(&image).fillRect(QRect(left, item->place.top(), right - left, item->place.height()), QColor(behind));
+               return true;
+           })
+        << both;
+    // A renderer that drops a pale fill: the open main tab drawn white like the others (its
+    // label left as it is).
+    QTest::newRow("the open main tab's fill left out")
+        << kMainScreen << Alteration([](QImage& image, const QList<Listed>& items) {
+               const auto open = find(items, QStringLiteral("tabLabel0"));
+               const auto closed = find(items, QStringLiteral("tabLabel1"));
+               if (!open || !closed) {
+                   qWarning("no main tabs listed");
+                   return false;
+               }
+               const auto mostly = [&image](const QRect& place) {
+                   QHash<QRgb, int> counts;
+                   for (int y = place.top(); y <= place.bottom(); ++y) {
+                       for (int x = place.left(); x <= place.right(); ++x) {
+                           ++counts[image.pixel(x, y)];
+                       }
+                   }
+                   return std::max_element(counts.cbegin(), counts.cend()).key();
+               };
+               const QRgb tabFill = mostly(open->place);
+               const QRgb white = mostly(closed->place);
+               if (tabFill == white) {
+                   return false;
+               }
+               for (int y = open->place.top(); y <= open->place.bottom(); ++y) {
+                   for (int x = open->place.left(); x <= open->place.right(); ++x) {
+                       if (image.pixel(x, y) == tabFill) {
+                           image.setPixel(x, y, white);
+                       }
+                   }
+               }
+               return true;
+           })
+        << both;
 }
 
 void TestShotCompare::alteredCopiesFail()
@@ -309,8 +380,8 @@ void TestShotCompare::alteredCopiesFail()
         QVERIFY(image != untouched);
         QVERIFY(image.save(png));
         QString output;
-        QCOMPARE(compare(dir.path(), output), 1);
-        QVERIFY2(output.contains(QStringLiteral("FAIL ") + picture.name), qPrintable(output));
+        const int code = compare(dir.path(), output);
+        QVERIFY2(code == 1 && output.contains(QStringLiteral("FAIL ") + picture.name), qPrintable(output));
         qInfo("%s altered: %s", qPrintable(graph), qPrintable(output.section(QLatin1Char('\n'), 0, 0)));
     }
 }
