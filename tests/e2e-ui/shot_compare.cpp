@@ -24,8 +24,11 @@
 // that suits it best (the renderers round some positions differently). A picture fails when more blocks of 8 x 8 pixels hold a
 // differing window than its allowance, counted apart over text and elsewhere. Each text (as
 // listed, and not under a popup) also fails when its ink lies elsewhere from left to right: a
-// word cut short.
-// Not caught: a faint shadow left out, a rounded corner in colours close to what is behind it.
+// word cut short, or where its ink begins or ends (a dash left out of "— RPM"), or when one run
+// drew next to none of its ink. Elsewhere (also inside a line drawing's place) 16 x 16 windows
+// must agree closely in mean colour, so a pale fill left out fails.
+// Not caught: a faint shadow left out, a rounded corner in colours close to what is behind it, a
+// blurred icon (the renderers' own icons differ in sharpness as much as a blur makes).
 //
 // Where the pictures differ, the two side by side with the differing blocks outlined and what was
 // left out hatched go to the report folder, which must lie under <build>/e2e-shots/compare (the
@@ -73,10 +76,11 @@ constexpr double kInkTolerance = 0.15;
 // Texts with less ink than some 6 full-contrast pixels are left to the blocks; a dash has more.
 // Small texts place their ink as closely as long ones (within 7 % in the flows' pictures).
 constexpr qint64 kInkAtLeast = 6 * 255;
-// Where a text's ink begins and ends (its first and last column with this much ink, some two
-// full-contrast pixels) may lie this many pixels apart (glyphs placed half a pixel apart, edges
-// anti-aliased a little lighter).
+// Where a text's ink begins and ends (the columns where some two full-contrast pixels of ink lie
+// before, or after; in a faint text 3 % of its ink) may lie this many pixels apart (glyphs
+// placed half a pixel apart, drawn lighter).
 constexpr qint64 kInkEdge = 2 * 255;
+constexpr double kInkEdgeShare = 0.03;
 constexpr int kInkEndsApart = 3;
 // A text's ink must be there in both runs: the lesser may not fall below this share of the
 // greater. The renderers draw glyphs bolder or lighter (down to two thirds seen); a text left
@@ -478,7 +482,7 @@ QStringList inkDiffers(const QImage& a, const QImage& b, const QList<QPair<QRect
         // Where its ink begins and ends: a mark left out at either end (the dash of "— RPM") moves
         // the shares little but the ends a lot.
         const auto ends = [&](const std::vector<double>& across, qint64 total) {
-            const double edge = double(kInkEdge) / double(std::max<qint64>(total, 1));
+            const double edge = std::min(double(kInkEdge) / double(std::max<qint64>(total, 1)), kInkEdgeShare);
             size_t first = 0;
             while (first < across.size() && across[first] < edge) {
                 ++first;

@@ -382,7 +382,7 @@ void TestShotCompare::alteredCopiesFail()
         QString output;
         const int code = compare(dir.path(), output);
         QVERIFY2(code == 1 && output.contains(QStringLiteral("FAIL ") + picture.name), qPrintable(output));
-        qInfo("%s altered: %s", qPrintable(graph), qPrintable(output.section(QLatin1Char('\n'), 0, 0)));
+        qInfo("%s altered: %s", qPrintable(graph), qPrintable(output.mid(output.indexOf(QStringLiteral("FAIL "))).section(QLatin1Char('\n'), 0, 0)));
     }
 }
 
