@@ -1,6 +1,6 @@
 // Compares the pictures of one end-to-end flow drawn by the two scene graphs:
 //
-//   orvane-shot-compare <software dir> <opengl dir> [<report dir>]
+//   orvane-shot-compare <software dir> <opengl dir> <report dir>
 //
 // Each <width>x<height>/<NN>-<name>.png under the first folder is compared with the picture of
 // the same name under the second. Both are what the X server showed of the window.
@@ -24,11 +24,17 @@
 // that suits it best (the renderers round some positions differently). A picture fails when more blocks of 8 x 8 pixels hold a
 // differing window than its allowance, counted apart over text and elsewhere. Each text (as
 // listed, and not under a popup) also fails when its ink lies elsewhere from left to right: a
-// word cut short.
-// Not caught: a faint shadow left out, a rounded corner in colours close to what is behind it.
+// word cut short, or where its ink begins or ends (a dash left out of "— RPM"), or when one run
+// drew next to none of its ink. Elsewhere (also inside a line drawing's place) 16 x 16 windows
+// must agree closely in mean colour, so a pale fill left out fails.
+// Not caught: a faint shadow left out, a rounded corner in colours close to what is behind it, a
+// blurred icon (the renderers' own icons differ in sharpness as much as a blur makes).
 //
 // Where the pictures differ, the two side by side with the differing blocks outlined and what was
-// left out hatched go to the report folder (default <build>/e2e-shots/compare/<flow>/<case>/<locale>/).
+// left out hatched go to the report folder, which must lie under <build>/e2e-shots/compare (the
+// flows use <flow>/<case>/<locale> there). The tool removes only what an earlier run of it wrote
+// there, as listed in the folder's marker file, and writes nowhere else: a folder under that
+// place holding files it did not write gets no report.
 
 #include <QDir>
 #include <QDirIterator>
@@ -67,8 +73,23 @@ constexpr int kSurfaceBlocksAllowed = 0;
 // Over a text, the share of its ink left of any column may differ by this much (see inkDiffers):
 // a word cut to two thirds differs by a third.
 constexpr double kInkTolerance = 0.15;
-// Texts with less ink than some 40 full-contrast pixels (a dot, a dash) are left to the blocks.
-constexpr qint64 kInkAtLeast = 40 * 255;
+// Texts with less ink than some 6 full-contrast pixels are left to the blocks; a dash has more.
+// Small texts place their ink as closely as long ones (within 7 % in the flows' pictures).
+constexpr qint64 kInkAtLeast = 6 * 255;
+// Where a text's ink begins and ends (the columns where some two full-contrast pixels of ink lie
+// before, or after; in a faint text 3 % of its ink) may lie this many pixels apart (glyphs
+// placed half a pixel apart, drawn lighter).
+constexpr qint64 kInkEdge = 2 * 255;
+constexpr double kInkEdgeShare = 0.03;
+constexpr int kInkEndsApart = 3;
+// A text's ink must be there in both runs: the lesser may not fall below this share of the
+// greater. The renderers draw glyphs bolder or lighter (down to two thirds seen); a text left
+// out has none.
+constexpr double kInkShareAtLeast = 0.4;
+// Elsewhere, 16 x 16 windows too: the renderers' edges differ in a few pixels, which moves their
+// mean little; a pale fill left out or drawn in another colour moves it all over its surface.
+constexpr int kWideWindow = 16;
+constexpr int kWideTolerance = 16;
 // How far apart (in pixels) the renderers may place the same edge.
 constexpr int kShift = 1;
 // The share of a picture that may be left out without the flow saying why, in percent, and the
@@ -134,6 +155,7 @@ struct Items
     QStringList onlyInOne;  // items one run has and the other not
     QList<QPair<QRect, QString>> texts; // where text is drawn (and is compared), and what it says
     QList<QRect> fine;      // where text or a picture is drawn: compared as glyphs are
+    QList<QRect> glyphs;    // of those, texts and pictures (not lines, whose place is mostly empty)
 };
 
 // The popups' own places: what lies under one is partly covered.
@@ -187,6 +209,9 @@ Items matchItems(const Listing& software, const Listing& opengl)
                 const Shown& shown = it.value();
                 if (shown.kind != QLatin1Char('s')) {
                     result.fine.append(shown.place);
+                }
+                if (shown.kind == QLatin1Char('t') || shown.kind == QLatin1Char('i')) {
+                    result.glyphs.append(shown.place);
                 }
                 // A text partly under a popup shows only part of its ink, each run's popup edge
                 // drawn a little differently: the blocks compare it.
@@ -263,10 +288,13 @@ struct Result
     int worstSurface = 0; // elsewhere
     std::vector<QRect> textBlocks;    // the 8 x 8 blocks holding a differing window over text
     std::vector<QRect> surfaceBlocks; // elsewhere
+    int worstWide = 0;                // 16 x 16 windows, elsewhere
+    std::vector<QRect> wideBlocks;
 };
 
 // `a` and `b` have the same size, with what is left out covered alike in both.
-Result compare(const QImage& a, const QImage& b, const QList<QRect>& fine, const QImage& leftOut)
+Result compare(const QImage& a, const QImage& b, const QList<QRect>& fine, const QList<QRect>& glyphs,
+               const QImage& leftOut)
 {
     // A window that touches what is left out (at any shift) compares nothing: the covering is
     // the same in both pictures, but not where a shift moves it.
@@ -282,13 +310,16 @@ Result compare(const QImage& a, const QImage& b, const QList<QRect>& fine, const
     const Integral channelsB[3] = {Integral(b, 0), Integral(b, 1), Integral(b, 2)};
     const int columns = (a.width() + kBlock - 1) / kBlock;
     const int rows = (a.height() + kBlock - 1) / kBlock;
-    // Which blocks lie under text or a picture.
+    // Which blocks lie under text, a picture or lines; which under text or a picture.
     std::vector<char> overText(size_t(columns) * size_t(rows), 0);
-    for (const QRect& place : fine) {
-        const QRect around = place.adjusted(-2, -2, 2, 2).intersected(a.rect());
-        for (int row = around.top() / kBlock; row <= around.bottom() / kBlock && !around.isEmpty(); ++row) {
-            for (int column = around.left() / kBlock; column <= around.right() / kBlock; ++column) {
-                overText[size_t(row) * size_t(columns) + size_t(column)] = 1;
+    std::vector<char> overGlyphs(overText.size(), 0);
+    for (const auto& [places, mask] : {std::pair{&fine, &overText}, std::pair{&glyphs, &overGlyphs}}) {
+        for (const QRect& place : *places) {
+            const QRect around = place.adjusted(-2, -2, 2, 2).intersected(a.rect());
+            for (int row = around.top() / kBlock; row <= around.bottom() / kBlock && !around.isEmpty(); ++row) {
+                for (int column = around.left() / kBlock; column <= around.right() / kBlock; ++column) {
+                    (*mask)[size_t(row) * size_t(columns) + size_t(column)] = 1;
+                }
             }
         }
     }
@@ -298,6 +329,7 @@ Result compare(const QImage& a, const QImage& b, const QList<QRect>& fine, const
     // but a corner drawn square beside its straight sides matches at no shift.
     constexpr int kShifts = (2 * kShift + 1) * (2 * kShift + 1);
     std::vector<int> worstAt(overText.size() * kShifts, 0);
+    std::vector<int> worstWideAt(overText.size() * kShifts, 0);
     const auto windowDifference = [&](int x, int y, int size, int dx, int dy) {
         if (x + dx < 0 || y + dy < 0 || x + dx + size > a.width() || y + dy + size > a.height()) {
             return 255;
@@ -311,17 +343,22 @@ Result compare(const QImage& a, const QImage& b, const QList<QRect>& fine, const
         return difference;
     };
     // Each window counts for the block that holds its centre.
-    for (const int size : {kTextWindow, kSurfaceWindow}) {
+    for (const int size : {kTextWindow, kSurfaceWindow, kWideWindow}) {
+        std::vector<int>& worstOf = size == kWideWindow ? worstWideAt : worstAt;
         for (int y = 0; y + size <= a.height(); ++y) {
             for (int x = 0; x + size <= a.width(); ++x) {
                 const size_t block = size_t((y + size / 2) / kBlock) * size_t(columns) + size_t((x + size / 2) / kBlock);
-                if ((overText[block] != 0) != (size == kTextWindow) || touchesLeftOut(x, y, size)) {
+                // The wide windows look at surfaces, also inside a line's place (a pale fill
+                // with a divider drawn over it).
+                const bool compared = size == kWideWindow ? overGlyphs[block] == 0
+                                                          : (overText[block] != 0) == (size == kTextWindow);
+                if (!compared || touchesLeftOut(x, y, size)) {
                     continue;
                 }
                 int shift = 0;
                 for (int dy = -kShift; dy <= kShift; ++dy) {
                     for (int dx = -kShift; dx <= kShift; ++dx, ++shift) {
-                        int& worst = worstAt[block * kShifts + size_t(shift)];
+                        int& worst = worstOf[block * kShifts + size_t(shift)];
                         worst = std::max(worst, windowDifference(x, y, size, dx, dy));
                     }
                 }
@@ -329,15 +366,24 @@ Result compare(const QImage& a, const QImage& b, const QList<QRect>& fine, const
         }
     }
     std::vector<int> worst(overText.size(), 0);
+    std::vector<int> worstWide(overText.size(), 0);
     for (size_t block = 0; block < worst.size(); ++block) {
         worst[block] = *std::min_element(worstAt.begin() + ptrdiff_t(block * kShifts),
                                          worstAt.begin() + ptrdiff_t((block + 1) * kShifts));
+        worstWide[block] = *std::min_element(worstWideAt.begin() + ptrdiff_t(block * kShifts),
+                                             worstWideAt.begin() + ptrdiff_t((block + 1) * kShifts));
     }
     Result result;
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             const size_t block = size_t(row) * size_t(columns) + size_t(column);
             const QRect place = QRect(column * kBlock, row * kBlock, kBlock, kBlock).intersected(a.rect());
+            if (overGlyphs[block] == 0) {
+                result.worstWide = std::max(result.worstWide, worstWide[block]);
+                if (worstWide[block] > kWideTolerance) {
+                    result.wideBlocks.push_back(place);
+                }
+            }
             if (overText[block] != 0) {
                 result.worstText = std::max(result.worstText, worst[block]);
                 if (worst[block] > kTextTolerance) {
@@ -348,6 +394,7 @@ Result compare(const QImage& a, const QImage& b, const QList<QRect>& fine, const
                 if (worst[block] > kSurfaceTolerance) {
                     result.surfaceBlocks.push_back(place);
                 }
+
             }
         }
     }
@@ -407,7 +454,8 @@ std::vector<double> inkAcross(const QImage& image, const QRect& place, qint64& t
 // The texts whose ink lies elsewhere from left to right (a word cut, a letter missing): the
 // largest difference of the two running shares. The renderers draw glyphs a little lighter or
 // bolder and half a pixel apart, which moves the shares little.
-QStringList inkDiffers(const QImage& a, const QImage& b, const QList<QPair<QRect, QString>>& texts, double& worst)
+QStringList inkDiffers(const QImage& a, const QImage& b, const QList<QPair<QRect, QString>>& texts, double& worst,
+                       double& leastShare, QString& least, int& worstEnd)
 {
     QStringList differing;
     for (const auto& [place, text] : texts) {
@@ -418,9 +466,40 @@ QStringList inkDiffers(const QImage& a, const QImage& b, const QList<QPair<QRect
         if (std::max(inkA, inkB) < kInkAtLeast) {
             continue;
         }
+        const double inkShare = double(std::min(inkA, inkB)) / double(std::max(inkA, inkB));
+        if (inkShare < leastShare) {
+            leastShare = inkShare;
+            least = text;
+        }
+        if (inkShare < kInkShareAtLeast) {
+            differing.append(QStringLiteral("\"%1\" with %2 % of its ink").arg(text).arg(qRound(inkShare * 100)));
+            continue;
+        }
         double difference = 0;
         for (size_t x = 0; x < acrossA.size(); ++x) {
             difference = std::max(difference, std::abs(acrossA[x] - acrossB[x]));
+        }
+        // Where its ink begins and ends: a mark left out at either end (the dash of "— RPM") moves
+        // the shares little but the ends a lot.
+        const auto ends = [&](const std::vector<double>& across, qint64 total) {
+            const double edge = std::min(double(kInkEdge) / double(std::max<qint64>(total, 1)), kInkEdgeShare);
+            size_t first = 0;
+            while (first < across.size() && across[first] < edge) {
+                ++first;
+            }
+            size_t last = across.size();
+            while (last > 0 && across[last - 1] > 1.0 - edge) {
+                --last;
+            }
+            return std::pair{int(first), int(last)};
+        };
+        const auto [firstA, lastA] = ends(acrossA, inkA);
+        const auto [firstB, lastB] = ends(acrossB, inkB);
+        const int moved = std::max(std::abs(firstA - firstB), std::abs(lastA - lastB));
+        worstEnd = std::max(worstEnd, moved);
+        if (moved > kInkEndsApart) {
+            differing.append(QStringLiteral("\"%1\" ending %2 pixels apart").arg(text).arg(moved));
+            continue;
         }
         worst = std::max(worst, difference);
         if (difference > kInkTolerance) {
@@ -452,8 +531,8 @@ QImage sideBySide(const QImage& software, const QImage& opengl, const Result& re
     QPainter painter(&out);
     painter.drawImage(0, 0, software);
     painter.drawImage(software.width() + 8, 0, opengl);
-    for (const auto* blocks : {&result.textBlocks, &result.surfaceBlocks}) {
-        painter.setPen(QPen(blocks == &result.textBlocks ? Qt::blue : Qt::magenta, 1));
+    for (const auto* blocks : {&result.wideBlocks, &result.textBlocks, &result.surfaceBlocks}) {
+        painter.setPen(QPen(blocks == &result.textBlocks ? Qt::blue : blocks == &result.wideBlocks ? Qt::darkYellow : Qt::magenta, 1));
         for (const QRect& block : *blocks) {
             painter.drawRect(block.adjusted(0, 0, -1, -1));
             painter.drawRect(block.translated(software.width() + 8, 0).adjusted(0, 0, -1, -1));
@@ -467,6 +546,150 @@ QString percent(double value)
     return QString::number(value, 'f', 1) + QStringLiteral(" %");
 }
 
+// An absolute path with the symbolic links of its existing part resolved, so that a link cannot
+// lead a report out of its place.
+QString resolved(const QString& path)
+{
+    QString existing = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QStringList rest;
+    while (!QFileInfo::exists(existing) && existing != QLatin1String("/")) {
+        rest.prepend(QFileInfo(existing).fileName());
+        existing = QFileInfo(existing).path();
+    }
+    const QString canonical = QFileInfo(existing).canonicalFilePath();
+    return QDir::cleanPath((canonical.isEmpty() ? existing : canonical) + QLatin1Char('/') + rest.join(QLatin1Char('/')));
+}
+
+// The report folder. Its marker file lists what this tool made there ("file <path>", "folder
+// <path>", relative to it; "folder ." for the report folder itself): the next run removes those
+// files and then those folders, if nothing else is left in them, and nothing else.
+class Report
+{
+public:
+    static constexpr const char* kMarker = ".orvane-shot-compare";
+
+    explicit Report(const QString& dir)
+        : mDir(dir)
+    {
+    }
+
+    // Removes what an earlier run wrote. False, with why, when the folder holds files this tool
+    // did not write (it is left as it is, and no report is written).
+    bool clear(QString& why)
+    {
+        const QFileInfo info(mDir.absolutePath());
+        if (!info.exists()) {
+            return true;
+        }
+        if (!info.isDir()) {
+            why = QStringLiteral("%1 is not a folder").arg(mDir.absolutePath());
+            return false;
+        }
+        QFile marker(mDir.filePath(QString::fromLatin1(kMarker)));
+        if (!marker.exists()) {
+            if (!mDir.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+                why = QStringLiteral("%1 holds files this tool did not write").arg(mDir.absolutePath());
+                return false;
+            }
+            return true;
+        }
+        if (!marker.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            why = QStringLiteral("cannot read %1").arg(marker.fileName());
+            return false;
+        }
+        QStringList folders;
+        QTextStream in(&marker);
+        while (!in.atEnd()) {
+            const QString line = in.readLine();
+            const QString path = QDir::cleanPath(line.section(QLatin1Char(' '), 1));
+            // Only what lies inside the folder: the marker is a file anybody may edit.
+            const bool inside = !path.isEmpty() && !QDir::isAbsolutePath(path) && path != QLatin1String("..")
+                                && !path.startsWith(QLatin1String("../"));
+            if (!inside) {
+                continue;
+            }
+            const QString there = QDir::cleanPath(mDir.filePath(path));
+            if (line.startsWith(QLatin1String("file "))
+                && resolved(QFileInfo(there).path()).startsWith(resolved(mDir.absolutePath()))) {
+                QFile::remove(there);
+            } else if (line.startsWith(QLatin1String("folder "))) {
+                folders.prepend(path); // the deepest were made last
+            }
+        }
+        marker.close();
+        marker.remove();
+        QStringList kept;
+        for (const QString& folder : std::as_const(folders)) {
+            const QString there = QDir::cleanPath(mDir.filePath(folder));
+            if (!QDir().rmdir(there) && QFileInfo::exists(there)) {
+                kept.prepend(folder); // something else is in it: still ours to remove later
+            }
+        }
+        return kept.isEmpty() || list(kept, {}, why);
+    }
+
+    // Writes `image` as <report dir>/<name>, but never over a file this tool did not write.
+    bool write(const QString& name, const QImage& image, QString& why)
+    {
+        QStringList made;
+        if (!mDir.exists()) {
+            if (!QDir().mkpath(mDir.absolutePath())) {
+                why = QStringLiteral("cannot make %1").arg(mDir.absolutePath());
+                return false;
+            }
+            made.append(QStringLiteral("."));
+        }
+        const QStringList parts = QFileInfo(name).path().split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        QString folder;
+        for (const QString& part : parts) {
+            if (part == QLatin1String(".")) {
+                continue;
+            }
+            folder += (folder.isEmpty() ? QString() : QStringLiteral("/")) + part;
+            if (!mDir.exists(folder)) {
+                if (!mDir.mkdir(folder)) {
+                    why = QStringLiteral("cannot make %1").arg(mDir.filePath(folder));
+                    return false;
+                }
+                made.append(folder);
+            }
+        }
+        if (QFileInfo::exists(mDir.filePath(name))) {
+            why = QStringLiteral("%1 was not written by this tool").arg(mDir.filePath(name));
+            return false;
+        }
+        // Listed before it is written, so that a run cut short leaves nothing unlisted.
+        if (!list(made, name, why)) {
+            return false;
+        }
+        if (!image.save(mDir.filePath(name))) {
+            why = QStringLiteral("cannot write %1").arg(mDir.filePath(name));
+            return false;
+        }
+        return true;
+    }
+
+private:
+    bool list(const QStringList& folders, const QString& file, QString& why)
+    {
+        QFile marker(mDir.filePath(QString::fromLatin1(kMarker)));
+        if (!marker.open(QIODevice::Append | QIODevice::Text)) {
+            why = QStringLiteral("cannot write %1").arg(marker.fileName());
+            return false;
+        }
+        QTextStream out(&marker);
+        for (const QString& folder : folders) {
+            out << "folder " << folder << '\n';
+        }
+        if (!file.isEmpty()) {
+            out << "file " << file << '\n';
+        }
+        return true;
+    }
+
+    QDir mDir;
+};
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -474,8 +697,16 @@ int main(int argc, char* argv[])
     QGuiApplication application(argc, argv); // QPainter's image formats
     QTextStream out(stdout);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 3 && arguments.size() != 4) {
-        out << "usage: orvane-shot-compare <software dir> <opengl dir> [<report dir>]\n";
+    if (arguments.size() != 4) {
+        out << "usage: orvane-shot-compare <software dir> <opengl dir> <report dir under " << ORVANE_SHOT_REPORTS
+            << ">\n";
+        return 2;
+    }
+    // Reports go only under the build's own place for them: a mistyped path removes nothing.
+    const QString reportRoot = resolved(QStringLiteral(ORVANE_SHOT_REPORTS));
+    const QString reportDir = resolved(arguments.at(3));
+    if (!reportDir.startsWith(reportRoot + QLatin1Char('/'))) {
+        out << "refused: the report folder " << reportDir << " is not under " << reportRoot << "\n";
         return 2;
     }
     const QDir software(QFileInfo(arguments.at(1)).absoluteFilePath());
@@ -496,16 +727,12 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    // <build>/e2e-shots/software/<flow>/<case>/<locale> -> <build>/e2e-shots/compare/<flow>/<case>/<locale>
-    QString reportDir;
-    if (arguments.size() == 4) {
-        reportDir = QFileInfo(arguments.at(3)).absoluteFilePath();
-    } else {
-        const QStringList parts = QDir::cleanPath(software.absolutePath()).split(QLatin1Char('/'));
-        reportDir = parts.mid(0, parts.size() - 4).join(QLatin1Char('/')) + QStringLiteral("/compare/")
-                    + parts.mid(parts.size() - 3).join(QLatin1Char('/'));
+    Report report(reportDir);
+    QString reportTrouble;
+    const bool reporting = report.clear(reportTrouble);
+    if (!reporting) {
+        out << "no report written: " << reportTrouble << "\n";
     }
-    QDir(reportDir).removeRecursively();
 
     int failures = 0;
     double leftOutSum = 0;
@@ -538,9 +765,12 @@ int main(int argc, char* argv[])
         const double leftOutShare = share(mask);
         leaveOut(a, mask);
         leaveOut(b, mask);
-        const Result result = compare(a, b, items.fine, mask);
+        const Result result = compare(a, b, items.fine, items.glyphs, mask);
         double worstInk = 0;
-        const QStringList inked = inkDiffers(a, b, items.texts, worstInk);
+        double leastInk = 1;
+        QString leastInked;
+        int worstEnd = 0;
+        const QStringList inked = inkDiffers(a, b, items.texts, worstInk, leastInk, leastInked, worstEnd);
 
         QStringList faults;
         if (!items.onlyInOne.isEmpty()) {
@@ -556,6 +786,9 @@ int main(int argc, char* argv[])
         }
         if (int(result.surfaceBlocks.size()) > kSurfaceBlocksAllowed) {
             faults.append(QStringLiteral("surfaces differ"));
+        }
+        if (!result.wideBlocks.empty()) {
+            faults.append(QStringLiteral("surfaces differ in colour"));
         }
         QStringList reasons = listingA.reasons;
         for (const QString& reason : listingB.reasons) {
@@ -575,27 +808,31 @@ int main(int argc, char* argv[])
         out << (faults.isEmpty() ? "ok   " : "FAIL ") << name << ": " << percent(leftOutShare) << " left out ("
             << items.leftOut.size() << " items); blocks that differ: " << result.textBlocks.size() << " over text (worst "
             << result.worstText << "), " << result.surfaceBlocks.size() << " elsewhere (worst " << result.worstSurface
-            << "); texts' ink placed " << qRound(worstInk * 100) << " % apart at most";
+            << "), " << result.wideBlocks.size() << " over 16 x 16 (worst " << result.worstWide << "); texts' ink placed "
+            << qRound(worstInk * 100) << " % apart at most, " << qRound(leastInk * 100) << " % as much at least (\""
+            << leastInked << "\"), its ends " << worstEnd << " pixels apart at most";
         if (!faults.isEmpty()) {
             out << ": " << faults.join(QStringLiteral("; "));
         }
         if (leftOutShare > kMostLeftOut && !reasons.isEmpty()) {
             out << "; left out because " << reasons.join(QStringLiteral("; "));
         }
-        if (!result.surfaceBlocks.empty()) {
-            out << "; elsewhere at";
-            for (size_t i = 0; i < std::min<size_t>(result.surfaceBlocks.size(), 6); ++i) {
-                out << ' ' << result.surfaceBlocks[i].x() << ',' << result.surfaceBlocks[i].y();
+        for (const auto* blocks : {&result.surfaceBlocks, &result.wideBlocks}) {
+            if (!blocks->empty()) {
+                out << (blocks == &result.surfaceBlocks ? "; elsewhere at" : "; over 16 x 16 at");
+                for (size_t i = 0; i < std::min<size_t>(blocks->size(), 6); ++i) {
+                    out << ' ' << (*blocks)[i].x() << ',' << (*blocks)[i].y();
+                }
             }
         }
         out << "\n";
         if (!faults.isEmpty()) {
             ++failures;
         }
-        if (!result.textBlocks.empty() || !result.surfaceBlocks.empty() || !faults.isEmpty()) {
-            const QString path = reportDir + QLatin1Char('/') + name;
-            QDir().mkpath(QFileInfo(path).path());
-            sideBySide(a, b, result).save(path);
+        if (!result.textBlocks.empty() || !result.surfaceBlocks.empty() || !result.wideBlocks.empty() || !faults.isEmpty()) {
+            if (reporting && !report.write(name, sideBySide(a, b, result), reportTrouble)) {
+                out << "no report written: " << reportTrouble << "\n";
+            }
         }
     }
     const double leftOutAverage = leftOutSum / double(names.size());

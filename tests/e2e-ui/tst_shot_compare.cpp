@@ -150,13 +150,20 @@ bool copyPicture(const Picture& picture, const QString& dir)
     return true;
 }
 
-// Runs the comparison; its output in `output`.
-int compare(const QString& dir, QString& output)
+// The one place the tool writes its reports under.
+QString reports()
+{
+    return shots() + QStringLiteral("/compare");
+}
+
+// Runs the comparison of <dir>/software with <dir>/opengl, reporting to `report`; its output in
+// `output`.
+int compare(const QString& dir, const QString& report, QString& output)
 {
     QProcess tool;
     tool.setProcessChannelMode(QProcess::MergedChannels);
     tool.start(qEnvironmentVariable("ORVANE_SHOT_COMPARE"),
-               {dir + QStringLiteral("/software"), dir + QStringLiteral("/opengl"), dir + QStringLiteral("/report")});
+               {dir + QStringLiteral("/software"), dir + QStringLiteral("/opengl"), report});
     if (!tool.waitForFinished(60000)) {
         output = QStringLiteral("the tool did not finish");
         return -1;
@@ -165,10 +172,28 @@ int compare(const QString& dir, QString& output)
     return tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
 }
 
+// The same with a fresh report folder in the tool's place.
+int compare(const QString& dir, QString& output)
+{
+    QTemporaryDir report(reports() + QStringLiteral("/tst_shot_compare-XXXXXX"));
+    if (!report.isValid()) {
+        output = QStringLiteral("cannot make a report folder under ") + reports();
+        return -1;
+    }
+    return compare(dir, report.path() + QStringLiteral("/report"), output);
+}
+
+bool writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    return QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
 using Alteration = std::function<bool(QImage&, const QList<Listed>&)>;
 
 const Picture kFaultList{QStringLiteral("window/faultRaisedAndCleared/en_GB"), QStringLiteral("960x540/01-fault-raised")};
 const Picture kCurrentPage{QStringLiteral("tour/controlPages/en_GB"), QStringLiteral("960x540/01-current-page")};
+const Picture kVoltagePage{QStringLiteral("tour/controlPages/en_GB"), QStringLiteral("960x540/02-voltage-page")};
 const Picture kMainScreen{QStringLiteral("tour/startUpAndMainScreen/en_GB"), QStringLiteral("960x540/03-main-screen")};
 
 } // namespace
@@ -180,11 +205,20 @@ class TestShotCompare : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void untouchedCopiesPass_data();
     void untouchedCopiesPass();
     void alteredCopiesFail_data();
     void alteredCopiesFail();
+    void reportElsewhereRefused_data();
+    void reportElsewhereRefused();
+    void removesOnlyWhatItWrote();
 };
+
+void TestShotCompare::initTestCase()
+{
+    QVERIFY(QDir().mkpath(reports()));
+}
 
 void TestShotCompare::untouchedCopiesPass_data()
 {
@@ -257,6 +291,76 @@ void TestShotCompare::alteredCopiesFail_data()
         // A corner drawn square by the software renderer differs too little from OpenGL's own
         // anti-aliased corner (a dropped rounding is an OpenGL layer's fault).
         << QStringList{QStringLiteral("opengl")};
+    // A renderer that drops a small glyph: the dash of a value not known ("— RPM" to " RPM"),
+    // its first run of inked columns covered by what is behind it.
+    QTest::newRow("the dash of a value not known left out")
+        << kVoltagePage << Alteration([](QImage& image, const QList<Listed>& items) {
+               const auto item = findText(items, QStringLiteral("— RPM"));
+               if (!item) {
+                   qWarning("no value not known listed");
+                   return false;
+               }
+               const QRgb behind = around(image, item->place);
+               const auto inked = [&](int x) {
+                   for (int y = item->place.top(); y <= item->place.bottom(); ++y) {
+                       const QRgb pixel = image.pixel(x, y);
+                       if (std::max({std::abs(qRed(pixel) - qRed(behind)), std::abs(qGreen(pixel) - qGreen(behind)),
+                                     std::abs(qBlue(pixel) - qBlue(behind))})
+                           > 40) {
+                           return true;
+                       }
+                   }
+                   return false;
+               };
+               int left = item->place.left();
+               while (left <= item->place.right() && !inked(left)) {
+                   ++left;
+               }
+               int right = left;
+               while (right <= item->place.right() && inked(right)) {
+                   ++right;
+               }
+               if (right > item->place.right()) {
+                   return false;
+               }
+               QPainter(&image).fillRect(QRect(left, item->place.top(), right - left, item->place.height()), QColor(behind));
+               return true;
+           })
+        << both;
+    // A renderer that drops a pale fill: the open main tab drawn white like the others (its
+    // label left as it is).
+    QTest::newRow("the open main tab's fill left out")
+        << kMainScreen << Alteration([](QImage& image, const QList<Listed>& items) {
+               const auto open = find(items, QStringLiteral("tabLabel0"));
+               const auto closed = find(items, QStringLiteral("tabLabel1"));
+               if (!open || !closed) {
+                   qWarning("no main tabs listed");
+                   return false;
+               }
+               const auto mostly = [&image](const QRect& place) {
+                   QHash<QRgb, int> counts;
+                   for (int y = place.top(); y <= place.bottom(); ++y) {
+                       for (int x = place.left(); x <= place.right(); ++x) {
+                           ++counts[image.pixel(x, y)];
+                       }
+                   }
+                   return std::max_element(counts.cbegin(), counts.cend()).key();
+               };
+               const QRgb tabFill = mostly(open->place);
+               const QRgb white = mostly(closed->place);
+               if (tabFill == white) {
+                   return false;
+               }
+               for (int y = open->place.top(); y <= open->place.bottom(); ++y) {
+                   for (int x = open->place.left(); x <= open->place.right(); ++x) {
+                       if (image.pixel(x, y) == tabFill) {
+                           image.setPixel(x, y, white);
+                       }
+                   }
+               }
+               return true;
+           })
+        << both;
 }
 
 void TestShotCompare::alteredCopiesFail()
@@ -276,10 +380,122 @@ void TestShotCompare::alteredCopiesFail()
         QVERIFY(image != untouched);
         QVERIFY(image.save(png));
         QString output;
-        QCOMPARE(compare(dir.path(), output), 1);
-        QVERIFY2(output.contains(QStringLiteral("FAIL ") + picture.name), qPrintable(output));
-        qInfo("%s altered: %s", qPrintable(graph), qPrintable(output.section(QLatin1Char('\n'), 0, 0)));
+        const int code = compare(dir.path(), output);
+        QVERIFY2(code == 1 && output.contains(QStringLiteral("FAIL ") + picture.name), qPrintable(output));
+        qInfo("%s altered: %s", qPrintable(graph), qPrintable(output.mid(output.indexOf(QStringLiteral("FAIL "))).section(QLatin1Char('\n'), 0, 0)));
     }
+}
+
+using Place = std::function<QString(const QString& outside, const QString& scratch)>;
+Q_DECLARE_METATYPE(Place)
+
+void TestShotCompare::reportElsewhereRefused_data()
+{
+    // A report folder anywhere but under the build's place for reports is refused before
+    // anything is removed or written: `outside` is a folder elsewhere holding a file; `scratch`
+    // a folder under the place.
+    QTest::addColumn<Place>("place");
+    QTest::newRow("a folder elsewhere") << Place([](const QString& outside, const QString&) { return outside; });
+    QTest::newRow("a new folder elsewhere")
+        << Place([](const QString& outside, const QString&) { return outside + QStringLiteral("/report"); });
+    QTest::newRow("the file system's root") << Place([](const QString&, const QString&) { return QStringLiteral("/"); });
+    QTest::newRow("the place itself") << Place([](const QString&, const QString&) { return reports(); });
+    QTest::newRow("a path climbing out of the place") << Place([](const QString& outside, const QString&) {
+        const int depth = int(reports().split(QLatin1Char('/'), Qt::SkipEmptyParts).size());
+        return reports() + QStringLiteral("/..").repeated(depth) + outside;
+    });
+    QTest::newRow("a link in the place leading elsewhere") << Place([](const QString& outside, const QString& scratch) {
+        const QString link = scratch + QStringLiteral("/link");
+        return QFile::link(outside, link) ? link : QString();
+    });
+    QTest::newRow("a folder under such a link") << Place([](const QString& outside, const QString& scratch) {
+        const QString link = scratch + QStringLiteral("/link");
+        return QFile::link(outside, link) ? link + QStringLiteral("/report") : QString();
+    });
+}
+
+void TestShotCompare::reportElsewhereRefused()
+{
+    QFETCH(Place, place);
+    QTemporaryDir pictures;
+    QTemporaryDir outside;
+    QTemporaryDir scratch(reports() + QStringLiteral("/tst_shot_compare-XXXXXX"));
+    QVERIFY(pictures.isValid() && outside.isValid() && scratch.isValid());
+    QVERIFY(writeFile(outside.path() + QStringLiteral("/keep.txt"), "not the tool's"));
+    // Pictures that differ, so that a report would be written.
+    QVERIFY(copyPicture(kMainScreen, pictures.path()));
+    const QString png = pictures.path() + QStringLiteral("/opengl/") + kMainScreen.name + QStringLiteral(".png");
+    QImage image(png);
+    image.fill(Qt::black);
+    QVERIFY(image.save(png));
+    const QString report = place(outside.path(), scratch.path());
+    QVERIFY(!report.isEmpty());
+
+    QString output;
+    QCOMPARE(compare(pictures.path(), report, output), 2);
+    QVERIFY2(output.contains(QStringLiteral("refused")), qPrintable(output));
+    QCOMPARE(QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("keep.txt")});
+    QVERIFY(!QFileInfo::exists(scratch.path() + QStringLiteral("/link/report")));
+}
+
+void TestShotCompare::removesOnlyWhatItWrote()
+{
+    QTemporaryDir pictures;
+    QTemporaryDir scratch(reports() + QStringLiteral("/tst_shot_compare-XXXXXX"));
+    QVERIFY(pictures.isValid() && scratch.isValid());
+    const QString report = scratch.path() + QStringLiteral("/report");
+    const QString written = report + QLatin1Char('/') + kMainScreen.name + QStringLiteral(".png");
+    const QString png = pictures.path() + QStringLiteral("/opengl/") + kMainScreen.name + QStringLiteral(".png");
+    const auto differ = [&] {
+        QImage image(png);
+        QPainter(&image).fillRect(QRect(0, 0, 200, 100), Qt::black);
+        return image.save(png);
+    };
+    QString output;
+
+    // A failing comparison makes the folder and writes the pictures side by side.
+    QVERIFY(copyPicture(kMainScreen, pictures.path()));
+    QVERIFY(differ());
+    QCOMPARE(compare(pictures.path(), report, output), 1);
+    QVERIFY2(QFileInfo::exists(written), qPrintable(output));
+
+    // Files put there by others, and a marker edited to name a file outside the folder, stay.
+    const QString others = report + QStringLiteral("/notes.txt");
+    const QString othersBeside = QFileInfo(written).path() + QStringLiteral("/notes.txt");
+    const QString victim = scratch.path() + QStringLiteral("/victim.txt");
+    QVERIFY(writeFile(others, "mine"));
+    QVERIFY(writeFile(othersBeside, "mine"));
+    QVERIFY(writeFile(victim, "mine"));
+    {
+        QFile marker(report + QStringLiteral("/.orvane-shot-compare"));
+        QVERIFY(marker.open(QIODevice::Append));
+        marker.write("file ../victim.txt\nfile " + scratch.path().toUtf8() + "/victim.txt\nfolder ..\n");
+    }
+
+    // The next run, alike pictures: its own picture is gone, nothing else.
+    QVERIFY(copyPicture(kMainScreen, pictures.path()));
+    QCOMPARE(compare(pictures.path(), report, output), 0);
+    QVERIFY2(!QFileInfo::exists(written), qPrintable(output));
+    for (const QString& kept : {others, othersBeside, victim}) {
+        QVERIFY2(QFileInfo::exists(kept), qPrintable(kept));
+    }
+
+    // Once the others' files are gone, the folders it made go at its next run.
+    QVERIFY(QFile::remove(others) && QFile::remove(othersBeside));
+    QCOMPARE(compare(pictures.path(), report, output), 0);
+    QVERIFY2(!QFileInfo::exists(report), qPrintable(output));
+    QVERIFY(QFileInfo::exists(victim));
+
+    // A folder that holds files the tool did not write gets no report and loses nothing; the
+    // comparison itself still fails.
+    QVERIFY(writeFile(others, "mine"));
+    QVERIFY(differ());
+    QCOMPARE(compare(pictures.path(), report, output), 1);
+    QVERIFY2(output.contains(QStringLiteral("no report written")), qPrintable(output));
+    QVERIFY2(output.contains(QStringLiteral("FAIL ") + kMainScreen.name), qPrintable(output));
+    QCOMPARE(QDir(report).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("notes.txt")});
 }
 
 QTEST_GUILESS_MAIN(TestShotCompare)
