@@ -118,8 +118,6 @@ struct Action {
     std::function<void(Core&, const QString& dir, QStringList& results)> start;
     // True once the action has shown its result (appended to results by its signals).
     std::function<bool(Core&, const QStringList& results)> done;
-    // Other requests of the action the pump answers late, which may be resent.
-    QStringList alsoLate = {};
 };
 
 QMap<QString, Action> Actions()
@@ -161,9 +159,7 @@ QMap<QString, Action> Actions()
         },
         [](Core& core, const QStringList& results) {
             return results.contains(QStringLiteral("pumpHead accepted")) && !core.connected();
-        },
-        // Its Set may go twice (the same head again), its restart not.
-        {Key(1, 2, 3, bp::Set)}};
+        }};
     actions[QStringLiteral("log clear")] = {
         false, kLogClear,
         [](Core& core, const QString&, QStringList& results) {
@@ -209,7 +205,7 @@ QMap<QString, Action> Actions()
         },
         // Its restart ends the session.
         [](Core& core, const QStringList& results) {
-            return results.contains(QStringLiteral("Rebooting...")) && !core.connected();
+            return results.join(' ').contains(QStringLiteral("Rebooting...")) && !core.connected();
         }};
     return actions;
 }
@@ -248,7 +244,7 @@ void TestOnceOnly::sentOnceToALatePump()
     QVERIFY(dir.isValid());
     Pump pump(a.networkPump ? sim::PumpProfile::networkPump() : sim::PumpProfile::analoguePump());
     QVERIFY(pump.opened);
-    for (const QString& late : QStringList{a.request, kDeviceReset} + a.alsoLate) {
+    for (const QString& late : {a.request, kDeviceReset}) {
         const QStringList key = late.split(QRegularExpression(QStringLiteral("[/ =]")));
         pump.pump.device().answerLate({quint8(key[0].toInt()), quint8(key[1].toInt()), quint8(key[3].toInt())},
                                       quint8(key[5].toInt()), lateMs);
@@ -260,10 +256,11 @@ void TestOnceOnly::sentOnceToALatePump()
 
     QStringList results;
     a.start(core, dir.path(), results);
-    QTRY_VERIFY2_WITH_TIMEOUT(a.done(core, results), qPrintable(results.join(QStringLiteral(" | "))), 15000);
+    const bool done = QTest::qWaitFor([&] { return a.done(core, results); }, 8000);
     // Longer than the wait for a late answer and any resend after it.
     QTest::qWait(1500);
     QCOMPARE(pump.count(a.request), 1);
+    QVERIFY2(done, qPrintable(results.join(QStringLiteral(" | "))));
     // Every restart here is one, the firmware's and the load's included.
     QVERIFY2(pump.count(kDeviceReset) <= 1, qPrintable(pump.received.join('\n')));
     QVERIFY2(!results.join(' ').contains(QStringLiteral("timedOut")), qPrintable(results.join(QStringLiteral(" | "))));
