@@ -240,9 +240,9 @@ void TestE2eValuesSetup::resetAnsweredLate()
     flow.clearReceived();
     QVERIFY(flow.click(QStringLiteral("resetPumpButton")));
     QVERIFY(snackbarShows(flow, translated("MaintenanceTab", "Applied & Restarting")));
+    flow.shot(QStringLiteral("reset-answered-late"));
     QTest::qWait(1200); // past any resend
     QCOMPARE(flow.countReceived(kDeviceObject, 1, 0, UiFlow::kReset), 1);
-    flow.shot(QStringLiteral("reset-answered-late"));
 }
 
 // A refused reset says so, naming the action; nothing claims a restart.
