@@ -480,10 +480,11 @@ void TestPumpSettingsController::resetOutcome_data()
         f.controller.resetPump();
         QVERIFY(Refuse(device(f), bp::Reset, 0));
     }) << QStringList{"refused"};
-    QTest::newRow("no answer to any of its sends") << Action([=](Fixture& f) {
+    // Sent once: a resend would restart the pump again.
+    QTest::newRow("no answer") << Action([=](Fixture& f) {
         f.controller.resetPump();
-        for (std::size_t i = 0; i < communication::PumpValueBase::kSendsPerRequest; ++i)
-            QVERIFY(TimeOut(device(f), bp::Reset, 0));
+        QVERIFY(TimeOut(device(f), bp::Reset, 0));
+        QCOMPARE(f.resets(), 1);
     }) << QStringList{"timedOut"};
     QTest::newRow("not sent") << Action([](Fixture& f) {
         f.link.engine.accept = false;

@@ -440,6 +440,7 @@ void TestE2eMaintenance::firmwareUpdate()
     QVERIFY(flow.waitForVisible(QStringLiteral("applyFirmwareButton")));
     flow.shot(QStringLiteral("bundle-chosen"));
 
+    QPointer<QQuickItem> screen = flow.item(QStringLiteral("mainScreen"));
     QObject* snackbar = flow.object(QStringLiteral("firmwareSnackbar"));
     QSignalSpy confirmations(snackbar, SIGNAL(aboutToShow()));
     ValueRecorder progress;
@@ -459,7 +460,9 @@ void TestE2eMaintenance::firmwareUpdate()
     flow.shot(QStringLiteral("updated"));
     QCOMPARE(loader->received(), bundlegen::imageBytes(bundlegen::simulatorDevices().constFirst(), 0, 64 * 1024));
     QVERIFY(flow.waitForRequest(kDeviceObject, 1, 0, UiFlow::kReset));
-    QVERIFY(flow.waitForConnecting(10000));
+    // The session ends with the restart; the connecting page may already have passed while
+    // the picture above was taken, the main screen it replaced has gone all the same.
+    QTRY_VERIFY_WITH_TIMEOUT(screen.isNull(), 10000);
     QVERIFY(flow.waitForMainScreen(kMainScreenMs));
     QTRY_COMPARE(flow.object(QStringLiteral("pumpVersionRow"))->property("secondaryText").toString(),
                  translated("PumpFirmwareUpgrade", "V%1").arg(QStringLiteral("1.18.0")));
@@ -544,6 +547,7 @@ void TestE2eMaintenance::transferFailingAfter99()
     QVERIFY(answerDialog(bundleDialog(flow), bundle));
     QVERIFY(flow.waitForVisible(QStringLiteral("applyFirmwareButton")));
 
+    QPointer<QQuickItem> screen = flow.item(QStringLiteral("mainScreen"));
     QObject* snackbar = flow.object(QStringLiteral("firmwareSnackbar"));
     QSignalSpy confirmations(snackbar, SIGNAL(aboutToShow()));
     QSignalSpy ended(loader, &sim::FirmwareSim::transferEnded);

@@ -1,7 +1,8 @@
 // Each pump its own values on the Setup tab, and the pump reset's answer, end to end: the next
 // pump's boxes show a dash until it reports its own values, no Edit or Apply is possible
 // before, and nothing of the pump unplugged reaches the wire. The reset's message follows the
-// pump's answer.
+// pump's answer, also a late one, and a reset goes once. After an acknowledged reset the
+// application opens a new session, also with a pump that keeps answering throughout.
 #include <QtTest>
 
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include "Protocol/ProtocolMessage.h"
 #include "PumpDevice.h"
 #include "PumpProfiles.h"
+#include "PumpSim.h"
 #include "UiFlow.h"
 
 class TestE2eValuesSetup : public QObject {
@@ -23,6 +25,7 @@ class TestE2eValuesSetup : public QObject {
 private slots:
     void nextPumpWaitsForItsOwnValues();
     void resetAcknowledged();
+    void resetAnsweredLate();
     void resetRefused();
     void resetUnanswered();
 };
@@ -216,6 +219,30 @@ void TestE2eValuesSetup::resetAcknowledged()
     QVERIFY(!openedBeforeTheRequest);
     QCOMPARE(flow.countReceived(kDeviceObject, 1, 0, UiFlow::kReset), 1);
     flow.shot(QStringLiteral("reset-acknowledged"));
+
+    // This pump dropped its session and subscriptions but answers the keep-alive at once: the
+    // application opens a new session and subscribes again, so the panel follows the pump.
+    const QString closed = flow.object(QStringLiteral("guardStatus"))->property("secondaryText").toString();
+    QTRY_VERIFY_WITH_TIMEOUT(flow.pump().device().sessionActive(), UiFlow::kStepMs);
+    QVERIFY(flow.waitForMainScreen(kMainScreenMs));
+    QCOMPARE(flow.countReceived(kDeviceObject, 1, 0, UiFlow::kReset), 1);
+    flow.pump().device().store().set(sim::PumpSim::pump(sim::PumpSim::kCoverOpen), QByteArray(1, '\x01'));
+    QTRY_VERIFY_WITH_TIMEOUT(flow.object(QStringLiteral("guardStatus"))->property("secondaryText").toString() != closed,
+                             UiFlow::kStepMs);
+}
+
+// A pump that acknowledges later than a request's time-out: one reset, and its answer shown.
+void TestE2eValuesSetup::resetAnsweredLate()
+{
+    UiFlow flow;
+    flow.pump().device().answerLate({kDeviceObject, 1, sim::PumpDevice::kAnyAttribute}, UiFlow::kReset, 250);
+    QVERIFY(openMaintenance(flow));
+    flow.clearReceived();
+    QVERIFY(flow.click(QStringLiteral("resetPumpButton")));
+    QVERIFY(snackbarShows(flow, translated("MaintenanceTab", "Applied & Restarting")));
+    flow.shot(QStringLiteral("reset-answered-late"));
+    QTest::qWait(1200); // past any resend
+    QCOMPARE(flow.countReceived(kDeviceObject, 1, 0, UiFlow::kReset), 1);
 }
 
 // A refused reset says so, naming the action; nothing claims a restart.
@@ -237,7 +264,8 @@ void TestE2eValuesSetup::resetRefused()
     flow.shot(QStringLiteral("reset-refused-large"));
 }
 
-// A reset the pump never answers says so once it is given up after its resends.
+// A reset the pump never answers says so once it is given up; it is sent once, since each
+// send restarts the pump.
 void TestE2eValuesSetup::resetUnanswered()
 {
     UiFlow flow;
@@ -246,7 +274,8 @@ void TestE2eValuesSetup::resetUnanswered()
     flow.clearReceived();
     QVERIFY(flow.click(QStringLiteral("resetPumpButton")));
     QVERIFY(snackbarShows(flow, translated("MaintenanceTab", "Pump not reset: no answer from the pump")));
-    QCOMPARE(flow.countReceived(kDeviceObject, 1, 0, UiFlow::kReset), 3);
+    QTest::qWait(300);
+    QCOMPARE(flow.countReceived(kDeviceObject, 1, 0, UiFlow::kReset), 1);
     flow.shot(QStringLiteral("reset-unanswered"));
 }
 

@@ -143,6 +143,7 @@ private slots:
     void requestEnteredDuringScanWaitsItsTurn_data();
     void requestEnteredDuringScanWaitsItsTurn();
     void clearedRequestsGetNoReplyAndNoTimeout();
+    void requestThatWaitsLonger();
 };
 
 void TestRequestLog::timeoutAge_data()
@@ -394,6 +395,42 @@ void TestRequestLog::clearedRequestsGetNoReplyAndNoTimeout()
     log.CheckTimeouts(engine);
     QCOMPARE(handler.calls, 0);
     QCOMPARE(int(Enter(log)), 2);
+}
+
+// A request the answer-wait names waits its own time, and its late answer still completes it;
+// the other requests keep the log's time-out.
+void TestRequestLog::requestThatWaitsLonger()
+{
+    FakeSystem system;
+    bp::ProtocolRequestLog log(kTimeoutMs, &system);
+    RecordingEngine engine(log);
+    log.SetAnswerWait([](const bp::ProtocolMessage& request) -> std::uint32_t {
+        return request.operation == bp::Reset ? 1000 : 0;
+    });
+
+    bp::ProtocolMessage reset = MakeRequest(bp::ProtocolObjectId::Device, 1, 0, bp::Reset);
+    QCOMPARE(log.AddRequestHeader(reset), 0);
+    const std::uint8_t get = Enter(log);
+    system.now = 101;
+    log.CheckTimeouts(engine);
+    QCOMPARE(engine.DeliveredIds(), QString::number(get));
+
+    // Answered 150 ms late: still the reset's answer.
+    system.now = 150;
+    bp::ProtocolMessage answer;
+    answer.id = reset.id;
+    QVERIFY(!log.RetrieveRequestHeader(answer));
+    QCOMPARE(answer.operation, std::uint8_t(bp::Reset));
+
+    // Unanswered: timed out after its own wait, once.
+    engine.deliveries.clear();
+    system.now = 2000;
+    QCOMPARE(log.AddRequestHeader(reset), 0);
+    for (std::uint64_t t : {2101, 3000, 3001, 5000}) {
+        system.now = t;
+        log.CheckTimeouts(engine);
+        QCOMPARE(engine.deliveries.size(), std::size_t(t > 3000 ? 1 : 0));
+    }
 }
 
 // Qt 6.4's macro passes an empty variadic argument, which clang's -Wpedantic rejects.

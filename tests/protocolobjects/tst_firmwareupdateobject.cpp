@@ -108,6 +108,7 @@ private slots:
     void handleMessage();
     void directReceiverAnswersBeforeTheAcknowledgement();
     void resendsThreeTimesThenGivesUp();
+    void startIsNeverResent();
     void staleTimeoutIsNotResent();
     void queuedAcrossThreads();
 };
@@ -297,6 +298,21 @@ void TestFirmwareUpdateObject::resendsThreeTimesThenGivesUp()
     link.TimeOut();
     QCOMPARE(link.take(), (QStringList{kStopFrame, kStopFrame}));
     QCOMPARE(log.takeMessages(), QStringList{"DEBUG HandleRequestTimeout: Retry #1"});
+}
+
+// A second Start would begin the transfer again: its time-out gives it up at once.
+void TestFirmwareUpdateObject::startIsNeverResent()
+{
+    Link link;
+    FirmwareUpdateObject object(&link.engine, link.lock);
+    link.engine.RegisterMessageHandler(&object);
+    SignalRecorder recorder(&object);
+
+    QVERIFY(object.Start(1, 65536));
+    QCOMPARE(link.take().size(), 1);
+    link.TimeOut();
+    QCOMPARE(link.take(), QStringList());
+    QCOMPARE(recorder.take(), QStringList{"requestAbandoned(11)"});
 }
 
 // The Set's time-out arrives after the Stop replaced it: only the Stop is resent.

@@ -294,11 +294,13 @@ void TestDeviceValues::pumpReset_data()
     const QString send = QStringLiteral("send 1/1 att=0 op=5 []");
     QTest::newRow("acknowledged") << QStringList{"ack"} << QStringList{send, "setSuccess"};
     QTest::newRow("refused: a failure") << QStringList{"nak"} << QStringList{send, "setValueAborted"};
-    QTest::newRow("never answered") << QStringList{"timeout", "timeout", "timeout"}
-                                    << QStringList{send, send, send, "setValueAborted"};
+    // Each send restarts the pump: never resent.
+    QTest::newRow("never answered: sent once") << QStringList{"timeout"} << QStringList{send, "setValueAborted"};
     QTest::newRow("a get time-out of the device object is not the reset's")
-        << QStringList{"get timeout", "get timeout", "get timeout", "timeout", "ack"}
-        << QStringList{send, send, "setSuccess"};
+        << QStringList{"get timeout", "get timeout", "get timeout", "ack"} << QStringList{send, "setSuccess"};
+    QTest::newRow("a second reset after a time-out is sent once too")
+        << QStringList{"timeout", "reset", "timeout"}
+        << QStringList{send, "setValueAborted", send, "setValueAborted"};
 }
 
 // The settings controller resets the pump after a pumphead change; the reset ends
@@ -323,6 +325,8 @@ void TestDeviceValues::pumpReset()
             QVERIFY(Refuse(*object, bp::Reset, 0));
         else if (step == QLatin1String("get timeout"))
             QVERIFY(TimeOut(*object, bp::GetAll, 0));
+        else if (step == QLatin1String("reset"))
+            value->reset();
         else
             QVERIFY(TimeOut(*object, bp::Reset, 0));
     }

@@ -125,7 +125,8 @@ void Play(const QStringList& steps, Network& n, FakeLink& link)
         {"subscribe", [&n] { n.ip.subscribe(); }},
         {"subscribe link", [&n] { n.linkStatus.subscribe(); }},
         {"subscribe module", [&n] { n.module.subscribe(); }},
-        {"wait", [] { QTest::qWait(1100); }},
+        // Past the longest wait for an answer (a reset's) and its time-out.
+        {"wait", [] { QTest::qWait(2100); }},
         {"down", [&link] { link.engine.accept = false; }},
     };
     const std::map<QString, std::uint8_t> operations{
@@ -279,8 +280,15 @@ void TestNetworkValues::outcomes_data()
         "set suppressed, timeout Set 4, timeout Set 4, timeout Set 4",
         {kSetIpSuppressed, kSetIpSuppressed, kSetIpSuppressed, "IpConfig setValueAborted"});
     row("a refused Set starts afresh: the next gets three sends",
-        "set, timeout Set 4, nak Set 4, set, timeout Set 4, timeout Set 4, ack Set 4",
-        {kSetIp, kSetIp, "IpConfig setValueAborted", kSetIp, kSetIp, kSetIp, "IpConfig setSuccess"});
+        "set suppressed, timeout Set 4, nak Set 4, set suppressed, timeout Set 4, timeout Set 4, ack Set 4",
+        {kSetIpSuppressed, kSetIpSuppressed, "IpConfig setValueAborted", kSetIpSuppressed, kSetIpSuppressed,
+         kSetIpSuppressed, "IpConfig setSuccess"});
+    // Without the flag each send restarts the network module.
+    row("a Set that restarts the module is sent once", "set, timeout Set 4", {kSetIp, "IpConfig setValueAborted"});
+    row("after it, a suppressed Set gets its three sends again",
+        "set, timeout Set 4, set suppressed, timeout Set 4, timeout Set 4, timeout Set 4",
+        {kSetIp, "IpConfig setValueAborted", kSetIpSuppressed, kSetIpSuppressed, kSetIpSuppressed,
+         "IpConfig setValueAborted"});
     row("an accepted IP reset", "reset, ack Reset 4", {kResetIp, "ipResetResult true"});
     row("a refused IP reset fails", "reset, nak Reset 4", {kResetIp, "ipResetResult false"});
     row("an accepted file-system reset is not the IP's", "reset fs, ack Reset 6",

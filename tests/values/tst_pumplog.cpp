@@ -184,9 +184,9 @@ void TestPumpLog::clear_data()
     QTest::newRow("a refused clear is a failure; the log is read as it is")
         << QStringList{"clearLog", "nak", "entry a", "entry "}
         << QStringList{kClear, "setValueAborted", kFirst, kNext, "logUpdated(a)"};
-    QTest::newRow("a clear never answered is sent three times")
-        << QStringList{"clearLog", "timeout", "timeout", "timeout"}
-        << QStringList{kClear, kClear, kClear, "setValueAborted"};
+    // A second clear would wipe what the pump logged since the first: never resent.
+    QTest::newRow("a clear never answered is sent once")
+        << QStringList{"clearLog", "timeout"} << QStringList{kClear, "setValueAborted"};
     QTest::newRow("a clear answered during a read: one update, of the log after it")
         << QStringList{"getLog", "clearLog", "entry old", "ack", "entry ", "entry ", "entry "}
         << QStringList{kFirst, kClear, kNext, "setSuccess", kFirst, kNext, "logUpdated()"};

@@ -189,16 +189,7 @@ void PumpDevice::defineBuiltIns()
         dropSubscriptions();
         setSessionActive(false);
         emit resetReceived();
-        if (mRestartMs > 0 && !mMisbehaviour.silent) {
-            // Next turn: the acknowledgement of the reset leaves first.
-            QTimer::singleShot(0, this, [this] {
-                const Misbehaviour before = mMisbehaviour;
-                Misbehaviour off = before;
-                off.silent = true;
-                setMisbehaviour(off);
-                QTimer::singleShot(mRestartMs, this, [this, before] { setMisbehaviour(before); });
-            });
-        }
+        mRestartDue = mRestartMs > 0;
         return Reply::ack();
     });
 }
@@ -324,7 +315,7 @@ void PumpDevice::readFrames()
         if (message.type == msg::Request) {
             emit requestReceived(ToRequest(message));
         }
-        if (!mMisbehaviour.silent && !withheld(message)) {
+        if (!silenced() && !withheld(message)) {
             (void)mLink->engine.HandleIncoming(message);
         }
     }
@@ -356,8 +347,49 @@ bool PumpDevice::handleMessage(bp::ProtocolMessage& message)
         emit updateAnswered(Address{message.object, message.instance, message.attribute}, message.status);
         return true;
     }
-    sendReply(message, answer(ToRequest(message)));
+    const Request request = ToRequest(message);
+    const Reply reply = answer(request);
+    int lateMs = 0;
+    for (const quint8 attribute : {request.attribute, kAnyAttribute}) {
+        const auto late = mLateAnswers.find(HookKey{request.object, request.instance, attribute, request.operation});
+        if (late != mLateAnswers.end()) {
+            lateMs = late->second;
+            break;
+        }
+    }
+    if (lateMs <= 0) {
+        sendReply(message, reply);
+        beginRestartIfDue();
+        return true;
+    }
+    QTimer::singleShot(lateMs, this, [this, held = message, reply]() mutable {
+        if (!silenced()) {
+            sendReply(held, reply);
+        }
+        beginRestartIfDue();
+    });
     return true;
+}
+
+void PumpDevice::answerLate(const Address& address, quint8 operation, int milliseconds)
+{
+    const HookKey key{address.object, address.instance, address.attribute, operation};
+    if (milliseconds > 0) {
+        mLateAnswers[key] = milliseconds;
+    } else {
+        mLateAnswers.erase(key);
+    }
+}
+
+// After the reset's acknowledgement has been handed out (a delayed one still leaves).
+void PumpDevice::beginRestartIfDue()
+{
+    if (!mRestartDue) {
+        return;
+    }
+    mRestartDue = false;
+    mRestarting = true;
+    QTimer::singleShot(mRestartMs, this, [this] { mRestarting = false; });
 }
 
 void PumpDevice::refuseSets(const Address& address, bool refuse)
@@ -587,7 +619,7 @@ void PumpDevice::definePair(quint8 object, quint8 instance)
 
 bool PumpDevice::payloadOut(const quint8* bytes, std::size_t length)
 {
-    if (mMisbehaviour.silent) {
+    if (silenced()) {
         return true;
     }
     const bool reply = length > 1 && bytes[1] != msg::Request;

@@ -123,11 +123,15 @@ public:
     bool sendRequest(const Address& address, quint8 operation, const QByteArray& payload);
 
     void setMisbehaviour(const Misbehaviour& misbehaviour);
-    // A reset restarts the pump: after acknowledging it, it answers nothing for this long, so
-    // the application loses the session and finds the pump again. 0 (the default): the pump
-    // keeps answering. (The firmware loader reboots the pump after a success on its own: use
-    // one or the other.)
+    // A reset restarts the pump: once its acknowledgement has left, it answers nothing for this
+    // long, as a pump does while it starts again. 0 (the default here): the pump keeps answering
+    // (the session and subscriptions are dropped all the same). The firmware loader's own
+    // reboot after a success silences the pump as well; the longer of the two holds.
     void setRestartMs(int milliseconds) { mRestartMs = qMax(0, milliseconds); }
+    bool isRestarting() const { return mRestarting; }
+    // Requests of this operation to the attribute (kAnyAttribute: any of the pair) are
+    // answered this much later, other traffic not held up; 0 answers at once again.
+    void answerLate(const Address& address, quint8 operation, int milliseconds);
     const Misbehaviour& misbehaviour() const { return mMisbehaviour; }
     // Every Set of the attribute is refused with NakStatus InvalidMessageData, whatever it
     // holds, and the value stays; false accepts Sets again.
@@ -179,6 +183,8 @@ private:
     Reply subscribe(const Request& request);
     void unsubscribe(const Address& address);
     void sendReply(baltrin::protocol::ProtocolMessage& message, const Reply& reply);
+    void beginRestartIfDue();
+    bool silenced() const { return mMisbehaviour.silent || mRestarting; }
     void sendUpdate(const Address& address);
     void onValueChanged(const Address& address);
     void sendChangeUpdates();
@@ -201,6 +207,9 @@ private:
     quint8 mProductType = kDefaultProductType;
     quint8 mVersion[3] = {1, 18, 0};
     int mRestartMs = 0;
+    bool mRestartDue = false; // a reset was taken; the restart begins once its answer has left
+    bool mRestarting = false;
+    std::map<HookKey, int> mLateAnswers;
     quint64 mRepliesSent = 0;
     QTimer mTimeoutTimer;
     QTimer mGarbageTimer;

@@ -101,6 +101,9 @@ std::optional<sim::Address> ParseAddress(const QString& text)
     return sim::Address{numbers[0], numbers[1], numbers[2]};
 }
 
+// A pump takes a few seconds to start again after a reset.
+constexpr int kDefaultRestartMs = 3000;
+
 void Fail(const QString& text)
 {
     std::fprintf(stderr, "orvane-pump-simulator: %s\n", qPrintable(text));
@@ -155,6 +158,11 @@ int main(int argc, char* argv[])
         {QStringLiteral("refuse-set"),
          QStringLiteral("Refuse every Set of this attribute with NakStatus InvalidMessageData (repeatable)."),
          QStringLiteral("object.instance.attribute")},
+        {QStringLiteral("restart-time"),
+         QStringLiteral("After a reset, answer nothing for <ms> while restarting, as a pump does (default %1; 0: "
+                        "keep answering).")
+             .arg(kDefaultRestartMs),
+         QStringLiteral("ms")},
         {QStringLiteral("verbose"), QStringLiteral("Log every received request on stderr.")},
     });
     parser.process(app);
@@ -178,8 +186,10 @@ int main(int argc, char* argv[])
     }
     int controlInput = -1;
     int faultEverySeconds = 0;
+    int restartMs = kDefaultRestartMs;
     if (!ParseCount(parser, QStringLiteral("control-input"), controlInput) || controlInput > 6
-        || !ParseCount(parser, QStringLiteral("fault-every"), faultEverySeconds) || faultEverySeconds > 86400) {
+        || !ParseCount(parser, QStringLiteral("fault-every"), faultEverySeconds) || faultEverySeconds > 86400
+        || !ParseCount(parser, QStringLiteral("restart-time"), restartMs) || restartMs > 600000) {
         Fail(QStringLiteral("invalid option value (see --help)"));
         return 2;
     }
@@ -200,6 +210,7 @@ int main(int argc, char* argv[])
     device.setProfile(*profile);
     device.setProductType(quint8(productType));
     device.setMisbehaviour(misbehaviour);
+    device.setRestartMs(restartMs);
     if (controlInput >= 0) {
         device.store().set(sim::PumpSim::pump(sim::PumpSim::kControlInput), sim::bytes::u8(quint8(controlInput)));
     }

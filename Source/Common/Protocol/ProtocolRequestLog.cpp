@@ -55,6 +55,8 @@ int ProtocolRequestLog::AddRequestHeader(ProtocolMessage& message)
         header.rawOperation = message.rawOperation;
         header.inUse = 1;
         header.timeMs = NowMs();
+        const std::uint32_t wait = mAnswerWait != nullptr ? mAnswerWait(message) : 0;
+        header.timeoutMs = wait > mTimeoutMs ? wait : mTimeoutMs;
         return RequestAdded;
     }
     if (mSystem != nullptr) {
@@ -90,7 +92,7 @@ void ProtocolRequestLog::CheckTimeouts(ProtocolInterface& engine)
     const std::uint32_t now = NowMs();
     for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
         const RequestHeader& header = mHeaders[slot];
-        if (header.inUse == 0 || AgeMs(now, header.timeMs) <= mTimeoutMs) {
+        if (header.inUse == 0 || AgeMs(now, header.timeMs) <= header.timeoutMs) {
             continue;
         }
         PrepareTimeoutReply(mTimeoutReply, static_cast<std::uint8_t>(slot));

@@ -22,6 +22,7 @@ struct RequestHeader {
     std::uint8_t operation = 0xFF;
     std::uint8_t rawOperation = 0xFF;
     std::uint32_t timeMs = 0;
+    std::uint32_t timeoutMs = 0;
     std::uint8_t inUse = 0;
 };
 
@@ -57,6 +58,9 @@ public:
 // Which outstanding requests TimeOutPending leaves alone, by object.
 using SparedObject = bool (*)(std::uint8_t object);
 
+// How long a request waits for its answer; 0: the log's time-out.
+using AnswerWait = std::uint32_t (*)(const ProtocolMessage& request);
+
 // Outstanding requests, indexed by message id.
 class ProtocolRequestLog : public ProtocolRequestLogInterface, public ProtocolRequestTimeoutInterface {
 public:
@@ -79,6 +83,9 @@ public:
     // Hands a time-out reply to the engine for every outstanding request, whatever its age,
     // except those of spared objects (none when null).
     void TimeOutPending(ProtocolInterface& engine, SparedObject spared);
+    // Requests entered from now on wait as long as this says (none when null); a request
+    // that must not be sent twice waits longer, so that a late answer still counts.
+    void SetAnswerWait(AnswerWait wait) { mAnswerWait = wait; }
 
 private:
     // Age of an entry at time nowMs, both as low 32 bits of the clock. An entry
@@ -93,6 +100,7 @@ private:
     std::uint32_t mTimeoutMs;
     device::SystemInterface* mSystem;
     ProtocolMessage mTimeoutReply;
+    AnswerWait mAnswerWait = nullptr;
 };
 
 } // namespace protocol

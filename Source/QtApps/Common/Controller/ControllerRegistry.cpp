@@ -52,6 +52,9 @@ ControllerRegistry::ControllerRegistry(ProtocolCommsInterface* comms, PumpValues
     // What the controllers keep of one pump goes with its session: each forgets it at the one notice.
     connect(mSessionController, &PumpSessionController::pumpDisconnected, this, [this] { forgetPump(published()); });
     forwardCutShortReports(published(), mSessionController);
+    // Every restart the application asks for (the user's, a settings load's, a pumphead
+    // change's, the firmware's) goes through the one reset value.
+    mSessionController->endSessionOnRestart(values->pumpReset());
 
     // After the speed range controller: its frequency profile signal comes before the resolution.
     connect(mValues->pumpFrequencySpeedRange(), &PumpSpeedRangeBase::getSpeedRangeResponse, mSpeedResolutionFrequency,

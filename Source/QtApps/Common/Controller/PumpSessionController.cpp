@@ -3,6 +3,7 @@
 #include "Controller/PumpDetailsController.h"
 #include "Logger/Logger.h"
 #include "Model/PumpSession.h"
+#include "Model/PumpValues/PumpReset.h"
 
 namespace communication {
 
@@ -26,6 +27,12 @@ PumpSessionController::PumpSessionController(ProtocolCommsInterface* comms, Pump
 }
 
 PumpSessionController::~PumpSessionController() = default;
+
+void PumpSessionController::endSessionOnRestart(PumpReset* reset)
+{
+    // Queued: whoever waits for the reset's answer hears it before the session's end.
+    connect(reset, &PumpValueBase::setSuccess, mSession, &PumpSession::pumpRestarting, Qt::QueuedConnection);
+}
 
 void PumpSessionController::pumpConnectionChanged(bool connected)
 {

@@ -12,6 +12,7 @@ namespace communication {
 
 class ProtocolCommsInterface;
 class PumpDetailsController;
+class PumpReset;
 class PumpSession;
 
 // Publishes whether a pump is connected and the session's status text, and lets
@@ -46,6 +47,9 @@ public:
 
     // The session lives in the communication thread; only for wiring and tests.
     PumpSession* session() const { return mSession; }
+    // Ends the session once the pump acknowledges a restart sent through reset, after the
+    // acknowledgement's other receivers have had it.
+    void endSessionOnRestart(PumpReset* reset);
 
 signals:
     void startScanning();

@@ -20,16 +20,23 @@ PumpSession::PumpSession(ProtocolCommsInterface* comms_)
     , keepAliveTimer(this)
     , scanTimer(this)
     , probeTimeoutTimer(this)
+    , restartTimer(this)
     , portWatch(new SerialPortWatch(this))
 {
     setPortLister({});
     probeTimeoutTimer.setSingleShot(true);
+    restartTimer.setSingleShot(true);
+    restartTimer.setInterval(kRestartNoticeMs);
 
     connect(comms, &ProtocolCommsInterface::protocolError, this, &PumpSession::protocolErrorHandler);
     connect(comms, &ProtocolCommsInterface::transportError, this, &PumpSession::transportErrorHandler);
     connect(&keepAliveTimer, &QTimer::timeout, this, &PumpSession::onKeepAliveTimer);
     connect(&scanTimer, &QTimer::timeout, this, &PumpSession::CheckNextPort);
     connect(&probeTimeoutTimer, &QTimer::timeout, this, &PumpSession::onProbeTimeout);
+    connect(&restartTimer, &QTimer::timeout, this, [this] {
+        logInfo(QStringLiteral("pumpRestarting, session ended"));
+        RestartScanning();
+    });
 
     using objects::ProtocolObject;
     connect(protocolObject, &ProtocolObject::getKeepAliveResponse, this,
@@ -239,10 +246,20 @@ void PumpSession::disconnectPump()
     if (!protocolObject->RequestStopSession()) {
         logInfo(QStringLiteral("RequestStopSession, can't stop session"));
         comms->close();
+        restartTimer.stop();
         sessionActive = false;
         emit pumpConnectionChanged(false);
         emit pumpConnectionStatus(kDisconnected);
     }
+}
+
+void PumpSession::pumpRestarting()
+{
+    if (!sessionActive || restartTimer.isActive()) {
+        return;
+    }
+    logInfo(QStringLiteral("pumpRestarting, the pump dropped the session"));
+    restartTimer.start();
 }
 
 void PumpSession::protocolObject_SessionStopped()
@@ -254,6 +271,7 @@ void PumpSession::protocolObject_SessionStopped()
 void PumpSession::RestartScanning()
 {
     CancelProbe();
+    restartTimer.stop();
     keepAliveTimer.stop();
     comms->close();
     emit pumpConnectionChanged(false);

@@ -32,6 +32,9 @@ public:
     static constexpr int kKeepAliveIntervalMs = 1000;
     static constexpr int kProbeTimeoutMs = 200;
     static constexpr std::uint16_t kSessionStartValue = 1000;
+    // How long a session outlives the pump's acknowledgement of a restart: long enough for
+    // the answer to be read on the screen that asked for it.
+    static constexpr int kRestartNoticeMs = 1500;
 
     explicit PumpSession(ProtocolCommsInterface* comms);
     ~PumpSession() override;
@@ -49,6 +52,10 @@ public slots:
     void startScanning();
     void stopScanning();
     void disconnectPump();
+    // The pump acknowledged a restart: it has dropped the session and its subscriptions,
+    // even if it answers the keep-alive again before it is missed. The session ends
+    // kRestartNoticeMs later (sooner if the pump is missed first) and the scan starts again.
+    void pumpRestarting();
     void onKeepAliveTimer();
     void protocolObject_getVersionResponse(baltrin::SemanticVersion version);
     void protocolObject_KeepAliveReceived();
@@ -74,6 +81,7 @@ private:
     QTimer keepAliveTimer;
     QTimer scanTimer;
     QTimer probeTimeoutTimer; // single shot: the probe waits without a nested event loop
+    QTimer restartTimer;      // single shot: the end of a session the pump restarted
     std::int32_t portCounter = 0;
     bool versionReceived = false;
     QElapsedTimer probeTimer;

@@ -4,10 +4,43 @@
 
 namespace communication {
 
+namespace bp = baltrin::protocol;
+
+namespace {
+
+constexpr std::uint8_t kNetworkIpConfiguration = 4;
+// Offset of the suppress-reset flag in an IP configuration Set.
+constexpr std::uint16_t kSuppressResetOffset = 13;
+
+std::uint32_t AnswerWait(const bp::ProtocolMessage& request)
+{
+    return ProtocolRequestLogWrapper::isOnceOnly(request) ? ProtocolRequestLogWrapper::kOnceOnlyWaitMs : 0;
+}
+
+} // namespace
+
+bool ProtocolRequestLogWrapper::isOnceOnly(const bp::ProtocolMessage& request)
+{
+    if (request.type != bp::message::Request)
+        return false;
+    switch (request.operation) {
+    case bp::Reset: // device restart, network module resets, log clear
+    case bp::Start: // firmware transfer
+        return true;
+    case bp::Set:
+        // An address Set without the suppress-reset flag restarts the network module.
+        return request.object == bp::ProtocolObjectId::Network && request.attribute == kNetworkIpConfiguration
+            && request.payloadLength > kSuppressResetOffset && request.payload[kSuppressResetOffset] == 0;
+    default:
+        return false;
+    }
+}
+
 ProtocolRequestLogWrapper::ProtocolRequestLogWrapper()
     : mSystem(std::make_unique<wrappers::SystemWrapper>())
     , mLog(std::make_unique<baltrin::protocol::ProtocolRequestLog>(kTimeoutMs, mSystem.get()))
 {
+    mLog->SetAnswerWait(&AnswerWait);
 }
 
 ProtocolRequestLogWrapper::~ProtocolRequestLogWrapper() = default;

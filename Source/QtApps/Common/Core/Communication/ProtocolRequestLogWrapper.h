@@ -12,10 +12,19 @@ class SystemWrapper;
 namespace communication {
 
 // The application's request log: owns the log and the clock it stamps requests with.
+//
+// A request whose repetition would change the pump again (a restart, a log clear, a
+// firmware transfer's start, an address change that restarts the network module) is sent
+// once and never resent: it waits kOnceOnlyWaitMs for its answer, so that a pump that
+// answers late is still heard.
 class ProtocolRequestLogWrapper : public baltrin::protocol::ProtocolRequestLogInterface,
                                   public baltrin::protocol::ProtocolRequestTimeoutInterface {
 public:
     static constexpr std::uint32_t kTimeoutMs = 100;
+    static constexpr std::uint32_t kOnceOnlyWaitMs = 1000;
+
+    // True for the requests described above.
+    static bool isOnceOnly(const baltrin::protocol::ProtocolMessage& request);
 
     ProtocolRequestLogWrapper();
     ~ProtocolRequestLogWrapper() override;

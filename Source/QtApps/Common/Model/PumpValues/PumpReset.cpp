@@ -18,12 +18,13 @@ PumpReset::PumpReset(ProtocolCommsInterface* comms)
     , mDeviceObject(comms->protocolObjects()->deviceObject())
 {
     moveToThread(comms->thread());
+    // Each send restarts the pump.
+    setSentOnce(true);
 
     using objects::DeviceObject;
     connect(mDeviceObject, &DeviceObject::receivedResetAck, this, &PumpReset::onResetAck);
     connect(mDeviceObject, &DeviceObject::resetTimedOut, this, &PumpReset::onResetTimeout);
     connect(mDeviceObject, &DeviceObject::resetRefused, this, &PumpReset::onResetRefused);
-    connect(this, &PumpReset::retrySetValue, this, &PumpReset::reset);
 }
 
 void PumpReset::reset()

@@ -10,9 +10,10 @@ namespace objects {
 class DeviceObject;
 }
 
-// Restarts the pump (device object, Reset of attribute 0). Ends in setSuccess when the
-// pump acknowledges, in setValueAborted when it refuses or never answers, and in
-// resetNotSent when the request could not be sent.
+// Restarts the pump (device object, Reset of attribute 0), with one request per call: a
+// resend would restart it again. Ends in setSuccess when the pump acknowledges, in
+// setValueAborted when it refuses or never answers, and in resetNotSent when the request
+// could not be sent.
 class PumpReset : public PumpValueBase {
     Q_OBJECT
 public:

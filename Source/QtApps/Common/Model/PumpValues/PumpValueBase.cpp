@@ -75,12 +75,12 @@ void PumpValueBase::followConnections(ProtocolCommsInterface* link)
 }
 
 bool PumpValueBase::resendAfterTimeout(std::size_t& counter, const char* slot, const char* request,
-                                       const std::function<void()>& resend)
+                                       const std::function<void()>& resend, std::size_t sends)
 {
     const QString where = QStringLiteral("%1 %2, ").arg(mName, QLatin1String(slot));
     if (mBetweenConnections) {
         logInfo(where + QStringLiteral("connection lost, aborting") + QLatin1String(request));
-    } else if (++counter < kSendsPerRequest) {
+    } else if (++counter < sends) {
         logInfo(where + QStringLiteral("no response, retrying"));
         // A time-out read late, after another connection opened, is not resent there.
         if (mLink == nullptr) {
@@ -122,7 +122,8 @@ void PumpValueBase::onSetValueTimeout(std::uint8_t attribute)
 {
     if (attribute != mAttribute)
         return;
-    if (resendAfterTimeout(mSetCounter, "onSetValueTimeout", " Set", [this] { emit retrySetValue(); }))
+    if (resendAfterTimeout(mSetCounter, "onSetValueTimeout", " Set", [this] { emit retrySetValue(); },
+                           mSetSentOnce ? 1 : kSendsPerRequest))
         return;
     emit setFinished(SetOutcome::TimedOut);
     emit setValueAborted();

@@ -35,6 +35,10 @@ enum class SetOutcome { Accepted, Refused, TimedOut };
 // A request belongs to the connection it went out on: a time-out that arrives after that
 // connection ended (the link ends every request left when a connection ends, at the latest
 // when the next port opens) is final, so nothing is resent to whichever pump comes next.
+//
+// A Set that changes the pump again when repeated (a restart, a clear) is sent once: its
+// first time-out is final (the request log waits longer for such a request, so a late
+// acknowledgement is still its answer).
 class PumpValueBase : public QObject {
     Q_OBJECT
 public:
@@ -93,13 +97,15 @@ protected slots:
 
 protected:
     static QString boolToString(bool value);
+    // Whether the Sets sent from now on are sent once only (see above).
+    void setSentOnce(bool once) { mSetSentOnce = once; }
 
 private:
     void sendSubscribe(std::uint16_t periodMs, bool onChange);
     // Counts a time-out of one kind of request and resends it with resend; false when it is
     // given up: after its last send, or because its connection has ended.
     bool resendAfterTimeout(std::size_t& counter, const char* slot, const char* request,
-                            const std::function<void()>& resend);
+                            const std::function<void()>& resend, std::size_t sends = kSendsPerRequest);
 
     objects::ProtocolObjectSubscribeInterface* mSubscribeTarget = nullptr;
     std::uint16_t mPeriodMs = 0;
@@ -111,6 +117,7 @@ private:
     std::size_t mGetCounter = 0;
     std::size_t mSetCounter = 0;
     std::size_t mSetDefaultCounter = 0;
+    bool mSetSentOnce = false;
     std::uint8_t mAttribute = 0;
     // From the end of a connection until the next opens.
     bool mBetweenConnections = false;

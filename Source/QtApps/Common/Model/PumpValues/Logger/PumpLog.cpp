@@ -21,6 +21,8 @@ PumpLog::PumpLog(ProtocolCommsInterface* comms)
 {
     qRegisterMetaType<LogReadOutcome>();
     moveToThread(comms->thread());
+    // A clear sent again would wipe what the pump logged since the first.
+    setSentOnce(true);
     mFirstEntry.followConnections(comms);
     mNextEntry.followConnections(comms);
     mStallTimer.setSingleShot(true);

@@ -6,6 +6,7 @@
 
 #include "Core/Communication/ProtocolCommsInterface.h"
 #include "Core/Communication/ProtocolObjects/ProtocolObjects.h"
+#include "Core/Communication/ProtocolRequestLogWrapper.h"
 #include "Logger/Logger.h"
 #include "Model/PumpValues/Network/NetworkAddressText.h"
 
@@ -18,9 +19,10 @@ namespace {
 
 constexpr std::uint16_t kPeriodMs = 1000;
 
-// The request log answers for a request within 200 ms, by the pump or by its time-out;
-// past this nothing about a request can arrive any more, even through a busy queue.
-constexpr qint64 kAnswerWindowMs = 1000;
+// The request log answers for a request within 200 ms (a request sent once: within its
+// longer wait and 100 ms), by the pump or by its time-out; past this nothing about a
+// request can arrive any more, even through a busy queue.
+constexpr qint64 kAnswerWindowMs = ProtocolRequestLogWrapper::kOnceOnlyWaitMs + 1000;
 
 NetworkObject* networkObjectOf(ProtocolCommsInterface* comms)
 {
@@ -62,6 +64,8 @@ void PumpNetworkIpConfig::set(IpConfig ipConfig, bool suppressReset)
 {
     mIpConfig = ipConfig;
     mSuppressReset = suppressReset;
+    // Without the flag each send restarts the network module.
+    setSentOnce(!suppressReset);
     if (mNetworkObject->SetIpSettings(mIpConfig, mSuppressReset))
         sent(Operation::Set);
     else

@@ -16,7 +16,7 @@ class ProtocolCommsInterface;
 // change): read, written, reset to the module's default and watched.
 //
 // A Set ends in setSuccess or setValueAborted (refused, or no answer after three
-// sends); a Reset in ipResetResult(true) or ipResetResult(false) when refused. The
+// sends; a Set without the suppress-reset flag restarts the module and is sent once); a Reset in ipResetResult(true) or ipResetResult(false) when refused. The
 // network object reports every refusal of this attribute, whatever its operation,
 // through one signal without the operation, so the value keeps its outstanding
 // requests in the order sent and lays a refusal on the oldest: the pump answers in

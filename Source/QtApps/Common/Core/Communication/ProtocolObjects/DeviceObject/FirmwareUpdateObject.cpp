@@ -147,7 +147,7 @@ bool FirmwareUpdateObject::HandleRequestTimeout(bp::ProtocolMessage& message)
             return false;
         }
         ++mResendCount;
-        if (mResendCount > kMaxResends) {
+        if (mResendCount > kMaxResends || mRequest.operation == bp::Start) {
             logDebug(QStringLiteral("HandleRequestTimeout: Failed to retry"));
             emit requestAbandoned(mRequest.operation);
             return false;

@@ -1,0 +1,329 @@
+// Requests that change the pump again when repeated (restarts, the log clear, the firmware
+// transfer's start, an address Set that restarts the network module) reach the pump once per
+// action, also from a pump that answers later than a request's time-out, and the late
+// answer is the action's result. After a restart the pump acknowledged, the application
+// opens a new session even with a pump that never stopped answering.
+
+#include <QtTest>
+
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+#include "../firmware/FirmwareTestSupport.h"
+#include "Controller/ControllerRegistry.h"
+#include "Controller/FirmwareUpdateController.h"
+#include "Controller/Models/Log/PumpLogModel.h"
+#include "Controller/PumpNetworkController.h"
+#include "Controller/PumpSessionController.h"
+#include "Controller/PumpSettingsController.h"
+#include "Controller/PumpValuesController.h"
+#include "Core/Communication/ProtocolComms.h"
+#include "Core/Communication/ProtocolRequestLogWrapper.h"
+#include "Definitions/PumpHeadType.h"
+#include "Model/FirmwareUpdate/MiniZipReader.h"
+#include "Model/PumpSession.h"
+#include "Model/PumpValues/PumpValues.h"
+#include "Protocol/ProtocolMessage.h"
+#include "PumpProfiles.h"
+#include "PumpSim.h"
+#include "SimulatedPump.h"
+
+namespace {
+
+namespace bp = baltrin::protocol;
+
+QString Key(int object, int instance, int attribute, int operation)
+{
+    return QStringLiteral("%1/%2 att=%3 op=%4").arg(object).arg(instance).arg(attribute).arg(operation);
+}
+
+const QString kDeviceReset = Key(1, 1, 0, bp::Reset);
+const QString kLogClear = Key(7, 1, 0, bp::Reset);
+const QString kIpSet = Key(6, 1, 4, bp::Set);
+const QString kIpReset = Key(6, 1, 4, bp::Reset);
+const QString kFirmwareStart = Key(1, 3, 0, bp::Start);
+
+// A simulated pump with the requests it received (the session's own aside).
+struct Pump {
+    explicit Pump(const sim::PumpProfile& profile)
+    {
+        QString error;
+        opened = pump.open({}, &error);
+        pump.device().setProfile(profile);
+        sim::FirmwareSim::install(pump.device())->setRebootMs(0);
+        QObject::connect(&pump.device(), &sim::PumpDevice::requestReceived, &pump, [this](const sim::Request& r) {
+            if (r.object != 0)
+                received << Key(r.object, r.instance, r.attribute, r.operation);
+        });
+    }
+
+    int count(const QString& key) const { return int(received.count(key)); }
+
+    sim::SimulatedPump pump;
+    QStringList received;
+    bool opened = false;
+};
+
+// The application core in this thread: link, session, values, controllers and the log model.
+struct Core {
+    Core()
+        : link(new communication::ProtocolComms(&requestLog))
+        , values(link)
+        , registry(std::make_unique<communication::ControllerRegistry>(link, &values, new common::MiniZipReader(link),
+                                                                       QCoreApplication::instance()))
+        , logModel(&values)
+    {
+        session()->setPortLister([this] { return QStringList{port}; });
+    }
+    ~Core()
+    {
+        delete link;
+        registry.reset();
+    }
+
+    template <typename T>
+    T* controller()
+    {
+        return registry->findChild<T*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+    communication::PumpSettingsController* settings() { return controller<communication::PumpSettingsController>(); }
+    communication::PumpSession* session() { return registry->sessionController()->session(); }
+    bool connected() { return registry->sessionController()->pumpConnected(); }
+
+    communication::ProtocolRequestLogWrapper requestLog;
+    communication::ProtocolComms* link;
+    communication::PumpValues values;
+    std::unique_ptr<communication::ControllerRegistry> registry;
+    models::log::PumpLogModel logModel;
+    QString port;
+};
+
+QString OtherPumpHead()
+{
+    const sim::PumpProfile profile = sim::PumpProfile::analoguePump();
+    for (const quint8 row : profile.acceptedPumpHeads()) {
+        if (row != profile.pumpHead)
+            return QString::fromLatin1(baltrin::pump::PumpHeadName(baltrin::pump::PumpHead(row)));
+    }
+    return {};
+}
+
+// One action that sends a request of the kind: how it starts and what it shows at its end.
+struct Action {
+    bool networkPump = false;
+    // The request counted; the pump answers it late.
+    QString request;
+    std::function<void(Core&, const QString& dir, QStringList& results)> start;
+    // True once the action has shown its result (appended to results by its signals).
+    std::function<bool(Core&, const QStringList& results)> done;
+};
+
+QMap<QString, Action> Actions()
+{
+    const auto outcome = [](const QString& text) {
+        return [text](Core&, const QStringList& results) { return results.contains(text); };
+    };
+    QMap<QString, Action> actions;
+    actions[QStringLiteral("Reset pump")] = {
+        false, kDeviceReset,
+        [](Core& core, const QString&, QStringList& results) {
+            QObject::connect(core.settings(), &communication::PumpSettingsController::resetFinished, core.settings(),
+                             [&results](const QString& o) { results << QStringLiteral("reset ") + o; });
+            core.settings()->resetPump();
+        },
+        outcome(QStringLiteral("reset accepted"))};
+    actions[QStringLiteral("settings load and its restart")] = {
+        false, kDeviceReset,
+        [](Core& core, const QString&, QStringList& results) {
+            auto* settings = core.settings();
+            QObject::connect(settings, &communication::PumpSettingsController::configLoadResultReceived, settings,
+                             [&results, settings] { results << settings->configLoadResult(); });
+            settings->load(QUrl::fromLocalFile(QStringLiteral(ORVANE_SETTINGS_DATA "/analogue.json")));
+        },
+        // The load reports before its restart; the restart is seen by the session's end.
+        [](Core& core, const QStringList& results) {
+            return results.contains(QStringLiteral("Success. Rebooting pump...")) && !core.settings()->settingsBusy()
+                && !core.connected();
+        }};
+    actions[QStringLiteral("pumphead change and its restart")] = {
+        false, kDeviceReset,
+        [](Core& core, const QString&, QStringList& results) {
+            auto* settings = core.settings();
+            settings->getPumpHead();
+            QTRY_VERIFY(settings->known().contains(QStringLiteral("pumpHead")));
+            QObject::connect(settings, &communication::PumpSettingsController::setFinished, settings,
+                             [&results](const QString& value, const QString& o) { results << value + ' ' + o; });
+            settings->setPumpHead(OtherPumpHead());
+        },
+        [](Core& core, const QStringList& results) {
+            return results.contains(QStringLiteral("pumpHead accepted")) && !core.connected();
+        }};
+    actions[QStringLiteral("log clear")] = {
+        false, kLogClear,
+        [](Core& core, const QString&, QStringList& results) {
+            QObject::connect(&core.logModel, &models::log::PumpLogModel::logClearFinished, &core.logModel,
+                             [&results](const QString& o) { results << QStringLiteral("clear ") + o; });
+            core.logModel.clearPumpLog();
+        },
+        outcome(QStringLiteral("clear accepted"))};
+    actions[QStringLiteral("address Apply, which restarts the network module")] = {
+        true, kIpSet,
+        [](Core& core, const QString&, QStringList& results) {
+            auto* network = core.controller<communication::PumpNetworkController>();
+            network->subscribe();
+            QTRY_VERIFY(network->known().contains(QStringLiteral("ipAddress")));
+            QObject::connect(network, &communication::PumpNetworkController::setFinished, network,
+                             [&results](const QString& value, const QString& o) { results << value + ' ' + o; });
+            QVERIFY(network->setIpConfig(false, QStringLiteral("10.0.0.10"), QStringLiteral("255.0.0.0"),
+                                         QStringLiteral("10.0.0.1")));
+        },
+        outcome(QStringLiteral("ipConfig accepted"))};
+    actions[QStringLiteral("network address reset")] = {
+        true, kIpReset,
+        [](Core& core, const QString&, QStringList& results) {
+            auto* ip = core.values.pumpNetworkIpConfig();
+            QObject::connect(ip, &communication::PumpNetworkIpConfig::ipResetResult, ip,
+                             [&results](bool ok) { results << (ok ? "ip reset accepted" : "ip reset refused"); });
+            ip->reset();
+        },
+        outcome(QStringLiteral("ip reset accepted"))};
+    actions[QStringLiteral("firmware transfer and its restart")] = {
+        false, kFirmwareStart,
+        [](Core& core, const QString& dir, QStringList& results) {
+            auto* firmware = core.controller<firmwareUpdate::FirmwareUpdateController>();
+            QObject::connect(firmware, &firmwareUpdate::FirmwareUpdateController::statusChanged, firmware,
+                             [&results, firmware] { results << firmware->status(); });
+            QTemporaryDir bundles(dir + QStringLiteral("/bundle-XXXXXX"));
+            bundles.setAutoRemove(false);
+            firmware->loadBundle(firmwaretest::writeBundle(bundles, QStringLiteral("pump.bundle"),
+                                                           {{firmwaretest::analogueDevice(), 3,
+                                                             firmwaretest::imageData(20000)}}));
+            QTRY_VERIFY(firmware->updateEnabled());
+            firmware->startUpdate(0);
+        },
+        // Its restart ends the session.
+        [](Core& core, const QStringList& results) {
+            return results.join(' ').contains(QStringLiteral("Rebooting...")) && !core.connected();
+        }};
+    return actions;
+}
+
+} // namespace
+
+class TestOnceOnly : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sentOnceToALatePump_data();
+    void sentOnceToALatePump();
+    void unansweredResetIsSentOnce();
+    void acknowledgedRestartStartsANewSession();
+};
+
+void TestOnceOnly::sentOnceToALatePump_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("lateMs");
+    for (const QString& name : Actions().keys()) {
+        // Later than any time-out of a request (100 to 200 ms)...
+        QTest::newRow(qPrintable(name + QStringLiteral(", 250 ms late"))) << name << 250;
+    }
+    // ...and as late as reported.
+    QTest::newRow("Reset pump, 150 ms late") << QStringLiteral("Reset pump") << 150;
+}
+
+// The action's request reaches the pump once; the late answer is its result.
+void TestOnceOnly::sentOnceToALatePump()
+{
+    QFETCH(QString, action);
+    QFETCH(int, lateMs);
+    const Action a = Actions().value(action);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Pump pump(a.networkPump ? sim::PumpProfile::networkPump() : sim::PumpProfile::analoguePump());
+    QVERIFY(pump.opened);
+    for (const QString& late : {a.request, kDeviceReset}) {
+        const QStringList key = late.split(QRegularExpression(QStringLiteral("[/ =]")));
+        pump.pump.device().answerLate({quint8(key[0].toInt()), quint8(key[1].toInt()), quint8(key[3].toInt())},
+                                      quint8(key[5].toInt()), lateMs);
+    }
+    Core core;
+    core.port = pump.pump.portName();
+    core.session()->startScanning();
+    QTRY_VERIFY_WITH_TIMEOUT(core.connected(), 5000);
+
+    QStringList results;
+    a.start(core, dir.path(), results);
+    const bool done = QTest::qWaitFor([&] { return a.done(core, results); }, 8000);
+    // Longer than the wait for a late answer and any resend after it.
+    QTest::qWait(1500);
+    QCOMPARE(pump.count(a.request), 1);
+    QVERIFY2(done, qPrintable(results.join(QStringLiteral(" | "))));
+    // Every restart here is one, the firmware's and the load's included.
+    QVERIFY2(pump.count(kDeviceReset) <= 1, qPrintable(pump.received.join('\n')));
+    QVERIFY2(!results.join(' ').contains(QStringLiteral("timedOut")), qPrintable(results.join(QStringLiteral(" | "))));
+}
+
+// A reset never answered goes once and ends as unanswered, after the longer wait.
+void TestOnceOnly::unansweredResetIsSentOnce()
+{
+    Pump pump(sim::PumpProfile::analoguePump());
+    QVERIFY(pump.opened);
+    Core core;
+    core.port = pump.pump.portName();
+    core.session()->startScanning();
+    QTRY_VERIFY_WITH_TIMEOUT(core.connected(), 5000);
+
+    pump.pump.device().withhold({1, 1, 0});
+    QSignalSpy finished(core.settings(), &communication::PumpSettingsController::resetFinished);
+    QElapsedTimer clock;
+    clock.start();
+    core.settings()->resetPump();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 3000);
+    QVERIFY(clock.elapsed() >= communication::ProtocolRequestLogWrapper::kOnceOnlyWaitMs);
+    QCOMPARE(finished.at(0).at(0).toString(), QStringLiteral("timedOut"));
+    QTest::qWait(500);
+    QCOMPARE(pump.count(kDeviceReset), 1);
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(core.connected());
+}
+
+// A pump that drops its session at a reset but answers the keep-alive at once: the
+// application ends the session it had, opens a new one and subscribes again.
+void TestOnceOnly::acknowledgedRestartStartsANewSession()
+{
+    Pump pump(sim::PumpProfile::analoguePump());
+    QVERIFY(pump.opened);
+    pump.pump.device().setRestartMs(0);
+    Core core;
+    auto* readings = core.controller<communication::PumpValuesController>();
+    // As the main screen, which subscribes on each connection.
+    QObject::connect(core.registry->sessionController(), &communication::PumpSessionController::connectedStatusChanged,
+                     readings, [&core, readings] {
+                         if (core.connected())
+                             readings->subscribe();
+                     });
+    QSignalSpy sessions(&pump.pump.device(), &sim::PumpDevice::sessionActiveChanged);
+    core.port = pump.pump.portName();
+    core.session()->startScanning();
+    QTRY_VERIFY_WITH_TIMEOUT(core.connected() && pump.pump.device().sessionActive(), 5000);
+    const sim::Address power = sim::PumpSim::pump(sim::PumpSim::kPowerUsage);
+    QTRY_VERIFY(pump.pump.device().isSubscribed(power));
+
+    QSignalSpy disconnected(core.registry->sessionController(), &communication::PumpSessionController::pumpDisconnected);
+    sessions.clear();
+    core.settings()->resetPump();
+    // Dropped by the pump; ended by the application once the answer has been seen, although
+    // every keep-alive is answered; then a new one.
+    QTRY_VERIFY_WITH_TIMEOUT(disconnected.size() == 1, communication::PumpSession::kRestartNoticeMs + 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(core.connected() && pump.pump.device().sessionActive(), 3000);
+    QCOMPARE(sessions.size(), 2);
+    QTRY_VERIFY(pump.pump.device().isSubscribed(power));
+    QCOMPARE(pump.count(kDeviceReset), 1);
+}
+
+QTEST_GUILESS_MAIN(TestOnceOnly)
+
+#include "tst_onceonly.moc"
