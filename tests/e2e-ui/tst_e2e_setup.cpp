@@ -376,7 +376,7 @@ void TestE2eSetup::waitsForWhatItBoundsBy()
     };
     const QList<Row> rows{
         {"current input's limits", sim::SpeedCommanderSim::address(sim::SpeedCommanderSim::kCurrentLimits),
-         {hint(QStringLiteral("10"), QStringLiteral("10000")), hint(QStringLiteral("10"), QStringLiteral("10000")),
+         {hint(QStringLiteral("10"), QStringLiteral("2000")), hint(QStringLiteral("10"), QStringLiteral("2000")),
           hint(decimal("0.0"), dash)}},
         {"acceleration limits", sim::MotorSim::motor(sim::MotorSim::kCelerationLimits),
          {hint(dash, dash), hint(dash, dash), hint(decimal("0.0"), decimal("220.0"))}},

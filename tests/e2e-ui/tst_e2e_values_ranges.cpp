@@ -301,6 +301,8 @@ void TestE2eValuesRanges::applySendsWhatThePumpHoldsNow()
         const char* name;
         const char* tabButton; // a Control sub-tab; null: the Setup tab
         int subTab;
+        const char* page;  // the page's item and its edit group
+        const char* group;
         sim::Address address;
         QByteArray pumpValue; // empty: the range's low speed and hysteresis changed
         const char* box;      // the box that shows the pump's new value
@@ -309,20 +311,22 @@ void TestE2eValuesRanges::applySendsWhatThePumpHoldsNow()
         QByteArray held;      // what the pump holds after the Apply; empty: the range
     };
     const QList<Row> rows{
-        {"current range", "currentTabButton", 0, Sim::address(Sim::kCurrentRange), {}, "speedAtLowInputTextEdit",
+        {"current range", "currentTabButton", 0, "currentChart", "currentEditbtngrp", Sim::address(Sim::kCurrentRange), {}, "speedAtLowInputTextEdit",
          "30.0", nullptr, {}},
-        {"voltage range", "voltageTabButton", 1, Sim::address(Sim::kVoltageRange), {}, "speedAtLowInputTextEdit",
+        {"voltage range", "voltageTabButton", 1, "voltageChart", "voltageEditbtngrp", Sim::address(Sim::kVoltageRange), {}, "speedAtLowInputTextEdit",
          "30.0", nullptr, {}},
-        {"frequency range", "frequencyTabButton", 2, Sim::address(Sim::kFrequencyRange), {},
+        {"frequency range", "frequencyTabButton", 2, "frequencyChart", "frequencyEditbtngrp",
+         Sim::address(Sim::kFrequencyRange), {},
          "speedAtLowInputTextEdit", "30.0", nullptr, {}},
         // One field each: the user types the number the page showed before; the pump holds another now.
-        {"current filter", "currentTabButton", 0, {kAnalogue, kFilter, 1}, sim::bytes::le32(24),
+        {"current filter", "currentTabButton", 0, "currentChart", "currentEditbtngrp", {kAnalogue, kFilter, 1}, sim::bytes::le32(24),
          "filterNumSamplesEdit", "24", "16", sim::bytes::le32(16)},
-        {"voltage filter", "voltageTabButton", 1, {kAnalogue, kFilter, 3}, sim::bytes::le32(24),
+        {"voltage filter", "voltageTabButton", 1, "voltageChart", "voltageEditbtngrp", {kAnalogue, kFilter, 3}, sim::bytes::le32(24),
          "filterNumSamplesEdit", "24", "16", sim::bytes::le32(16)},
-        {"fixed speed", "fixedSpeedTabButton", 3, Sim::address(Sim::kEnableLineSpeed), sim::bytes::le32(1200),
+        {"fixed speed", "fixedSpeedTabButton", 3, "fixedSpeedBody", "fixedSpeedEditbtngrp",
+         Sim::address(Sim::kEnableLineSpeed), sim::bytes::le32(1200),
          "fixedSpeedInput", "120.0", "100.0", sim::bytes::le32(1000)},
-        {"setup prime speed", nullptr, -1, {2, 2, sim::PumpSim::kPrimeSpeed}, sim::bytes::le32(1500),
+        {"setup prime speed", nullptr, -1, "setupTab", "setupEditButtons", {2, 2, sim::PumpSim::kPrimeSpeed}, sim::bytes::le32(1500),
          "primeSpeedInput", "150.0", "200.0", sim::bytes::le32(2000)},
     };
 
@@ -334,12 +338,13 @@ void TestE2eValuesRanges::applySendsWhatThePumpHoldsNow()
 
     for (const Row& row : rows) {
         const QByteArray name(row.name);
-        const QString tab = row.tabButton == nullptr ? QStringLiteral("setupTab") : QStringLiteral("controlTab");
+        const QString tab = QString::fromLatin1(row.page);
+        const QString group = QString::fromLatin1(row.group);
         if (row.tabButton == nullptr)
             QVERIFY2(openSetupTab(flow), name);
         else
             QVERIFY2(selectSubTab(flow, row.tabButton, row.subTab), name);
-        const auto edit = [&] { return inTab(flow, tab, "editButton"); };
+        const auto edit = [&] { return inTab(flow, group, "editButton"); };
         QVERIFY2(QTest::qWaitFor([&] { return edit() != nullptr && edit()->isVisible() && edit()->isEnabled(); },
                                  kWaitMs),
                  name);
@@ -366,7 +371,7 @@ void TestE2eValuesRanges::applySendsWhatThePumpHoldsNow()
         QVERIFY2(QTest::qWaitFor([&] { return boxShows() == shown; }, kWaitMs),
                  qPrintable(QStringLiteral("%1: %2 shows %3, not %4")
                                 .arg(QLatin1String(name), QLatin1String(row.box), boxShows(), shown)));
-        QQuickItem* apply = inTab(flow, tab, "applyButton");
+        QQuickItem* apply = inTab(flow, group, "applyButton");
         QVERIFY2(apply != nullptr && QTest::qWaitFor([&] { return apply->isVisible(); }, kWaitMs), name);
 
         QVERIFY2(flow.clickAt(inTab(flow, tab, range ? "speedAtHighInputTextEdit" : row.box)), name);
