@@ -276,7 +276,9 @@ Item {
             compare(waiting.text, qsTranslate("SetupTabForm.ui", "Waiting for the pump's values"))
             mouseClick(button("editButton"))
             compare(tab.editControl.checked, row.editable)
-            compare(sent(), [])
+            // Edit only reads again what the Apply may send; nothing while it waits.
+            compare(sent(), row.editable
+                    ? ['Settings.readAgain(["acceleration","deceleration","primeSpeedDrpm","pumpHead"])'] : [])
         }
 
         // The values arrive after the tab is built: the dashes give way and Edit is offered.
