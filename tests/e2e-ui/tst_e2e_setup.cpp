@@ -355,9 +355,9 @@ void TestE2eSetup::pumpHeadWarningCancelled()
     QObject* snackbar = tab->findChild<QObject*>(QStringLiteral("appliedSnackbar"));
     QVERIFY(snackbar != nullptr);
     // Long enough for anything sent, or a message, to have come.
-    QTest::qWait(1000);
+    const bool messageShown = QTest::qWaitFor([&] { return snackbar->property("visible").toBool(); }, 1500);
     QCOMPARE(setsReceived(flow), 0);
-    QVERIFY2(!snackbar->property("visible").toBool(), qPrintable(snackbar->property("text").toString()));
+    QVERIFY2(!messageShown, qPrintable(snackbar->property("text").toString()));
     flow.shot(QStringLiteral("warning-cancelled"));
 }
 
