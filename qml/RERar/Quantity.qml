@@ -32,11 +32,16 @@ QtObject {
 
     // The pump's value as the box shows it.
     readonly property string valueText: known ? pumpText(pumpValue) : notKnownText
-    readonly property string limitsText: qsTranslate("Quantity", "Min. %1 Max. %2").arg(text(bottom)).arg(text(top))
+    // A limit not known (NaN) shows as the dash, never as a number.
+    readonly property string limitsText: qsTranslate("Quantity", "Min. %1 Max. %2").arg(limitText(bottom)).arg(limitText(top))
 
     // A number in shown units, written as the boxes write it.
     function text(value) {
         return NumberText.format(value, decimals)
+    }
+
+    function limitText(value) {
+        return isFinite(value) ? text(value) : notKnownText
     }
 
     function pumpText(units) {

@@ -54,6 +54,12 @@ Item {
         return !!known && known[name] === true
     }
 
+    // Whether the controller's property is being read again for an edit.
+    function reading(controller, name) {
+        var names = controller.reading
+        return !!names && names[name] === true
+    }
+
     ModalOverlay {
         id: pumpUnderRemoteControlWarningDialog
         objectName: "pumpUnderRemoteControlWarningDialog"
@@ -305,6 +311,8 @@ Item {
                     }
                     setFilterNumSamples: PumpAnalogFilterController.setCurrentNumSamples
                     speedRangeSetName: "currentSpeedRange"
+                    readingValues: controlTab.reading(PumpSpeedRangeController, "currentProfileDrpm")
+                                   || controlTab.reading(PumpAnalogFilterController, "currentNumSamples")
                     filterSetName: "currentNumSamples"
                     xMin: 0
                     xMax: 25
@@ -355,6 +363,8 @@ Item {
                     }
                     setFilterNumSamples: PumpAnalogFilterController.setVoltageNumSamples
                     speedRangeSetName: "voltageSpeedRange"
+                    readingValues: controlTab.reading(PumpSpeedRangeController, "voltageProfileDrpm")
+                                   || controlTab.reading(PumpAnalogFilterController, "voltageNumSamples")
                     filterSetName: "voltageNumSamples"
                     xMin: 0
                     xMax: 11
@@ -395,6 +405,7 @@ Item {
                                                                             highInput, hysteresis)
                     }
                     speedRangeSetName: "frequencySpeedRange"
+                    readingValues: controlTab.reading(PumpSpeedRangeController, "frequencyProfileDrpm")
                     xMin: 0
                     xMax: 2000
                     disableUseActualInput: true
@@ -467,7 +478,11 @@ Item {
                     Layout.alignment: Qt.AlignRight
                     editTarget: currentChart
                     onApplyMessage: qsTranslate("ControlTabForm.ui", "Applied")
-                    editButton.enabled: currentChart.valuesKnown
+                    valuesKnown: currentChart.valuesKnown
+                    readValues: function () {
+                        PumpSpeedRangeController.readAgain(["currentProfileDrpm"])
+                        PumpAnalogFilterController.readAgain(["currentNumSamples"])
+                    }
                     applyButton.enabled: currentChart.valuesKnown && currentChart.inputsAcceptable
                     applyButtonWarning: currentChart.valuesKnown ? currentChart.applyWarning : controlTab.waitingText
                     onApply: currentEditbtngrp.expectSets(currentChart.apply())
@@ -500,7 +515,11 @@ Item {
                     Layout.alignment: Qt.AlignRight
                     editTarget: voltageChart
                     onApplyMessage: qsTranslate("ControlTabForm.ui", "Applied")
-                    editButton.enabled: voltageChart.valuesKnown
+                    valuesKnown: voltageChart.valuesKnown
+                    readValues: function () {
+                        PumpSpeedRangeController.readAgain(["voltageProfileDrpm"])
+                        PumpAnalogFilterController.readAgain(["voltageNumSamples"])
+                    }
                     applyButton.enabled: voltageChart.valuesKnown && voltageChart.inputsAcceptable
                     applyButtonWarning: voltageChart.valuesKnown ? voltageChart.applyWarning : controlTab.waitingText
                     onApply: voltageEditbtngrp.expectSets(voltageChart.apply())
@@ -533,7 +552,10 @@ Item {
                     Layout.alignment: Qt.AlignRight
                     editTarget: frequencyChart
                     onApplyMessage: qsTranslate("ControlTabForm.ui", "Applied")
-                    editButton.enabled: frequencyChart.valuesKnown
+                    valuesKnown: frequencyChart.valuesKnown
+                    readValues: function () {
+                        PumpSpeedRangeController.readAgain(["frequencyProfileDrpm"])
+                    }
                     applyButton.enabled: frequencyChart.valuesKnown && frequencyChart.inputsAcceptable
                     applyButtonWarning: frequencyChart.valuesKnown ? frequencyChart.applyWarning : controlTab.waitingText
                     onApply: frequencyEditbtngrp.expectSets(frequencyChart.apply())
@@ -566,7 +588,8 @@ Item {
                     Layout.alignment: Qt.AlignRight
                     editTarget: fixedSpeedBody
                     onApplyMessage: qsTranslate("ControlTabForm.ui", "Applied")
-                    editButton.enabled: fixedSpeedBody.valuesKnown
+                    valuesKnown: fixedSpeedBody.valuesKnown
+                    readValues: function () { PumpSpeedRangeController.readAgain(["enableLineTargetSpeedDrpm"]) }
                     applyButton.enabled: fixedSpeedBody.valuesKnown && fixedSpeedBody.speedEdit.acceptableInput
                     applyButtonWarning: !fixedSpeedBody.valuesKnown ? controlTab.waitingText
                                         : fixedSpeedBody.speedEdit.acceptableInput ? ""

@@ -34,6 +34,14 @@ EditButtonGroupForm {
     property int holds: 0
     property bool collecting: false
 
+    // Edit first reads again what the page's Apply sends back untouched (readValues, from the
+    // page), and edit mode starts once the pump has answered (valuesKnown true again): an
+    // Apply never puts back a value the pump changed since the page last read it.
+    property var readValues: null
+    property bool valuesKnown: true
+    property bool awaitingValues: false
+    property bool userCancelled: false
+
     // Longer than a Set with its resends takes; a Set that could not be sent at all, or one
     // lost with the connection, gets no answer.
     property int answerTimeoutMs: 3000
@@ -65,9 +73,35 @@ EditButtonGroupForm {
             expectSet(sets[i].value, sets[i].label)
     }
 
+    function enterEditing() {
+        state = "editing"
+        edit()
+        focusTheEditedPage()
+    }
+
+    function stopAwaitingValues() {
+        awaitingValues = false
+        readTimer.stop()
+    }
+
+    function enterEditingWhenRead() {
+        if (!awaitingValues || !valuesKnown)
+            return
+        stopAwaitingValues()
+        enterEditing()
+    }
+
+    onValuesKnownChanged: enterEditingWhenRead()
+
     function holdResult() {
         holds += 1
         answerTimer.stop()
+    }
+
+    // The user answered a question of the Apply with "Cancel": nothing of it was sent.
+    function cancelResult() {
+        userCancelled = true
+        releaseResult()
     }
 
     function releaseResult() {
@@ -109,6 +143,7 @@ EditButtonGroupForm {
         unansweredLabels = []
         notKnownLabels = []
         acceptedValues = []
+        userCancelled = false
         holds = 0
         answerTimer.stop()
         collecting = true
@@ -120,6 +155,10 @@ EditButtonGroupForm {
         collecting = false
         answerTimer.stop()
         answered(acceptedValues)
+        // Nothing was sent: the user cancelled what the Apply asked about.
+        if (userCancelled && acceptedValues.length === 0 && refusedLabels.length === 0
+                && unansweredLabels.length === 0 && notKnownLabels.length === 0)
+            return
         var success = refusedLabels.length === 0 && unansweredLabels.length === 0 && notKnownLabels.length === 0
         //: Between the box labels of a list, as in "Acceleration, Prime speed": the language's list separator ("、" in Japanese and Chinese)
         var separator = qsTr(", ", "list separator")
@@ -169,10 +208,18 @@ EditButtonGroupForm {
             cancelButton.forceActiveFocus(Qt.TabFocusReason)
     }
 
+    editButton.enabled: valuesKnown && !awaitingValues
     editButton.onClicked: {
-        state = "editing"
-        edit()
-        focusTheEditedPage()
+        if (awaitingValues)
+            return
+        if (typeof readValues !== "function") {
+            enterEditing()
+            return
+        }
+        awaitingValues = true
+        readTimer.restart()
+        readValues()
+        enterEditingWhenRead()
     }
 
     cancelButton.onClicked: {
@@ -199,6 +246,14 @@ EditButtonGroupForm {
         repeat: false
         running: false
         onTriggered: editButtonGroup.state = editButtonGroup.nextState
+    }
+
+    // A read the pump never answers, or one lost with the connection, leaves view mode as it is.
+    Timer {
+        id: readTimer
+        interval: editButtonGroup.answerTimeoutMs
+        repeat: false
+        onTriggered: editButtonGroup.stopAwaitingValues()
     }
 
     Timer {
@@ -231,6 +286,19 @@ EditButtonGroupForm {
     Connections {
         target: PumpAnalogFilterController
         function onSetFinished(value, outcome) { editButtonGroup.setFinished(value, outcome) }
+        function onReadLost() { editButtonGroup.stopAwaitingValues() }
+    }
+    Connections {
+        target: PumpSpeedRangeController
+        function onReadLost() { editButtonGroup.stopAwaitingValues() }
+    }
+    Connections {
+        target: PumpSettingsController
+        function onReadLost() { editButtonGroup.stopAwaitingValues() }
+    }
+    Connections {
+        target: PumpSessionController
+        function onConnectedStatusChanged() { editButtonGroup.stopAwaitingValues() }
     }
 
     // The connection ended while this Apply waited for answers, or just after its Sets ended

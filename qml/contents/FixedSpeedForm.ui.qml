@@ -25,7 +25,12 @@ Item {
     readonly property bool speedKnown: reported("enableLineTargetSpeedDrpm")
     readonly property bool limitsKnown: reported("enableLineLowerLimitDrpm") && reported("enableLineUpperLimitDrpm")
     // The speed and both limits: Edit is offered only then.
-    readonly property bool valuesKnown: speedKnown && limitsKnown
+    readonly property bool valuesKnown: speedKnown && limitsKnown && !readingSpeed
+    // The speed is being read again for an edit.
+    readonly property bool readingSpeed: {
+        var names = PumpSpeedRangeController.reading
+        return !!names && names["enableLineTargetSpeedDrpm"] === true
+    }
 
     // The enable-line speed: RPM with one decimal on screen, drpm to the pump; never negative
     // (the direction is set apart), whatever limits the pump reports. A dash until reported.

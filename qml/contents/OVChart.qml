@@ -48,10 +48,14 @@ Item {
     property string filterSetName: ""
     property bool disableUseActualInput: false
 
+    // True while the range or the number of samples is being read again for an edit.
+    property bool readingValues: false
+
     // Everything the page's Apply could send is the pump's own: the range with its limits and,
     // with a filter, the number of samples with its maximum. The Control tab offers Edit only then.
     readonly property bool valuesKnown: !!speedRangeProfileDrpm && !!speedRangeLimitsProfileDrpm
                                         && (!hasFilter || (isFinite(filterNumSamples) && isFinite(filterMaxNumSamples)))
+                                        && !readingValues
 
     // The Control tab's Apply follows this: Apply only runs when everything it would send
     // reads as a finite, in-range number.

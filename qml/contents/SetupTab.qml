@@ -35,7 +35,6 @@ SetupTabForm {
     macAddressText.validator: macValidator
 
     // Nothing is edited, nor sent, against values this pump has not reported.
-    editControl.editButton.enabled: valuesKnown
     editControl.applyButton.enabled: valuesKnown && accelerationIsValid && decelerationIsValid && primeSpeedIsValid
                                      && ipConfigIsValid && pumpHeadIsValid
 
@@ -220,7 +219,7 @@ SetupTabForm {
                     applyNewPumpHead()
                     editControl.releaseResult()
                 }
-                pumpHeadMaxSpeedWarning.onNoClickedFunction = editControl.releaseResult
+                pumpHeadMaxSpeedWarning.onNoClickedFunction = editControl.cancelResult
                 pumpHeadMaxSpeedWarning.newSpeedRpm = primeSpeedQuantity.pumpText(rated)
                 pumpHeadMaxSpeedWarning.open()
             }

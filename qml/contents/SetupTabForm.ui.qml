@@ -26,7 +26,10 @@ Item {
     readonly property bool cantEditCeleration: isStepperPump
                                                && (enabled || PumpValuesController.pumpActualSpeedDrpm !== 0)
     property bool displayValueForDHCPEnabledSwitch: PumpNetworkController.dhcpEnabled
-    readonly property double motorSpeedLimit: PumpApplicationSpeedController.pumpMaxApplicationSpeedDrpm
+    // The pumphead warning compares with it: NaN until the pump has reported it.
+    readonly property bool motorSpeedLimitKnown: (PumpApplicationSpeedController.known || {}).pumpMaxApplicationSpeedDrpm === true
+    readonly property double motorSpeedLimit: motorSpeedLimitKnown ? PumpApplicationSpeedController.pumpMaxApplicationSpeedDrpm
+                                                                   : NaN
     property string onApplyMessage: ""
 
     // What the connected pump has reported: a value not reported shows as a dash and is never sent.
@@ -36,18 +39,25 @@ Item {
     readonly property bool ipConfigKnown: networkKnown.ipAddress === true
     readonly property bool macKnown: networkKnown.macAddress === true
     readonly property bool pumpHeadKnown: settingsKnown.pumpHead === true
-    // Every value an Apply of this tab may send or compare with.
+    // Every value an Apply of this tab may send, compare with or bound by, none of them being
+    // read again for an edit.
+    readonly property var settingsReading: PumpSettingsController.reading || ({})
     readonly property bool valuesKnown: settingsKnown.acceleration === true && settingsKnown.deceleration === true
                                         && settingsKnown.celerationLimits === true
                                         && settingsKnown.primeSpeedDrpm === true && pumpHeadKnown
+                                        && primeSpeedLimitKnown && motorSpeedLimitKnown
                                         && (!isNetworkPump || ipConfigKnown)
+                                        && Object.keys(settingsReading).length === 0
 
-    // The limits arrive as records; until then they are unknown.
-    readonly property var celerationLimits: PumpSettingsController.celerationLimits
-    readonly property int minimumCeleration: celerationLimits ? celerationLimits.minimumRpmPerSec : 0
-    readonly property int maximumCeleration: celerationLimits ? celerationLimits.maximumRpmPerSec : 0
-    readonly property var currentLimits: PumpSpeedRangeController.currentLimitsDrpm
-    readonly property double primeSpeedTopRpm: currentLimits ? currentLimits.MaximumSpeedDrpm / 10 : 0
+    // The limits arrive as records; until then they are NaN, shown as a dash.
+    readonly property var celerationLimits: settingsKnown.celerationLimits === true
+                                            ? PumpSettingsController.celerationLimits : null
+    readonly property double minimumCeleration: celerationLimits ? celerationLimits.minimumRpmPerSec : NaN
+    readonly property double maximumCeleration: celerationLimits ? celerationLimits.maximumRpmPerSec : NaN
+    // The prime speed goes up to the top of the current input's range.
+    readonly property bool primeSpeedLimitKnown: (PumpSpeedRangeController.known || {}).currentLimitsDrpm === true
+    readonly property var currentLimits: primeSpeedLimitKnown ? PumpSpeedRangeController.currentLimitsDrpm : null
+    readonly property double primeSpeedTopRpm: currentLimits ? currentLimits.MaximumSpeedDrpm / 10 : NaN
 
     // The pump's values as the boxes show them: the locale's decimal separator, no group separator.
     readonly property string accelerationText: accelerationQuantity.valueText
@@ -453,6 +463,11 @@ Item {
                 objectName: "setupEditButtons"
                 Layout.alignment: Qt.AlignRight
                 editTarget: setupBoxes
+                valuesKnown: contentBox.valuesKnown
+                // What the Apply may send, as the pump holds it now.
+                readValues: function () {
+                    PumpSettingsController.readAgain(["acceleration", "deceleration", "primeSpeedDrpm", "pumpHead"])
+                }
             }
         }
     }

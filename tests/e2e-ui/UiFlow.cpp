@@ -415,8 +415,15 @@ bool UiFlow::clickAt(QQuickItem* item, QPointF local)
         local = QPointF(item->width() / 2, item->height() / 2);
     }
     const QPoint point = item->mapToScene(local).toPoint();
+    // Edit reads the page's values again first and opens the boxes once the pump has answered:
+    // a flow goes on when they are open, as the user does.
+    const bool opensEdit = item->objectName() == QLatin1String("editButton") && item->isEnabled()
+                           && item->isVisible();
+    QPointer<QQuickItem> clicked(item);
     QTest::mouseMove(mWindow.data(), point);
     QTest::mouseClick(mWindow.data(), Qt::LeftButton, Qt::NoModifier, point);
+    if (opensEdit)
+        (void)QTest::qWaitFor([&] { return clicked.isNull() || !clicked->isVisible(); }, kStepMs);
     settle();
     return true;
 }

@@ -14,6 +14,7 @@
 #include "Protocol/ProtocolMessage.h"
 #include "PumpProfiles.h"
 #include "PumpSim.h"
+#include "SpeedCommanderSim.h"
 #include "UiFlow.h"
 
 class TestE2eSetup : public QObject {
@@ -23,6 +24,8 @@ private slots:
     void editAndApply();
     void nothingChangedAndCancel();
     void networkSettings();
+    void pumpHeadWarningCancelled();
+    void waitsForWhatItBoundsBy();
 };
 
 namespace {
@@ -122,6 +125,31 @@ int indexOf(const UiFlow& flow, const sim::Address& address, quint8 operation)
         }
     }
     return -1;
+}
+
+bool visible(UiFlow& flow, const char* name)
+{
+    QQuickItem* item = inTab(flow, name);
+    return item != nullptr && item->isVisible();
+}
+
+void collectHints(QQuickItem* item, QStringList& found)
+{
+    if (item == nullptr || !item->isVisible())
+        return;
+    const QString text = item->property("text").toString();
+    if (item->inherits("QQuickText") && text.startsWith(QLatin1String("Min. ")))
+        found << text;
+    for (QQuickItem* child : item->childItems())
+        collectHints(child, found);
+}
+
+// The limit hints shown on the tab, in the order of the boxes.
+QStringList limitHints(UiFlow& flow)
+{
+    QStringList found;
+    collectHints(flow.item(QStringLiteral("celerationLayout")), found);
+    return found;
 }
 
 int setsReceived(const UiFlow& flow)
@@ -301,6 +329,90 @@ void TestE2eSetup::networkSettings()
     flow.shot(QStringLiteral("dhcp-applied"));
     QVERIFY(flow.resize(QSize(1920, 1080)));
     flow.shot(QStringLiteral("dhcp-applied-large"));
+}
+
+// "Cancel" in the pumphead's speed warning: nothing reaches the pump, and the Apply does not
+// say it applied anything.
+void TestE2eSetup::pumpHeadWarningCancelled()
+{
+    UiFlow flow;
+    QVERIFY(flow.start());
+    QVERIFY(flow.plugIn());
+    QVERIFY(openSetupTab(flow));
+    QVERIFY(flow.waitForVisible(QStringLiteral("pumpHeadCard")));
+    QVERIFY(clickInTab(flow, "editButton"));
+    QTRY_VERIFY(editMode(flow));
+    QQuickItem* card = nullptr;
+    QTRY_VERIFY((card = pumpHeadCard(inTab(flow, "pumpHeadSelector"), QStringLiteral("HC2"))) != nullptr);
+    QVERIFY(flow.clickAt(card, QPointF(30, 30)));
+
+    flow.clearReceived();
+    QVERIFY(clickInTab(flow, "applyButton"));
+    QVERIFY(flow.waitForVisible(QStringLiteral("pumpHeadWarningCancel")));
+    QVERIFY(flow.click(QStringLiteral("pumpHeadWarningCancel")));
+    QTRY_VERIFY(!editMode(flow));
+    QQuickItem* tab = flow.item(QStringLiteral("setupTab"));
+    QObject* snackbar = tab->findChild<QObject*>(QStringLiteral("appliedSnackbar"));
+    QVERIFY(snackbar != nullptr);
+    // Long enough for anything sent, or a message, to have come.
+    const bool messageShown = QTest::qWaitFor([&] { return snackbar->property("visible").toBool(); }, 1500);
+    QCOMPARE(setsReceived(flow), 0);
+    QVERIFY2(!messageShown, qPrintable(snackbar->property("text").toString()));
+    flow.shot(QStringLiteral("warning-cancelled"));
+}
+
+// Each value the tab bounds a box by, or decides the pumphead's warning with, withheld by the
+// pump: the tab waits (no Edit), shows a dash for the limit, and sends nothing.
+void TestE2eSetup::waitsForWhatItBoundsBy()
+{
+    struct Row {
+        const char* name;
+        sim::Address withheld;
+        QStringList limits; // the limit hints, acceleration, deceleration, prime speed
+    };
+    const QString dash = QStringLiteral("\u2014");
+    const auto hint = [](const QString& low, const QString& high) {
+        return QStringLiteral("Min. %1 Max. %2").arg(low, high);
+    };
+    const QList<Row> rows{
+        {"current input's limits", sim::SpeedCommanderSim::address(sim::SpeedCommanderSim::kCurrentLimits),
+         {hint(QStringLiteral("10"), QStringLiteral("2000")), hint(QStringLiteral("10"), QStringLiteral("2000")),
+          hint(decimal("0.0"), dash)}},
+        {"acceleration limits", sim::MotorSim::motor(sim::MotorSim::kCelerationLimits),
+         {hint(dash, dash), hint(dash, dash), hint(decimal("0.0"), decimal("220.0"))}},
+        {"maximum application speed", sim::PumpSim::pump(sim::PumpSim::kMaxApplicationSpeed), {}},
+    };
+
+    UiFlow flow;
+    QVERIFY(flow.start());
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen());
+    for (const Row& row : rows) {
+        const QByteArray name(row.name);
+        QVERIFY2(flow.plugInNextPump([&](sim::PumpDevice& device) {
+            for (const Row& other : rows)
+                device.withhold(other.withheld, false);
+            device.withhold(row.withheld);
+        }),
+                 name);
+        QVERIFY2(openSetupTab(flow), name);
+        QVERIFY2(QTest::qWaitFor([&] { return visible(flow, "setupWaitingText"); }, UiFlow::kStepMs), name);
+        // Everything else has come by now.
+        QTRY_COMPARE_WITH_TIMEOUT(boxText(flow, "primeSpeedInput"), decimal("200.0"), UiFlow::kStepMs);
+        QTest::qWait(500);
+        QVERIFY2(visible(flow, "setupWaitingText"), name);
+        QQuickItem* edit = inTab(flow, "editButton");
+        QVERIFY2(edit != nullptr && !edit->isEnabled(), name);
+        if (!row.limits.isEmpty())
+            QCOMPARE(limitHints(flow), row.limits);
+        flow.clearReceived();
+        QVERIFY(flow.clickAt(edit));
+        QTest::qWait(500);
+        QVERIFY2(!editMode(flow), name);
+        QCOMPARE(setsReceived(flow), 0);
+        flow.shot(QStringLiteral("waiting-%1").arg(QString::fromLatin1(name).replace(QLatin1Char(' '), QLatin1Char('-'))
+                                                      .remove(QLatin1Char('\''))));
+    }
 }
 
 QTEST_MAIN(TestE2eSetup)

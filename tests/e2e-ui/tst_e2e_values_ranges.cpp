@@ -12,6 +12,7 @@
 #include "Bytes.h"
 #include "Protocol/ProtocolMessage.h"
 #include "PumpDevice.h"
+#include "PumpSim.h"
 #include "SpeedCommanderSim.h"
 #include "UiFlow.h"
 
@@ -21,6 +22,7 @@ class TestE2eValuesRanges : public QObject {
 private slots:
     void nextPumpShowsNothingOfTheLast();
     void nextPumpAppliesItsOwnRange();
+    void applySendsWhatThePumpHoldsNow();
 };
 
 namespace {
@@ -140,6 +142,36 @@ bool showsNotKnown(UiFlow& flow, const char* note, bool analogue)
     return shown;
 }
 
+QQuickItem* inTab(UiFlow& flow, const QString& tab, const char* name)
+{
+    QQuickItem* root = flow.item(tab);
+    return root != nullptr ? root->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
+}
+
+bool openSetupTab(UiFlow& flow)
+{
+    QObject* tabs = flow.object(QStringLiteral("mainTabs"));
+    const auto shown = [&] { return tabs != nullptr && tabs->property("activeIndex").toInt() == 1; };
+    for (int attempt = 0; attempt < 3 && !shown(); ++attempt) {
+        if (!flow.click(QStringLiteral("tabLabel1")))
+            return false;
+        (void)QTest::qWaitFor(shown, 1500);
+    }
+    return shown();
+}
+
+// A range as the store holds it, with the fields the pump's own panel changes.
+QByteArray rangeChangedByThePump(const sim::PumpDevice& device, quint8 attribute, Sim::Range* changed)
+{
+    Sim::Range range;
+    if (!Sim::decode(device.store().value(Sim::address(attribute)), range))
+        return {};
+    range.minimumSpeedDrpm = 300;
+    range.hysteresis = range.hysteresis == 40 ? 41 : 40;
+    *changed = range;
+    return Sim::encode(range);
+}
+
 } // namespace
 
 // B withholds its ranges, limits, fixed speed and filter: every page shows dashes and offers no
@@ -257,6 +289,113 @@ void TestE2eValuesRanges::nextPumpAppliesItsOwnRange()
     QCOMPARE(flow.setPayloads(kSpeedCommander, 1, Sim::kCurrentRange), QList<QByteArray>{expected});
     QVERIFY(waitForBox(flow, "speedAtHighInputTextEdit", local("180.0")));
     flow.shot(QStringLiteral("pump-b-applied"));
+}
+
+// The pump changes a value by itself (its own panel, another controller) after the page has
+// read it; the user presses Edit and changes a box. The Apply carries what the pump holds now for
+// every field the user left alone, and a typed number is compared with that, not the page's
+// first read: the page shows the pump's new value once Edit opens it. One pump, page by page.
+void TestE2eValuesRanges::applySendsWhatThePumpHoldsNow()
+{
+    struct Row {
+        const char* name;
+        const char* tabButton; // a Control sub-tab; null: the Setup tab
+        int subTab;
+        const char* page;  // the page's item and its edit group
+        const char* group;
+        sim::Address address;
+        QByteArray pumpValue; // empty: the range's low speed and hysteresis changed
+        const char* box;      // the box that shows the pump's new value
+        const char* shown;
+        const char* typed;    // into `box`; null: 180.0 into the range's high speed
+        QByteArray held;      // what the pump holds after the Apply; empty: the range
+    };
+    const QList<Row> rows{
+        {"current range", "currentTabButton", 0, "currentChart", "currentEditbtngrp", Sim::address(Sim::kCurrentRange), {}, "speedAtLowInputTextEdit",
+         "30.0", nullptr, {}},
+        {"voltage range", "voltageTabButton", 1, "voltageChart", "voltageEditbtngrp", Sim::address(Sim::kVoltageRange), {}, "speedAtLowInputTextEdit",
+         "30.0", nullptr, {}},
+        {"frequency range", "frequencyTabButton", 2, "frequencyChart", "frequencyEditbtngrp",
+         Sim::address(Sim::kFrequencyRange), {},
+         "speedAtLowInputTextEdit", "30.0", nullptr, {}},
+        // One field each: the user types the number the page showed before; the pump holds another now.
+        {"current filter", "currentTabButton", 0, "currentChart", "currentEditbtngrp", {kAnalogue, kFilter, 1}, sim::bytes::le32(24),
+         "filterNumSamplesEdit", "24", "16", sim::bytes::le32(16)},
+        {"voltage filter", "voltageTabButton", 1, "voltageChart", "voltageEditbtngrp", {kAnalogue, kFilter, 3}, sim::bytes::le32(24),
+         "filterNumSamplesEdit", "24", "16", sim::bytes::le32(16)},
+        {"fixed speed", "fixedSpeedTabButton", 3, "fixedSpeedBody", "fixedSpeedEditbtngrp",
+         Sim::address(Sim::kEnableLineSpeed), sim::bytes::le32(1200),
+         "fixedSpeedInput", "120.0", "100.0", sim::bytes::le32(1000)},
+        {"setup prime speed", nullptr, -1, "setupTab", "setupEditButtons", {2, 2, sim::PumpSim::kPrimeSpeed}, sim::bytes::le32(1500),
+         "primeSpeedInput", "150.0", "200.0", sim::bytes::le32(2000)},
+    };
+
+    UiFlow flow;
+    QVERIFY(flow.start());
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen(kMainScreenMs));
+    sim::PumpDevice& device = flow.pump().device();
+
+    for (const Row& row : rows) {
+        const QByteArray name(row.name);
+        const QString tab = QString::fromLatin1(row.page);
+        const QString group = QString::fromLatin1(row.group);
+        if (row.tabButton == nullptr)
+            QVERIFY2(openSetupTab(flow), name);
+        else
+            QVERIFY2(selectSubTab(flow, row.tabButton, row.subTab), name);
+        const auto edit = [&] { return inTab(flow, group, "editButton"); };
+        QVERIFY2(QTest::qWaitFor([&] { return edit() != nullptr && edit()->isVisible() && edit()->isEnabled(); },
+                                 kWaitMs),
+                 name);
+        QTest::qWait(200);
+
+        // The page has read its values; the pump changes one by itself.
+        Sim::Range changed;
+        const bool range = row.pumpValue.isEmpty();
+        const QByteArray pumpValue = range ? rangeChangedByThePump(device, row.address.attribute, &changed)
+                                           : row.pumpValue;
+        QVERIFY2(!pumpValue.isEmpty() && device.store().set(row.address, pumpValue), name);
+        QTest::qWait(300);
+
+        flow.clearReceived();
+        QVERIFY2(flow.clickAt(edit()), name);
+        const auto boxShows = [&] {
+            QQuickItem* item = inTab(flow, tab, row.box);
+            if (item == nullptr)
+                return QString();
+            const QVariant userText = item->property("userInputText");
+            return userText.isValid() ? userText.toString() : item->property("text").toString();
+        };
+        const QString shown = local(row.shown);
+        QVERIFY2(QTest::qWaitFor([&] { return boxShows() == shown; }, kWaitMs),
+                 qPrintable(QStringLiteral("%1: %2 shows %3, not %4")
+                                .arg(QLatin1String(name), QLatin1String(row.box), boxShows(), shown)));
+        QQuickItem* apply = inTab(flow, group, "applyButton");
+        QVERIFY2(apply != nullptr && QTest::qWaitFor([&] { return apply->isVisible(); }, kWaitMs), name);
+
+        QVERIFY2(flow.clickAt(inTab(flow, tab, range ? "speedAtHighInputTextEdit" : row.box)), name);
+        QTest::keyClick(flow.window(), Qt::Key_A, Qt::ControlModifier);
+        flow.typeText(range ? local("180.0") : local(row.typed));
+        QVERIFY2(QTest::qWaitFor([&] { return apply->isEnabled(); }, kWaitMs), name);
+        QVERIFY2(flow.clickAt(apply), name);
+        QVERIFY2(flow.waitForRequest(row.address.object, row.address.instance, row.address.attribute, UiFlow::kSet,
+                                     kWaitMs),
+                 qPrintable(QStringLiteral("%1: nothing sent").arg(QLatin1String(name))));
+        if (range) {
+            QByteArray expected;
+            for (const quint32 field : {changed.minimumSpeedDrpm, 1800U, changed.minimumInput, changed.maximumInput,
+                                        changed.hysteresis})
+                expected += sim::bytes::le32(field);
+            QCOMPARE(flow.setPayloads(row.address.object, row.address.instance, row.address.attribute),
+                     QList<QByteArray>{expected});
+        } else {
+            QVERIFY2(QTest::qWaitFor([&] { return device.store().value(row.address) == row.held; }, kWaitMs), name);
+        }
+        QVERIFY2(QTest::qWaitFor([&] { return edit() != nullptr && edit()->isVisible(); }, kWaitMs), name);
+        QVERIFY2(flow.waitForMessageToPass(), name);
+    }
+    flow.shot(QStringLiteral("applied-what-the-pump-holds"));
 }
 
 QTEST_MAIN(TestE2eValuesRanges)

@@ -119,7 +119,7 @@ Item {
             PumpSpeedRangeController.report("enableLineUpperLimitDrpm", 4000)
             PumpSpeedRangeController.report("enableLineTargetSpeedDrpm", 100)
             PumpSpeedRangeController.report("known", { enableLineLowerLimitDrpm: true, enableLineUpperLimitDrpm: true,
-                                                       enableLineTargetSpeedDrpm: true })
+                                                       enableLineTargetSpeedDrpm: true, currentLimitsDrpm: true })
             PumpSpeedRangeController.report("currentLimitsDrpm", { MinimumSpeedDrpm: 0, MaximumSpeedDrpm: 4000,
                                                                   MinimumInput: 0, MaximumInput: 1, Hysteresis: 1 })
             PumpDetailsController.report("isNetworkPump", false)

@@ -47,6 +47,8 @@ Item {
                 acceleration: true, deceleration: true, celerationLimits: true, primeSpeedDrpm: true, pumpHead: true })
             PumpNetworkController.report("known", reported === false ? {} : {
                 dhcpEnabled: true, ipAddress: true, subnetMask: true, gatewayAddress: true, macAddress: true })
+            PumpSpeedRangeController.report("known", reported === false ? {} : { currentLimitsDrpm: true })
+            PumpApplicationSpeedController.report("known", reported === false ? {} : { pumpMaxApplicationSpeedDrpm: true })
             PumpDetailsController.report("isNetworkPump", network)
             PumpDetailsController.report("isStepperPump", network)
             PumpValuesController.report("enableLineAsserted", false)

@@ -94,6 +94,8 @@ Item {
             PumpSettingsController.report("deceleration", v.deceleration)
             PumpSettingsController.report("primeSpeedDrpm", v.prime)
             PumpSettingsController.report("pumpHead", v.head)
+            PumpSpeedRangeController.report("known", known(["currentLimitsDrpm"]))
+            PumpApplicationSpeedController.report("known", known(["pumpMaxApplicationSpeedDrpm"]))
             PumpSpeedRangeController.report("currentLimitsDrpm", { MinimumSpeedDrpm: 0, MaximumSpeedDrpm: v.primeTop,
                                                                   MinimumInput: 0, MaximumInput: 1, Hysteresis: 1 })
             PumpApplicationSpeedController.report("pumpMaxApplicationSpeedDrpm", v.motorLimit)
@@ -170,6 +172,11 @@ Item {
         function startEditing() {
             mouseClick(button("editButton"))
             compare(tab.editControl.checked, true)
+            // Edit reads again what the Apply may send (the stand-in answers at once); the tests
+            // look at what follows.
+            verify(root.log.indexOf('Settings.readAgain(["acceleration","deceleration","primeSpeedDrpm","pumpHead"])') >= 0,
+                   root.log)
+            root.log = root.log.filter(function (c) { return c.indexOf(".readAgain(") < 0 })
         }
 
         function finish(buttonName) {
@@ -269,7 +276,9 @@ Item {
             compare(waiting.text, qsTranslate("SetupTabForm.ui", "Waiting for the pump's values"))
             mouseClick(button("editButton"))
             compare(tab.editControl.checked, row.editable)
-            compare(sent(), [])
+            // Edit only reads again what the Apply may send; nothing while it waits.
+            compare(sent(), row.editable
+                    ? ['Settings.readAgain(["acceleration","deceleration","primeSpeedDrpm","pumpHead"])'] : [])
         }
 
         // The values arrive after the tab is built: the dashes give way and Edit is offered.
@@ -388,7 +397,13 @@ Item {
                     row.sent ? ["Settings.setPumpHead(\"" + row.head + "\")"] : [])
             if (row.sent)
                 answerSet("pumpHead")
-            compare(appliedMessage(), row.sent ? qsTr("Applied & restarting") : qsTr("Applied"))
+            // "Cancel" in the warning sent nothing: no word of success.
+            if (row.sent) {
+                compare(appliedMessage(), qsTr("Applied & restarting"))
+            } else {
+                wait(300)
+                compare(snackbarShown(), false)
+            }
             if (!row.warns) {
                 tryCompare(tab.editControl, "checked", false, 3000)
                 compare(sent(), ["Settings.setPumpHead(\"" + row.head + "\")", "Settings.getPumpHead()"])

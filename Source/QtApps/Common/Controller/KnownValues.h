@@ -35,17 +35,39 @@ public:
         }
         return nullptr;
     }
-    // True when anything was known.
+    // True when anything was known. Nothing is being read again after it.
     bool clear()
     {
         const bool any = !mKnown.isEmpty();
         mKnown.clear();
+        mReading.clear();
         return any;
     }
     QVariantMap map() const { return mKnown; }
 
+    // Names asked of the pump again (a page about to be edited): until the answer, a page
+    // that would send them back does not take the last answer for what the pump holds.
+    // True when this added a name.
+    bool startReading(const QString& name)
+    {
+        if (mReading.contains(name))
+            return false;
+        mReading.insert(name, true);
+        return true;
+    }
+    // True when this removed a name (the answer came, or the read was given up).
+    bool finishReading(std::initializer_list<const char*> names)
+    {
+        bool removed = false;
+        for (const char* name : names)
+            removed = mReading.remove(QString::fromLatin1(name)) > 0 || removed;
+        return removed;
+    }
+    QVariantMap reading() const { return mReading; }
+
 private:
     QVariantMap mKnown;
+    QVariantMap mReading;
 };
 
 } // namespace communication

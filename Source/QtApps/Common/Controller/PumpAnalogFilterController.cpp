@@ -6,6 +6,7 @@
 #include "Controller/SetOutcomes.h"
 #include "Controller/SlotArguments.h"
 #include "Core/Communication/ProtocolCommsInterface.h"
+#include "Logger/Logger.h"
 #include "Model/PumpValues/PumpValues.h"
 
 namespace communication {
@@ -50,11 +51,17 @@ PumpAnalogFilterController::PumpAnalogFilterController(ProtocolCommsInterface* /
     connect(mVoltageVariance, &AnalogFilterVariance::varianceUpdate, this, [this] { varianceTicked(false); });
     mValues->pumpVoltageSpeedRange()->getSpeedRange();
     mVoltageVariance->start();
+
+    connect(mValues->pumpAnalogFilterNumSamplesCurrent(), &PumpValueBase::getValueAborted, this,
+            [this] { readLostFor({"currentNumSamples"}); });
+    connect(mValues->pumpAnalogFilterNumSamplesVoltage(), &PumpValueBase::getValueAborted, this,
+            [this] { readLostFor({"voltageNumSamples"}); });
 }
 
 void PumpAnalogFilterController::forgetPump()
 {
     mOwnSets.forget();
+    const bool anyReading = !mPump.known.reading().isEmpty();
     const bool anyKnown = mPump.known.clear();
     mPump = PumpState();
     // Their figures go through varianceTicked, with nothing known.
@@ -68,12 +75,44 @@ void PumpAnalogFilterController::forgetPump()
     emit voltageFilterDataChanged();
     if (anyKnown)
         emit knownChanged();
+    if (anyReading)
+        emit readingChanged();
 }
 
 void PumpAnalogFilterController::mark(std::initializer_list<const char*> names)
 {
     if (mPump.known.mark(names))
         emit knownChanged();
+    if (mPump.known.finishReading(names))
+        emit readingChanged();
+}
+
+void PumpAnalogFilterController::readLostFor(std::initializer_list<const char*> names)
+{
+    if (!mPump.known.finishReading(names))
+        return;
+    emit readingChanged();
+    emit readLost();
+}
+
+void PumpAnalogFilterController::readAgain(const QStringList& names)
+{
+    bool started = false;
+    for (const QString& name : names) {
+        PumpAnalogFilterNumSamplesBase* value = nullptr;
+        if (name == QLatin1String("currentNumSamples"))
+            value = mValues->pumpAnalogFilterNumSamplesCurrent();
+        else if (name == QLatin1String("voltageNumSamples"))
+            value = mValues->pumpAnalogFilterNumSamplesVoltage();
+        if (value == nullptr) {
+            logWarning(QStringLiteral("PumpAnalogFilterController readAgain, no such value: %1").arg(name));
+            continue;
+        }
+        started = mPump.known.startReading(name) || started;
+        QMetaObject::invokeMethod(value, &PumpAnalogFilterNumSamplesBase::getNumSamples, Qt::AutoConnection);
+    }
+    if (started)
+        emit readingChanged();
 }
 
 bool PumpAnalogFilterController::reported(const char* slot, const QString& valueName,

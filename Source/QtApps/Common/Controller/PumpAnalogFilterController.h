@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <cstddef>
@@ -40,6 +41,7 @@ class PumpAnalogFilterController : public QObject {
     Q_PROPERTY(float voltageInputVarianceDrpm READ voltageInputVarianceDrpm NOTIFY voltageVarianceChanged)
     Q_PROPERTY(float voltageOutputVarianceDrpm READ voltageOutputVarianceDrpm NOTIFY voltageVarianceChanged)
     Q_PROPERTY(QVariantMap known READ known NOTIFY knownChanged)
+    Q_PROPERTY(QVariantMap reading READ reading NOTIFY readingChanged)
 public:
     static constexpr std::uint16_t kFilterDataPeriodMs = 30;
 
@@ -58,6 +60,8 @@ public:
     float voltageInputVarianceDrpm() const;
     float voltageOutputVarianceDrpm() const;
     QVariantMap known() const { return mPump.known.map(); }
+    // The properties asked of the pump again by readAgain and not answered yet.
+    QVariantMap reading() const { return mPump.known.reading(); }
 
     // Children of the controller, so they go with it.
     AnalogFilterVariance* currentVariance() const { return mCurrentVariance; }
@@ -73,6 +77,9 @@ signals:
     void voltageFilterDataChanged();
     void voltageVarianceChanged();
     void knownChanged();
+    void readingChanged();
+    // A read of readAgain got no answer: the property keeps the pump's last answer.
+    void readLost();
     // A Set for the named value (currentNumSamples, voltageNumSamples) ended: outcome
     // "accepted", "refused" or "timedOut"; "notKnown" (after the call returns) when it was
     // not sent, as the pump has not reported that input's count and its maximum.
@@ -93,6 +100,9 @@ public slots:
     void unsubscribeCurrentFilterData();
     void getVoltageNumSamples();
     void getVoltageNumSamplesMax();
+    // Reads the named properties again (currentNumSamples, voltageNumSamples), each in
+    // `reading` until the pump answers.
+    void readAgain(const QStringList& names);
     void setVoltageNumSamples(double numSamples);
     void subscribeVoltageFilterData();
     void unsubscribeVoltageFilterData();
@@ -110,6 +120,7 @@ private slots:
 private:
     bool reported(const char* slot, const QString& valueName, std::initializer_list<const char*> names);
     void mark(std::initializer_list<const char*> names);
+    void readLostFor(std::initializer_list<const char*> names);
     // A tick of an input's spread: known once that input's data and range have come.
     void varianceTicked(bool current);
 

@@ -51,6 +51,13 @@ PumpSettingsController::PumpSettingsController(PumpValues* values, QObject* pare
     connect(values->pumpHead(), &PumpHead::setValueAborted, this, &C::pumpHead_setValueAborted);
     connect(values->pumpPrimeSpeed(), &PumpPrimeSpeed::getPrimeSpeedResponse, this,
             &C::pumpPrimeSpeed_getPrimeSpeedResponse);
+    connect(values->pumpAcceleration(), &PumpValueBase::getValueAborted, this,
+            [this] { readLostFor({"acceleration"}); });
+    connect(values->pumpDeceleration(), &PumpValueBase::getValueAborted, this,
+            [this] { readLostFor({"deceleration"}); });
+    connect(values->pumpPrimeSpeed(), &PumpValueBase::getValueAborted, this,
+            [this] { readLostFor({"primeSpeedDrpm"}); });
+    connect(values->pumpHead(), &PumpValueBase::getValueAborted, this, [this] { readLostFor({"pumpHead"}); });
     connect(mSettingsLoad, &pumpSettings::PumpSettingsLoad::loadResult, this, &C::pumpSettings_loadResult);
     connect(mSettingsSave, &pumpSettings::PumpSettingsSave::saveResult, this, &C::pumpSettingsSave_saveResult);
     connect(mSettingsLoad, &pumpSettings::PumpSettingsLoad::resetDropped, this, [this] {
@@ -148,6 +155,38 @@ void PumpSettingsController::markKnown(std::initializer_list<const char*> names)
 {
     if (mKnown.mark(names))
         emit knownChanged();
+    if (mKnown.finishReading(names))
+        emit readingChanged();
+}
+
+void PumpSettingsController::readLostFor(std::initializer_list<const char*> names)
+{
+    if (!mKnown.finishReading(names))
+        return;
+    emit readingChanged();
+    emit readLost();
+}
+
+void PumpSettingsController::readAgain(const QStringList& names)
+{
+    bool started = false;
+    for (const QString& name : names) {
+        if (name == QLatin1String("acceleration"))
+            getAcceleration();
+        else if (name == QLatin1String("deceleration"))
+            getDeceleration();
+        else if (name == QLatin1String("primeSpeedDrpm"))
+            getPrimeSpeed();
+        else if (name == QLatin1String("pumpHead"))
+            getPumpHead();
+        else {
+            logWarning(QStringLiteral("PumpSettingsController readAgain, no such value: %1").arg(name));
+            continue;
+        }
+        started = mKnown.startReading(name) || started;
+    }
+    if (started)
+        emit readingChanged();
 }
 
 bool PumpSettingsController::requireKnown(const char* slot, const char* value,
@@ -364,6 +403,7 @@ void PumpSettingsController::forgetPump()
     mOwnSets.forget();
 
     mPump = {};
+    const bool wasReading = !mKnown.reading().isEmpty();
     const bool wasKnown = mKnown.clear();
     emit accelerationChanged();
     emit decelerationChanged();
@@ -374,6 +414,8 @@ void PumpSettingsController::forgetPump()
     emit primeSpeedChanged();
     if (wasKnown)
         emit knownChanged();
+    if (wasReading)
+        emit readingChanged();
 }
 
 void PumpSettingsController::pumpPrimeSpeed_getPrimeSpeedResponse(uint32_t primeSpeed)

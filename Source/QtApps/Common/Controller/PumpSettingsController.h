@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QStringList>
 #include <QString>
 #include <QTimer>
 #include <QUrl>
@@ -60,6 +61,7 @@ class PumpSettingsController : public QObject {
     Q_PROPERTY(bool settingsBusy READ settingsBusy NOTIFY settingsBusyChanged)
     // The names of the properties above that the connected pump has reported (value true).
     Q_PROPERTY(QVariantMap known READ known NOTIFY knownChanged)
+    Q_PROPERTY(QVariantMap reading READ reading NOTIFY readingChanged)
 public:
     static constexpr std::uint32_t kResetDelayMs = 1000;
     // A reset given up unanswered this shortly before the connection ended was cut short by
@@ -77,6 +79,8 @@ public:
     QString pumpHead() const { return mPump.pumpHead; }
     std::uint32_t primeSpeedDrpm() const { return mPump.primeSpeedDrpm; }
     QVariantMap known() const { return mKnown.map(); }
+    // The properties asked of the pump again by readAgain and not answered yet.
+    QVariantMap reading() const { return mKnown.reading(); }
     bool configLoadSuccess() const { return mLoadSuccess; }
     QString configLoadResult() const { return mLoadResult; }
     bool configSaveSuccess() const { return mSaveSuccess; }
@@ -100,6 +104,9 @@ signals:
     void configSaveResultReceived();
     void settingsBusyChanged();
     void knownChanged();
+    void readingChanged();
+    // A read of readAgain got no answer: the property keeps the pump's last answer.
+    void readLost();
     // A Set for the named value (acceleration, deceleration, primeSpeed, pumpHead,
     // controlInput) ended: outcome "accepted", "refused" or "timedOut"; "notKnown" when it
     // was not sent because the pump has not reported what it needs.
@@ -134,6 +141,9 @@ public slots:
     // A whole number from 0 to 255, or nothing is sent.
     void setTorqueIndexAndReboot(double torqueIndex);
     void getPrimeSpeed();
+    // Reads the named properties again (acceleration, deceleration, primeSpeedDrpm,
+    // pumpHead), each in `reading` until the pump answers.
+    void readAgain(const QStringList& names);
     // A whole number from 0 to 2^32 - 1, or nothing is sent.
     void setPrimeSpeedDrpm(double primeSpeedDrpm);
 
@@ -170,6 +180,7 @@ private:
     };
 
     void markKnown(std::initializer_list<const char*> names);
+    void readLostFor(std::initializer_list<const char*> names);
     // False, logged and reported as "notKnown" when a name is not known.
     bool requireKnown(const char* slot, const char* value, std::initializer_list<const char*> names);
     void onResetOutcome(const QString& outcome);

@@ -114,6 +114,14 @@ PumpSpeedRangeController::PumpSpeedRangeController(ProtocolCommsInterface* /*com
     connect(mValues->pumpVoltageSpeedRangeLimits(), &PumpSpeedRangeLimitsBase::getSpeedRangeLimitsResponse, this,
             &C::pumpVoltageSpeedRangeLimits_getSpeedRangeLimitsResponse);
 
+    connect(mValues->pumpCurrentSpeedRange(), &PumpValueBase::getValueAborted, this,
+            [this] { readLostFor({"currentProfileDrpm"}); });
+    connect(mValues->pumpVoltageSpeedRange(), &PumpValueBase::getValueAborted, this,
+            [this] { readLostFor({"voltageProfileDrpm"}); });
+    connect(mValues->pumpFrequencySpeedRange(), &PumpValueBase::getValueAborted, this,
+            [this] { readLostFor({"frequencyProfileDrpm"}); });
+    connect(mValues->pumpEnableLineSpeed(), &PumpValueBase::getValueAborted, this,
+            [this] { readLostFor({"enableLineTargetSpeedDrpm"}); });
     forwardSetOutcomes(this, mValues->pumpCurrentSpeedRange(), QStringLiteral("currentSpeedRange"), &mOwnSets);
     forwardSetOutcomes(this, mValues->pumpVoltageSpeedRange(), QStringLiteral("voltageSpeedRange"), &mOwnSets);
     forwardSetOutcomes(this, mValues->pumpFrequencySpeedRange(), QStringLiteral("frequencySpeedRange"), &mOwnSets);
@@ -136,6 +144,7 @@ PumpSpeedRangeController::PumpState::PumpState()
 void PumpSpeedRangeController::forgetPump()
 {
     mOwnSets.forget();
+    const bool anyReading = !mPump.known.reading().isEmpty();
     const bool anyKnown = mPump.known.clear();
     mPump = PumpState();
     emit voltageTargetSpeedChanged();
@@ -155,12 +164,52 @@ void PumpSpeedRangeController::forgetPump()
     emit enableLineUpperLimitChanged();
     if (anyKnown)
         emit knownChanged();
+    if (anyReading)
+        emit readingChanged();
 }
 
 void PumpSpeedRangeController::mark(std::initializer_list<const char*> names)
 {
     if (mPump.known.mark(names))
         emit knownChanged();
+    if (mPump.known.finishReading(names))
+        emit readingChanged();
+}
+
+void PumpSpeedRangeController::readLostFor(std::initializer_list<const char*> names)
+{
+    if (!mPump.known.finishReading(names))
+        return;
+    emit readingChanged();
+    emit readLost();
+}
+
+void PumpSpeedRangeController::readAgain(const QStringList& names)
+{
+    bool started = false;
+    for (const QString& name : names) {
+        PumpValueBase* value = nullptr;
+        if (name == QLatin1String("currentProfileDrpm"))
+            value = mValues->pumpCurrentSpeedRange();
+        else if (name == QLatin1String("voltageProfileDrpm"))
+            value = mValues->pumpVoltageSpeedRange();
+        else if (name == QLatin1String("frequencyProfileDrpm"))
+            value = mValues->pumpFrequencySpeedRange();
+        else if (name == QLatin1String("enableLineTargetSpeedDrpm"))
+            value = mValues->pumpEnableLineSpeed();
+        if (value == nullptr) {
+            logWarning(QStringLiteral("PumpSpeedRangeController readAgain, no such value: %1").arg(name));
+            continue;
+        }
+        started = mPump.known.startReading(name) || started;
+        if (value == mValues->pumpEnableLineSpeed())
+            getEnableLineSpeed();
+        else
+            QMetaObject::invokeMethod(static_cast<PumpSpeedRangeBase*>(value), &PumpSpeedRangeBase::getSpeedRange,
+                                      Qt::AutoConnection);
+    }
+    if (started)
+        emit readingChanged();
 }
 
 bool PumpSpeedRangeController::reported(const char* slot, const QString& valueName,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <cstdint>
@@ -56,6 +57,7 @@ class PumpSpeedRangeController : public QObject {
     Q_PROPERTY(std::int32_t enableLineLowerLimitDrpm READ enableLineLowerLimitDrpm NOTIFY enableLineLowerLimitChanged)
     Q_PROPERTY(std::int32_t enableLineUpperLimitDrpm READ enableLineUpperLimitDrpm NOTIFY enableLineUpperLimitChanged)
     Q_PROPERTY(QVariantMap known READ known NOTIFY knownChanged)
+    Q_PROPERTY(QVariantMap reading READ reading NOTIFY readingChanged)
 public:
     // The link is not needed: the values are reached through the container. The
     // calculators are only connected to, not kept.
@@ -80,6 +82,8 @@ public:
     std::int32_t enableLineLowerLimitDrpm() const { return mPump.enableLineLowerLimit; }
     std::int32_t enableLineUpperLimitDrpm() const { return mPump.enableLineUpperLimit; }
     QVariantMap known() const { return mPump.known.map(); }
+    // The properties asked of the pump again by readAgain and not answered yet.
+    QVariantMap reading() const { return mPump.known.reading(); }
 
 signals:
     void voltageTargetSpeedChanged();
@@ -98,6 +102,9 @@ signals:
     void enableLineLowerLimitChanged();
     void enableLineUpperLimitChanged();
     void knownChanged();
+    void readingChanged();
+    // A read of readAgain got no answer: the property keeps the pump's last answer.
+    void readLost();
     // A Set for the named value (currentSpeedRange, voltageSpeedRange, frequencySpeedRange,
     // currentHysteresis, voltageHysteresis, frequencyHysteresis, enableLineSpeed) ended:
     // outcome "accepted", "refused" or "timedOut"; "notKnown" (after the call returns) when
@@ -135,6 +142,9 @@ public slots:
     void setEnableLineSpeedDrpm(double speedDrpm);
     void getEnableLineSpeed();
     void getEnableLineLimits();
+    // Reads the named properties again (currentProfileDrpm, voltageProfileDrpm,
+    // frequencyProfileDrpm, enableLineTargetSpeedDrpm), each in `reading` until the pump answers.
+    void readAgain(const QStringList& names);
 
     // The pump's unsigned speeds are kept bit for bit: from 2^31 on they read negative.
     void pumpVoltageTargetSpeed_targetSpeedChanged(std::uint32_t speedDrpm);
@@ -156,6 +166,7 @@ private:
     // True when the pump has reported both names; otherwise the Set is refused as not known.
     bool reported(const char* slot, const QString& valueName, std::initializer_list<const char*> names);
     void mark(std::initializer_list<const char*> names);
+    void readLostFor(std::initializer_list<const char*> names);
 
     // Everything held of the connected pump, reset as a whole when it goes.
     struct PumpState {
