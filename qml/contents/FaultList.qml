@@ -20,6 +20,10 @@ Flickable {
     readonly property real interactiveListSpacing: OVSpacing.getVerticalProportion(OVSpacing.interactiveListSpacing,
                                                                                    Window.height)
     readonly property real rowSpacing: interactive ? interactiveListSpacing : listSpacing
+    // The rows' width: a passive list keeps clear of its bar, which shows while rows are out of sight.
+    readonly property real rowWidth: !interactive && verticalScrollBar.visible
+                                     ? width - verticalScrollBar.width - OVSpacing.passiveScrollBarPadding
+                                     : width
 
     clip: true
     interactive: false
@@ -38,7 +42,8 @@ Flickable {
         interactive: scrollView.interactive
         compact: true
         lightVersion: scrollView.darkBackground
-        appearOnlyOnHover: !scrollView.interactive
+        // In sight whenever rows are out of it: a row cut at the edge then reads as one that scrolls.
+        appearOnlyOnHover: false
         viewWindowHovered: detectFlickableHover.containsMouse
     }
 
@@ -59,7 +64,7 @@ Flickable {
 
     ColumnLayout {
         id: contentColumn
-        width: scrollView.width
+        width: scrollView.rowWidth
         spacing: scrollView.rowSpacing
 
         ColumnLayout {
