@@ -20,10 +20,6 @@ Flickable {
     readonly property real interactiveListSpacing: OVSpacing.getVerticalProportion(OVSpacing.interactiveListSpacing,
                                                                                    Window.height)
     readonly property real rowSpacing: interactive ? interactiveListSpacing : listSpacing
-    // The rows' width: a passive list keeps clear of its bar, which shows while rows are out of sight.
-    readonly property real rowWidth: !interactive && verticalScrollBar.visible
-                                     ? width - verticalScrollBar.width - OVSpacing.passiveScrollBarPadding
-                                     : width
 
     clip: true
     interactive: false
@@ -34,9 +30,11 @@ Flickable {
     ScrollBar.vertical: ScrollBar {
         id: verticalScrollBar
         objectName: "faultListScrollBar"
-        parent: scrollView
-        x: scrollView.width - width
-        y: 0
+        // A passive list's bar stands in the margin beside its rows, clear of their texts.
+        parent: scrollView.interactive ? scrollView : scrollView.parent
+        x: scrollView.interactive ? scrollView.width - width
+                                  : scrollView.x + scrollView.width - leftPadding + OVSpacing.thinBorderWidth
+        y: scrollView.interactive ? 0 : scrollView.y
         height: scrollView.height
         hoverEnabled: true
         interactive: scrollView.interactive
@@ -64,7 +62,7 @@ Flickable {
 
     ColumnLayout {
         id: contentColumn
-        width: scrollView.rowWidth
+        width: scrollView.width
         spacing: scrollView.rowSpacing
 
         ColumnLayout {

@@ -59,7 +59,7 @@ FaultList {
 
     component PanelRow: StatusBar {
         squareForm: pumpStatusRoot.collapsedForm
-        Layout.preferredWidth: pumpStatusRoot.rowWidth
+        Layout.preferredWidth: pumpStatusRoot.width
         isError: false
         okColour: OVColours.primaryContrast
         warningStateIcon: OVIcons.warningCircle
@@ -70,7 +70,7 @@ FaultList {
         color: OVColours.primaryContrast
         implicitHeight: OVSpacing.thinBorderWidth
         Layout.preferredHeight: OVSpacing.thinBorderWidth
-        Layout.preferredWidth: pumpStatusRoot.rowWidth
+        Layout.preferredWidth: pumpStatusRoot.width
         visible: pumpStatusRoot.collapsedForm
     }
 
