@@ -30,15 +30,18 @@ Flickable {
     ScrollBar.vertical: ScrollBar {
         id: verticalScrollBar
         objectName: "faultListScrollBar"
-        parent: scrollView
-        x: scrollView.width - width
-        y: 0
+        // A passive list's bar stands in the margin beside its rows, clear of their texts.
+        parent: scrollView.interactive ? scrollView : scrollView.parent
+        x: scrollView.interactive ? scrollView.width - width
+                                  : scrollView.x + scrollView.width - leftPadding + OVSpacing.thinBorderWidth
+        y: scrollView.interactive ? 0 : scrollView.y
         height: scrollView.height
         hoverEnabled: true
         interactive: scrollView.interactive
         compact: true
         lightVersion: scrollView.darkBackground
-        appearOnlyOnHover: !scrollView.interactive
+        // In sight whenever rows are out of it: a row cut at the edge then reads as one that scrolls.
+        appearOnlyOnHover: false
         viewWindowHovered: detectFlickableHover.containsMouse
     }
 

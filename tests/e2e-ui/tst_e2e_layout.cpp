@@ -5,6 +5,8 @@
 
 #include <QQuickItem>
 
+#include "MotorSim.h"
+#include "PumpDevice.h"
 #include "UiFlow.h"
 
 class TestE2eLayout : public QObject {
@@ -53,14 +55,42 @@ qreal textTop(const QQuickItem* text)
 
 // Every shown line of text lies wholly inside what clips it (the window, a clipping box) or
 // wholly outside it. A scrolling area that holds rows (a list, a column of tiles) may show a row
-// in part at its edge, as rows are meant to scroll past it; a text that is itself the content of
-// a scrolling area, or of any other clipping box, may not be cut.
+// in part at its edge while its scroll bar shows that the rows go on; with no bar in sight a row
+// cut there reads as a drawing fault. A text that is itself the content of a scrolling area, or
+// of any other clipping box, may not be cut.
 struct Clip
 {
     QRectF strict;    // what cuts every text
-    QRectF scrolling; // the nearest scrolling area's; cuts only its direct content
+    QRectF scrolling; // the nearest scrolling area's; cuts its direct content, and its rows unless barShown
     int depth = -1;   // of this item below that area's content item (0: the content item; a list's is 1), -1 outside
+    bool barShown = false; // that area's vertical scroll bar is in sight
 };
+
+// The vertical scroll bar attached to a scrolling area, or to the scroll view around it, is in sight.
+bool verticalBarShown(const QQuickItem* flickable)
+{
+    for (const QObject* owner : {static_cast<const QObject*>(flickable), static_cast<const QObject*>(flickable->parentItem())}) {
+        if (owner == nullptr) {
+            continue;
+        }
+        const QObjectList children = owner->children();
+        for (const QObject* child : children) {
+            if (!child->inherits("QQuickScrollBarAttached")) {
+                continue;
+            }
+            const auto* bar = qvariant_cast<QQuickItem*>(child->property("vertical"));
+            if (bar == nullptr || !bar->isVisible() || bar->opacity() < 0.01 || bar->property("size").toReal() >= 1.0) {
+                continue;
+            }
+            // The bar's own parts fade in; the handle is what the user sees.
+            const auto* handle = qvariant_cast<QQuickItem*>(bar->property("contentItem"));
+            if (handle == nullptr || handle->opacity() > 0.01) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 void collectCuts(const QQuickItem* item, const Clip& clip, QStringList& cuts)
 {
@@ -68,9 +98,10 @@ void collectCuts(const QQuickItem* item, const Clip& clip, QStringList& cuts)
         return;
     }
     const QRectF own = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-    const bool directContent = clip.depth >= 0 && clip.depth <= 1;
-    const QRectF visible = directContent ? clip.strict.intersected(clip.scrolling) : clip.strict;
-    const bool flickable = item->inherits("QQuickFlickable");
+    const bool rowScrolls = clip.depth > 1 && clip.barShown;
+    const QRectF visible = clip.depth >= 0 && !rowScrolls ? clip.strict.intersected(clip.scrolling) : clip.strict;
+    // An area that does not clip is a part of what holds it; its rows scroll with the outer area's.
+    const bool flickable = item->inherits("QQuickFlickable") && item->clip();
 
     const QString text = item->property("text").toString();
     const int lines = item->property("lineCount").toInt();
@@ -85,8 +116,8 @@ void collectCuts(const QQuickItem* item, const Clip& clip, QStringList& cuts)
             const auto overlap = [&box](const QRectF& area) {
                 return qMax<qreal>(0, qMin(box.bottom(), area.bottom()) - qMax(box.top(), area.top()));
             };
-            // A row's line at or beyond the scrolling area's edge scrolls there: not a cut.
-            if (!directContent && clip.depth > 1 && overlap(clip.scrolling) < lineHeight - slack) {
+            // A row's line at or beyond the edge of an area whose bar is in sight scrolls there: not a cut.
+            if (rowScrolls && overlap(clip.scrolling) < lineHeight - slack) {
                 continue;
             }
             const qreal shown = overlap(shownPart);
@@ -112,10 +143,10 @@ void collectCuts(const QQuickItem* item, const Clip& clip, QStringList& cuts)
         if (child == content) {
             // Rows of the area may scroll past its edge; what the area itself lies in still cuts.
             // A list's delegates are its rows, whatever they hold.
-            inner = {visible, item->clip() ? own : QRectF(-1e6, -1e6, 2e6, 2e6), item->inherits("QQuickItemView") ? 1 : 0};
+            inner = {visible, own, item->inherits("QQuickItemView") ? 1 : 0, verticalBarShown(item)};
         } else {
             inner = {item->clip() ? clip.strict.intersected(own) : clip.strict, clip.scrolling,
-                     flickable || clip.depth < 0 ? -1 : clip.depth + 1};
+                     flickable || clip.depth < 0 ? -1 : clip.depth + 1, clip.barShown};
         }
         collectCuts(child, inner, cuts);
     }
@@ -180,10 +211,39 @@ void visitPages(UiFlow& flow, const QString& at)
     VERIFY_NO_CUT_TEXT(flow, at + QStringLiteral("setup"));
 }
 
+// The Setup tab's Apply waits for the pump's answer when the cable goes: the next pump's main
+// screen shows what the loss cut short below the status rows, which give it their room.
+bool cutAnApplyShort(UiFlow& flow)
+{
+    const sim::Address acceleration = sim::MotorSim::motor(sim::MotorSim::kAcceleration);
+    if (!flow.click(QStringLiteral("tabLabel1")) || !flow.waitForVisible(QStringLiteral("pumpHeadSelector"))
+        || !flow.click(QStringLiteral("editButton"))) {
+        return false;
+    }
+    QQuickItem* box = flow.visibleItem(QStringLiteral("accelerationInput"));
+    if (box == nullptr || !flow.clickAt(box)) {
+        return false;
+    }
+    flow.replaceText(QStringLiteral("750"));
+    flow.pump().device().withhold(acceleration);
+    if (!flow.click(QStringLiteral("applyButton"))
+        || !flow.waitForRequest(acceleration.object, acceleration.instance, acceleration.attribute, UiFlow::kSet)) {
+        return false;
+    }
+    flow.unplug();
+    if (!flow.waitForConnecting(10000)) {
+        return false;
+    }
+    flow.pump().device().withhold(acceleration, false);
+    return flow.plugIn() && flow.waitForMainScreen(30000) && waitForStatus(flow)
+           && flow.waitForVisible(QStringLiteral("cutShortReports"));
+}
+
 } // namespace
 
-// Every screen in view and edit mode at 960 x 540, then at 1920 x 1080. Where the text lies does
-// not depend on the scene graph; the OpenGL run (slow on llvmpipe, whose large frames stall the
+// Every screen in view and edit mode at 960 x 540, then with a notice of what a loss cut short
+// below the status rows, then at 1920 x 1080. Where the text lies does not depend on the scene
+// graph; the OpenGL run (slow on llvmpipe, whose large frames stall the
 // simulated pump's answers) looks at the large window on the Setup tab only, for its picture.
 void TestE2eLayout::textsShowWholeLines()
 {
@@ -198,6 +258,9 @@ void TestE2eLayout::textsShowWholeLines()
         return;
     }
     flow.shot(QStringLiteral("setup-960x540"));
+    QVERIFY(cutAnApplyShort(flow));
+    VERIFY_NO_CUT_TEXT(flow, QStringLiteral("960x540 cut-short notice"));
+    flow.shot(QStringLiteral("cut-short-960x540"));
     QVERIFY(flow.resize(QSize(1920, 1080)));
     VERIFY_NO_CUT_TEXT(flow, QStringLiteral("1920x1080 setup"));
     flow.shot(QStringLiteral("setup-1920x1080"));
