@@ -326,6 +326,7 @@ void TestE2eSetup::networkSettings()
     QTRY_VERIFY(inTab(flow, "dhcpSwitch")->property("checked").toBool());
     QTRY_VERIFY(!editMode(flow));
     QCOMPARE(setsReceived(flow), 1);
+    QVERIFY(flow.waitForMessageToPass());
     flow.shot(QStringLiteral("dhcp-applied"));
     QVERIFY(flow.resize(QSize(1920, 1080)));
     flow.shot(QStringLiteral("dhcp-applied-large"));

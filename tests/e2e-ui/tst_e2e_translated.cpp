@@ -164,9 +164,12 @@ void TestE2eTranslated::boxListsJoined()
     const sim::Address decelerationAddress = sim::MotorSim::motor(sim::MotorSim::kDeceleration);
     for (const sim::Address& address : {accelerationAddress, decelerationAddress}) {
         flow.pump().device().refuseSets(address, false);
+    }
+    // Edit reads both again first; the pump stops answering once the boxes are open.
+    QVERIFY(clickInSetup(flow, "editButton"));
+    for (const sim::Address& address : {accelerationAddress, decelerationAddress}) {
         flow.pump().device().withhold(address);
     }
-    QVERIFY(clickInSetup(flow, "editButton"));
     QVERIFY(clickInSetup(flow, "accelerationInput"));
     flow.replaceText(QStringLiteral("760"));
     QVERIFY(clickInSetup(flow, "decelerationInput"));

@@ -61,6 +61,10 @@ const QMap<QString, QString>& Exempt()
          QStringLiteral("the result of the user's last save, which the loss ends and reports itself")},
         {QStringLiteral("PumpSettingsController.configSaveResult"),
          QStringLiteral("the result of the user's last save, which the loss ends and reports itself")},
+        {QStringLiteral("PumpSettingsController.settingsFolder"),
+         QStringLiteral("the folder of the last settings file the user chose in this run, not the pump's")},
+        {QStringLiteral("FirmwareUpdateController.bundleFolder"),
+         QStringLiteral("the folder of the last bundle the user chose in this run, not the pump's")},
         {QStringLiteral("PumpSettingsController.settingsBusy"),
          QStringLiteral("whether a save or load runs; none runs here")},
     };
@@ -279,6 +283,11 @@ void TestPumpForgotten::nothingOfThePumpThatWentIsShown()
         QVERIFY(call("PumpLogModel", "getPumpLog"));
         QTest::qWait(100);
     }
+    // Reads that Edit starts, still unanswered when the pump goes: nothing here processes
+    // events before the picture below is taken.
+    QVERIFY(call("PumpSettingsController", "readAgain", Q_ARG(QStringList, {QStringLiteral("acceleration")})));
+    QVERIFY(call("PumpSpeedRangeController", "readAgain", Q_ARG(QStringList, {QStringLiteral("currentProfileDrpm")})));
+    QVERIFY(call("PumpAnalogFilterController", "readAgain", Q_ARG(QStringList, {QStringLiteral("currentNumSamples")})));
     const Snapshot withA = Take(core.published());
 
     a.pump.endpoint().hangUp();
