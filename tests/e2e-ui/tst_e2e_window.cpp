@@ -221,6 +221,9 @@ void TestE2eWindow::unplugLeavesAQuietConsole()
             flow.unplug();
             QTRY_VERIFY_WITH_TIMEOUT(screen.isNull(), 10000);
             QVERIFY(flow.waitForConnecting());
+            if (tab == 2 && round == 1) {
+                flow.shot(QStringLiteral("unplugged-from-maintenance"));
+            }
             QVERIFY(flow.plugIn());
             QVERIFY(flow.waitForMainScreen());
         }
