@@ -105,7 +105,7 @@ Item {
                         quantity: speedQuantity
                         unit: speedQuantity.unit
                         label: qsTranslate("FixedSpeedForm.ui", "Speed")
-                        ToolTip.visible: !acceptableInput && userInputText !== quantity.notKnownText
+                        ToolTip.visible: Window.window !== null && !acceptableInput && userInputText !== quantity.notKnownText
                         ToolTip.text: qsTranslate("FixedSpeedForm.ui", "Speed must be within min/max values")
                         enabled: fixedSpeedRoot.editMode
                     }

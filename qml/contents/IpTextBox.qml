@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Window
 import OVConstants
 import RERar
 
@@ -55,6 +56,6 @@ TextField {
         radius: OVSpacing.tinyRadius
     }
 
-    ToolTip.visible: known && !acceptableInput
+    ToolTip.visible: Window.window !== null && known && !acceptableInput
     ToolTip.text: qsTr("Address should be in the form xxx.xxx.xxx.xxx where 'xxx' can be a 1-3 digit number")
 }

@@ -259,7 +259,7 @@ GradientBox {
             quantity: speedAtLowQuantity
             unit: speedBoxRoot.speedUnit
             label: speedBoxRoot.speedHeading + " " + speedBoxRoot.lowLabel
-            ToolTip.visible: !acceptableInput && userInputText !== quantity.notKnownText
+            ToolTip.visible: Window.window !== null && !acceptableInput && userInputText !== quantity.notKnownText
             ToolTip.text: speedBoxRoot.speedToolTip
             KeyNavigation.tab: speedAtHighInputTextEdit
         }
@@ -275,7 +275,7 @@ GradientBox {
             quantity: speedAtHighQuantity
             unit: speedBoxRoot.speedUnit
             label: speedBoxRoot.speedHeading + " " + speedBoxRoot.highLabel
-            ToolTip.visible: !acceptableInput && userInputText !== quantity.notKnownText
+            ToolTip.visible: Window.window !== null && !acceptableInput && userInputText !== quantity.notKnownText
             ToolTip.text: speedBoxRoot.speedToolTip
             KeyNavigation.tab: speedBoxRoot.lowInputEditText
         }
@@ -373,7 +373,7 @@ GradientBox {
                     quantity: speedBoxRoot.lowInputQuantity
                     unit: speedBoxRoot.inputUnit
                     label: speedBoxRoot.inputHeading + " " + speedBoxRoot.lowLabel
-                    ToolTip.visible: !acceptableInput && userInputText !== quantity.notKnownText
+                    ToolTip.visible: Window.window !== null && !acceptableInput && userInputText !== quantity.notKnownText
                     ToolTip.text: speedBoxRoot.lowInputToolTip
                     // Its "Use actual" comes next when it can be pressed.
                     KeyNavigation.tab: useActualLowInputButton.visible && useActualLowInputButton.enabled
@@ -441,7 +441,7 @@ GradientBox {
                     quantity: speedBoxRoot.highInputQuantity
                     unit: speedBoxRoot.inputUnit
                     label: speedBoxRoot.inputHeading + " " + speedBoxRoot.highLabel
-                    ToolTip.visible: !acceptableInput && userInputText !== quantity.notKnownText
+                    ToolTip.visible: Window.window !== null && !acceptableInput && userInputText !== quantity.notKnownText
                     ToolTip.text: speedBoxRoot.highInputToolTip
                 }
             }

@@ -58,6 +58,9 @@ ListView {
     }
 
     clip: true
+    // Cards beyond the shown ones would be made in the background: the proxy empties when
+    // the pump goes, and the view then cancels a card of a row that is no longer there.
+    cacheBuffer: 0
     model: PumpHeadsSortFilterProxyModel
     delegate: pumpHeadDelegate
     spacing: OVSpacing.getVerticalProportion(OVSpacing.margin, Window.height)

@@ -250,7 +250,7 @@ Item {
                                 enabled: editControl.checked && !contentBox.cantEditCeleration
                                 KeyNavigation.tab: deceleration
                                 // A dash is no value to correct.
-                                ToolTip.visible: accelerationQuantity.known && !acceptableInput
+                                ToolTip.visible: Window.window !== null && accelerationQuantity.known && !acceptableInput
                                 ToolTip.text: qsTranslate("SetupTabForm.ui", "Acceleration must be within min/max")
                             }
                         }
@@ -269,7 +269,7 @@ Item {
                                 enabled: editControl.checked && !contentBox.cantEditCeleration
                                 KeyNavigation.tab: primeSpeedEdit
                                 // A dash is no value to correct.
-                                ToolTip.visible: decelerationQuantity.known && !acceptableInput
+                                ToolTip.visible: Window.window !== null && decelerationQuantity.known && !acceptableInput
                                 ToolTip.text: qsTranslate("SetupTabForm.ui", "Deceleration must be within min/max")
                             }
                         }
@@ -290,7 +290,7 @@ Item {
                                 // No Tab target: Tab goes on to Cancel and Apply, which a cycle
                                 // through the three boxes would never reach.
                                 // A dash is no value to correct.
-                                ToolTip.visible: primeSpeedQuantity.known && !acceptableInput
+                                ToolTip.visible: Window.window !== null && primeSpeedQuantity.known && !acceptableInput
                                 ToolTip.text: qsTranslate("SetupTabForm.ui", "Prime speed must be between 0.0 and %1")
                                                 .arg(primeSpeedQuantity.text(primeSpeedQuantity.top))
                             }

@@ -19,6 +19,7 @@ private slots:
     void showsAFoundPump();
     void opensOnMaintenanceWhenVersionsDiffer();
     void unplugAndPlugBack();
+    void unplugLeavesAQuietConsole();
     void faultRaisedAndCleared();
     void aboutOverlay();
     void pumpTextIsNeverALink();
@@ -46,6 +47,21 @@ double leadingNumber(const QString& text)
 QQuickItem* childNamed(QQuickItem* parent, const char* name)
 {
     return parent != nullptr ? parent->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
+}
+
+// Shows the main screen's tab `index` as the user does; a click that lands while the new
+// main screen still settles may be lost on a loaded machine: the user clicks again.
+bool showTab(UiFlow& flow, int index)
+{
+    const QPointer<QQuickItem> tabs = qobject_cast<QQuickItem*>(flow.object(QStringLiteral("mainTabs")));
+    const auto shown = [&tabs, index] { return !tabs.isNull() && tabs->property("activeIndex").toInt() == index; };
+    for (int attempt = 0; attempt < 3 && !tabs.isNull() && !shown(); ++attempt) {
+        flow.clickAt(tabs, QPointF(tabs->width() * (2 * index + 1) / 6, 16));
+        if (QTest::qWaitFor(shown, 1500)) {
+            break;
+        }
+    }
+    return shown();
 }
 
 } // namespace
@@ -183,6 +199,35 @@ void TestE2eWindow::unplugAndPlugBack()
     // The last step again in a 1920 x 1080 window.
     QVERIFY(flow.resize(QSize(1920, 1080)));
     flow.shot(QStringLiteral("plugged-back-large"));
+}
+
+// The pump going away, on each tab, twice: the screens leave the window without a word on the
+// console. The application's own log lines are written by its logger, not through qWarning, so
+// any warning is the screens' (a tip asked to open outside the window, a model emptied under
+// its view).
+void TestE2eWindow::unplugLeavesAQuietConsole()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    UiFlow flow;
+    QVERIFY(flow.start());
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen());
+    for (const int tab : {0, 1, 2}) {
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY2(showTab(flow, tab), qPrintable(QStringLiteral("tab %1, round %2").arg(tab).arg(round)));
+            // The tab's values have arrived, so its boxes hold the pump's values when it goes.
+            QVERIFY(flow.waitForReadings());
+            QPointer<QQuickItem> screen = flow.item(QStringLiteral("mainScreen"));
+            flow.unplug();
+            QTRY_VERIFY_WITH_TIMEOUT(screen.isNull(), 10000);
+            QVERIFY(flow.waitForConnecting());
+            if (tab == 2 && round == 1) {
+                flow.shot(QStringLiteral("unplugged-from-maintenance"));
+            }
+            QVERIFY(flow.plugIn());
+            QVERIFY(flow.waitForMainScreen());
+        }
+    }
 }
 
 void TestE2eWindow::faultRaisedAndCleared()

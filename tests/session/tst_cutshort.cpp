@@ -62,13 +62,6 @@ signals:
     void operationCutShort(QString report);
 };
 
-// One that has nothing of the kind, only a signal of the same shape under another name.
-class OtherOperation : public QObject {
-    Q_OBJECT
-signals:
-    void operationEnded(QString report);
-};
-
 } // namespace
 
 class TestCutShort : public QObject {
@@ -191,11 +184,9 @@ void TestCutShort::everyPublishedReportReachesTheList()
     Core core;
     communication::PumpSessionController* session = core.sessionController();
 
-    // Found by its signal, whatever the class.
+    // Any class with the signal, whatever else it is.
     CuttableOperation cuttable;
-    OtherOperation other;
-    communication::forwardCutShortReports({&other, &cuttable}, session);
-    emit other.operationEnded(QStringLiteral("not a report"));
+    communication::forwardCutShortReports(session, &cuttable);
     emit cuttable.operationCutShort(QStringLiteral("Load not completed"));
     QCOMPARE(session->cutShortReports(), QStringList{QStringLiteral("Load not completed")});
     session->dismissCutShortReports();

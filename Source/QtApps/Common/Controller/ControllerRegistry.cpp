@@ -1,7 +1,5 @@
 #include "ControllerRegistry.h"
 
-#include <QMetaMethod>
-
 #include "Controller/PumpAnalogFilterController.h"
 #include "Controller/FirmwareUpdateController.h"
 #include "Controller/PumpApplicationSpeedController.h"
@@ -50,8 +48,8 @@ ControllerRegistry::ControllerRegistry(ProtocolCommsInterface* comms, PumpValues
     RegisterSpeedRangeController();
 
     // What the controllers keep of one pump goes with its session: each forgets it at the one notice.
-    connect(mSessionController, &PumpSessionController::pumpDisconnected, this, [this] { forgetPump(published()); });
-    forwardCutShortReports(published(), mSessionController);
+    connect(mSessionController, &PumpSessionController::pumpDisconnected, this, [this] { forgetPump(pumpBound()); });
+    forwardCutShortReports(mSessionController, mSettingsController, mFirmwareUpdateController);
     // Every restart the application asks for (the user's, a settings load's, a pumphead
     // change's, the firmware's) goes through the one reset value.
     mSessionController->endSessionOnRestart(values->pumpReset());
@@ -68,24 +66,16 @@ QList<QObject*> ControllerRegistry::published() const
             mSpeedRangeController};
 }
 
-void forgetPump(const QList<QObject*>& objects)
+QList<PumpBound*> ControllerRegistry::pumpBound() const
 {
-    for (QObject* object : objects) {
-        if (object->metaObject()->indexOfSlot("forgetPump()") >= 0)
-            QMetaObject::invokeMethod(object, "forgetPump", Qt::DirectConnection);
-    }
+    return {mAnalogFilterController, mApplicationSpeedController, mDetailsController, mNetworkController,
+            mSettingsController,     mValuesController,           mSpeedRangeController};
 }
 
-void forwardCutShortReports(const QList<QObject*>& objects, PumpSessionController* sessionController)
+void forgetPump(const QList<PumpBound*>& objects)
 {
-    const QMetaObject* target = sessionController->metaObject();
-    const QMetaMethod slot = target->method(target->indexOfSlot("reportCutShort(QString)"));
-    for (QObject* object : objects) {
-        const QMetaObject* source = object->metaObject();
-        const int signal = source->indexOfSignal("operationCutShort(QString)");
-        if (signal >= 0)
-            QObject::connect(object, source->method(signal), sessionController, slot);
-    }
+    for (PumpBound* object : objects)
+        object->forgetPump();
 }
 
 ControllerRegistry::~ControllerRegistry()

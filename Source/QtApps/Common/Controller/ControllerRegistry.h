@@ -3,6 +3,8 @@
 #include <QList>
 #include <QObject>
 
+#include "Controller/PumpSessionController.h"
+
 namespace common {
 class MiniZipReader;
 }
@@ -21,6 +23,7 @@ namespace communication {
 
 class ProtocolCommsInterface;
 class PumpAnalogFilterController;
+class PumpBound;
 class PumpApplicationSpeedController;
 class PumpDetailsController;
 class PumpNetworkController;
@@ -30,13 +33,19 @@ class PumpSpeedRangeController;
 class PumpValues;
 class PumpValuesController;
 
-// Has each object that holds values of a pump (a public slot forgetPump()) forget them: every
-// property back to its "not known" start, with its change signal. Objects without one hold none.
-void forgetPump(const QList<QObject*>& objects);
+// Has each object that holds values of a pump forget them: every property back to its
+// "not known" start, with its change signal.
+void forgetPump(const QList<PumpBound*>& objects);
 
-// Every object that runs an operation the end of a connection can cut short (a signal
-// operationCutShort(QString)) has its reports reach the session controller's list.
-void forwardCutShortReports(const QList<QObject*>& objects, PumpSessionController* sessionController);
+// Each object that runs an operation the end of a connection can cut short has the reports of
+// its signal operationCutShort(QString) reach the session controller's list; connected by
+// function pointer, so a source whose signal is renamed or changed does not compile.
+template <typename... Sources>
+void forwardCutShortReports(PumpSessionController* sessionController, Sources*... sources)
+{
+    (QObject::connect(sources, &Sources::operationCutShort, sessionController, &PumpSessionController::reportCutShort),
+     ...);
+}
 
 // Creates the controllers and publishes each to QML as the singleton "cpp.<Class>";
 // every controller is deleted when the application is about to quit.
@@ -57,6 +66,8 @@ public:
     PumpSessionController* sessionController() const { return mSessionController; }
     // Every controller published to QML.
     QList<QObject*> published() const;
+    // The published controllers that hold values of a pump.
+    QList<PumpBound*> pumpBound() const;
     PumpDetailsController* detailsController() const { return mDetailsController; }
     firmwareUpdate::FirmwareUpdateController* firmwareUpdateController() const { return mFirmwareUpdateController; }
 

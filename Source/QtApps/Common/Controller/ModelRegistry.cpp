@@ -29,7 +29,7 @@ ModelRegistry::ModelRegistry(communication::PumpValues* values, communication::C
 
     // The rows of one pump go with its session, at the same notice as the controllers' values.
     connect(controllers->sessionController(), &communication::PumpSessionController::pumpDisconnected, this,
-            [this] { communication::forgetPump(models()); });
+            [this] { communication::forgetPump(pumpBound()); });
 
     RegisterPumpHeadsModel();
     RegisterFaultsModel();
@@ -44,6 +44,18 @@ QList<QObject*> ModelRegistry::published() const
     for (QObject* model : std::initializer_list<QObject*>{mPumpHeadsSortFilterProxyModel, mPumpFaultsSortFilterProxyModel,
                                                           mPumpLogModel, mPumpTorqueTargetsModel,
                                                           mPumpSimulatedFaultsModel}) {
+        if (model != nullptr)
+            all << model;
+    }
+    return all;
+}
+
+QList<communication::PumpBound*> ModelRegistry::pumpBound() const
+{
+    QList<communication::PumpBound*> all;
+    for (communication::PumpBound* model : std::initializer_list<communication::PumpBound*>{
+             mPumpLogModel.data(), mPumpTorqueTargetsModel.data(), mPumpSimulatedFaultsModel.data(),
+             mPumpHeadsModel.data(), mPumpFaultsModel.data()}) {
         if (model != nullptr)
             all << model;
     }

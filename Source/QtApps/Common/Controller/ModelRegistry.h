@@ -6,6 +6,7 @@
 
 namespace communication {
 class ControllerRegistry;
+class PumpBound;
 class PumpValues;
 } // namespace communication
 
@@ -44,6 +45,8 @@ public:
     QList<QObject*> published() const;
     // The published models and the source models behind the filters: all that hold rows of a pump.
     QList<QObject*> models() const;
+    // Those of models() that hold values of a pump, in the same order.
+    QList<communication::PumpBound*> pumpBound() const;
 
 private:
     void RegisterPumpHeadsModel();

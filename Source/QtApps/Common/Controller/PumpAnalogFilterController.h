@@ -12,6 +12,7 @@
 #include "Controller/SetOutcomes.h"
 #include "Core/Communication/ProtocolObjects/AnalogFilterData.h"
 #include "Core/Communication/ProtocolObjects/QSpeedRangeProfile.h"
+#include "Controller/PumpBound.h"
 
 namespace communication {
 
@@ -26,7 +27,7 @@ class PumpValues;
 // 64-bit numbers: QML has no number type for size_t where it is unsigned long. `known`
 // names what the connected pump has reported (a spread once its input's data and range
 // have come); forgetPump() puts everything back to its start, nothing known.
-class PumpAnalogFilterController : public QObject {
+class PumpAnalogFilterController : public QObject, public communication::PumpBound {
     Q_OBJECT
     Q_PROPERTY(quint64 currentNumSamples READ currentNumSamples NOTIFY currentNumSamplesChanged)
     Q_PROPERTY(quint64 currentNumSamplesMax READ currentNumSamplesMax NOTIFY currentNumSamplesMaxChanged)
@@ -88,7 +89,7 @@ signals:
 public slots:
     // Forgets every value of the pump whose session ended: counts, maxima, data, ranges and
     // spreads back to their start with their change signals, nothing known.
-    void forgetPump();
+    void forgetPump() override;
 
     void getCurrentNumSamples();
     void getCurrentNumSamplesMax();

@@ -10,6 +10,7 @@
 
 #include "Controller/KnownValues.h"
 #include "Model/PumpValues/PumpValueBase.h"
+#include "Controller/PumpBound.h"
 
 namespace communication {
 
@@ -31,7 +32,7 @@ class PumpValues;
 // the pump accepts, refuses or does not answer it; value is the property it was sent for
 // ("applicationOverrideActive", "pumpApplicationSpeedEnable", "pumpApplicationSpeedDrpm",
 // "motorDirection").
-class PumpApplicationSpeedController : public QObject {
+class PumpApplicationSpeedController : public QObject, public communication::PumpBound {
     Q_OBJECT
     Q_PROPERTY(bool applicationOverrideActive READ applicationOverrideActive NOTIFY applicationOverrideActiveChanged)
     Q_PROPERTY(std::uint16_t pumpApplicationSpeedDrpm READ pumpApplicationSpeedDrpm NOTIFY
@@ -93,7 +94,7 @@ public slots:
     // The pump's session ended: everything held of it goes back to its start (nothing known,
     // inactive, braked, clockwise, 0, 0), every change signal is emitted, and nothing reported
     // or sent to it is sent to the next. QML does not call this.
-    void forgetPump();
+    void forgetPump() override;
 
     // The value objects' answers and reports; QML does not call these.
     void pumpApplicationSpeed_getApplicationSpeedResponse(std::int32_t speedDrpm);

@@ -9,6 +9,7 @@
 #include "Core/Communication/ProtocolObjects/DeviceObject/DeviceDetails.h"
 #include "Core/Communication/ProtocolObjects/DeviceObject/PumpDetails.h"
 #include "Core/Communication/ProtocolObjects/SemanticVersion.h"
+#include "Controller/PumpBound.h"
 
 namespace communication {
 
@@ -21,7 +22,7 @@ class ProtocolObjects;
 // Who the pump is: the device and pump records it reports and the protocol
 // version found while probing, as texts and flags for QML. A text the connected pump has
 // not reported is empty and not in `known`; forgetPump() (the pump went) forgets them all.
-class PumpDetailsController : public QObject {
+class PumpDetailsController : public QObject, public communication::PumpBound {
     Q_OBJECT
     Q_PROPERTY(QString deviceType READ deviceType NOTIFY deviceDetailsChanged)
     Q_PROPERTY(QString appVersion READ appVersion NOTIFY deviceDetailsChanged)
@@ -63,7 +64,7 @@ signals:
 
 public slots:
     // Both records and the protocol version back to not known, with their change signals.
-    void forgetPump();
+    void forgetPump() override;
     void deviceDetailsUpdate(communication::objects::DeviceDetails details);
     void pumpDetailsUpdate(communication::objects::PumpDetails details);
     void versionChanged(baltrin::SemanticVersion version);

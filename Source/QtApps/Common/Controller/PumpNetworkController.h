@@ -7,6 +7,7 @@
 #include "Controller/KnownValues.h"
 #include "Controller/SetOutcomes.h"
 #include "Core/Communication/ProtocolObjects/NetworkObject.h"
+#include "Controller/PumpBound.h"
 
 namespace communication {
 
@@ -18,7 +19,7 @@ class PumpValues;
 // properties follow the pump's subscription updates only: subscribe() first. What it
 // holds of a pump goes with the pump (forgetPump), and is not known until the next one
 // reports it.
-class PumpNetworkController : public QObject {
+class PumpNetworkController : public QObject, public communication::PumpBound {
     Q_OBJECT
     Q_PROPERTY(bool dhcpEnabled READ dhcpEnabled NOTIFY ipConfigChanged)
     Q_PROPERTY(QString gatewayAddress READ gatewayAddress NOTIFY ipConfigChanged)
@@ -59,7 +60,7 @@ public slots:
     // only when the pump reports the new configuration.
     bool setIpConfig(bool dhcp, const QString& ip, const QString& subnetMask, const QString& gateway);
     // Forgets the IP configuration and MAC address of the pump whose session ended.
-    void forgetPump();
+    void forgetPump() override;
 
 private slots:
     void pumpNetworkIpConfig_ipConfigChanged(baltrin::protocol::IpConfig ipConfig);

@@ -16,6 +16,7 @@
 #include "Core/Communication/ProtocolObjects/CelerationLimits.h"
 #include "Definitions/ControlInputType.h"
 #include "Model/PumpSettings/PumpSettingsResult.h"
+#include "Controller/PumpBound.h"
 
 namespace pumpSettings {
 class PumpSettingsLoad;
@@ -43,7 +44,7 @@ class PumpValues;
 // connection cuts short (a settings save or load, a restart announced and not done, a reset
 // asked for and unanswered, also one given up shortly before the end) is told in one
 // sentence through operationCutShort.
-class PumpSettingsController : public QObject {
+class PumpSettingsController : public QObject, public communication::PumpBound {
     Q_OBJECT
     Q_PROPERTY(QUrl settingsFolder READ settingsFolder NOTIFY settingsFolderChanged)
     Q_PROPERTY(float acceleration READ acceleration NOTIFY accelerationChanged)
@@ -161,7 +162,7 @@ public slots:
     void pumpSettingsSave_saveResult(bool success, pumpSettings::PumpSettingsResultType result);
     // Forgets what it holds of the pump whose session ended, and drops a pumphead reset
     // still due; reports what that connection's end cut short.
-    void forgetPump();
+    void forgetPump() override;
 
 private slots:
     void onResetTimer();

@@ -10,6 +10,7 @@
 #include "Controller/KnownValues.h"
 #include "Controller/SetOutcomes.h"
 #include "Core/Communication/ProtocolObjects/QSpeedRangeProfile.h"
+#include "Controller/PumpBound.h"
 
 namespace speedResolution {
 class SpeedResolutionCurrent;
@@ -32,7 +33,7 @@ class PumpValues;
 // except the enable-line limits, which signal only a limit that changed. `known` names
 // the properties the connected pump has reported; a Set that needs one it has not is
 // not sent. forgetPump() puts every property back to its start, nothing known.
-class PumpSpeedRangeController : public QObject {
+class PumpSpeedRangeController : public QObject, public communication::PumpBound {
     Q_OBJECT
     Q_PROPERTY(communication::objects::QSpeedRangeProfile currentProfileDrpm READ currentProfileDrpm NOTIFY
                    currentProfileChanged)
@@ -114,7 +115,7 @@ signals:
 public slots:
     // Forgets every value of the pump whose session ended: each property back to its start
     // with its change signal, nothing known.
-    void forgetPump();
+    void forgetPump() override;
 
     // The voltage, current and frequency target speeds, in that order.
     void subscribe();

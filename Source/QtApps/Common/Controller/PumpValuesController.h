@@ -11,6 +11,7 @@
 #include "Core/Communication/ProtocolObjects/DeviceObject/PumpDetails.h"
 #include "Definitions/Direction.h"
 #include "Model/PumpValues/PumpValueBase.h"
+#include "Controller/PumpBound.h"
 
 namespace communication {
 
@@ -26,7 +27,7 @@ class PumpValueBase;
 // value. `known` names the readings the connected pump has reported; forgetPump() (the
 // pump went) puts every reading back to its start and makes none known. The float
 // readings are passed on as the pump sends them, NaN and infinities included.
-class PumpValuesController : public QObject {
+class PumpValuesController : public QObject, public communication::PumpBound {
     Q_OBJECT
     Q_PROPERTY(bool isNetworkPump READ isNetworkPump NOTIFY isNetworkPumpChanged)
     Q_PROPERTY(bool pumpCoverOpen READ pumpCoverOpen NOTIFY pumpCoverStatusChanged)
@@ -94,7 +95,7 @@ signals:
 public slots:
     // Every reading back to its start, none known, the network flag and the subscription
     // state of the pump that went with it.
-    void forgetPump();
+    void forgetPump() override;
     void acknowledgeFaults();
     // The record is only logged, by the value.
     void getEncoderData();

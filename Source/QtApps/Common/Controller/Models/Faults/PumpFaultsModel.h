@@ -6,6 +6,7 @@
 
 #include "Controller/Models/Faults/PumpFaultsModelsCommon.h"
 #include "Model/PumpValues/PumpFaults.h"
+#include "Controller/PumpBound.h"
 
 namespace communication {
 class PumpValues;
@@ -17,7 +18,7 @@ namespace faults {
 // The seven faults with the pump's live active flags, and whether any is active.
 // The rows stay; a row whose flag changes is reported by dataChanged. forgetPump() (the
 // pump went) makes every row inactive again.
-class PumpFaultsModel : public QAbstractListModel, public PumpFaultsModelsCommon {
+class PumpFaultsModel : public QAbstractListModel, public PumpFaultsModelsCommon, public communication::PumpBound {
     Q_OBJECT
     Q_PROPERTY(bool faultActive READ faultActive NOTIFY faultActiveChanged)
 public:
@@ -40,7 +41,7 @@ signals:
     void faultActiveChanged();
 
 public slots:
-    void forgetPump();
+    void forgetPump() override;
 
 private slots:
     void updateFaults(QList<communication::PumpFaults::FaultStatus> faultList);

@@ -9,6 +9,7 @@
 #include "Core/Communication/ProtocolObjects/PumpObject.h"
 #include "Definitions/PumpFaultType.h"
 #include "Model/PumpValues/PumpFaults.h"
+#include "Controller/PumpBound.h"
 
 namespace communication {
 class PumpValues;
@@ -20,7 +21,7 @@ namespace faults {
 // The seven faults for the fault simulation: a row becomes active when the pump
 // confirms that fault's simulation, and inactive when the pump reports the fault
 // cleared or the pump goes (forgetPump). The rows stay; changes come as dataChanged.
-class PumpSimulatedFaultsModel : public QAbstractListModel, public PumpFaultsModelsCommon {
+class PumpSimulatedFaultsModel : public QAbstractListModel, public PumpFaultsModelsCommon, public communication::PumpBound {
     Q_OBJECT
 public:
     enum Roles {
@@ -39,7 +40,7 @@ public:
 public slots:
     // Asks the pump to raise the fault of that row; the row follows the pump's answer.
     void enableFault(double index);
-    void forgetPump();
+    void forgetPump() override;
 
 private slots:
     void onSetFaultAck(PumpFaultType type);

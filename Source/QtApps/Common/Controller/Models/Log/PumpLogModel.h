@@ -12,6 +12,7 @@
 
 #include "Model/PumpValues/Logger/PumpLog.h"
 #include "Model/PumpValues/PumpValueBase.h"
+#include "Controller/PumpBound.h"
 
 namespace communication::objects {
 struct PumpDetails;
@@ -33,7 +34,7 @@ namespace log {
 // false at start, after forgetPump() (the pump went), while a read runs and after a read
 // that did not reach the log's end. Only such a log is exported, and only under the serial
 // number the connected pump reported.
-class PumpLogModel : public QAbstractListModel {
+class PumpLogModel : public QAbstractListModel, public communication::PumpBound {
     Q_OBJECT
     Q_PROPERTY(bool logComplete READ logComplete NOTIFY logCompleteChanged)
     // A read of the log runs (the user's, the first, or the one after a clear).
@@ -91,7 +92,7 @@ public slots:
     // The value object reads the log again once the pump answers (logClearFinished first).
     void clearPumpLog();
     // No rows, not complete, no read or clear awaited, no serial number.
-    void forgetPump();
+    void forgetPump() override;
     // Asks for the file, then appends the export (writeExport). True only when a file
     // was chosen and written whole; a cancelled dialog gives false and writes nothing, and
     // an incomplete log gives false without asking.

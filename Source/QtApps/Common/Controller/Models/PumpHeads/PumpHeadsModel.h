@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "Core/Communication/ProtocolObjects/DeviceObject/QPumpHeadParameterTypes.h"
+#include "Controller/PumpBound.h"
 
 namespace communication {
 class PumpHeads;
@@ -35,7 +36,7 @@ using PumpHeadTable = QList<QPair<QString, QString>>;
 // The pumpheads the pump reports as selectable, in its order, with the names and
 // descriptions the selector shows. Replaced whole on each answer of the pump; none once
 // the pump has gone (forgetPump).
-class PumpHeadsModel : public QAbstractListModel {
+class PumpHeadsModel : public QAbstractListModel, public communication::PumpBound {
     Q_OBJECT
 public:
     enum Roles {
@@ -59,7 +60,7 @@ public slots:
     void getPumpHeads();
     // True for the names this application knows, "None" included.
     bool pumpHeadInLaunch(QString pumpHeadName) const;
-    void forgetPump();
+    void forgetPump() override;
 
 private slots:
     void updatePumpHeads(QList<communication::objects::QPumpHeadParameterTypes> heads);

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include "Controller/PumpBound.h"
 
 namespace communication {
 class PumpTorqueTargets;
@@ -24,7 +25,7 @@ struct TorqueTargetRow
 // The stepper motor's torque targets, one row per torque index; replaced whole on each
 // answer of the pump, left as they are when a read fails; none once the pump has gone
 // (forgetPump).
-class PumpTorqueTargetsModel : public QAbstractListModel {
+class PumpTorqueTargetsModel : public QAbstractListModel, public communication::PumpBound {
     Q_OBJECT
 public:
     enum Roles {
@@ -43,7 +44,7 @@ public:
 public slots:
     // Asks the pump; the rows change when its answer arrives.
     void getTorqueTargets();
-    void forgetPump();
+    void forgetPump() override;
 
 private slots:
     void updateTorqueTargets(QList<float> targetsA);
