@@ -93,14 +93,24 @@ Item {
             tryVerify(function () { return JSON.stringify(shownIds()) === JSON.stringify(ids) },
                       5000, "cards " + JSON.stringify(shownIds()) + ", wanted " + JSON.stringify(ids))
         }
-        function shownIds() { return cards().map(function (c) { return c.pumpheadid }) }
+        // The list's rows: a card out of sight is not made until it is scrolled to.
+        function shownIds() {
+            var ids = []
+            for (var i = 0; i < selector.count; ++i)
+                ids.push(selector.model.get(i).pumpheadid)
+            return ids
+        }
         function card(id) {
             var all = cards()
             for (var i = 0; i < all.length; ++i) {
                 if (all[i].pumpheadid === id)
                     return all[i]
             }
-            return null
+            var index = shownIds().indexOf(id)
+            if (index < 0)
+                return null
+            selector.positionViewAtIndex(index, ListView.Contain)
+            return selector.itemAtIndex(index)
         }
         function filterArgs() {
             return PumpHeadsSortFilterProxyModel.callsOf("setNameFilter").map(function (c) {
