@@ -228,6 +228,11 @@ void TestE2eSetup::editAndApply()
 
     // The pump restarts about a second after it took the new head; the tab comes back with it.
     QTRY_COMPARE_WITH_TIMEOUT(resets.count(), 1, 5000);
+    // Once the pump has acknowledged its restart the application ends the session and finds
+    // the pump again: the pictures are of the new session.
+    QObject* session = flow.singleton("PumpSessionController");
+    QVERIFY(session != nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!session->property("pumpConnected").toBool(), 5000);
     QVERIFY(openSetupTab(flow));
     QTRY_VERIFY_WITH_TIMEOUT(pumpHeadCard(inTab(flow, "pumpHeadSelector"), QStringLiteral("HC2")) != nullptr, 10000);
     flow.shot(QStringLiteral("after-restart"));
