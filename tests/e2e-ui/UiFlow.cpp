@@ -513,6 +513,27 @@ bool UiFlow::waitForReadings(int timeoutMs)
         timeoutMs);
 }
 
+bool UiFlow::shown(const QQuickItem* item)
+{
+    for (const QQuickItem* p = item; p != nullptr; p = p->parentItem()) {
+        if (!p->isVisible() || p->opacity() <= 0)
+            return false;
+    }
+    return true;
+}
+
+QString UiFlow::describe(const QQuickItem* item)
+{
+    if (item == nullptr)
+        return QStringLiteral("nothing");
+    const QString text = QString::fromLatin1(item->metaObject()->className());
+    for (const QQuickItem* p = item; p != nullptr; p = p->parentItem()) {
+        if (!p->objectName().isEmpty())
+            return text + QStringLiteral(" in ") + p->objectName();
+    }
+    return text;
+}
+
 bool UiFlow::popupShown() const
 {
     // The overlay that holds the popups is a child of the window's root item.

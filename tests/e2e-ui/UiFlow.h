@@ -95,6 +95,11 @@ public:
     // A singleton of the application's QML module cpp.<name>, such as "PumpSessionController".
     QObject* singleton(const char* name) const;
 
+    // Shown: visible, not faded out, and so is everything it sits in.
+    static bool shown(const QQuickItem* item);
+    // An item for a message: its class and the nearest objectName above it.
+    static QString describe(const QQuickItem* item);
+
     // Items by objectName, anywhere under the window: pages, popups, loaded items.
     QQuickItem* item(const QString& objectName) const;
     QObject* object(const QString& objectName) const;

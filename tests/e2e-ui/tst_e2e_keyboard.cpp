@@ -19,17 +19,6 @@ private slots:
 
 namespace {
 
-// Shown: visible, not faded out, and so is everything it sits in.
-bool shown(const QQuickItem* item)
-{
-    for (const QQuickItem* p = item; p != nullptr; p = p->parentItem()) {
-        if (!p->isVisible() || p->opacity() <= 0) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool inherits(const QObject* object, const char* className)
 {
     for (const QMetaObject* meta = object->metaObject(); meta != nullptr; meta = meta->superClass()) {
@@ -50,20 +39,6 @@ bool isControl(const QQuickItem* item)
     return inherits(item, "QQuickAbstractButton") || inherits(item, "QQuickComboBox") || inherits(item, "QQuickSlider");
 }
 
-QString describe(const QQuickItem* item)
-{
-    if (item == nullptr) {
-        return QStringLiteral("nothing");
-    }
-    QString text = QString::fromLatin1(item->metaObject()->className());
-    for (const QQuickItem* p = item; p != nullptr; p = p->parentItem()) {
-        if (!p->objectName().isEmpty()) {
-            return text + QStringLiteral(" in ") + p->objectName();
-        }
-    }
-    return text;
-}
-
 // Controls that are not Tab stops by design, with the reason: each is reached another way.
 bool exempt(const QQuickItem* item)
 {
@@ -82,7 +57,7 @@ QList<QQuickItem*> shownControls(QQuickItem* root)
     QList<QQuickItem*> pending{root};
     while (!pending.isEmpty()) {
         QQuickItem* item = pending.takeFirst();
-        if (!shown(item) || !item->isEnabled()) {
+        if (!UiFlow::shown(item) || !item->isEnabled()) {
             continue;
         }
         if (isControl(item) && !exempt(item)) {
@@ -123,7 +98,7 @@ QStringList walk(UiFlow& flow)
     }
     QStringList missed;
     for (const QQuickItem* control : std::as_const(controls)) {
-        missed << describe(control);
+        missed << UiFlow::describe(control);
     }
     return missed;
 }

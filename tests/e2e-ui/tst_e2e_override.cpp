@@ -113,31 +113,6 @@ QList<int> setPositions(const UiFlow& flow, quint8 attribute)
     return positions;
 }
 
-// Shown: visible, not faded out, and so is everything it sits in.
-bool shown(const QQuickItem* item)
-{
-    for (const QQuickItem* p = item; p != nullptr; p = p->parentItem()) {
-        if (!p->isVisible() || p->opacity() <= 0) {
-            return false;
-        }
-    }
-    return true;
-}
-
-QString describe(const QQuickItem* item)
-{
-    if (item == nullptr) {
-        return QStringLiteral("nothing");
-    }
-    QString text = QString::fromLatin1(item->metaObject()->className());
-    for (const QQuickItem* p = item; p != nullptr; p = p->parentItem()) {
-        if (!p->objectName().isEmpty()) {
-            return text + QStringLiteral(" in ") + p->objectName();
-        }
-    }
-    return text;
-}
-
 QString speedText(UiFlow& flow)
 {
     QQuickItem* box = facePart(flow, "textInput");
@@ -445,7 +420,7 @@ void TestE2eOverride::keyboardReachesNoHiddenBox()
     for (int i = 0; i < 40; ++i) {
         flow.key(Qt::Key_Tab);
         QQuickItem* stop = flow.window()->activeFocusItem();
-        QVERIFY2(stop != nullptr && shown(stop), qPrintable(QStringLiteral("stop %1: %2").arg(i).arg(describe(stop))));
+        QVERIFY2(stop != nullptr && UiFlow::shown(stop), qPrintable(QStringLiteral("stop %1: %2").arg(i).arg(UiFlow::describe(stop))));
         boxReached = boxReached || stop == box;
         tabsReached = tabsReached || stop->objectName() == QLatin1String("tabLabel0");
     }
@@ -480,11 +455,11 @@ void TestE2eOverride::mainTabsByKeyboard()
     flow.key(Qt::Key_Right);
     QCOMPARE(tabs->property("activeIndex").toInt(), 1);
     QVERIFY(flow.item(QStringLiteral("tabLabel1"))->hasActiveFocus());
-    QTRY_VERIFY(shown(flow.item(QStringLiteral("setupTab"))));
+    QTRY_VERIFY(UiFlow::shown(flow.item(QStringLiteral("setupTab"))));
     flow.shot(QStringLiteral("setup"));
     flow.key(Qt::Key_Right);
     QCOMPARE(tabs->property("activeIndex").toInt(), 2);
-    QTRY_VERIFY(shown(flow.item(QStringLiteral("maintenanceTab"))));
+    QTRY_VERIFY(UiFlow::shown(flow.item(QStringLiteral("maintenanceTab"))));
     // The last tab is the end of the row.
     flow.key(Qt::Key_Right);
     QCOMPARE(tabs->property("activeIndex").toInt(), 2);
@@ -493,7 +468,7 @@ void TestE2eOverride::mainTabsByKeyboard()
     flow.key(Qt::Key_Left);
     QCOMPARE(tabs->property("activeIndex").toInt(), 0);
     QVERIFY(control->hasActiveFocus());
-    QTRY_VERIFY(shown(flow.item(QStringLiteral("controlTab"))));
+    QTRY_VERIFY(UiFlow::shown(flow.item(QStringLiteral("controlTab"))));
 }
 
 // A pump answering 250 ms late: after 200 typed and Return, the box keeps 200.0 until the pump
