@@ -26,6 +26,7 @@
 #include "PumpProfiles.h"
 #include "PumpSim.h"
 #include "ImportQmlPlugins.h"
+#include "ShotListing.h"
 #include "Translations.h"
 
 #include <xcb/xcb.h>
@@ -713,9 +714,22 @@ QHash<QString, QString> UiFlow::saveTexts(const QString& path, const QHash<QStri
     QQuickItem* root = mWindow->contentItem()->parentItem() != nullptr ? mWindow->contentItem()->parentItem()
                                                                       : mWindow->contentItem();
     // Each item by the path of item types (or names) from the root, the same in both runs even
-    // where one scene graph has items of its own; repeated paths are numbered in order.
+    // where one scene graph has items of its own.
     static const QRegularExpression generated(QStringLiteral("(_QML(TYPE)?_[0-9]+)+$"));
-    QHash<QString, int> seen;
+    // The shown items, in the order walked.
+    struct Listed
+    {
+        QString where;
+        QRect place;
+        QString exact;
+        int opacity;
+        bool cursor;
+        bool arriving;
+        char kind;
+        QString colour;
+        QString text;
+    };
+    QList<Listed> listed;
     // While the pump's log is read its rows arrive as the pump answers, at each run's own pace:
     // the log's view is listed as one changing item, without its rows.
     const QObject* log = singleton("PumpLogModel");
@@ -748,7 +762,6 @@ QHash<QString, QString> UiFlow::saveTexts(const QString& path, const QHash<QStri
             }
         }
         const QString colour = colours.join(QLatin1Char('/'));
-        const int repeat = seen[where]++;
         // A text item by what it draws (boundingRect: the laid-out text, also where it runs beyond
         // the item); the comparison holds the blocks under text to a tighter count. Other items by
         // their whole rectangle and what they draw beyond it.
@@ -801,36 +814,9 @@ QHash<QString, QString> UiFlow::saveTexts(const QString& path, const QHash<QStri
                                   .arg(rect.height(), 0, 'f', 2);
         const bool arriving = logArriving && item->objectName() == QLatin1String("logView");
         if (!clippedAway) {
-            const QString key = where + QLatin1Char('#') + QString::number(repeat);
-            const auto describe = [&](const QRect& at, bool changing) {
-                QString line;
-                QTextStream(&line) << ' ' << at.x() << ' ' << at.y() << ' ' << at.width() << ' ' << at.height() << ' '
-                                   << qRound(item->opacity() * 100) << ' '
-                                   << (changing || item->property("cursorVisible").toBool() ? 1 : 0) << ' ' << kind
-                                   << ' ' << exact << '\t' << colour << ' '
-                                   << (drawsText ? text.toString().replace(QLatin1Char('\n'), QLatin1Char(' '))
-                                                 : QString());
-                return line;
-            };
-            QString line = describe(place, arriving);
-            // Listed before the picture as well: an item that changed meanwhile (a live value
-            // updated, an endless animation) is marked as changing, where it was and is, so the
-            // comparison leaves it out.
-            const auto earlier = before.constFind(key);
-            if (!before.isEmpty() && (earlier == before.cend() || earlier.value() != line)) {
-                QRect both = place;
-                if (earlier != before.cend()) {
-                    const QStringList fields = earlier.value().section(QLatin1Char('\t'), 0, 0).split(QLatin1Char(' '));
-                    if (fields.size() >= 5) {
-                        both |= QRect(fields.at(1).toInt(), fields.at(2).toInt(), fields.at(3).toInt(), fields.at(4).toInt());
-                    }
-                }
-                line = describe(both, true);
-            }
-            shown.insert(key, line);
-            if (out) {
-                *out << key << line << '\n';
-            }
+            listed.append({where, place, exact, qRound(item->opacity() * 100), item->property("cursorVisible").toBool(),
+                           arriving, kind, colour,
+                           drawsText ? text.toString().replace(QLatin1Char('\n'), QLatin1Char(' ')) : QString()});
         }
         const QList<QQuickItem*> children = arriving ? QList<QQuickItem*>() : item->childItems();
         for (QQuickItem* child : children) {
@@ -838,6 +824,45 @@ QHash<QString, QString> UiFlow::saveTexts(const QString& path, const QHash<QStri
                                      ? child->objectName()
                                      : QString::fromLatin1(child->metaObject()->className()).remove(generated);
             pending.append({where + QLatin1Char('/') + name, child});
+        }
+    }
+
+    // Repeated paths are numbered by place: a view's rows are made in another order under each
+    // scene graph.
+    QList<shotlisting::Unnumbered> unnumbered;
+    unnumbered.reserve(listed.size());
+    for (const Listed& entry : std::as_const(listed)) {
+        unnumbered.append({entry.where, entry.exact, entry.opacity, QLatin1Char(entry.kind), entry.colour, entry.text});
+    }
+    const QList<int> numbers = shotlisting::numberByPlace(unnumbered);
+    for (qsizetype i = 0; i < listed.size(); ++i) {
+        const Listed& entry = listed.at(i);
+        const QString key = entry.where + QLatin1Char('#') + QString::number(numbers.at(i));
+        const auto describe = [&entry](const QRect& at, bool changing) {
+            QString line;
+            QTextStream(&line) << ' ' << at.x() << ' ' << at.y() << ' ' << at.width() << ' ' << at.height() << ' '
+                               << entry.opacity << ' ' << (changing || entry.cursor ? 1 : 0) << ' ' << entry.kind << ' '
+                               << entry.exact << '\t' << entry.colour << ' ' << entry.text;
+            return line;
+        };
+        QString line = describe(entry.place, entry.arriving);
+        // Listed before the picture as well: an item that changed meanwhile (a live value
+        // updated, an endless animation) is marked as changing, where it was and is, so the
+        // comparison leaves it out.
+        const auto earlier = before.constFind(key);
+        if (!before.isEmpty() && (earlier == before.cend() || earlier.value() != line)) {
+            QRect both = entry.place;
+            if (earlier != before.cend()) {
+                const QStringList fields = earlier.value().section(QLatin1Char('\t'), 0, 0).split(QLatin1Char(' '));
+                if (fields.size() >= 5) {
+                    both |= QRect(fields.at(1).toInt(), fields.at(2).toInt(), fields.at(3).toInt(), fields.at(4).toInt());
+                }
+            }
+            line = describe(both, true);
+        }
+        shown.insert(key, line);
+        if (out) {
+            *out << key << line << '\n';
         }
     }
     return shown;

@@ -5,7 +5,9 @@
 // Each <width>x<height>/<NN>-<name>.png under the first folder is compared with the picture of
 // the same name under the second. Both are what the X server showed of the window.
 //
-// Beside each picture the flow listed every shown item (<NN>-<name>.txt, see ShotListing.h). An
+// Beside each picture the flow listed every shown item (<NN>-<name>.txt, see ShotListing.h); items
+// of one path are numbered again by place, so that the order their parent made them in (a view's
+// rows, in its own order under each scene graph) does not matter. An
 // item listed in one run only fails the picture: the two scene graphs build the same items (a
 // layer's own item is not listed), except inside an item that either run saw changing (a view
 // whose rows were still arriving), which is left out with it. An item listed in both runs that differs (a live value moved
@@ -134,17 +136,26 @@ Listing readListing(const QString& path)
     }
     listing.found = true;
     QTextStream in(&file);
+    QList<shotlisting::Item> items;
+    QList<shotlisting::Unnumbered> unnumbered;
     while (!in.atEnd()) {
         const QString line = in.readLine();
         if (line.startsWith(QLatin1String("# "))) {
             listing.reasons.append(line.mid(2));
             continue;
         }
-        const std::optional<shotlisting::Item> item = shotlisting::parse(line);
-        if (item) {
-            listing.items.insert(item->path, Shown{item->place, item->exact, item->opacity, item->changing, item->kind,
-                                                   item->colour, item->text});
+        if (const std::optional<shotlisting::Item> item = shotlisting::parse(line)) {
+            items.append(*item);
+            unnumbered.append({item->path.section(QLatin1Char('#'), 0, -2), item->exact, item->opacity, item->kind,
+                               item->colour, item->text});
         }
+    }
+    // Numbered again by place, whatever order the flow listed them in.
+    const QList<int> numbers = shotlisting::numberByPlace(unnumbered);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const shotlisting::Item& item = items.at(i);
+        listing.items.insert(unnumbered.at(i).path + QLatin1Char('#') + QString::number(numbers.at(i)),
+                             Shown{item.place, item.exact, item.opacity, item.changing, item.kind, item.colour, item.text});
     }
     return listing;
 }

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -223,19 +224,61 @@ void TestShotCompare::initTestCase()
 void TestShotCompare::untouchedCopiesPass_data()
 {
     QTest::addColumn<Picture>("picture");
+    // The run whose listing is written again with its items of one path made in the opposite
+    // order (as a view makes its rows in its own order under each scene graph); none if empty.
+    QTest::addColumn<QString>("relisted");
     for (const Picture& picture : {kFaultList, kCurrentPage, kMainScreen}) {
-        QTest::newRow(qPrintable(picture.run + QLatin1Char('/') + picture.name)) << picture;
+        QTest::newRow(qPrintable(picture.run + QLatin1Char('/') + picture.name)) << picture << QString();
     }
+    QTest::newRow("siblings made in another order under OpenGL") << kCurrentPage << QStringLiteral("opengl");
+    QTest::newRow("siblings made in another order under software") << kCurrentPage << QStringLiteral("software");
 }
 
 void TestShotCompare::untouchedCopiesPass()
 {
     QFETCH(Picture, picture);
+    QFETCH(QString, relisted);
     QTemporaryDir dir;
     QVERIFY(copyPicture(picture, dir.path()));
     QString output;
     QCOMPARE(compare(dir.path(), output), 0);
     QVERIFY2(output.contains(QStringLiteral("ok   ") + picture.name), qPrintable(output));
+    if (relisted.isEmpty()) {
+        return;
+    }
+
+    // Each item of a repeated path numbered from the other end, the lines in the opposite order:
+    // the same items at the same places match as before, nothing left out beyond the untouched.
+    const QString listing = dir.path() + QLatin1Char('/') + relisted + QLatin1Char('/') + picture.name
+                            + QStringLiteral(".txt");
+    QFile file(listing);
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    file.close();
+    QHash<QString, int> counts;
+    for (const QString& line : std::as_const(lines)) {
+        if (const auto item = shotlisting::parse(line)) {
+            ++counts[item->path.section(QLatin1Char('#'), 0, -2)];
+        }
+    }
+    int renumbered = 0;
+    for (QString& line : lines) {
+        const auto item = shotlisting::parse(line);
+        const QString path = item ? item->path.section(QLatin1Char('#'), 0, -2) : QString();
+        if (!item || counts.value(path) < 2) {
+            continue;
+        }
+        const int number = item->path.section(QLatin1Char('#'), -1).toInt();
+        line = path + QLatin1Char('#') + QString::number(counts.value(path) - 1 - number)
+               + line.mid(item->path.size());
+        ++renumbered;
+    }
+    QVERIFY2(renumbered >= 10, "the picture has items of a repeated path");
+    std::reverse(lines.begin(), lines.end());
+    QVERIFY(writeFile(listing, lines.join(QLatin1Char('\n')).toUtf8() + '\n'));
+    const QString untouched = output.section(QLatin1Char('\n'), 0, 0);
+    QVERIFY2(compare(dir.path(), output) == 0, qPrintable(output));
+    QCOMPARE(output.section(QLatin1Char('\n'), 0, 0), untouched);
 }
 
 void TestShotCompare::alteredCopiesFail_data()
