@@ -129,6 +129,10 @@ MaintenanceTabForm {
             tabRoot.logView.positionViewAtEnd()
             tabRoot.logView.forceLayout()
             tabRoot.logView.positionViewAtEnd()
+            // That end leaves out the list's bottom margin: the newest entry keeps the frame's padding.
+            var view = tabRoot.logView
+            if (view.contentHeight + view.topMargin + view.bottomMargin > view.height)
+                view.contentY = view.originY + view.contentHeight + view.bottomMargin - view.height
         }
     }
 

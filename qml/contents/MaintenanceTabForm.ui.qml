@@ -203,6 +203,10 @@ Item {
                         spacing: OVSpacing.getVerticalProportion(OVSpacing.margin, contentBox.Window.height)
 
                         Rectangle {
+                            id: logFrame
+                            objectName: "logFrame"
+                            // Between the frame's edge and the rows at rest; rows scroll on to the edge.
+                            readonly property real padding: OVSpacing.spacing
                             Layout.fillWidth: true
                             Layout.fillHeight: true
                             color: OVColours.white
@@ -210,14 +214,18 @@ Item {
                             border.width: OVSpacing.thinBorderWidth
                             border.color: OVColours.black
 
+                            // From the frame's border to its border, so that rows scroll out of sight
+                            // at its edge; the padding above and below is the list's own margin.
                             ListView {
                                 id: logView
                                 objectName: "logView"
                                 anchors.fill: parent
-                                anchors.leftMargin: OVSpacing.spacing
-                                anchors.rightMargin: OVSpacing.spacing
-                                anchors.topMargin: 2 * OVSpacing.spacing
-                                anchors.bottomMargin: 2 * OVSpacing.spacing
+                                anchors.leftMargin: logFrame.padding
+                                anchors.rightMargin: logFrame.padding
+                                anchors.topMargin: logFrame.border.width
+                                anchors.bottomMargin: logFrame.border.width
+                                topMargin: logFrame.padding - logFrame.border.width
+                                bottomMargin: logFrame.padding - logFrame.border.width
                                 clip: true
                                 boundsBehavior: Flickable.StopAtBounds
 

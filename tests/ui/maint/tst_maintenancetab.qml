@@ -470,7 +470,7 @@ Item {
                 if (last === null)
                     return false
                 var bottom = last.mapToItem(view, 0, last.height).y
-                return bottom <= view.height + 0.5 && bottom > view.height - 2
+                return bottom <= view.height - view.bottomMargin + 0.5 && bottom > view.height - view.bottomMargin - 2
             }, 2000)
             compare(last.textFormat, Text.PlainText)
             compare(last.text, entries[entries.length - 1])
@@ -478,6 +478,57 @@ Item {
             // An empty log leaves an empty list.
             PumpLogModel.setLog([])
             tryCompare(view, "count", 0)
+        }
+
+        // The log's list runs from the frame's edge to its edge, within the frame's padding on every
+        // side: rows scroll out of sight at the frame's border, not in the middle of the white box.
+        // At rest the first and the newest row keep the padding from the edge.
+        function test_logFillsItsFrame_data() {
+            return [
+                { tag: "960x540", width: 960, height: 540 },
+                { tag: "1920x1080", width: 1920, height: 1080 }
+            ]
+        }
+        function test_logFillsItsFrame(data) {
+            Window.window.width = data.width
+            Window.window.height = data.height
+            root.width = data.width
+            root.height = data.height
+            var tab = make()
+            var entries = []
+            for (var i = 0; i < 80; ++i)
+                entries.push("0h " + i + "m 12s 250ms: Motor started, speed " + (i * 10) + " RPM")
+            PumpLogModel.setLog(entries)
+            var view = tab.logView
+            tryCompare(view, "count", entries.length)
+            var frame = part(tab, "logFrame")
+            var pad = frame.padding
+            verify(pad > 0, "the frame has a padding")
+            waitForRendering(tab)
+            var at = view.mapToItem(frame, 0, 0)
+            var edges = {
+                left: at.x, top: at.y,
+                right: frame.width - at.x - view.width, bottom: frame.height - at.y - view.height
+            }
+            for (var side in edges)
+                verify(edges[side] >= 0 && edges[side] <= pad + 0.5,
+                       side + " edge " + edges[side] + " px from the frame's, padding " + pad)
+            verify(view.clip)
+            verify(view.contentHeight > view.height, "the rows scroll")
+
+            // The newest row comes into view above the padding, and the first one below it.
+            var last = null
+            tryVerify(function () {
+                last = view.itemAtIndex(entries.length - 1)
+                return last !== null && Math.abs(last.mapToItem(frame, 0, last.height).y - (frame.height - pad)) < 1.5
+            }, 2000, "the newest row ends at the padding")
+            // Scrolled back to the top, as far as the list goes.
+            view.contentY = view.originY - view.topMargin
+            var first = null
+            tryVerify(function () {
+                first = view.itemAtIndex(0)
+                return first !== null && Math.abs(first.mapToItem(frame, 0, 0).y - pad) < 1.5
+            }, 2000, "the first row begins at the padding")
         }
 
         // The address is ours, quoted, in the locale's language; only the words are translated.
