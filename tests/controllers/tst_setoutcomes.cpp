@@ -10,6 +10,7 @@
 #include "../values/ValuesTestSupport.h"
 #include "Bytes.h"
 #include "Controller/PumpAnalogFilterController.h"
+#include "Controller/PumpApplicationSpeedController.h"
 #include "Controller/PumpNetworkController.h"
 #include "Controller/PumpSettingsController.h"
 #include "Controller/PumpSpeedRangeController.h"
@@ -32,6 +33,7 @@ struct Fixture {
         , network(&link, &values, nullptr)
         , ranges(&link, &values, &current, &voltage, &frequency, nullptr)
         , filter(&link, &values, nullptr)
+        , speed(&link, &values, nullptr)
     {
         const auto record = [this](const QString& value, const QString& outcome) {
             outcomes << value + QLatin1Char(' ') + outcome;
@@ -40,6 +42,7 @@ struct Fixture {
         QObject::connect(&network, &communication::PumpNetworkController::setFinished, record);
         QObject::connect(&ranges, &communication::PumpSpeedRangeController::setFinished, record);
         QObject::connect(&filter, &communication::PumpAnalogFilterController::setFinished, record);
+        QObject::connect(&speed, &communication::PumpApplicationSpeedController::setFinished, record);
     }
 
     FakeLink link;
@@ -51,6 +54,7 @@ struct Fixture {
     communication::PumpNetworkController network;
     communication::PumpSpeedRangeController ranges;
     communication::PumpAnalogFilterController filter;
+    communication::PumpApplicationSpeedController speed;
     QStringList outcomes;
 };
 
@@ -195,6 +199,20 @@ void TestSetOutcomes::notSentBeforeThePumpReported_data()
         << "frequencySpeedRange" << Send([](Fixture& f) { f.ranges.setFrequencySpeedRangeDrpm(0, 1500, 0, 5000, 1); });
     QTest::newRow("currentNumSamples") << "currentNumSamples" << Send([](Fixture& f) { f.filter.setCurrentNumSamples(40); });
     QTest::newRow("voltageNumSamples") << "voltageNumSamples" << Send([](Fixture& f) { f.filter.setVoltageNumSamples(40); });
+    QTest::newRow("acceleration") << "acceleration" << Send([](Fixture& f) { f.settings.setAcceleration(750); });
+    QTest::newRow("deceleration") << "deceleration" << Send([](Fixture& f) { f.settings.setDeceleration(600); });
+    QTest::newRow("primeSpeed") << "primeSpeed" << Send([](Fixture& f) { f.settings.setPrimeSpeedDrpm(1505); });
+    QTest::newRow("pumpHead") << "pumpHead" << Send([](Fixture& f) { f.settings.setPumpHead(QStringLiteral("HC2")); });
+    QTest::newRow("ipConfig") << "ipConfig" << Send([](Fixture& f) {
+        f.network.setIpConfig(false, QStringLiteral("10.0.0.7"), QStringLiteral("255.255.255.0"),
+                              QStringLiteral("10.0.0.1"));
+    });
+    QTest::newRow("pumpApplicationSpeedDrpm")
+        << "pumpApplicationSpeedDrpm" << Send([](Fixture& f) { f.speed.setApplicationSpeedDrpm(900); });
+    QTest::newRow("pumpApplicationSpeedEnable")
+        << "pumpApplicationSpeedEnable" << Send([](Fixture& f) { f.speed.setApplicationSpeedEnable(true); });
+    QTest::newRow("applicationOverrideActive")
+        << "applicationOverrideActive" << Send([](Fixture& f) { f.speed.setApplicationOverrideActive(true); });
 }
 
 void TestSetOutcomes::notSentBeforeThePumpReported()
