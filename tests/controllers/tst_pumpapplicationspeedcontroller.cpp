@@ -442,6 +442,7 @@ void TestPumpApplicationSpeedController::motorDirection()
     f.controller.setMotorDirection(PumpApplicationSpeedController::Anticlockwise);
     f.controller.setApplicationSpeedDrpm(500);
     QCOMPARE(f.link.engine.take(), (QStringList{"directionChanged", Send(3, bp::Get)}));
+    QTRY_COMPARE(f.finished.size(), 1);
     QCOMPARE(f.outcomes(), QStringList{"pumpApplicationSpeedDrpm notKnown"});
     // Once it has, a speed given settles the direction: an answer from before that Set leaves
     // the direction given; once the pump has answered the Set, its report leads again.
@@ -458,10 +459,15 @@ void TestPumpApplicationSpeedController::motorDirection()
 
     // A reported speed too large for the field is not sent as another one.
     f.reportSpeed(kLowest);
+    f.outcomes();
     f.controller.setMotorDirection(PumpApplicationSpeedController::Clockwise);
     QCOMPARE(f.link.engine.take(), QStringList{"directionChanged"});
     QCOMPARE(log.take().filter("setMotorDirection"),
              QStringList{"INFO setMotorDirection, reported speed 2147483648 out of range, nothing sent"});
+    // As every Set not sent, it ends once the call has returned.
+    QCOMPARE(f.outcomes(), QStringList{});
+    QTRY_COMPARE(f.finished.size(), 1);
+    QCOMPARE(f.outcomes(), QStringList{"motorDirection notKnown"});
 }
 
 // A direction changed right after a speed was given goes with that speed, not with an
@@ -566,6 +572,7 @@ void TestPumpApplicationSpeedController::forgetPumpForgetsEverything()
     f.controller.setApplicationOverrideActive(false);
     f.controller.setApplicationSpeedDrpm(100);
     QCOMPARE(f.link.engine.take().filter(QStringLiteral("op=%1 ").arg(bp::Set)), QStringList{});
+    QTRY_COMPARE(f.finished.size(), 3);
     QCOMPARE(f.outcomes(), (QStringList{"pumpApplicationSpeedEnable notKnown", "applicationOverrideActive notKnown",
                                         "pumpApplicationSpeedDrpm notKnown"}));
 
@@ -668,7 +675,8 @@ void TestPumpApplicationSpeedController::notReportedIsNeverSent_data()
     QTest::newRow("everything reported: sent") << all << "enable" << "";
 }
 
-// A Set that would carry a value this pump has not reported sends nothing, logs, and ends at once.
+// A Set that would carry a value this pump has not reported sends nothing, logs, and ends once
+// the call has returned.
 void TestPumpApplicationSpeedController::notReportedIsNeverSent()
 {
     QFETCH(QStringList, reports);
@@ -689,6 +697,7 @@ void TestPumpApplicationSpeedController::notReportedIsNeverSent()
 
     const QStringList sets = f.link.engine.take().filter(QStringLiteral("op=%1 ").arg(bp::Set));
     QCOMPARE(sets.size(), outcome.isEmpty() ? 1 : 0);
+    QCoreApplication::processEvents();
     QCOMPARE(f.outcomes(), outcome.isEmpty() ? QStringList{} : QStringList{outcome});
     QCOMPARE(log.take().filter(QStringLiteral("has not reported")).size(), outcome.isEmpty() ? 0 : 1);
 }

@@ -2,14 +2,20 @@
 // page calls: accepted, refused by the pump, or unanswered after the resends. One table over
 // the values, each with the three answers. A settings load sends the same values past the
 // controllers: the end of its Sets is its own result, never a page's.
+//
+// A page about to be edited has its controller read the values again (readAgain): each one
+// is in the controller's `reading` until the pump answers it, the read is given up (readLost,
+// the value keeps the last answer) or the pump goes. One table over every value read again.
 
 #include <QtTest>
 
+#include <cstring>
 #include <functional>
 
 #include "../values/ValuesTestSupport.h"
 #include "Bytes.h"
 #include "Controller/PumpAnalogFilterController.h"
+#include "Controller/PumpApplicationSpeedController.h"
 #include "Controller/PumpNetworkController.h"
 #include "Controller/PumpSettingsController.h"
 #include "Controller/PumpSpeedRangeController.h"
@@ -32,6 +38,7 @@ struct Fixture {
         , network(&link, &values, nullptr)
         , ranges(&link, &values, &current, &voltage, &frequency, nullptr)
         , filter(&link, &values, nullptr)
+        , speed(&link, &values, nullptr)
     {
         const auto record = [this](const QString& value, const QString& outcome) {
             outcomes << value + QLatin1Char(' ') + outcome;
@@ -40,6 +47,7 @@ struct Fixture {
         QObject::connect(&network, &communication::PumpNetworkController::setFinished, record);
         QObject::connect(&ranges, &communication::PumpSpeedRangeController::setFinished, record);
         QObject::connect(&filter, &communication::PumpAnalogFilterController::setFinished, record);
+        QObject::connect(&speed, &communication::PumpApplicationSpeedController::setFinished, record);
     }
 
     FakeLink link;
@@ -51,25 +59,27 @@ struct Fixture {
     communication::PumpNetworkController network;
     communication::PumpSpeedRangeController ranges;
     communication::PumpAnalogFilterController filter;
+    communication::PumpApplicationSpeedController speed;
     QStringList outcomes;
 };
 
 using Send = std::function<void(Fixture&)>;
-// Delivers the pump's answer ("accepted", "refused", "timedOut") to the Set just sent.
+// Delivers the pump's answer ("accepted", "refused", "timedOut") to the Set (or Get) just sent.
 using Answer = std::function<bool(Fixture&, const QString&)>;
 
 template <typename Object>
-Answer answerOn(Object* (ProtocolObjects::*object)(), std::uint8_t attribute)
+Answer answerOn(Object* (ProtocolObjects::*object)(), std::uint8_t attribute, std::uint8_t operation = bp::Set,
+                const QByteArray& payload = {})
 {
-    return [object, attribute](Fixture& f, const QString& outcome) {
+    return [object, attribute, operation, payload](Fixture& f, const QString& outcome) {
         Object& target = *(f.link.objects.*object)();
         if (outcome == QLatin1String("accepted"))
-            return Ack(target, bp::Set, attribute);
+            return Ack(target, operation, attribute, payload);
         if (outcome == QLatin1String("refused"))
-            return Refuse(target, bp::Set, attribute, msg::InvalidMessageData);
-        // The value resends twice; the third time-out gives the Set up.
+            return Refuse(target, operation, attribute, msg::InvalidMessageData);
+        // The value resends twice; the third time-out gives the request up.
         for (std::size_t i = 0; i < communication::PumpValueBase::kSendsPerRequest; ++i) {
-            if (!TimeOut(target, bp::Set, attribute))
+            if (!TimeOut(target, operation, attribute))
                 return false;
         }
         return true;
@@ -106,6 +116,33 @@ void reportAll(Fixture& f)
                                    QByteArray::fromHex("01" "c0a8000a" "ffffff00" "c0a80001"))));
 }
 
+QByteArray Float(float value)
+{
+    QByteArray bytes(sizeof value, '\0');
+    std::memcpy(bytes.data(), &value, sizeof value);
+    return bytes;
+}
+
+// The controller of the class named (without its namespace).
+QObject* ControllerNamed(Fixture& f, const QString& className)
+{
+    for (QObject* c : std::initializer_list<QObject*>{&f.settings, &f.ranges, &f.filter}) {
+        if (QString::fromLatin1(c->metaObject()->className()).endsWith(QStringLiteral("::") + className))
+            return c;
+    }
+    return nullptr;
+}
+
+QVariantMap Reading(const QObject* controller)
+{
+    return controller->property("reading").toMap();
+}
+
+bool ReadAgain(QObject* controller, const QStringList& names)
+{
+    return QMetaObject::invokeMethod(controller, "readAgain", Qt::DirectConnection, Q_ARG(QStringList, names));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Send)
@@ -122,6 +159,8 @@ private slots:
     void notSentBeforeThePumpReported();
     void aSettingsLoadsSetsAreNoPagesOwn_data();
     void aSettingsLoadsSetsAreNoPagesOwn();
+    void readAgainUntilAnsweredGivenUpOrForgotten_data();
+    void readAgainUntilAnsweredGivenUpOrForgotten();
 };
 
 void TestSetOutcomes::eachValueReportsItsSet_data()
@@ -195,6 +234,20 @@ void TestSetOutcomes::notSentBeforeThePumpReported_data()
         << "frequencySpeedRange" << Send([](Fixture& f) { f.ranges.setFrequencySpeedRangeDrpm(0, 1500, 0, 5000, 1); });
     QTest::newRow("currentNumSamples") << "currentNumSamples" << Send([](Fixture& f) { f.filter.setCurrentNumSamples(40); });
     QTest::newRow("voltageNumSamples") << "voltageNumSamples" << Send([](Fixture& f) { f.filter.setVoltageNumSamples(40); });
+    QTest::newRow("acceleration") << "acceleration" << Send([](Fixture& f) { f.settings.setAcceleration(750); });
+    QTest::newRow("deceleration") << "deceleration" << Send([](Fixture& f) { f.settings.setDeceleration(600); });
+    QTest::newRow("primeSpeed") << "primeSpeed" << Send([](Fixture& f) { f.settings.setPrimeSpeedDrpm(1505); });
+    QTest::newRow("pumpHead") << "pumpHead" << Send([](Fixture& f) { f.settings.setPumpHead(QStringLiteral("HC2")); });
+    QTest::newRow("ipConfig") << "ipConfig" << Send([](Fixture& f) {
+        f.network.setIpConfig(false, QStringLiteral("10.0.0.7"), QStringLiteral("255.255.255.0"),
+                              QStringLiteral("10.0.0.1"));
+    });
+    QTest::newRow("pumpApplicationSpeedDrpm")
+        << "pumpApplicationSpeedDrpm" << Send([](Fixture& f) { f.speed.setApplicationSpeedDrpm(900); });
+    QTest::newRow("pumpApplicationSpeedEnable")
+        << "pumpApplicationSpeedEnable" << Send([](Fixture& f) { f.speed.setApplicationSpeedEnable(true); });
+    QTest::newRow("applicationOverrideActive")
+        << "applicationOverrideActive" << Send([](Fixture& f) { f.speed.setApplicationOverrideActive(true); });
 }
 
 void TestSetOutcomes::notSentBeforeThePumpReported()
@@ -306,6 +359,82 @@ void TestSetOutcomes::aSettingsLoadsSetsAreNoPagesOwn()
     QCOMPARE(sets(f), 1);
     QVERIFY(answer(f, outcome));
     QCOMPARE(f.outcomes, QStringList{});
+}
+
+void TestSetOutcomes::readAgainUntilAnsweredGivenUpOrForgotten_data()
+{
+    QTest::addColumn<QString>("controller");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Answer>("answer");
+
+    using PO = ProtocolObjects;
+    QByteArray profile;
+    for (const quint32 field : {0U, 2200U, 0U, 20000U, 100U})
+        profile += sim::bytes::le32(field);
+    const auto row = [](const char* controller, const char* name, const Answer& answer) {
+        QTest::addRow("%s", name) << QString::fromLatin1(controller) << QString::fromLatin1(name) << answer;
+    };
+    row("PumpSettingsController", "acceleration", answerOn(&PO::motorObject, 5, bp::Get, Float(800.0F)));
+    row("PumpSettingsController", "deceleration", answerOn(&PO::motorObject, 6, bp::Get, Float(700.0F)));
+    row("PumpSettingsController", "primeSpeedDrpm", answerOn(&PO::primeObject, 3, bp::Get, sim::bytes::le32(1200)));
+    row("PumpSettingsController", "pumpHead", answerOn(&PO::oemDeviceObject, 3, bp::Get, QByteArray::fromHex("08")));
+    row("PumpSpeedRangeController", "currentProfileDrpm", answerOn(&PO::speedCommanderObject, 1, bp::Get, profile));
+    row("PumpSpeedRangeController", "voltageProfileDrpm", answerOn(&PO::speedCommanderObject, 5, bp::Get, profile));
+    row("PumpSpeedRangeController", "frequencyProfileDrpm",
+        answerOn(&PO::speedCommanderObject, 12, bp::Get, profile));
+    row("PumpSpeedRangeController", "enableLineTargetSpeedDrpm",
+        answerOn(&PO::speedCommanderObject, 9, bp::Get, sim::bytes::le32(750)));
+    row("PumpAnalogFilterController", "currentNumSamples",
+        answerOn(&PO::analogFilterObject, 1, bp::Get, sim::bytes::le32(16)));
+    row("PumpAnalogFilterController", "voltageNumSamples",
+        answerOn(&PO::analogFilterObject, 3, bp::Get, sim::bytes::le32(16)));
+}
+
+void TestSetOutcomes::readAgainUntilAnsweredGivenUpOrForgotten()
+{
+    QFETCH(QString, controller);
+    QFETCH(QString, name);
+    QFETCH(Answer, answer);
+    const auto gets = [](Fixture& f) { return f.link.engine.take().filter(QStringLiteral("op=%1 ").arg(bp::Get)); };
+
+    Fixture f;
+    QObject* c = ControllerNamed(f, controller);
+    QVERIFY(c != nullptr);
+    QSignalSpy readingChanged(c, SIGNAL(readingChanged()));
+    QSignalSpy readLost(c, SIGNAL(readLost()));
+    f.link.engine.take();
+    LogCapture log;
+
+    // A name the controller does not read is logged and passed over; the other is read once.
+    QVERIFY(ReadAgain(c, {QStringLiteral("noSuchValue"), name}));
+    QCOMPARE(gets(f).size(), 1);
+    QCOMPARE(log.take(), QStringList{"WARN " + controller + " readAgain, no such value: noSuchValue"});
+    QCOMPARE(Reading(c), (QVariantMap{{name, true}}));
+    QCOMPARE(readingChanged.size(), 1);
+    // The answer ends the read and makes the value known.
+    QVERIFY(answer(f, QStringLiteral("accepted")));
+    QCOMPARE(Reading(c), QVariantMap());
+    QCOMPARE(readingChanged.size(), 2);
+    QVERIFY(c->property("known").toMap().contains(name));
+    QCOMPARE(readLost.size(), 0);
+
+    // Given up: readLost, and the value keeps the answer it had.
+    QVERIFY(ReadAgain(c, {name}));
+    QVERIFY(answer(f, QStringLiteral("timedOut")));
+    QCOMPARE(Reading(c), QVariantMap());
+    QCOMPARE(readingChanged.size(), 4);
+    QCOMPARE(readLost.size(), 1);
+    QVERIFY(c->property("known").toMap().contains(name));
+
+    // The pump goes while the read runs: nothing is read any more, and the read given up
+    // later is nothing of the next pump's.
+    QVERIFY(ReadAgain(c, {name}));
+    QVERIFY(QMetaObject::invokeMethod(c, "forgetPump", Qt::DirectConnection));
+    QCOMPARE(Reading(c), QVariantMap());
+    QCOMPARE(readingChanged.size(), 6);
+    QVERIFY(answer(f, QStringLiteral("timedOut")));
+    QCOMPARE(readingChanged.size(), 6);
+    QCOMPARE(readLost.size(), 1);
 }
 
 QTEST_MAIN(TestSetOutcomes)

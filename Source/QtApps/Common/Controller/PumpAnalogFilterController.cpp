@@ -52,17 +52,16 @@ PumpAnalogFilterController::PumpAnalogFilterController(ProtocolCommsInterface* /
     mValues->pumpVoltageSpeedRange()->getSpeedRange();
     mVoltageVariance->start();
 
-    connect(mValues->pumpAnalogFilterNumSamplesCurrent(), &PumpValueBase::getValueAborted, this,
-            [this] { readLostFor({"currentNumSamples"}); });
-    connect(mValues->pumpAnalogFilterNumSamplesVoltage(), &PumpValueBase::getValueAborted, this,
-            [this] { readLostFor({"voltageNumSamples"}); });
+    mReadAgain.add("currentNumSamples", mValues->pumpAnalogFilterNumSamplesCurrent(),
+                   [this] { getCurrentNumSamples(); });
+    mReadAgain.add("voltageNumSamples", mValues->pumpAnalogFilterNumSamplesVoltage(),
+                   [this] { getVoltageNumSamples(); });
 }
 
 void PumpAnalogFilterController::forgetPump()
 {
     mOwnSets.forget();
-    const bool anyReading = !mPump.known.reading().isEmpty();
-    const bool anyKnown = mPump.known.clear();
+    const KnownValues forgotten = mPump.known;
     mPump = PumpState();
     // Their figures go through varianceTicked, with nothing known.
     mCurrentVariance->forget();
@@ -73,55 +72,12 @@ void PumpAnalogFilterController::forgetPump()
     emit voltageNumSamplesChanged();
     emit voltageNumSamplesMaxChanged();
     emit voltageFilterDataChanged();
-    if (anyKnown)
-        emit knownChanged();
-    if (anyReading)
-        emit readingChanged();
-}
-
-void PumpAnalogFilterController::mark(std::initializer_list<const char*> names)
-{
-    if (mPump.known.mark(names))
-        emit knownChanged();
-    if (mPump.known.finishReading(names))
-        emit readingChanged();
-}
-
-void PumpAnalogFilterController::readLostFor(std::initializer_list<const char*> names)
-{
-    if (!mPump.known.finishReading(names))
-        return;
-    emit readingChanged();
-    emit readLost();
+    forgotten.announceForgotten(this);
 }
 
 void PumpAnalogFilterController::readAgain(const QStringList& names)
 {
-    bool started = false;
-    for (const QString& name : names) {
-        PumpAnalogFilterNumSamplesBase* value = nullptr;
-        if (name == QLatin1String("currentNumSamples"))
-            value = mValues->pumpAnalogFilterNumSamplesCurrent();
-        else if (name == QLatin1String("voltageNumSamples"))
-            value = mValues->pumpAnalogFilterNumSamplesVoltage();
-        if (value == nullptr) {
-            logWarning(QStringLiteral("PumpAnalogFilterController readAgain, no such value: %1").arg(name));
-            continue;
-        }
-        started = mPump.known.startReading(name) || started;
-        QMetaObject::invokeMethod(value, &PumpAnalogFilterNumSamplesBase::getNumSamples, Qt::AutoConnection);
-    }
-    if (started)
-        emit readingChanged();
-}
-
-bool PumpAnalogFilterController::reported(const char* slot, const QString& valueName,
-                                          std::initializer_list<const char*> names)
-{
-    const char* missing = mPump.known.firstMissing(names);
-    if (missing != nullptr)
-        refuseNotKnown(this, valueName, slot, missing);
-    return missing == nullptr;
+    mReadAgain.read(names);
 }
 
 void PumpAnalogFilterController::varianceTicked(bool current)
@@ -129,11 +85,11 @@ void PumpAnalogFilterController::varianceTicked(bool current)
     if (current) {
         emit currentVarianceChanged();
         if (mPump.currentRangeReported && mPump.known.contains("currentFilterData"))
-            mark({"currentInputVarianceDrpm", "currentOutputVarianceDrpm"});
+            mPump.known.mark(this, {"currentInputVarianceDrpm", "currentOutputVarianceDrpm"});
     } else {
         emit voltageVarianceChanged();
         if (mPump.voltageRangeReported && mPump.known.contains("voltageFilterData"))
-            mark({"voltageInputVarianceDrpm", "voltageOutputVarianceDrpm"});
+            mPump.known.mark(this, {"voltageInputVarianceDrpm", "voltageOutputVarianceDrpm"});
     }
 }
 
@@ -173,7 +129,8 @@ void PumpAnalogFilterController::setCurrentNumSamples(double numSamplesArgument)
 {
     const char* slot = "setCurrentNumSamples";
     const auto count = arguments::wholeNumber(slot, numSamplesArgument, 0, 0xFFFFFFFF);
-    if (!count || !reported(slot, QStringLiteral("currentNumSamples"), {"currentNumSamples", "currentNumSamplesMax"}))
+    if (!count || !mPump.known.require(this, slot, QStringLiteral("currentNumSamples"),
+                                            {"currentNumSamples", "currentNumSamplesMax"}))
         return;
     const auto numSamples = std::size_t(*count);
     mOwnSets.sent(QStringLiteral("currentNumSamples"));
@@ -212,7 +169,8 @@ void PumpAnalogFilterController::setVoltageNumSamples(double numSamplesArgument)
 {
     const char* slot = "setVoltageNumSamples";
     const auto count = arguments::wholeNumber(slot, numSamplesArgument, 0, 0xFFFFFFFF);
-    if (!count || !reported(slot, QStringLiteral("voltageNumSamples"), {"voltageNumSamples", "voltageNumSamplesMax"}))
+    if (!count || !mPump.known.require(this, slot, QStringLiteral("voltageNumSamples"),
+                                            {"voltageNumSamples", "voltageNumSamplesMax"}))
         return;
     const auto numSamples = std::size_t(*count);
     mOwnSets.sent(QStringLiteral("voltageNumSamples"));
@@ -239,14 +197,14 @@ void PumpAnalogFilterController::pumpCurrent_numSamplesChanged(size_t numSamples
 {
     mPump.currentNumSamples = numSamples;
     emit currentNumSamplesChanged();
-    mark({"currentNumSamples"});
+    mPump.known.mark(this, {"currentNumSamples"});
 }
 
 void PumpAnalogFilterController::pumpCurrent_numSamplesLimitsChanged(size_t /*minimum*/, size_t maximum)
 {
     mPump.currentNumSamplesMax = maximum;
     emit currentNumSamplesMaxChanged();
-    mark({"currentNumSamplesMax"});
+    mPump.known.mark(this, {"currentNumSamplesMax"});
 }
 
 void PumpAnalogFilterController::pumpCurrent_filterDataChanged(AnalogFilterData data)
@@ -254,7 +212,7 @@ void PumpAnalogFilterController::pumpCurrent_filterDataChanged(AnalogFilterData 
     mPump.currentFilterData = data;
     mCurrentVariance->addSample(data);
     emit currentFilterDataChanged();
-    mark({"currentFilterData"});
+    mPump.known.mark(this, {"currentFilterData"});
 }
 
 void PumpAnalogFilterController::pumpCurrentSpeedRange_getSpeedRangeResponse(QSpeedRangeProfile profile)
@@ -267,14 +225,14 @@ void PumpAnalogFilterController::pumpVoltage_numSamplesChanged(size_t numSamples
 {
     mPump.voltageNumSamples = numSamples;
     emit voltageNumSamplesChanged();
-    mark({"voltageNumSamples"});
+    mPump.known.mark(this, {"voltageNumSamples"});
 }
 
 void PumpAnalogFilterController::pumpVoltage_numSamplesLimitsChanged(size_t /*minimum*/, size_t maximum)
 {
     mPump.voltageNumSamplesMax = maximum;
     emit voltageNumSamplesMaxChanged();
-    mark({"voltageNumSamplesMax"});
+    mPump.known.mark(this, {"voltageNumSamplesMax"});
 }
 
 void PumpAnalogFilterController::pumpVoltage_filterDataChanged(AnalogFilterData data)
@@ -282,7 +240,7 @@ void PumpAnalogFilterController::pumpVoltage_filterDataChanged(AnalogFilterData 
     mPump.voltageFilterData = data;
     mVoltageVariance->addSample(data);
     emit voltageFilterDataChanged();
-    mark({"voltageFilterData"});
+    mPump.known.mark(this, {"voltageFilterData"});
 }
 
 void PumpAnalogFilterController::pumpVoltageSpeedRange_getSpeedRangeResponse(QSpeedRangeProfile profile)

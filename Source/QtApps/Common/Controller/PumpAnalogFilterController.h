@@ -6,9 +6,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 
 #include "Controller/KnownValues.h"
+#include "Controller/ReadAgain.h"
 #include "Controller/SetOutcomes.h"
 #include "Core/Communication/ProtocolObjects/AnalogFilterData.h"
 #include "Core/Communication/ProtocolObjects/QSpeedRangeProfile.h"
@@ -119,9 +119,6 @@ private slots:
     void pumpVoltageSpeedRange_getSpeedRangeResponse(communication::objects::QSpeedRangeProfile profile);
 
 private:
-    bool reported(const char* slot, const QString& valueName, std::initializer_list<const char*> names);
-    void mark(std::initializer_list<const char*> names);
-    void readLostFor(std::initializer_list<const char*> names);
     // A tick of an input's spread: known once that input's data and range have come.
     void varianceTicked(bool current);
 
@@ -145,6 +142,7 @@ private:
     PumpValues* mValues;
     // Before the variances: they read its ranges.
     PumpState mPump;
+    ReadAgain<PumpAnalogFilterController> mReadAgain{this, &mPump.known};
     AnalogFilterVariance* mCurrentVariance;
     AnalogFilterVariance* mVoltageVariance;
     OwnSets mOwnSets;

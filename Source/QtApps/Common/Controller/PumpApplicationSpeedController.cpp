@@ -72,12 +72,12 @@ void PumpApplicationSpeedController::getApplicationSpeed()
 
 void PumpApplicationSpeedController::setApplicationSpeedDrpm(double speedDrpm)
 {
-    const auto speed = arguments::wholeNumber("setApplicationSpeedDrpm", speedDrpm, 0, kMaxShownSpeedDrpm);
+    const char* slot = "setApplicationSpeedDrpm";
+    const auto speed = arguments::wholeNumber(slot, speedDrpm, 0, kMaxShownSpeedDrpm);
     if (!speed)
         return;
     // The sign goes with it, and a speed above the pump's maximum is not one it takes.
-    if (!reported("pumpApplicationSpeedDrpm", "setApplicationSpeedDrpm")
-        || !reported("pumpMaxApplicationSpeedDrpm", "setApplicationSpeedDrpm"))
+    if (!mPump.known.require(this, slot, QString(), {"pumpApplicationSpeedDrpm", "pumpMaxApplicationSpeedDrpm"}))
         return;
     // Given with the direction shown: a direction still waiting is settled by this.
     mPump.directionPending = false;
@@ -92,7 +92,7 @@ void PumpApplicationSpeedController::getApplicationSpeedEnable()
 
 void PumpApplicationSpeedController::setApplicationSpeedEnable(bool enable)
 {
-    if (!reported("pumpApplicationSpeedEnable", "setApplicationSpeedEnable"))
+    if (!mPump.known.require(this, "setApplicationSpeedEnable", QString(), {"pumpApplicationSpeedEnable"}))
         return;
     QMetaObject::invokeMethod(
         mValues->pumpApplicationSpeedEnable(),
@@ -108,7 +108,7 @@ void PumpApplicationSpeedController::getApplicationOverrideActive()
 
 void PumpApplicationSpeedController::setApplicationOverrideActive(bool active)
 {
-    if (!reported("applicationOverrideActive", "setApplicationOverrideActive"))
+    if (!mPump.known.require(this, "setApplicationOverrideActive", QString(), {"applicationOverrideActive"}))
         return;
     QMetaObject::invokeMethod(
         mValues->pumpApplicationOverrideActive(),
@@ -132,7 +132,7 @@ void PumpApplicationSpeedController::setMotorDirection(MotorDirection direction)
         return;
     mPump.motorDirection = direction;
     emit motorDirectionChanged();
-    if (mPump.speedSentUnreported || mPump.speedReported) {
+    if (mPump.speedSentUnreported || mPump.known.contains("pumpApplicationSpeedDrpm")) {
         sendCommandedSpeed();
         return;
     }
@@ -143,7 +143,7 @@ void PumpApplicationSpeedController::setMotorDirection(MotorDirection direction)
 
 void PumpApplicationSpeedController::forgetPump()
 {
-    const bool anyKnown = !mPump.known.map().isEmpty();
+    const KnownValues forgotten = mPump.known;
     mPump = {};
     // Every signal, changed or not: a screen that kept a value of its own drops it too.
     emit pumpApplicationSpeedDrpmChanged();
@@ -151,24 +151,7 @@ void PumpApplicationSpeedController::forgetPump()
     emit applicationOverrideActiveChanged();
     emit pumpApplicationSpeedEnableChanged();
     emit motorDirectionChanged();
-    if (anyKnown)
-        emit knownChanged();
-}
-
-bool PumpApplicationSpeedController::reported(const char* property, const char* slot)
-{
-    if (mPump.known.contains(property))
-        return true;
-    logInfo(QStringLiteral("%1, the pump has not reported %2, nothing sent")
-                .arg(QLatin1String(slot), QLatin1String(property)));
-    emit setFinished(QString::fromLatin1(property), QStringLiteral("notKnown"));
-    return false;
-}
-
-void PumpApplicationSpeedController::markKnown(std::initializer_list<const char*> names)
-{
-    if (mPump.known.mark(names))
-        emit knownChanged();
+    forgotten.announceForgotten(this);
 }
 
 void PumpApplicationSpeedController::onApplicationSpeedGetAborted()
@@ -193,7 +176,7 @@ void PumpApplicationSpeedController::onApplicationSpeedSetFinished(SetOutcome ou
     const SpeedSetFor reason = mPump.speedSets.takeFirst();
     // A direction the pump did not take is not shown as its own: the switch shows the pump's.
     if (reason == SpeedSetFor::Direction && outcome != SetOutcome::Accepted && mPump.speedSets.isEmpty()
-        && mPump.speedReported && mPump.motorDirection != mPump.reportedDirection) {
+        && mPump.known.contains("pumpApplicationSpeedDrpm") && mPump.motorDirection != mPump.reportedDirection) {
         mPump.motorDirection = mPump.reportedDirection;
         emit motorDirectionChanged();
     }
@@ -211,7 +194,7 @@ void PumpApplicationSpeedController::sendCommandedSpeed()
     if (mPump.reportedMagnitude > kMaxShownSpeedDrpm) {
         logInfo(QStringLiteral("setMotorDirection, reported speed %1 out of range, nothing sent")
                     .arg(mPump.reportedMagnitude));
-        emit setFinished(QStringLiteral("motorDirection"), QStringLiteral("notKnown"));
+        reportNotKnown(this, QStringLiteral("motorDirection"));
         return;
     }
     sendApplicationSpeed(std::uint16_t(mPump.reportedMagnitude), SpeedSetFor::Direction);
@@ -231,7 +214,6 @@ void PumpApplicationSpeedController::sendApplicationSpeed(std::uint16_t speedDrp
 
 void PumpApplicationSpeedController::pumpApplicationSpeed_getApplicationSpeedResponse(std::int32_t speedDrpm)
 {
-    mPump.speedReported = true;
     mPump.reportedMagnitude = speedDrpm < 0 ? -std::int64_t(speedDrpm) : speedDrpm;
     if (speedDrpm != 0)
         mPump.reportedDirection = speedDrpm < 0 ? Anticlockwise : Clockwise;
@@ -241,7 +223,7 @@ void PumpApplicationSpeedController::pumpApplicationSpeed_getApplicationSpeedRes
     // Shown first, so that a screen reading "known" finds the value with it.
     const auto shownThenKnown = [this](std::int32_t speed) {
         setShownSpeed(speed);
-        markKnown({"pumpApplicationSpeedDrpm", "motorDirection"});
+        mPump.known.mark(this, {"pumpApplicationSpeedDrpm", "motorDirection"});
     };
     if (mPump.speedSentUnreported) {
         shownThenKnown(speedDrpm);
@@ -280,7 +262,7 @@ void PumpApplicationSpeedController::pumpMaxApplicationSpeed_getMaxApplicationSp
     // A maximum is never negative; one that were would mean no speed at all.
     mPump.maxApplicationSpeedDrpm = speedDrpm < 0 ? 0 : ShownSpeed(speedDrpm);
     emit pumpMaxApplicationSpeedDrpmChanged();
-    markKnown({"pumpMaxApplicationSpeedDrpm"});
+    mPump.known.mark(this, {"pumpMaxApplicationSpeedDrpm"});
 }
 
 void PumpApplicationSpeedController::pumpApplicationOverrideActiveChanged(bool active)
@@ -290,7 +272,7 @@ void PumpApplicationSpeedController::pumpApplicationOverrideActiveChanged(bool a
         mPump.overrideActive = active;
         emit applicationOverrideActiveChanged();
     }
-    markKnown({"applicationOverrideActive"});
+    mPump.known.mark(this, {"applicationOverrideActive"});
 }
 
 void PumpApplicationSpeedController::pumpApplicationSpeedEnable_getApplicationSpeedResponse(bool enabled)
@@ -299,7 +281,7 @@ void PumpApplicationSpeedController::pumpApplicationSpeedEnable_getApplicationSp
         mPump.speedEnable = enabled;
         emit pumpApplicationSpeedEnableChanged();
     }
-    markKnown({"pumpApplicationSpeedEnable"});
+    mPump.known.mark(this, {"pumpApplicationSpeedEnable"});
 }
 
 } // namespace communication

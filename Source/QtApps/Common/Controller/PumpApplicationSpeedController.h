@@ -6,7 +6,6 @@
 #include <QVariantMap>
 
 #include <cstdint>
-#include <initializer_list>
 
 #include "Controller/KnownValues.h"
 #include "Model/PumpValues/PumpValueBase.h"
@@ -27,11 +26,11 @@ class PumpValues;
 // reported. Before either nothing is sent but a Get of the speed: the signed speed
 // follows its answer.
 //
-// A Set whose field this pump has not reported goes nowhere: it ends at once in
-// setFinished(value, "notKnown"). Every other Set ends in setFinished(value, outcome) when
-// the pump accepts, refuses or does not answer it; value is the property it was sent for
-// ("applicationOverrideActive", "pumpApplicationSpeedEnable", "pumpApplicationSpeedDrpm",
-// "motorDirection").
+// A Set whose field this pump has not reported goes nowhere: it ends in
+// setFinished(field, "notKnown") once the call has returned. Every other Set ends in
+// setFinished(value, outcome) when the pump accepts, refuses or does not answer it; value
+// is the property it was sent for ("applicationOverrideActive", "pumpApplicationSpeedEnable",
+// "pumpApplicationSpeedDrpm", "motorDirection").
 class PumpApplicationSpeedController : public QObject, public communication::PumpBound {
     Q_OBJECT
     Q_PROPERTY(bool applicationOverrideActive READ applicationOverrideActive NOTIFY applicationOverrideActiveChanged)
@@ -69,7 +68,7 @@ signals:
     void pumpApplicationSpeedEnableChanged();
     void motorDirectionChanged();
     void knownChanged();
-    // How a Set ended: "accepted", "refused", "timedOut", or "notKnown" (not sent).
+    // How a Set ended: "accepted", "refused", "timedOut", or "notKnown" (not sent; after the call returns).
     void setFinished(QString value, QString outcome);
 
 public slots:
@@ -115,10 +114,6 @@ private:
     // The commanded magnitude signed by the motor direction.
     void sendCommandedSpeed();
     void setShownSpeed(std::int32_t speedDrpm);
-    // False, with setFinished(value, "notKnown") and a log line, when the pump has not
-    // reported the property named.
-    bool reported(const char* property, const char* slot);
-    void markKnown(std::initializer_list<const char*> names);
 
     // Everything held of the connected pump, reset whole when it goes.
     struct PumpState {
@@ -128,8 +123,7 @@ private:
         std::uint16_t maxApplicationSpeedDrpm = 0;
         bool speedEnable = false;
         KnownValues known;
-        // The magnitude of the last speed the pump reported on this connection, if any.
-        bool speedReported = false;
+        // The magnitude of the last speed the pump reported on this connection (known once it has).
         std::int64_t reportedMagnitude = 0;
         // The sign of the last non-zero speed the pump reported.
         MotorDirection reportedDirection = Clockwise;

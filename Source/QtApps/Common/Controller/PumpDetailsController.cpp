@@ -51,14 +51,14 @@ PumpDetailsController::PumpDetailsController(QObject* parent, objects::ProtocolO
 
 QString PumpDetailsController::deviceType() const
 {
-    if (!mPump.deviceDetailsKnown)
+    if (!mPump.known.contains("deviceType"))
         return {};
     return productTypeDisplayName(mPump.deviceDetails.productType);
 }
 
 QString PumpDetailsController::appVersion() const
 {
-    if (!mPump.deviceDetailsKnown)
+    if (!mPump.known.contains("appVersion"))
         return {};
     return versionText(mPump.deviceDetails.appVersionMajor, mPump.deviceDetails.appVersionMinor,
                        mPump.deviceDetails.appVersionPatch);
@@ -66,24 +66,24 @@ QString PumpDetailsController::appVersion() const
 
 QString PumpDetailsController::partNumber() const
 {
-    return mPump.pumpDetailsKnown ? fieldText(mPump.pumpDetails.partNumber) : QString();
+    return mPump.known.contains("partNumber") ? fieldText(mPump.pumpDetails.partNumber) : QString();
 }
 
 QString PumpDetailsController::pumpType() const
 {
-    if (!mPump.pumpDetailsKnown)
+    if (!mPump.known.contains("pumpType"))
         return {};
     return QString::fromLatin1(baltrin::pump::PumpTypeName(mPump.pumpDetails.pumpType));
 }
 
 QString PumpDetailsController::pumpSerial() const
 {
-    return mPump.pumpDetailsKnown ? fieldText(mPump.pumpDetails.serialNumber) : QString();
+    return mPump.known.contains("pumpSerial") ? fieldText(mPump.pumpDetails.serialNumber) : QString();
 }
 
 QString PumpDetailsController::headType() const
 {
-    if (!mPump.pumpDetailsKnown)
+    if (!mPump.known.contains("headType"))
         return {};
     // Beyond the table the name is empty, never a null text.
     return QString::fromLatin1(
@@ -92,14 +92,14 @@ QString PumpDetailsController::headType() const
 
 QString PumpDetailsController::motorType() const
 {
-    if (!mPump.pumpDetailsKnown)
+    if (!mPump.known.contains("motorType"))
         return {};
     return QString::fromLatin1(baltrin::pump::MotorTypeName(mPump.pumpDetails.motorType));
 }
 
 QString PumpDetailsController::productDescription() const
 {
-    return mPump.pumpDetailsKnown ? fieldText(mPump.pumpDetails.productDescription) : QString();
+    return mPump.known.contains("productDescription") ? fieldText(mPump.pumpDetails.productDescription) : QString();
 }
 
 bool PumpDetailsController::isStepperPump() const
@@ -123,18 +123,11 @@ void PumpDetailsController::requestDetails()
     QMetaObject::invokeMethod(mValues->deviceDetailsGetAll(), &DeviceDetailsGetAll::getAll, Qt::AutoConnection);
 }
 
-void PumpDetailsController::mark(std::initializer_list<const char*> names)
-{
-    if (mPump.known.mark(names))
-        emit knownChanged();
-}
-
 void PumpDetailsController::forgetPump()
 {
-    const bool wasKnown = !mPump.known.map().isEmpty();
+    const KnownValues forgotten = mPump.known;
     mPump = {};
-    if (wasKnown)
-        emit knownChanged();
+    forgotten.announceForgotten(this);
     emit deviceDetailsChanged(mPump.deviceDetails);
     emit pumpDetailsChanged(mPump.pumpDetails);
     emit protocolVersionChanged();
@@ -143,24 +136,22 @@ void PumpDetailsController::forgetPump()
 void PumpDetailsController::deviceDetailsUpdate(objects::DeviceDetails details)
 {
     mPump.deviceDetails = details;
-    mPump.deviceDetailsKnown = true;
-    mark({"deviceType", "appVersion"});
+    mPump.known.mark(this, {"deviceType", "appVersion"});
     emit deviceDetailsChanged(details);
 }
 
 void PumpDetailsController::pumpDetailsUpdate(objects::PumpDetails details)
 {
     mPump.pumpDetails = details;
-    mPump.pumpDetailsKnown = true;
-    mark({"partNumber", "pumpType", "pumpSerial", "headType", "motorType", "productDescription", "isStepperPump",
-          "isNetworkPump"});
+    mPump.known.mark(this, {"partNumber", "pumpType", "pumpSerial", "headType", "motorType", "productDescription",
+                            "isStepperPump", "isNetworkPump"});
     emit pumpDetailsChanged(mPump.pumpDetails);
 }
 
 void PumpDetailsController::versionChanged(baltrin::SemanticVersion version)
 {
     mPump.protocolVersion = QStringLiteral("V") + versionText(version.major, version.minor, version.patch);
-    mark({"protocolVersion"});
+    mPump.known.mark(this, {"protocolVersion"});
     emit protocolVersionChanged();
 }
 

@@ -72,7 +72,6 @@ public slots:
 private:
     objects::ProtocolObjects* mProtocolObjects;
     PumpValues* mValues;
-    void mark(std::initializer_list<const char*> names);
 
     // What this controller holds of the connected pump; forgetPump() resets it whole.
     struct PumpState
@@ -80,8 +79,6 @@ private:
         objects::DeviceDetails deviceDetails{};
         objects::PumpDetails pumpDetails{};
         QString protocolVersion;
-        bool deviceDetailsKnown = false;
-        bool pumpDetailsKnown = false;
         KnownValues known;
     } mPump;
 };

@@ -78,10 +78,8 @@ bool PumpNetworkController::setIpConfig(bool dhcp, const QString& ip, const QStr
 {
     // A typed address must not go out beside another pump's mask or gateway, nor replace a
     // configuration nobody has seen.
-    if (!mKnown.contains("ipAddress")) {
-        refuseNotKnown(this, QStringLiteral("ipConfig"), "setIpConfig", "ipAddress");
+    if (!mPump.known.require(this, "setIpConfig", QStringLiteral("ipConfig"), {"ipAddress"}))
         return false;
-    }
     IpConfig config;
     config.dhcp = dhcp;
     if (!dhcp) {
@@ -113,27 +111,24 @@ void PumpNetworkController::pumpNetworkIpConfig_ipConfigChanged(IpConfig ipConfi
 {
     mPump.ipConfig = ipConfig;
     emit ipConfigChanged();
-    if (mKnown.mark({"dhcpEnabled", "ipAddress", "subnetMask", "gatewayAddress"}))
-        emit knownChanged();
+    mPump.known.mark(this, {"dhcpEnabled", "ipAddress", "subnetMask", "gatewayAddress"});
 }
 
 void PumpNetworkController::pumpNetworkMacAddress_macAddressChanged(QString macAddress)
 {
     mPump.macAddress = macAddress;
     emit macAddressChanged();
-    if (mKnown.mark({"macAddress"}))
-        emit knownChanged();
+    mPump.known.mark(this, {"macAddress"});
 }
 
 void PumpNetworkController::forgetPump()
 {
     mOwnSets.forget();
+    const KnownValues forgotten = mPump.known;
     mPump = {};
-    const bool wasKnown = mKnown.clear();
     emit ipConfigChanged();
     emit macAddressChanged();
-    if (wasKnown)
-        emit knownChanged();
+    forgotten.announceForgotten(this);
 }
 
 } // namespace communication

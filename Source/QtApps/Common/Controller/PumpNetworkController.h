@@ -37,7 +37,7 @@ public:
     QString ipAddress() const;
     QString subnetMask() const;
     QString macAddress() const;
-    QVariantMap known() const { return mKnown.map(); }
+    QVariantMap known() const { return mPump.known.map(); }
 
 signals:
     void ipConfigChanged();
@@ -71,11 +71,11 @@ private:
     struct PumpState {
         baltrin::protocol::IpConfig ipConfig{};
         QString macAddress;
+        KnownValues known;
     };
 
     PumpValues* mValues;
     PumpState mPump;
-    KnownValues mKnown;
     OwnSets mOwnSets;
 };
 

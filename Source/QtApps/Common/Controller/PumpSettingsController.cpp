@@ -51,13 +51,10 @@ PumpSettingsController::PumpSettingsController(PumpValues* values, QObject* pare
     connect(values->pumpHead(), &PumpHead::setValueAborted, this, &C::pumpHead_setValueAborted);
     connect(values->pumpPrimeSpeed(), &PumpPrimeSpeed::getPrimeSpeedResponse, this,
             &C::pumpPrimeSpeed_getPrimeSpeedResponse);
-    connect(values->pumpAcceleration(), &PumpValueBase::getValueAborted, this,
-            [this] { readLostFor({"acceleration"}); });
-    connect(values->pumpDeceleration(), &PumpValueBase::getValueAborted, this,
-            [this] { readLostFor({"deceleration"}); });
-    connect(values->pumpPrimeSpeed(), &PumpValueBase::getValueAborted, this,
-            [this] { readLostFor({"primeSpeedDrpm"}); });
-    connect(values->pumpHead(), &PumpValueBase::getValueAborted, this, [this] { readLostFor({"pumpHead"}); });
+    mReadAgain.add("acceleration", values->pumpAcceleration(), [this] { getAcceleration(); });
+    mReadAgain.add("deceleration", values->pumpDeceleration(), [this] { getDeceleration(); });
+    mReadAgain.add("primeSpeedDrpm", values->pumpPrimeSpeed(), [this] { getPrimeSpeed(); });
+    mReadAgain.add("pumpHead", values->pumpHead(), [this] { getPumpHead(); });
     connect(mSettingsLoad, &pumpSettings::PumpSettingsLoad::loadResult, this, &C::pumpSettings_loadResult);
     connect(mSettingsSave, &pumpSettings::PumpSettingsSave::saveResult, this, &C::pumpSettingsSave_saveResult);
     connect(mSettingsLoad, &pumpSettings::PumpSettingsLoad::resetDropped, this, [this] {
@@ -151,51 +148,9 @@ void PumpSettingsController::onResetOutcome(const QString& outcome)
     emit resetFinished(outcome);
 }
 
-void PumpSettingsController::markKnown(std::initializer_list<const char*> names)
-{
-    if (mKnown.mark(names))
-        emit knownChanged();
-    if (mKnown.finishReading(names))
-        emit readingChanged();
-}
-
-void PumpSettingsController::readLostFor(std::initializer_list<const char*> names)
-{
-    if (!mKnown.finishReading(names))
-        return;
-    emit readingChanged();
-    emit readLost();
-}
-
 void PumpSettingsController::readAgain(const QStringList& names)
 {
-    bool started = false;
-    for (const QString& name : names) {
-        if (name == QLatin1String("acceleration"))
-            getAcceleration();
-        else if (name == QLatin1String("deceleration"))
-            getDeceleration();
-        else if (name == QLatin1String("primeSpeedDrpm"))
-            getPrimeSpeed();
-        else if (name == QLatin1String("pumpHead"))
-            getPumpHead();
-        else {
-            logWarning(QStringLiteral("PumpSettingsController readAgain, no such value: %1").arg(name));
-            continue;
-        }
-        started = mKnown.startReading(name) || started;
-    }
-    if (started)
-        emit readingChanged();
-}
-
-bool PumpSettingsController::requireKnown(const char* slot, const char* value,
-                                          std::initializer_list<const char*> names)
-{
-    const char* missing = mKnown.firstMissing(names);
-    if (missing != nullptr)
-        refuseNotKnown(this, QLatin1String(value), slot, missing);
-    return missing == nullptr;
+    mReadAgain.read(names);
 }
 
 void PumpSettingsController::onResetTimer()
@@ -215,7 +170,7 @@ void PumpSettingsController::getPumpHead()
 void PumpSettingsController::setPumpHead(QString pumpHead)
 {
     // Whether the pump restarts for it is judged against this pump's head.
-    if (!requireKnown("setPumpHead", "pumpHead", {"pumpHead"}))
+    if (!mPump.known.require(this, "setPumpHead", QStringLiteral("pumpHead"), {"pumpHead"}))
         return;
     // Before the send: a Set that fails at once clears it again.
     mResetPending = true;
@@ -259,7 +214,9 @@ void PumpSettingsController::setAcceleration(double accelerationRpmPerSec)
 {
     const auto value =
         arguments::finiteNumber("setAcceleration", accelerationRpmPerSec, 0.0, kLargestExactCeleration);
-    if (!value || !requireKnown("setAcceleration", "acceleration", {"acceleration", "celerationLimits"}))
+    if (!value
+        || !mPump.known.require(this, "setAcceleration", QStringLiteral("acceleration"),
+                                {"acceleration", "celerationLimits"}))
         return;
     const auto rpmPerSec = float(*value);
     mOwnSets.sent(QStringLiteral("acceleration"));
@@ -272,7 +229,9 @@ void PumpSettingsController::setDeceleration(double decelerationRpmPerSec)
 {
     const auto value =
         arguments::finiteNumber("setDeceleration", decelerationRpmPerSec, 0.0, kLargestExactCeleration);
-    if (!value || !requireKnown("setDeceleration", "deceleration", {"deceleration", "celerationLimits"}))
+    if (!value
+        || !mPump.known.require(this, "setDeceleration", QStringLiteral("deceleration"),
+                                {"deceleration", "celerationLimits"}))
         return;
     const auto rpmPerSec = float(*value);
     mOwnSets.sent(QStringLiteral("deceleration"));
@@ -311,7 +270,7 @@ void PumpSettingsController::getPrimeSpeed()
 void PumpSettingsController::setPrimeSpeedDrpm(double primeSpeedArgument)
 {
     const auto speed = arguments::wholeNumber("setPrimeSpeedDrpm", primeSpeedArgument, 0, 0xFFFFFFFF);
-    if (!speed || !requireKnown("setPrimeSpeedDrpm", "primeSpeed", {"primeSpeedDrpm"}))
+    if (!speed || !mPump.known.require(this, "setPrimeSpeedDrpm", QStringLiteral("primeSpeed"), {"primeSpeedDrpm"}))
         return;
     const auto primeSpeedDrpm = std::uint32_t(*speed);
     mOwnSets.sent(QStringLiteral("primeSpeed"));
@@ -326,42 +285,42 @@ void PumpSettingsController::pumpControlInput_getControlInputResponse(baltrin::p
     mPump.controlInput = baltrin::pump::IsValidControlInput(controlInput)
                              ? QString::fromUtf8(baltrin::pump::ControlInputToString(controlInput))
                              : QString();
-    markKnown({"pumpControlInput"});
+    mPump.known.mark(this, {"pumpControlInput"});
     emit pumpControlInputChanged();
 }
 
 void PumpSettingsController::pumpAcceleration_getAccelerationResponse(float acceleration)
 {
     mPump.acceleration = acceleration;
-    markKnown({"acceleration"});
+    mPump.known.mark(this, {"acceleration"});
     emit accelerationChanged();
 }
 
 void PumpSettingsController::pumpDeceleration_getDecelerationResponse(float deceleration)
 {
     mPump.deceleration = deceleration;
-    markKnown({"deceleration"});
+    mPump.known.mark(this, {"deceleration"});
     emit decelerationChanged();
 }
 
 void PumpSettingsController::pumpCelerationLimits_getLimitsResponse(objects::CelerationLimits limits)
 {
     mPump.celerationLimits = limits;
-    markKnown({"celerationLimits"});
+    mPump.known.mark(this, {"celerationLimits"});
     emit celerationLimitsChanged();
 }
 
 void PumpSettingsController::pumpTorqueIndex_getTorqueIndexResponse(int torqueIndex)
 {
     mPump.torqueIndex = torqueIndex;
-    markKnown({"torqueIndex"});
+    mPump.known.mark(this, {"torqueIndex"});
     emit torqueIndexChanged();
 }
 
 void PumpSettingsController::pumpHead_getPumpHeadResponse(QString pumpHead)
 {
     mPump.pumpHead = std::move(pumpHead);
-    markKnown({"pumpHead"});
+    mPump.known.mark(this, {"pumpHead"});
     emit pumpHeadChanged();
 }
 
@@ -402,9 +361,8 @@ void PumpSettingsController::forgetPump()
     mResetTimer.stop();
     mOwnSets.forget();
 
+    const KnownValues forgotten = mPump.known;
     mPump = {};
-    const bool wasReading = !mKnown.reading().isEmpty();
-    const bool wasKnown = mKnown.clear();
     emit accelerationChanged();
     emit decelerationChanged();
     emit celerationLimitsChanged();
@@ -412,16 +370,13 @@ void PumpSettingsController::forgetPump()
     emit torqueIndexChanged();
     emit pumpHeadChanged();
     emit primeSpeedChanged();
-    if (wasKnown)
-        emit knownChanged();
-    if (wasReading)
-        emit readingChanged();
+    forgotten.announceForgotten(this);
 }
 
 void PumpSettingsController::pumpPrimeSpeed_getPrimeSpeedResponse(uint32_t primeSpeed)
 {
     mPump.primeSpeedDrpm = primeSpeed;
-    markKnown({"primeSpeedDrpm"});
+    mPump.known.mark(this, {"primeSpeedDrpm"});
     emit primeSpeedChanged();
 }
 

@@ -9,9 +9,9 @@
 #include <QVariantMap>
 
 #include <cstdint>
-#include <initializer_list>
 
 #include "Controller/KnownValues.h"
+#include "Controller/ReadAgain.h"
 #include "Controller/SetOutcomes.h"
 #include "Core/Communication/ProtocolObjects/CelerationLimits.h"
 #include "Definitions/ControlInputType.h"
@@ -79,9 +79,9 @@ public:
     int torqueIndex() const { return mPump.torqueIndex; }
     QString pumpHead() const { return mPump.pumpHead; }
     std::uint32_t primeSpeedDrpm() const { return mPump.primeSpeedDrpm; }
-    QVariantMap known() const { return mKnown.map(); }
+    QVariantMap known() const { return mPump.known.map(); }
     // The properties asked of the pump again by readAgain and not answered yet.
-    QVariantMap reading() const { return mKnown.reading(); }
+    QVariantMap reading() const { return mPump.known.reading(); }
     bool configLoadSuccess() const { return mLoadSuccess; }
     QString configLoadResult() const { return mLoadResult; }
     bool configSaveSuccess() const { return mSaveSuccess; }
@@ -178,12 +178,9 @@ private:
         int torqueIndex = 0;
         std::uint32_t primeSpeedDrpm = 0;
         QString pumpHead;
+        KnownValues known;
     };
 
-    void markKnown(std::initializer_list<const char*> names);
-    void readLostFor(std::initializer_list<const char*> names);
-    // False, logged and reported as "notKnown" when a name is not known.
-    bool requireKnown(const char* slot, const char* value, std::initializer_list<const char*> names);
     void onResetOutcome(const QString& outcome);
 
     pumpSettings::PumpSettingsLoad* mSettingsLoad;
@@ -192,7 +189,7 @@ private:
     QTimer mResetTimer;
     std::uint32_t mResetDelayMs = kResetDelayMs;
     PumpState mPump;
-    KnownValues mKnown;
+    ReadAgain<PumpSettingsController> mReadAgain{this, &mPump.known};
     QString mLoadResult;
     bool mLoadSuccess = false;
     QString mSaveResult;

@@ -114,14 +114,15 @@ PumpSpeedRangeController::PumpSpeedRangeController(ProtocolCommsInterface* /*com
     connect(mValues->pumpVoltageSpeedRangeLimits(), &PumpSpeedRangeLimitsBase::getSpeedRangeLimitsResponse, this,
             &C::pumpVoltageSpeedRangeLimits_getSpeedRangeLimitsResponse);
 
-    connect(mValues->pumpCurrentSpeedRange(), &PumpValueBase::getValueAborted, this,
-            [this] { readLostFor({"currentProfileDrpm"}); });
-    connect(mValues->pumpVoltageSpeedRange(), &PumpValueBase::getValueAborted, this,
-            [this] { readLostFor({"voltageProfileDrpm"}); });
-    connect(mValues->pumpFrequencySpeedRange(), &PumpValueBase::getValueAborted, this,
-            [this] { readLostFor({"frequencyProfileDrpm"}); });
-    connect(mValues->pumpEnableLineSpeed(), &PumpValueBase::getValueAborted, this,
-            [this] { readLostFor({"enableLineTargetSpeedDrpm"}); });
+    const auto readRange = [this](const char* name, PumpSpeedRangeBase* range) {
+        mReadAgain.add(name, range, [range] {
+            QMetaObject::invokeMethod(range, &PumpSpeedRangeBase::getSpeedRange, Qt::AutoConnection);
+        });
+    };
+    readRange("currentProfileDrpm", mValues->pumpCurrentSpeedRange());
+    readRange("voltageProfileDrpm", mValues->pumpVoltageSpeedRange());
+    readRange("frequencyProfileDrpm", mValues->pumpFrequencySpeedRange());
+    mReadAgain.add("enableLineTargetSpeedDrpm", mValues->pumpEnableLineSpeed(), [this] { getEnableLineSpeed(); });
     forwardSetOutcomes(this, mValues->pumpCurrentSpeedRange(), QStringLiteral("currentSpeedRange"), &mOwnSets);
     forwardSetOutcomes(this, mValues->pumpVoltageSpeedRange(), QStringLiteral("voltageSpeedRange"), &mOwnSets);
     forwardSetOutcomes(this, mValues->pumpFrequencySpeedRange(), QStringLiteral("frequencySpeedRange"), &mOwnSets);
@@ -144,8 +145,7 @@ PumpSpeedRangeController::PumpState::PumpState()
 void PumpSpeedRangeController::forgetPump()
 {
     mOwnSets.forget();
-    const bool anyReading = !mPump.known.reading().isEmpty();
-    const bool anyKnown = mPump.known.clear();
+    const KnownValues forgotten = mPump.known;
     mPump = PumpState();
     emit voltageTargetSpeedChanged();
     emit voltageSpeedResolutionChanged();
@@ -162,63 +162,12 @@ void PumpSpeedRangeController::forgetPump()
     emit voltageLimitsChanged();
     emit enableLineLowerLimitChanged();
     emit enableLineUpperLimitChanged();
-    if (anyKnown)
-        emit knownChanged();
-    if (anyReading)
-        emit readingChanged();
-}
-
-void PumpSpeedRangeController::mark(std::initializer_list<const char*> names)
-{
-    if (mPump.known.mark(names))
-        emit knownChanged();
-    if (mPump.known.finishReading(names))
-        emit readingChanged();
-}
-
-void PumpSpeedRangeController::readLostFor(std::initializer_list<const char*> names)
-{
-    if (!mPump.known.finishReading(names))
-        return;
-    emit readingChanged();
-    emit readLost();
+    forgotten.announceForgotten(this);
 }
 
 void PumpSpeedRangeController::readAgain(const QStringList& names)
 {
-    bool started = false;
-    for (const QString& name : names) {
-        PumpValueBase* value = nullptr;
-        if (name == QLatin1String("currentProfileDrpm"))
-            value = mValues->pumpCurrentSpeedRange();
-        else if (name == QLatin1String("voltageProfileDrpm"))
-            value = mValues->pumpVoltageSpeedRange();
-        else if (name == QLatin1String("frequencyProfileDrpm"))
-            value = mValues->pumpFrequencySpeedRange();
-        else if (name == QLatin1String("enableLineTargetSpeedDrpm"))
-            value = mValues->pumpEnableLineSpeed();
-        if (value == nullptr) {
-            logWarning(QStringLiteral("PumpSpeedRangeController readAgain, no such value: %1").arg(name));
-            continue;
-        }
-        started = mPump.known.startReading(name) || started;
-        if (value == mValues->pumpEnableLineSpeed())
-            getEnableLineSpeed();
-        else
-            QMetaObject::invokeMethod(static_cast<PumpSpeedRangeBase*>(value), &PumpSpeedRangeBase::getSpeedRange,
-                                      Qt::AutoConnection);
-    }
-    if (started)
-        emit readingChanged();
-}
-
-bool PumpSpeedRangeController::reported(const char* slot, const QString& valueName,
-                                        std::initializer_list<const char*> names)
-{
-    const char* missing = mPump.known.firstMissing(names);
-    if (missing != nullptr)
-        refuseNotKnown(this, valueName, slot, missing);
-    return missing == nullptr;
+    mReadAgain.read(names);
 }
 
 void PumpSpeedRangeController::subscribe()
@@ -276,7 +225,9 @@ void PumpSpeedRangeController::setCurrentSpeedRangeDrpm(double minSpeedDrpm, dou
 {
     const char* slot = "setCurrentSpeedRangeDrpm";
     const auto profile = RangeOf(slot, minSpeedDrpm, maxSpeedDrpm, minInput, maxInput, hysteresis);
-    if (profile && reported(slot, QStringLiteral("currentSpeedRange"), {"currentProfileDrpm", "currentLimitsDrpm"}))
+    if (profile
+        && mPump.known.require(this, slot, QStringLiteral("currentSpeedRange"),
+                               {"currentProfileDrpm", "currentLimitsDrpm"}))
         SendRange(mValues, &PumpValues::pumpCurrentSpeedRange, *profile, &mOwnSets, QStringLiteral("currentSpeedRange"));
 }
 
@@ -284,7 +235,7 @@ void PumpSpeedRangeController::setCurrentHysteresis(double hysteresis)
 {
     const char* slot = "setCurrentHysteresis";
     const auto whole = arguments::wholeNumber(slot, hysteresis, 0, 0xFFFFFFFF);
-    if (whole && reported(slot, QStringLiteral("currentHysteresis"), {"currentLimitsDrpm"}))
+    if (whole && mPump.known.require(this, slot, QStringLiteral("currentHysteresis"), {"currentLimitsDrpm"}))
         SendHysteresis(mValues, &PumpValues::pumpCurrentHysteresis, *whole, &mOwnSets, QStringLiteral("currentHysteresis"));
 }
 
@@ -293,7 +244,9 @@ void PumpSpeedRangeController::setFrequencySpeedRangeDrpm(double minSpeedDrpm, d
 {
     const char* slot = "setFrequencySpeedRangeDrpm";
     const auto profile = RangeOf(slot, minSpeedDrpm, maxSpeedDrpm, minInput, maxInput, hysteresis);
-    if (profile && reported(slot, QStringLiteral("frequencySpeedRange"), {"frequencyProfileDrpm", "frequencyLimitsDrpm"}))
+    if (profile
+        && mPump.known.require(this, slot, QStringLiteral("frequencySpeedRange"),
+                               {"frequencyProfileDrpm", "frequencyLimitsDrpm"}))
         SendRange(mValues, &PumpValues::pumpFrequencySpeedRange, *profile, &mOwnSets, QStringLiteral("frequencySpeedRange"));
 }
 
@@ -301,7 +254,7 @@ void PumpSpeedRangeController::setFrequencyHysteresis(double hysteresis)
 {
     const char* slot = "setFrequencyHysteresis";
     const auto whole = arguments::wholeNumber(slot, hysteresis, 0, 0xFFFFFFFF);
-    if (whole && reported(slot, QStringLiteral("frequencyHysteresis"), {"frequencyLimitsDrpm"}))
+    if (whole && mPump.known.require(this, slot, QStringLiteral("frequencyHysteresis"), {"frequencyLimitsDrpm"}))
         SendHysteresis(mValues, &PumpValues::pumpFrequencyHysteresis, *whole, &mOwnSets, QStringLiteral("frequencyHysteresis"));
 }
 
@@ -310,7 +263,9 @@ void PumpSpeedRangeController::setVoltageSpeedRangeDrpm(double minSpeedDrpm, dou
 {
     const char* slot = "setVoltageSpeedRangeDrpm";
     const auto profile = RangeOf(slot, minSpeedDrpm, maxSpeedDrpm, minInput, maxInput, hysteresis);
-    if (profile && reported(slot, QStringLiteral("voltageSpeedRange"), {"voltageProfileDrpm", "voltageLimitsDrpm"}))
+    if (profile
+        && mPump.known.require(this, slot, QStringLiteral("voltageSpeedRange"),
+                               {"voltageProfileDrpm", "voltageLimitsDrpm"}))
         SendRange(mValues, &PumpValues::pumpVoltageSpeedRange, *profile, &mOwnSets, QStringLiteral("voltageSpeedRange"));
 }
 
@@ -318,7 +273,7 @@ void PumpSpeedRangeController::setVoltageHysteresis(double hysteresis)
 {
     const char* slot = "setVoltageHysteresis";
     const auto whole = arguments::wholeNumber(slot, hysteresis, 0, 0xFFFFFFFF);
-    if (whole && reported(slot, QStringLiteral("voltageHysteresis"), {"voltageLimitsDrpm"}))
+    if (whole && mPump.known.require(this, slot, QStringLiteral("voltageHysteresis"), {"voltageLimitsDrpm"}))
         SendHysteresis(mValues, &PumpValues::pumpVoltageHysteresis, *whole, &mOwnSets, QStringLiteral("voltageHysteresis"));
 }
 
@@ -327,7 +282,8 @@ void PumpSpeedRangeController::setEnableLineSpeedDrpm(double speedArgument)
     const char* slot = "setEnableLineSpeedDrpm";
     const auto speed = arguments::wholeNumber(slot, speedArgument, 0, 0xFFFFFFFF);
     if (!speed
-        || !reported(slot, QStringLiteral("enableLineSpeed"), {"enableLineLowerLimitDrpm", "enableLineUpperLimitDrpm"}))
+        || !mPump.known.require(this, slot, QStringLiteral("enableLineSpeed"),
+                                {"enableLineLowerLimitDrpm", "enableLineUpperLimitDrpm"}))
         return;
     const auto speedDrpm = std::uint32_t(*speed);
     mOwnSets.sent(QStringLiteral("enableLineSpeed"));
@@ -352,49 +308,49 @@ void PumpSpeedRangeController::pumpVoltageTargetSpeed_targetSpeedChanged(std::ui
 {
     mPump.voltageTargetSpeed = BitForBit(speedDrpm);
     emit voltageTargetSpeedChanged();
-    mark({"voltageTargetSpeedDrpm"});
+    mPump.known.mark(this, {"voltageTargetSpeedDrpm"});
 }
 
 void PumpSpeedRangeController::speedResolutionVoltage_speedResolutionChanged(std::uint32_t speedResolutionDrpm)
 {
     mPump.voltageSpeedResolution = speedResolutionDrpm;
     emit voltageSpeedResolutionChanged();
-    mark({"voltageSpeedResolutionDrpm"});
+    mPump.known.mark(this, {"voltageSpeedResolutionDrpm"});
 }
 
 void PumpSpeedRangeController::pumpCurrentTargetSpeed_targetSpeedChanged(std::uint32_t speedDrpm)
 {
     mPump.currentTargetSpeed = BitForBit(speedDrpm);
     emit currentTargetSpeedChanged();
-    mark({"currentTargetSpeedDrpm"});
+    mPump.known.mark(this, {"currentTargetSpeedDrpm"});
 }
 
 void PumpSpeedRangeController::speedResolutionCurrent_speedResolutionChanged(std::uint32_t speedResolutionDrpm)
 {
     mPump.currentSpeedResolution = speedResolutionDrpm;
     emit currentSpeedResolutionChanged();
-    mark({"currentSpeedResolutionDrpm"});
+    mPump.known.mark(this, {"currentSpeedResolutionDrpm"});
 }
 
 void PumpSpeedRangeController::pumpFrequencyTargetSpeed_targetSpeedChanged(std::uint32_t speedDrpm)
 {
     mPump.frequencyTargetSpeed = BitForBit(speedDrpm);
     emit frequencyTargetSpeedChanged();
-    mark({"frequencyTargetSpeedDrpm"});
+    mPump.known.mark(this, {"frequencyTargetSpeedDrpm"});
 }
 
 void PumpSpeedRangeController::speedResolutionFrequency_speedResolutionChanged(uint speedResolutionDrpm)
 {
     mPump.frequencySpeedResolution = speedResolutionDrpm;
     emit frequencySpeedResolutionChanged();
-    mark({"frequencySpeedResolutionDrpm"});
+    mPump.known.mark(this, {"frequencySpeedResolutionDrpm"});
 }
 
 void PumpSpeedRangeController::pumpEnableLineSpeed_getEnableLineSpeedResponse(std::uint32_t speedDrpm)
 {
     mPump.enableLineTargetSpeed = BitForBit(speedDrpm);
     emit enableLineSpeedChanged();
-    mark({"enableLineTargetSpeedDrpm"});
+    mPump.known.mark(this, {"enableLineTargetSpeedDrpm"});
 }
 
 void PumpSpeedRangeController::pumpEnableLineLimits_getEnableLineLimitResponse(std::uint32_t lowerLimitDrpm,
@@ -410,49 +366,49 @@ void PumpSpeedRangeController::pumpEnableLineLimits_getEnableLineLimitResponse(s
         mPump.enableLineUpperLimit = upper;
         emit enableLineUpperLimitChanged();
     }
-    mark({"enableLineLowerLimitDrpm", "enableLineUpperLimitDrpm"});
+    mPump.known.mark(this, {"enableLineLowerLimitDrpm", "enableLineUpperLimitDrpm"});
 }
 
 void PumpSpeedRangeController::pumpCurrentSpeedRange_getSpeedRangeResponse(QSpeedRangeProfile profile)
 {
     mPump.currentProfile = profile;
     emit currentProfileChanged();
-    mark({"currentProfileDrpm"});
+    mPump.known.mark(this, {"currentProfileDrpm"});
 }
 
 void PumpSpeedRangeController::pumpCurrentSpeedRangeLimits_getSpeedRangeLimitsResponse(QSpeedRangeProfile limits)
 {
     mPump.currentLimits = limits;
     emit currentLimitsChanged();
-    mark({"currentLimitsDrpm"});
+    mPump.known.mark(this, {"currentLimitsDrpm"});
 }
 
 void PumpSpeedRangeController::pumpFrequencySpeedRange_getSpeedRangeResponse(QSpeedRangeProfile profile)
 {
     mPump.frequencyProfile = profile;
     emit frequencyProfileChanged();
-    mark({"frequencyProfileDrpm"});
+    mPump.known.mark(this, {"frequencyProfileDrpm"});
 }
 
 void PumpSpeedRangeController::pumpFrequencySpeedRangeLimits_getSpeedRangeLimitsResponse(QSpeedRangeProfile limits)
 {
     mPump.frequencyLimits = limits;
     emit frequencyLimitsChanged();
-    mark({"frequencyLimitsDrpm"});
+    mPump.known.mark(this, {"frequencyLimitsDrpm"});
 }
 
 void PumpSpeedRangeController::pumpVoltageSpeedRange_getSpeedRangeResponse(QSpeedRangeProfile profile)
 {
     mPump.voltageProfile = profile;
     emit voltageProfileChanged();
-    mark({"voltageProfileDrpm"});
+    mPump.known.mark(this, {"voltageProfileDrpm"});
 }
 
 void PumpSpeedRangeController::pumpVoltageSpeedRangeLimits_getSpeedRangeLimitsResponse(QSpeedRangeProfile limits)
 {
     mPump.voltageLimits = limits;
     emit voltageLimitsChanged();
-    mark({"voltageLimitsDrpm"});
+    mPump.known.mark(this, {"voltageLimitsDrpm"});
 }
 
 } // namespace communication

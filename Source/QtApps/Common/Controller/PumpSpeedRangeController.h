@@ -5,9 +5,9 @@
 #include <QVariantMap>
 
 #include <cstdint>
-#include <initializer_list>
 
 #include "Controller/KnownValues.h"
+#include "Controller/ReadAgain.h"
 #include "Controller/SetOutcomes.h"
 #include "Core/Communication/ProtocolObjects/QSpeedRangeProfile.h"
 #include "Controller/PumpBound.h"
@@ -164,11 +164,6 @@ public slots:
     void pumpVoltageSpeedRangeLimits_getSpeedRangeLimitsResponse(communication::objects::QSpeedRangeProfile limits);
 
 private:
-    // True when the pump has reported both names; otherwise the Set is refused as not known.
-    bool reported(const char* slot, const QString& valueName, std::initializer_list<const char*> names);
-    void mark(std::initializer_list<const char*> names);
-    void readLostFor(std::initializer_list<const char*> names);
-
     // Everything held of the connected pump, reset as a whole when it goes.
     struct PumpState {
         PumpState();
@@ -192,6 +187,7 @@ private:
 
     PumpValues* mValues;
     PumpState mPump;
+    ReadAgain<PumpSpeedRangeController> mReadAgain{this, &mPump.known};
     OwnSets mOwnSets;
 };
 

@@ -48,18 +48,11 @@ PumpValuesController::PumpValuesController(ProtocolCommsInterface* /*comms*/, Pu
             [this] { endAcknowledgement(QStringLiteral("notSent")); });
 }
 
-void PumpValuesController::mark(std::initializer_list<const char*> names)
-{
-    if (mPump.known.mark(names))
-        emit knownChanged();
-}
-
 void PumpValuesController::forgetPump()
 {
-    const bool wasKnown = !mPump.known.map().isEmpty();
+    const KnownValues forgotten = mPump.known;
     mPump = {};
-    if (wasKnown)
-        emit knownChanged();
+    forgotten.announceForgotten(this);
     emit isNetworkPumpChanged();
     emit pumpTargetSpeedChanged();
     emit pumpActualSpeedChanged();
@@ -111,7 +104,8 @@ void PumpValuesController::getEncoderData()
 
 void PumpValuesController::subscribe()
 {
-    if (!mPump.detailsReceived) {
+    // The readings to follow depend on the kind of pump its details name.
+    if (!mPump.known.contains("isNetworkPump")) {
         mPump.subscribePending = true;
         return;
     }
@@ -151,8 +145,7 @@ void PumpValuesController::pumpDetailsController_onPumpDetailsChanged(objects::P
     // different kind of pump needs the pass again for its analogue inputs.
     const bool kindChanged = network != mPump.networkPump;
     mPump.networkPump = network;
-    mPump.detailsReceived = true;
-    mark({"isNetworkPump"});
+    mPump.known.mark(this, {"isNetworkPump"});
     emit isNetworkPumpChanged();
     if (mPump.subscribePending || (kindChanged && mPump.subscribed))
         subscribe();
@@ -161,98 +154,98 @@ void PumpValuesController::pumpDetailsController_onPumpDetailsChanged(objects::P
 void PumpValuesController::pumpTemperature_tempChanged(float temperatureC)
 {
     mPump.temperatureC = temperatureC;
-    mark({"pumpTemperature"});
+    mPump.known.mark(this, {"pumpTemperature"});
     emit pumpTempChanged();
 }
 
 void PumpValuesController::pumpBusVoltage_busVoltageChanged(float busVoltageMv)
 {
     mPump.busVoltageMv = busVoltageMv;
-    mark({"pumpBusVoltage"});
+    mPump.known.mark(this, {"pumpBusVoltage"});
     emit pumpBusVoltageChanged();
 }
 
 void PumpValuesController::pumpInputCurrent_inputCurrentChanged(float currentUa)
 {
     mPump.inputCurrentUa = currentUa;
-    mark({"pumpInputCurrentUa"});
+    mPump.known.mark(this, {"pumpInputCurrentUa"});
     emit pumpInputCurrentChanged();
 }
 
 void PumpValuesController::pumpInputFrequency_inputFrequencyChanged(float frequencyHz)
 {
     mPump.inputFrequencyHz = frequencyHz;
-    mark({"pumpInputFrequencyHz"});
+    mPump.known.mark(this, {"pumpInputFrequencyHz"});
     emit pumpInputFrequencyChanged();
 }
 
 void PumpValuesController::pumpInputVoltage_inputVoltageChanged(float voltageMv)
 {
     mPump.inputVoltageMv = voltageMv;
-    mark({"pumpInputVoltageMv"});
+    mPump.known.mark(this, {"pumpInputVoltageMv"});
     emit pumpInputVoltageChanged();
 }
 
 void PumpValuesController::pumpCoverStatus_coverStatusChanged(bool coverOpen)
 {
     mPump.coverOpen = coverOpen;
-    mark({"pumpCoverOpen"});
+    mPump.known.mark(this, {"pumpCoverOpen"});
     emit pumpCoverStatusChanged();
 }
 
 void PumpValuesController::pumpTargetSpeed_targetSpeedChanged(std::int32_t speedDrpm)
 {
     mPump.targetSpeedDrpm = speedDrpm;
-    mark({"pumpTargetSpeedDrpm"});
+    mPump.known.mark(this, {"pumpTargetSpeedDrpm"});
     emit pumpTargetSpeedChanged();
 }
 
 void PumpValuesController::pumpActualSpeed_actualSpeedChanged(std::int32_t speedDrpm)
 {
     mPump.actualSpeedDrpm = speedDrpm;
-    mark({"pumpActualSpeedDrpm"});
+    mPump.known.mark(this, {"pumpActualSpeedDrpm"});
     emit pumpActualSpeedChanged();
 }
 
 void PumpValuesController::pumpEnableLineAsserted_enableLineAssertedUpdate(bool asserted)
 {
     mPump.enableLineAsserted = asserted;
-    mark({"enableLineAsserted"});
+    mPump.known.mark(this, {"enableLineAsserted"});
     emit enableLineAssertedChanged();
 }
 
 void PumpValuesController::pumpPrimeInputState_primeInputStateChanged(bool state)
 {
     mPump.primeInputState = state;
-    mark({"pumpPrimeInputState"});
+    mPump.known.mark(this, {"pumpPrimeInputState"});
     emit pumpPrimeInputStateChanged();
 }
 
 void PumpValuesController::pumpDirection_directionChanged(baltrin::Direction direction)
 {
     mPump.direction = direction;
-    mark({"direction", "directionIsForward"});
+    mPump.known.mark(this, {"direction", "directionIsForward"});
     emit directionChanged();
 }
 
 void PumpValuesController::pumpPowerUsage_powerUsageChanged(float powerUsageW)
 {
     mPump.powerUsageW = powerUsageW;
-    mark({"powerUsageW"});
+    mPump.known.mark(this, {"powerUsageW"});
     emit powerUsageChanged();
 }
 
 void PumpValuesController::motorEnergized_motorEnergizedChanged(bool isEnergized)
 {
     mPump.motorEnergized = isEnergized;
-    mark({"isMotorEnergized"});
+    mPump.known.mark(this, {"isMotorEnergized"});
     emit isEnergizedChanged();
 }
 
 void PumpValuesController::pumpEnableState_enableStateChanged(bool enableState)
 {
     mPump.runningEnabled = enableState;
-    mark({"isPumpRunningEnabled"});
+    mPump.known.mark(this, {"isPumpRunningEnabled"});
     emit enableStateChanged();
 }
 

@@ -126,7 +126,6 @@ public slots:
     void pumpFaults_ackFaultsFinished(communication::SetOutcome outcome);
 
 private:
-    void mark(std::initializer_list<const char*> names);
     void endAcknowledgement(const QString& outcome);
 
     // Each reading in turn, then the three analogue inputs unless this is a network pump.
@@ -151,7 +150,6 @@ private:
         bool motorEnergized = false;
         bool runningEnabled = false;
         bool networkPump = false;
-        bool detailsReceived = false; // set by the pump's details
         bool subscribePending = false;
         bool subscribed = false; // a pass has run since the last unsubscribe()
         bool acknowledging = false; // an acknowledgement waits for its outcome

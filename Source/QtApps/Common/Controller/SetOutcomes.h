@@ -60,17 +60,24 @@ void forwardSetOutcomes(Controller* controller, PumpValueBase* value, const QStr
                      });
 }
 
-// Logs that the slot sent nothing because the pump has not reported `missing`, and reports the
-// Set as setFinished(valueName, "notKnown") once the caller has returned: a screen names the
-// Sets it sent after its call, as it does for the answers of those that went out.
+// Reports a Set the controller did not send as setFinished(valueName, "notKnown") once the
+// caller has returned: a screen names the Sets it sent after its call, as it does for the
+// answers of those that went out.
+template <typename Controller>
+void reportNotKnown(Controller* controller, const QString& valueName)
+{
+    QMetaObject::invokeMethod(
+        controller, [controller, valueName] { emit controller->setFinished(valueName, notKnownOutcome()); },
+        Qt::QueuedConnection);
+}
+
+// As above, logging that the slot sent nothing because the pump has not reported `missing`.
 void logNotKnown(const char* slot, const char* missing);
 template <typename Controller>
 void refuseNotKnown(Controller* controller, const QString& valueName, const char* slot, const char* missing)
 {
     logNotKnown(slot, missing);
-    QMetaObject::invokeMethod(
-        controller, [controller, valueName] { emit controller->setFinished(valueName, notKnownOutcome()); },
-        Qt::QueuedConnection);
+    reportNotKnown(controller, valueName);
 }
 
 } // namespace communication
