@@ -59,6 +59,7 @@ TextField {
         radius: OVSpacing.tinyRadius
     }
 
-    ToolTip.visible: Window.window !== null && known && !acceptableInput
+    showsRefusal: known && !acceptableInput
+    ToolTip.visible: Window.window !== null && showsRefusal
     ToolTip.text: qsTr("Address should be in the form xxx.xxx.xxx.xxx where 'xxx' can be a 1-3 digit number")
 }

@@ -63,11 +63,13 @@ T.TextField {
         selectAll()
     }
 
-    // The carriers show their tip while the input is not acceptable. A tip asked for before
-    // the field was in a window was refused and the binding will not ask again, so ask once
-    // the field is shown (later, once the tip has heard of the window too).
+    // The carriers show their tip while the input is not acceptable, or as they narrow it (a
+    // value not known is nothing to correct). A tip asked for before the field was in a window
+    // was refused and the binding will not ask again, so ask once the field is shown (later,
+    // once the tip has heard of the window too).
+    property bool showsRefusal: !acceptableInput
     function showRefusedToolTip() {
-        if (Window.window && !acceptableInput && T.ToolTip.text !== "" && !T.ToolTip.visible)
+        if (Window.window && showsRefusal && T.ToolTip.text !== "" && !T.ToolTip.visible)
             T.ToolTip.show(T.ToolTip.text)
     }
     onWindowChanged: function(window) {

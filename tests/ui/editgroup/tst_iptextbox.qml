@@ -133,8 +133,8 @@ Item {
 
         // Whether the address is known comes from the pump's report, never from the text: a
         // reported or typed dash is no address and says so; the dash of an address not reported
-        // has nothing to correct and looks as every value not known (upright, black) even in a
-        // disabled box, where a reported address is italic and faded.
+        // has nothing to correct, shows no tip, and looks as every value not known (upright,
+        // black) even in a disabled box, where a reported address is italic and faded.
         function test_knownFromTheReport_data() {
             var dash = "\u2014"
             return [
@@ -149,6 +149,9 @@ Item {
         function test_knownFromTheReport(row) {
             var field = make({ known: row.known, enabled: row.enabled, text: row.text })
             tryCompare(field.ToolTip, "visible", row.tip)
+            // Nor does the field show a tip of its own once it is in the window.
+            wait(100)
+            compare(field.ToolTip.visible, row.tip)
             var face = row.italic ? OVFonts.notoSansItalic : OVFonts.notoSansRegular
             compare(field.font.family, face.family)
             compare(field.font.styleName, face.styleName)
