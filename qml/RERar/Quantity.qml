@@ -28,7 +28,7 @@ QtObject {
     // False until the connected pump has reported the value: the box shows notKnownText then,
     // which no box reads as a number, so nothing of it can be sent.
     readonly property bool known: isFinite(pumpValue)
-    readonly property string notKnownText: "\u2014"
+    readonly property string notKnownText: Known.dash
 
     // The pump's value as the box shows it.
     readonly property string valueText: known ? pumpText(pumpValue) : notKnownText

@@ -289,6 +289,7 @@ FocusScope {
                     id: inputText
                     anchors.centerIn: parent
                     font: inputTextSize.font
+                    color: OVColours.black
                     horizontalAlignment: TextInput.AlignHCenter
                     verticalAlignment: TextInput.AlignVCenter
                     enabled: inputScope.enabled

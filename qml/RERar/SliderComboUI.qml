@@ -230,6 +230,7 @@ FocusScope {
                             TextInput {
                                 id: textInput
                                 font: textMeasure.font
+                                color: OVColours.black
                                 enabled: sliderComboUIRoot.enabled
                                 // The shown box is the combo's Tab stop (disabled, the read-only box is).
                                 activeFocusOnTab: true
@@ -468,7 +469,7 @@ FocusScope {
     }
 
     // A value not known (NaN) is a dash, which no box reads as a number.
-    readonly property string writtenDisplayVal: isFinite(displayVal) ? NumberText.format(displayVal, decimals) : "\u2014"
+    readonly property string writtenDisplayVal: isFinite(displayVal) ? NumberText.format(displayVal, decimals) : Known.dash
 
     // A new value (a step, a drag, the pump's report) replaces a refused text.
     onDisplayValChanged: {

@@ -1,4 +1,5 @@
 import QtQuick
+import RERar
 import cpp.PumpApplicationSpeedController 1.0
 
 AppOverrideForm {
@@ -61,7 +62,7 @@ AppOverrideForm {
 
     // The pump reports the value last asked of the switch.
     function reportsAsked(value) {
-        return appOverride.known[value] === true && asked.hasOwnProperty(value) && reportedValue(value) === asked[value]
+        return Known.has(PumpApplicationSpeedController, value) && asked.hasOwnProperty(value) && reportedValue(value) === asked[value]
     }
 
     // A report of the value asked ends what was said of its late or lost answer.
@@ -124,7 +125,7 @@ AppOverrideForm {
         }
         // The pump went: nothing said of it holds for the next.
         function onKnownChanged() {
-            if (Object.keys(PumpApplicationSpeedController.known).length > 0)
+            if (Known.any(PumpApplicationSpeedController))
                 return
             appOverride.speedSetsPending = 0
             appOverride.asked = {}

@@ -24,12 +24,11 @@ Rectangle {
     property Item overrideSwitch: null
     // What became of the last override, Run/Brake or direction request the pump did not take.
     property string outcomeMessage: ""
-    // What the pump has reported (an empty map before the controller has said).
-    readonly property var known: PumpApplicationSpeedController.known || ({})
-    readonly property bool valuesKnown: known.applicationOverrideActive === true
-                                        && known.pumpApplicationSpeedEnable === true
-                                        && known.pumpApplicationSpeedDrpm === true
-                                        && known.pumpMaxApplicationSpeedDrpm === true
+    // What the pump has reported.
+    readonly property bool valuesKnown: Known.has(PumpApplicationSpeedController, "applicationOverrideActive")
+                                        && Known.has(PumpApplicationSpeedController, "pumpApplicationSpeedEnable")
+                                        && Known.has(PumpApplicationSpeedController, "pumpApplicationSpeedDrpm")
+                                        && Known.has(PumpApplicationSpeedController, "pumpMaxApplicationSpeedDrpm")
 
     radius: OVSpacing.smallRadius
     color: "transparent"
@@ -42,7 +41,7 @@ Rectangle {
         decimals: 1
         scale: 10
         unit: qsTranslate("AppOverrideForm.ui", "RPM")
-        pumpValue: appOverrideRoot.known.pumpApplicationSpeedDrpm === true
+        pumpValue: Known.has(PumpApplicationSpeedController, "pumpApplicationSpeedDrpm")
                    ? PumpApplicationSpeedController.pumpApplicationSpeedDrpm : NaN
     }
 
@@ -93,10 +92,10 @@ Rectangle {
                         font.styleName: OVFonts.notoSansRegular.styleName
                         font.pixelSize: OVFonts.fontPointSize
                         textFormat: Text.PlainText
-                        text: appOverrideRoot.known.pumpMaxApplicationSpeedDrpm === true
+                        text: Known.has(PumpApplicationSpeedController, "pumpMaxApplicationSpeedDrpm")
                               ? speedQuantity.limitsText
                               : qsTranslate("Quantity", "Min. %1 Max. %2").arg(speedQuantity.text(0))
-                                .arg(speedQuantity.notKnownText)
+                                .arg(Known.dash)
                     }
                 }
 
@@ -134,7 +133,7 @@ Rectangle {
                     id: directionSwitch
                     objectName: "overrideDirectionSwitch"
                     // A direction the pump has not reported is not shown as its own, nor toggled.
-                    enabled: appOverrideRoot.enabled && appOverrideRoot.known.motorDirection === true
+                    enabled: appOverrideRoot.enabled && Known.has(PumpApplicationSpeedController, "motorDirection")
                     Layout.alignment: Qt.AlignTop
                     checked: PumpApplicationSpeedController.motorDirection === PumpApplicationSpeedController.Anticlockwise
                     leftIconSrc: OVIcons.flowClockwise
@@ -149,8 +148,7 @@ Rectangle {
                     rightLabel: qsTranslate("AppOverrideForm.ui", "Counter-clockwise")
                 }
 
-                // A request the pump refused or did not answer, said where the user looks;
-                // otherwise whether the pump's values are still awaited.
+                // A request the pump refused or did not answer, said where the user looks.
                 Text {
                     id: outcomeText
                     objectName: "overrideOutcomeText"
@@ -162,14 +160,20 @@ Rectangle {
                     font.pixelSize: OVFonts.fontPointSize
                     wrapMode: Text.WordWrap
                     textFormat: Text.PlainText
-                    color: appOverrideRoot.outcomeMessage !== "" ? OVColours.red
-                                                                 : OVColours.addOpacity(OVColours.black, OVColours.opacity65Percent)
-                    text: appOverrideRoot.outcomeMessage !== "" ? appOverrideRoot.outcomeMessage
-                          : appOverrideRoot.valuesKnown ? ""
-                          : qsTranslate("AppOverrideForm.ui", "Waiting for the pump's values")
+                    color: OVColours.red
+                    text: appOverrideRoot.outcomeMessage
                     visible: text !== ""
                     Accessible.role: Accessible.AlertMessage
                     Accessible.name: text
+                }
+
+                // Otherwise whether the pump's values are still awaited.
+                WaitingNote {
+                    objectName: "overrideWaitingNote"
+                    Layout.fillWidth: true
+                    Layout.topMargin: OVSpacing.margin
+                    wrapMode: Text.WordWrap
+                    visible: !outcomeText.visible && !appOverrideRoot.valuesKnown
                 }
             }
         }

@@ -47,13 +47,6 @@ Item {
     readonly property string waitingText: qsTranslate("ControlTabForm.ui", "Waiting for the pump's values")
     property alias controlInputSnackbar: controlInputSnackbar
 
-    // Whether the connected pump has reported the controller's property; false for a
-    // controller that keeps no record of it.
-    function reported(controller, name) {
-        var known = controller.known
-        return !!known && known[name] === true
-    }
-
     // Whether the controller's property is being read again for an edit.
     function reading(controller, name) {
         var names = controller.reading
@@ -277,7 +270,7 @@ Item {
                     anchors.fill: parent
                     inputPin: 6
                     editMode: currentEditbtngrp.checked
-                    input: controlTab.reported(PumpValuesController, "pumpInputCurrentUa")
+                    input: Known.has(PumpValuesController, "pumpInputCurrentUa")
                            ? PumpValuesController.pumpInputCurrentUa / controlTab.currentInputDivisor : NaN
                     inputUnit: qsTranslate("ControlTabForm.ui", "mA")
                     inputMaxDecimalPlaces: controlTab.currentDecimalPlaces
@@ -288,22 +281,22 @@ Item {
                     motorSpeedLimit: PumpApplicationSpeedController.pumpMaxApplicationSpeedDrpm / 10
                     hasFilter: true
                     requiredInputDifference: 1.5
-                    speedResolution: controlTab.reported(PumpSpeedRangeController, "currentSpeedResolutionDrpm")
+                    speedResolution: Known.has(PumpSpeedRangeController, "currentSpeedResolutionDrpm")
                                      ? PumpSpeedRangeController.currentSpeedResolutionDrpm / 10 : NaN
-                    filterInputVarianceDrpm: controlTab.reported(PumpAnalogFilterController, "currentInputVarianceDrpm")
+                    filterInputVarianceDrpm: Known.has(PumpAnalogFilterController, "currentInputVarianceDrpm")
                                 ? PumpAnalogFilterController.currentInputVarianceDrpm : NaN
-                    filterOutputVarianceDrpm: controlTab.reported(PumpAnalogFilterController, "currentOutputVarianceDrpm")
+                    filterOutputVarianceDrpm: Known.has(PumpAnalogFilterController, "currentOutputVarianceDrpm")
                                 ? PumpAnalogFilterController.currentOutputVarianceDrpm : NaN
-                    filterMaxNumSamples: controlTab.reported(PumpAnalogFilterController, "currentNumSamplesMax")
+                    filterMaxNumSamples: Known.has(PumpAnalogFilterController, "currentNumSamplesMax")
                                 ? PumpAnalogFilterController.currentNumSamplesMax : NaN
-                    filterNumSamples: controlTab.reported(PumpAnalogFilterController, "currentNumSamples")
+                    filterNumSamples: Known.has(PumpAnalogFilterController, "currentNumSamples")
                                 ? PumpAnalogFilterController.currentNumSamples : NaN
                     actualSpeed: PumpValuesController.pumpActualSpeedDrpm / 10
-                    speedRangeProfileDrpm: controlTab.reported(PumpSpeedRangeController, "currentProfileDrpm")
+                    speedRangeProfileDrpm: Known.has(PumpSpeedRangeController, "currentProfileDrpm")
                                            ? PumpSpeedRangeController.currentProfileDrpm : null
-                    speedRangeLimitsProfileDrpm: controlTab.reported(PumpSpeedRangeController, "currentLimitsDrpm")
+                    speedRangeLimitsProfileDrpm: Known.has(PumpSpeedRangeController, "currentLimitsDrpm")
                                                  ? PumpSpeedRangeController.currentLimitsDrpm : null
-                    speedAtActualInputDrpm: controlTab.reported(PumpSpeedRangeController, "currentTargetSpeedDrpm")
+                    speedAtActualInputDrpm: Known.has(PumpSpeedRangeController, "currentTargetSpeedDrpm")
                                             ? PumpSpeedRangeController.currentTargetSpeedDrpm : NaN
                     setSpeedRangeDrpm: function (speedAtLowInput, speedAtHighInput, lowInput, highInput, hysteresis) {
                         PumpSpeedRangeController.setCurrentSpeedRangeDrpm(speedAtLowInput, speedAtHighInput, lowInput,
@@ -329,7 +322,7 @@ Item {
                     anchors.fill: parent
                     inputPin: 5
                     editMode: voltageEditbtngrp.checked
-                    input: controlTab.reported(PumpValuesController, "pumpInputVoltageMv")
+                    input: Known.has(PumpValuesController, "pumpInputVoltageMv")
                            ? PumpValuesController.pumpInputVoltageMv / controlTab.voltageInputDivisor : NaN
                     inputUnit: qsTranslate("ControlTabForm.ui", "V")
                     inputMaxDecimalPlaces: controlTab.voltageDecimalPlaces
@@ -340,22 +333,22 @@ Item {
                     motorSpeedLimit: PumpApplicationSpeedController.pumpMaxApplicationSpeedDrpm / 10
                     hasFilter: true
                     requiredInputDifference: 1.5
-                    speedResolution: controlTab.reported(PumpSpeedRangeController, "voltageSpeedResolutionDrpm")
+                    speedResolution: Known.has(PumpSpeedRangeController, "voltageSpeedResolutionDrpm")
                                      ? PumpSpeedRangeController.voltageSpeedResolutionDrpm / 10 : NaN
-                    filterInputVarianceDrpm: controlTab.reported(PumpAnalogFilterController, "voltageInputVarianceDrpm")
+                    filterInputVarianceDrpm: Known.has(PumpAnalogFilterController, "voltageInputVarianceDrpm")
                                 ? PumpAnalogFilterController.voltageInputVarianceDrpm : NaN
-                    filterOutputVarianceDrpm: controlTab.reported(PumpAnalogFilterController, "voltageOutputVarianceDrpm")
+                    filterOutputVarianceDrpm: Known.has(PumpAnalogFilterController, "voltageOutputVarianceDrpm")
                                 ? PumpAnalogFilterController.voltageOutputVarianceDrpm : NaN
-                    filterMaxNumSamples: controlTab.reported(PumpAnalogFilterController, "voltageNumSamplesMax")
+                    filterMaxNumSamples: Known.has(PumpAnalogFilterController, "voltageNumSamplesMax")
                                 ? PumpAnalogFilterController.voltageNumSamplesMax : NaN
-                    filterNumSamples: controlTab.reported(PumpAnalogFilterController, "voltageNumSamples")
+                    filterNumSamples: Known.has(PumpAnalogFilterController, "voltageNumSamples")
                                 ? PumpAnalogFilterController.voltageNumSamples : NaN
                     actualSpeed: PumpValuesController.pumpActualSpeedDrpm / 10
-                    speedRangeProfileDrpm: controlTab.reported(PumpSpeedRangeController, "voltageProfileDrpm")
+                    speedRangeProfileDrpm: Known.has(PumpSpeedRangeController, "voltageProfileDrpm")
                                            ? PumpSpeedRangeController.voltageProfileDrpm : null
-                    speedRangeLimitsProfileDrpm: controlTab.reported(PumpSpeedRangeController, "voltageLimitsDrpm")
+                    speedRangeLimitsProfileDrpm: Known.has(PumpSpeedRangeController, "voltageLimitsDrpm")
                                                  ? PumpSpeedRangeController.voltageLimitsDrpm : null
-                    speedAtActualInputDrpm: controlTab.reported(PumpSpeedRangeController, "voltageTargetSpeedDrpm")
+                    speedAtActualInputDrpm: Known.has(PumpSpeedRangeController, "voltageTargetSpeedDrpm")
                                             ? PumpSpeedRangeController.voltageTargetSpeedDrpm : NaN
                     setSpeedRangeDrpm: function (speedAtLowInput, speedAtHighInput, lowInput, highInput, hysteresis) {
                         PumpSpeedRangeController.setVoltageSpeedRangeDrpm(speedAtLowInput, speedAtHighInput, lowInput,
@@ -381,7 +374,7 @@ Item {
                     anchors.fill: parent
                     inputPin: 8
                     editMode: frequencyEditbtngrp.checked
-                    input: controlTab.reported(PumpValuesController, "pumpInputFrequencyHz")
+                    input: Known.has(PumpValuesController, "pumpInputFrequencyHz")
                            ? PumpValuesController.pumpInputFrequencyHz : NaN
                     inputUnit: qsTranslate("ControlTabForm.ui", "Hz")
                     inputMaxDecimalPlaces: controlTab.frequencyDecimalPlaces
@@ -391,14 +384,14 @@ Item {
                     motorSpeedLimit: PumpApplicationSpeedController.pumpMaxApplicationSpeedDrpm / 10
                     hasFilter: false
                     requiredInputDifference: 2
-                    speedResolution: controlTab.reported(PumpSpeedRangeController, "frequencySpeedResolutionDrpm")
+                    speedResolution: Known.has(PumpSpeedRangeController, "frequencySpeedResolutionDrpm")
                                      ? PumpSpeedRangeController.frequencySpeedResolutionDrpm / 10 : NaN
                     actualSpeed: PumpValuesController.pumpActualSpeedDrpm / 10
-                    speedRangeProfileDrpm: controlTab.reported(PumpSpeedRangeController, "frequencyProfileDrpm")
+                    speedRangeProfileDrpm: Known.has(PumpSpeedRangeController, "frequencyProfileDrpm")
                                            ? PumpSpeedRangeController.frequencyProfileDrpm : null
-                    speedRangeLimitsProfileDrpm: controlTab.reported(PumpSpeedRangeController, "frequencyLimitsDrpm")
+                    speedRangeLimitsProfileDrpm: Known.has(PumpSpeedRangeController, "frequencyLimitsDrpm")
                                                  ? PumpSpeedRangeController.frequencyLimitsDrpm : null
-                    speedAtActualInputDrpm: controlTab.reported(PumpSpeedRangeController, "frequencyTargetSpeedDrpm")
+                    speedAtActualInputDrpm: Known.has(PumpSpeedRangeController, "frequencyTargetSpeedDrpm")
                                             ? PumpSpeedRangeController.frequencyTargetSpeedDrpm : NaN
                     setSpeedRangeDrpm: function (speedAtLowInput, speedAtHighInput, lowInput, highInput, hysteresis) {
                         PumpSpeedRangeController.setFrequencySpeedRangeDrpm(speedAtLowInput, speedAtHighInput, lowInput,
@@ -470,7 +463,6 @@ Item {
                 WaitingNote {
                     objectName: "currentWaitingNote"
                     visible: !currentChart.valuesKnown
-                    text: controlTab.waitingText
                 }
                 EditButtonGroup {
                     id: currentEditbtngrp
@@ -507,7 +499,6 @@ Item {
                 WaitingNote {
                     objectName: "voltageWaitingNote"
                     visible: !voltageChart.valuesKnown
-                    text: controlTab.waitingText
                 }
                 EditButtonGroup {
                     id: voltageEditbtngrp
@@ -544,7 +535,6 @@ Item {
                 WaitingNote {
                     objectName: "frequencyWaitingNote"
                     visible: !frequencyChart.valuesKnown
-                    text: controlTab.waitingText
                 }
                 EditButtonGroup {
                     id: frequencyEditbtngrp
@@ -580,7 +570,6 @@ Item {
                 WaitingNote {
                     objectName: "fixedSpeedWaitingNote"
                     visible: !fixedSpeedBody.valuesKnown
-                    text: controlTab.waitingText
                 }
                 EditButtonGroup {
                     id: fixedSpeedEditbtngrp
@@ -611,7 +600,7 @@ Item {
                     checked: controlTab.pumpApplicationOverrideActive
                     text: checked ? qsTranslate("ControlTabForm.ui", "Active") : qsTranslate("ControlTabForm.ui", "Inactive")
                     // A state the pump has not reported is not shown as its own, nor toggled.
-                    enabled: (PumpApplicationSpeedController.known || {}).applicationOverrideActive === true
+                    enabled: Known.has(PumpApplicationSpeedController, "applicationOverrideActive")
                 }
                 Item {
                     Layout.fillWidth: true
@@ -632,7 +621,7 @@ Item {
                     leftLabel: qsTranslate("ControlTabForm.ui", "Brake")
                     // A state the pump has not reported is not shown as its own, nor toggled.
                     enabled: overrideActiveSlider.checked
-                             && (PumpApplicationSpeedController.known || {}).pumpApplicationSpeedEnable === true
+                             && Known.has(PumpApplicationSpeedController, "pumpApplicationSpeedEnable")
                 }
             }
         }
@@ -643,17 +632,5 @@ Item {
         id: controlInputSnackbar
         objectName: "controlInputSnackbar"
         iconSrc: OVIcons.warningCircle
-    }
-
-    component WaitingNote: Text {
-        Layout.alignment: Qt.AlignVCenter
-        textFormat: Text.PlainText
-        font.family: OVFonts.notoSansRegular.family
-        font.weight: OVFonts.notoSansRegular.weight
-        font.styleName: OVFonts.notoSansRegular.styleName
-        font.pixelSize: OVFonts.fontPointSize
-        color: OVColours.black
-        Accessible.role: Accessible.StaticText
-        Accessible.name: text
     }
 }

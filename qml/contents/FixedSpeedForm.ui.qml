@@ -17,13 +17,9 @@ Item {
     property alias speedQuantity: speedQuantity
     property bool editMode: false
 
-    // Whether the connected pump has reported the value; false for a controller that keeps no record.
-    function reported(name) {
-        var known = PumpSpeedRangeController.known
-        return !!known && known[name] === true
-    }
-    readonly property bool speedKnown: reported("enableLineTargetSpeedDrpm")
-    readonly property bool limitsKnown: reported("enableLineLowerLimitDrpm") && reported("enableLineUpperLimitDrpm")
+    readonly property bool speedKnown: Known.has(PumpSpeedRangeController, "enableLineTargetSpeedDrpm")
+    readonly property bool limitsKnown: Known.has(PumpSpeedRangeController, "enableLineLowerLimitDrpm")
+                                        && Known.has(PumpSpeedRangeController, "enableLineUpperLimitDrpm")
     // The speed and both limits: Edit is offered only then.
     readonly property bool valuesKnown: speedKnown && limitsKnown && !readingSpeed
     // The speed is being read again for an edit.
@@ -91,7 +87,7 @@ Item {
                         font.pixelSize: OVFonts.fontPointSize
                         textFormat: Text.PlainText
                         text: fixedSpeedRoot.limitsKnown ? speedQuantity.limitsText
-                                                         : qsTranslate("Quantity", "Min. %1 Max. %2").arg("\u2014").arg("\u2014")
+                                                         : qsTranslate("Quantity", "Min. %1 Max. %2").arg(Known.dash).arg(Known.dash)
                     }
                 }
 
@@ -105,7 +101,7 @@ Item {
                         quantity: speedQuantity
                         unit: speedQuantity.unit
                         label: qsTranslate("FixedSpeedForm.ui", "Speed")
-                        ToolTip.visible: Window.window !== null && !acceptableInput && userInputText !== quantity.notKnownText
+                        ToolTip.visible: Window.window !== null && !acceptableInput && quantity.known
                         ToolTip.text: qsTranslate("FixedSpeedForm.ui", "Speed must be within min/max values")
                         enabled: fixedSpeedRoot.editMode
                     }

@@ -19,14 +19,17 @@ TextField {
 
     validator: ipValidator
 
-    // The dash stands for a value the pump has not reported: nothing to correct.
-    readonly property bool known: text !== "\u2014"
+    // Whether the pump has reported the address. Until then the box shows the dash, upright and
+    // black as every value not known, and there is nothing to correct: told by the pump's
+    // report, never by the text, which the user may have typed.
+    required property bool known
 
     // Measured in italics whether enabled or not, so enabling the field does not resize it.
     implicitWidth: italicMeasure.width + 3 * OVSpacing.smallPadding
     implicitHeight: italicMeasure.height + 2 * OVSpacing.smallPadding
 
-    font: enabled ? regularMeasure.font : italicMeasure.font
+    font: enabled || !known ? regularMeasure.font : italicMeasure.font
+    textColour: enabled || !known ? enabledTextColour : disabledTextColour
 
     AdobeTextMetrics {
         id: italicMeasure
@@ -56,6 +59,7 @@ TextField {
         radius: OVSpacing.tinyRadius
     }
 
-    ToolTip.visible: Window.window !== null && known && !acceptableInput
+    showsRefusal: known && !acceptableInput
+    ToolTip.visible: Window.window !== null && showsRefusal
     ToolTip.text: qsTr("Address should be in the form xxx.xxx.xxx.xxx where 'xxx' can be a 1-3 digit number")
 }

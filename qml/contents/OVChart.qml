@@ -104,7 +104,7 @@ Item {
     // A value not known as the dash every screen shows for one.
     function shownNumber(value, decimals) {
         var v = Number(value)
-        return isFinite(v) ? v.toLocaleString(Qt.locale(), 'f', decimals) : "\u2014"
+        return isFinite(v) ? v.toLocaleString(Qt.locale(), 'f', decimals) : Known.dash
     }
 
     // The header texts are styled; the units are our own texts but are kept literal anyway.

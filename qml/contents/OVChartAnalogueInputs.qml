@@ -98,7 +98,7 @@ GradientBox {
     readonly property bool limitsKnown: isFinite(minSpeed) && isFinite(maxSpeed) && isFinite(minInput) && isFinite(maxInput)
     readonly property bool inputKnown: isFinite(input)
     // The hint while the limits are not known: the form of the known one, with dashes.
-    readonly property string limitsNotKnownText: qsTranslate("Quantity", "Min. %1 Max. %2").arg("\u2014").arg("\u2014")
+    readonly property string limitsNotKnownText: qsTranslate("Quantity", "Min. %1 Max. %2").arg(Known.dash).arg(Known.dash)
 
     readonly property string speedHeading: qsTr("Speed (%1):").arg(speedUnit)
     readonly property string inputHeading: qsTr("Input (%1):").arg(inputUnit)
@@ -259,7 +259,7 @@ GradientBox {
             quantity: speedAtLowQuantity
             unit: speedBoxRoot.speedUnit
             label: speedBoxRoot.speedHeading + " " + speedBoxRoot.lowLabel
-            ToolTip.visible: Window.window !== null && !acceptableInput && userInputText !== quantity.notKnownText
+            ToolTip.visible: Window.window !== null && !acceptableInput && quantity.known
             ToolTip.text: speedBoxRoot.speedToolTip
             KeyNavigation.tab: speedAtHighInputTextEdit
         }
@@ -275,7 +275,7 @@ GradientBox {
             quantity: speedAtHighQuantity
             unit: speedBoxRoot.speedUnit
             label: speedBoxRoot.speedHeading + " " + speedBoxRoot.highLabel
-            ToolTip.visible: Window.window !== null && !acceptableInput && userInputText !== quantity.notKnownText
+            ToolTip.visible: Window.window !== null && !acceptableInput && quantity.known
             ToolTip.text: speedBoxRoot.speedToolTip
             KeyNavigation.tab: speedBoxRoot.lowInputEditText
         }
@@ -373,7 +373,7 @@ GradientBox {
                     quantity: speedBoxRoot.lowInputQuantity
                     unit: speedBoxRoot.inputUnit
                     label: speedBoxRoot.inputHeading + " " + speedBoxRoot.lowLabel
-                    ToolTip.visible: Window.window !== null && !acceptableInput && userInputText !== quantity.notKnownText
+                    ToolTip.visible: Window.window !== null && !acceptableInput && quantity.known
                     ToolTip.text: speedBoxRoot.lowInputToolTip
                     // Its "Use actual" comes next when it can be pressed.
                     KeyNavigation.tab: useActualLowInputButton.visible && useActualLowInputButton.enabled
@@ -441,7 +441,7 @@ GradientBox {
                     quantity: speedBoxRoot.highInputQuantity
                     unit: speedBoxRoot.inputUnit
                     label: speedBoxRoot.inputHeading + " " + speedBoxRoot.highLabel
-                    ToolTip.visible: Window.window !== null && !acceptableInput && userInputText !== quantity.notKnownText
+                    ToolTip.visible: Window.window !== null && !acceptableInput && quantity.known
                     ToolTip.text: speedBoxRoot.highInputToolTip
                 }
             }

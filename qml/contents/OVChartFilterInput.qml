@@ -49,7 +49,7 @@ FocusScope {
 
     // A spread in drpm as shown, a dash while it is not known.
     function spreadText(drpm) {
-        var shown = isFinite(drpm) ? (drpm / 10).toLocaleString(Qt.locale(), 'f', varianceMaxDecimalPlaces) : "\u2014"
+        var shown = isFinite(drpm) ? (drpm / 10).toLocaleString(Qt.locale(), 'f', varianceMaxDecimalPlaces) : Known.dash
         return shown + " " + speedUnit
     }
 
@@ -126,7 +126,7 @@ FocusScope {
                     text: isFinite(filterInputRoot.filterMaxNumSamples)
                           ? filterInputRoot.samplesQuantity.limitsText
                           : qsTranslate("Quantity", "Min. %1 Max. %2").arg(filterInputRoot.samplesQuantity.text(1))
-                                                                    .arg("\u2014")
+                                                                    .arg(Known.dash)
                 }
             }
 
@@ -151,6 +151,8 @@ FocusScope {
                 enabled: filterInputRoot.editMode
                 validator: filterInputRoot.samplesQuantity.validator
                 text: filterInputRoot.samplesQuantity.valueText
+                // The dash of a number not reported looks as in every other box.
+                textColour: enabled || !filterInputRoot.samplesQuantity.known ? enabledTextColour : disabledTextColour
                 Accessible.role: Accessible.EditableText
                 Accessible.name: samplesTitle.text + ": " + text
                 Accessible.description: filterInputRoot.samplesQuantity.limitsText

@@ -15,8 +15,7 @@ ModalOverlay {
 
     // The connected pump's detail, or a dash while it has not reported it.
     function detail(name) {
-        var known = PumpDetailsController.known
-        return known !== undefined && known !== null && known[name] === true ? PumpDetailsController[name] : "\u2014"
+        return Known.has(PumpDetailsController, name) ? PumpDetailsController[name] : Known.dash
     }
 
     component InformationRow: StatusBar {

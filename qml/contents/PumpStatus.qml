@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import OVConstants
+import RERar
 import cpp.PumpValuesController 1.0
 import cpp.PumpSettingsController 1.0
 import cpp.PumpSpeedRangeController 1.0
@@ -22,15 +23,14 @@ FaultList {
     interactive: false
 
     // What a row shows for a value the connected pump has not reported.
-    readonly property string notKnown: "\u2014"
+    readonly property string notKnown: Known.dash
 
     // Whether the controller's pump has reported the property. A controller without a
     // `known` map says nothing of it: its values are shown as they are.
     function reported(controller, name) {
         if (!("known" in controller))
             return true
-        var known = controller.known
-        return known !== undefined && known !== null && known[name] === true
+        return Known.has(controller, name)
     }
     function valueKnown(name) {
         return reported(PumpValuesController, name)

@@ -1,4 +1,5 @@
 import QtQuick
+import RERar
 import cpp.PumpDetailsController 1.0
 import cpp.PumpHeadsSortFilterProxyModel 1.0
 import cpp.PumpNetworkController 1.0
@@ -85,13 +86,13 @@ SetupTabForm {
 
     function restoreAddresses() {
         ipAddressText.text = Qt.binding(function () {
-            return ipConfigKnown ? PumpNetworkController.ipAddress : notKnownText
+            return ipConfigKnown ? PumpNetworkController.ipAddress : Known.dash
         })
         subnetMaskText.text = Qt.binding(function () {
-            return ipConfigKnown ? PumpNetworkController.subnetMask : notKnownText
+            return ipConfigKnown ? PumpNetworkController.subnetMask : Known.dash
         })
         gatewayAddressText.text = Qt.binding(function () {
-            return ipConfigKnown ? PumpNetworkController.gatewayAddress : notKnownText
+            return ipConfigKnown ? PumpNetworkController.gatewayAddress : Known.dash
         })
     }
 

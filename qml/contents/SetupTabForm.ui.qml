@@ -27,35 +27,33 @@ Item {
                                                && (enabled || PumpValuesController.pumpActualSpeedDrpm !== 0)
     property bool displayValueForDHCPEnabledSwitch: PumpNetworkController.dhcpEnabled
     // The pumphead warning compares with it: NaN until the pump has reported it.
-    readonly property bool motorSpeedLimitKnown: (PumpApplicationSpeedController.known || {}).pumpMaxApplicationSpeedDrpm === true
+    readonly property bool motorSpeedLimitKnown: Known.has(PumpApplicationSpeedController, "pumpMaxApplicationSpeedDrpm")
     readonly property double motorSpeedLimit: motorSpeedLimitKnown ? PumpApplicationSpeedController.pumpMaxApplicationSpeedDrpm
                                                                    : NaN
     property string onApplyMessage: ""
 
     // What the connected pump has reported: a value not reported shows as a dash and is never sent.
-    readonly property string notKnownText: "\u2014"
-    readonly property var settingsKnown: PumpSettingsController.known || ({})
-    readonly property var networkKnown: PumpNetworkController.known || ({})
-    readonly property bool ipConfigKnown: networkKnown.ipAddress === true
-    readonly property bool macKnown: networkKnown.macAddress === true
-    readonly property bool pumpHeadKnown: settingsKnown.pumpHead === true
+    readonly property bool ipConfigKnown: Known.has(PumpNetworkController, "ipAddress")
+    readonly property bool macKnown: Known.has(PumpNetworkController, "macAddress")
+    readonly property bool pumpHeadKnown: Known.has(PumpSettingsController, "pumpHead")
     // Every value an Apply of this tab may send, compare with or bound by, none of them being
     // read again for an edit.
     readonly property var settingsReading: PumpSettingsController.reading || ({})
-    readonly property bool valuesKnown: settingsKnown.acceleration === true && settingsKnown.deceleration === true
-                                        && settingsKnown.celerationLimits === true
-                                        && settingsKnown.primeSpeedDrpm === true && pumpHeadKnown
+    readonly property bool valuesKnown: Known.has(PumpSettingsController, "acceleration")
+                                        && Known.has(PumpSettingsController, "deceleration")
+                                        && Known.has(PumpSettingsController, "celerationLimits")
+                                        && Known.has(PumpSettingsController, "primeSpeedDrpm") && pumpHeadKnown
                                         && primeSpeedLimitKnown && motorSpeedLimitKnown
                                         && (!isNetworkPump || ipConfigKnown)
                                         && Object.keys(settingsReading).length === 0
 
     // The limits arrive as records; until then they are NaN, shown as a dash.
-    readonly property var celerationLimits: settingsKnown.celerationLimits === true
+    readonly property var celerationLimits: Known.has(PumpSettingsController, "celerationLimits")
                                             ? PumpSettingsController.celerationLimits : null
     readonly property double minimumCeleration: celerationLimits ? celerationLimits.minimumRpmPerSec : NaN
     readonly property double maximumCeleration: celerationLimits ? celerationLimits.maximumRpmPerSec : NaN
     // The prime speed goes up to the top of the current input's range.
-    readonly property bool primeSpeedLimitKnown: (PumpSpeedRangeController.known || {}).currentLimitsDrpm === true
+    readonly property bool primeSpeedLimitKnown: Known.has(PumpSpeedRangeController, "currentLimitsDrpm")
     readonly property var currentLimits: primeSpeedLimitKnown ? PumpSpeedRangeController.currentLimitsDrpm : null
     readonly property double primeSpeedTopRpm: currentLimits ? currentLimits.MaximumSpeedDrpm / 10 : NaN
 
@@ -74,14 +72,14 @@ Item {
         bottom: contentBox.minimumCeleration
         top: contentBox.maximumCeleration
         unit: qsTranslate("SetupTabForm.ui", "RPM/s")
-        pumpValue: contentBox.settingsKnown.acceleration === true ? PumpSettingsController.acceleration : NaN
+        pumpValue: Known.has(PumpSettingsController, "acceleration") ? PumpSettingsController.acceleration : NaN
     }
     Quantity {
         id: decelerationQuantity
         bottom: contentBox.minimumCeleration
         top: contentBox.maximumCeleration
         unit: qsTranslate("SetupTabForm.ui", "RPM/s")
-        pumpValue: contentBox.settingsKnown.deceleration === true ? PumpSettingsController.deceleration : NaN
+        pumpValue: Known.has(PumpSettingsController, "deceleration") ? PumpSettingsController.deceleration : NaN
     }
     // RPM with one decimal on screen, drpm to the pump, up to the top of the current range.
     Quantity {
@@ -91,7 +89,7 @@ Item {
         decimals: 1
         scale: 10
         unit: qsTranslate("SetupTabForm.ui", "RPM")
-        pumpValue: contentBox.settingsKnown.primeSpeedDrpm === true ? PumpSettingsController.primeSpeedDrpm : NaN
+        pumpValue: Known.has(PumpSettingsController, "primeSpeedDrpm") ? PumpSettingsController.primeSpeedDrpm : NaN
     }
 
     property alias acceleration: acceleration
@@ -337,7 +335,8 @@ Item {
                                 font.weight: OVFonts.notoSansRegular.weight
                                 font.styleName: OVFonts.notoSansRegular.styleName
                                 font.pixelSize: OVFonts.fontPointSize
-                                text: contentBox.notKnownText
+                                color: OVColours.black
+                                text: Known.dash
                             }
                         }
 
@@ -348,9 +347,10 @@ Item {
                             IpTextBox {
                                 id: macAddressText
                                 objectName: "macAddressText"
+                                known: contentBox.macKnown
                                 Layout.fillWidth: true
                                 enabled: false
-                                text: contentBox.macKnown ? PumpNetworkController.macAddress : contentBox.notKnownText
+                                text: contentBox.macKnown ? PumpNetworkController.macAddress : Known.dash
                             }
                         }
 
@@ -362,9 +362,10 @@ Item {
                             IpTextBox {
                                 id: ipAddressText
                                 objectName: "ipAddressText"
+                                known: contentBox.ipConfigKnown
                                 Layout.fillWidth: true
                                 enabled: editControl.checked && !dhcpSwitch.checked
-                                text: contentBox.ipConfigKnown ? PumpNetworkController.ipAddress : contentBox.notKnownText
+                                text: contentBox.ipConfigKnown ? PumpNetworkController.ipAddress : Known.dash
                             }
                         }
 
@@ -376,9 +377,10 @@ Item {
                             IpTextBox {
                                 id: subnetMaskText
                                 objectName: "subnetMaskText"
+                                known: contentBox.ipConfigKnown
                                 Layout.fillWidth: true
                                 enabled: editControl.checked && !dhcpSwitch.checked
-                                text: contentBox.ipConfigKnown ? PumpNetworkController.subnetMask : contentBox.notKnownText
+                                text: contentBox.ipConfigKnown ? PumpNetworkController.subnetMask : Known.dash
                             }
                         }
 
@@ -390,9 +392,10 @@ Item {
                             IpTextBox {
                                 id: gatewayAddressText
                                 objectName: "gatewayAddressText"
+                                known: contentBox.ipConfigKnown
                                 Layout.fillWidth: true
                                 enabled: editControl.checked && !dhcpSwitch.checked
-                                text: contentBox.ipConfigKnown ? PumpNetworkController.gatewayAddress : contentBox.notKnownText
+                                text: contentBox.ipConfigKnown ? PumpNetworkController.gatewayAddress : Known.dash
                             }
                         }
                     }
@@ -427,7 +430,8 @@ Item {
                         font.weight: OVFonts.notoSansRegular.weight
                         font.styleName: OVFonts.notoSansRegular.styleName
                         font.pixelSize: OVFonts.fontPointSize
-                        text: contentBox.notKnownText
+                        color: OVColours.black
+                        text: Known.dash
                     }
                 }
             }
@@ -444,18 +448,10 @@ Item {
             }
 
             // Why Edit is not offered yet.
-            Text {
+            WaitingNote {
                 id: waitingText
                 objectName: "setupWaitingText"
                 visible: !contentBox.valuesKnown
-                Layout.alignment: Qt.AlignVCenter
-                textFormat: Text.PlainText
-                font.family: OVFonts.notoSansItalic.family
-                font.weight: OVFonts.notoSansItalic.weight
-                font.styleName: OVFonts.notoSansItalic.styleName
-                font.pixelSize: OVFonts.fontPointSize
-                color: OVColours.black
-                text: qsTranslate("SetupTabForm.ui", "Waiting for the pump's values")
             }
 
             EditButtonGroup {

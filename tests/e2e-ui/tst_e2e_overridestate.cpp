@@ -81,11 +81,14 @@ QString hint(UiFlow& flow)
 
 QString said(UiFlow& flow)
 {
-    QObject* text = flow.object(QStringLiteral("overrideOutcomeText"));
-    if (text == nullptr || !text->property("visible").toBool()) {
-        return QString();
+    // An outcome, or else the note that the pump's values are awaited.
+    for (const char* name : {"overrideOutcomeText", "overrideWaitingNote"}) {
+        QObject* text = flow.object(QLatin1String(name));
+        if (text != nullptr && text->property("visible").toBool()) {
+            return text->property("text").toString();
+        }
     }
-    return text->property("text").toString();
+    return QString();
 }
 
 QString rpm(double value)

@@ -166,7 +166,7 @@ void TestE2eValuesSetup::nextPumpWaitsForItsOwnValues()
     QVERIFY(visible(flow, "pumpHeadNotKnown"));
     QVERIFY(visible(flow, "setupWaitingText"));
     QCOMPARE(inSetup(flow, "setupWaitingText")->property("text").toString(),
-             translated("SetupTabForm.ui", "Waiting for the pump's values"));
+             translated("WaitingNote", "Waiting for the pump's values"));
     QVERIFY(!inSetup(flow, "editButton")->isEnabled());
     flow.shot(QStringLiteral("pump-b-waiting"));
     QVERIFY(flow.clickAt(inSetup(flow, "editButton")));

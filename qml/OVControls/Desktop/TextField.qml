@@ -21,6 +21,9 @@ T.TextField {
 
     readonly property color enabledTextColour: OVColours.black
     readonly property color disabledTextColour: OVColours.addOpacity(OVColours.black, OVColours.opacity70Percent)
+    // The colour the text settles on. A field showing a value the pump has not reported keeps
+    // the enabled colour, so the dash looks alike in every box.
+    property color textColour: enabled ? enabledTextColour : disabledTextColour
 
     AdobeTextMetrics {
         id: measureText
@@ -43,11 +46,11 @@ T.TextField {
 
     // The target is taken when the fade starts, whatever order the bindings update in.
     function fadeTextColour() {
-        textColourAnimation.to = enabled ? enabledTextColour : disabledTextColour
+        textColourAnimation.to = textColour
         textColourAnimation.restart()
     }
 
-    onEnabledChanged: fadeTextColour()
+    onTextColourChanged: fadeTextColour()
     Component.onCompleted: fadeTextColour()
 
     // Escape takes back every keystroke since the text was last given to the field, so a
@@ -60,11 +63,13 @@ T.TextField {
         selectAll()
     }
 
-    // The carriers show their tip while the input is not acceptable. A tip asked for before
-    // the field was in a window was refused and the binding will not ask again, so ask once
-    // the field is shown (later, once the tip has heard of the window too).
+    // The carriers show their tip while the input is not acceptable, or as they narrow it (a
+    // value not known is nothing to correct). A tip asked for before the field was in a window
+    // was refused and the binding will not ask again, so ask once the field is shown (later,
+    // once the tip has heard of the window too).
+    property bool showsRefusal: !acceptableInput
     function showRefusedToolTip() {
-        if (Window.window && !acceptableInput && T.ToolTip.text !== "" && !T.ToolTip.visible)
+        if (Window.window && showsRefusal && T.ToolTip.text !== "" && !T.ToolTip.visible)
             T.ToolTip.show(T.ToolTip.text)
     }
     onWindowChanged: function(window) {

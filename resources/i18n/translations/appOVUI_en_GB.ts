@@ -98,10 +98,6 @@
         <extracomment>Title of the panel that simulates faults on the pump: fault simulation, not faults of a test.</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Waiting for the pump&apos;s values</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>Button</name>
@@ -872,10 +868,6 @@
         <source>Pump head</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Waiting for the pump&apos;s values</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>SliderCombo</name>
@@ -916,6 +908,13 @@
     </message>
     <message>
         <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WaitingNote</name>
+    <message>
+        <source>Waiting for the pump&apos;s values</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -98,10 +98,6 @@
         <extracomment>Title of the panel that simulates faults on the pump: fault simulation, not faults of a test.</extracomment>
         <translation>고장 시뮬레이션</translation>
     </message>
-    <message>
-        <source>Waiting for the pump&apos;s values</source>
-        <translation>펌프 값을 기다리는 중</translation>
-    </message>
 </context>
 <context>
     <name>Button</name>
@@ -872,10 +868,6 @@
         <source>Pump head</source>
         <translation>펌프 헤드</translation>
     </message>
-    <message>
-        <source>Waiting for the pump&apos;s values</source>
-        <translation>펌프 값을 기다리는 중</translation>
-    </message>
 </context>
 <context>
     <name>SliderCombo</name>
@@ -917,6 +909,13 @@
     <message>
         <source>Active</source>
         <translation>활성</translation>
+    </message>
+</context>
+<context>
+    <name>WaitingNote</name>
+    <message>
+        <source>Waiting for the pump&apos;s values</source>
+        <translation>펌프 값을 기다리는 중</translation>
     </message>
 </context>
 </TS>

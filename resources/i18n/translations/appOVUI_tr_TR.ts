@@ -98,10 +98,6 @@
         <extracomment>Title of the panel that simulates faults on the pump: fault simulation, not faults of a test.</extracomment>
         <translation>Arıza simülasyonu</translation>
     </message>
-    <message>
-        <source>Waiting for the pump&apos;s values</source>
-        <translation>Pompanın değerleri bekleniyor</translation>
-    </message>
 </context>
 <context>
     <name>Button</name>
@@ -872,10 +868,6 @@
         <source>Pump head</source>
         <translation>Pompa kafası</translation>
     </message>
-    <message>
-        <source>Waiting for the pump&apos;s values</source>
-        <translation>Pompanın değerleri bekleniyor</translation>
-    </message>
 </context>
 <context>
     <name>SliderCombo</name>
@@ -917,6 +909,13 @@
     <message>
         <source>Active</source>
         <translation>Aktif</translation>
+    </message>
+</context>
+<context>
+    <name>WaitingNote</name>
+    <message>
+        <source>Waiting for the pump&apos;s values</source>
+        <translation>Pompanın değerleri bekleniyor</translation>
     </message>
 </context>
 </TS>

@@ -608,7 +608,7 @@ Item {
             // Before the pump's records: Edit is not offered, and the page says why.
             compare(group.editButton.enabled, false)
             verify(note.visible)
-            compare(note.text, qsTranslate("ControlTabForm.ui", "Waiting for the pump's values"))
+            compare(note.text, qsTranslate("WaitingNote", "Waiting for the pump's values"))
             mouseClick(group.editButton)
             wait(50)
             compare(chart.editMode, false)

@@ -15,6 +15,7 @@ Item {
         IpTextBox {
             x: 100
             y: 100
+            known: true
         }
     }
 
@@ -128,6 +129,34 @@ Item {
             verify(Qt.colorEqual(field.background.border.color, OVColours.black))
             field.text = "1.2"
             tryCompare(field.ToolTip, "visible", true)
+        }
+
+        // Whether the address is known comes from the pump's report, never from the text: a
+        // reported or typed dash is no address and says so; the dash of an address not reported
+        // has nothing to correct, shows no tip, and looks as every value not known (upright,
+        // black) even in a disabled box, where a reported address is italic and faded.
+        function test_knownFromTheReport_data() {
+            var dash = "\u2014"
+            return [
+                { tag: "not reported", known: false, enabled: false, text: dash, tip: false, italic: false },
+                { tag: "not reported, box enabled", known: false, enabled: true, text: dash, tip: false, italic: false },
+                { tag: "reported dash", known: true, enabled: true, text: dash, tip: true, italic: false },
+                { tag: "reported dash, box disabled", known: true, enabled: false, text: dash, tip: true, italic: true },
+                { tag: "reported address, box disabled", known: true, enabled: false, text: "10.0.0.1", tip: false,
+                  italic: true }
+            ]
+        }
+        function test_knownFromTheReport(row) {
+            var field = make({ known: row.known, enabled: row.enabled, text: row.text })
+            tryCompare(field.ToolTip, "visible", row.tip)
+            // Nor does the field show a tip of its own once it is in the window.
+            wait(100)
+            compare(field.ToolTip.visible, row.tip)
+            var face = row.italic ? OVFonts.notoSansItalic : OVFonts.notoSansRegular
+            compare(field.font.family, face.family)
+            compare(field.font.styleName, face.styleName)
+            var colour = row.italic ? field.disabledTextColour : OVColours.black
+            tryVerify(function () { return Qt.colorEqual(field.color, colour) }, 1000, "text colour")
         }
 
         function test_otherValidatorKeepsAddressTip() {

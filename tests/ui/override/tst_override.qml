@@ -563,7 +563,8 @@ Item {
             PumpApplicationSpeedController.setFinished(row.value, row.outcome)
             compare(said.visible, true)
             PumpApplicationSpeedController.report("known", {})
-            compare(said.text, "Waiting for the pump's values")
+            compare(said.visible, false)
+            compare(findChild(page, "overrideWaitingNote").visible, true)
             compare(allCalls(), 0)
         }
 
@@ -573,10 +574,11 @@ Item {
             var page = makePage(3600, 1000)
             PumpApplicationSpeedController.report("known", {})
             var f = face(page)
-            var said = findChild(page, "overrideOutcomeText")
+            var said = findChild(page, "overrideWaitingNote")
             tryCompare(f.textInput, "text", "\u2014")
             verify(findChild(page, "minMaxSpeedText").text.indexOf("\u2014") > 0)
             compare(said.visible, true)
+            compare(findChild(page, "overrideOutcomeText").visible, false)
             if (Qt.locale().name === "en_GB")
                 compare(said.text, "Waiting for the pump's values")
             mouseClick(f.plusBtnHover)

@@ -273,7 +273,7 @@ Item {
             compare(button("editButton").enabled, row.editable)
             var waiting = button("setupWaitingText")
             compare(waiting.visible, !row.editable)
-            compare(waiting.text, qsTranslate("SetupTabForm.ui", "Waiting for the pump's values"))
+            compare(waiting.text, qsTranslate("WaitingNote", "Waiting for the pump's values"))
             mouseClick(button("editButton"))
             compare(tab.editControl.checked, row.editable)
             // Edit only reads again what the Apply may send; nothing while it waits.

@@ -220,6 +220,26 @@ Item {
             compare(page.speedEdit.ToolTip.visible, false)
         }
 
+        // The tip follows the pump's report, not the box's text: the dash of a speed not reported
+        // has nothing to correct; a dash over a reported speed is no speed and says so.
+        function test_tool_tip_follows_the_report_data() {
+            var limits = ["enableLineLowerLimitDrpm", "enableLineUpperLimitDrpm"]
+            return [
+                { tag: "speed not reported", known: limits, text: null, tip: false },
+                { tag: "dash over a reported speed", known: limits.concat(["enableLineTargetSpeedDrpm"]),
+                  text: "\u2014", tip: true }
+            ]
+        }
+        function test_tool_tip_follows_the_report(row) {
+            var page = makePage(30, 4000, 1000)
+            reportKnown(row.known)
+            if (row.text !== null)
+                page.speedEdit.userInputText = row.text
+            compare(page.speedEdit.userInputText, "\u2014")
+            compare(page.speedEdit.acceptableInput, false)
+            compare(page.speedEdit.ToolTip.visible, row.tip)
+        }
+
         function test_follows_the_pump_in_view_mode() {
             var page = makePage(30, 4000, 1000)
             page.editMode = false

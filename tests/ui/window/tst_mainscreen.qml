@@ -2,7 +2,12 @@ import QtQuick
 import QtTest
 import OVConstants
 import contents
+import cpp.PumpAnalogFilterController 1.0
+import cpp.PumpApplicationSpeedController 1.0
 import cpp.PumpDetailsController 1.0
+import cpp.PumpNetworkController 1.0
+import cpp.PumpSettingsController 1.0
+import cpp.PumpSpeedRangeController 1.0
 import cpp.PumpValuesController 1.0
 import cpp.PumpFaultsSortFilterProxyModel 1.0
 
@@ -182,6 +187,46 @@ Item {
             tryVerify(function () { return overlay.opened })
             overlay.close()
             tryVerify(function () { return !overlay.visible })
+        }
+
+        // Before the pump's values every page that waits for them says so with the same note,
+        // and a value not reported is the same upright black dash in every kind of box.
+        function test_notKnownLooksAlike() {
+            ;[PumpAnalogFilterController, PumpApplicationSpeedController, PumpNetworkController,
+              PumpSettingsController, PumpSpeedRangeController].forEach(function (controller) {
+                controller.report("known", {})
+            })
+            make()
+            var notes = ["currentWaitingNote", "fixedSpeedWaitingNote", "setupWaitingText", "overrideWaitingNote"]
+            var first = child(notes[0])
+            notes.forEach(function (name) {
+                var note = child(name)
+                verify(note !== null, name)
+                compare(note.text, first.text, name)
+                compare(note.font.family, OVFonts.notoSansRegular.family, name)
+                compare(note.font.styleName, OVFonts.notoSansRegular.styleName, name)
+                compare(note.font.weight, OVFonts.notoSansRegular.weight, name)
+                compare(note.font.italic, false, name)
+                compare(note.font.pixelSize, first.font.pixelSize, name)
+                verify(Qt.colorEqual(note.color, OVColours.black), name)
+            })
+            // Value boxes show their text in an inner input; the rest are fields and texts.
+            var setup = child("setupTab")
+            var boxes = [{ name: "acceleration", item: setup.acceleration.inputTextBox },
+                         { name: "fixedSpeedInput", item: child("fixedSpeedInput").inputTextBox },
+                         { name: "ipAddressText", item: setup.ipAddressText },
+                         { name: "macAddressText", item: setup.macAddressText },
+                         { name: "filterNumSamplesEdit", item: child("filterNumSamplesEdit") },
+                         { name: "dhcpNotKnown", item: child("dhcpNotKnown") },
+                         { name: "pumpHeadNotKnown", item: child("pumpHeadNotKnown") }]
+            boxes.forEach(function (box) {
+                var item = box.item
+                verify(item !== null && item !== undefined, box.name)
+                compare(item.text, "\u2014", box.name)
+                compare(item.font.family, OVFonts.notoSansRegular.family, box.name)
+                compare(item.font.styleName, OVFonts.notoSansRegular.styleName, box.name)
+                tryVerify(function () { return Qt.colorEqual(item.color, OVColours.black) }, 1000, box.name)
+            })
         }
 
         function test_galleryAtFullHd() {

@@ -1,0 +1,19 @@
+pragma Singleton
+import QtQml
+
+// What the screens show of a value the connected pump has not reported, and how they tell.
+QtObject {
+    // Stands for a value not reported; no box reads it as a number, so nothing of it is sent.
+    readonly property string dash: "\u2014"
+
+    // Whether the controller's pump has reported the property: its `known` map says true.
+    // False for no controller, and for one that has no map yet.
+    function has(controller, name) {
+        return !!controller && !!controller.known && controller.known[name] === true
+    }
+
+    // Whether the controller's pump has reported anything at all (false once it has gone).
+    function any(controller) {
+        return !!controller && !!controller.known && Object.keys(controller.known).length > 0
+    }
+}
