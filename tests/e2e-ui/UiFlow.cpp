@@ -484,6 +484,44 @@ bool UiFlow::openPage(const QString& tabButton, const QString& shownItem)
     return true;
 }
 
+bool UiFlow::openMaintenanceTab()
+{
+    // The screen goes if the session drops meanwhile.
+    const QPointer<QQuickItem> tabs = item(QStringLiteral("mainTabs"));
+    const auto shown = [&tabs] { return !tabs.isNull() && tabs->property("activeIndex").toInt() == 2; };
+    for (int attempt = 0; attempt < 3 && !tabs.isNull() && !shown(); ++attempt) {
+        clickAt(tabs, QPointF(tabs->width() * 5 / 6, 16));
+        if (QTest::qWaitFor(shown, 1500)) {
+            break;
+        }
+    }
+    const bool log = shown() && waitForVisible(QStringLiteral("logView"));
+    if (!log) {
+        shot(QStringLiteral("no-maintenance-tab"));
+    }
+    return log;
+}
+
+bool UiFlow::snackbarShows(const QString& name, const QString& text, int timeoutMs)
+{
+    QObject* snackbar = object(name);
+    const bool shown = snackbar != nullptr
+        && QTest::qWaitFor([&] { return snackbar->property("opened").toBool(); }, timeoutMs);
+    if (!shown || snackbar->property("text").toString() != text) {
+        qWarning("%s: \"%s\"", qPrintable(name),
+                 snackbar != nullptr ? qPrintable(snackbar->property("text").toString()) : "missing");
+        return false;
+    }
+    return true;
+}
+
+bool UiFlow::snackbarGone(const QString& name)
+{
+    QObject* snackbar = object(name);
+    return snackbar != nullptr
+        && QTest::qWaitFor([&] { return !snackbar->property("visible").toBool(); }, kStepMs);
+}
+
 bool UiFlow::waitForConnecting(int timeoutMs)
 {
     return waitForVisible(QStringLiteral("connectingPage"), timeoutMs);
@@ -591,6 +629,38 @@ QList<QByteArray> UiFlow::setPayloads(quint8 object, quint8 instance, quint8 att
         }
     }
     return payloads;
+}
+
+QStringList UiFlow::setsReceived() const
+{
+    QStringList sets;
+    for (const sim::Request& request : mReceived) {
+        if (request.operation == kSet && request.object != kSessionObject) {
+            sets << QStringLiteral("%1/%2 att=%3 [%4]")
+                        .arg(request.object)
+                        .arg(request.instance)
+                        .arg(request.attribute)
+                        .arg(QString::fromLatin1(request.payload.toHex(' ')));
+        }
+    }
+    return sets;
+}
+
+const QStringList& UiFlow::startingSettingsSets()
+{
+    static const QStringList sets{
+        QStringLiteral("2/1 att=2 [03]"),
+        QStringLiteral("5/1 att=9 [e8 03 00 00]"),
+        QStringLiteral("5/1 att=5 [00 00 00 00 98 08 00 00 00 00 00 00 10 27 00 00 32 00 00 00]"),
+        QStringLiteral("5/1 att=1 [00 00 00 00 98 08 00 00 a0 0f 00 00 20 4e 00 00 64 00 00 00]"),
+        QStringLiteral("5/1 att=12 [00 00 00 00 98 08 00 00 00 00 00 00 e8 03 00 00 05 00 00 00]"),
+        QStringLiteral("4/4 att=1 [10 00 00 00]"),
+        QStringLiteral("4/4 att=3 [10 00 00 00]"),
+        QStringLiteral("3/1 att=5 [00 00 fa 43]"),
+        QStringLiteral("3/1 att=6 [00 00 fa 43]"),
+        QStringLiteral("2/2 att=3 [d0 07 00 00]"),
+    };
+    return sets;
 }
 
 int UiFlow::countReceived(quint8 object, quint8 instance, quint8 attribute, quint8 operation) const

@@ -135,6 +135,13 @@ public:
     // start(), plugIn() and the main screen, then a click on the tab button and the item it
     // shows; says on the console which step failed.
     bool openPage(const QString& tabButton, const QString& shownItem);
+    // Shows the main screen's third tab as the user does; a click lost while a new main screen
+    // settles is repeated. True once the pump's log list shows.
+    bool openMaintenanceTab();
+    // The message of that name opens with that text; says on the console what it showed otherwise.
+    bool snackbarShows(const QString& name, const QString& text, int timeoutMs = kStepMs);
+    // The message of that name has closed (it holds the window until then).
+    bool snackbarGone(const QString& name);
 
     // What the pump received, in order.
     const QList<sim::Request>& received() const { return mReceived; }
@@ -142,6 +149,13 @@ public:
     // The payloads of the Sets received on one attribute, oldest first.
     QList<QByteArray> setPayloads(quint8 object, quint8 instance, quint8 attribute) const;
     bool waitForRequest(quint8 object, quint8 instance, quint8 attribute, quint8 operation, int timeoutMs = kStepMs);
+    // The Sets received, the session's own left out, in order, each as "2/1 att=2 [03]".
+    QStringList setsReceived() const;
+    // What loading the settings the simulated pump holds at start sends, in order: control input
+    // (current), enable-line speed, the voltage, current and frequency ranges with the pump's
+    // hysteresis (50, 100, 5; a settings file holds none), current and voltage sample counts,
+    // acceleration, deceleration, prime speed.
+    static const QStringList& startingSettingsSets();
     void clearReceived() { mReceived.clear(); }
 
     // Addresses the application asked the system to open; none is opened.

@@ -19,20 +19,6 @@ constexpr int kMainScreenMs = 30000;
 constexpr int kExportOpenings = 100;
 constexpr int kOtherOpenings = 8;
 
-// Shows the third tab as the user does; a click lost while the new screen settles is repeated.
-bool openMaintenanceTab(UiFlow& flow)
-{
-    const QPointer<QQuickItem> tabs = flow.item(QStringLiteral("mainTabs"));
-    const auto shown = [&tabs] { return !tabs.isNull() && tabs->property("activeIndex").toInt() == 2; };
-    for (int attempt = 0; attempt < 3 && !tabs.isNull() && !shown(); ++attempt) {
-        flow.clickAt(tabs, QPointF(tabs->width() * 5 / 6, 16));
-        if (QTest::qWaitFor(shown, 1500)) {
-            break;
-        }
-    }
-    return shown() && flow.waitForVisible(QStringLiteral("logView"));
-}
-
 void itemsUnder(QQuickItem* item, const char* className, QList<QQuickItem*>& found)
 {
     if (item->inherits(className)) {
@@ -66,16 +52,6 @@ QList<QQuickItem*> inPopups(QQuickWindow* window, const char* className)
 }
 
 enum class Close { Escape, Cancel };
-
-// The Sets the pump received, the session's own left out.
-int setsReceived(const UiFlow& flow)
-{
-    int sets = 0;
-    for (const sim::Request& request : flow.received()) {
-        sets += request.operation == UiFlow::kSet && request.object != UiFlow::kSessionObject ? 1 : 0;
-    }
-    return sets;
-}
 
 } // namespace
 
@@ -153,7 +129,7 @@ void TestE2eDialogs::fileDialogsOpenAgainAndAgain()
     QVERIFY(flow.start());
     QVERIFY(flow.plugIn());
     QVERIFY(flow.waitForMainScreen(kMainScreenMs));
-    QVERIFY(openMaintenanceTab(flow));
+    QVERIFY(flow.openMaintenanceTab());
     QVERIFY(flow.waitForLogRead());
     connect(flow.window(), &QQuickWindow::afterRendering, this, [this] { ++mFrames; }, Qt::DirectConnection);
     QTRY_VERIFY_WITH_TIMEOUT(flow.item(QStringLiteral("exportLogButton"))->isEnabled(), 10000);
@@ -180,7 +156,7 @@ void TestE2eDialogs::fileDialogsOpenAgainAndAgain()
         }
     }
     // Nothing chosen: the pump was sent nothing, and the tab is as it was.
-    QCOMPARE(setsReceived(flow), 0);
+    QCOMPARE(flow.setsReceived(), QStringList());
     QVERIFY(flow.visibleItem(QStringLiteral("applyFirmwareButton")) == nullptr);
     // The log, read again as the pump adds to it meanwhile, is pictured whole.
     QVERIFY(flow.waitForLogRead());

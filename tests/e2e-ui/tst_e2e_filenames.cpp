@@ -30,39 +30,6 @@ QByteArray readAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
 }
 
-// "2/1 att=2 [03]": a request as a line.
-QString line(const sim::Request& request)
-{
-    return QStringLiteral("%1/%2 att=%3 [%4]")
-        .arg(request.object)
-        .arg(request.instance)
-        .arg(request.attribute)
-        .arg(QString::fromLatin1(request.payload.toHex(' ')));
-}
-
-// The settings Sets the pump received (the session's own start and stop left out).
-QStringList setsReceived(const UiFlow& flow)
-{
-    QStringList sets;
-    for (const sim::Request& request : flow.received()) {
-        if (request.operation == UiFlow::kSet && request.object != UiFlow::kSessionObject)
-            sets << line(request);
-    }
-    return sets;
-}
-
-bool openMaintenanceTab(UiFlow& flow)
-{
-    const QPointer<QQuickItem> tabs = qobject_cast<QQuickItem*>(flow.object(QStringLiteral("mainTabs")));
-    const auto shown = [&tabs] { return !tabs.isNull() && tabs->property("activeIndex").toInt() == 2; };
-    for (int attempt = 0; attempt < 3 && !tabs.isNull() && !shown(); ++attempt) {
-        flow.clickAt(tabs, QPointF(tabs->width() * 5 / 6, 16));
-        if (QTest::qWaitFor(shown, 1500))
-            break;
-    }
-    return shown() && flow.waitForVisible(QStringLiteral("logView"));
-}
-
 void collect(QQuickItem* item, bool inButtonBox, QList<QQuickItem*>& buttons)
 {
     if (item == nullptr || !item->isVisible())
@@ -184,29 +151,9 @@ QString currentFolder(QObject* dialog)
     return dialog->property("currentFolder").toUrl().toLocalFile();
 }
 
-bool snackbarShows(UiFlow& flow, const QString& name, const QString& text)
-{
-    QObject* snackbar = flow.object(name);
-    const bool shown = snackbar != nullptr
-        && QTest::qWaitFor([&] { return snackbar->property("opened").toBool(); }, UiFlow::kStepMs);
-    if (!shown || snackbar->property("text").toString() != text) {
-        qWarning("%s: \"%s\"", qPrintable(name),
-                 snackbar != nullptr ? qPrintable(snackbar->property("text").toString()) : "missing");
-        return false;
-    }
-    return true;
-}
-
-bool snackbarGone(UiFlow& flow, const QString& name)
-{
-    QObject* snackbar = flow.object(name);
-    return snackbar != nullptr
-        && QTest::qWaitFor([&] { return !snackbar->property("visible").toBool(); }, UiFlow::kStepMs);
-}
-
 bool startOnMaintenance(UiFlow& flow)
 {
-    return flow.start() && flow.plugIn() && flow.waitForMainScreen(kMainScreenMs) && openMaintenanceTab(flow);
+    return flow.start() && flow.plugIn() && flow.waitForMainScreen(kMainScreenMs) && flow.openMaintenanceTab();
 }
 
 } // namespace
@@ -241,14 +188,14 @@ void TestE2eFilenames::settingsSavedAndLoadedUnderATypedName()
     flow.shot(QStringLiteral("save-dialog"));
     QVERIFY(enterFolder(flow, save, QStringLiteral("Pump files")));
     QVERIFY(typeNameAndSave(flow, save, name));
-    QVERIFY(snackbarShows(flow, QStringLiteral("saveConfigSnackBar"), QStringLiteral("Success")));
+    QVERIFY(flow.snackbarShows(QStringLiteral("saveConfigSnackBar"), QStringLiteral("Success")));
     flow.shot(QStringLiteral("saved"));
     const QJsonObject saved = QJsonDocument::fromJson(readAll(path)).object();
     QVERIFY2(saved.contains(QStringLiteral("oemPump")) && saved.contains(QStringLiteral("analog")),
              readAll(path).left(200).constData());
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{name});
-    QVERIFY(setsReceived(flow).isEmpty());
-    QVERIFY(snackbarGone(flow, QStringLiteral("saveConfigSnackBar")));
+    QVERIFY(flow.setsReceived().isEmpty());
+    QVERIFY(flow.snackbarGone(QStringLiteral("saveConfigSnackBar")));
 
     // Loaded back from the folder the save used, where the dialog opens: every setting is sent
     // once, in order, then the pump is reset.
@@ -259,24 +206,10 @@ void TestE2eFilenames::settingsSavedAndLoadedUnderATypedName()
     QCOMPARE(currentFolder(load), folder);
     flow.shot(QStringLiteral("load-dialog"));
     QVERIFY(pickAndOpen(flow, load, name));
-    QVERIFY(snackbarShows(flow, QStringLiteral("loadConfigSnackBar"), QStringLiteral("Success. Rebooting pump...")));
+    QVERIFY(flow.snackbarShows(QStringLiteral("loadConfigSnackBar"), QStringLiteral("Success. Rebooting pump...")));
     flow.shot(QStringLiteral("loaded"));
-    // Control input (current), enable-line speed, voltage, current and frequency ranges, current
-    // and voltage sample counts, acceleration, deceleration, prime speed: as the pump reported them.
-    const QStringList sets{
-        "2/1 att=2 [03]",
-        "5/1 att=9 [e8 03 00 00]",
-        "5/1 att=5 [00 00 00 00 98 08 00 00 00 00 00 00 10 27 00 00 32 00 00 00]",
-        "5/1 att=1 [00 00 00 00 98 08 00 00 a0 0f 00 00 20 4e 00 00 64 00 00 00]",
-        "5/1 att=12 [00 00 00 00 98 08 00 00 00 00 00 00 e8 03 00 00 05 00 00 00]",
-        "4/4 att=1 [10 00 00 00]",
-        "4/4 att=3 [10 00 00 00]",
-        "3/1 att=5 [00 00 fa 43]",
-        "3/1 att=6 [00 00 fa 43]",
-        "2/2 att=3 [d0 07 00 00]",
-    };
     QVERIFY(flow.waitForRequest(kDeviceObject, 1, 0, UiFlow::kReset, 10000));
-    QCOMPARE(setsReceived(flow), sets);
+    QCOMPARE(flow.setsReceived(), UiFlow::startingSettingsSets());
     QCOMPARE(flow.countReceived(kDeviceObject, 1, 0, UiFlow::kReset), 1);
 }
 
@@ -289,7 +222,7 @@ void TestE2eFilenames::logExportedWithoutDownloads()
     QVERIFY(QDir(home + QStringLiteral("/Downloads")).removeRecursively());
     QVERIFY(flow.plugIn());
     QVERIFY(flow.waitForMainScreen(kMainScreenMs));
-    QVERIFY(openMaintenanceTab(flow));
+    QVERIFY(flow.openMaintenanceTab());
     QVERIFY(flow.waitForLogRead());
     QTRY_VERIFY_WITH_TIMEOUT(flow.item(QStringLiteral("exportLogButton"))->isEnabled(), 10000);
     QObject* failed = flow.object(QStringLiteral("exportFailedSnackbar"));
@@ -329,7 +262,7 @@ void TestE2eFilenames::bundleChosenFromTheHomeFolder()
     QVERIFY2(bundlegen::writeZip(bundle, bundlegen::simulatorBundle(), &error), qPrintable(error));
     QVERIFY(flow.plugIn());
     QVERIFY(flow.waitForMainScreen(kMainScreenMs));
-    QVERIFY(openMaintenanceTab(flow));
+    QVERIFY(flow.openMaintenanceTab());
     QObject* popup = flow.object(QStringLiteral("firmwareUpdateErrorPopup"));
     QVERIFY(popup != nullptr);
 
@@ -353,7 +286,7 @@ void TestE2eFilenames::bundleChosenFromTheHomeFolder()
     QTRY_VERIFY(!dialog->property("visible").toBool());
     QCOMPARE(flow.text(QStringLiteral("fileBundleNameText")), QStringLiteral("pump firmware"));
     QVERIFY(!popup->property("visible").toBool());
-    QCOMPARE(setsReceived(flow), QStringList());
+    QCOMPARE(flow.setsReceived(), QStringList());
 }
 
 QTEST_MAIN(TestE2eFilenames)

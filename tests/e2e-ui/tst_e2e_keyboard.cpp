@@ -68,17 +68,6 @@ QList<QQuickItem*> shownControls(QQuickItem* root)
     return found;
 }
 
-int setsReceived(const UiFlow& flow)
-{
-    int sets = 0;
-    for (const sim::Request& request : flow.received()) {
-        if (request.operation == UiFlow::kSet && request.object != UiFlow::kSessionObject) {
-            ++sets;
-        }
-    }
-    return sets;
-}
-
 // Presses Tab until every control shown now has had the focus (or twice as many presses as
 // there are controls, and some more, have passed); returns those never reached.
 QStringList walk(UiFlow& flow)
@@ -171,7 +160,7 @@ void TestE2eKeyboard::tabReachesEveryControl()
             QVERIFY2(cancelEditing(flow), page.name);
         }
     }
-    QCOMPARE(setsReceived(flow), 0);
+    QCOMPARE(flow.setsReceived(), QStringList());
     // The override on: its speed, direction and Run / Brake come in.
     QVERIFY(clickShown(flow, "tabLabel0"));
     QVERIFY(clickShown(flow, "appOverrideTabButton"));
@@ -188,7 +177,7 @@ void TestE2eKeyboard::tabReachesEveryControl()
         qWarning("never reached by Tab: %s", qPrintable(line));
     }
     QVERIFY2(missed.isEmpty(), "shown, enabled controls Tab never reached (listed above)");
-    QCOMPARE(setsReceived(flow), 0);
+    QCOMPARE(flow.setsReceived(), QStringList());
 }
 
 QTEST_MAIN(TestE2eKeyboard)

@@ -46,48 +46,6 @@ bool writeAll(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
-// "2/1 att=2 [03]": a request as a line.
-QString line(const sim::Request& request)
-{
-    return QStringLiteral("%1/%2 att=%3 [%4]")
-        .arg(request.object)
-        .arg(request.instance)
-        .arg(request.attribute)
-        .arg(QString::fromLatin1(request.payload.toHex(' ')));
-}
-
-// The settings Sets the pump received (the session's own start and stop left out).
-QStringList setsReceived(const UiFlow& flow)
-{
-    QStringList sets;
-    for (const sim::Request& request : flow.received()) {
-        if (request.operation == UiFlow::kSet && request.object != UiFlow::kSessionObject) {
-            sets << line(request);
-        }
-    }
-    return sets;
-}
-
-// Shows the third tab as the user does. A click that lands while the new main screen still
-// settles may be lost on a loaded machine: the user clicks again.
-bool openMaintenanceTab(UiFlow& flow)
-{
-    // The screen goes if the session drops meanwhile.
-    const QPointer<QQuickItem> tabs = qobject_cast<QQuickItem*>(flow.object(QStringLiteral("mainTabs")));
-    const auto shown = [&tabs] { return !tabs.isNull() && tabs->property("activeIndex").toInt() == 2; };
-    for (int attempt = 0; attempt < 3 && !tabs.isNull() && !shown(); ++attempt) {
-        flow.clickAt(tabs, QPointF(tabs->width() * 5 / 6, 16));
-        if (QTest::qWaitFor(shown, 1500)) {
-            break;
-        }
-    }
-    const bool log = shown() && flow.waitForVisible(QStringLiteral("logView"));
-    if (!log) {
-        flow.shot(QStringLiteral("no-maintenance-tab"));
-    }
-    return log;
-}
-
 // The user's answer to an open file dialog: the file chosen and accepted (the dialog's
 // selection and its accepted signal, as its own accept gives them), or a cancel.
 bool answerDialog(QObject* dialog, const QString& path, bool accept = true)
@@ -107,32 +65,11 @@ bool answerDialog(QObject* dialog, const QString& path, bool accept = true)
     return QTest::qWaitFor([&] { return !dialog->property("visible").toBool(); }, UiFlow::kStepMs);
 }
 
-bool snackbarShows(UiFlow& flow, const QString& name, const QString& text)
-{
-    QObject* snackbar = flow.object(name);
-    const bool shown = snackbar != nullptr
-        && QTest::qWaitFor([&] { return snackbar->property("opened").toBool(); }, UiFlow::kStepMs);
-    if (!shown || snackbar->property("text").toString() != text) {
-        qWarning("%s: \"%s\"", qPrintable(name),
-                 snackbar != nullptr ? qPrintable(snackbar->property("text").toString()) : "missing");
-        return false;
-    }
-    return true;
-}
-
 // The firmware panel's file dialog, of the main screen there is now.
 QObject* bundleDialog(UiFlow& flow)
 {
     QObject* panel = flow.object(QStringLiteral("firmwareUpgrade"));
     return panel != nullptr ? panel->property("bundleFileDialog").value<QObject*>() : nullptr;
-}
-
-// A snackbar holds the window (it is modal) until it closes itself; the user waits for it.
-bool snackbarGone(UiFlow& flow, const QString& name)
-{
-    QObject* snackbar = flow.object(name);
-    return snackbar != nullptr
-        && QTest::qWaitFor([&] { return !snackbar->property("visible").toBool(); }, UiFlow::kStepMs);
 }
 
 // The file the export writes for the pump's log, from what the simulator holds.
@@ -190,7 +127,7 @@ void TestE2eMaintenance::pumpLogRefreshExportClear()
     QVERIFY(flow.start());
     QVERIFY(flow.plugIn());
     QVERIFY(flow.waitForMainScreen(kMainScreenMs));
-    QVERIFY(openMaintenanceTab(flow));
+    QVERIFY(flow.openMaintenanceTab());
 
     // The tab read the whole log when it was made.
     QQuickItem* view = flow.item(QStringLiteral("logView"));
@@ -204,11 +141,11 @@ void TestE2eMaintenance::pumpLogRefreshExportClear()
     flow.clearReceived();
     flow.pump().device().profile()->appendLogEntry(QStringLiteral("7200000: Refreshed entry"));
     QVERIFY(flow.click(QStringLiteral("refreshLogButton")));
-    QVERIFY(snackbarShows(flow, QStringLiteral("logAppliedSnackbar"), translated("MaintenanceTab", "Applied")));
+    QVERIFY(flow.snackbarShows(QStringLiteral("logAppliedSnackbar"), translated("MaintenanceTab", "Applied")));
     QVERIFY(flow.waitForRequest(kLoggerObject, 1, 1, UiFlow::kGet));
     QTRY_COMPARE_WITH_TIMEOUT(view->property("count").toInt(), int(profile.eventLog.size()) + 1, 10000);
     flow.shot(QStringLiteral("log-refreshed"));
-    QVERIFY(snackbarGone(flow, QStringLiteral("logAppliedSnackbar")));
+    QVERIFY(flow.snackbarGone(QStringLiteral("logAppliedSnackbar")));
 
     // Export into a file that exists: the user agreed to replace it, so it is replaced.
     const QString exportPath = mDir.filePath(QStringLiteral("pump log.log"));
@@ -240,7 +177,7 @@ void TestE2eMaintenance::pumpLogRefreshExportClear()
     QVERIFY(flow.click(QStringLiteral("clearLogButton")));
     QTRY_VERIFY(warning->property("opened").toBool());
     QVERIFY(flow.click(QStringLiteral("clearLogYesBtn")));
-    QVERIFY(snackbarShows(flow, QStringLiteral("logAppliedSnackbar"), translated("MaintenanceTab", "Applied")));
+    QVERIFY(flow.snackbarShows(QStringLiteral("logAppliedSnackbar"), translated("MaintenanceTab", "Applied")));
     QVERIFY(flow.waitForRequest(kLoggerObject, 1, 0, UiFlow::kReset));
     QCOMPARE(flow.countReceived(kLoggerObject, 1, 0, UiFlow::kReset), 1);
     // The pump's log is empty; a read of it gives its one empty first entry at most.
@@ -257,7 +194,7 @@ void TestE2eMaintenance::exportDialogOpenAtDisconnect()
     QVERIFY(flow.start());
     QVERIFY(flow.plugIn());
     QVERIFY(flow.waitForMainScreen(kMainScreenMs));
-    QVERIFY(openMaintenanceTab(flow));
+    QVERIFY(flow.openMaintenanceTab());
     QQuickItem* view = flow.item(QStringLiteral("logView"));
     // This flow is about the dialog, not the read: a first read that a slow frame cost its
     // answers (the pump answers from this thread) is read again, as the user would.
@@ -282,7 +219,7 @@ void TestE2eMaintenance::exportDialogOpenAtDisconnect()
     // Back again, a new tab exports normally.
     QVERIFY(flow.plugIn());
     QVERIFY(flow.waitForMainScreen(kMainScreenMs));
-    QVERIFY(openMaintenanceTab(flow));
+    QVERIFY(flow.openMaintenanceTab());
     view = flow.item(QStringLiteral("logView"));
     QTRY_VERIFY_WITH_TIMEOUT(view->property("count").toInt() > 0, 10000);
     const QString path = mDir.filePath(QStringLiteral("after.log"));
@@ -300,44 +237,29 @@ void TestE2eMaintenance::settingsSavedAndLoadedBack()
     QVERIFY(flow.start());
     QVERIFY(flow.plugIn());
     QVERIFY(flow.waitForMainScreen(kMainScreenMs));
-    QVERIFY(openMaintenanceTab(flow));
+    QVERIFY(flow.openMaintenanceTab());
 
     // Save: the pump's settings in the file, and its success.
     const QString path = mDir.filePath(QStringLiteral("pump settings.json"));
     QVERIFY(flow.click(QStringLiteral("saveConfigButton")));
     QVERIFY(answerDialog(flow.object(QStringLiteral("pumpSaveSettingsFileDialog")), path));
-    QVERIFY(snackbarShows(flow, QStringLiteral("saveConfigSnackBar"), QStringLiteral("Success")));
+    QVERIFY(flow.snackbarShows(QStringLiteral("saveConfigSnackBar"), QStringLiteral("Success")));
     flow.shot(QStringLiteral("saved"));
     const QJsonObject saved = QJsonDocument::fromJson(readAll(path)).object();
     QVERIFY(saved.contains(QStringLiteral("oemPump")));
     QVERIFY(saved.contains(QStringLiteral("analog")));
-    QVERIFY2(setsReceived(flow).isEmpty(), qPrintable(setsReceived(flow).join(QStringLiteral("; "))));
-    QVERIFY(snackbarGone(flow, QStringLiteral("saveConfigSnackBar")));
+    QVERIFY2(flow.setsReceived().isEmpty(), qPrintable(flow.setsReceived().join(QStringLiteral("; "))));
+    QVERIFY(flow.snackbarGone(QStringLiteral("saveConfigSnackBar")));
 
     // Load it back: every setting is sent once, in order, then the pump is reset.
     QPointer<QQuickItem> screen = flow.item(QStringLiteral("mainScreen"));
     flow.clearReceived();
     QVERIFY(flow.click(QStringLiteral("loadConfigButton")));
     QVERIFY(answerDialog(flow.object(QStringLiteral("pumpLoadSettingsFileDialog")), path));
-    QVERIFY(snackbarShows(flow, QStringLiteral("loadConfigSnackBar"), QStringLiteral("Success. Rebooting pump...")));
+    QVERIFY(flow.snackbarShows(QStringLiteral("loadConfigSnackBar"), QStringLiteral("Success. Rebooting pump...")));
     flow.shot(QStringLiteral("loaded"));
-    // Control input (current), enable-line speed, voltage, current and frequency ranges with
-    // the pump's own hysteresis (50, 100, 5; the file holds none), current and voltage sample
-    // counts, acceleration, deceleration, prime speed.
-    const QStringList sets{
-        "2/1 att=2 [03]",
-        "5/1 att=9 [e8 03 00 00]",
-        "5/1 att=5 [00 00 00 00 98 08 00 00 00 00 00 00 10 27 00 00 32 00 00 00]",
-        "5/1 att=1 [00 00 00 00 98 08 00 00 a0 0f 00 00 20 4e 00 00 64 00 00 00]",
-        "5/1 att=12 [00 00 00 00 98 08 00 00 00 00 00 00 e8 03 00 00 05 00 00 00]",
-        "4/4 att=1 [10 00 00 00]",
-        "4/4 att=3 [10 00 00 00]",
-        "3/1 att=5 [00 00 fa 43]",
-        "3/1 att=6 [00 00 fa 43]",
-        "2/2 att=3 [d0 07 00 00]",
-    };
     QVERIFY(flow.waitForRequest(kDeviceObject, 1, 0, UiFlow::kReset, 10000));
-    QCOMPARE(setsReceived(flow), sets);
+    QCOMPARE(flow.setsReceived(), UiFlow::startingSettingsSets());
     QCOMPARE(flow.countReceived(kDeviceObject, 1, 0, UiFlow::kReset), 1);
 
     // The pump restarts: the session ends and a new main screen follows.
@@ -345,7 +267,7 @@ void TestE2eMaintenance::settingsSavedAndLoadedBack()
     QVERIFY(screen.isNull());
     QVERIFY(flow.waitForMainScreen(kMainScreenMs));
     flow.shot(QStringLiteral("reconnected"));
-    QCOMPARE(setsReceived(flow), sets);
+    QCOMPARE(flow.setsReceived(), UiFlow::startingSettingsSets());
     QVERIFY(flow.resize(QSize(1920, 1080)));
     flow.shot(QStringLiteral("reconnected-large"));
 }
@@ -356,19 +278,19 @@ void TestE2eMaintenance::badSettingsFileSendsNothing()
     QVERIFY(flow.start());
     QVERIFY(flow.plugIn());
     QVERIFY(flow.waitForMainScreen(kMainScreenMs));
-    QVERIFY(openMaintenanceTab(flow));
+    QVERIFY(flow.openMaintenanceTab());
 
     const QString path = mDir.filePath(QStringLiteral("broken.json"));
     QVERIFY(writeAll(path, QByteArray("{ \"oemPump\": { \"acceleration\": ")));
     flow.clearReceived();
     QVERIFY(flow.click(QStringLiteral("loadConfigButton")));
     QVERIFY(answerDialog(flow.object(QStringLiteral("pumpLoadSettingsFileDialog")), path));
-    QVERIFY(snackbarShows(flow, QStringLiteral("loadConfigSnackBar"), QStringLiteral("Invalid file format")));
+    QVERIFY(flow.snackbarShows(QStringLiteral("loadConfigSnackBar"), QStringLiteral("Invalid file format")));
     QCOMPARE(flow.object(QStringLiteral("loadConfigSnackBar"))->property("iconSrc").toString(),
              QStringLiteral(":icons/icon-warning-triangle.svg"));
     flow.shot(QStringLiteral("invalid-file"));
-    QVERIFY(snackbarGone(flow, QStringLiteral("loadConfigSnackBar")));
-    QCOMPARE(setsReceived(flow), QStringList());
+    QVERIFY(flow.snackbarGone(QStringLiteral("loadConfigSnackBar")));
+    QCOMPARE(flow.setsReceived(), QStringList());
     QCOMPARE(flow.countReceived(kDeviceObject, 1, 0, UiFlow::kReset), 0);
     QVERIFY(flow.pump().device().sessionActive());
 
@@ -376,7 +298,7 @@ void TestE2eMaintenance::badSettingsFileSendsNothing()
     QVERIFY(flow.click(QStringLiteral("loadConfigButton")));
     QVERIFY(answerDialog(flow.object(QStringLiteral("pumpLoadSettingsFileDialog")), path, false));
     QTest::qWait(300);
-    QCOMPARE(setsReceived(flow), QStringList());
+    QCOMPARE(flow.setsReceived(), QStringList());
     QVERIFY(flow.resize(QSize(1920, 1080)));
     flow.shot(QStringLiteral("invalid-file-large"));
 }
@@ -389,13 +311,13 @@ void TestE2eMaintenance::resetPump()
     QVERIFY(flow.start());
     QVERIFY(flow.plugIn());
     QVERIFY(flow.waitForMainScreen(kMainScreenMs));
-    QVERIFY(openMaintenanceTab(flow));
+    QVERIFY(flow.openMaintenanceTab());
     QVERIFY(flow.waitForLogRead());
     QPointer<QQuickItem> screen = flow.item(QStringLiteral("mainScreen"));
 
     flow.clearReceived();
     QVERIFY(flow.click(QStringLiteral("resetPumpButton")));
-    QVERIFY(snackbarShows(flow, QStringLiteral("resetSnackbar"), translated("MaintenanceTab", "Applied & Restarting")));
+    QVERIFY(flow.snackbarShows(QStringLiteral("resetSnackbar"), translated("MaintenanceTab", "Applied & Restarting")));
     flow.shot(QStringLiteral("resetting"));
     QVERIFY(flow.waitForRequest(kDeviceObject, 1, 0, UiFlow::kReset));
     QVERIFY(flow.waitForConnecting(10000));
@@ -403,7 +325,7 @@ void TestE2eMaintenance::resetPump()
     flow.shot(QStringLiteral("connecting"));
     QVERIFY(flow.waitForMainScreen(kMainScreenMs));
     QCOMPARE(flow.countReceived(kDeviceObject, 1, 0, UiFlow::kReset), 1);
-    QCOMPARE(setsReceived(flow), QStringList());
+    QCOMPARE(flow.setsReceived(), QStringList());
     flow.shot(QStringLiteral("new-main-screen"));
     QVERIFY(flow.resize(QSize(1920, 1080)));
     flow.shot(QStringLiteral("new-main-screen-large"));
@@ -466,7 +388,7 @@ void TestE2eMaintenance::firmwareUpdate()
     QVERIFY(flow.waitForMainScreen(kMainScreenMs));
     QTRY_COMPARE(flow.object(QStringLiteral("pumpVersionRow"))->property("secondaryText").toString(),
                  translated("PumpFirmwareUpgrade", "V%1").arg(QStringLiteral("1.18.0")));
-    QVERIFY(openMaintenanceTab(flow));
+    QVERIFY(flow.openMaintenanceTab());
     QTRY_VERIFY(!flow.item(QStringLiteral("firmwareUpdateWarningNotice"))->isVisible());
     QVERIFY(flow.visibleItem(QStringLiteral("applyFirmwareButton")) == nullptr);
     flow.shot(QStringLiteral("new-version"));
@@ -496,7 +418,7 @@ void TestE2eMaintenance::refusedBundles()
     QVERIFY(flow.start());
     QVERIFY(flow.plugIn());
     QVERIFY(flow.waitForMainScreen(kMainScreenMs));
-    QVERIFY(openMaintenanceTab(flow));
+    QVERIFY(flow.openMaintenanceTab());
     QVERIFY(flow.waitForLogRead());
     QObject* popup = flow.object(QStringLiteral("firmwareUpdateErrorPopup"));
     QVERIFY(popup != nullptr);
@@ -542,7 +464,7 @@ void TestE2eMaintenance::transferFailingAfter99()
     QVERIFY(flow.start());
     QVERIFY(flow.plugIn());
     QVERIFY(flow.waitForMainScreen(kMainScreenMs));
-    QVERIFY(openMaintenanceTab(flow));
+    QVERIFY(flow.openMaintenanceTab());
     QVERIFY(flow.click(QStringLiteral("browseButton")));
     QVERIFY(answerDialog(bundleDialog(flow), bundle));
     QVERIFY(flow.waitForVisible(QStringLiteral("applyFirmwareButton")));
@@ -582,7 +504,7 @@ void TestE2eMaintenance::bundleForgottenAtUnplug()
     QVERIFY(flow.start());
     QVERIFY(flow.plugIn());
     QVERIFY(flow.waitForMainScreen(kMainScreenMs));
-    QVERIFY(openMaintenanceTab(flow));
+    QVERIFY(flow.openMaintenanceTab());
     QVERIFY(flow.click(QStringLiteral("browseButton")));
     QVERIFY(answerDialog(bundleDialog(flow), bundle));
     QVERIFY(flow.waitForVisible(QStringLiteral("applyFirmwareButton")));
@@ -591,7 +513,7 @@ void TestE2eMaintenance::bundleForgottenAtUnplug()
     QVERIFY(flow.waitForConnecting(10000));
     QVERIFY(flow.plugIn());
     QVERIFY(flow.waitForMainScreen(kMainScreenMs));
-    QVERIFY(openMaintenanceTab(flow));
+    QVERIFY(flow.openMaintenanceTab());
     QVERIFY(flow.waitForVisible(QStringLiteral("browseButton")));
     QTest::qWait(1000); // the pump's details, which would make a kept bundle applicable
     QVERIFY(flow.visibleItem(QStringLiteral("applyFirmwareButton")) == nullptr);
@@ -606,7 +528,7 @@ void TestE2eMaintenance::settingsOneAtATime()
     QVERIFY(flow.start());
     QVERIFY(flow.plugIn());
     QVERIFY(flow.waitForMainScreen(kMainScreenMs));
-    QVERIFY(openMaintenanceTab(flow));
+    QVERIFY(flow.openMaintenanceTab());
     QObject* save = flow.object(QStringLiteral("saveConfigButton"));
     QObject* load = flow.object(QStringLiteral("loadConfigButton"));
     QVERIFY(save->property("enabled").toBool() && load->property("enabled").toBool());
@@ -627,10 +549,10 @@ void TestE2eMaintenance::settingsOneAtATime()
     QTest::qWait(300);
     QVERIFY(!flow.object(QStringLiteral("pumpLoadSettingsFileDialog"))->property("visible").toBool());
 
-    QVERIFY(snackbarShows(flow, QStringLiteral("saveConfigSnackBar"), QStringLiteral("Success")));
+    QVERIFY(flow.snackbarShows(QStringLiteral("saveConfigSnackBar"), QStringLiteral("Success")));
     flow.pump().device().setMisbehaviour(sim::Misbehaviour{});
     QTRY_VERIFY(save->property("enabled").toBool() && load->property("enabled").toBool());
-    QCOMPARE(setsReceived(flow), QStringList());
+    QCOMPARE(flow.setsReceived(), QStringList());
     QVERIFY(QFile::exists(path));
 }
 

@@ -36,39 +36,6 @@ QString translated(const char* context, const char* text)
     return QCoreApplication::translate(context, text);
 }
 
-bool openMaintenanceTab(UiFlow& flow)
-{
-    const QPointer<QQuickItem> tabs = qobject_cast<QQuickItem*>(flow.object(QStringLiteral("mainTabs")));
-    const auto shown = [&tabs] { return !tabs.isNull() && tabs->property("activeIndex").toInt() == 2; };
-    for (int attempt = 0; attempt < 3 && !tabs.isNull() && !shown(); ++attempt) {
-        flow.clickAt(tabs, QPointF(tabs->width() * 5 / 6, 16));
-        if (QTest::qWaitFor(shown, 1500))
-            break;
-    }
-    return shown() && flow.waitForVisible(QStringLiteral("logView"));
-}
-
-// The snackbar of that name opens with that text; says what it showed otherwise.
-bool snackbarShows(UiFlow& flow, const QString& name, const QString& text, int timeoutMs = UiFlow::kStepMs)
-{
-    QObject* snackbar = flow.object(name);
-    const bool shown = snackbar != nullptr
-        && QTest::qWaitFor([&] { return snackbar->property("opened").toBool(); }, timeoutMs);
-    if (!shown || snackbar->property("text").toString() != text) {
-        qWarning("%s: \"%s\"", qPrintable(name),
-                 snackbar != nullptr ? qPrintable(snackbar->property("text").toString()) : "missing");
-        return false;
-    }
-    return true;
-}
-
-bool snackbarGone(UiFlow& flow, const QString& name)
-{
-    QObject* snackbar = flow.object(name);
-    return snackbar != nullptr
-        && QTest::qWaitFor([&] { return !snackbar->property("visible").toBool(); }, UiFlow::kStepMs);
-}
-
 // Whether the log button can be used, and the reason the page gives when it cannot.
 QString exportState(UiFlow& flow)
 {
@@ -133,7 +100,7 @@ void TestE2eValuesReadings::nextPumpShowsNothingOfTheLast()
     QTRY_COMPARE(serialRow->property("secondaryText").toString(), kSerialA);
     flow.shot(QStringLiteral("pump-a-about"));
     QVERIFY(closeAbout(flow));
-    QVERIFY(openMaintenanceTab(flow));
+    QVERIFY(flow.openMaintenanceTab());
     QVERIFY(logReadWhole(flow));
     flow.shot(QStringLiteral("pump-a-log"));
 
@@ -149,7 +116,7 @@ void TestE2eValuesReadings::nextPumpShowsNothingOfTheLast()
     }
     flow.shot(QStringLiteral("pump-b-status"));
 
-    QVERIFY(openMaintenanceTab(flow));
+    QVERIFY(flow.openMaintenanceTab());
     const QString waiting = translated("MaintenanceTab", "Waiting for the pump's serial number");
     QTRY_COMPARE_WITH_TIMEOUT(exportState(flow), QStringLiteral("disabled \"%1\"").arg(waiting), 15000);
     flow.shot(QStringLiteral("pump-b-log-no-serial"));
@@ -182,7 +149,7 @@ void TestE2eValuesReadings::exportWaitsForAWholeRead()
     QVERIFY(flow.start());
     QVERIFY(flow.plugIn());
     QVERIFY(flow.waitForMainScreen(kMainScreenMs));
-    QVERIFY(openMaintenanceTab(flow));
+    QVERIFY(flow.openMaintenanceTab());
     QVERIFY(logReadWhole(flow));
 
     // The pump stops answering for the next entries: a read that cannot end.
@@ -194,16 +161,16 @@ void TestE2eValuesReadings::exportWaitsForAWholeRead()
     // The read has come as far as it can: the first entry, the next one withheld.
     QTRY_COMPARE(flow.item(QStringLiteral("logView"))->property("count").toInt(), 1);
     flow.shot(QStringLiteral("export-while-reading"));
-    QVERIFY(snackbarShows(flow, QStringLiteral("logFailedSnackbar"),
+    QVERIFY(flow.snackbarShows(QStringLiteral("logFailedSnackbar"),
                           translated("MaintenanceTab", "Log not read: no answer from the pump"), 15000));
     QCOMPARE(exportState(flow), QStringLiteral("disabled \"%1\"")
                                     .arg(translated("MaintenanceTab", "Log incomplete: Refresh log reads it again")));
     flow.shot(QStringLiteral("read-unanswered"));
-    QVERIFY(snackbarGone(flow, QStringLiteral("logFailedSnackbar")));
+    QVERIFY(flow.snackbarGone(QStringLiteral("logFailedSnackbar")));
 
     flow.pump().device().withhold(kLogNextEntry, false);
     QVERIFY(flow.click(QStringLiteral("refreshLogButton")));
-    QVERIFY(snackbarShows(flow, QStringLiteral("logAppliedSnackbar"), translated("MaintenanceTab", "Applied"), 15000));
+    QVERIFY(flow.snackbarShows(QStringLiteral("logAppliedSnackbar"), translated("MaintenanceTab", "Applied"), 15000));
     QVERIFY(logReadWhole(flow));
     flow.shot(QStringLiteral("read-whole"));
     QVERIFY(flow.resize(QSize(1920, 1080)));
@@ -224,23 +191,23 @@ void TestE2eValuesReadings::clearFaultsSaysWhatThePumpAnswered()
 
     refuseFaultAcknowledgement(device);
     QVERIFY(flow.click(QStringLiteral("clearFaultsBtn")));
-    QVERIFY(snackbarShows(flow, QStringLiteral("faultClearedSnackbar"),
+    QVERIFY(flow.snackbarShows(QStringLiteral("faultClearedSnackbar"),
                           translated("MainScreen.ui", "Faults not cleared: the pump refused")));
     QVERIFY(flow.visibleItem(QStringLiteral("faultStatusRow")) != nullptr);
     flow.shot(QStringLiteral("clear-faults-refused"));
-    QVERIFY(snackbarGone(flow, QStringLiteral("faultClearedSnackbar")));
+    QVERIFY(flow.snackbarGone(QStringLiteral("faultClearedSnackbar")));
 
     flow.clearReceived();
     device.withhold(sim::PumpSim::pump(sim::PumpSim::kFaultAcknowledge));
     QVERIFY(flow.click(QStringLiteral("clearFaultsBtn")));
-    QVERIFY(snackbarShows(flow, QStringLiteral("faultClearedSnackbar"),
+    QVERIFY(flow.snackbarShows(QStringLiteral("faultClearedSnackbar"),
                           translated("MainScreen.ui", "Faults not cleared: no answer from the pump")));
     // Sent again before it was given up, never more than three times.
     const int sends = flow.countReceived(UiFlow::kPumpObject, 1, sim::PumpSim::kFaultAcknowledge, UiFlow::kAck);
     QVERIFY2(sends >= 1 && sends <= 3, qPrintable(QString::number(sends)));
     QVERIFY(flow.visibleItem(QStringLiteral("faultStatusRow")) != nullptr);
     flow.shot(QStringLiteral("clear-faults-unanswered"));
-    QVERIFY(snackbarGone(flow, QStringLiteral("faultClearedSnackbar")));
+    QVERIFY(flow.snackbarGone(QStringLiteral("faultClearedSnackbar")));
 
     // The pump takes it: only now the faults are said cleared, and the list follows.
     device.withhold(sim::PumpSim::pump(sim::PumpSim::kFaultAcknowledge), false);
@@ -250,7 +217,7 @@ void TestE2eValuesReadings::clearFaultsSaysWhatThePumpAnswered()
                       return sim::Reply::ack();
                   });
     QVERIFY(flow.click(QStringLiteral("clearFaultsBtn")));
-    QVERIFY(snackbarShows(flow, QStringLiteral("faultClearedSnackbar"), translated("MainScreen.ui", "Faults Cleared")));
+    QVERIFY(flow.snackbarShows(QStringLiteral("faultClearedSnackbar"), translated("MainScreen.ui", "Faults Cleared")));
     QTRY_VERIFY(flow.visibleItem(QStringLiteral("faultStatusRow")) == nullptr);
     QVERIFY(flow.resize(QSize(1920, 1080)));
     flow.shot(QStringLiteral("faults-cleared-large"));
@@ -263,7 +230,7 @@ void TestE2eValuesReadings::clearLogSaysWhatThePumpAnswered()
     QVERIFY(flow.start());
     QVERIFY(flow.plugIn());
     QVERIFY(flow.waitForMainScreen(kMainScreenMs));
-    QVERIFY(openMaintenanceTab(flow));
+    QVERIFY(flow.openMaintenanceTab());
     QVERIFY(logReadWhole(flow));
     sim::PumpDevice& device = flow.pump().device();
     const int entries = int(device.profile()->profile().eventLog.size());
@@ -279,17 +246,17 @@ void TestE2eValuesReadings::clearLogSaysWhatThePumpAnswered()
     device.handle(kWholeLog, bp::Reset,
                   [](const sim::Request&) -> std::optional<sim::Reply> { return sim::Reply::nak(msg::Failed); });
     QVERIFY(clear());
-    QVERIFY(snackbarShows(flow, QStringLiteral("logFailedSnackbar"),
+    QVERIFY(flow.snackbarShows(QStringLiteral("logFailedSnackbar"),
                           translated("MaintenanceTab", "Log not cleared: the pump refused")));
     QCOMPARE(int(device.profile()->profile().eventLog.size()), entries);
     // The log is read again after the refusal: pictured once it is whole and the message gone.
-    QVERIFY(snackbarGone(flow, QStringLiteral("logFailedSnackbar")));
+    QVERIFY(flow.snackbarGone(QStringLiteral("logFailedSnackbar")));
     QVERIFY(flow.waitForLogRead());
     flow.shot(QStringLiteral("clear-log-refused"));
 
     device.withhold(kWholeLog);
     QVERIFY(clear());
-    QVERIFY(snackbarShows(flow, QStringLiteral("logFailedSnackbar"),
+    QVERIFY(flow.snackbarShows(QStringLiteral("logFailedSnackbar"),
                           translated("MaintenanceTab", "Log not cleared: no answer from the pump")));
     QCOMPARE(int(device.profile()->profile().eventLog.size()), entries);
     QVERIFY(flow.visibleItem(QStringLiteral("logAppliedSnackbar")) == nullptr);

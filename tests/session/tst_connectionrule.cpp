@@ -22,6 +22,7 @@
 #include "Model/PumpValues/PumpValues.h"
 #include "Protocol/ProtocolMessage.h"
 #include "PumpProfiles.h"
+#include "SessionCore.h"
 #include "SimulatedPump.h"
 
 using communication::PumpApplicationSpeedController;
@@ -71,39 +72,7 @@ struct Pump {
     bool opened = false;
 };
 
-// The application core in this thread: link, session, values, controllers and the log model.
-struct Core {
-    Core()
-        : link(new communication::ProtocolComms(&requestLog))
-        , values(link)
-        , registry(std::make_unique<communication::ControllerRegistry>(link, &values, new common::MiniZipReader(link),
-                                                                       QCoreApplication::instance()))
-        , logModel(&values)
-    {
-        session()->setPortLister([this] { return QStringList{port}; });
-    }
-    ~Core()
-    {
-        // As the application ends: the link (with the session) first, then the controllers.
-        delete link;
-        registry.reset();
-    }
-
-    template <typename T>
-    T* controller()
-    {
-        return registry->findChild<T*>(QString(), Qt::FindDirectChildrenOnly);
-    }
-    communication::PumpSession* session() { return registry->sessionController()->session(); }
-    bool connected() { return registry->sessionController()->pumpConnected(); }
-
-    communication::ProtocolRequestLogWrapper requestLog;
-    communication::ProtocolComms* link;
-    communication::PumpValues values;
-    std::unique_ptr<communication::ControllerRegistry> registry;
-    models::log::PumpLogModel logModel;
-    QString port;
-};
+using Core = SessionCore;
 
 // One operation that sends: how it starts, at which of its requests the pump goes, and
 // how it shows that it ended with the connection.

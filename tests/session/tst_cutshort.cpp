@@ -21,38 +21,15 @@
 #include "Model/FirmwareUpdate/MiniZipReader.h"
 #include "Model/PumpSession.h"
 #include "Model/PumpValues/PumpValues.h"
+#include "SessionCore.h"
 
 namespace {
 
 namespace bp = baltrin::protocol;
 using firmwareUpdate::FirmwareUpdateController;
 
-// The application core in this thread: link, session, values and the controllers.
-struct Core {
-    Core()
-        : link(new communication::ProtocolComms(&requestLog))
-        , values(link)
-        , registry(std::make_unique<communication::ControllerRegistry>(link, &values, new common::MiniZipReader(link),
-                                                                       QCoreApplication::instance()))
-    {
-        session()->setPortLister([this] { return port.isEmpty() ? QStringList{} : QStringList{port}; });
-    }
-    ~Core()
-    {
-        delete link;
-        registry.reset();
-    }
-
-    communication::PumpSessionController* sessionController() { return registry->sessionController(); }
-    communication::PumpSession* session() { return sessionController()->session(); }
-    bool connected() { return sessionController()->pumpConnected(); }
+struct Core : SessionCore {
     QStringList reports() { return sessionController()->cutShortReports(); }
-
-    communication::ProtocolRequestLogWrapper requestLog;
-    communication::ProtocolComms* link;
-    communication::PumpValues values;
-    std::unique_ptr<communication::ControllerRegistry> registry;
-    QString port;
 };
 
 // A controller of some other part that runs an operation a lost connection can cut short.

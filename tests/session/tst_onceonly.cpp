@@ -28,6 +28,7 @@
 #include "Protocol/ProtocolMessage.h"
 #include "PumpProfiles.h"
 #include "PumpSim.h"
+#include "SessionCore.h"
 #include "SimulatedPump.h"
 
 namespace {
@@ -66,38 +67,8 @@ struct Pump {
     bool opened = false;
 };
 
-// The application core in this thread: link, session, values, controllers and the log model.
-struct Core {
-    Core()
-        : link(new communication::ProtocolComms(&requestLog))
-        , values(link)
-        , registry(std::make_unique<communication::ControllerRegistry>(link, &values, new common::MiniZipReader(link),
-                                                                       QCoreApplication::instance()))
-        , logModel(&values)
-    {
-        session()->setPortLister([this] { return QStringList{port}; });
-    }
-    ~Core()
-    {
-        delete link;
-        registry.reset();
-    }
-
-    template <typename T>
-    T* controller()
-    {
-        return registry->findChild<T*>(QString(), Qt::FindDirectChildrenOnly);
-    }
+struct Core : SessionCore {
     communication::PumpSettingsController* settings() { return controller<communication::PumpSettingsController>(); }
-    communication::PumpSession* session() { return registry->sessionController()->session(); }
-    bool connected() { return registry->sessionController()->pumpConnected(); }
-
-    communication::ProtocolRequestLogWrapper requestLog;
-    communication::ProtocolComms* link;
-    communication::PumpValues values;
-    std::unique_ptr<communication::ControllerRegistry> registry;
-    models::log::PumpLogModel logModel;
-    QString port;
 };
 
 QString OtherPumpHead()

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <memory>
+
+#include "Controller/ControllerRegistry.h"
+#include "Controller/Models/Log/PumpLogModel.h"
+#include "Controller/PumpSessionController.h"
+#include "Core/Communication/ProtocolComms.h"
+#include "Core/Communication/ProtocolRequestLogWrapper.h"
+#include "Model/FirmwareUpdate/MiniZipReader.h"
+#include "Model/PumpSession.h"
+#include "Model/PumpValues/PumpValues.h"
+
+// The application core in this thread: link, session, values, controllers and the log model,
+// scanning only `port` (nothing while it is empty).
+struct SessionCore {
+    SessionCore()
+        : link(new communication::ProtocolComms(&requestLog))
+        , values(link)
+        , registry(std::make_unique<communication::ControllerRegistry>(link, &values, new common::MiniZipReader(link),
+                                                                       QCoreApplication::instance()))
+        , logModel(&values)
+    {
+        session()->setPortLister([this] { return port.isEmpty() ? QStringList{} : QStringList{port}; });
+    }
+    ~SessionCore()
+    {
+        // As the application ends: the link (with the session) first, then the controllers.
+        delete link;
+        registry.reset();
+    }
+    SessionCore(const SessionCore&) = delete;
+    SessionCore& operator=(const SessionCore&) = delete;
+
+    template <typename T>
+    T* controller()
+    {
+        return registry->findChild<T*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+    communication::PumpSessionController* sessionController() { return registry->sessionController(); }
+    communication::PumpSession* session() { return sessionController()->session(); }
+    bool connected() { return sessionController()->pumpConnected(); }
+
+    communication::ProtocolRequestLogWrapper requestLog;
+    communication::ProtocolComms* link;
+    communication::PumpValues values;
+    std::unique_ptr<communication::ControllerRegistry> registry;
+    models::log::PumpLogModel logModel;
+    QString port;
+};
