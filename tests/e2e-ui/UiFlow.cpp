@@ -883,7 +883,12 @@ QHash<QString, QString> UiFlow::saveTexts(const QString& path, const QHash<QStri
                                   .arg(rect.width(), 0, 'f', 2)
                                   .arg(rect.height(), 0, 'f', 2);
         const bool arriving = logArriving && item->objectName() == QLatin1String("logView");
-        if (!clippedAway) {
+        // A view's content item draws nothing, and where it lies follows the rows the view made
+        // and dropped before, at each run's own pace: only its rows are listed.
+        const QQuickItem* parent = item->parentItem();
+        const bool viewContent = parent != nullptr && parent->inherits("QQuickFlickable")
+                                 && parent->property("contentItem").value<QQuickItem*>() == item;
+        if (!clippedAway && !viewContent) {
             listed.append({where, place, exact, qRound(item->opacity() * 100), item->property("cursorVisible").toBool(),
                            arriving, kind, colour,
                            drawsText ? text.toString().replace(QLatin1Char('\n'), QLatin1Char(' ')) : QString()});
