@@ -29,6 +29,7 @@ struct Listed
     QString path;
     QRect place;
     QString text;
+    bool changing = false;
 };
 
 QList<Listed> readListing(const QString& file)
@@ -41,10 +42,27 @@ QList<Listed> readListing(const QString& file)
     QTextStream stream(&in);
     while (!stream.atEnd()) {
         if (const std::optional<shotlisting::Item> item = shotlisting::parse(stream.readLine())) {
-            items.append({item->path, item->place, item->text});
+            items.append({item->path, item->place, item->text, item->changing});
         }
     }
     return items;
+}
+
+// What both runs list alike and steady: the comparison leaves out what differs between them
+// (live values) and what was changing, so altering that proves nothing.
+QList<Listed> listedAlike(const QString& file, const QString& otherFile)
+{
+    const QList<Listed> other = readListing(otherFile);
+    QList<Listed> alike;
+    for (const Listed& item : readListing(file)) {
+        const bool same = std::any_of(other.cbegin(), other.cend(), [&item](const Listed& o) {
+            return o.path == item.path && o.place == item.place && o.text == item.text && !o.changing;
+        });
+        if (same && !item.changing) {
+            alike.append(item);
+        }
+    }
+    return alike;
 }
 
 // The first listed item whose path ends in /<name>, or has /<name>/ and ends in <suffix>.
@@ -418,8 +436,11 @@ void TestShotCompare::alteredCopiesFail()
         QImage image = QImage(png).convertToFormat(QImage::Format_RGB32);
         QVERIFY(!image.isNull());
         const QImage untouched = image.copy();
-        QVERIFY(alteration(image, readListing(dir.path() + QLatin1Char('/') + graph + QLatin1Char('/') + picture.name
-                                              + QStringLiteral(".txt"))));
+        const QString other = graph == QLatin1String("software") ? QStringLiteral("opengl") : QStringLiteral("software");
+        const auto listing = [&](const QString& run) {
+            return dir.path() + QLatin1Char('/') + run + QLatin1Char('/') + picture.name + QStringLiteral(".txt");
+        };
+        QVERIFY(alteration(image, listedAlike(listing(graph), listing(other))));
         QVERIFY(image != untouched);
         QVERIFY(image.save(png));
         QString output;
