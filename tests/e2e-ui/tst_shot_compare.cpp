@@ -440,7 +440,18 @@ void TestShotCompare::alteredCopiesFail()
         const auto listing = [&](const QString& run) {
             return dir.path() + QLatin1Char('/') + run + QLatin1Char('/') + picture.name + QStringLiteral(".txt");
         };
-        QVERIFY(alteration(image, listedAlike(listing(graph), listing(other))));
+        if (!alteration(image, listedAlike(listing(graph), listing(other)))) {
+            // Found in one run's listing but not alike in both: the runs differ there.
+            QImage scratch = untouched.copy();
+            QImage otherScratch = QImage(dir.path() + QLatin1Char('/') + other + QLatin1Char('/') + picture.name
+                                         + QStringLiteral(".png"))
+                                      .convertToFormat(QImage::Format_RGB32);
+            if (alteration(scratch, readListing(listing(graph)))
+                || alteration(otherScratch, readListing(listing(other)))) {
+                QSKIP("the two runs differ at what this row alters (a live value): altering it proves nothing");
+            }
+            QFAIL("nothing listed to alter");
+        }
         QVERIFY(image != untouched);
         QVERIFY(image.save(png));
         QString output;
