@@ -212,7 +212,9 @@ using Alteration = std::function<bool(QImage&, const QList<Listed>&)>;
 
 const Picture kFaultList{QStringLiteral("window/faultRaisedAndCleared/en_GB"), QStringLiteral("960x540/01-fault-raised")};
 const Picture kCurrentPage{QStringLiteral("tour/controlPages/en_GB"), QStringLiteral("960x540/01-current-page")};
-const Picture kVoltagePage{QStringLiteral("tour/controlPages/en_GB"), QStringLiteral("960x540/02-voltage-page")};
+// A pump that withholds its ranges: the value boxes show the dash of a value not known in every run.
+const Picture kRangesNotKnown{QStringLiteral("values_ranges/nextPumpShowsNothingOfTheLast/en_GB"),
+                              QStringLiteral("960x540/02-pump-b-current")};
 const Picture kMainScreen{QStringLiteral("tour/startUpAndMainScreen/en_GB"), QStringLiteral("960x540/03-main-screen")};
 
 } // namespace
@@ -352,12 +354,15 @@ void TestShotCompare::alteredCopiesFail_data()
         // A corner drawn square by the software renderer differs too little from OpenGL's own
         // anti-aliased corner (a dropped rounding is an OpenGL layer's fault).
         << QStringList{QStringLiteral("opengl")};
-    // A renderer that drops a small glyph: the dash of a value not known ("— RPM" to " RPM"),
-    // its first run of inked columns covered by what is behind it.
+    // A renderer that drops a small glyph: the dash of a value box whose value is not known, its
+    // first run of inked columns covered by what is behind it.
     QTest::newRow("the dash of a value not known left out")
-        << kVoltagePage << Alteration([](QImage& image, const QList<Listed>& items) {
-               const auto item = findText(items, QStringLiteral("— RPM"));
-               if (!item) {
+        << kRangesNotKnown << Alteration([](QImage& image, const QList<Listed>& items) {
+               const auto item = std::find_if(items.cbegin(), items.cend(), [](const Listed& listed) {
+                   return listed.text == QStringLiteral("—")
+                          && listed.path.contains(QStringLiteral("/speedAtLowInputTextEdit/"));
+               });
+               if (item == items.cend()) {
                    qWarning("no value not known listed");
                    return false;
                }
@@ -440,16 +445,8 @@ void TestShotCompare::alteredCopiesFail()
         const auto listing = [&](const QString& run) {
             return dir.path() + QLatin1Char('/') + run + QLatin1Char('/') + picture.name + QStringLiteral(".txt");
         };
+        // Only what both runs list alike and steady is altered: a live value would prove nothing.
         if (!alteration(image, listedAlike(listing(graph), listing(other)))) {
-            // Found in one run's listing but not alike in both: the runs differ there.
-            QImage scratch = untouched.copy();
-            QImage otherScratch = QImage(dir.path() + QLatin1Char('/') + other + QLatin1Char('/') + picture.name
-                                         + QStringLiteral(".png"))
-                                      .convertToFormat(QImage::Format_RGB32);
-            if (alteration(scratch, readListing(listing(graph)))
-                || alteration(otherScratch, readListing(listing(other)))) {
-                QSKIP("the two runs differ at what this row alters (a live value): altering it proves nothing");
-            }
             QFAIL("nothing listed to alter");
         }
         QVERIFY(image != untouched);
