@@ -29,7 +29,7 @@ TextField {
     implicitHeight: italicMeasure.height + 2 * OVSpacing.smallPadding
 
     font: enabled || !known ? regularMeasure.font : italicMeasure.font
-    textColour: enabled || !known ? enabledTextColour : disabledTextColour
+    valueKnown: known
 
     AdobeTextMetrics {
         id: italicMeasure

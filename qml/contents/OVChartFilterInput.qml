@@ -151,8 +151,7 @@ FocusScope {
                 enabled: filterInputRoot.editMode
                 validator: filterInputRoot.samplesQuantity.validator
                 text: filterInputRoot.samplesQuantity.valueText
-                // The dash of a number not reported looks as in every other box.
-                textColour: enabled || !filterInputRoot.samplesQuantity.known ? enabledTextColour : disabledTextColour
+                valueKnown: filterInputRoot.samplesQuantity.known
                 Accessible.role: Accessible.EditableText
                 Accessible.name: samplesTitle.text + ": " + text
                 Accessible.description: filterInputRoot.samplesQuantity.limitsText

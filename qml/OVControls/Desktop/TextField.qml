@@ -21,9 +21,11 @@ T.TextField {
 
     readonly property color enabledTextColour: OVColours.black
     readonly property color disabledTextColour: OVColours.addOpacity(OVColours.black, OVColours.opacity70Percent)
-    // The colour the text settles on. A field showing a value the pump has not reported keeps
-    // the enabled colour, so the dash looks alike in every box.
-    property color textColour: enabled ? enabledTextColour : disabledTextColour
+    // False while the field shows a value the pump has not reported: its dash keeps the enabled
+    // colour, so it looks alike in every box.
+    property bool valueKnown: true
+    // The colour the text settles on.
+    readonly property color textColour: enabled || !valueKnown ? enabledTextColour : disabledTextColour
 
     AdobeTextMetrics {
         id: measureText
