@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <cstdint>
 
 #include "Core/Communication/ProtocolObjects/DeviceObject/PumpDetails.h"
 
@@ -19,8 +20,11 @@ class PumpSession;
 // QML start the scan and end the session.
 //
 // It also keeps what the end of a connection cut short (a translated sentence for each
-// operation), until the user dismisses them. The reports of one lost connection join; the
-// first report of a later loss replaces them. The start-up screen shows them only while they
+// operation), until the user dismisses them. A report belongs to the connection whose end cut it
+// short, whichever of the link's end and the session's notice of the loss comes first: a report
+// made while the session still counts as connected is that session's once the link has left its
+// connection, else the loss before it. The reports of one lost connection join; the first report
+// of a later loss replaces them. The start-up screen shows them only while they
 // tell of the loss just past; the next main screen shows them until dismissed, naming the pump
 // they are about when another pump is connected.
 class PumpSessionController : public QObject {
@@ -74,8 +78,12 @@ private slots:
     void onGetPumpDetailsResponse(communication::objects::PumpDetails details);
 
 private:
+    ProtocolCommsInterface* mLink;
     PumpDetailsController* mDetailsController;
     PumpSession* mSession;
+    // The link's connection the session runs on, as the link numbered it when the session's
+    // start reached this controller.
+    std::uint64_t mSessionLink = 0;
     // Written in the GUI thread, read from the communication thread as well.
     std::atomic<bool> mConnected{false};
     QString mSessionStatus;
@@ -90,8 +98,10 @@ private:
         int loss = 0;   // the loss they tell of
         QString serial; // of the pump that loss took away
     } mCutShort;
-    // The loss a report tells of now: the one just past, or while connected the one before.
+    // The loss the reports shown now tell of: the one just past, or while connected the one before.
     int lastLoss() const;
+    // The connection that ended, or is ending, whose operation a report made now tells of.
+    bool connectionEnding() const;
 };
 
 } // namespace communication
