@@ -41,7 +41,7 @@ void PumpSessionController::pumpConnectionChanged(bool connected)
     const bool wasConnected = mConnected.exchange(connected, std::memory_order_acq_rel);
     if (connected && !wasConnected) {
         ++mConnectionsOpened;
-        mSessionLink = mLink->connection();
+        mSessionLink = mLink.isNull() ? 0 : mLink->connection();
     }
     if (!connected && wasConnected) {
         mLostSerial = mConnectedSerial;
@@ -65,7 +65,7 @@ bool PumpSessionController::connectionEnding() const
 {
     // The link numbers its connections anew when a port closes: the session's notice of that
     // loss follows, and a save's or load's end (the link's notice) may come before it.
-    return pumpConnected() && mLink->connection() != mSessionLink;
+    return pumpConnected() && !mLink.isNull() && mLink->connection() != mSessionLink;
 }
 
 bool PumpSessionController::cutShortByLastLoss() const

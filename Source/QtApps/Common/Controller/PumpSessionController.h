@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -78,7 +79,8 @@ private slots:
     void onGetPumpDetailsResponse(communication::objects::PumpDetails details);
 
 private:
-    ProtocolCommsInterface* mLink;
+    // Lives in the communication thread and goes before this controller, at the end of the run.
+    QPointer<ProtocolCommsInterface> mLink;
     PumpDetailsController* mDetailsController;
     PumpSession* mSession;
     // The link's connection the session runs on, as the link numbered it when the session's
