@@ -8,6 +8,7 @@
 #include <QMetaMethod>
 #include <QTemporaryDir>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -16,13 +17,14 @@
 #include "Controller/FirmwareUpdateController.h"
 #include "Controller/PumpDetailsController.h"
 #include "Controller/PumpSessionController.h"
+#include "Controller/PumpSettingsController.h"
 #include "Core/Communication/ProtocolComms.h"
 #include "Core/Communication/ProtocolRequestLogWrapper.h"
 #include "Model/FirmwareUpdate/MiniZipReader.h"
 #include "Model/PumpSession.h"
-#include "Controller/PumpSettingsController.h"
 #include "Model/PumpValues/PumpValues.h"
 #include "PtyEndpoint.h"
+#include "PumpProfiles.h"
 #include "SessionCore.h"
 
 namespace {
@@ -54,6 +56,7 @@ private slots:
     void whichLossAndWhichPump();
     void noticeBelongsToTheConnectionItReports_data();
     void noticeBelongsToTheConnectionItReports();
+    void loadRestartDroppedWithTheLink();
     void everyPublishedReportReachesTheList();
     void firmwareTransferSaysHowFarItGot_data();
     void firmwareTransferSaysHowFarItGot();
@@ -278,6 +281,48 @@ void TestCutShort::noticeBelongsToTheConnectionItReports()
     connect("OV-NEXT-3");
     QCOMPARE(session->cutShortOtherPump(), QStringLiteral("OV-LOST-2"));
     QCOMPARE(session->cutShortReports().size(), 1);
+}
+
+// The load's restart is due when the cable goes: the link ends the load before the session
+// counts the loss (a keep-alive later), with a real pump, whose own serial number the report names.
+void TestCutShort::loadRestartDroppedWithTheLink()
+{
+    firmwaretest::Pump pump;
+    QVERIFY2(pump.ok, qPrintable(pump.error));
+    Core core;
+    communication::PumpSessionController* session = core.sessionController();
+    auto* settings = core.controller<communication::PumpSettingsController>();
+    QVERIFY(settings != nullptr);
+    core.port = pump.pump.portName();
+    core.session()->startScanning();
+    QTRY_VERIFY_WITH_TIMEOUT(core.connected(), 10000);
+
+    // A file of this pump's own settings, loaded back: every Set is taken, the restart waits.
+    const QUrl file = QUrl::fromLocalFile(mDir.filePath(QStringLiteral("own.json")));
+    QSignalSpy saved(settings, &communication::PumpSettingsController::configSaveResultReceived);
+    settings->save(file);
+    QTRY_COMPARE_WITH_TIMEOUT(saved.size(), 1, 10000);
+    QVERIFY(settings->configSaveSuccess());
+    QSignalSpy loaded(settings, &communication::PumpSettingsController::configLoadResultReceived);
+    settings->load(file);
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, 10000);
+    QVERIFY(settings->configLoadSuccess());
+    QVERIFY(settings->settingsBusy());
+    pump.pump.endpoint().hangUp();
+    core.port.clear();
+    QTRY_VERIFY_WITH_TIMEOUT(!core.connected(), 10000);
+
+    QCOMPARE(core.reports(), QStringList{settings->tr("Settings loaded, but the pump was not restarted: the "
+                                                      "connection ended. They take effect when the pump restarts.")});
+    QVERIFY(session->cutShortByLastLoss());
+    QCOMPARE(pump.resets, 0);
+    // Another pump: the report is about the one lost.
+    QVERIFY(QMetaObject::invokeMethod(session, "pumpConnectionChanged", Q_ARG(bool, true)));
+    communication::objects::PumpDetails details;
+    std::memcpy(details.serialNumber, "OV-NEXT-3", 9);
+    details.serialNumberLength = 9;
+    core.registry->detailsController()->pumpDetailsUpdate(details);
+    QCOMPARE(session->cutShortOtherPump(), QString::fromLatin1(sim::PumpProfile::analoguePump().serialNumber));
 }
 
 void TestCutShort::everyPublishedReportReachesTheList()
