@@ -205,7 +205,7 @@ void TestCutShort::noticeBelongsToTheConnectionItReports()
     communication::PumpSessionController* session = core.sessionController();
     auto* settings = core.controller<communication::PumpSettingsController>();
     QVERIFY(settings != nullptr);
-    const auto connect = [&](const QByteArray& serial) {
+    const auto connectPump = [&](const QByteArray& serial) {
         QVERIFY(core.link->open(port.portName()));
         QVERIFY(QMetaObject::invokeMethod(session, "pumpConnectionChanged", Q_ARG(bool, true)));
         communication::objects::PumpDetails details;
@@ -217,12 +217,12 @@ void TestCutShort::noticeBelongsToTheConnectionItReports()
         QVERIFY(QMetaObject::invokeMethod(session, "pumpConnectionChanged", Q_ARG(bool, false)));
     };
 
-    connect("OV-EARLIER-1");
+    connectPump("OV-EARLIER-1");
     core.link->close();
     sessionCountsLoss();
     QVERIFY(session->cutShortReports().isEmpty());
 
-    connect("OV-LOST-2");
+    connectPump("OV-LOST-2");
     bool reportAtLoss = false;
     QObject::connect(session, &communication::PumpSessionController::connectedStatusChanged, session, [&] {
         if (reportAtLoss && !session->pumpConnected()) {
@@ -278,7 +278,7 @@ void TestCutShort::noticeBelongsToTheConnectionItReports()
     QVERIFY(session->cutShortByLastLoss());
 
     // Another pump: about the pump lost, not the one before it.
-    connect("OV-NEXT-3");
+    connectPump("OV-NEXT-3");
     QCOMPARE(session->cutShortOtherPump(), QStringLiteral("OV-LOST-2"));
     QCOMPARE(session->cutShortReports().size(), 1);
 }
