@@ -22,6 +22,7 @@ private slots:
     void firmwareTransferCutThreeTimes();
     void applyCutWhileWaiting();
     void resetCutThenAnotherPump();
+    void saveCutThenAnotherPump();
 
 private:
     QTemporaryDir mDir;
@@ -283,6 +284,50 @@ void TestE2eCutShort::resetCutThenAnotherPump()
     QVERIFY(showsReports(flow, true, expected));
     QTRY_COMPARE(shownPump(flow), translated("CutShortReports", "About pump %1:").arg(QStringLiteral("OV-FIRST-0017")));
     flow.shot(QStringLiteral("another-pump"));
+}
+
+// A settings save waits for the pump when the cable goes, after a pump lost with nothing cut
+// short: the save ends with the link, before the session notices the loss, and is still told as
+// this loss's while looking, and on the next pump's screen about this pump, not the one before.
+void TestE2eCutShort::saveCutThenAnotherPump()
+{
+    QVERIFY(mDir.isValid());
+    UiFlow flow;
+    sim::PumpProfile profile = sim::PumpProfile::analoguePump();
+    profile.serialNumber = "OV-FIRST-0017";
+    flow.pump().device().setProfile(profile);
+    QVERIFY(flow.start());
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen(kMainScreenMs));
+    profile.serialNumber = "OV-SECOND-0042";
+    QVERIFY(flow.plugInNextPump([&](sim::PumpDevice& device) { device.setProfile(profile); }));
+    QCOMPARE(reportsHeld(flow), QStringList{});
+
+    QVERIFY(flow.openMaintenanceTab());
+    const sim::Address acceleration = sim::MotorSim::motor(sim::MotorSim::kAcceleration);
+    flow.pump().device().withhold(acceleration);
+    flow.clearReceived();
+    QVERIFY(flow.click(QStringLiteral("saveConfigButton")));
+    QVERIFY(answerDialog(flow.object(QStringLiteral("pumpSaveSettingsFileDialog")),
+                         mDir.filePath(QStringLiteral("cut.json"))));
+    QVERIFY(flow.waitForRequest(acceleration.object, acceleration.instance, acceleration.attribute, UiFlow::kGet));
+    flow.unplug();
+    QVERIFY(flow.waitForConnecting(10000));
+    const QStringList expected{translated("communication::PumpSettingsController",
+                                          "Settings not saved: the connection ended before all settings were read. "
+                                          "No file was written.")};
+    QVERIFY(showsReports(flow, false, expected));
+    flow.shot(QStringLiteral("looking-after-save"));
+
+    profile.serialNumber = "OV-THIRD-0099";
+    QVERIFY(flow.plugInNextPump([&](sim::PumpDevice& device) {
+        device.withhold(acceleration, false);
+        device.setProfile(profile);
+    }));
+    QVERIFY(showsReports(flow, true, expected));
+    QTRY_COMPARE(shownPump(flow),
+                 translated("CutShortReports", "About pump %1:").arg(QStringLiteral("OV-SECOND-0042")));
+    flow.shot(QStringLiteral("another-pump-after-save"));
 }
 
 QTEST_MAIN(TestE2eCutShort)

@@ -1,13 +1,14 @@
 // What the end of a connection cut short: every controller's report reaches the session
 // controller's list, which keeps the reports of one loss until the user dismisses them or a
 // later loss replaces them; the screens learn whether they tell of the loss just past and, on
-// another pump, which pump they are about; a firmware transfer says how far it got, and
-// nothing else does.
+// another pump, which pump they are about, whichever of the link's end and the session's notice
+// comes first; a firmware transfer says how far it got, and nothing else does.
 #include <QtTest>
 
 #include <QMetaMethod>
 #include <QTemporaryDir>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -16,11 +17,14 @@
 #include "Controller/FirmwareUpdateController.h"
 #include "Controller/PumpDetailsController.h"
 #include "Controller/PumpSessionController.h"
+#include "Controller/PumpSettingsController.h"
 #include "Core/Communication/ProtocolComms.h"
 #include "Core/Communication/ProtocolRequestLogWrapper.h"
 #include "Model/FirmwareUpdate/MiniZipReader.h"
 #include "Model/PumpSession.h"
 #include "Model/PumpValues/PumpValues.h"
+#include "PtyEndpoint.h"
+#include "PumpProfiles.h"
 #include "SessionCore.h"
 
 namespace {
@@ -50,6 +54,9 @@ private slots:
     void reportsOfOneLossJoinUntilDismissedOrReplaced();
     void whichLossAndWhichPump_data();
     void whichLossAndWhichPump();
+    void noticeBelongsToTheConnectionItReports_data();
+    void noticeBelongsToTheConnectionItReports();
+    void loadRestartDroppedWithTheLink();
     void everyPublishedReportReachesTheList();
     void firmwareTransferSaysHowFarItGot_data();
     void firmwareTransferSaysHowFarItGot();
@@ -154,6 +161,168 @@ void TestCutShort::whichLossAndWhichPump()
     QCOMPARE(session->property("cutShortByLastLoss").toBool(), byLastLoss);
     QCOMPARE(session->property("cutShortOtherPump").toString(), otherPump);
     QVERIFY(!changed.isEmpty());
+}
+
+void TestCutShort::noticeBelongsToTheConnectionItReports_data()
+{
+    // operation: what the lost connection cuts short, started on it for real where no pump is
+    // needed for it to wait; "at the session's notice" stands for the reports made when the
+    // session counts the loss (an Apply's, a firmware transfer's), as the screens make them.
+    // order: "link" the link's end reaches the application first, the session counts the loss
+    // later; "session" the session's notice comes first; "silent" the pump stops answering with
+    // the port kept, and the session gives up on its keep-alives. shown: a part of the report.
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("order");
+    QTest::addColumn<QString>("shown");
+    const QList<QPair<QString, QString>> operations{
+        {QStringLiteral("settings save"), QStringLiteral("Settings not saved")},
+        {QStringLiteral("settings load"), QStringLiteral("Settings not loaded")},
+        {QStringLiteral("pump head restart"), QStringLiteral("The pump head was changed")},
+        {QStringLiteral("reset pump"), QStringLiteral("Pump reset not confirmed")},
+        {QStringLiteral("at the session's notice"), QStringLiteral("Not applied")},
+    };
+    for (const auto& operation : operations) {
+        const QList<QPair<QString, const char*>> orders{{QStringLiteral("link"), "the link's end first"},
+                                                         {QStringLiteral("session"), "the session's notice first"},
+                                                         {QStringLiteral("silent"), "the pump silent, the port kept"}};
+        for (const auto& order : orders)
+            QTest::addRow("%s, %s", qPrintable(operation.first), order.second)
+                << operation.first << order.first << operation.second;
+    }
+}
+
+// A pump lost with nothing cut short comes before, so that a report filed under the wrong loss
+// names the wrong pump.
+void TestCutShort::noticeBelongsToTheConnectionItReports()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, order);
+    QFETCH(QString, shown);
+    sim::PtyEndpoint port;
+    QString error;
+    QVERIFY2(port.open({}, &error), qPrintable(error));
+    Core core;
+    communication::PumpSessionController* session = core.sessionController();
+    auto* settings = core.controller<communication::PumpSettingsController>();
+    QVERIFY(settings != nullptr);
+    const auto connectPump = [&](const QByteArray& serial) {
+        QVERIFY(core.link->open(port.portName()));
+        QVERIFY(QMetaObject::invokeMethod(session, "pumpConnectionChanged", Q_ARG(bool, true)));
+        communication::objects::PumpDetails details;
+        std::memcpy(details.serialNumber, serial.constData(), std::size_t(serial.size()));
+        details.serialNumberLength = std::size_t(serial.size());
+        core.registry->detailsController()->pumpDetailsUpdate(details);
+    };
+    const auto sessionCountsLoss = [&] {
+        QVERIFY(QMetaObject::invokeMethod(session, "pumpConnectionChanged", Q_ARG(bool, false)));
+    };
+
+    connectPump("OV-EARLIER-1");
+    core.link->close();
+    sessionCountsLoss();
+    QVERIFY(session->cutShortReports().isEmpty());
+
+    connectPump("OV-LOST-2");
+    bool reportAtLoss = false;
+    QObject::connect(session, &communication::PumpSessionController::connectedStatusChanged, session, [&] {
+        if (reportAtLoss && !session->pumpConnected()) {
+            reportAtLoss = false;
+            session->reportCutShort(QStringLiteral("Not applied: the connection was lost"));
+        }
+    });
+    QSignalSpy resetFinished(settings, &communication::PumpSettingsController::resetFinished);
+    bool reportsAtLinkEnd = false;
+    if (operation == QLatin1String("settings save")) {
+        settings->save(QUrl::fromLocalFile(mDir.filePath(QStringLiteral("cut.json"))));
+        reportsAtLinkEnd = true;
+    } else if (operation == QLatin1String("settings load")) {
+        QFile file(mDir.filePath(QStringLiteral("load.json")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("{}") == 2);
+        file.close();
+        settings->load(QUrl::fromLocalFile(file.fileName()));
+        reportsAtLinkEnd = true;
+    } else if (operation == QLatin1String("pump head restart")) {
+        // Acknowledged: the restart is due a second later, on this connection only.
+        settings->pumpHead_getPumpHeadResponse(QStringLiteral("A"));
+        settings->setPumpHead(QStringLiteral("B"));
+        settings->pumpHead_setHeadAck();
+        reportsAtLinkEnd = true;
+    } else if (operation == QLatin1String("reset pump")) {
+        settings->resetPump();
+    } else {
+        reportAtLoss = true;
+    }
+    QVERIFY(settings->settingsBusy() == operation.startsWith(QLatin1String("settings")));
+
+    if (order == QLatin1String("link")) {
+        core.link->close();
+        if (reportsAtLinkEnd)
+            QTRY_VERIFY(!session->cutShortReports().isEmpty());
+        sessionCountsLoss();
+    } else if (order == QLatin1String("session")) {
+        sessionCountsLoss();
+        core.link->close();
+    } else {
+        // The pump's own answers are given up first where it waits for one.
+        if (operation == QLatin1String("reset pump"))
+            QTRY_COMPARE(resetFinished.size(), 1);
+        for (int timeout = 0; timeout < 3; ++timeout)
+            QVERIFY(QMetaObject::invokeMethod(core.session(), "protocolObject_keepAliveTimeout"));
+    }
+    QVERIFY(!core.connected());
+
+    // Looking for a pump: the start-up screen shows it as this loss's.
+    QTRY_COMPARE(session->cutShortReports().size(), 1);
+    QVERIFY2(session->cutShortReports().constFirst().startsWith(shown),
+             qPrintable(session->cutShortReports().join(QLatin1Char('|'))));
+    QVERIFY(session->cutShortByLastLoss());
+
+    // Another pump: about the pump lost, not the one before it.
+    connectPump("OV-NEXT-3");
+    QCOMPARE(session->cutShortOtherPump(), QStringLiteral("OV-LOST-2"));
+    QCOMPARE(session->cutShortReports().size(), 1);
+}
+
+// The load's restart is due when the cable goes: the link ends the load before the session
+// counts the loss (a keep-alive later), with a real pump, whose own serial number the report names.
+void TestCutShort::loadRestartDroppedWithTheLink()
+{
+    firmwaretest::Pump pump;
+    QVERIFY2(pump.ok, qPrintable(pump.error));
+    Core core;
+    communication::PumpSessionController* session = core.sessionController();
+    auto* settings = core.controller<communication::PumpSettingsController>();
+    QVERIFY(settings != nullptr);
+    core.port = pump.pump.portName();
+    core.session()->startScanning();
+    QTRY_VERIFY_WITH_TIMEOUT(core.connected(), 10000);
+
+    // A file of this pump's own settings, loaded back: every Set is taken, the restart waits.
+    const QUrl file = QUrl::fromLocalFile(mDir.filePath(QStringLiteral("own.json")));
+    QSignalSpy saved(settings, &communication::PumpSettingsController::configSaveResultReceived);
+    settings->save(file);
+    QTRY_COMPARE_WITH_TIMEOUT(saved.size(), 1, 10000);
+    QVERIFY(settings->configSaveSuccess());
+    QSignalSpy loaded(settings, &communication::PumpSettingsController::configLoadResultReceived);
+    settings->load(file);
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, 10000);
+    QVERIFY(settings->configLoadSuccess());
+    QVERIFY(settings->settingsBusy());
+    pump.pump.endpoint().hangUp();
+    core.port.clear();
+    QTRY_VERIFY_WITH_TIMEOUT(!core.connected(), 10000);
+
+    QCOMPARE(core.reports(), QStringList{settings->tr("Settings loaded, but the pump was not restarted: the "
+                                                      "connection ended. They take effect when the pump restarts.")});
+    QVERIFY(session->cutShortByLastLoss());
+    QCOMPARE(pump.resets, 0);
+    // Another pump: the report is about the one lost.
+    QVERIFY(QMetaObject::invokeMethod(session, "pumpConnectionChanged", Q_ARG(bool, true)));
+    communication::objects::PumpDetails details;
+    std::memcpy(details.serialNumber, "OV-NEXT-3", 9);
+    details.serialNumberLength = 9;
+    core.registry->detailsController()->pumpDetailsUpdate(details);
+    QCOMPARE(session->cutShortOtherPump(), QString::fromLatin1(sim::PumpProfile::analoguePump().serialNumber));
 }
 
 void TestCutShort::everyPublishedReportReachesTheList()

@@ -1,6 +1,7 @@
 #include "PumpSessionController.h"
 
 #include "Controller/PumpDetailsController.h"
+#include "Core/Communication/ProtocolCommsInterface.h"
 #include "Logger/Logger.h"
 #include "Model/PumpSession.h"
 #include "Model/PumpValues/PumpReset.h"
@@ -10,6 +11,7 @@ namespace communication {
 PumpSessionController::PumpSessionController(ProtocolCommsInterface* comms, PumpDetailsController* detailsController,
                                              QObject* parent)
     : QObject(parent)
+    , mLink(comms)
     , mDetailsController(detailsController)
     , mSession(new PumpSession(comms))
 {
@@ -37,8 +39,10 @@ void PumpSessionController::endSessionOnRestart(PumpReset* reset)
 void PumpSessionController::pumpConnectionChanged(bool connected)
 {
     const bool wasConnected = mConnected.exchange(connected, std::memory_order_acq_rel);
-    if (connected && !wasConnected)
+    if (connected && !wasConnected) {
         ++mConnectionsOpened;
+        mSessionLink = mLink.isNull() ? 0 : mLink->connection();
+    }
     if (!connected && wasConnected) {
         mLostSerial = mConnectedSerial;
         mConnectedSerial.clear();
@@ -55,6 +59,13 @@ void PumpSessionController::pumpConnectionChanged(bool connected)
 int PumpSessionController::lastLoss() const
 {
     return pumpConnected() ? mConnectionsOpened - 1 : mConnectionsOpened;
+}
+
+bool PumpSessionController::connectionEnding() const
+{
+    // The link numbers its connections anew when a port closes: the session's notice of that
+    // loss follows, and a save's or load's end (the link's notice) may come before it.
+    return pumpConnected() && !mLink.isNull() && mLink->connection() != mSessionLink;
 }
 
 bool PumpSessionController::cutShortByLastLoss() const
@@ -76,6 +87,9 @@ void PumpSessionController::onGetPumpDetailsResponse(communication::objects::Pum
     // Bindings on pumpConnected look again now that the details are in.
     if (pumpConnected()) {
         mConnectedSerial = mDetailsController->pumpSerial();
+        // Reported while the link was ending, before this pump said which it is.
+        if (!mCutShort.reports.isEmpty() && mCutShort.loss == mConnectionsOpened)
+            mCutShort.serial = mConnectedSerial;
         emit connectedStatusChanged();
         emit cutShortContextChanged();
     }
@@ -92,12 +106,16 @@ void PumpSessionController::reportCutShort(QString report)
     report = report.trimmed();
     if (report.isEmpty())
         return;
-    // While disconnected a report tells of the loss just past; while connected (an operation
-    // that gave up late, after the next pump was found) of the loss before this connection.
-    const int loss = lastLoss();
+    // While disconnected a report tells of the loss just past; while connected, of this
+    // connection when the link has ended it already, else (an operation that gave up late,
+    // after the next pump was found) of the loss before this connection.
+    const bool ending = connectionEnding();
+    const int loss = ending ? mConnectionsOpened : lastLoss();
     logInfo(QStringLiteral("Cut short by the end of connection %1: %2").arg(loss).arg(report));
+    if (loss < mCutShort.loss && !mCutShort.reports.isEmpty())
+        return;
     if (loss > mCutShort.loss || mCutShort.reports.isEmpty()) {
-        mCutShort = {{report}, loss, mLostSerial};
+        mCutShort = {{report}, loss, ending ? mConnectedSerial : mLostSerial};
     } else if (!mCutShort.reports.contains(report)) {
         mCutShort.reports.append(report);
     } else {

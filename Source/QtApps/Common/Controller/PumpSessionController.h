@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <atomic>
+#include <cstdint>
 
 #include "Core/Communication/ProtocolObjects/DeviceObject/PumpDetails.h"
 
@@ -19,8 +21,11 @@ class PumpSession;
 // QML start the scan and end the session.
 //
 // It also keeps what the end of a connection cut short (a translated sentence for each
-// operation), until the user dismisses them. The reports of one lost connection join; the
-// first report of a later loss replaces them. The start-up screen shows them only while they
+// operation), until the user dismisses them. A report belongs to the connection whose end cut it
+// short, whichever of the link's end and the session's notice of the loss comes first: a report
+// made while the session still counts as connected is that session's once the link has left its
+// connection, else the loss before it. The reports of one lost connection join; the first report
+// of a later loss replaces them. The start-up screen shows them only while they
 // tell of the loss just past; the next main screen shows them until dismissed, naming the pump
 // they are about when another pump is connected.
 class PumpSessionController : public QObject {
@@ -74,8 +79,13 @@ private slots:
     void onGetPumpDetailsResponse(communication::objects::PumpDetails details);
 
 private:
+    // Lives in the communication thread and goes before this controller, at the end of the run.
+    QPointer<ProtocolCommsInterface> mLink;
     PumpDetailsController* mDetailsController;
     PumpSession* mSession;
+    // The link's connection the session runs on, as the link numbered it when the session's
+    // start reached this controller.
+    std::uint64_t mSessionLink = 0;
     // Written in the GUI thread, read from the communication thread as well.
     std::atomic<bool> mConnected{false};
     QString mSessionStatus;
@@ -90,8 +100,10 @@ private:
         int loss = 0;   // the loss they tell of
         QString serial; // of the pump that loss took away
     } mCutShort;
-    // The loss a report tells of now: the one just past, or while connected the one before.
+    // The loss the reports shown now tell of: the one just past, or while connected the one before.
     int lastLoss() const;
+    // The connection that ended, or is ending, whose operation a report made now tells of.
+    bool connectionEnding() const;
 };
 
 } // namespace communication
