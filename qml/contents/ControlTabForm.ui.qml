@@ -471,10 +471,8 @@ Item {
                     editTarget: currentChart
                     onApplyMessage: qsTranslate("ControlTabForm.ui", "Applied")
                     valuesKnown: currentChart.valuesKnown
-                    readValues: function () {
-                        PumpSpeedRangeController.readAgain(["currentProfileDrpm"])
-                        PumpAnalogFilterController.readAgain(["currentNumSamples"])
-                    }
+                    reads: [{ controller: PumpSpeedRangeController, names: ["currentProfileDrpm"] },
+                            { controller: PumpAnalogFilterController, names: ["currentNumSamples"] }]
                     applyButton.enabled: currentChart.valuesKnown && currentChart.inputsAcceptable
                     applyButtonWarning: currentChart.valuesKnown ? currentChart.applyWarning : controlTab.waitingText
                     onApply: currentEditbtngrp.expectSets(currentChart.apply())
@@ -507,10 +505,8 @@ Item {
                     editTarget: voltageChart
                     onApplyMessage: qsTranslate("ControlTabForm.ui", "Applied")
                     valuesKnown: voltageChart.valuesKnown
-                    readValues: function () {
-                        PumpSpeedRangeController.readAgain(["voltageProfileDrpm"])
-                        PumpAnalogFilterController.readAgain(["voltageNumSamples"])
-                    }
+                    reads: [{ controller: PumpSpeedRangeController, names: ["voltageProfileDrpm"] },
+                            { controller: PumpAnalogFilterController, names: ["voltageNumSamples"] }]
                     applyButton.enabled: voltageChart.valuesKnown && voltageChart.inputsAcceptable
                     applyButtonWarning: voltageChart.valuesKnown ? voltageChart.applyWarning : controlTab.waitingText
                     onApply: voltageEditbtngrp.expectSets(voltageChart.apply())
@@ -543,9 +539,7 @@ Item {
                     editTarget: frequencyChart
                     onApplyMessage: qsTranslate("ControlTabForm.ui", "Applied")
                     valuesKnown: frequencyChart.valuesKnown
-                    readValues: function () {
-                        PumpSpeedRangeController.readAgain(["frequencyProfileDrpm"])
-                    }
+                    reads: [{ controller: PumpSpeedRangeController, names: ["frequencyProfileDrpm"] }]
                     applyButton.enabled: frequencyChart.valuesKnown && frequencyChart.inputsAcceptable
                     applyButtonWarning: frequencyChart.valuesKnown ? frequencyChart.applyWarning : controlTab.waitingText
                     onApply: frequencyEditbtngrp.expectSets(frequencyChart.apply())
@@ -578,7 +572,7 @@ Item {
                     editTarget: fixedSpeedBody
                     onApplyMessage: qsTranslate("ControlTabForm.ui", "Applied")
                     valuesKnown: fixedSpeedBody.valuesKnown
-                    readValues: function () { PumpSpeedRangeController.readAgain(["enableLineTargetSpeedDrpm"]) }
+                    reads: [{ controller: PumpSpeedRangeController, names: ["enableLineTargetSpeedDrpm"] }]
                     applyButton.enabled: fixedSpeedBody.valuesKnown && fixedSpeedBody.speedEdit.acceptableInput
                     applyButtonWarning: !fixedSpeedBody.valuesKnown ? controlTab.waitingText
                                         : fixedSpeedBody.speedEdit.acceptableInput ? ""

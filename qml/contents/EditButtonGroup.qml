@@ -34,10 +34,13 @@ EditButtonGroupForm {
     property int holds: 0
     property bool collecting: false
 
-    // Edit first reads again what the page's Apply sends back untouched (readValues, from the
-    // page), and edit mode starts once the pump has answered (valuesKnown true again): an
-    // Apply never puts back a value the pump changed since the page last read it.
-    property var readValues: null
+    // Edit first reads again what the page's Apply sends back untouched, and edit mode starts
+    // only on the pump's answer to every one of those reads (with valuesKnown): an Apply never
+    // puts back a value the pump changed since the page last read it. `reads` is the page's,
+    // [{controller, names}] (none: Edit opens at once). A read given up, one without an end
+    // within answerTimeoutMs, or the pump gone meanwhile leaves the page in view mode with
+    // Edit offered again, and says so.
+    property var reads: []
     property bool valuesKnown: true
     property bool awaitingValues: false
     property bool userCancelled: false
@@ -84,14 +87,53 @@ EditButtonGroupForm {
         readTimer.stop()
     }
 
+    // True while a read of this page's Edit has not ended.
+    function readsPending() {
+        for (var i = 0; i < reads.length; ++i) {
+            var reading = reads[i].controller.reading || {}
+            for (var j = 0; j < reads[i].names.length; ++j) {
+                if (reading[reads[i].names[j]] === true)
+                    return true
+            }
+        }
+        return false
+    }
+
     function enterEditingWhenRead() {
-        if (!awaitingValues || !valuesKnown)
+        if (!awaitingValues || !valuesKnown || readsPending())
             return
         stopAwaitingValues()
         enterEditing()
     }
 
     onValuesKnownChanged: enterEditingWhenRead()
+
+    // The controller gave up reads (readLost, before it ends them): one of this Edit's reads
+    // among them keeps the page in view mode.
+    function readsLost(controller, names) {
+        if (!awaitingValues)
+            return
+        for (var i = 0; i < reads.length; ++i) {
+            if (reads[i].controller !== controller)
+                continue
+            for (var j = 0; j < names.length; ++j) {
+                if (reads[i].names.indexOf(names[j]) >= 0) {
+                    readsUnanswered()
+                    return
+                }
+            }
+        }
+    }
+
+    function readsUnanswered() {
+        if (!awaitingValues)
+            return
+        stopAwaitingValues()
+        //: Edit reads the page's values again first; the pump did not answer, so the page stays in view mode
+        appliedSnackbar.text = qsTr("Values not read: no answer from the pump")
+        appliedSnackbar.iconSrc = OVIcons.warningCircle
+        appliedSnackbar.open()
+    }
 
     function holdResult() {
         holds += 1
@@ -208,17 +250,20 @@ EditButtonGroupForm {
             cancelButton.forceActiveFocus(Qt.TabFocusReason)
     }
 
-    editButton.enabled: valuesKnown && !awaitingValues
+    // Not while the last Apply's Sets wait for their answers: the page would read and send
+    // beside them.
+    editButton.enabled: valuesKnown && !awaitingValues && !collecting
     editButton.onClicked: {
-        if (awaitingValues)
+        if (awaitingValues || collecting)
             return
-        if (typeof readValues !== "function") {
+        if (!reads || reads.length === 0) {
             enterEditing()
             return
         }
         awaitingValues = true
         readTimer.restart()
-        readValues()
+        for (var i = 0; i < reads.length; ++i)
+            reads[i].controller.readAgain(reads[i].names)
         enterEditingWhenRead()
     }
 
@@ -230,7 +275,12 @@ EditButtonGroupForm {
             stateChangeTimer.start()
     }
 
+    // One Apply per edit: a second click while the first one's Sets wait for their answers,
+    // or while the page returns to view mode, sends nothing and leaves the first one's message
+    // to follow its own answers.
     applyButton.onClicked: {
+        if (collecting || stateChangeTimer.running)
+            return
         startCollecting()
         apply()
         nextState = "view"
@@ -248,12 +298,11 @@ EditButtonGroupForm {
         onTriggered: editButtonGroup.state = editButtonGroup.nextState
     }
 
-    // A read the pump never answers, or one lost with the connection, leaves view mode as it is.
     Timer {
         id: readTimer
         interval: editButtonGroup.answerTimeoutMs
         repeat: false
-        onTriggered: editButtonGroup.stopAwaitingValues()
+        onTriggered: editButtonGroup.readsUnanswered()
     }
 
     Timer {
@@ -286,19 +335,22 @@ EditButtonGroupForm {
     Connections {
         target: PumpAnalogFilterController
         function onSetFinished(value, outcome) { editButtonGroup.setFinished(value, outcome) }
-        function onReadLost() { editButtonGroup.stopAwaitingValues() }
+        function onReadLost(names) { editButtonGroup.readsLost(PumpAnalogFilterController, names) }
+        function onReadingChanged() { editButtonGroup.enterEditingWhenRead() }
     }
     Connections {
         target: PumpSpeedRangeController
-        function onReadLost() { editButtonGroup.stopAwaitingValues() }
+        function onReadLost(names) { editButtonGroup.readsLost(PumpSpeedRangeController, names) }
+        function onReadingChanged() { editButtonGroup.enterEditingWhenRead() }
     }
     Connections {
         target: PumpSettingsController
-        function onReadLost() { editButtonGroup.stopAwaitingValues() }
+        function onReadLost(names) { editButtonGroup.readsLost(PumpSettingsController, names) }
+        function onReadingChanged() { editButtonGroup.enterEditingWhenRead() }
     }
     Connections {
         target: PumpSessionController
-        function onConnectedStatusChanged() { editButtonGroup.stopAwaitingValues() }
+        function onConnectedStatusChanged() { editButtonGroup.readsUnanswered() }
     }
 
     // The connection ended while this Apply waited for answers, or just after its Sets ended

@@ -59,6 +59,36 @@ TextField {
         radius: OVSpacing.tinyRadius
     }
 
+    // The pump's address as the page shows it (the dash until reported). The box follows it
+    // until the user types in it: a keystroke, a paste or a cut makes the text the user's, kept
+    // through the pump's reports until the page gives the box back (followPump: Apply, Cancel,
+    // the DHCP switch) or Escape takes every keystroke back. Focus, a click or a selection
+    // leave it following the pump.
+    property string pumpText: ""
+    property bool typed: false
+    text: pumpText
+
+    function followPump() {
+        typed = false
+        text = pumpText
+    }
+
+    function followPumpWhenUndone() {
+        if (typed && !canUndo)
+            followPump()
+    }
+
+    onTextEdited: {
+        typed = true
+        text = text
+    }
+    onPumpTextChanged: {
+        if (!typed)
+            text = pumpText
+    }
+    // After the undo that ended it (Escape), whatever the order of its signals.
+    onCanUndoChanged: Qt.callLater(followPumpWhenUndone)
+
     showsRefusal: known && !acceptableInput
     ToolTip.visible: Window.window !== null && showsRefusal
     ToolTip.text: qsTr("Address should be in the form xxx.xxx.xxx.xxx where 'xxx' can be a 1-3 digit number")

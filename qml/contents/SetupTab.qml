@@ -85,15 +85,9 @@ SetupTabForm {
     }
 
     function restoreAddresses() {
-        ipAddressText.text = Qt.binding(function () {
-            return ipConfigKnown ? PumpNetworkController.ipAddress : Known.dash
-        })
-        subnetMaskText.text = Qt.binding(function () {
-            return ipConfigKnown ? PumpNetworkController.subnetMask : Known.dash
-        })
-        gatewayAddressText.text = Qt.binding(function () {
-            return ipConfigKnown ? PumpNetworkController.gatewayAddress : Known.dash
-        })
+        ipAddressText.followPump()
+        subnetMaskText.followPump()
+        gatewayAddressText.followPump()
     }
 
     function restoreDhcpSwitch() {
@@ -235,24 +229,6 @@ SetupTabForm {
         PumpNetworkController.getMacAddress()
     }
 
-    // The pump reports its addresses again and again; what the user types stays until Apply,
-    // Cancel or the DHCP switch gives the field back to the pump's value.
-    function keepTypedAddress(field) {
-        if (field.activeFocus && editControl.checked)
-            field.text = field.text
-    }
-    Connections {
-        target: setUpRoot.ipAddressText
-        function onActiveFocusChanged() { setUpRoot.keepTypedAddress(setUpRoot.ipAddressText) }
-    }
-    Connections {
-        target: setUpRoot.subnetMaskText
-        function onActiveFocusChanged() { setUpRoot.keepTypedAddress(setUpRoot.subnetMaskText) }
-    }
-    Connections {
-        target: setUpRoot.gatewayAddressText
-        function onActiveFocusChanged() { setUpRoot.keepTypedAddress(setUpRoot.gatewayAddressText) }
-    }
 
     dhcpSwitch.onClicked: {
         displayValueForDHCPEnabledSwitch = !dhcpSwitch.checked

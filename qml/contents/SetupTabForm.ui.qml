@@ -365,7 +365,7 @@ Item {
                                 known: contentBox.ipConfigKnown
                                 Layout.fillWidth: true
                                 enabled: editControl.checked && !dhcpSwitch.checked
-                                text: contentBox.ipConfigKnown ? PumpNetworkController.ipAddress : Known.dash
+                                pumpText: contentBox.ipConfigKnown ? PumpNetworkController.ipAddress : Known.dash
                             }
                         }
 
@@ -380,7 +380,7 @@ Item {
                                 known: contentBox.ipConfigKnown
                                 Layout.fillWidth: true
                                 enabled: editControl.checked && !dhcpSwitch.checked
-                                text: contentBox.ipConfigKnown ? PumpNetworkController.subnetMask : Known.dash
+                                pumpText: contentBox.ipConfigKnown ? PumpNetworkController.subnetMask : Known.dash
                             }
                         }
 
@@ -395,7 +395,7 @@ Item {
                                 known: contentBox.ipConfigKnown
                                 Layout.fillWidth: true
                                 enabled: editControl.checked && !dhcpSwitch.checked
-                                text: contentBox.ipConfigKnown ? PumpNetworkController.gatewayAddress : Known.dash
+                                pumpText: contentBox.ipConfigKnown ? PumpNetworkController.gatewayAddress : Known.dash
                             }
                         }
                     }
@@ -461,9 +461,8 @@ Item {
                 editTarget: setupBoxes
                 valuesKnown: contentBox.valuesKnown
                 // What the Apply may send, as the pump holds it now.
-                readValues: function () {
-                    PumpSettingsController.readAgain(["acceleration", "deceleration", "primeSpeedDrpm", "pumpHead"])
-                }
+                reads: [{ controller: PumpSettingsController,
+                          names: ["acceleration", "deceleration", "primeSpeedDrpm", "pumpHead"] }]
             }
         }
     }

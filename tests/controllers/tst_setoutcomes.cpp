@@ -143,6 +143,18 @@ bool ReadAgain(QObject* controller, const QStringList& names)
     return QMetaObject::invokeMethod(controller, "readAgain", Qt::DirectConnection, Q_ARG(QStringList, names));
 }
 
+// The read signals of a controller in the order they came.
+class SignalOrder : public QObject {
+    Q_OBJECT
+
+public:
+    QStringList seen;
+
+public slots:
+    void readingChanged() { seen << QStringLiteral("readingChanged"); }
+    void readLost(const QStringList& names) { seen << QStringLiteral("readLost ") + names.join(QLatin1Char(',')); }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Send)
@@ -401,7 +413,10 @@ void TestSetOutcomes::readAgainUntilAnsweredGivenUpOrForgotten()
     QObject* c = ControllerNamed(f, controller);
     QVERIFY(c != nullptr);
     QSignalSpy readingChanged(c, SIGNAL(readingChanged()));
-    QSignalSpy readLost(c, SIGNAL(readLost()));
+    QSignalSpy readLost(c, SIGNAL(readLost(QStringList)));
+    SignalOrder order;
+    QVERIFY(QObject::connect(c, SIGNAL(readingChanged()), &order, SLOT(readingChanged())));
+    QVERIFY(QObject::connect(c, SIGNAL(readLost(QStringList)), &order, SLOT(readLost(QStringList))));
     f.link.engine.take();
     LogCapture log;
 
@@ -418,12 +433,15 @@ void TestSetOutcomes::readAgainUntilAnsweredGivenUpOrForgotten()
     QVERIFY(c->property("known").toMap().contains(name));
     QCOMPARE(readLost.size(), 0);
 
-    // Given up: readLost, and the value keeps the answer it had.
+    // Given up: readLost naming it, and the value keeps the answer it had. The loss comes
+    // before the end of the read, so a page waiting for the answer never takes the end for it.
     QVERIFY(ReadAgain(c, {name}));
+    order.seen.clear();
     QVERIFY(answer(f, QStringLiteral("timedOut")));
     QCOMPARE(Reading(c), QVariantMap());
     QCOMPARE(readingChanged.size(), 4);
     QCOMPARE(readLost.size(), 1);
+    QCOMPARE(order.seen, (QStringList{"readLost " + name, QStringLiteral("readingChanged")}));
     QVERIFY(c->property("known").toMap().contains(name));
 
     // The pump goes while the read runs: nothing is read any more, and the read given up

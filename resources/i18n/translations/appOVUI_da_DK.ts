@@ -261,6 +261,11 @@
         <extracomment>%1: the labels of the boxes whose values the pump had not answered, joined by the list separator</extracomment>
         <translation>Ikke anvendt: forbindelsen blev afbrudt, før pumpen svarede for %1</translation>
     </message>
+    <message>
+        <source>Values not read: no answer from the pump</source>
+        <extracomment>Edit reads the page's values again first; the pump did not answer, so the page stays in view mode</extracomment>
+        <translation>Værdierne blev ikke læst: intet svar fra pumpen</translation>
+    </message>
 </context>
 <context>
     <name>EditButtonGroupForm.ui</name>

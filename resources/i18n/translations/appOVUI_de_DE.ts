@@ -261,6 +261,11 @@
         <extracomment>%1: the labels of the boxes whose values the pump had not answered, joined by the list separator</extracomment>
         <translation>Nicht übernommen: die Verbindung wurde unterbrochen, bevor die Pumpe für %1 antwortete</translation>
     </message>
+    <message>
+        <source>Values not read: no answer from the pump</source>
+        <extracomment>Edit reads the page's values again first; the pump did not answer, so the page stays in view mode</extracomment>
+        <translation>Werte nicht gelesen: keine Antwort der Pumpe</translation>
+    </message>
 </context>
 <context>
     <name>EditButtonGroupForm.ui</name>

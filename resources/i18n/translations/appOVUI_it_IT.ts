@@ -261,6 +261,11 @@
         <extracomment>%1: the labels of the boxes whose values the pump had not answered, joined by the list separator</extracomment>
         <translation>Non applicato: la connessione è stata persa prima che la pompa rispondesse per %1</translation>
     </message>
+    <message>
+        <source>Values not read: no answer from the pump</source>
+        <extracomment>Edit reads the page's values again first; the pump did not answer, so the page stays in view mode</extracomment>
+        <translation>Valori non letti: nessuna risposta dalla pompa</translation>
+    </message>
 </context>
 <context>
     <name>EditButtonGroupForm.ui</name>

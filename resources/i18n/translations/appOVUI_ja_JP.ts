@@ -261,6 +261,11 @@
         <extracomment>%1: the labels of the boxes whose values the pump had not answered, joined by the list separator</extracomment>
         <translation>適用されませんでした。ポンプが応答する前に接続が切断された項目: %1</translation>
     </message>
+    <message>
+        <source>Values not read: no answer from the pump</source>
+        <extracomment>Edit reads the page's values again first; the pump did not answer, so the page stays in view mode</extracomment>
+        <translation>値を読み取れませんでした。ポンプから応答がありません</translation>
+    </message>
 </context>
 <context>
     <name>EditButtonGroupForm.ui</name>

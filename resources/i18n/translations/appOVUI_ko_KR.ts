@@ -261,6 +261,11 @@
         <extracomment>%1: the labels of the boxes whose values the pump had not answered, joined by the list separator</extracomment>
         <translation>적용되지 않음 - 펌프가 응답하기 전에 연결이 끊어진 항목: %1</translation>
     </message>
+    <message>
+        <source>Values not read: no answer from the pump</source>
+        <extracomment>Edit reads the page's values again first; the pump did not answer, so the page stays in view mode</extracomment>
+        <translation>값을 읽지 못함 - 펌프의 응답이 없음</translation>
+    </message>
 </context>
 <context>
     <name>EditButtonGroupForm.ui</name>

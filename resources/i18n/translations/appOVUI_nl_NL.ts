@@ -261,6 +261,11 @@
         <extracomment>%1: the labels of the boxes whose values the pump had not answered, joined by the list separator</extracomment>
         <translation>Niet toegepast: de verbinding werd verbroken voordat de pomp antwoordde voor %1</translation>
     </message>
+    <message>
+        <source>Values not read: no answer from the pump</source>
+        <extracomment>Edit reads the page's values again first; the pump did not answer, so the page stays in view mode</extracomment>
+        <translation>Waarden niet gelezen: geen antwoord van de pomp</translation>
+    </message>
 </context>
 <context>
     <name>EditButtonGroupForm.ui</name>

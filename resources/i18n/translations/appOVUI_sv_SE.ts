@@ -261,6 +261,11 @@
         <extracomment>%1: the labels of the boxes whose values the pump had not answered, joined by the list separator</extracomment>
         <translation>Inte verkställt: anslutningen bröts innan pumpen svarade för %1</translation>
     </message>
+    <message>
+        <source>Values not read: no answer from the pump</source>
+        <extracomment>Edit reads the page's values again first; the pump did not answer, so the page stays in view mode</extracomment>
+        <translation>Värdena lästes inte: inget svar från pumpen</translation>
+    </message>
 </context>
 <context>
     <name>EditButtonGroupForm.ui</name>

@@ -261,6 +261,11 @@
         <extracomment>%1: the labels of the boxes whose values the pump had not answered, joined by the list separator</extracomment>
         <translation>未应用：在泵对 %1 作出响应之前连接已断开</translation>
     </message>
+    <message>
+        <source>Values not read: no answer from the pump</source>
+        <extracomment>Edit reads the page's values again first; the pump did not answer, so the page stays in view mode</extracomment>
+        <translation>未读取数值：泵无应答</translation>
+    </message>
 </context>
 <context>
     <name>EditButtonGroupForm.ui</name>

@@ -261,6 +261,11 @@
         <extracomment>%1: the labels of the boxes whose values the pump had not answered, joined by the list separator</extracomment>
         <translation>未套用：在泵浦對 %1 作出回應之前連線已中斷</translation>
     </message>
+    <message>
+        <source>Values not read: no answer from the pump</source>
+        <extracomment>Edit reads the page's values again first; the pump did not answer, so the page stays in view mode</extracomment>
+        <translation>未讀取數值：泵浦無回應</translation>
+    </message>
 </context>
 <context>
     <name>EditButtonGroupForm.ui</name>

@@ -2,6 +2,8 @@ import QtQuick
 import QtTest
 import OVConstants
 import contents
+import cpp.PumpAnalogFilterController 1.0
+import cpp.PumpSessionController 1.0
 import cpp.PumpSettingsController 1.0
 import cpp.PumpSpeedRangeController 1.0
 
@@ -86,6 +88,16 @@ Item {
 
         function init() {
             failOnWarning(/Binding loop/)
+            ;[PumpSettingsController, PumpSpeedRangeController, PumpAnalogFilterController].forEach(function (c) {
+                c.report("reading", {})
+                c.clearCalls()
+            })
+            connected(true)
+        }
+
+        function connected(connected) {
+            PumpSessionController.pumpConnected = connected
+            PumpSessionController.connectedStatusChanged()
         }
 
         function make(props) {
@@ -181,15 +193,51 @@ Item {
             fail("no second click landed within the delay")
         }
 
-        function test_secondApplyEmitsAgain() {
-            var group = make({ onApplyMessage: "Applied" })
+        // One Apply per edit: a second click while its Sets wait for the pump, or while the page
+        // returns to view mode, sends nothing, and the message follows every Set of the first
+        // click, a late refusal too. Edit is not offered again until those answers are in.
+        function test_secondApplyAddsNothing_data() {
+            return [
+                { tag: "both accepted", answers: [["acceleration", "accepted"], ["primeSpeed", "accepted"]],
+                  text: "Applied" },
+                { tag: "refused late", answers: [["acceleration", "accepted"], ["primeSpeed", "refused"]],
+                  text: qsTr("Not applied: the pump refused %1").arg("Prime speed") },
+                { tag: "never answered", answers: [["acceleration", "accepted"]],
+                  text: qsTr("Not applied: no answer from the pump for %1").arg("Prime speed") },
+                { tag: "answered before the second click", answers: [], early: true, text: "Applied" }
+            ]
+        }
+        function test_secondApplyAddsNothing(data) {
+            var sends = [ { value: "acceleration", label: "Acceleration" },
+                          { value: "primeSpeed", label: "Prime speed" } ]
+            var group = make({ onApplyMessage: "Applied", sends: sends, answerTimeoutMs: 600 })
+            var snackbar = findSnackbar(group)
             clickEdit(group)
             group.applyButton.clicked()
+            if (data.early) {
+                PumpSettingsController.setFinished("acceleration", "accepted")
+                PumpSettingsController.setFinished("primeSpeed", "accepted")
+                compare(snackbar.visible, true)
+                snackbar.close()
+            }
+            compare(group.state, "editing")
             group.applyButton.clicked()
-            compare(group.log.length, 3)
-            compare(group.log[2].name, "apply")
-            compare(findSnackbar(group).visible, true)
+            compare(group.log.map(function (e) { return e.name }), ["edit", "apply"])
+            compare(snackbar.visible, false)
+            compare(group.pendingSets.length, data.early ? 0 : 2)
             tryCompare(group, "state", "view", 5000)
+            compare(group.editButton.enabled, !!data.early)
+            if (data.early) {
+                compare(snackbar.visible, false)
+                return
+            }
+            for (var i = 0; i < data.answers.length; ++i) {
+                compare(snackbar.visible, false, "opened before the answer for " + data.answers[i][0])
+                PumpSettingsController.setFinished(data.answers[i][0], data.answers[i][1])
+            }
+            tryCompare(snackbar, "visible", true, 3000)
+            compare(snackbar.text, data.text)
+            compare(group.editButton.enabled, true)
         }
 
         function test_emptyMessageStillOpensSnackbar() {
@@ -276,6 +324,101 @@ Item {
             PumpSettingsController.setFinished("pumpHead", "refused")
             compare(snackbar.visible, true)
             compare(snackbar.text, qsTr("Not applied: the pump refused %1").arg("Pump head"))
+        }
+
+        // Edit reads the page's values again and opens the boxes only on the pump's answer to every
+        // read. A read given up (readLost comes before the read ends, as the controllers send
+        // them), answered past the time-outs, cut by the pump going, or one of two lost, leaves
+        // the page in view mode with Edit offered again, says so, and nothing is sent.
+        function test_editOnlyOnTheAnswer_data() {
+            var one = [{ controller: PumpSettingsController, names: ["acceleration", "primeSpeedDrpm"] }]
+            var two = [{ controller: PumpSpeedRangeController, names: ["currentProfileDrpm"] },
+                       { controller: PumpAnalogFilterController, names: ["currentNumSamples"] }]
+            var rows = []
+            ;[["one controller", one], ["two controllers", two]].forEach(function (page) {
+                rows.push({ tag: page[0] + ", answered", reads: page[1], end: "answered", opens: true })
+                rows.push({ tag: page[0] + ", never answered", reads: page[1], end: "never", opens: false })
+                rows.push({ tag: page[0] + ", answered past the time-outs", reads: page[1], end: "late", opens: false })
+                rows.push({ tag: page[0] + ", the pump gone", reads: page[1], end: "gone", opens: false })
+                rows.push({ tag: page[0] + ", one of two lost", reads: page[1], end: "oneLost", opens: false })
+            })
+            // Another page's read given up is nothing of this one's.
+            rows.push({ tag: "another page's read lost", reads: two, end: "otherLost", opens: true })
+            return rows
+        }
+        function test_editOnlyOnTheAnswer(data) {
+            var group = make({ reads: data.reads, answerTimeoutMs: 400, onApplyMessage: "Applied" })
+            var snackbar = findSnackbar(group)
+            // Every name asked, as [controller, name].
+            var asked = []
+            data.reads.forEach(function (read) {
+                read.names.forEach(function (name) { asked.push([read.controller, name]) })
+            })
+            // The controllers read as the real ones do: the names are being read once asked for.
+            var startReading = function () {
+                data.reads.forEach(function (read) {
+                    var calls = read.controller.callsOf("readAgain")
+                    if (calls.length === 0 || Object.keys(read.controller.reading).length > 0)
+                        return
+                    var reading = {}
+                    calls[calls.length - 1].args[0].forEach(function (name) { reading[name] = true })
+                    read.controller.report("reading", reading)
+                })
+            }
+            data.reads.forEach(function (read) { read.controller.callsChanged.connect(startReading) })
+            mouseClick(group.editButton)
+            data.reads.forEach(function (read) {
+                read.controller.callsChanged.disconnect(startReading)
+                compare(read.controller.callsOf("readAgain").map(function (c) { return c.args[0] }), [read.names])
+            })
+            compare(group.state, "view")
+            verify(!group.editButton.enabled, "Edit offered while reading")
+            // The controller's end of one read: its loss first where it is lost.
+            var end = function (controller, name, lost) {
+                if (lost)
+                    controller.readLost([name])
+                var reading = Object.assign({}, controller.reading)
+                delete reading[name]
+                controller.report("reading", reading)
+            }
+            if (data.end === "answered" || data.end === "otherLost") {
+                if (data.end === "otherLost")
+                    PumpSpeedRangeController.readLost(["enableLineTargetSpeedDrpm"])
+                asked.forEach(function (a) { end(a[0], a[1], false) })
+            } else if (data.end === "late") {
+                asked.forEach(function (a) { end(a[0], a[1], true) })
+                // The answers come after all: they change the values, not the mode.
+                asked.forEach(function (a) { a[0].report("known", {}) })
+            } else if (data.end === "gone") {
+                connected(false)
+                data.reads.forEach(function (read) { read.controller.report("reading", {}) })
+            } else if (data.end === "oneLost") {
+                end(asked[0][0], asked[0][1], true)
+                for (var i = 1; i < asked.length; ++i)
+                    end(asked[i][0], asked[i][1], false)
+            }
+            // "never": nothing comes; the group's own wait ends it.
+            if (data.opens) {
+                compare(group.state, "editing")
+                compare(snackbar.visible, false)
+                return
+            }
+            tryCompare(snackbar, "visible", true, 3000)
+            compare(snackbar.text, qsTr("Values not read: no answer from the pump"))
+            compare(snackbar.iconSrc, OVIcons.warningCircle)
+            compare(group.state, "view")
+            compare(group.log.length, 0, "the page was told to edit or apply")
+            verify(group.editButton.visible)
+            if (data.end !== "gone")
+                compare(group.editButton.enabled, true)
+            // Nothing more opens it: not a read ending later, nor the group's own wait.
+            wait(500)
+            compare(group.state, "view")
+            // Edit again reads again.
+            connected(true)
+            data.reads[0].controller.clearCalls()
+            group.editButton.clicked()
+            compare(data.reads[0].controller.callsOf("readAgain").length, 1)
         }
 
         function test_disabledApplyDoesNothing() {

@@ -97,16 +97,49 @@ Item {
                 compare(field.ToolTip.text, tipText)
         }
 
-        // Escape takes back what was typed: the bound address again, binding kept.
+        // Escape takes back what was typed: the pump's address again, followed again.
         function test_escape() {
             var field = make()
-            field.text = Qt.binding(function () { return root.shownAddress })
+            field.pumpText = Qt.binding(function () { return root.shownAddress })
             type(field, "1.2")
             compare(field.text, "10.0.0.11.2")
             keyClick(Qt.Key_Escape)
             compare(field.text, "10.0.0.1")
             root.shownAddress = "10.0.0.2"
+            tryCompare(field, "text", "10.0.0.2")
+            root.shownAddress = "10.0.0.1"
+        }
+
+        // The box follows the pump's address until the user types in it; focus, a click or a
+        // selection change nothing. Typed, it keeps the text through the pump's reports until
+        // the page gives it back.
+        function test_followsThePumpUntilTyped_data() {
+            return [
+                { tag: "focus", act: function (field) { field.forceActiveFocus() }, follows: true },
+                { tag: "click", act: function (field) { mouseClick(field) }, follows: true },
+                { tag: "selection", act: function (field) { field.forceActiveFocus(); field.selectAll() },
+                  follows: true },
+                { tag: "arrow key", act: function (field) { field.forceActiveFocus(); keyClick(Qt.Key_Left) },
+                  follows: true },
+                { tag: "typed", act: function (field) { type(field, "9") }, follows: false }
+            ]
+        }
+        function test_followsThePumpUntilTyped(data) {
+            var field = make()
+            field.pumpText = Qt.binding(function () { return root.shownAddress })
+            compare(field.text, "10.0.0.1")
+            data.act(field)
+            var shown = field.text
+            root.shownAddress = "10.0.0.2"
+            compare(field.text, data.follows ? "10.0.0.2" : shown)
+            // The pump reports the same again: a typed text stays as typed.
+            root.shownAddressChanged()
+            compare(field.text, data.follows ? "10.0.0.2" : shown)
+            field.followPump()
             compare(field.text, "10.0.0.2")
+            root.shownAddress = "10.0.0.3"
+            compare(field.text, "10.0.0.3")
+            root.shownAddress = "10.0.0.1"
         }
 
         function test_emptyWidth() {

@@ -299,6 +299,52 @@ Item {
             compare(sent(), ["Network.setIpConfig(false,\"10.1.2.4\",\"255.255.255.0\",\"192.168.1.1\")"])
         }
 
+        // An address box follows the pump's address until the user types in it: a click into it,
+        // its focus or a selection keep nothing, so an Apply of another address sends the pump's
+        // own; a typed address stays through the pump's reports and is the one sent.
+        function test_addressFollowsThePumpUntilTyped_data() {
+            var rows = []
+            ;["ipAddressText", "subnetMaskText", "gatewayAddressText"].forEach(function (box) {
+                rows.push({ tag: box + ", clicked", box: box, act: "click" })
+                rows.push({ tag: box + ", selected", box: box, act: "select" })
+                rows.push({ tag: box + ", typed", box: box, act: "type" })
+            })
+            return rows
+        }
+        function test_addressFollowsThePumpUntilTyped(row) {
+            make({ network: true })
+            startEditing()
+            var box = button(row.box)
+            mouseClick(box)
+            tryVerify(function () { return box.activeFocus })
+            if (row.act === "select")
+                box.selectAll()
+            if (row.act === "type") {
+                keyClick(Qt.Key_A, Qt.ControlModifier)
+                typeText("10.9.9.9")
+            }
+            // The pump's own addresses change meanwhile.
+            PumpNetworkController.report("ipAddress", "192.168.7.7")
+            PumpNetworkController.report("subnetMask", "255.255.0.0")
+            PumpNetworkController.report("gatewayAddress", "192.168.7.1")
+            var sentAddresses = { ipAddressText: "192.168.7.7", subnetMaskText: "255.255.0.0",
+                                  gatewayAddressText: "192.168.7.1" }
+            if (row.act === "type") {
+                compare(box.text, "10.9.9.9")
+                sentAddresses[row.box] = "10.9.9.9"
+            } else {
+                compare(box.text, sentAddresses[row.box])
+                // Another address typed, as the user changes only that one.
+                var other = row.box === "gatewayAddressText" ? "ipAddressText" : "gatewayAddressText"
+                type(button(other), "10.8.8.8")
+                sentAddresses[other] = "10.8.8.8"
+            }
+            elsewhere.forceActiveFocus()
+            mouseClick(button("applyButton"))
+            compare(sent(), ["Network.setIpConfig(false,\"" + sentAddresses.ipAddressText + "\",\""
+                             + sentAddresses.subnetMaskText + "\",\"" + sentAddresses.gatewayAddressText + "\")"])
+        }
+
         // Everything changed at once goes in one order, and the end of edit mode reads back
         // exactly what was sent.
         function test_apply_order() {

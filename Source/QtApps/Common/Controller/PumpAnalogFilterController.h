@@ -79,8 +79,9 @@ signals:
     void voltageVarianceChanged();
     void knownChanged();
     void readingChanged();
-    // A read of readAgain got no answer: the property keeps the pump's last answer.
-    void readLost();
+    // The reads of readAgain of these properties got no answer: each keeps the pump's last
+    // answer. Emitted before the readingChanged that ends them.
+    void readLost(const QStringList& names);
     // A Set for the named value (currentNumSamples, voltageNumSamples) ended: outcome
     // "accepted", "refused" or "timedOut"; "notKnown" (after the call returns) when it was
     // not sent, as the pump has not reported that input's count and its maximum.

@@ -106,8 +106,9 @@ signals:
     void settingsBusyChanged();
     void knownChanged();
     void readingChanged();
-    // A read of readAgain got no answer: the property keeps the pump's last answer.
-    void readLost();
+    // The reads of readAgain of these properties got no answer: each keeps the pump's last
+    // answer. Emitted before the readingChanged that ends them.
+    void readLost(const QStringList& names);
     // A Set for the named value (acceleration, deceleration, primeSpeed, pumpHead,
     // controlInput) ended: outcome "accepted", "refused" or "timedOut"; "notKnown" when it
     // was not sent because the pump has not reported what it needs.

@@ -104,8 +104,9 @@ signals:
     void enableLineUpperLimitChanged();
     void knownChanged();
     void readingChanged();
-    // A read of readAgain got no answer: the property keeps the pump's last answer.
-    void readLost();
+    // The reads of readAgain of these properties got no answer: each keeps the pump's last
+    // answer. Emitted before the readingChanged that ends them.
+    void readLost(const QStringList& names);
     // A Set for the named value (currentSpeedRange, voltageSpeedRange, frequencySpeedRange,
     // currentHysteresis, voltageHysteresis, frequencyHysteresis, enableLineSpeed) ended:
     // outcome "accepted", "refused" or "timedOut"; "notKnown" (after the call returns) when

@@ -17,7 +17,9 @@ namespace communication {
 // The properties a controller reads again when a page asks (its readAgain slot, as the page
 // is about to be edited). Each one asked for is in the controller's `reading` until the pump
 // answers it (KnownValues::mark) or its value gives the read up: then the controller's
-// readLost, and the property keeps the pump's last answer.
+// readLost, and the property keeps the pump's last answer. readLost comes before the
+// readingChanged that ends the read: a page waiting for the answer never takes the end of
+// a lost read for one.
 template <typename Controller>
 class ReadAgain {
 public:
@@ -36,8 +38,8 @@ public:
                          [controller = mController, known = mKnown, name] {
                              if (!known->finishReading({name}))
                                  return;
+                             emit controller->readLost(QStringList{QString::fromLatin1(name)});
                              emit controller->readingChanged();
-                             emit controller->readLost();
                          });
     }
 
