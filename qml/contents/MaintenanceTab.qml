@@ -111,7 +111,6 @@ MaintenanceTabForm {
         fileMode: FileDialog.SaveFile
         acceptLabel: qsTranslate("MaintenanceTabForm.ui", "Save")
         nameFilters: [qsTr("Log files (*.log)")]
-        defaultSuffix: "log"
         onAccepted: PumpLogModel.exportTo(exportLogFileDialog.selectedFile, PumpDetailsController.pumpSerial,
                                           tabRoot.firmwareVersionKnown ? PumpDetailsController.appVersion : "",
                                           Qt.application.version)

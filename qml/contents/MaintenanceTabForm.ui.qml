@@ -45,7 +45,6 @@ Item {
         fileMode: FileDialog.SaveFile
         acceptLabel: qsTranslate("MaintenanceTabForm.ui", "Save")
         nameFilters: [qsTranslate("MaintenanceTabForm.ui", "JSON files (*.json)")]
-        defaultSuffix: "json"
         onAccepted: contentBox.saveSettings(pumpSaveSettingsFileDialog.selectedFile)
     }
 

@@ -165,6 +165,7 @@ private slots:
     void settingsSavedAndLoadedUnderATypedName();
     void logExportedWithoutDownloads();
     void bundleChosenFromTheHomeFolder();
+    void typedNamesAreTheFilesWritten();
 };
 
 void TestE2eFilenames::settingsSavedAndLoadedUnderATypedName()
@@ -287,6 +288,93 @@ void TestE2eFilenames::bundleChosenFromTheHomeFolder()
     QCOMPARE(flow.text(QStringLiteral("fileBundleNameText")), QStringLiteral("pump firmware"));
     QVERIFY(!popup->property("visible").toBool());
     QCOMPARE(flow.setsReceived(), QStringList());
+}
+
+// Names typed as they are, in a folder whose name holds a dot: each file is written under the
+// name typed, with the dialog's suffix when the name has none, and the Load dialog lists it.
+void TestE2eFilenames::typedNamesAreTheFilesWritten()
+{
+    UiFlow flow;
+    QVERIFY(flow.start());
+    const QString folder = QDir::homePath() + QStringLiteral("/first.last");
+    QVERIFY(QDir(QDir::homePath()).mkpath(QStringLiteral("first.last")));
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen(kMainScreenMs));
+    QVERIFY(flow.openMaintenanceTab());
+    QVERIFY(flow.waitForLogRead());
+    QObject* save = flow.object(QStringLiteral("pumpSaveSettingsFileDialog"));
+    QStringList written;
+
+    struct Row {
+        QString typed;
+        QString file;
+    };
+    const Row settings[] = {
+        {QStringLiteral("pump #1"), QStringLiteral("pump #1.json")},
+        {QStringLiteral("why?"), QStringLiteral("why?.json")},
+        {QStringLiteral("sub%2Fescaped"), QStringLiteral("sub%2Fescaped.json")},
+        {QStringLiteral("a%00b"), QStringLiteral("a%00b.json")},
+        {QStringLiteral("kept.txt"), QStringLiteral("kept.txt")},
+    };
+    bool first = true;
+    for (const Row& row : settings) {
+        QVERIFY(flow.click(QStringLiteral("saveConfigButton")));
+        QVERIFY(waitForDialog(save));
+        if (first)
+            QVERIFY(enterFolder(flow, save, QStringLiteral("first.last")));
+        first = false;
+        // Qt 6.4's dialog reopens in the working folder after a typed name (it takes the folder
+        // of its last answer, which has no "file:"): put back where the user was.
+        if (currentFolder(save) != folder)
+            QVERIFY(save->setProperty("currentFolder", QUrl::fromLocalFile(folder)));
+        QCOMPARE(currentFolder(save), folder);
+        QVERIFY(typeNameAndSave(flow, save, row.typed));
+        QVERIFY2(flow.snackbarShows(QStringLiteral("saveConfigSnackBar"), QStringLiteral("Success")),
+                 qPrintable(row.typed));
+        written << row.file;
+        written.sort();
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), written);
+        QVERIFY(QJsonDocument::fromJson(readAll(folder + QLatin1Char('/') + row.file)).object()
+                    .contains(QStringLiteral("oemPump")));
+        QVERIFY(flow.snackbarGone(QStringLiteral("saveConfigSnackBar")));
+    }
+    QVERIFY(QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+    QVERIFY(flow.setsReceived().isEmpty());
+
+    // The Load dialog lists what was saved.
+    QVERIFY(flow.click(QStringLiteral("loadConfigButton")));
+    QObject* load = flow.object(QStringLiteral("pumpLoadSettingsFileDialog"));
+    QVERIFY(waitForDialog(load));
+    QCOMPARE(currentFolder(load), folder);
+    for (const Row& row : settings) {
+        if (row.file.endsWith(QLatin1String(".json")))
+            QVERIFY(listEntry(flow, row.file) != nullptr);
+    }
+    flow.shot(QStringLiteral("load-lists-typed-names"));
+    flow.key(Qt::Key_Escape);
+    QTRY_VERIFY(!load->property("visible").toBool());
+
+    // The log export the same, with its own suffix.
+    QTRY_VERIFY_WITH_TIMEOUT(flow.item(QStringLiteral("exportLogButton"))->isEnabled(), 10000);
+    QObject* exportDialog = flow.object(QStringLiteral("exportLogFileDialog"));
+    QObject* failed = flow.object(QStringLiteral("exportFailedSnackbar"));
+    QSignalSpy failures(failed, SIGNAL(aboutToShow()));
+    const Row exports[] = {
+        {QStringLiteral("pump log #2"), QStringLiteral("pump log #2.log")},
+        {QStringLiteral("why?"), QStringLiteral("why?.log")},
+    };
+    for (const Row& row : exports) {
+        QVERIFY(flow.click(QStringLiteral("exportLogButton")));
+        QVERIFY(waitForDialog(exportDialog));
+        if (currentFolder(exportDialog) != folder)
+            QVERIFY(exportDialog->setProperty("currentFolder", QUrl::fromLocalFile(folder)));
+        QVERIFY(typeNameAndSave(flow, exportDialog, row.typed));
+        written << row.file;
+        written.sort();
+        QTRY_COMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), written);
+        QTRY_VERIFY(readAll(folder + QLatin1Char('/') + row.file).startsWith("\"Pump serial number\","));
+    }
+    QCOMPARE(failures.size(), 0);
 }
 
 QTEST_MAIN(TestE2eFilenames)

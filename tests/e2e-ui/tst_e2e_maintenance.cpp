@@ -15,6 +15,7 @@
 #include "Bytes.h"
 #include "Controller/Models/Log/PumpLogModel.h"
 #include "FirmwareSim.h"
+#include "../firmware/NamedPipe.h"
 #include "PumpProfiles.h"
 #include "PumpSim.h"
 #include "UiFlow.h"
@@ -415,6 +416,10 @@ void TestE2eMaintenance::refusedBundles()
     const QList<bundlegen::ZipEntry> foreignEntries{descriptor, image};
     QVERIFY2(bundlegen::writeZip(foreign, foreignEntries, &error), qPrintable(error));
 
+    // Nothing ever writes to it: a window that waited on it would freeze.
+    firmwaretest::NamedPipe pipe(mDir.filePath(QStringLiteral("pipe.bundle")));
+    QVERIFY(pipe.ok());
+
     QVERIFY(flow.start());
     QVERIFY(flow.plugIn());
     QVERIFY(flow.waitForMainScreen(kMainScreenMs));
@@ -431,6 +436,7 @@ void TestE2eMaintenance::refusedBundles()
     const Row rows[] = {
         {invalid, "The selected firmware bundle is invalid.", "invalid-bundle"},
         {foreign, "The selected firmware file does not contain any firmware for this pump model.", "no-image"},
+        {pipe.path(), "The selected firmware bundle is not a regular file.", "named-pipe"},
     };
     flow.clearReceived();
     for (const Row& row : rows) {
@@ -444,6 +450,7 @@ void TestE2eMaintenance::refusedBundles()
         QTRY_VERIFY(!popup->property("visible").toBool());
     }
     QCOMPARE(flow.countReceived(kDeviceObject, kFirmwareInstance, 0, kStartOperation), 0);
+    QVERIFY(!pipe.released());
     QVERIFY(flow.resize(QSize(1920, 1080)));
     flow.shot(QStringLiteral("refused-large"));
 }

@@ -12,73 +12,140 @@ private slots:
     void localPath_data()
     {
         QTest::addColumn<QUrl>("url");
-        QTest::addColumn<QString>("path"); // empty: refused
+        QTest::addColumn<QString>("suffix"); // the save dialog's; empty for an open dialog
+        QTest::addColumn<QString>("path");   // empty: refused
+
+        const QString none;
+        const QString json = QStringLiteral("json");
+        const QString log = QStringLiteral("log");
 
         // A file picked in the dialog's list.
-        QTest::newRow("file URL") << QUrl(QStringLiteral("file:///home/user/pump.json"))
+        QTest::newRow("file URL") << QUrl(QStringLiteral("file:///home/user/pump.json")) << none
                                   << QStringLiteral("/home/user/pump.json");
         QTest::newRow("file URL, spaces and #") << QUrl(QStringLiteral("file:///tmp/My%20Bundles/pump%231.bundle"))
-                                               << QStringLiteral("/tmp/My Bundles/pump#1.bundle");
-        QTest::newRow("file URL, non-ASCII") << QUrl(QStringLiteral("file:///tmp/d%C3%A9j%C3%A0.bundle"))
+                                               << none << QStringLiteral("/tmp/My Bundles/pump#1.bundle");
+        QTest::newRow("file URL, non-ASCII") << QUrl(QStringLiteral("file:///tmp/d%C3%A9j%C3%A0.bundle")) << none
                                             << QStringLiteral(u"/tmp/d\u00e9j\u00e0.bundle");
         QTest::newRow("file URL of a path with %") << QUrl::fromLocalFile(QStringLiteral("/tmp/100%20 ok.log"))
-                                                  << QStringLiteral("/tmp/100%20 ok.log");
-        QTest::newRow("file URL, localhost") << QUrl(QStringLiteral("file://localhost/tmp/a.log"))
+                                                  << none << QStringLiteral("/tmp/100%20 ok.log");
+        QTest::newRow("file URL of a name with %2F") << QUrl::fromLocalFile(QStringLiteral("/tmp/sub%2Fescaped.json"))
+                                                    << json << QStringLiteral("/tmp/sub%2Fescaped.json");
+        QTest::newRow("file URL, localhost") << QUrl(QStringLiteral("file://localhost/tmp/a.log")) << none
                                             << QStringLiteral("/tmp/a.log");
+        QTest::newRow("file URL, picked without a suffix") << QUrl(QStringLiteral("file:///tmp/notes")) << json
+                                                          << QStringLiteral("/tmp/notes.json");
 
-        // A name typed into the dialog: "folder/typed name" parsed as a URL without a scheme.
-        QTest::newRow("typed") << QUrl(QStringLiteral("/home/user/new.json")) << QStringLiteral("/home/user/new.json");
-        QTest::newRow("typed, spaces") << QUrl(QStringLiteral("/home/user/my pump settings.json"))
+        // A name typed into the dialog: "folder/typed name" parsed as a URL without a scheme. The
+        // file is the name as typed, with the save dialog's suffix when the name has none.
+        QTest::newRow("typed") << QUrl(QStringLiteral("/home/user/new.json")) << json
+                               << QStringLiteral("/home/user/new.json");
+        QTest::newRow("typed, no suffix") << QUrl(QStringLiteral("/home/user/new")) << json
+                                          << QStringLiteral("/home/user/new.json");
+        QTest::newRow("typed, another suffix") << QUrl(QStringLiteral("/home/user/pump.txt")) << json
+                                               << QStringLiteral("/home/user/pump.txt");
+        QTest::newRow("typed, open dialog") << QUrl(QStringLiteral("/home/user/new")) << none
+                                            << QStringLiteral("/home/user/new");
+        QTest::newRow("typed, spaces") << QUrl(QStringLiteral("/home/user/my pump settings.json")) << json
                                        << QStringLiteral("/home/user/my pump settings.json");
-        QTest::newRow("typed, non-ASCII") << QUrl(QStringLiteral(u"/home/user/r\u00e9glages \u6cf5.json"))
+        QTest::newRow("typed, non-ASCII") << QUrl(QStringLiteral(u"/home/user/r\u00e9glages \u6cf5.json")) << json
                                           << QStringLiteral(u"/home/user/r\u00e9glages \u6cf5.json");
-        QTest::newRow("typed, # and ?") << QUrl(QStringLiteral("/home/user/pump #1?b.log"))
+        QTest::newRow("typed, # and ?") << QUrl(QStringLiteral("/home/user/pump #1?b.log")) << log
                                         << QStringLiteral("/home/user/pump #1?b.log");
-        QTest::newRow("typed, ? then #") << QUrl(QStringLiteral("/home/user/a?b#c#d.log"))
+        QTest::newRow("typed, ? then #") << QUrl(QStringLiteral("/home/user/a?b#c#d.log")) << log
                                          << QStringLiteral("/home/user/a?b#c#d.log");
-        // A save dialog with a default suffix adds it to the part before the "#" or "?".
-        QTest::newRow("typed, # and the suffix added") << QUrl(QStringLiteral("/home/user/pump log .log#2.log"))
-                                                       << QStringLiteral("/home/user/pump log #2.log");
-        QTest::newRow("typed, ? and the suffix added") << QUrl(QStringLiteral("/home/user/a.json?b.json"))
-                                                       << QStringLiteral("/home/user/a?b.json");
-        QTest::newRow("typed, # without a suffix") << QUrl(QStringLiteral("/home/user/pump .log#2"))
+        QTest::newRow("typed, # without a suffix") << QUrl(QStringLiteral("/home/user/pump #1")) << json
+                                                   << QStringLiteral("/home/user/pump #1.json");
+        QTest::newRow("typed, # without a suffix, log") << QUrl(QStringLiteral("/home/user/pump log #2")) << log
+                                                        << QStringLiteral("/home/user/pump log #2.log");
+        QTest::newRow("typed, # and the suffix") << QUrl(QStringLiteral("/home/user/pump #1.json")) << json
+                                                 << QStringLiteral("/home/user/pump #1.json");
+        QTest::newRow("typed, a dot before the #") << QUrl(QStringLiteral("/home/user/pump .log#2")) << log
                                                    << QStringLiteral("/home/user/pump .log#2");
+        QTest::newRow("typed, ? at the end") << QUrl(QStringLiteral("/home/user/why?")) << json
+                                             << QStringLiteral("/home/user/why?.json");
+        QTest::newRow("typed, ? at the end, log") << QUrl(QStringLiteral("/home/user/why?")) << log
+                                                  << QStringLiteral("/home/user/why?.log");
+        QTest::newRow("typed, ? and the suffix") << QUrl(QStringLiteral("/home/user/a?b.json")) << json
+                                                 << QStringLiteral("/home/user/a?b.json");
+        // Writing it then fails, as for any folder.
+        QTest::newRow("typed, an existing folder") << QUrl(QDir::tempPath()) << json << QDir::tempPath();
+        QTest::newRow("typed, in a dotted folder") << QUrl(QStringLiteral("/home/first.last/pump")) << json
+                                                   << QStringLiteral("/home/first.last/pump.json");
+        QTest::newRow("typed, #, in a dotted folder") << QUrl(QStringLiteral("/home/first.last/pump #1")) << log
+                                                      << QStringLiteral("/home/first.last/pump #1.log");
         QTest::newRow("typed, # in a folder name") << QUrl(QStringLiteral("/home/user/Firmware #2/pump.bundle"))
-                                                   << QStringLiteral("/home/user/Firmware #2/pump.bundle");
-        QTest::newRow("typed, a lone %") << QUrl(QStringLiteral("/home/user/100%.log"))
+                                                   << none << QStringLiteral("/home/user/Firmware #2/pump.bundle");
+        QTest::newRow("typed, # in a folder name, no suffix") << QUrl(QStringLiteral("/home/user/Firmware #2/pump"))
+                                                              << json
+                                                              << QStringLiteral("/home/user/Firmware #2/pump.json");
+        QTest::newRow("typed, a lone %") << QUrl(QStringLiteral("/home/user/100%.log")) << log
                                          << QStringLiteral("/home/user/100%.log");
-        // Qt reads "%20" as an encoded blank before the name reaches us.
-        QTest::newRow("typed, percent-encoded") << QUrl(QStringLiteral("/home/user/my%20file.log"))
+        QTest::newRow("typed, encoded /") << QUrl(QStringLiteral("/home/user/sub%2Fescaped")) << json
+                                          << QStringLiteral("/home/user/sub%2Fescaped.json");
+        QTest::newRow("typed, encoded NUL") << QUrl(QStringLiteral("/home/user/a%00b")) << json
+                                            << QStringLiteral("/home/user/a%00b.json");
+        QTest::newRow("typed, encoded #") << QUrl(QStringLiteral("/home/user/pump%231.log")) << log
+                                          << QStringLiteral("/home/user/pump%231.log");
+        QTest::newRow("typed, encoded ?") << QUrl(QStringLiteral("/home/user/x%3Fy")) << log
+                                          << QStringLiteral("/home/user/x%3Fy.log");
+        QTest::newRow("typed, encoded # in the query") << QUrl(QStringLiteral("/home/user/a?b%23c")) << log
+                                                       << QStringLiteral("/home/user/a?b%23c.log");
+        QTest::newRow("typed, no whole character") << QUrl(QStringLiteral("/home/user/a%FFb.log")) << log
+                                                   << QStringLiteral("/home/user/a%FFb.log");
+        // Qt reads "%20" as an encoded blank before the name reaches us: a typed blank and a typed
+        // "%20" come the same.
+        QTest::newRow("typed, percent-encoded") << QUrl(QStringLiteral("/home/user/my%20file.log")) << log
                                                 << QStringLiteral("/home/user/my file.log");
-        QTest::newRow("typed, encoded #") << QUrl(QStringLiteral("/home/user/pump%231.log"))
-                                          << QStringLiteral("/home/user/pump#1.log");
 
-        // Windows-like paths, as Qt reads them here.
-        QTest::newRow("file URL with a drive") << QUrl(QStringLiteral("file:///C:/Users/me/pump.json"))
+        // Windows paths: the dialog's folder is a URL's path ("/C:/...").
+#ifdef Q_OS_WIN
+        QTest::newRow("file URL with a drive") << QUrl(QStringLiteral("file:///C:/Users/me/pump.json")) << none
+                                               << QStringLiteral("C:/Users/me/pump.json");
+        QTest::newRow("typed, drive") << QUrl(QStringLiteral("/C:/Users/me/pump #1")) << json
+                                      << QStringLiteral("C:/Users/me/pump #1.json");
+        QTest::newRow("typed, drive, ?") << QUrl(QStringLiteral("/C:/Users/me/why?")) << json << QString();
+        QTest::newRow("typed, drive, a device") << QUrl(QStringLiteral("/C:/Users/me/con")) << json << QString();
+        QTest::newRow("typed, drive, trailing dot") << QUrl(QStringLiteral("/C:/Users/me/pump.")) << json
+                                                    << QString();
+        QTest::newRow("file URL, drive, <") << QUrl(QStringLiteral("file:///C:/Users/me/a%3Cb.json")) << none
+                                            << QString();
+#else
+        QTest::newRow("file URL with a drive") << QUrl(QStringLiteral("file:///C:/Users/me/pump.json")) << none
                                                << QStringLiteral("/C:/Users/me/pump.json");
-        QTest::newRow("drive letter") << QUrl(QStringLiteral("C:/Users/me/pump.json")) << QString();
-        QTest::newRow("drive letter, backslashes") << QUrl(QStringLiteral("C:\\Users\\me\\pump.json")) << QString();
-        QTest::newRow("UNC share") << QUrl(QStringLiteral("//server/share/pump.json")) << QString();
+        QTest::newRow("typed, drive") << QUrl(QStringLiteral("/C:/Users/me/pump #1")) << json
+                                      << QStringLiteral("/C:/Users/me/pump #1.json");
+#endif
+        QTest::newRow("drive letter") << QUrl(QStringLiteral("C:/Users/me/pump.json")) << none << QString();
+        QTest::newRow("drive letter, backslashes") << QUrl(QStringLiteral("C:\\Users\\me\\pump.json")) << none
+                                                   << QString();
+        QTest::newRow("UNC share") << QUrl(QStringLiteral("//server/share/pump.json")) << none << QString();
 
         // Refused.
-        QTest::newRow("empty") << QUrl() << QString();
-        QTest::newRow("relative") << QUrl(QStringLiteral("pump.json")) << QString();
-        QTest::newRow("relative with folder") << QUrl(QStringLiteral("user/pump.json")) << QString();
-        QTest::newRow("dot relative") << QUrl(QStringLiteral("./pump.json")) << QString();
-        QTest::newRow("file URL, relative") << QUrl(QStringLiteral("file:pump.json")) << QString();
-        QTest::newRow("file URL, no path") << QUrl(QStringLiteral("file://")) << QString();
+        QTest::newRow("empty") << QUrl() << none << QString();
+        QTest::newRow("relative") << QUrl(QStringLiteral("pump.json")) << none << QString();
+        QTest::newRow("relative with folder") << QUrl(QStringLiteral("user/pump.json")) << none << QString();
+        QTest::newRow("dot relative") << QUrl(QStringLiteral("./pump.json")) << none << QString();
+        QTest::newRow("typed, no name") << QUrl(QStringLiteral("/home/user/")) << json << QString();
+        QTest::newRow("typed, the folder above") << QUrl(QStringLiteral("/home/user/..")) << json << QString();
+        QTest::newRow("file URL, relative") << QUrl(QStringLiteral("file:pump.json")) << none << QString();
+        QTest::newRow("file URL, no path") << QUrl(QStringLiteral("file://")) << none << QString();
+        QTest::newRow("file URL, encoded /") << QUrl(QStringLiteral("file:///home/user/sub%2fescaped.json")) << none
+                                             << QString();
+        QTest::newRow("file URL, encoded NUL") << QUrl(QStringLiteral("file:///home/user/a%00b.json")) << none
+                                               << QString();
         QTest::newRow("file URL on another computer") << QUrl(QStringLiteral("file://server/share/pump.json"))
-                                                      << QString();
-        QTest::newRow("http") << QUrl(QStringLiteral("http://example.org/pump.json")) << QString();
-        QTest::newRow("qrc") << QUrl(QStringLiteral("qrc:/pump.json")) << QString();
-        QTest::newRow("smb") << QUrl(QStringLiteral("smb:///share/pump.json")) << QString();
+                                                      << none << QString();
+        QTest::newRow("http") << QUrl(QStringLiteral("http://example.org/pump.json")) << none << QString();
+        QTest::newRow("qrc") << QUrl(QStringLiteral("qrc:/pump.json")) << none << QString();
+        QTest::newRow("smb") << QUrl(QStringLiteral("smb:///share/pump.json")) << none << QString();
     }
 
     void localPath()
     {
         QFETCH(QUrl, url);
+        QFETCH(QString, suffix);
         QFETCH(QString, path);
-        const files::DialogFile::Result result = files::DialogFile::localPath(url);
+        const files::DialogFile::Result result = files::DialogFile::localPath(url, suffix);
         QCOMPARE(result.path, path);
         QCOMPARE(result.accepted(), !path.isEmpty());
         // A refusal always says why; an acceptance says nothing.

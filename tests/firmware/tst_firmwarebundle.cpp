@@ -5,6 +5,7 @@
 
 #include "../values/ValuesTestSupport.h"
 #include "BundleWriter.h"
+#include "NamedPipe.h"
 #include "Core/Communication/ProductType.h"
 #include "Model/Files/DialogFile.h"
 #include "Model/FirmwareUpdate/FirmwareBundle.h"
@@ -315,6 +316,42 @@ private slots:
         bundle.reset();
         QVERIFY(!bundle.isLoaded());
         QCOMPARE(bundle.info(), FirmwareBundle::InfoType());
+    }
+
+    // What the path names: only a named pipe or a device is "not a file"; neither is waited on.
+    void notAFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("notAFile");
+        QTest::newRow("named pipe") << QStringLiteral("pipe") << true;
+        QTest::newRow("device") << QStringLiteral("/dev/zero") << true;
+        QTest::newRow("missing") << QStringLiteral("missing") << false;
+        QTest::newRow("folder") << QStringLiteral("folder") << false;
+        QTest::newRow("not a bundle") << QStringLiteral("broken") << false;
+    }
+
+    void notAFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, notAFile);
+        firmwaretest::NamedPipe pipe(mDir.filePath(QStringLiteral("pipe.bundle")));
+        QVERIFY(pipe.ok());
+        const QString path = kind == QLatin1String("pipe")     ? pipe.path()
+            : kind == QLatin1String("missing")                 ? mDir.filePath(QStringLiteral("missing.bundle"))
+            : kind == QLatin1String("folder")                  ? mDir.path()
+            : kind == QLatin1String("broken")                  ? withDescriptor("[]", QStringLiteral("broken.bundle"))
+                                                               : kind;
+        FirmwareBundle bundle(&mReader);
+        QVERIFY(bundle.load(write(bundlegen::simulatorBundle(100))));
+        QVERIFY(!bundle.notAFile());
+        QVERIFY(!bundle.load(path));
+        QVERIFY(!pipe.released());
+        QCOMPARE(bundle.notAFile(), notAFile);
+        QVERIFY(!bundle.isLoaded());
+        QCOMPARE(bundle.info(), FirmwareBundle::InfoType());
+        // A load after it starts afresh.
+        QVERIFY(bundle.load(write(bundlegen::simulatorBundle(100))));
+        QVERIFY(!bundle.notAFile());
     }
 
     void loadsFromTheUrlOfAPathWithSpaces()

@@ -4,7 +4,9 @@
 
 #include <QtTest>
 
+#include <QElapsedTimer>
 #include <QMutex>
+#include <QSemaphore>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
@@ -20,6 +22,7 @@
 #include "Core/Communication/ProtocolRequestLogWrapper.h"
 #include "../controllers/QmlCall.h"
 #include "FirmwareTestSupport.h"
+#include "NamedPipe.h"
 #include "Model/FirmwareUpdate/MiniZipReader.h"
 #include "Model/PumpSession.h"
 #include "Model/PumpValues/PumpValues.h"
@@ -116,6 +119,7 @@ private slots:
     void updatesThePumpFromItsOwnThread();
     void progressOfTheStagesAndTheWatchdog();
     void bundleWithoutFirmwareForThePump();
+    void noFileHoldsTheWindow();
 
 private:
     QTemporaryDir dir;
@@ -138,8 +142,9 @@ void TestFirmwareUpdateController::updatesThePumpFromItsOwnThread()
     const QString path = writeBundle(dir, QStringLiteral("pump.bundle"),
                                      {{otherDevice(), 1, imageData(100)}, {analogueDevice(), 3, image}});
 
-    // Synchronous for the caller although the model runs in the other thread.
+    // Read in the model's thread; the outcome follows.
     c.loadBundle(QUrl::fromLocalFile(path).toString());
+    QTRY_VERIFY(c.status().contains(QStringLiteral("Firmware bundle loaded")));
     QVERIFY2(statusIs(c.status(), QStringLiteral("Firmware bundle loaded\nBuild version: 1.18.0\nBuild time: %1\n"
                                                  "Models:\n * %2 (1)\n * %3 (3)\n")
                                       .arg(c.status().section(QStringLiteral("Build time: "), 1).section('\n', 0, 0),
@@ -194,6 +199,7 @@ void TestFirmwareUpdateController::progressOfTheStagesAndTheWatchdog()
     FirmwareUpdateController& c = rig.controller;
     QSignalSpy succeeded(&c, &FirmwareUpdateController::updateSucceeded);
     c.loadBundle(writeBundle(dir, QStringLiteral("quiet.bundle"), {{analogueDevice(), 0, imageData(3000)}}));
+    QTRY_VERIFY(c.status().contains(QStringLiteral("Firmware bundle loaded")));
     QVERIFY(rig.connect());
     c.startUpdate(0);
     QTRY_COMPARE(c.progressText(), QStringLiteral("Erasing [  0%]")); // the silent loader's one report
@@ -243,7 +249,7 @@ void TestFirmwareUpdateController::bundleWithoutFirmwareForThePump()
     QCOMPARE(errors.size(), 0);
     // Reaches the model after the details, which are queued to it before.
     c.loadBundle(writeBundle(dir, QStringLiteral("foreign.bundle"), {{otherDevice(), 0, imageData(100)}}));
-    QCOMPARE(errors.size(), 1);
+    QTRY_COMPARE(errors.size(), 1);
     QCOMPARE(c.errorDescription(), noFirmware);
     QCOMPARE(c.updateEnabled(), false);
 
@@ -254,9 +260,49 @@ void TestFirmwareUpdateController::bundleWithoutFirmwareForThePump()
     QCOMPARE(errors.size(), 1);
 
     c.loadBundle(QStringLiteral("file:///no/such/pump.bundle"));
-    QCOMPARE(errors.size(), 2);
+    QTRY_COMPARE(errors.size(), 2);
     QCOMPARE(c.errorDescription(), QStringLiteral("The selected firmware bundle is invalid."));
     QVERIFY(statusIs(c.status(), c.errorDescription()));
+}
+
+// The window's thread never waits for a file: not for the model's thread while it reads one (a
+// slow medium), and a named pipe is refused, saying so, without anything waiting on it.
+void TestFirmwareUpdateController::noFileHoldsTheWindow()
+{
+    Pump pump;
+    QVERIFY2(pump.ok, qPrintable(pump.error));
+    Rig rig(pump);
+    FirmwareUpdateController& c = rig.controller;
+    QSignalSpy described(&rig.details, &communication::PumpDetailsController::pumpDetailsChanged);
+    emit rig.session.startScanning();
+    QTRY_VERIFY_WITH_TIMEOUT(!described.isEmpty(), kConnectMs);
+    QSignalSpy errors(&c, &FirmwareUpdateController::errorOccurred);
+    const QString bundle = writeBundle(dir, QStringLiteral("slow.bundle"), {{analogueDevice(), 0, imageData(100)}});
+
+    // The model's thread busy as with a slow medium, for at most three seconds.
+    QSemaphore busy;
+    QMetaObject::invokeMethod(c.model(), [&busy] { busy.tryAcquire(1, 3000); }, Qt::QueuedConnection);
+    QElapsedTimer call;
+    call.start();
+    c.loadBundle(QUrl::fromLocalFile(bundle));
+    QVERIFY2(call.elapsed() < 1000, qPrintable(QString::number(call.elapsed())));
+    busy.release();
+    QTRY_COMPARE(c.images(), QStringList{analogueDevice() + QStringLiteral(" (0)")});
+    QCOMPARE(errors.size(), 0);
+
+    NamedPipe pipe(dir.filePath(QStringLiteral("pipe.bundle")));
+    QVERIFY(pipe.ok());
+    call.restart();
+    c.loadBundle(QUrl::fromLocalFile(pipe.path()));
+    QVERIFY(call.elapsed() < 1000);
+    QTRY_COMPARE(errors.size(), 1);
+    QCOMPARE(c.errorDescription(), QStringLiteral("The selected firmware bundle is not a regular file."));
+    QVERIFY(statusIs(c.status(), c.errorDescription()));
+    QVERIFY(!pipe.released());
+    // The next bundle loads, with its image for the pump still described on this connection.
+    c.loadBundle(QUrl::fromLocalFile(bundle));
+    QTRY_COMPARE(c.images(), QStringList{analogueDevice() + QStringLiteral(" (0)")});
+    QCOMPARE(errors.size(), 1);
 }
 
 QTEST_MAIN(TestFirmwareUpdateController)

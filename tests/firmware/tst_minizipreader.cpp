@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 
 #include "BundleWriter.h"
+#include "NamedPipe.h"
 #include "Model/FirmwareUpdate/MiniZipReader.h"
 
 using bundlegen::ZipEntry;
@@ -209,6 +210,36 @@ private slots:
         QCOMPARE(reader.readFile(QString::fromLatin1(last + ".BIN"), 100, data), ArchiveReadStatus::Ok);
         QCOMPARE(data, last);
         QCOMPARE(reader.readFile(QStringLiteral("one-more.bin"), 100, data), ArchiveReadStatus::NotFound);
+    }
+
+    // Only a regular file opens, and nothing else is waited on: a named pipe once held the
+    // reader (and the window waiting for it) until something wrote to it.
+    void onlyARegularFileOpens_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("named pipe") << QStringLiteral("pipe");
+        QTest::newRow("device") << QStringLiteral("/dev/null");
+        QTest::newRow("folder") << QStringLiteral("folder");
+        QTest::newRow("missing") << QStringLiteral("missing");
+    }
+
+    void onlyARegularFileOpens()
+    {
+        QFETCH(QString, kind);
+        firmwaretest::NamedPipe pipe(mDir.filePath(QStringLiteral("pipe.bundle")));
+        QVERIFY(pipe.ok());
+        const QString path = kind == QLatin1String("pipe")     ? pipe.path()
+            : kind == QLatin1String("folder")                  ? mDir.path()
+            : kind == QLatin1String("missing")                 ? mDir.filePath(QStringLiteral("missing.bundle"))
+                                                               : kind;
+        common::MiniZipReader reader;
+        // Open before, so that a refusal is seen to close it.
+        QVERIFY(!reader.open(writeArchive(QStringLiteral("before.zip"), {entry("a.bin", "a")})));
+        QVERIFY(reader.open(path));
+        QVERIFY(!pipe.released());
+        QStringList names;
+        QVERIFY(reader.list(names));
+        QVERIFY(names.isEmpty());
     }
 
     void castsToItsInterface()

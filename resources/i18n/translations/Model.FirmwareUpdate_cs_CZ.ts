@@ -55,6 +55,10 @@
         <translation>Vybraný balíček firmwaru je neplatný.</translation>
     </message>
     <message>
+        <source>The selected firmware bundle is not a regular file.</source>
+        <translation>Vybraný balíček firmwaru není běžný soubor.</translation>
+    </message>
+    <message>
         <source>Firmware bundle loaded
 Build version: %1
 Build time: %2

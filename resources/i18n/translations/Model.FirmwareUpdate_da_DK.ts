@@ -55,6 +55,10 @@
         <translation>Den valgte firmwarepakke er ugyldig.</translation>
     </message>
     <message>
+        <source>The selected firmware bundle is not a regular file.</source>
+        <translation>Den valgte firmwarepakke er ikke en almindelig fil.</translation>
+    </message>
+    <message>
         <source>Firmware bundle loaded
 Build version: %1
 Build time: %2

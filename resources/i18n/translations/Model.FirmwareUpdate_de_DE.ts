@@ -55,6 +55,10 @@
         <translation>Das gewählte Firmware-Paket ist ungültig.</translation>
     </message>
     <message>
+        <source>The selected firmware bundle is not a regular file.</source>
+        <translation>Das gewählte Firmware-Paket ist keine reguläre Datei.</translation>
+    </message>
+    <message>
         <source>Firmware bundle loaded
 Build version: %1
 Build time: %2

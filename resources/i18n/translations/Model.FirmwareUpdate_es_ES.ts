@@ -55,6 +55,10 @@
         <translation>El paquete de firmware seleccionado no es válido.</translation>
     </message>
     <message>
+        <source>The selected firmware bundle is not a regular file.</source>
+        <translation>El paquete de firmware seleccionado no es un archivo normal.</translation>
+    </message>
+    <message>
         <source>Firmware bundle loaded
 Build version: %1
 Build time: %2

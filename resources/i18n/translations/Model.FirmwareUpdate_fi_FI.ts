@@ -55,6 +55,10 @@
         <translation>Valittu laiteohjelmistopaketti ei kelpaa.</translation>
     </message>
     <message>
+        <source>The selected firmware bundle is not a regular file.</source>
+        <translation>Valittu laiteohjelmistopaketti ei ole tavallinen tiedosto.</translation>
+    </message>
+    <message>
         <source>Firmware bundle loaded
 Build version: %1
 Build time: %2

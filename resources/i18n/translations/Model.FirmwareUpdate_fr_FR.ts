@@ -55,6 +55,10 @@
         <translation>Le paquet de firmware sélectionné n&apos;est pas valide.</translation>
     </message>
     <message>
+        <source>The selected firmware bundle is not a regular file.</source>
+        <translation>Le paquet de firmware sélectionné n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
         <source>Firmware bundle loaded
 Build version: %1
 Build time: %2

@@ -55,6 +55,10 @@
         <translation>A kiválasztott firmware-csomag érvénytelen.</translation>
     </message>
     <message>
+        <source>The selected firmware bundle is not a regular file.</source>
+        <translation>A kiválasztott firmware-csomag nem közönséges fájl.</translation>
+    </message>
+    <message>
         <source>Firmware bundle loaded
 Build version: %1
 Build time: %2

@@ -55,6 +55,10 @@
         <translation>Il pacchetto firmware selezionato non è valido.</translation>
     </message>
     <message>
+        <source>The selected firmware bundle is not a regular file.</source>
+        <translation>Il pacchetto firmware selezionato non è un file normale.</translation>
+    </message>
+    <message>
         <source>Firmware bundle loaded
 Build version: %1
 Build time: %2

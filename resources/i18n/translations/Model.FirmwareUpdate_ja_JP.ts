@@ -55,6 +55,10 @@
         <translation>選択したファームウェアバンドルは無効です。</translation>
     </message>
     <message>
+        <source>The selected firmware bundle is not a regular file.</source>
+        <translation>選択したファームウェアバンドルは通常のファイルではありません。</translation>
+    </message>
+    <message>
         <source>Firmware bundle loaded
 Build version: %1
 Build time: %2

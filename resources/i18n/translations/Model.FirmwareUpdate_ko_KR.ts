@@ -55,6 +55,10 @@
         <translation>선택한 펌웨어 번들이 유효하지 않습니다.</translation>
     </message>
     <message>
+        <source>The selected firmware bundle is not a regular file.</source>
+        <translation>선택한 펌웨어 번들은 일반 파일이 아닙니다.</translation>
+    </message>
+    <message>
         <source>Firmware bundle loaded
 Build version: %1
 Build time: %2

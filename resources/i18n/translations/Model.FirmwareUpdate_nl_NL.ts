@@ -55,6 +55,10 @@
         <translation>Het gekozen firmwarepakket is ongeldig.</translation>
     </message>
     <message>
+        <source>The selected firmware bundle is not a regular file.</source>
+        <translation>Het gekozen firmwarepakket is geen gewoon bestand.</translation>
+    </message>
+    <message>
         <source>Firmware bundle loaded
 Build version: %1
 Build time: %2

@@ -55,6 +55,10 @@
         <translation>Wybrany pakiet firmware jest nieprawidłowy.</translation>
     </message>
     <message>
+        <source>The selected firmware bundle is not a regular file.</source>
+        <translation>Wybrany pakiet firmware nie jest zwykłym plikiem.</translation>
+    </message>
+    <message>
         <source>Firmware bundle loaded
 Build version: %1
 Build time: %2

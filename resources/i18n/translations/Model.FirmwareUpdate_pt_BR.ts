@@ -55,6 +55,10 @@
         <translation>O pacote de firmware selecionado é inválido.</translation>
     </message>
     <message>
+        <source>The selected firmware bundle is not a regular file.</source>
+        <translation>O pacote de firmware selecionado não é um arquivo comum.</translation>
+    </message>
+    <message>
         <source>Firmware bundle loaded
 Build version: %1
 Build time: %2

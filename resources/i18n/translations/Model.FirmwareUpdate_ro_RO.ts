@@ -55,6 +55,10 @@
         <translation>Pachetul de firmware selectat nu este valid.</translation>
     </message>
     <message>
+        <source>The selected firmware bundle is not a regular file.</source>
+        <translation>Pachetul de firmware selectat nu este un fișier obișnuit.</translation>
+    </message>
+    <message>
         <source>Firmware bundle loaded
 Build version: %1
 Build time: %2

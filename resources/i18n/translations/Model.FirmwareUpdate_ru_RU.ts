@@ -55,6 +55,10 @@
         <translation>Выбранный пакет прошивки недействителен.</translation>
     </message>
     <message>
+        <source>The selected firmware bundle is not a regular file.</source>
+        <translation>Выбранный пакет прошивки не является обычным файлом.</translation>
+    </message>
+    <message>
         <source>Firmware bundle loaded
 Build version: %1
 Build time: %2

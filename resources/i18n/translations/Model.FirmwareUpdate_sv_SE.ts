@@ -55,6 +55,10 @@
         <translation>Det valda firmwarepaketet är ogiltigt.</translation>
     </message>
     <message>
+        <source>The selected firmware bundle is not a regular file.</source>
+        <translation>Det valda firmwarepaketet är inte en vanlig fil.</translation>
+    </message>
+    <message>
         <source>Firmware bundle loaded
 Build version: %1
 Build time: %2

@@ -55,6 +55,10 @@
         <translation>Seçilen donanım yazılımı paketi geçersiz.</translation>
     </message>
     <message>
+        <source>The selected firmware bundle is not a regular file.</source>
+        <translation>Seçilen donanım yazılımı paketi normal bir dosya değil.</translation>
+    </message>
+    <message>
         <source>Firmware bundle loaded
 Build version: %1
 Build time: %2

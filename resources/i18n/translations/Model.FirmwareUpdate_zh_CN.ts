@@ -55,6 +55,10 @@
         <translation>所选固件包无效。</translation>
     </message>
     <message>
+        <source>The selected firmware bundle is not a regular file.</source>
+        <translation>所选固件包不是普通文件。</translation>
+    </message>
+    <message>
         <source>Firmware bundle loaded
 Build version: %1
 Build time: %2

@@ -55,6 +55,10 @@
         <translation>所選韌體套件無效。</translation>
     </message>
     <message>
+        <source>The selected firmware bundle is not a regular file.</source>
+        <translation>所選韌體套件不是一般檔案。</translation>
+    </message>
+    <message>
         <source>Firmware bundle loaded
 Build version: %1
 Build time: %2

@@ -271,13 +271,13 @@ Item {
             var save = qsTranslate("MaintenanceTabForm.ui", "Save")
             return [
                 { tag: "save", dialog: "pumpSaveSettingsFileDialog", button: "saveConfigButton", accept: true,
-                  calls: ["save"], mode: FileDialog.SaveFile, suffix: "json", label: save },
+                  calls: ["save"], mode: FileDialog.SaveFile, label: save },
                 { tag: "save cancelled", dialog: "pumpSaveSettingsFileDialog", button: "saveConfigButton",
-                  accept: false, calls: [], mode: FileDialog.SaveFile, suffix: "json", label: save },
+                  accept: false, calls: [], mode: FileDialog.SaveFile, label: save },
                 { tag: "load", dialog: "pumpLoadSettingsFileDialog", button: "loadConfigButton", accept: true,
-                  calls: ["load"], mode: FileDialog.OpenFile, suffix: "", label: "" },
+                  calls: ["load"], mode: FileDialog.OpenFile, label: "" },
                 { tag: "load cancelled", dialog: "pumpLoadSettingsFileDialog", button: "loadConfigButton",
-                  accept: false, calls: [], mode: FileDialog.OpenFile, suffix: "", label: "" }
+                  accept: false, calls: [], mode: FileDialog.OpenFile, label: "" }
             ]
         }
         function test_settingsFiles(data) {
@@ -285,7 +285,9 @@ Item {
             var dialog = findChild(tab, data.dialog)
             verify(dialog !== null)
             compare(dialog.fileMode, data.mode)
-            compare(dialog.defaultSuffix, data.suffix)
+            // No suffix from the dialog: it would add it inside a typed "#" or "?" (the file's
+            // reader adds it to a name that has none).
+            compare(dialog.defaultSuffix, "")
             compare(dialog.acceptLabel, data.label)
             compare(dialog.nameFilters, [qsTranslate("MaintenanceTabForm.ui", "JSON files (*.json)")])
             PumpSettingsController.report("settingsFolder", "file:///tmp")
@@ -385,7 +387,7 @@ Item {
             var dialog = findChild(tab, "exportLogFileDialog")
             verify(dialog !== null)
             compare(dialog.fileMode, FileDialog.SaveFile)
-            compare(dialog.defaultSuffix, "log")
+            compare(dialog.defaultSuffix, "")
             compare(dialog.acceptLabel, qsTranslate("MaintenanceTabForm.ui", "Save"))
             mouseClick(tab.exportButton)
             compare(dialog.visible, data.opened)

@@ -50,6 +50,7 @@ FirmwareUpdateController::FirmwareUpdateController(QObject* parent, common::Arch
                                      values))
 {
     connect(mModel, &FirmwareUpdateModel::bundleLoaded, this, &FirmwareUpdateController::onBundleLoaded);
+    connect(mModel, &FirmwareUpdateModel::bundleNotLoaded, this, &FirmwareUpdateController::onBundleNotLoaded);
     connect(mModel, &FirmwareUpdateModel::imagesChanged, this, &FirmwareUpdateController::onImagesChanged);
     connect(mModel, &FirmwareUpdateModel::stateChanged, this, &FirmwareUpdateController::onStateChanged);
     connect(mModel, &FirmwareUpdateModel::statusUpdated, this, &FirmwareUpdateController::onStatusUpdated);
@@ -88,6 +89,27 @@ bool FirmwareUpdateController::callModel(Call call)
     return true;
 }
 
+template <typename Call>
+bool FirmwareUpdateController::postToModel(Call call)
+{
+    FirmwareUpdateModel* model = mModel.data();
+    if (model == nullptr) {
+        logWarning(QStringLiteral("Firmware update model not available"));
+        return false;
+    }
+    if (model->thread() == QThread::currentThread()) {
+        call(model);
+        return true;
+    }
+    if (!model->thread()->isRunning()) {
+        logWarning(QStringLiteral("Firmware update model's thread is not running"));
+        return false;
+    }
+    QMetaObject::invokeMethod(
+        model, [model, call]() { call(model); }, Qt::QueuedConnection);
+    return true;
+}
+
 void FirmwareUpdateController::startUpdate(double imageIndexArgument)
 {
     // The model checks that it names one of its images.
@@ -106,22 +128,27 @@ void FirmwareUpdateController::startUpdate(double imageIndexArgument)
 void FirmwareUpdateController::loadBundle(const QUrl& bundleFile)
 {
     const files::DialogFile::Result file = files::DialogFile::localPath(bundleFile);
-    bool loaded = false;
-    if (file.accepted()) {
-        if (file.path != mLastBundleFile) {
-            mLastBundleFile = file.path;
-            emit bundleFolderChanged();
-        }
-        callModel([&loaded, &file](FirmwareUpdateModel* model) { loaded = model->loadBundle(file.path); });
-    } else {
+    if (!file.accepted()) {
         logInfo(QStringLiteral("Firmware bundle not loaded, ") + file.refusal);
+        onBundleNotLoaded(false);
+        return;
     }
-    if (!loaded) {
-        mErrorDescription = tr("The selected firmware bundle is invalid.");
-        setStatus(mErrorDescription);
-        emit errorDescriptionChanged();
-        emit errorOccurred();
+    if (file.path != mLastBundleFile) {
+        mLastBundleFile = file.path;
+        emit bundleFolderChanged();
     }
+    const QString path = file.path;
+    if (!postToModel([path](FirmwareUpdateModel* model) { model->loadBundle(path); }))
+        onBundleNotLoaded(false);
+}
+
+void FirmwareUpdateController::onBundleNotLoaded(bool notAFile)
+{
+    mErrorDescription = notAFile ? tr("The selected firmware bundle is not a regular file.")
+                                 : tr("The selected firmware bundle is invalid.");
+    setStatus(mErrorDescription);
+    emit errorDescriptionChanged();
+    emit errorOccurred();
 }
 
 QUrl FirmwareUpdateController::bundleFolder() const

@@ -33,7 +33,9 @@ namespace firmwareUpdate {
 // The model lives in the communication thread. Every call into it runs there, through
 // a blocking invocation when this controller is in another thread, and the model's
 // signals that call caused are delivered before the call returns; so a QML call sees
-// its effect on the properties at once.
+// its effect on the properties at once. A bundle load is the exception: a file can keep its
+// reader waiting (a slow medium), so the window does not wait for it, and its outcome comes
+// with the model's signals.
 class FirmwareUpdateController : public QObject {
     Q_OBJECT
     Q_PROPERTY(QUrl bundleFolder READ bundleFolder NOTIFY bundleFolderChanged)
@@ -83,10 +85,12 @@ signals:
 public slots:
     // Starts nothing when the index is not a whole number that is a position in images.
     void startUpdate(double imageIndex);
-    // The file a dialog answered (see files::DialogFile); anything else loads nothing.
+    // The file a dialog answered (see files::DialogFile); anything else loads nothing. Returns
+    // before the file is read; a failure raises errorOccurred.
     void loadBundle(const QUrl& bundleFile);
 
     void onBundleLoaded(firmwareUpdate::FirmwareBundle::InfoType bundle);
+    void onBundleNotLoaded(bool notAFile);
     void onImagesChanged(QList<firmwareUpdate::FirmwareBundle::ImageType> images);
     void onStateChanged(firmwareUpdate::FirmwareUpdateModelState state);
     void onStatusUpdated(baltrin::firmwareUpdate::FirmwareUpdateStage stage, size_t progress);
@@ -96,6 +100,10 @@ private:
     // Runs call with the model in the model's thread; false when there is no model to run it.
     template <typename Call>
     bool callModel(Call call);
+    // Runs call with the model in the model's thread without waiting for it; false when there is
+    // no model to run it.
+    template <typename Call>
+    bool postToModel(Call call);
     void setProgress(const QString& text, int percent);
     void setStatus(const QString& message);
     void setError(const QString& description);

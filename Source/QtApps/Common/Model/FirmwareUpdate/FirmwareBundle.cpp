@@ -2,6 +2,7 @@
 
 #include "ArchiveReaderInterface.h"
 #include "Logger/Logger.h"
+#include "Model/Files/RegularFile.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -12,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+
+#include <unistd.h>
 
 namespace firmwareUpdate {
 
@@ -98,6 +101,17 @@ FirmwareBundle::FirmwareBundle(common::ArchiveReaderInterface* reader)
 bool FirmwareBundle::load(const QString& path)
 {
     reset();
+    // Looked at without waiting, for the reason only: the reader refuses such a file itself.
+    files::RegularFile::Status status = files::RegularFile::Status::Unopenable;
+    const int descriptor = files::RegularFile::openForReading(path, &status);
+    if (descriptor >= 0) {
+        ::close(descriptor);
+    }
+    if (status == files::RegularFile::Status::NotRegular) {
+        logInfo(QStringLiteral("Firmware bundle not loaded, not a regular file: %1").arg(path));
+        mNotAFile = true;
+        return false;
+    }
     if (mReader == nullptr || !loadFrom(path)) {
         reset();
         return false;
@@ -109,6 +123,7 @@ bool FirmwareBundle::load(const QString& path)
 void FirmwareBundle::reset()
 {
     mLoaded = false;
+    mNotAFile = false;
     mInfo = InfoType();
 }
 

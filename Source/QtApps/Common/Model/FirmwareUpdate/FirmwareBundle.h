@@ -69,19 +69,22 @@ public:
     // The reader is not owned and must outlive the bundle.
     explicit FirmwareBundle(common::ArchiveReaderInterface* reader);
 
-    // Replaces whatever was loaded; on false the bundle is empty and not loaded. The archive stays
-    // open until the reader's next open.
+    // Replaces whatever was loaded; on false the bundle is empty and not loaded, and notAFile()
+    // tells a path that names no regular file (a named pipe, a device) from every other failure.
+    // The archive stays open until the reader's next open.
     bool load(const QString& path);
     void reset();
 
     const InfoType& info() const { return mInfo; }
     bool isLoaded() const { return mLoaded; }
+    bool notAFile() const { return mNotAFile; }
 
 private:
     bool loadFrom(const QString& path);
 
     common::ArchiveReaderInterface* mReader = nullptr;
     bool mLoaded = false;
+    bool mNotAFile = false;
     InfoType mInfo;
 };
 

@@ -60,6 +60,8 @@ bool FirmwareUpdateModel::loadBundle(const QString& path)
     refresh();
     if (loaded) {
         emit bundleLoaded(mBundle.info());
+    } else {
+        emit bundleNotLoaded(mBundle.notAFile());
     }
     return loaded;
 }

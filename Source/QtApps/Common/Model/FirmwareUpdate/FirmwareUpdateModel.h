@@ -47,8 +47,8 @@ Q_ENUM_NS(FirmwareUpdateModelState)
 // guards the whole with a watchdog. A loss of connection forgets the bundle.
 //
 // Lives in the communication thread (its parent is the link) and is only ever touched
-// there: the controller reaches the plain operations through blocking invocations, the
-// GUI-thread signals arrive queued, the connected flag is an atomic read. So nothing
+// there: the controller reaches the plain operations through blocking invocations (a bundle
+// load through a queued one, so the window never waits on a file), the GUI-thread signals arrive queued, the connected flag is an atomic read. So nothing
 // here needs a lock and the watchdog is started and stopped in its own thread.
 class FirmwareUpdateModel : public QObject {
     Q_OBJECT
@@ -69,6 +69,8 @@ public:
 
 signals:
     void bundleLoaded(firmwareUpdate::FirmwareBundle::InfoType bundle);
+    // A load failed; notAFile: the path named no regular file (see FirmwareBundle::load).
+    void bundleNotLoaded(bool notAFile);
     void imagesChanged(QList<firmwareUpdate::FirmwareBundle::ImageType> images);
     void stateChanged(firmwareUpdate::FirmwareUpdateModelState state);
     void statusUpdated(baltrin::firmwareUpdate::FirmwareUpdateStage stage, size_t progress);

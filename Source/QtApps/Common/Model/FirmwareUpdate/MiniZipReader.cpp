@@ -1,11 +1,16 @@
 #include "MiniZipReader.h"
 
-#include <QFile>
+#include <cstdio>
 
+#include <minizip/ioapi.h>
 #include <minizip/unzip.h>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <limits>
+
+#include "Model/Files/RegularFile.h"
 
 namespace common {
 
@@ -28,6 +33,17 @@ bool currentEntry(unzFile zip, unz_file_info64& info, QByteArray& nameBuffer, QS
     }
     name = QString::fromUtf8(nameBuffer.constData(), static_cast<qsizetype>(info.size_filename));
     return true;
+}
+
+// The archive's stream over a descriptor opened beforehand (the opaque value points at it): minizip
+// opens by name, and an open by name of a named pipe waits for a writer.
+voidpf ZCALLBACK openDescriptor(voidpf opaque, const void* /*filename*/, int /*mode*/)
+{
+    int* descriptor = static_cast<int*>(opaque);
+    FILE* stream = ::fdopen(*descriptor, "rb");
+    if (stream != nullptr)
+        *descriptor = -1; // the stream owns it now
+    return stream;
 }
 
 bool isDirectory(const QString& name)
@@ -53,7 +69,19 @@ bool MiniZipReader::open(const QString& path)
     if (path.isEmpty()) {
         return true;
     }
-    mZip = unzOpen64(QFile::encodeName(path).constData());
+    files::RegularFile::Status status = files::RegularFile::Status::Unopenable;
+    int descriptor = files::RegularFile::openForReading(path, &status);
+    if (descriptor < 0) {
+        return true;
+    }
+    zlib_filefunc64_def functions{};
+    fill_fopen64_filefunc(&functions);
+    functions.zopen64_file = openDescriptor;
+    functions.opaque = &descriptor;
+    mZip = unzOpen2_64("", &functions);
+    if (descriptor >= 0) {
+        ::close(descriptor);
+    }
     if (mZip == nullptr) {
         return true;
     }

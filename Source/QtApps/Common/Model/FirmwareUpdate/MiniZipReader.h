@@ -26,6 +26,7 @@ public:
     MiniZipReader(const MiniZipReader&) = delete;
     MiniZipReader& operator=(const MiniZipReader&) = delete;
 
+    // A named pipe, a device or a socket does not open, and is not waited on.
     bool open(const QString& path) override;
     void close() override;
     bool list(QStringList& names) override;

@@ -45,9 +45,9 @@ bool PumpSettings::MayStart(const char* operation) const
     return false;
 }
 
-bool PumpSettings::SetFile(const QUrl& url)
+bool PumpSettings::SetFile(const QUrl& url, const QString& suffix)
 {
-    const files::DialogFile::Result file = files::DialogFile::localPath(url);
+    const files::DialogFile::Result file = files::DialogFile::localPath(url, suffix);
     if (!file.accepted()) {
         logInfo(QStringLiteral("Could not open selected file, ") + file.refusal);
         return false;

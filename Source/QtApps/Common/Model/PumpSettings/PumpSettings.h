@@ -56,8 +56,9 @@ private slots:
 protected:
     // False, and logged, while this object or its peer runs a pass.
     bool MayStart(const char* operation) const;
-    // Names the file after the URL's local path; false, and logged, for a URL that is not a local file.
-    bool SetFile(const QUrl& url);
+    // Names the file after the URL's local path, with `suffix` added to a name that has none (see
+    // files::DialogFile); false, and logged, for a URL that is not a local file.
+    bool SetFile(const QUrl& url, const QString& suffix = QString());
     // Takes the link's connection as the pass's, asks for the pump details and starts the time-out.
     // With no port open (a start clicked just after the pump went) it ends as ConnectionLost at once.
     void BeginPass();

@@ -3,12 +3,9 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "Logger/Logger.h"
 #include "Model/Files/DialogFile.h"
+#include "Model/Files/RegularFile.h"
 #include "Model/PumpSettings/PumpSettingsObjectInterface.h"
 #include "Model/PumpValues/PumpValues.h"
 
@@ -54,24 +51,13 @@ void PumpSettingsLoad::load(QUrl userSelectedFile)
 
 bool PumpSettingsLoad::OpenRegularFile()
 {
-    // Opened without waiting, then looked at: a named pipe or a device would block the
-    // window until something wrote to it, and holds no settings file anyway.
-    const QByteArray path = QFile::encodeName(mFile.fileName());
-    const int descriptor = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
-        return false;
-    struct stat status = {};
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(descriptor);
+    // A named pipe or a device would block the window until something wrote to it, and holds
+    // no settings file anyway.
+    files::RegularFile::Status status = files::RegularFile::Status::Unopenable;
+    const int descriptor = files::RegularFile::openForReading(mFile.fileName(), &status);
+    if (status == files::RegularFile::Status::NotRegular)
         logInfo(QStringLiteral("Not a regular file: %1").arg(mFile.fileName()));
-        return false;
-    }
-    const int flags = ::fcntl(descriptor, F_GETFL);
-    if (flags < 0 || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        ::close(descriptor);
-        return false;
-    }
-    return mFile.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    return descriptor >= 0 && mFile.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
 }
 
 bool PumpSettingsLoad::ReadRoot(PumpSettingsResultType* error)

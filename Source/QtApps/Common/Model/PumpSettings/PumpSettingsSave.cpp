@@ -21,7 +21,7 @@ void PumpSettingsSave::save(QUrl userSelectedFile)
         emit saveResult(false, PumpSettingsResultType::Busy);
         return;
     }
-    if (!SetFile(userSelectedFile)) {
+    if (!SetFile(userSelectedFile, QStringLiteral("json"))) {
         Report(false, PumpSettingsResultType::FileOpenError);
         return;
     }

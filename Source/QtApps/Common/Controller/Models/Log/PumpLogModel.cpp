@@ -320,7 +320,7 @@ bool PumpLogModel::exportTo(const QUrl& file, const QString& pumpSerial, const Q
         emit exportFailed(tr("the pump has not reported its serial number"));
         return false;
     }
-    const files::DialogFile::Result local = files::DialogFile::localPath(file);
+    const files::DialogFile::Result local = files::DialogFile::localPath(file, QStringLiteral("log"));
     if (!local.accepted()) {
         logError(QStringLiteral("exportTo, not a local file, ") + local.refusal);
         //: Shown after "Export failed: "
