@@ -184,10 +184,8 @@ ListView {
             // The card the arrow keys are on while the list has the focus.
             readonly property bool keyboardFocus: pumpHeadSelectorRoot.keyboardCard === delegateRoot
 
-            // In view mode the one card shown is the pump's head: there is nothing to pick.
             MouseArea {
                 anchors.fill: parent
-                enabled: pumpHeadSelectorRoot.editable
                 onClicked: pumpHeadSelectorRoot.pick(delegateRoot)
             }
 

@@ -66,6 +66,10 @@ bool exempt(const QQuickItem* item)
         if (p->objectName() == QLatin1String("faultTile")) {
             return true;
         }
+        // In view mode the one pumphead card shown is the pump's own head: nothing to choose.
+        if (p->objectName() == QLatin1String("pumpHeadSelector") && !p->property("editable").toBool()) {
+            return true;
+        }
         // The main tabs are one stop, the active one: the arrow keys switch to the others.
         if (p->objectName().startsWith(QLatin1String("tabLabel"))) {
             return true;
