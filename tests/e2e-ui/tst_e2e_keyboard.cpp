@@ -419,12 +419,14 @@ void TestE2eKeyboard::focusStaysAfterAnAction()
             QVERIFY2(focusedIs(flow, "editButton"), qPrintable(where + QStringLiteral(": ") + UiFlow::describe(flow.window()->activeFocusItem())));
         }
     }
+    flow.shot(QStringLiteral("edit-after-apply"));
 
     // Clear Faults is gone once the pump cleared them: About, below it, has the focus.
     QVERIFY(sim::PumpSim::raiseFault(flow.pump().device().store(), 1));
     QVERIFY(pressByKeys(flow, "clearFaultsBtn"));
     QVERIFY(flow.waitForMessageToPass());
     QVERIFY2(focusedIs(flow, "aboutBtn"), qPrintable(UiFlow::describe(flow.window()->activeFocusItem())));
+    flow.shot(QStringLiteral("about-after-clear-faults"));
 
     // A file dialog closed: its opener has the focus again.
     QVERIFY(flow.openMaintenanceTab());
@@ -437,6 +439,7 @@ void TestE2eKeyboard::focusStaysAfterAnAction()
         QVERIFY2(flow.waitForNoPopup(), opener);
         QVERIFY2(focusedIs(flow, opener), qPrintable(QLatin1String(opener) + QStringLiteral(": ") + UiFlow::describe(flow.window()->activeFocusItem())));
     }
+    flow.shot(QStringLiteral("browse-after-its-dialog"));
 
     // The override's speed sent by Return: Tab goes on to the direction switch.
     QVERIFY(clickShown(flow, "tabLabel0"));
@@ -453,6 +456,7 @@ void TestE2eKeyboard::focusStaysAfterAnAction()
     QVERIFY(flow.waitForRequest(UiFlow::kPumpObject, 1, sim::PumpSim::kApplicationSpeed, UiFlow::kSet));
     flow.key(Qt::Key_Tab);
     QVERIFY2(focusedIs(flow, "overrideDirectionSwitch"), qPrintable(UiFlow::describe(flow.window()->activeFocusItem())));
+    flow.shot(QStringLiteral("direction-after-the-speed"));
 }
 
 QTEST_MAIN(TestE2eKeyboard)
