@@ -2,10 +2,11 @@ import QtQuick
 import QtQuick.Templates as T
 
 // Keeps the keyboard focus on a control when an action takes it away: a popup or dialog that
-// closes gives it back to the control that had it before, and a control that an action hides
-// (Apply, Cancel, Clear Faults) hands it to the control it names as its focusFallback (one
-// declared on it, an Item). A control that drops the focus itself while shown and enabled (a
-// box that ends its edit) is left so. One in the window, beside its content.
+// closes gives it back to the control that had it before (also Qt's own file dialogs, which do
+// not), and a control that an action hides (Apply, Cancel, Clear Faults) hands it to the control
+// it names as its focusFallback (one declared on it, an Item). A control that drops the focus
+// itself while shown and enabled (a box that ends its edit) is left so. One in the window,
+// beside its content.
 Item {
     id: keeper
 
