@@ -122,6 +122,14 @@ T.Popup {
                     objectName: "closeButton"
                     property bool hovered: false
                     visible: !root.isDialog
+                    // A Tab stop that Return, Enter or Space presses.
+                    activeFocusOnTab: visible
+                    Keys.onPressed: (event) => {
+                        if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space)
+                            return
+                        event.accepted = true
+                        root.close()
+                    }
                     Layout.preferredWidth: OVSpacing.regularIconSize
                     Layout.preferredHeight: OVSpacing.regularIconSize
                     radius: OVSpacing.regularIconSize / 2

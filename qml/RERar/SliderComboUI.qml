@@ -190,6 +190,9 @@ FocusScope {
 
                     Rectangle {
                         id: decrementButton
+                        // Holds the focus after a press or the end of an edit: Tab goes on from here
+                        // (Tab is taken by the first item up from the focus that is a stop).
+                        activeFocusOnTab: activeFocus
                         Layout.margins: sliderComboUIRoot.incrementerMargin
                         Layout.preferredWidth: sliderComboUIRoot.incrementBtnSize + 2 * sliderComboUIRoot.incrementBtnMargins
                         Layout.preferredHeight: sliderComboUIRoot.incrementBtnSize + 2 * sliderComboUIRoot.incrementBtnMargins
@@ -267,12 +270,9 @@ FocusScope {
                                     }
                                 }
                                 onTextEdited: sliderComboUIRoot.refused = false
-                                Keys.onReturnPressed: focus = false
-                                Keys.onEnterPressed: focus = false
-                                Keys.onEscapePressed: {
-                                    discarding = true
-                                    focus = false
-                                }
+                                Keys.onReturnPressed: sliderComboUIRoot.endEdit(false)
+                                Keys.onEnterPressed: sliderComboUIRoot.endEdit(false)
+                                Keys.onEscapePressed: sliderComboUIRoot.endEdit(true)
                             }
 
                             Text {
@@ -286,6 +286,9 @@ FocusScope {
 
                     Rectangle {
                         id: incrementButton
+                        // Holds the focus after a press or the end of an edit: Tab goes on from here
+                        // (Tab is taken by the first item up from the focus that is a stop).
+                        activeFocusOnTab: activeFocus
                         Layout.margins: sliderComboUIRoot.incrementerMargin
                         Layout.preferredWidth: sliderComboUIRoot.incrementBtnSize + 2 * sliderComboUIRoot.incrementBtnMargins
                         Layout.preferredHeight: sliderComboUIRoot.incrementBtnSize + 2 * sliderComboUIRoot.incrementBtnMargins
@@ -498,6 +501,15 @@ FocusScope {
 
     function bindTextToValue() {
         textInput.text = Qt.binding(function () { return sliderComboUIRoot.writtenDisplayVal })
+    }
+
+    // Return (sending) and Escape (dropping) end the edit with the focus just after the box, as a
+    // press on "+" leaves it: the arrow keys still step the value, and Tab goes on to the next
+    // control rather than starting again from the window's first.
+    function endEdit(discard) {
+        textInput.discarding = discard
+        focusButton(incrementButton)
+        textInput.discarding = false
     }
 
     function focusButton(button) {

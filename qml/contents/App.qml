@@ -3,6 +3,7 @@ import QtQuick.Window
 import QtQuick.Layouts
 import QtQuick.Controls
 import OVConstants
+import RERar
 import cpp.PumpSessionController 1.0
 
 // The application's window. Its title is the display name that the core sets.
@@ -24,6 +25,10 @@ Window {
         // Queued to the session, which sends its stop request without waiting for the answer.
         PumpSessionController.disconnectPump()
         close.accepted = true
+    }
+
+    FocusKeeper {
+        objectName: "focusKeeper"
     }
 
     ColumnLayout {

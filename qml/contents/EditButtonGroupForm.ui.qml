@@ -45,6 +45,8 @@ Rectangle {
 
         Button {
             id: cancelBtn
+            // Hidden by its own press: the keyboard focus goes to Edit.
+            property Item focusFallback: editBtn
             objectName: "cancelButton"
             text: qsTranslate("EditButtonGroupForm.ui", "Cancel")
             lessRounded: true
@@ -54,6 +56,8 @@ Rectangle {
 
         Button {
             id: applyBtn
+            // Hidden by its own press: the keyboard focus goes to Edit.
+            property Item focusFallback: editBtn
             objectName: "applyButton"
             text: qsTranslate("EditButtonGroupForm.ui", "Apply")
             lessRounded: true

@@ -61,6 +61,8 @@ Item {
 
             Button {
                 id: clearFaultsBtn
+                // Hidden once the faults are cleared: the keyboard focus goes to About below it.
+                property Item focusFallback: aboutBtn
                 objectName: "clearFaultsBtn"
                 text: qsTranslate("MainScreen.ui", "Clear Faults")
                 visible: PumpFaultsSortFilterProxyModel.faultActive

@@ -169,6 +169,8 @@ Item {
                         font.styleName: OVFonts.notoSansRegular.styleName
                         font.pixelSize: OVFonts.fontSmallHeadingSize
                         onLinkActivated: (link) => Links.openKnown(link)
+                        activeFocusOnTab: true
+                        Keys.onPressed: (event) => { event.accepted = Links.openByKey(event, text) }
 
                         HoverHandler {
                             cursorShape: instructionText.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.ArrowCursor
@@ -227,6 +229,33 @@ Item {
                                 bottomMargin: logFrame.padding - logFrame.border.width
                                 clip: true
                                 boundsBehavior: Flickable.StopAtBounds
+
+                                // A Tab stop that the keys scroll: the arrows by a line, Page Up and
+                                // Page Down by a page less a line, Home and End to either end.
+                                readonly property real lineStep: 1.5 * OVFonts.fontPointSize
+                                activeFocusOnTab: true
+                                Keys.onPressed: (event) => {
+                                    var top = originY - topMargin
+                                    var bottom = Math.max(top, originY + contentHeight + bottomMargin - height)
+                                    var page = Math.max(lineStep, height - lineStep)
+                                    var target
+                                    if (event.key === Qt.Key_Up)
+                                        target = contentY - lineStep
+                                    else if (event.key === Qt.Key_Down)
+                                        target = contentY + lineStep
+                                    else if (event.key === Qt.Key_PageUp)
+                                        target = contentY - page
+                                    else if (event.key === Qt.Key_PageDown)
+                                        target = contentY + page
+                                    else if (event.key === Qt.Key_Home)
+                                        target = top
+                                    else if (event.key === Qt.Key_End)
+                                        target = bottom
+                                    else
+                                        return
+                                    contentY = Math.min(bottom, Math.max(top, target))
+                                    event.accepted = true
+                                }
 
                                 delegate: Text {
                                     required property string logEntry

@@ -8,6 +8,10 @@ import cpp.PumpHeadsSortFilterProxyModel 1.0
 
 // The pumphead cards of the Setup tab. Sends nothing: the host binds the current head and
 // the edit mode, and reads the user's pick from userSelectedPumpHead.
+//
+// By keys the list is one Tab stop in edit mode: the arrow keys move between the cards and
+// Space (or Return) picks the card as a click does. keyboardCard is the card the keys are on
+// while the list holds the focus (the style's focus mark goes there).
 ListView {
     id: pumpHeadSelectorRoot
 
@@ -49,6 +53,18 @@ ListView {
         return Math.max(1, Math.floor(room / descriptionLine.implicitHeight))
     }
 
+    // The one way a card is picked, by the pointer or by the keys.
+    function pick(card) {
+        if (!card)
+            return
+        userSelectedPumpHead = {
+            pumpheadid: card.pumpheadid,
+            ratedSpeedDrpm: card.ratedspeeddrpm
+        }
+    }
+
+    readonly property Item keyboardCard: activeFocus ? currentItem : null
+
     function followMotorType() {
         var stepper = PumpDetailsController.isStepperPump
         if (stepper === sentStepperFlag)
@@ -64,6 +80,21 @@ ListView {
     model: PumpHeadsSortFilterProxyModel
     delegate: pumpHeadDelegate
     spacing: OVSpacing.getVerticalProportion(OVSpacing.margin, Window.height)
+
+    activeFocusOnTab: editable
+    keyNavigationEnabled: true
+    keyNavigationWraps: false
+    // The keys start from the picked card.
+    onActiveFocusChanged: {
+        if (activeFocus)
+            currentIndex = selectedIndex
+    }
+    Keys.onPressed: (event) => {
+        if (!editable || (event.key !== Qt.Key_Space && event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter))
+            return
+        pick(currentItem)
+        event.accepted = true
+    }
 
     removeDisplaced: Transition {
         NumberAnimation { properties: "x,y"; duration: 300 }
@@ -150,12 +181,12 @@ ListView {
                           : OVColours.addOpacity(OVColours.primary, OVColours.opacity20Percent)
             radius: OVSpacing.tinyRadius
 
+            // The card the arrow keys are on while the list has the focus.
+            readonly property bool keyboardFocus: pumpHeadSelectorRoot.keyboardCard === delegateRoot
+
             MouseArea {
                 anchors.fill: parent
-                onClicked: pumpHeadSelectorRoot.userSelectedPumpHead = {
-                    pumpheadid: delegateRoot.pumpheadid,
-                    ratedSpeedDrpm: delegateRoot.ratedspeeddrpm
-                }
+                onClicked: pumpHeadSelectorRoot.pick(delegateRoot)
             }
 
             Rectangle {

@@ -270,6 +270,9 @@ Rectangle {
             Accessible.name: plainText
 
             onLinkActivated: (link) => Links.openKnown(link)
+            // A link is a Tab stop that the keys open.
+            activeFocusOnTab: textIsStyled && Links.firstAddress(faultRect.secondaryText) !== ""
+            Keys.onPressed: (event) => { event.accepted = activeFocusOnTab && Links.openByKey(event, text) }
         }
     }
 }

@@ -38,3 +38,18 @@ function openKnown(address) {
         return false
     return Qt.openUrlExternally(text)
 }
+
+// The address of the first link in a text, or "" when it has none.
+function firstAddress(text) {
+    var match = /<a\s[^>]*href\s*=\s*["']([^"']*)["']/i.exec(String(text))
+    return match ? match[1] : ""
+}
+
+// A link text that is a Tab stop opens its link by Return, Enter or Space, as a click does;
+// true when the key was one of those.
+function openByKey(event, text) {
+    if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space)
+        return false
+    openKnown(firstAddress(text))
+    return true
+}

@@ -1,12 +1,17 @@
 // Tab reaches every control a page shows and enables, in view and in edit mode, on every page:
-// the input pages, fixed speed, the override off and on, Setup and Maintenance. A walk never
-// sends anything to the pump.
+// the input pages, fixed speed, the override off and on, Setup, Maintenance and About. A walk
+// never sends anything to the pump. What the keys reach they also use as a pointer would (the
+// pumphead cards, the pump log, the links, About's close button), and after an action the focus
+// stays with the control that started it, or goes to the one that takes its place.
 
 #include <QtTest>
+
+#include <QUrl>
 
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include "PumpProfiles.h"
 #include "PumpSim.h"
 #include "UiFlow.h"
 
@@ -15,6 +20,8 @@ class TestE2eKeyboard : public QObject {
 
 private slots:
     void tabReachesEveryControl();
+    void keysUseWhatTheyReach();
+    void focusStaysAfterAnAction();
 };
 
 namespace {
@@ -30,11 +37,23 @@ bool inherits(const QObject* object, const char* className)
 }
 
 // Something a user operates: a button, switch or tab, an editable text, a list to choose from,
-// a slider.
+// a slider; anything a click operates; a link; a list with more rows than it shows.
 bool isControl(const QQuickItem* item)
 {
     if (inherits(item, "QQuickTextInput")) {
         return !item->property("readOnly").toBool();
+    }
+    if (inherits(item, "QQuickMouseArea")) {
+        // Its own enabled flag, not the item's.
+        return item->property("enabled").toBool() && (item->property("acceptedButtons").toInt() & Qt::LeftButton) != 0;
+    }
+    if (inherits(item, "QQuickText")) {
+        return item->property("textFormat").toInt() != Qt::PlainText
+               && item->property("text").toString().contains(QLatin1String("<a "));
+    }
+    if (inherits(item, "QQuickListView")) {
+        return item->property("interactive").toBool()
+               && item->property("contentHeight").toReal() > item->height() + 1;
     }
     return inherits(item, "QQuickAbstractButton") || inherits(item, "QQuickComboBox") || inherits(item, "QQuickSlider");
 }
@@ -45,6 +64,18 @@ bool exempt(const QQuickItem* item)
     for (const QQuickItem* p = item; p != nullptr; p = p->parentItem()) {
         // The fault tiles are pressed with the pointer; each raises a simulated fault at once.
         if (p->objectName() == QLatin1String("faultTile")) {
+            return true;
+        }
+        // In view mode the one pumphead card shown is the pump's own head: nothing to choose.
+        if (p->objectName() == QLatin1String("pumpHeadSelector") && !p->property("editable").toBool()) {
+            return true;
+        }
+        // The main tabs are one stop, the active one: the arrow keys switch to the others.
+        if (p->objectName().startsWith(QLatin1String("tabLabel"))) {
+            return true;
+        }
+        // A speed box's steps and slider: the arrow keys step it from the box.
+        if (p->objectName() == QLatin1String("sliderComboUI")) {
             return true;
         }
     }
@@ -68,28 +99,67 @@ QList<QQuickItem*> shownControls(QQuickItem* root)
     return found;
 }
 
-// Presses Tab until every control shown now has had the focus (or twice as many presses as
-// there are controls, and some more, have passed); returns those never reached.
-QStringList walk(UiFlow& flow)
+bool activate(UiFlow& flow)
 {
     flow.window()->requestActivate();
-    if (!QTest::qWaitFor([&] { return flow.window()->isActive(); }, UiFlow::kStepMs)) {
+    return QTest::qWaitFor([&] { return flow.window()->isActive(); }, UiFlow::kStepMs);
+}
+
+// The control is the focus, holds it, or is inside the Tab stop that holds it (a card in its list).
+bool reached(const QQuickItem* control, const QQuickItem* focus)
+{
+    const QQuickItem* stop = focus;
+    while (stop != nullptr && !stop->activeFocusOnTab()) {
+        stop = stop->parentItem();
+    }
+    return focus != nullptr
+           && (focus == control || control->isAncestorOf(focus) || (stop != nullptr && stop->isAncestorOf(control)));
+}
+
+// A pump log longer than its list shows.
+QStringList longLog()
+{
+    QStringList entries;
+    for (int i = 0; i < 40; ++i) {
+        entries << QStringLiteral("%1: Entry %2").arg(60000 * (i + 1)).arg(i + 1);
+    }
+    return entries;
+}
+
+// Presses Tab until every control shown now under `root` (the window's content by default) has
+// had the focus (or twice as many presses as there are controls, and some more, have passed);
+// returns those never reached.
+QStringList walk(UiFlow& flow, QQuickItem* root = nullptr)
+{
+    if (!activate(flow)) {
         return {QStringLiteral("the window never became active")};
     }
-    QList<QQuickItem*> controls = shownControls(flow.window()->contentItem());
+    QList<QQuickItem*> controls = shownControls(root != nullptr ? root : flow.window()->contentItem());
     const int presses = 2 * int(controls.size()) + 20;
     for (int i = 0; i < presses && !controls.isEmpty(); ++i) {
         flow.key(Qt::Key_Tab);
         QQuickItem* focus = flow.window()->activeFocusItem();
-        controls.removeIf([&](QQuickItem* control) {
-            return focus != nullptr && (focus == control || control->isAncestorOf(focus));
-        });
+        controls.removeIf([&](QQuickItem* control) { return reached(control, focus); });
     }
     QStringList missed;
     for (const QQuickItem* control : std::as_const(controls)) {
         missed << UiFlow::describe(control);
     }
     return missed;
+}
+
+// Presses Tab until the item of that name (the first shown) has the focus.
+bool tabTo(UiFlow& flow, const char* name, int presses = 60)
+{
+    for (int i = 0; i < presses; ++i) {
+        QQuickItem* target = flow.visibleItem(QString::fromLatin1(name));
+        if (target != nullptr && target->hasActiveFocus()) {
+            return true;
+        }
+        flow.key(Qt::Key_Tab);
+    }
+    qWarning("Tab never reached %s; the focus is on %s", name, qPrintable(UiFlow::describe(flow.window()->activeFocusItem())));
+    return false;
 }
 
 bool clickShown(UiFlow& flow, const char* name)
@@ -117,12 +187,53 @@ bool cancelEditing(UiFlow& flow)
                               UiFlow::kStepMs);
 }
 
+
+// Gives the shown item of that name the focus as Tab does, and presses Space on it.
+bool pressByKeys(UiFlow& flow, const char* name)
+{
+    QQuickItem* item = nullptr;
+    if (!QTest::qWaitFor([&] { return (item = flow.visibleItem(QString::fromLatin1(name))) != nullptr && item->isEnabled(); },
+                         UiFlow::kConnectMs)) {
+        qWarning("%s is not there to press", name);
+        return false;
+    }
+    item->forceActiveFocus(Qt::TabFocusReason);
+    if (!QTest::qWaitFor([&] { return item->hasActiveFocus(); }, UiFlow::kStepMs)) {
+        return false;
+    }
+    flow.key(Qt::Key_Space);
+    return true;
+}
+
+bool focusedIs(UiFlow& flow, const char* name)
+{
+    return QTest::qWaitFor(
+        [&] {
+            QQuickItem* item = flow.visibleItem(QString::fromLatin1(name));
+            return item != nullptr && item->hasActiveFocus();
+        },
+        UiFlow::kConnectMs);
+}
+
+QString pickedHead(QObject* selector)
+{
+    return selector->property("userSelectedPumpHead").toMap().value(QStringLiteral("pumpheadid")).toString();
+}
+
+QString keyboardHead(QObject* selector)
+{
+    const auto* card = selector->property("keyboardCard").value<QQuickItem*>();
+    return card != nullptr ? card->property("pumpheadid").toString() : QString();
+}
+
 } // namespace
 
 void TestE2eKeyboard::tabReachesEveryControl()
 {
     UiFlow flow;
-    QVERIFY(flow.start() && flow.plugIn() && flow.waitForMainScreen());
+    QVERIFY(flow.start());
+    flow.pump().device().profile()->setEventLog(longLog());
+    QVERIFY(flow.plugIn() && flow.waitForMainScreen());
     QVERIFY(flow.waitForReadings());
 
     struct Page {
@@ -173,11 +284,179 @@ void TestE2eKeyboard::tabReachesEveryControl()
     for (const QString& control : walk(flow)) {
         missed << QStringLiteral("override on: %1").arg(control);
     }
+    // About, over the main screen: its links and its close button.
+    QVERIFY(flow.click(QStringLiteral("aboutBtn")));
+    QVERIFY(flow.waitForVisible(QStringLiteral("qtRow")));
+    QTest::qWait(400);
+    for (const QString& control : walk(flow, flow.visibleItem(QStringLiteral("overlayContent")))) {
+        missed << QStringLiteral("about: %1").arg(control);
+    }
     for (const QString& line : std::as_const(missed)) {
         qWarning("never reached by Tab: %s", qPrintable(line));
     }
     QVERIFY2(missed.isEmpty(), "shown, enabled controls Tab never reached (listed above)");
     QCOMPARE(flow.setsReceived(), QStringList());
+}
+
+// The pumphead list is one stop whose arrows move between the cards and whose Space picks one,
+// through the same speed warning as a click (its Cancel sends nothing); the log list scrolls by
+// arrows and pages; Return or Space opens a link; Space closes About.
+void TestE2eKeyboard::keysUseWhatTheyReach()
+{
+    UiFlow flow;
+    QVERIFY(flow.start());
+    flow.pump().device().profile()->setEventLog(longLog());
+    QVERIFY(flow.plugIn() && flow.waitForMainScreen());
+    QVERIFY(activate(flow));
+
+    // Setup: a head of lower rated speed, picked by keys.
+    QVERIFY(clickShown(flow, "tabLabel1"));
+    QVERIFY(flow.waitForVisible(QStringLiteral("pumpHeadCard"), UiFlow::kConnectMs));
+    QVERIFY(pressByKeys(flow, "editButton"));
+    QVERIFY(flow.waitForVisible(QStringLiteral("cancelButton")));
+    QObject* selector = flow.visibleItem(QStringLiteral("pumpHeadSelector"));
+    QVERIFY(selector != nullptr);
+    const QString current = pickedHead(selector);
+    QVERIFY(tabTo(flow, "pumpHeadSelector"));
+    QCOMPARE(keyboardHead(selector), current);
+    for (int i = 0; i < 30 && keyboardHead(selector) != QLatin1String("HC2"); ++i) {
+        flow.key(Qt::Key_Down);
+    }
+    for (int i = 0; i < 30 && keyboardHead(selector) != QLatin1String("HC2"); ++i) {
+        flow.key(Qt::Key_Up);
+    }
+    QCOMPARE(keyboardHead(selector), QStringLiteral("HC2"));
+    QCOMPARE(pickedHead(selector), current); // moving is not picking
+    flow.shot(QStringLiteral("head-card-by-keys"));
+    flow.key(Qt::Key_Space);
+    QCOMPARE(pickedHead(selector), QStringLiteral("HC2"));
+    flow.clearReceived();
+    QVERIFY(tabTo(flow, "applyButton"));
+    flow.key(Qt::Key_Space);
+    QVERIFY(flow.waitForVisible(QStringLiteral("pumpHeadWarningCancel")));
+    QVERIFY(tabTo(flow, "pumpHeadWarningCancel", 6));
+    flow.key(Qt::Key_Space);
+    QVERIFY(flow.waitForVisible(QStringLiteral("editButton")));
+    QTest::qWait(1000);
+    QCOMPARE(flow.setsReceived(), QStringList());
+
+    // Maintenance: the log list scrolls; it opens at its newest entry.
+    QVERIFY(flow.openMaintenanceTab());
+    QVERIFY(flow.waitForLogRead());
+    auto* log = flow.visibleItem(QStringLiteral("logView"));
+    QVERIFY(log != nullptr);
+    QVERIFY(tabTo(flow, "logView"));
+    const auto y = [&] { return log->property("contentY").toReal(); };
+    QTRY_VERIFY(log->property("atYEnd").toBool());
+    const qreal end = y();
+    flow.key(Qt::Key_Up);
+    QVERIFY(y() < end);
+    flow.key(Qt::Key_PageUp);
+    const qreal pageUp = y();
+    QVERIFY(end - pageUp > log->height() / 2);
+    flow.key(Qt::Key_Home);
+    QVERIFY(log->property("atYBeginning").toBool());
+    flow.key(Qt::Key_PageDown);
+    QVERIFY(y() > log->height() / 2);
+    flow.key(Qt::Key_End);
+    QCOMPARE(y(), end);
+    flow.key(Qt::Key_Down);
+    QCOMPARE(y(), end);
+    flow.shot(QStringLiteral("log-by-keys"));
+
+    // The download link.
+    QVERIFY(tabTo(flow, "instructionText"));
+    flow.key(Qt::Key_Return);
+    QCOMPARE(flow.openedUrls().size(), 1);
+    QVERIFY(flow.openedUrls().constLast().toString().endsWith(QLatin1String("/software-and-devices/")));
+
+    // About: a licence link by Space, then the close button.
+    QVERIFY(flow.click(QStringLiteral("aboutBtn")));
+    QVERIFY(flow.waitForVisible(QStringLiteral("qtRow")));
+    QQuickItem* qtRow = flow.visibleItem(QStringLiteral("qtRow"));
+    auto* qtLink = qtRow->findChild<QQuickItem*>(QStringLiteral("secondaryTextBox"));
+    QVERIFY(qtLink != nullptr);
+    for (int i = 0; i < 30 && !qtLink->hasActiveFocus(); ++i) {
+        flow.key(Qt::Key_Tab);
+    }
+    QVERIFY(qtLink->hasActiveFocus());
+    flow.shot(QStringLiteral("about-link-by-keys"));
+    flow.key(Qt::Key_Space);
+    QCOMPARE(flow.openedUrls().size(), 2);
+    QCOMPARE(flow.openedUrls().constLast(), QUrl(QStringLiteral("https://doc.qt.io/qt-6/lgpl.html")));
+    QVERIFY(tabTo(flow, "closeButton", 30));
+    flow.key(Qt::Key_Space);
+    QVERIFY(flow.waitForNoPopup());
+    QVERIFY(focusedIs(flow, "aboutBtn"));
+    QCOMPARE(flow.setsReceived(), QStringList());
+}
+
+// Each action by keys, and where the focus is once it has run: back on the control that
+// started it, or on the control that took its place when it is gone.
+void TestE2eKeyboard::focusStaysAfterAnAction()
+{
+    UiFlow flow;
+    QVERIFY(flow.start() && flow.plugIn() && flow.waitForMainScreen());
+    QVERIFY(flow.waitForReadings());
+    QVERIFY(activate(flow));
+
+    // Cancel and Apply are gone in view mode: Edit has the focus.
+    const struct {
+        const char* tab;
+        const char* subTab;
+    } editPages[] = {{"tabLabel0", "currentTabButton"}, {"tabLabel0", "fixedSpeedTabButton"}, {"tabLabel1", nullptr}};
+    for (const auto& page : editPages) {
+        QVERIFY(clickShown(flow, page.tab));
+        if (page.subTab != nullptr) {
+            QVERIFY(clickShown(flow, page.subTab));
+        }
+        for (const char* button : {"cancelButton", "applyButton"}) {
+            const QString where = QStringLiteral("%1 %2").arg(QLatin1String(page.subTab != nullptr ? page.subTab : page.tab),
+                                                               QLatin1String(button));
+            QVERIFY2(pressByKeys(flow, "editButton"), qPrintable(where));
+            QVERIFY2(pressByKeys(flow, button), qPrintable(where));
+            QVERIFY2(flow.waitForMessageToPass(), qPrintable(where));
+            QVERIFY2(focusedIs(flow, "editButton"), qPrintable(where + QStringLiteral(": ") + UiFlow::describe(flow.window()->activeFocusItem())));
+        }
+    }
+    flow.shot(QStringLiteral("edit-after-apply"));
+
+    // Clear Faults is gone once the pump cleared them: About, below it, has the focus.
+    QVERIFY(sim::PumpSim::raiseFault(flow.pump().device().store(), 1));
+    QVERIFY(pressByKeys(flow, "clearFaultsBtn"));
+    QVERIFY(flow.waitForMessageToPass());
+    QVERIFY2(focusedIs(flow, "aboutBtn"), qPrintable(UiFlow::describe(flow.window()->activeFocusItem())));
+    flow.shot(QStringLiteral("about-after-clear-faults"));
+
+    // A file dialog closed: its opener has the focus again.
+    QVERIFY(flow.openMaintenanceTab());
+    QVERIFY(flow.waitForLogRead());
+    for (const char* opener : {"saveConfigButton", "loadConfigButton", "exportLogButton", "browseButton"}) {
+        QVERIFY2(pressByKeys(flow, opener), opener);
+        QVERIFY2(QTest::qWaitFor([&] { return !flow.visibleItem(QString::fromLatin1(opener))->hasActiveFocus(); }, UiFlow::kStepMs), opener);
+        QTest::qWait(300);
+        flow.key(Qt::Key_Escape);
+        QVERIFY2(flow.waitForNoPopup(), opener);
+        QVERIFY2(focusedIs(flow, opener), qPrintable(QLatin1String(opener) + QStringLiteral(": ") + UiFlow::describe(flow.window()->activeFocusItem())));
+    }
+    flow.shot(QStringLiteral("browse-after-its-dialog"));
+
+    // The override's speed sent by Return: Tab goes on to the direction switch.
+    QVERIFY(clickShown(flow, "tabLabel0"));
+    QVERIFY(clickShown(flow, "appOverrideTabButton"));
+    QVERIFY(flow.click(QStringLiteral("overrideActiveSlider")));
+    QVERIFY(flow.waitForRequest(UiFlow::kPumpObject, 1, sim::PumpSim::kApplicationOverrideActive, UiFlow::kSet));
+    QTRY_VERIFY(flow.object(QStringLiteral("appOverrideBody"))->property("enabled").toBool());
+    QTest::qWait(400);
+    QVERIFY(activate(flow));
+    QVERIFY(tabTo(flow, "sliderComboUI"));
+    flow.typeText(QStringLiteral("50"));
+    flow.clearReceived();
+    flow.key(Qt::Key_Return);
+    QVERIFY(flow.waitForRequest(UiFlow::kPumpObject, 1, sim::PumpSim::kApplicationSpeed, UiFlow::kSet));
+    flow.key(Qt::Key_Tab);
+    QVERIFY2(focusedIs(flow, "overrideDirectionSwitch"), qPrintable(UiFlow::describe(flow.window()->activeFocusItem())));
+    flow.shot(QStringLiteral("direction-after-the-speed"));
 }
 
 QTEST_MAIN(TestE2eKeyboard)

@@ -214,6 +214,32 @@ Item {
             compare(selector.userSelectedPumpHead.ratedSpeedDrpm, 3500)
         }
 
+        // By keys in edit mode: Tab's focus starts on the picked card, the arrows move without
+        // picking, Space picks as a click does (with the rated speed); in view mode no key picks.
+        function test_keysPickAsAClickDoes() {
+            make({ editable: true, currentPumpHeadId: "HA1" })
+            tryCompare(selector, "count", 4)
+            verify(selector.activeFocusOnTab)
+            selector.forceActiveFocus(Qt.TabFocusReason)
+            compare(selector.keyboardCard.pumpheadid, "HA1")
+            verify(selector.keyboardCard.keyboardFocus)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Down)
+            compare(selector.keyboardCard.pumpheadid, "HD1")
+            compare(selector.userSelectedPumpHead.pumpheadid, "HA1")
+            keyClick(Qt.Key_Up)
+            keyClick(Qt.Key_Space)
+            compare(selector.userSelectedPumpHead.pumpheadid, "HC1")
+            compare(selector.userSelectedPumpHead.ratedSpeedDrpm, 1650)
+            verify(card("HC1").selected)
+            selector.editable = false
+            verify(!selector.activeFocusOnTab)
+            tryCompare(selector, "count", 1)
+            keyClick(Qt.Key_Space)
+            compare(selector.userSelectedPumpHead.pumpheadid, "HC1")
+            compare(selector.userSelectedPumpHead.ratedSpeedDrpm, 1650)
+        }
+
         // The motor type is followed when the pump's details arrive or change, and sent
         // again only when it differs.
         function test_motorTypeFollowsThePumpDetails() {
