@@ -36,9 +36,10 @@ SetupTabForm {
 
     macAddressText.validator: macValidator
 
-    // Nothing is edited, nor sent, against values this pump has not reported.
+    // Nothing is edited, nor sent, against values this pump has not reported; nor while an
+    // address Set, which restarts the network module, may still be answered.
     editControl.applyButton.enabled: valuesKnown && accelerationIsValid && decelerationIsValid && primeSpeedIsValid
-                                     && ipConfigIsValid && pumpHeadIsValid
+                                     && ipConfigIsValid && pumpHeadIsValid && !PumpNetworkController.ipConfigBusy
 
     Binding {
         target: setUpRoot

@@ -304,6 +304,7 @@ void TestOnceOnly::acknowledgedRestartStartsANewSession()
 // nothing more while the answer may still come (its control disabled), and the late answer
 // replaces the "no answer" said at the time-out and acts as the answer in time would have.
 struct LateAction {
+    bool networkPump = false;
     QString request;
     // Starts the action once more; the results name each outcome shown.
     std::function<void(Core&)> start;
@@ -318,7 +319,7 @@ QMap<QString, LateAction> LateActions()
 {
     QMap<QString, LateAction> actions;
     actions[QStringLiteral("Reset pump")] = {
-        kDeviceReset,
+        false, kDeviceReset,
         [](Core& core) { core.settings()->resetPump(); },
         [](Core& core, QStringList& results) {
             QObject::connect(core.settings(), &communication::PumpSettingsController::resetFinished, core.settings(),
@@ -328,7 +329,7 @@ QMap<QString, LateAction> LateActions()
         // The restart ends the session.
         [](Core& core) { return !core.connected(); }};
     actions[QStringLiteral("Clear log")] = {
-        kLogClear,
+        false, kLogClear,
         [](Core& core) { core.logModel.clearPumpLog(); },
         [](Core& core, QStringList& results) {
             QObject::connect(&core.logModel, &models::log::PumpLogModel::logClearFinished, &core.logModel,
@@ -341,6 +342,21 @@ QMap<QString, LateAction> LateActions()
         },
         [](Core& core) { return core.logModel.logClearing(); },
         // The log is read again.
+        [](Core&) { return true; }};
+    actions[QStringLiteral("address Apply")] = {
+        true, kIpSet,
+        [](Core& core) {
+            core.controller<communication::PumpNetworkController>()->setIpConfig(
+                false, QStringLiteral("10.0.0.10"), QStringLiteral("255.0.0.0"), QStringLiteral("10.0.0.1"));
+        },
+        [](Core& core, QStringList& results) {
+            auto* network = core.controller<communication::PumpNetworkController>();
+            network->subscribe();
+            QTRY_VERIFY(network->known().contains(QStringLiteral("ipAddress")));
+            QObject::connect(network, &communication::PumpNetworkController::setFinished, network,
+                             [&results](const QString&, const QString& o) { results << o; });
+        },
+        [](Core& core) { return core.controller<communication::PumpNetworkController>()->ipConfigBusy(); },
         [](Core&) { return true; }};
     return actions;
 }
@@ -356,7 +372,7 @@ void TestOnceOnly::lateAnswerIsTheAnswer()
 {
     QFETCH(QString, action);
     const LateAction a = LateActions().value(action);
-    Pump pump(sim::PumpProfile::analoguePump());
+    Pump pump(a.networkPump ? sim::PumpProfile::networkPump() : sim::PumpProfile::analoguePump());
     QVERIFY(pump.opened);
     const QStringList key = a.request.split(QRegularExpression(QStringLiteral("[/ =]")));
     // Past the wait, as reported.

@@ -78,7 +78,8 @@ signals:
     // Every Set that reaches the pump ends in exactly one of these, before setSuccess or
     // setValueAborted; a Set sent once whose answer comes late ends twice (see above).
     void setFinished(communication::SetOutcome outcome);
-    // No late answer can come any more for the Set sent once that timed out.
+    // No late answer can come any more for the Set sent once that timed out (or, from a value
+    // that says so, for one that could not be sent).
     void lateAnswerWaitEnded();
 
 public slots:

@@ -69,10 +69,13 @@ void PumpNetworkIpConfig::set(IpConfig ipConfig, bool suppressReset)
     setSentOnce(ProtocolRequestLogWrapper::isOnceOnly(baltrin::protocol::ProtocolObjectId::Network,
                                                       NetworkObject::IpConfiguration, baltrin::protocol::Set,
                                                       suppressReset));
-    if (mNetworkObject->SetIpSettings(mIpConfig, mSuppressReset))
+    if (mNetworkObject->SetIpSettings(mIpConfig, mSuppressReset)) {
         sent(Operation::Set);
-    else
+    } else {
         logInfo(QStringLiteral("set, unable to send request"));
+        // No answer can come for it.
+        emit lateAnswerWaitEnded();
+    }
 }
 
 void PumpNetworkIpConfig::set(IpConfig ipConfig)
