@@ -355,6 +355,8 @@ QMap<QString, LateAction> LateActions()
             QTRY_VERIFY(network->known().contains(QStringLiteral("ipAddress")));
             QObject::connect(network, &communication::PumpNetworkController::setFinished, network,
                              [&results](const QString&, const QString& o) { results << o; });
+            QObject::connect(network, &communication::PumpNetworkController::lateSetFinished, network,
+                             [&results](const QString&, const QString& o) { results << o; });
         },
         [](Core& core) { return core.controller<communication::PumpNetworkController>()->ipConfigBusy(); },
         [](Core&) { return true; }};

@@ -29,9 +29,9 @@ PumpNetworkController::PumpNetworkController(ProtocolCommsInterface* /*comms*/, 
             mIpConfigLate = mIpConfigBusy;
             return;
         }
-        // The late answer to the Set whose time-out was told: told as its end too.
+        // The late answer to the Set whose time-out was told.
         if (std::exchange(mIpConfigLate, false))
-            emit setFinished(QStringLiteral("ipConfig"), setOutcomeName(outcome));
+            emit lateSetFinished(QStringLiteral("ipConfig"), setOutcomeName(outcome));
         setIpConfigBusy(false);
     });
     connect(mValues->pumpNetworkIpConfig(), &PumpValueBase::lateAnswerWaitEnded, this,

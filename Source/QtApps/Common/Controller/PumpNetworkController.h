@@ -50,8 +50,9 @@ signals:
     void ipConfigBusyChanged();
     // A Set for the named value (ipConfig) ended: outcome "accepted", "refused" or "timedOut";
     // "notKnown" when it was not sent because the pump has not reported its IP configuration.
-    // After "timedOut" a late answer ends it again with its outcome.
     void setFinished(QString value, QString outcome);
+    // The answer to a Set that setFinished told as "timedOut", come late: "accepted" or "refused".
+    void lateSetFinished(QString value, QString outcome);
 
 public slots:
     // The IP configuration, then the link status.
