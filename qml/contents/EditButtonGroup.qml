@@ -13,7 +13,9 @@ import cpp.PumpSpeedRangeController 1.0
 // Apply says what the pump made of it: the page names each Set it sends (expectSet, from its
 // apply handler), and the snackbar opens once the pump has answered every one of them, with
 // onApplyMessage only when it accepted them all. A page that must ask the user before a Set
-// holds the result until the answer (holdResult, releaseResult).
+// holds the result until the answer (holdResult, releaseResult). A Set sent once (an address
+// change) may be answered after its time-out: that late answer replaces what the message said
+// of it (lateSetFinished).
 EditButtonGroupForm {
     id: editButtonGroup
 
@@ -31,6 +33,8 @@ EditButtonGroupForm {
     property var unansweredLabels: []
     property var notKnownLabels: []
     property var acceptedValues: []
+    // Of the last Apply, the Sets told as unanswered, {value, label}: a late answer may still come.
+    property var unansweredSets: []
     property int holds: 0
     property bool collecting: false
 
@@ -172,9 +176,38 @@ EditButtonGroupForm {
                 refusedLabels = refusedLabels.concat([label])
             else if (outcome === "notKnown")
                 notKnownLabels = notKnownLabels.concat([label])
+            else {
+                unansweredLabels = unansweredLabels.concat([label])
+                unansweredSets = unansweredSets.concat([{ value: value, label: label }])
+            }
+            finishWhenAnswered()
+            return
+        }
+    }
+
+    // The late answer of a Set the last Apply told as unanswered: the message says it now.
+    function lateSetFinished(value, outcome) {
+        if (collecting)
+            return
+        for (var i = 0; i < unansweredSets.length; ++i) {
+            if (unansweredSets[i].value !== value)
+                continue
+            var label = unansweredSets[i].label
+            var sets = unansweredSets.slice()
+            sets.splice(i, 1)
+            unansweredSets = sets
+            var labels = unansweredLabels.slice()
+            var at = labels.indexOf(label)
+            if (at >= 0)
+                labels.splice(at, 1)
+            unansweredLabels = labels
+            if (outcome === "accepted")
+                acceptedValues = acceptedValues.concat([value])
+            else if (outcome === "refused")
+                refusedLabels = refusedLabels.concat([label])
             else
                 unansweredLabels = unansweredLabels.concat([label])
-            finishWhenAnswered()
+            showResult()
             return
         }
     }
@@ -185,6 +218,7 @@ EditButtonGroupForm {
         unansweredLabels = []
         notKnownLabels = []
         acceptedValues = []
+        unansweredSets = []
         userCancelled = false
         holds = 0
         answerTimer.stop()
@@ -201,6 +235,10 @@ EditButtonGroupForm {
         if (userCancelled && acceptedValues.length === 0 && refusedLabels.length === 0
                 && unansweredLabels.length === 0 && notKnownLabels.length === 0)
             return
+        showResult()
+    }
+
+    function showResult() {
         var success = refusedLabels.length === 0 && unansweredLabels.length === 0 && notKnownLabels.length === 0
         //: Between the box labels of a list, as in "Acceleration, Prime speed": the language's list separator ("、" in Japanese and Chinese)
         var separator = qsTr(", ", "list separator")
@@ -315,6 +353,7 @@ EditButtonGroupForm {
             for (var i = 0; i < editButtonGroup.pendingSets.length; ++i)
                 labels.push(editButtonGroup.pendingSets[i].label)
             editButtonGroup.unansweredLabels = labels
+            editButtonGroup.unansweredSets = editButtonGroup.unansweredSets.concat(editButtonGroup.pendingSets)
             editButtonGroup.pendingSets = []
             editButtonGroup.finishWhenAnswered()
         }
@@ -327,6 +366,7 @@ EditButtonGroupForm {
     Connections {
         target: PumpNetworkController
         function onSetFinished(value, outcome) { editButtonGroup.setFinished(value, outcome) }
+        function onLateSetFinished(value, outcome) { editButtonGroup.lateSetFinished(value, outcome) }
     }
     Connections {
         target: PumpSpeedRangeController

@@ -63,6 +63,9 @@ MaintenanceTabForm {
         exportLogFileDialog.open()
     }
 
+    // A clear awaiting its answer, also a late one, is not sent again.
+    clearLogButton.enabled: !PumpLogModel.logClearing
+    clearLogYesBtn.enabled: !PumpLogModel.logClearing
     clearLogButton.onClicked: clearLogDialog.open()
 
     clearLogYesBtn.onClicked: {
@@ -73,6 +76,8 @@ MaintenanceTabForm {
     clearLogNoBtn.onClicked: clearLogDialog.close()
 
     // The message follows the pump's answer: a restart is announced only once it was acknowledged.
+    // One reset at a time, none under a settings save or load (the controller refuses them too).
+    resetButton.enabled: !PumpSettingsController.resetBusy
     resetButton.onClicked: PumpSettingsController.resetPump()
 
     function resetMessage(outcome) {

@@ -1,4 +1,5 @@
 import QtQuick
+import OVConstants
 import RERar
 import cpp.PumpDetailsController 1.0
 import cpp.PumpHeadsSortFilterProxyModel 1.0
@@ -35,9 +36,10 @@ SetupTabForm {
 
     macAddressText.validator: macValidator
 
-    // Nothing is edited, nor sent, against values this pump has not reported.
+    // Nothing is edited, nor sent, against values this pump has not reported; nor while an
+    // address Set, which restarts the network module, may still be answered.
     editControl.applyButton.enabled: valuesKnown && accelerationIsValid && decelerationIsValid && primeSpeedIsValid
-                                     && ipConfigIsValid && pumpHeadIsValid
+                                     && ipConfigIsValid && pumpHeadIsValid && !PumpNetworkController.ipConfigBusy
 
     Binding {
         target: setUpRoot
@@ -249,6 +251,26 @@ SetupTabForm {
                 setUpRoot.restartAnnounced = true
         }
         function onCancel() { setUpRoot.cancelChanges() }
+    }
+
+    // The restart that follows a new head: said here when the pump did not confirm it, and
+    // said again when its confirmation came late.
+    Connections {
+        target: PumpSettingsController
+        function onPumpHeadRestartFinished(restarted, message) {
+            if (restarted && !restartSnackbar.notDone)
+                return
+            restartSnackbar.notDone = !restarted
+            restartSnackbar.text = restarted ? qsTr("Applied & restarting") : message
+            restartSnackbar.iconSrc = restarted ? OVIcons.tickCircle : OVIcons.warningCircle
+            restartSnackbar.open()
+        }
+    }
+
+    Snackbar {
+        id: restartSnackbar
+        objectName: "pumpHeadRestartSnackbar"
+        property bool notDone: false
     }
 
     // The pump's details may arrive after the tab is built, or still be the previous pump's.

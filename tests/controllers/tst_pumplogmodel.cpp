@@ -677,8 +677,10 @@ void TestPumpLogModel::clearOutcome_data()
 
     QTest::newRow("taken") << QStringList{"ack"} << QStringList{"accepted"};
     QTest::newRow("refused") << QStringList{"nak"} << QStringList{"refused"};
-    QTest::newRow("unanswered after three sends") << QStringList{"timeout", "timeout", "timeout"}
-                                                  << QStringList{"timedOut"};
+    // Sent once: its one time-out is told, and an answer that comes after it replaces that.
+    QTest::newRow("unanswered") << QStringList{"timeout"} << QStringList{"timedOut"};
+    QTest::newRow("taken late") << QStringList{"timeout", "ack"} << QStringList{"timedOut", "accepted"};
+    QTest::newRow("refused late") << QStringList{"timeout", "nak"} << QStringList{"timedOut", "refused"};
     QTest::newRow("the pump went before it answered") << QStringList{"forget", "nak"} << QStringList{};
 }
 

@@ -110,6 +110,7 @@ private slots:
     void settingsSavedAndLoadedBack();
     void badSettingsFileSendsNothing();
     void resetPump();
+    void resetPumpAnsweredLate();
     void firmwareUpdate();
     void refusedBundles();
     void transferFailingAfter99();
@@ -332,6 +333,40 @@ void TestE2eMaintenance::resetPump()
     flow.shot(QStringLiteral("new-main-screen-large"));
 }
 
+// A pump that acknowledges the reset past the one-second wait: Reset pump is disabled while the
+// answer may come, a second click sends nothing, and the late acknowledgement is the answer.
+void TestE2eMaintenance::resetPumpAnsweredLate()
+{
+    UiFlow flow;
+    flow.pump().device().setRestartMs(kRestartMs);
+    flow.pump().device().answerLate({kDeviceObject, 1, 0}, UiFlow::kReset, 1200);
+    QVERIFY(flow.start());
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen(kMainScreenMs));
+    QVERIFY(flow.openMaintenanceTab());
+    QVERIFY(flow.waitForLogRead());
+    QQuickItem* reset = flow.item(QStringLiteral("resetPumpButton"));
+    QVERIFY(reset->isEnabled());
+
+    flow.clearReceived();
+    QVERIFY(flow.click(QStringLiteral("resetPumpButton")));
+    QVERIFY(!reset->isEnabled());
+    QVERIFY(flow.clickAt(reset));
+    flow.shot(QStringLiteral("reset-awaited"));
+    // "No answer" at the wait's end, then the acknowledgement's word in its place.
+    const auto saysRestarting = [&flow] {
+        QObject* said = flow.object(QStringLiteral("resetSnackbar"));
+        return said != nullptr && said->property("opened").toBool()
+            && said->property("text").toString() == translated("MaintenanceTab", "Applied & Restarting");
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(saysRestarting(), 5000);
+    QVERIFY(flow.waitForConnecting(10000));
+    QVERIFY(flow.waitForMainScreen(kMainScreenMs));
+    QCOMPARE(flow.countReceived(kDeviceObject, 1, 0, UiFlow::kReset), 1);
+    QVERIFY(flow.openMaintenanceTab());
+    QTRY_VERIFY(flow.item(QStringLiteral("resetPumpButton"))->isEnabled());
+}
+
 void TestE2eMaintenance::firmwareUpdate()
 {
     UiFlow flow;
@@ -550,6 +585,9 @@ void TestE2eMaintenance::settingsOneAtATime()
     QVERIFY(answerDialog(flow.object(QStringLiteral("pumpSaveSettingsFileDialog")), path));
     QTRY_VERIFY(!save->property("enabled").toBool());
     QVERIFY(!load->property("enabled").toBool());
+    // Reset pump would cut the operation short.
+    QObject* reset = flow.object(QStringLiteral("resetPumpButton"));
+    QVERIFY(!reset->property("enabled").toBool());
     flow.shot(QStringLiteral("saving"));
     flow.clearReceived();
     QVERIFY(flow.clickAt(qobject_cast<QQuickItem*>(load)));
@@ -559,6 +597,7 @@ void TestE2eMaintenance::settingsOneAtATime()
     QVERIFY(flow.snackbarShows(QStringLiteral("saveConfigSnackBar"), QStringLiteral("Success")));
     flow.pump().device().setMisbehaviour(sim::Misbehaviour{});
     QTRY_VERIFY(save->property("enabled").toBool() && load->property("enabled").toBool());
+    QVERIFY(reset->property("enabled").toBool());
     QCOMPARE(flow.setsReceived(), QStringList());
     QVERIFY(QFile::exists(path));
 }

@@ -144,6 +144,7 @@ private slots:
     void requestEnteredDuringScanWaitsItsTurn();
     void clearedRequestsGetNoReplyAndNoTimeout();
     void requestThatWaitsLonger();
+    void answerAfterTheWaitStillCounts();
 };
 
 void TestRequestLog::timeoutAge_data()
@@ -430,6 +431,54 @@ void TestRequestLog::requestThatWaitsLonger()
         system.now = t;
         log.CheckTimeouts(engine);
         QCOMPARE(engine.deliveries.size(), std::size_t(t > 3000 ? 1 : 0));
+    }
+}
+
+// A request sent once: its time-out is handed on after its wait, its slot then waits the late
+// wait for the answer, which is still handed on; meanwhile the same request is refused. The
+// end of the late wait is silent and frees the slot.
+void TestRequestLog::answerAfterTheWaitStillCounts()
+{
+    FakeSystem system;
+    bp::ProtocolRequestLog log(kTimeoutMs, &system);
+    RecordingEngine engine(log);
+    log.SetAnswerWait([](const bp::ProtocolMessage& request) -> std::uint32_t {
+        return request.operation == bp::Reset ? 1000 : 0;
+    }, 4000);
+
+    for (const bool answered : {true, false}) {
+        engine.deliveries.clear();
+        system.now = answered ? 0 : 10000;
+        bp::ProtocolMessage reset = MakeRequest(bp::ProtocolObjectId::Device, 1, 0, bp::Reset);
+        QCOMPARE(log.AddRequestHeader(reset), int(bp::ProtocolRequestLog::RequestAdded));
+        bp::ProtocolMessage again = reset;
+        QCOMPARE(log.AddRequestHeader(again), int(bp::ProtocolRequestLog::RequestRefused));
+        system.now += 1001;
+        log.CheckTimeouts(engine);
+        QCOMPARE(engine.DeliveredIds(), QString::number(reset.id));
+        QCOMPARE(log.AddRequestHeader(again), int(bp::ProtocolRequestLog::RequestRefused));
+        if (answered) {
+            // At 1.2 s: the reset's answer.
+            system.now = 1200;
+            bp::ProtocolMessage answer;
+            answer.id = reset.id;
+            QVERIFY(!log.RetrieveRequestHeader(answer));
+            QCOMPARE(answer.operation, std::uint8_t(bp::Reset));
+            QVERIFY(log.RetrieveRequestHeader(answer));
+        } else {
+            system.now += 4000;
+            log.CheckTimeouts(engine);
+            QCOMPARE(engine.deliveries.size(), std::size_t(1));
+            system.now += 1;
+            log.CheckTimeouts(engine);
+            QCOMPARE(engine.deliveries.size(), std::size_t(1));
+            bp::ProtocolMessage answer;
+            answer.id = reset.id;
+            QVERIFY(log.RetrieveRequestHeader(answer));
+        }
+        // Over: the same request goes again.
+        QCOMPARE(log.AddRequestHeader(again), int(bp::ProtocolRequestLog::RequestAdded));
+        log.RemoveRequestHeader(again.id);
     }
 }
 

@@ -191,6 +191,11 @@ private slots:
     void sentOnceToALatePump();
     void unansweredResetIsSentOnce();
     void acknowledgedRestartStartsANewSession();
+    void lateAnswerIsTheAnswer_data();
+    void lateAnswerIsTheAnswer();
+    void resetWaitsForASettingsLoad();
+    void restartNotConfirmedIsSaid_data();
+    void restartNotConfirmedIsSaid();
 };
 
 void TestOnceOnly::sentOnceToALatePump_data()
@@ -293,6 +298,186 @@ void TestOnceOnly::acknowledgedRestartStartsANewSession()
     QCOMPARE(sessions.size(), 2);
     QTRY_VERIFY(pump.pump.device().isSubscribed(power));
     QCOMPARE(pump.count(kDeviceReset), 1);
+}
+
+// A user's action whose request the pump answers past the one-second wait: the action does
+// nothing more while the answer may still come (its control disabled), and the late answer
+// replaces the "no answer" said at the time-out and acts as the answer in time would have.
+struct LateAction {
+    bool networkPump = false;
+    QString request;
+    // Starts the action once more; the results name each outcome shown.
+    std::function<void(Core&)> start;
+    std::function<void(Core&, QStringList& results)> listen;
+    // Whether the screen's control of the action is disabled now.
+    std::function<bool(Core&)> busy;
+    // What the late answer does beside its message.
+    std::function<bool(Core&)> acted;
+};
+
+QMap<QString, LateAction> LateActions()
+{
+    QMap<QString, LateAction> actions;
+    actions[QStringLiteral("Reset pump")] = {
+        false, kDeviceReset,
+        [](Core& core) { core.settings()->resetPump(); },
+        [](Core& core, QStringList& results) {
+            QObject::connect(core.settings(), &communication::PumpSettingsController::resetFinished, core.settings(),
+                             [&results](const QString& o) { results << o; });
+        },
+        [](Core& core) { return core.settings()->resetBusy(); },
+        // The restart ends the session.
+        [](Core& core) { return !core.connected(); }};
+    actions[QStringLiteral("Clear log")] = {
+        false, kLogClear,
+        [](Core& core) { core.logModel.clearPumpLog(); },
+        [](Core& core, QStringList& results) {
+            QObject::connect(&core.logModel, &models::log::PumpLogModel::logClearFinished, &core.logModel,
+                             [&results](const QString& o) { results << o; });
+            QObject::connect(&core.logModel, &models::log::PumpLogModel::logReadingChanged, &core.logModel,
+                             [&results, &core] {
+                                 if (core.logModel.logReading())
+                                     results << QStringLiteral("read again");
+                             });
+        },
+        [](Core& core) { return core.logModel.logClearing(); },
+        // The log is read again.
+        [](Core&) { return true; }};
+    actions[QStringLiteral("address Apply")] = {
+        true, kIpSet,
+        [](Core& core) {
+            core.controller<communication::PumpNetworkController>()->setIpConfig(
+                false, QStringLiteral("10.0.0.10"), QStringLiteral("255.0.0.0"), QStringLiteral("10.0.0.1"));
+        },
+        [](Core& core, QStringList& results) {
+            auto* network = core.controller<communication::PumpNetworkController>();
+            network->subscribe();
+            QTRY_VERIFY(network->known().contains(QStringLiteral("ipAddress")));
+            QObject::connect(network, &communication::PumpNetworkController::setFinished, network,
+                             [&results](const QString&, const QString& o) { results << o; });
+            QObject::connect(network, &communication::PumpNetworkController::lateSetFinished, network,
+                             [&results](const QString&, const QString& o) { results << o; });
+        },
+        [](Core& core) { return core.controller<communication::PumpNetworkController>()->ipConfigBusy(); },
+        [](Core&) { return true; }};
+    return actions;
+}
+
+void TestOnceOnly::lateAnswerIsTheAnswer_data()
+{
+    QTest::addColumn<QString>("action");
+    for (const QString& name : LateActions().keys())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void TestOnceOnly::lateAnswerIsTheAnswer()
+{
+    QFETCH(QString, action);
+    const LateAction a = LateActions().value(action);
+    Pump pump(a.networkPump ? sim::PumpProfile::networkPump() : sim::PumpProfile::analoguePump());
+    QVERIFY(pump.opened);
+    const QStringList key = a.request.split(QRegularExpression(QStringLiteral("[/ =]")));
+    // Past the wait, as reported.
+    pump.pump.device().answerLate({quint8(key[0].toInt()), quint8(key[1].toInt()), quint8(key[3].toInt())},
+                                  quint8(key[5].toInt()), int(communication::ProtocolRequestLogWrapper::kOnceOnlyWaitMs) + 200);
+    Core core;
+    core.port = pump.pump.portName();
+    core.session()->startScanning();
+    QTRY_VERIFY_WITH_TIMEOUT(core.connected(), 5000);
+
+    QStringList results;
+    a.listen(core, results);
+    QVERIFY(!a.busy(core));
+    a.start(core);
+    QVERIFY(a.busy(core));
+    // A second click while the answer is awaited...
+    a.start(core);
+    QTRY_COMPARE_WITH_TIMEOUT(results.value(0), QStringLiteral("timedOut"), 3000);
+    // ...and one while it may still come late send nothing.
+    QVERIFY(a.busy(core));
+    a.start(core);
+    QTRY_VERIFY_WITH_TIMEOUT(results.contains(QStringLiteral("accepted")), 3000);
+    QCOMPARE(results.filter(QStringLiteral("accepted")).size(), 1);
+    QVERIFY(results.indexOf(QStringLiteral("accepted")) > results.indexOf(QStringLiteral("timedOut")));
+    QTRY_VERIFY_WITH_TIMEOUT(a.acted(core), communication::PumpSession::kRestartNoticeMs + 1000);
+    if (action == QLatin1String("Clear log"))
+        QTRY_VERIFY(results.indexOf(QStringLiteral("read again")) > results.indexOf(QStringLiteral("accepted")));
+    QCOMPARE(pump.count(a.request), 1);
+}
+
+// Reset pump does nothing while a settings load runs, up to the load's own restart.
+void TestOnceOnly::resetWaitsForASettingsLoad()
+{
+    Pump pump(sim::PumpProfile::analoguePump());
+    QVERIFY(pump.opened);
+    Core core;
+    core.port = pump.pump.portName();
+    core.session()->startScanning();
+    QTRY_VERIFY_WITH_TIMEOUT(core.connected(), 5000);
+
+    QSignalSpy resets(core.settings(), &communication::PumpSettingsController::resetFinished);
+    core.settings()->load(QUrl::fromLocalFile(QStringLiteral(ORVANE_SETTINGS_DATA "/analogue.json")));
+    QVERIFY(core.settings()->settingsBusy());
+    QVERIFY(core.settings()->resetBusy());
+    // Clicked as the load's Sets go out, and as its restart is due.
+    core.settings()->resetPump();
+    QTRY_COMPARE_WITH_TIMEOUT(core.settings()->configLoadResult(), QStringLiteral("Success. Rebooting pump..."), 5000);
+    QVERIFY(core.settings()->resetBusy());
+    core.settings()->resetPump();
+    QTRY_VERIFY_WITH_TIMEOUT(!core.connected(), 5000);
+    QCOMPARE(pump.count(kDeviceReset), 1);
+    QCOMPARE(resets.size(), 0);
+}
+
+void TestOnceOnly::restartNotConfirmedIsSaid_data()
+{
+    QTest::addColumn<QString>("asker");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("settings load")
+        << QStringLiteral("load")
+        << QStringLiteral("Settings loaded, but the pump was not restarted: it did not confirm the restart. They take "
+                          "effect when the pump restarts.");
+    QTest::newRow("pumphead change")
+        << QStringLiteral("pumpHead")
+        << QStringLiteral("The pump head was changed, but the pump was not restarted: it did not confirm the restart. "
+                          "The new pump head takes effect when the pump restarts.");
+}
+
+// The restart a load or a pumphead change asks for, left unanswered: the page that asked says
+// that the pump was not restarted, once its answer can no longer come.
+void TestOnceOnly::restartNotConfirmedIsSaid()
+{
+    QFETCH(QString, asker);
+    QFETCH(QString, said);
+    Pump pump(sim::PumpProfile::analoguePump());
+    QVERIFY(pump.opened);
+    pump.pump.device().withhold({1, 1, 0});
+    Core core;
+    core.port = pump.pump.portName();
+    core.session()->startScanning();
+    QTRY_VERIFY_WITH_TIMEOUT(core.connected(), 5000);
+
+    auto* settings = core.settings();
+    QStringList shown;
+    QObject::connect(settings, &communication::PumpSettingsController::configLoadResultReceived, settings,
+                     [&shown, settings] { shown << settings->configLoadResult(); });
+    QObject::connect(settings, &communication::PumpSettingsController::pumpHeadRestartFinished, settings,
+                     [&shown](bool restarted, const QString& message) {
+                         shown << (restarted ? QStringLiteral("restarted") : message);
+                     });
+    if (asker == QLatin1String("load")) {
+        settings->load(QUrl::fromLocalFile(QStringLiteral(ORVANE_SETTINGS_DATA "/analogue.json")));
+    } else {
+        settings->getPumpHead();
+        QTRY_VERIFY(settings->known().contains(QStringLiteral("pumpHead")));
+        settings->setPumpHead(OtherPumpHead());
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(shown.contains(said), 8000);
+    QCOMPARE(shown.last(), said);
+    QCOMPARE(pump.count(kDeviceReset), 1);
+    QVERIFY(core.connected());
+    // Reset pump is offered again once no answer can come.
+    QTRY_VERIFY_WITH_TIMEOUT(!settings->resetBusy(), int(communication::ProtocolRequestLogWrapper::kOnceOnlyLateMs) + 2000);
 }
 
 QTEST_GUILESS_MAIN(TestOnceOnly)

@@ -67,6 +67,15 @@ const QMap<QString, QString>& Exempt()
          QStringLiteral("the folder of the last bundle the user chose in this run, not the pump's")},
         {QStringLiteral("PumpSettingsController.settingsBusy"),
          QStringLiteral("whether a save or load runs; none runs here")},
+        {QStringLiteral("PumpSettingsController.resetBusy"),
+         QStringLiteral("whether a reset or a save or load runs; none runs here, and a reset's wait ends with its "
+                        "connection")},
+        {QStringLiteral("PumpLogModel.logClearing"),
+         QStringLiteral("whether a log clear awaits its answer; none is sent here, and the model forgets it with "
+                        "the pump")},
+        {QStringLiteral("PumpNetworkController.ipConfigBusy"),
+         QStringLiteral("whether an address Set awaits its answer; none is sent here, and its wait ends with its "
+                        "connection")},
     };
     return exempt;
 }

@@ -298,9 +298,12 @@ void TestDeviceValues::pumpReset_data()
     QTest::newRow("never answered: sent once") << QStringList{"timeout"} << QStringList{send, "setValueAborted"};
     QTest::newRow("a get time-out of the device object is not the reset's")
         << QStringList{"get timeout", "get timeout", "get timeout", "ack"} << QStringList{send, "setSuccess"};
-    QTest::newRow("a second reset after a time-out is sent once too")
-        << QStringList{"timeout", "reset", "timeout"}
-        << QStringList{send, "setValueAborted", send, "setValueAborted"};
+    // Its answer may still come after the time-out: that is its answer, and a second reset
+    // meanwhile sends nothing.
+    QTest::newRow("acknowledged after its time-out")
+        << QStringList{"timeout", "ack"} << QStringList{send, "setValueAborted", "setSuccess"};
+    QTest::newRow("a second reset while the answer may still come sends nothing")
+        << QStringList{"timeout", "reset"} << QStringList{send, "setValueAborted"};
 }
 
 // The settings controller resets the pump after a pumphead change; the reset ends

@@ -349,6 +349,9 @@ bool PumpDevice::handleMessage(bp::ProtocolMessage& message)
     }
     const Request request = ToRequest(message);
     const Reply reply = answer(request);
+    // The restart follows this request's own answer, however late; other answers meanwhile
+    // do not start it.
+    const bool restarts = std::exchange(mRestartDue, false);
     int lateMs = 0;
     for (const quint8 attribute : {request.attribute, kAnyAttribute}) {
         const auto late = mLateAnswers.find(HookKey{request.object, request.instance, attribute, request.operation});
@@ -359,14 +362,18 @@ bool PumpDevice::handleMessage(bp::ProtocolMessage& message)
     }
     if (lateMs <= 0) {
         sendReply(message, reply);
-        beginRestartIfDue();
+        if (restarts) {
+            beginRestart();
+        }
         return true;
     }
-    QTimer::singleShot(lateMs, this, [this, held = message, reply]() mutable {
+    QTimer::singleShot(lateMs, this, [this, held = message, reply, restarts]() mutable {
         if (!silenced()) {
             sendReply(held, reply);
         }
-        beginRestartIfDue();
+        if (restarts) {
+            beginRestart();
+        }
     });
     return true;
 }
@@ -382,12 +389,8 @@ void PumpDevice::answerLate(const Address& address, quint8 operation, int millis
 }
 
 // After the reset's acknowledgement has been handed out (a delayed one still leaves).
-void PumpDevice::beginRestartIfDue()
+void PumpDevice::beginRestart()
 {
-    if (!mRestartDue) {
-        return;
-    }
-    mRestartDue = false;
     mRestarting = true;
     QTimer::singleShot(mRestartMs, this, [this] { mRestarting = false; });
 }

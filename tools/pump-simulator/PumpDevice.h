@@ -183,7 +183,7 @@ private:
     Reply subscribe(const Request& request);
     void unsubscribe(const Address& address);
     void sendReply(baltrin::protocol::ProtocolMessage& message, const Reply& reply);
-    void beginRestartIfDue();
+    void beginRestart();
     bool silenced() const { return mMisbehaviour.silent || mRestarting; }
     void sendUpdate(const Address& address);
     void onValueChanged(const Address& address);

@@ -38,6 +38,14 @@ void ProtocolRequestLog::ClearRequestHeaders()
 
 int ProtocolRequestLog::AddRequestHeader(ProtocolMessage& message)
 {
+    const std::uint32_t wait = mAnswerWait != nullptr ? mAnswerWait(message) : 0;
+    const bool onceOnly = wait > mTimeoutMs;
+    if (onceOnly && IsOutstanding(message)) {
+        if (mSystem != nullptr) {
+            mSystem->Log("ProtocolRequestLog::AddRequestHeader: Request sent once awaits its answer.\r\n");
+        }
+        return RequestRefused;
+    }
     // Ids go round rather than lowest-free first: a reply that arrives after its request
     // timed out must find its id free (and be refused), not taken by the next request.
     for (std::size_t step = 0; step < kSlotCount; ++step) {
@@ -55,8 +63,8 @@ int ProtocolRequestLog::AddRequestHeader(ProtocolMessage& message)
         header.rawOperation = message.rawOperation;
         header.inUse = 1;
         header.timeMs = NowMs();
-        const std::uint32_t wait = mAnswerWait != nullptr ? mAnswerWait(message) : 0;
-        header.timeoutMs = wait > mTimeoutMs ? wait : mTimeoutMs;
+        header.timeoutMs = onceOnly ? wait : mTimeoutMs;
+        header.onceOnly = onceOnly ? 1 : 0;
         return RequestAdded;
     }
     if (mSystem != nullptr) {
@@ -76,7 +84,22 @@ bool ProtocolRequestLog::RetrieveRequestHeader(ProtocolMessage& message)
     message.attribute = header.attribute;
     message.operation = header.operation;
     message.rawOperation = header.rawOperation;
-    header = RequestHeader();
+    // The time-out of a request sent once leaves its slot to the late answer.
+    if (header.late == 0 || static_cast<int>(message.id) != mTimingOutSlot) {
+        header = RequestHeader();
+    }
+    return false;
+}
+
+bool ProtocolRequestLog::IsOutstanding(const ProtocolMessage& request) const
+{
+    for (const RequestHeader& header : mHeaders) {
+        if (header.inUse != 0 && header.onceOnly != 0 && header.object == request.object
+            && header.instance == request.instance && header.attribute == request.attribute
+            && header.operation == request.operation) {
+            return true;
+        }
+    }
     return false;
 }
 
@@ -91,20 +114,36 @@ void ProtocolRequestLog::CheckTimeouts(ProtocolInterface& engine)
     // meanwhile, and those must not expire in this scan.
     const std::uint32_t now = NowMs();
     for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-        const RequestHeader& header = mHeaders[slot];
+        RequestHeader& header = mHeaders[slot];
         if (header.inUse == 0 || AgeMs(now, header.timeMs) <= header.timeoutMs) {
             continue;
         }
+        if (header.late != 0) {
+            // Its late wait is over: no answer can count any more.
+            header = RequestHeader();
+            continue;
+        }
+        if (header.onceOnly != 0 && mLateWaitMs > 0) {
+            header.late = 1;
+            header.timeoutMs += mLateWaitMs;
+            mTimingOutSlot = static_cast<int>(slot);
+        }
         PrepareTimeoutReply(mTimeoutReply, static_cast<std::uint8_t>(slot));
         (void)engine.HandleIncoming(mTimeoutReply);
+        mTimingOutSlot = -1;
     }
 }
 
 void ProtocolRequestLog::TimeOutPending(ProtocolInterface& engine, SparedObject spared)
 {
     for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-        const RequestHeader& header = mHeaders[slot];
+        RequestHeader& header = mHeaders[slot];
         if (header.inUse == 0 || (spared != nullptr && spared(header.object))) {
+            continue;
+        }
+        if (header.late != 0) {
+            // Its time-out was handed on already.
+            header = RequestHeader();
             continue;
         }
         PrepareTimeoutReply(mTimeoutReply, static_cast<std::uint8_t>(slot));

@@ -24,6 +24,10 @@ struct RequestHeader {
     std::uint32_t timeMs = 0;
     std::uint32_t timeoutMs = 0;
     std::uint8_t inUse = 0;
+    // A request that must not be sent twice (see SetAnswerWait).
+    std::uint8_t onceOnly = 0;
+    // Its time-out has been handed on; the slot waits for a late answer.
+    std::uint8_t late = 0;
 };
 
 class ProtocolRequestLogInterface {
@@ -81,13 +85,24 @@ public:
     void CheckTimeouts(ProtocolInterface& engine) override;
     std::uint32_t GetTimeoutMs() const override;
     // Hands a time-out reply to the engine for every outstanding request, whatever its age,
-    // except those of spared objects (none when null).
+    // except those of spared objects (none when null); one waiting for a late answer, which
+    // had its time-out, is dropped silently.
     void TimeOutPending(ProtocolInterface& engine, SparedObject spared);
-    // Requests entered from now on wait as long as this says (none when null); a request
-    // that must not be sent twice waits longer, so that a late answer still counts.
-    void SetAnswerWait(AnswerWait wait) { mAnswerWait = wait; }
+    // Requests entered from now on wait as long as this says (none when null). A request
+    // that waits longer than the log's time-out is one that must not be sent twice: after
+    // its time-out its slot stays lateWaitMs longer, so that an answer that comes late is
+    // still handed on as its answer (the time-out first, then the answer); meanwhile the
+    // same request (object, instance, attribute, operation) is refused, as is a second one
+    // while the first waits. The end of the late wait is silent.
+    void SetAnswerWait(AnswerWait wait, std::uint32_t lateWaitMs = 0)
+    {
+        mAnswerWait = wait;
+        mLateWaitMs = lateWaitMs;
+    }
 
 private:
+    // A request sent once of the same kind waits for its answer, in time or late.
+    bool IsOutstanding(const ProtocolMessage& request) const;
     // Age of an entry at time nowMs, both as low 32 bits of the clock. An entry
     // stamped after nowMs (entered while a scan was running) is 0 ms old; any
     // difference of half the 32-bit range or more is taken to be that case.
@@ -101,6 +116,9 @@ private:
     device::SystemInterface* mSystem;
     ProtocolMessage mTimeoutReply;
     AnswerWait mAnswerWait = nullptr;
+    std::uint32_t mLateWaitMs = 0;
+    // The slot whose time-out is being handed on, which keeps its slot for a late answer.
+    int mTimingOutSlot = -1;
 };
 
 } // namespace protocol

@@ -8,8 +8,16 @@
         <translation>Asetukset ladattu, mutta pumppua ei käynnistetty uudelleen: yhteys päättyi. Ne tulevat voimaan, kun pumppu käynnistyy uudelleen.</translation>
     </message>
     <message>
+        <source>Settings loaded, but the pump was not restarted: it did not confirm the restart. They take effect when the pump restarts.</source>
+        <translation>Asetukset ladattu, mutta pumppua ei käynnistetty uudelleen: se ei vahvistanut uudelleenkäynnistystä. Ne tulevat voimaan, kun pumppu käynnistyy uudelleen.</translation>
+    </message>
+    <message>
         <source>The pump head was changed, but the pump was not restarted: the connection ended. The new pump head takes effect when the pump restarts.</source>
         <translation>Pumppupää vaihdettiin, mutta pumppua ei käynnistetty uudelleen: yhteys päättyi. Uusi pumppupää tulee voimaan, kun pumppu käynnistyy uudelleen.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the pump was not restarted: it did not confirm the restart. The new pump head takes effect when the pump restarts.</source>
+        <translation>Pumppupää vaihdettiin, mutta pumppua ei käynnistetty uudelleen: se ei vahvistanut uudelleenkäynnistystä. Uusi pumppupää tulee voimaan, kun pumppu käynnistyy uudelleen.</translation>
     </message>
     <message>
         <source>Pump head change not confirmed: the connection ended before the pump answered. The pump was not restarted.</source>

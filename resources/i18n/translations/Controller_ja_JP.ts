@@ -8,8 +8,16 @@
         <translation>設定は読み込まれましたが、ポンプは再起動されませんでした: 接続が終了しました。設定はポンプの再起動時に有効になります。</translation>
     </message>
     <message>
+        <source>Settings loaded, but the pump was not restarted: it did not confirm the restart. They take effect when the pump restarts.</source>
+        <translation>設定は読み込まれましたが、ポンプは再起動されませんでした: ポンプが再起動を確認しませんでした。設定はポンプの再起動時に有効になります。</translation>
+    </message>
+    <message>
         <source>The pump head was changed, but the pump was not restarted: the connection ended. The new pump head takes effect when the pump restarts.</source>
         <translation>ポンプヘッドは変更されましたが、ポンプは再起動されませんでした: 接続が終了しました。新しいポンプヘッドはポンプの再起動時に有効になります。</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the pump was not restarted: it did not confirm the restart. The new pump head takes effect when the pump restarts.</source>
+        <translation>ポンプヘッドは変更されましたが、ポンプは再起動されませんでした: ポンプが再起動を確認しませんでした。新しいポンプヘッドはポンプの再起動時に有効になります。</translation>
     </message>
     <message>
         <source>Pump head change not confirmed: the connection ended before the pump answered. The pump was not restarted.</source>

@@ -3,6 +3,7 @@ import QtTest
 import OVConstants
 import contents
 import cpp.PumpAnalogFilterController 1.0
+import cpp.PumpNetworkController 1.0
 import cpp.PumpSessionController 1.0
 import cpp.PumpSettingsController 1.0
 import cpp.PumpSpeedRangeController 1.0
@@ -304,6 +305,34 @@ Item {
             tryCompare(snackbar, "visible", false, 5000)
             PumpSettingsController.setFinished("acceleration", "refused")
             compare(snackbar.visible, false)
+        }
+
+        // An address Set answered after its time-out: the late answer replaces what the message
+        // said of it; a late answer of another value, or of none told unanswered, changes nothing.
+        function test_lateAnswerReplacesTheMessage_data() {
+            var sends = [ { value: "acceleration", label: "Acceleration" },
+                          { value: "ipConfig", label: "IP address" } ]
+            return [
+                { tag: "taken late", sends: sends, late: ["ipConfig", "accepted"], text: "Applied", success: true },
+                { tag: "refused late", sends: sends, late: ["ipConfig", "refused"],
+                  text: qsTr("Not applied: the pump refused %1").arg("IP address"), success: false },
+                { tag: "another value", sends: sends, late: ["acceleration", "accepted"],
+                  text: qsTr("Not applied: no answer from the pump for %1").arg("IP address"), success: false }
+            ]
+        }
+        function test_lateAnswerReplacesTheMessage(data) {
+            var group = make({ onApplyMessage: "Applied", sends: data.sends, answerTimeoutMs: 300 })
+            var snackbar = findSnackbar(group)
+            clickEdit(group)
+            group.applyButton.clicked()
+            PumpSettingsController.setFinished("acceleration", "accepted")
+            PumpNetworkController.setFinished("ipConfig", "timedOut")
+            tryCompare(snackbar, "visible", true, 2000)
+            compare(snackbar.text, qsTr("Not applied: no answer from the pump for %1").arg("IP address"))
+            PumpNetworkController.lateSetFinished(data.late[0], data.late[1])
+            compare(snackbar.text, data.text)
+            compare(snackbar.iconSrc, data.success ? OVIcons.tickCircle : OVIcons.warningCircle)
+            compare(snackbar.visible, true)
         }
 
         // A page that asks the user before a Set holds the message until the answer, and the

@@ -3,6 +3,7 @@
 #include <QMetaObject>
 
 #include <optional>
+#include <utility>
 
 #include "Controller/SetOutcomes.h"
 #include "Logger/Logger.h"
@@ -22,6 +23,30 @@ PumpNetworkController::PumpNetworkController(ProtocolCommsInterface* /*comms*/, 
     connect(mValues->pumpNetworkMacAddress(), &PumpNetworkMacAddress::getMacAddressStringResult, this,
             &PumpNetworkController::pumpNetworkMacAddress_macAddressChanged);
     forwardSetOutcomes(this, mValues->pumpNetworkIpConfig(), QStringLiteral("ipConfig"), &mOwnSets);
+    // After a time-out the answer may still come late.
+    connect(mValues->pumpNetworkIpConfig(), &PumpValueBase::setFinished, this, [this](SetOutcome outcome) {
+        if (outcome == SetOutcome::TimedOut) {
+            mIpConfigLate = mIpConfigBusy;
+            return;
+        }
+        // The late answer to the Set whose time-out was told.
+        if (std::exchange(mIpConfigLate, false))
+            emit lateSetFinished(QStringLiteral("ipConfig"), setOutcomeName(outcome));
+        setIpConfigBusy(false);
+    });
+    connect(mValues->pumpNetworkIpConfig(), &PumpValueBase::lateAnswerWaitEnded, this,
+            [this] {
+                mIpConfigLate = false;
+                setIpConfigBusy(false);
+            });
+}
+
+void PumpNetworkController::setIpConfigBusy(bool busy)
+{
+    if (busy == mIpConfigBusy)
+        return;
+    mIpConfigBusy = busy;
+    emit ipConfigBusyChanged();
 }
 
 bool PumpNetworkController::dhcpEnabled() const
@@ -80,6 +105,10 @@ bool PumpNetworkController::setIpConfig(bool dhcp, const QString& ip, const QStr
     // configuration nobody has seen.
     if (!mPump.known.require(this, "setIpConfig", QStringLiteral("ipConfig"), {"ipAddress"}))
         return false;
+    if (mIpConfigBusy) {
+        logInfo(QStringLiteral("setIpConfig, an address Set awaits its answer, nothing sent"));
+        return false;
+    }
     IpConfig config;
     config.dhcp = dhcp;
     if (!dhcp) {
@@ -101,6 +130,7 @@ bool PumpNetworkController::setIpConfig(bool dhcp, const QString& ip, const QStr
         config.gatewayAddress = *gatewayAddress;
     }
     mOwnSets.sent(QStringLiteral("ipConfig"));
+    setIpConfigBusy(true);
     QMetaObject::invokeMethod(
         mValues->pumpNetworkIpConfig(), [this, config] { mValues->pumpNetworkIpConfig()->set(config, false); },
         Qt::AutoConnection);
@@ -124,6 +154,8 @@ void PumpNetworkController::pumpNetworkMacAddress_macAddressChanged(QString macA
 void PumpNetworkController::forgetPump()
 {
     mOwnSets.forget();
+    mIpConfigLate = false;
+    setIpConfigBusy(false);
     const KnownValues forgotten = mPump.known;
     mPump = {};
     emit ipConfigChanged();

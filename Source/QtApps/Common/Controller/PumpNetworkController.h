@@ -28,6 +28,9 @@ class PumpNetworkController : public QObject, public communication::PumpBound {
     Q_PROPERTY(QString macAddress READ macAddress NOTIFY macAddressChanged)
     // The names of the properties above that the connected pump has reported (value true).
     Q_PROPERTY(QVariantMap known READ known NOTIFY knownChanged)
+    // An address Set (which restarts the module, so it is sent once) awaits its answer, also a
+    // late one (see PumpValueBase): setIpConfig sends nothing meanwhile.
+    Q_PROPERTY(bool ipConfigBusy READ ipConfigBusy NOTIFY ipConfigBusyChanged)
 public:
     // The link is not needed: the values are reached through the container.
     PumpNetworkController(ProtocolCommsInterface* comms, PumpValues* values, QObject* parent);
@@ -38,14 +41,18 @@ public:
     QString subnetMask() const;
     QString macAddress() const;
     QVariantMap known() const { return mPump.known.map(); }
+    bool ipConfigBusy() const { return mIpConfigBusy; }
 
 signals:
     void ipConfigChanged();
     void macAddressChanged();
     void knownChanged();
+    void ipConfigBusyChanged();
     // A Set for the named value (ipConfig) ended: outcome "accepted", "refused" or "timedOut";
     // "notKnown" when it was not sent because the pump has not reported its IP configuration.
     void setFinished(QString value, QString outcome);
+    // The answer to a Set that setFinished told as "timedOut", come late: "accepted" or "refused".
+    void lateSetFinished(QString value, QString outcome);
 
 public slots:
     // The IP configuration, then the link status.
@@ -74,8 +81,13 @@ private:
         KnownValues known;
     };
 
+    void setIpConfigBusy(bool busy);
+
     PumpValues* mValues;
     PumpState mPump;
+    bool mIpConfigBusy = false;
+    // The user's address Set timed out; its answer may still come.
+    bool mIpConfigLate = false;
     OwnSets mOwnSets;
 };
 

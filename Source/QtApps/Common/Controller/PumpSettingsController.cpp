@@ -65,12 +65,21 @@ PumpSettingsController::PumpSettingsController(PumpValues* values, QObject* pare
             [this](SetOutcome outcome) { onResetOutcome(setOutcomeName(outcome)); });
     connect(values->pumpReset(), &PumpReset::resetNotSent, this,
             [this] { onResetOutcome(QStringLiteral("notSent")); });
+    connect(values->pumpReset(), &PumpValueBase::lateAnswerWaitEnded, this, [this] {
+        if (mResetAsker == ResetAsker::User)
+            mUserResetPending = false;
+        mResetAsker = ResetAsker::None;
+    });
+    connect(values->pumpReset(), &PumpReset::busyChanged, this, &C::updateResetBusy);
+    connect(mSettingsLoad, &pumpSettings::PumpSettingsLoad::resetSent, this,
+            [this] { mResetAsker = ResetAsker::Load; });
     const auto followBusy = [this] {
         const bool busy = mSettingsLoad->IsBusy() || mSettingsSave->IsBusy();
         if (busy == mSettingsBusy)
             return;
         mSettingsBusy = busy;
         emit settingsBusyChanged();
+        updateResetBusy();
     };
     connect(mSettingsLoad, &pumpSettings::PumpSettings::busyChanged, this, followBusy);
     connect(mSettingsSave, &pumpSettings::PumpSettings::busyChanged, this, followBusy);
@@ -131,21 +140,59 @@ QUrl PumpSettingsController::settingsFolder() const
 
 void PumpSettingsController::resetPump()
 {
+    updateResetBusy();
+    if (mResetBusy) {
+        logInfo(QStringLiteral("resetPump, a settings operation or another reset runs, nothing sent"));
+        return;
+    }
     mUserResetPending = true;
+    mResetAsker = ResetAsker::User;
     mValues->pumpReset()->reset();
 }
 
-// The pumphead's and a settings load's resets are no answer to the user's.
+void PumpSettingsController::updateResetBusy()
+{
+    const bool busy = mSettingsBusy || mResetTimer.isActive() || mValues->pumpReset()->isBusy();
+    if (busy == mResetBusy)
+        return;
+    mResetBusy = busy;
+    emit resetBusyChanged();
+}
+
+// Each answer goes to whoever asked for the reset; a late one follows its time-out's.
 void PumpSettingsController::onResetOutcome(const QString& outcome)
 {
-    if (!mUserResetPending)
+    const bool unanswered = outcome == QLatin1String("timedOut");
+    const ResetAsker asker = mResetAsker;
+    // A late answer may still follow a time-out.
+    if (!unanswered)
+        mResetAsker = ResetAsker::None;
+    const bool restarted = outcome == QLatin1String("accepted");
+    switch (asker) {
+    case ResetAsker::None:
         return;
-    mUserResetPending = false;
-    if (outcome == QLatin1String("timedOut") || outcome == QLatin1String("notSent"))
-        mUserResetUnanswered.start();
-    else
-        mUserResetUnanswered.invalidate();
-    emit resetFinished(outcome);
+    case ResetAsker::User:
+        mUserResetPending = false;
+        if (unanswered || outcome == QLatin1String("notSent"))
+            mUserResetUnanswered.start();
+        else
+            mUserResetUnanswered.invalidate();
+        emit resetFinished(outcome);
+        return;
+    case ResetAsker::Load:
+        mLoadSuccess = restarted;
+        mLoadResult = restarted ? PumpSettingsResult::toString(PumpSettingsResultType::SuccessRebooting)
+                                : tr("Settings loaded, but the pump was not restarted: it did not confirm the "
+                                     "restart. They take effect when the pump restarts.");
+        emit configLoadResultReceived();
+        return;
+    case ResetAsker::PumpHead:
+        emit pumpHeadRestartFinished(restarted, restarted ? QString()
+                                                          : tr("The pump head was changed, but the pump was not "
+                                                               "restarted: it did not confirm the restart. The new "
+                                                               "pump head takes effect when the pump restarts."));
+        return;
+    }
 }
 
 void PumpSettingsController::readAgain(const QStringList& names)
@@ -155,7 +202,10 @@ void PumpSettingsController::readAgain(const QStringList& names)
 
 void PumpSettingsController::onResetTimer()
 {
+    mResetAsker = ResetAsker::PumpHead;
     if (!mValues->link()->sendOn(mResetConnection, [this] { mValues->pumpReset()->reset(); })) {
+        mResetAsker = ResetAsker::None;
+        updateResetBusy();
         logInfo(QStringLiteral("Pumphead reset dropped: the connection it was due on has ended"));
         emit operationCutShort(tr("The pump head was changed, but the pump was not restarted: the connection "
                                   "ended. The new pump head takes effect when the pump restarts."));
@@ -330,6 +380,7 @@ void PumpSettingsController::pumpHead_setHeadAck()
         return;
     mResetPending = false;
     mResetTimer.start(int(mResetDelayMs));
+    updateResetBusy();
 }
 
 // A pumphead Set that was not sent, was refused or was given up takes its reset with it,
@@ -359,6 +410,8 @@ void PumpSettingsController::forgetPump()
     mUserResetUnanswered.invalidate();
     mResetPending = false;
     mResetTimer.stop();
+    mResetAsker = ResetAsker::None;
+    updateResetBusy();
     mOwnSets.forget();
 
     const KnownValues forgotten = mPump.known;

@@ -44,6 +44,13 @@ class PumpValues;
 // connection cuts short (a settings save or load, a restart announced and not done, a reset
 // asked for and unanswered, also one given up shortly before the end) is told in one
 // sentence through operationCutShort.
+//
+// One reset at a time (resetBusy): Reset pump does nothing while a settings save or load
+// runs, while a pumphead's reset is due, and while a reset, whoever asked for it, awaits
+// its answer (also late: see PumpValueBase) or, acknowledged, the end of its session. The
+// answer to a reset goes to whoever asked: resetFinished for the user's, a changed load
+// result for a settings load's, pumpHeadRestartFinished for a pumphead change's; an answer
+// that comes late replaces the one said for its time-out.
 class PumpSettingsController : public QObject, public communication::PumpBound {
     Q_OBJECT
     Q_PROPERTY(QUrl settingsFolder READ settingsFolder NOTIFY settingsFolderChanged)
@@ -60,6 +67,7 @@ class PumpSettingsController : public QObject, public communication::PumpBound {
     Q_PROPERTY(bool configSaveSuccess READ configSaveSuccess NOTIFY configSaveResultReceived)
     Q_PROPERTY(QString configSaveResult READ configSaveResult NOTIFY configSaveResultReceived)
     Q_PROPERTY(bool settingsBusy READ settingsBusy NOTIFY settingsBusyChanged)
+    Q_PROPERTY(bool resetBusy READ resetBusy NOTIFY resetBusyChanged)
     // The names of the properties above that the connected pump has reported (value true).
     Q_PROPERTY(QVariantMap known READ known NOTIFY knownChanged)
     Q_PROPERTY(QVariantMap reading READ reading NOTIFY readingChanged)
@@ -88,6 +96,8 @@ public:
     QString configSaveResult() const { return mSaveResult; }
     // A settings save or load runs (a load until its pump reset): another start is refused.
     bool settingsBusy() const { return mSettingsBusy; }
+    // Reset pump would do nothing now (see above).
+    bool resetBusy() const { return mResetBusy; }
 
     // Where the settings dialogs open: the folder of the last settings file of this run, else the home.
     QUrl settingsFolder() const;
@@ -104,6 +114,7 @@ signals:
     void configLoadResultReceived();
     void configSaveResultReceived();
     void settingsBusyChanged();
+    void resetBusyChanged();
     void knownChanged();
     void readingChanged();
     // The reads of readAgain of these properties got no answer: each keeps the pump's last
@@ -118,6 +129,9 @@ signals:
     void resetFinished(QString outcome);
     // The end of the connection cut an operation short; the report says what did not complete.
     void operationCutShort(QString report);
+    // The reset after a pumphead change ended: restarted (acknowledged), or not, with the
+    // sentence that says so.
+    void pumpHeadRestartFinished(bool restarted, QString message);
 
 public slots:
     void subscribe();
@@ -183,6 +197,9 @@ private:
     };
 
     void onResetOutcome(const QString& outcome);
+    void updateResetBusy();
+    // Who asked for the reset that runs.
+    enum class ResetAsker { None, User, Load, PumpHead };
 
     pumpSettings::PumpSettingsLoad* mSettingsLoad;
     pumpSettings::PumpSettingsSave* mSettingsSave;
@@ -196,6 +213,8 @@ private:
     QString mSaveResult;
     bool mSaveSuccess = false;
     bool mSettingsBusy = false;
+    bool mResetBusy = false;
+    ResetAsker mResetAsker = ResetAsker::None;
     bool mResetPending = false;
     // The connection the pumphead Set went out on, which its reset belongs to.
     std::uint64_t mResetConnection = 0;

@@ -23,14 +23,22 @@ bool ProtocolRequestLogWrapper::isOnceOnly(const bp::ProtocolMessage& request)
 {
     if (request.type != bp::message::Request)
         return false;
-    switch (request.operation) {
+    // A Set too short to hold the flag is not an address Set the module takes.
+    const bool suppressesReset =
+        request.payloadLength <= kSuppressResetOffset || request.payload[kSuppressResetOffset] != 0;
+    return isOnceOnly(request.object, request.attribute, request.operation, suppressesReset);
+}
+
+bool ProtocolRequestLogWrapper::isOnceOnly(std::uint8_t object, std::uint8_t attribute, std::uint8_t operation,
+                                           bool suppressesReset)
+{
+    switch (operation) {
     case bp::Reset: // device restart, network module resets, log clear
     case bp::Start: // firmware transfer
         return true;
     case bp::Set:
         // An address Set without the suppress-reset flag restarts the network module.
-        return request.object == bp::ProtocolObjectId::Network && request.attribute == kNetworkIpConfiguration
-            && request.payloadLength > kSuppressResetOffset && request.payload[kSuppressResetOffset] == 0;
+        return object == bp::ProtocolObjectId::Network && attribute == kNetworkIpConfiguration && !suppressesReset;
     default:
         return false;
     }
@@ -40,7 +48,7 @@ ProtocolRequestLogWrapper::ProtocolRequestLogWrapper()
     : mSystem(std::make_unique<wrappers::SystemWrapper>())
     , mLog(std::make_unique<baltrin::protocol::ProtocolRequestLog>(kTimeoutMs, mSystem.get()))
 {
-    mLog->SetAnswerWait(&AnswerWait);
+    mLog->SetAnswerWait(&AnswerWait, kOnceOnlyLateMs);
 }
 
 ProtocolRequestLogWrapper::~ProtocolRequestLogWrapper() = default;

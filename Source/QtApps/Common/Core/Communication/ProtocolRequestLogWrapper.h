@@ -13,18 +13,26 @@ namespace communication {
 
 // The application's request log: owns the log and the clock it stamps requests with.
 //
-// A request whose repetition would change the pump again (a restart, a log clear, a
-// firmware transfer's start, an address change that restarts the network module) is sent
-// once and never resent: it waits kOnceOnlyWaitMs for its answer, so that a pump that
-// answers late is still heard.
+// The one place that decides which requests are sent once: those whose repetition would
+// change the pump again (a restart, a log clear, a firmware transfer's start, an address
+// change that restarts the network module). Such a request is never resent: it waits
+// kOnceOnlyWaitMs for its answer, and its time-out is handed on then; an answer that comes
+// within kOnceOnlyLateMs after that is still handed on as its answer. Until then the same
+// request is refused by the log, so that it reaches the pump once whoever asks again.
+// Everything that resends or reports such a request asks isOnceOnly.
 class ProtocolRequestLogWrapper : public baltrin::protocol::ProtocolRequestLogInterface,
                                   public baltrin::protocol::ProtocolRequestTimeoutInterface {
 public:
     static constexpr std::uint32_t kTimeoutMs = 100;
     static constexpr std::uint32_t kOnceOnlyWaitMs = 1000;
+    static constexpr std::uint32_t kOnceOnlyLateMs = 4000;
 
     // True for the requests described above.
     static bool isOnceOnly(const baltrin::protocol::ProtocolMessage& request);
+    // The same, for a request described by its parts; suppressesReset: an address Set
+    // carrying the flag that keeps the network module from restarting.
+    static bool isOnceOnly(std::uint8_t object, std::uint8_t attribute, std::uint8_t operation,
+                           bool suppressesReset = false);
 
     ProtocolRequestLogWrapper();
     ~ProtocolRequestLogWrapper() override;

@@ -169,6 +169,8 @@ void PumpSettingsLoad::onObjectReady()
 
 void PumpSettingsLoad::onRebootTimerElapsed()
 {
+    // Announced first: a reset refused at once reports within the call.
+    emit resetSent();
     Send([this] { mValues->pumpReset()->reset(); });
     emit busyChanged();
 }

@@ -5,6 +5,7 @@
 #include "Core/Communication/ProtocolCommsInterface.h"
 #include "Core/Communication/ProtocolObjects/DeviceObject/DeviceObject.h"
 #include "Core/Communication/ProtocolObjects/ProtocolObjects.h"
+#include "Core/Communication/ProtocolRequestLogWrapper.h"
 #include "Logger/Logger.h"
 
 namespace communication {
@@ -18,19 +19,39 @@ PumpReset::PumpReset(ProtocolCommsInterface* comms)
     , mDeviceObject(comms->protocolObjects()->deviceObject())
 {
     moveToThread(comms->thread());
-    // Each send restarts the pump.
-    setSentOnce(true);
+    setSentOnce(ProtocolRequestLogWrapper::isOnceOnly(baltrin::protocol::ProtocolObjectId::Device, kAttribute,
+                                                      baltrin::protocol::Reset));
 
     using objects::DeviceObject;
     connect(mDeviceObject, &DeviceObject::receivedResetAck, this, &PumpReset::onResetAck);
     connect(mDeviceObject, &DeviceObject::resetTimedOut, this, &PumpReset::onResetTimeout);
     connect(mDeviceObject, &DeviceObject::resetRefused, this, &PumpReset::onResetRefused);
+    connect(this, &PumpValueBase::setFinished, this, [this](SetOutcome outcome) {
+        // An acknowledged reset stays busy until its session is over; an unanswered one until
+        // its late wait ends.
+        if (outcome == SetOutcome::Refused)
+            setBusy(false);
+    });
+    connect(this, &PumpValueBase::lateAnswerWaitEnded, this, [this] { setBusy(false); });
+    connect(comms, &ProtocolCommsInterface::connectionEnded, this, [this] { setBusy(false); });
+}
+
+void PumpReset::setBusy(bool busy)
+{
+    if (mBusy.exchange(busy) != busy)
+        emit busyChanged(busy);
 }
 
 void PumpReset::reset()
 {
+    if (mBusy.exchange(true)) {
+        logInfo(QStringLiteral("reset, a reset awaits its answer or its restart, nothing sent"));
+        return;
+    }
+    emit busyChanged(true);
     if (!mDeviceObject->Reset()) {
         logInfo(QStringLiteral("reset, can't send request"));
+        setBusy(false);
         emit resetNotSent();
     }
 }

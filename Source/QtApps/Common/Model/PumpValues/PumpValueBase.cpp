@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Core/Communication/ProtocolCommsInterface.h"
+#include "Core/Communication/ProtocolRequestLogWrapper.h"
 #include "Core/Communication/ProtocolObjects/ProtocolObjectSubscribeInterface.h"
 #include "Logger/Logger.h"
 
@@ -15,9 +16,12 @@ PumpValueBase::PumpValueBase(std::uint8_t attribute, const QString& name,
     , mPeriodMs(periodMs)
     , mOnChange(onChange)
     , mName(name)
+    , mLateAnswerTimer(this)
     , mAttribute(attribute)
 {
     qRegisterMetaType<SetOutcome>();
+    mLateAnswerTimer.setSingleShot(true);
+    connect(&mLateAnswerTimer, &QTimer::timeout, this, &PumpValueBase::lateAnswerWaitEnded);
     if (mSubscribeTarget != nullptr) {
         connect(mSubscribeTarget, &objects::ProtocolObjectSubscribeInterface::subscribeTimeout, this,
                 &PumpValueBase::onSubscribeTimeout);
@@ -28,9 +32,12 @@ PumpValueBase::PumpValueBase(std::uint8_t attribute, const QString& name,
 
 PumpValueBase::PumpValueBase(std::uint8_t attribute, QString name)
     : mName(std::move(name))
+    , mLateAnswerTimer(this)
     , mAttribute(attribute)
 {
     qRegisterMetaType<SetOutcome>();
+    mLateAnswerTimer.setSingleShot(true);
+    connect(&mLateAnswerTimer, &QTimer::timeout, this, &PumpValueBase::lateAnswerWaitEnded);
 }
 
 void PumpValueBase::subscribe()
@@ -67,7 +74,11 @@ void PumpValueBase::followConnections(ProtocolCommsInterface* link)
 {
     mLink = link;
     mConnection = link->connection();
-    connect(link, &ProtocolCommsInterface::connectionEnded, this, [this] { mBetweenConnections = true; });
+    connect(link, &ProtocolCommsInterface::connectionEnded, this, [this] {
+        mBetweenConnections = true;
+        // The log drops the slot of a late answer with its connection.
+        endLateAnswerWait();
+    });
     connect(link, &ProtocolCommsInterface::connectionStarted, this, [this](quint64 connection) {
         mBetweenConnections = false;
         mConnection = connection;
@@ -125,8 +136,19 @@ void PumpValueBase::onSetValueTimeout(std::uint8_t attribute)
     if (resendAfterTimeout(mSetCounter, "onSetValueTimeout", " Set", [this] { emit retrySetValue(); },
                            mSetSentOnce ? 1 : kSendsPerRequest))
         return;
+    // Slightly past the log's own late wait: an answer the log still hands on finds it running.
+    if (mSetSentOnce && !mBetweenConnections)
+        mLateAnswerTimer.start(int(ProtocolRequestLogWrapper::kOnceOnlyLateMs) + kLateAnswerMarginMs);
     emit setFinished(SetOutcome::TimedOut);
     emit setValueAborted();
+}
+
+void PumpValueBase::endLateAnswerWait()
+{
+    if (!mLateAnswerTimer.isActive())
+        return;
+    mLateAnswerTimer.stop();
+    emit lateAnswerWaitEnded();
 }
 
 void PumpValueBase::onSetDefaultValueTimeout(std::uint8_t attribute)
@@ -134,7 +156,7 @@ void PumpValueBase::onSetDefaultValueTimeout(std::uint8_t attribute)
     if (attribute != mAttribute)
         return;
     if (!resendAfterTimeout(mSetDefaultCounter, "onSetDefaultValueTimeout", "",
-                            [this] { emit retrySetDefaultValue(); }))
+                            [this] { emit retrySetDefaultValue(); }, mSetDefaultSentOnce ? 1 : kSendsPerRequest))
         emit setDefaultValueSuccess(false);
 }
 
@@ -159,6 +181,7 @@ void PumpValueBase::onAckSetValue(std::uint8_t attribute)
     if (attribute != mAttribute)
         return;
     mSetCounter = 0;
+    mLateAnswerTimer.stop();
     emit setFinished(SetOutcome::Accepted);
     emit setSuccess();
     emit setAnswered();
@@ -170,6 +193,7 @@ void PumpValueBase::onNakSetValue(std::uint8_t attribute)
         return;
     logInfo(QStringLiteral("%1 onNakSetValue, refused, aborting Set").arg(mName));
     mSetCounter = 0;
+    mLateAnswerTimer.stop();
     emit setFinished(SetOutcome::Refused);
     emit setValueAborted();
     emit setAnswered();

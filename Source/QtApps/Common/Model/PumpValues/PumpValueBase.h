@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <cstddef>
 #include <cstdint>
@@ -36,14 +37,19 @@ enum class SetOutcome { Accepted, Refused, TimedOut };
 // connection ended (the link ends every request left when a connection ends, at the latest
 // when the next port opens) is final, so nothing is resent to whichever pump comes next.
 //
-// A Set that changes the pump again when repeated (a restart, a clear) is sent once: its
-// first time-out is final (the request log waits longer for such a request, so a late
-// acknowledgement is still its answer).
+// A Set that changes the pump again when repeated (a restart, a clear; the request log's
+// rule says which) is sent once: its first time-out ends it (setFinished(TimedOut)), but
+// the pump's answer may still come for ProtocolRequestLogWrapper::kOnceOnlyLateMs after it
+// (awaitingLateAnswer). Such a late answer ends it again, as the answer in time would have
+// (setFinished with the outcome, then setSuccess or setValueAborted, then setAnswered);
+// otherwise lateAnswerWaitEnded closes the wait, also when the connection ends.
 class PumpValueBase : public QObject {
     Q_OBJECT
 public:
     // Time-outs of one kind of request after which it is given up.
     static constexpr std::size_t kSendsPerRequest = 3;
+    // How much longer than the request log a value waits for a late answer.
+    static constexpr int kLateAnswerMarginMs = 300;
 
     PumpValueBase(std::uint8_t attribute, const QString& name, objects::ProtocolObjectSubscribeInterface* subscribeTarget,
                   std::uint16_t periodMs, bool onChange);
@@ -70,8 +76,11 @@ signals:
     // setValueAborted. A value that reads itself back connects its get slot here.
     void setAnswered();
     // Every Set that reaches the pump ends in exactly one of these, before setSuccess or
-    // setValueAborted.
+    // setValueAborted; a Set sent once whose answer comes late ends twice (see above).
     void setFinished(communication::SetOutcome outcome);
+    // No late answer can come any more for the Set sent once that timed out (or, from a value
+    // that says so, for one that could not be sent).
+    void lateAnswerWaitEnded();
 
 public slots:
     // Each call from outside starts its own count of time-outs.
@@ -97,10 +106,14 @@ protected slots:
 
 protected:
     static QString boolToString(bool value);
-    // Whether the Sets sent from now on are sent once only (see above).
+    // Whether the Sets (SetDefaults) sent from now on are sent once only: the value passes
+    // the request log's answer for the request it sends (see above).
     void setSentOnce(bool once) { mSetSentOnce = once; }
+    void setSetDefaultSentOnce(bool once) { mSetDefaultSentOnce = once; }
+    bool awaitingLateAnswer() const { return mLateAnswerTimer.isActive(); }
 
 private:
+    void endLateAnswerWait();
     void sendSubscribe(std::uint16_t periodMs, bool onChange);
     // Counts a time-out of one kind of request and resends it with resend; false when it is
     // given up: after its last send, or because its connection has ended.
@@ -118,6 +131,9 @@ private:
     std::size_t mSetCounter = 0;
     std::size_t mSetDefaultCounter = 0;
     bool mSetSentOnce = false;
+    bool mSetDefaultSentOnce = false;
+    // Runs while a late answer to a Set sent once may still come.
+    QTimer mLateAnswerTimer;
     std::uint8_t mAttribute = 0;
     // From the end of a connection until the next opens.
     bool mBetweenConnections = false;

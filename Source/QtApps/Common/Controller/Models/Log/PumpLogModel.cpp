@@ -96,6 +96,8 @@ PumpLogModel::PumpLogModel(communication::PumpValues* values, QObject* parent)
     connect(mPumpLog, &communication::PumpLog::readFinished, this, &PumpLogModel::onReadFinished);
     connect(mPumpLog, &communication::PumpLog::logUpdated, this, &PumpLogModel::updatePumpLog);
     connect(mPumpLog, &communication::PumpLog::setFinished, this, &PumpLogModel::onClearFinished);
+    connect(mPumpLog, &communication::PumpLog::lateAnswerWaitEnded, this, [this] { setClearing(false); });
+    connect(mPumpLog, &communication::PumpLog::clearNotSent, this, [this] { setClearing(false); });
     connect(values->pumpDetailsGetAll(), &communication::PumpDetailsGetAll::getAllResponse, this,
             &PumpLogModel::onPumpDetails);
 }
@@ -109,11 +111,22 @@ void PumpLogModel::forgetPump()
     }
     const bool wasComplete = mPump.complete;
     const bool wasReading = mPump.reading;
+    const bool wasClearing = mPump.clearing;
     mPump = {};
     if (wasComplete)
         emit logCompleteChanged();
     if (wasReading)
         emit logReadingChanged();
+    if (wasClearing)
+        emit logClearingChanged();
+}
+
+void PumpLogModel::setClearing(bool clearing)
+{
+    if (clearing == mPump.clearing)
+        return;
+    mPump.clearing = clearing;
+    emit logClearingChanged();
 }
 
 void PumpLogModel::setComplete(bool complete)
@@ -164,7 +177,9 @@ void PumpLogModel::onClearFinished(communication::SetOutcome outcome)
         logInfo(QStringLiteral("clearLog, an answer for no clear of the pump connected now, dropped"));
         return;
     }
-    mPump.clearing = false;
+    // After a time-out the answer may still come late.
+    if (outcome != communication::SetOutcome::TimedOut)
+        setClearing(false);
     emit logClearFinished(communication::setOutcomeName(outcome));
 }
 
@@ -229,7 +244,11 @@ void PumpLogModel::getPumpLog()
 
 void PumpLogModel::clearPumpLog()
 {
-    mPump.clearing = true;
+    if (mPump.clearing) {
+        logInfo(QStringLiteral("clearLog, a clear awaits its answer, nothing sent"));
+        return;
+    }
+    setClearing(true);
     QMetaObject::invokeMethod(mPumpLog, &communication::PumpLog::clearLog, Qt::AutoConnection);
 }
 

@@ -39,6 +39,8 @@ class PumpLogModel : public QAbstractListModel, public communication::PumpBound 
     Q_PROPERTY(bool logComplete READ logComplete NOTIFY logCompleteChanged)
     // A read of the log runs (the user's, the first, or the one after a clear).
     Q_PROPERTY(bool logReading READ logReading NOTIFY logReadingChanged)
+    // A clear awaits the pump's answer, also a late one (see PumpValueBase): another does nothing.
+    Q_PROPERTY(bool logClearing READ logClearing NOTIFY logClearingChanged)
 public:
     enum Roles {
         LogEntryRole = 0,
@@ -54,6 +56,7 @@ public:
 
     bool logComplete() const { return mPump.complete; }
     bool logReading() const { return mPump.reading; }
+    bool logClearing() const { return mPump.clearing; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -90,6 +93,7 @@ public slots:
     // Reads the whole log; the rows change when the read ends (logReadFinished).
     void getPumpLog();
     // The value object reads the log again once the pump answers (logClearFinished first).
+    // Nothing while logClearing.
     void clearPumpLog();
     // No rows, not complete, no read or clear awaited, no serial number.
     void forgetPump() override;
@@ -101,11 +105,13 @@ public slots:
 signals:
     void logCompleteChanged();
     void logReadingChanged();
+    void logClearingChanged();
     // A read of the connected pump's log ended: "complete", "refused" (an entry refused),
     // "timedOut" (the pump stopped answering), "cutShort" (its connection ended or the
     // request could not go out) or "incomplete" (no end found).
     void logReadFinished(QString outcome);
-    // The pump's answer to clearPumpLog(): "accepted", "refused" or "timedOut".
+    // The pump's answer to clearPumpLog(): "accepted", "refused" or "timedOut"; after
+    // "timedOut" a late answer ends it again with its outcome.
     void logClearFinished(QString outcome);
     // An export by exportTo wrote nothing; the reason is for the user.
     void exportFailed(QString reason);
@@ -123,6 +129,7 @@ private:
     QString exportRefusal(const QString& pumpSerial) const;
     void setComplete(bool complete);
     void setReading(bool reading);
+    void setClearing(bool clearing);
 
     communication::PumpLog* mPumpLog;
     SaveFileChooser mSaveFileChooser;

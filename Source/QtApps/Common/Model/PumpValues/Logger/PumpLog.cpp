@@ -5,6 +5,7 @@
 #include "Core/Communication/ProtocolCommsInterface.h"
 #include "Core/Communication/ProtocolObjects/LoggerObject.h"
 #include "Core/Communication/ProtocolObjects/ProtocolObjects.h"
+#include "Core/Communication/ProtocolRequestLogWrapper.h"
 #include "Logger/Logger.h"
 
 namespace communication {
@@ -21,8 +22,8 @@ PumpLog::PumpLog(ProtocolCommsInterface* comms)
 {
     qRegisterMetaType<LogReadOutcome>();
     moveToThread(comms->thread());
-    // A clear sent again would wipe what the pump logged since the first.
-    setSentOnce(true);
+    setSentOnce(ProtocolRequestLogWrapper::isOnceOnly(baltrin::protocol::ProtocolObjectId::Logger,
+                                                      LoggerObject::WholeLog, baltrin::protocol::Reset));
     mFirstEntry.followConnections(comms);
     mNextEntry.followConnections(comms);
     mStallTimer.setSingleShot(true);
@@ -71,8 +72,10 @@ void PumpLog::clearLog()
 
 void PumpLog::resendClear()
 {
-    if (!sendOn(mClearConnection, [this] { return mLoggerObject->ClearLog(); }))
+    if (!sendOn(mClearConnection, [this] { return mLoggerObject->ClearLog(); })) {
         logInfo(QStringLiteral("clearLog, can't send request"));
+        emit clearNotSent();
+    }
 }
 
 void PumpLog::onConnectionEnded()

@@ -57,6 +57,8 @@ signals:
     void readStarted();
     void readFinished(communication::LogReadOutcome outcome);
     void logUpdated(QStringList& log);
+    // clearLog() sent nothing (its connection has ended, or the request could not go out).
+    void clearNotSent();
 
 private slots:
     void onGetFirstLogEntryResponse(QString logEntry);

@@ -38,6 +38,8 @@ PumpNetworkIpConfig::PumpNetworkIpConfig(ProtocolCommsInterface* comms)
 {
     moveToThread(comms->thread());
     mClock.start();
+    setSetDefaultSentOnce(ProtocolRequestLogWrapper::isOnceOnly(
+        baltrin::protocol::ProtocolObjectId::Network, NetworkObject::IpConfiguration, baltrin::protocol::Reset));
 
     connect(mNetworkObject, &NetworkObject::updateIpConfig, this, &PumpNetworkIpConfig::onUpdateIpConfig);
     connect(mNetworkObject, &NetworkObject::getIpConfigResult, this, &PumpNetworkIpConfig::onGetIpConfigResult);
@@ -64,12 +66,16 @@ void PumpNetworkIpConfig::set(IpConfig ipConfig, bool suppressReset)
 {
     mIpConfig = ipConfig;
     mSuppressReset = suppressReset;
-    // Without the flag each send restarts the network module.
-    setSentOnce(!suppressReset);
-    if (mNetworkObject->SetIpSettings(mIpConfig, mSuppressReset))
+    setSentOnce(ProtocolRequestLogWrapper::isOnceOnly(baltrin::protocol::ProtocolObjectId::Network,
+                                                      NetworkObject::IpConfiguration, baltrin::protocol::Set,
+                                                      suppressReset));
+    if (mNetworkObject->SetIpSettings(mIpConfig, mSuppressReset)) {
         sent(Operation::Set);
-    else
+    } else {
         logInfo(QStringLiteral("set, unable to send request"));
+        // No answer can come for it.
+        emit lateAnswerWaitEnded();
+    }
 }
 
 void PumpNetworkIpConfig::set(IpConfig ipConfig)

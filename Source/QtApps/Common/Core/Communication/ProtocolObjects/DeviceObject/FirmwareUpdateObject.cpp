@@ -1,5 +1,6 @@
 #include "FirmwareUpdateObject.h"
 
+#include "Core/Communication/ProtocolRequestLogWrapper.h"
 #include "Logger/Logger.h"
 
 namespace communication {
@@ -147,7 +148,7 @@ bool FirmwareUpdateObject::HandleRequestTimeout(bp::ProtocolMessage& message)
             return false;
         }
         ++mResendCount;
-        if (mResendCount > kMaxResends || mRequest.operation == bp::Start) {
+        if (mResendCount > kMaxResends || communication::ProtocolRequestLogWrapper::isOnceOnly(mRequest)) {
             logDebug(QStringLiteral("HandleRequestTimeout: Failed to retry"));
             emit requestAbandoned(mRequest.operation);
             return false;

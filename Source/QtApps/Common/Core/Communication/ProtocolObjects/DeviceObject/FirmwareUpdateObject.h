@@ -20,8 +20,9 @@ namespace objects {
 // for one bank with the image size; the pump then asks for the image piece by piece
 // (firmwareDataRequest, answered with SendFirmwareData) and reports its stages
 // (statusUpdate). The one object that resends a request that got no answer: up to
-// three times, then it gives up (requestAbandoned). A Start is not resent (a second one
-// would begin the transfer again, erasing the bank): its one time-out gives it up.
+// three times, then it gives up (requestAbandoned). A request the request log sends once
+// (the Start: a second one would begin the transfer again, erasing the bank) is not
+// resent: its one time-out gives it up.
 //
 // The pump's data requests are checked against the transfer under way, the bank and
 // image size of the last Start: a request for another bank, for bytes beyond the image
