@@ -573,12 +573,13 @@ QString UiFlow::describe(const QQuickItem* item)
     return text;
 }
 
-bool UiFlow::popupShown() const
+QList<const QQuickItem*> UiFlow::openPopups() const
 {
+    QList<const QQuickItem*> open;
     // The overlay that holds the popups is a child of the window's root item.
     const QQuickItem* root = mWindow.isNull() ? nullptr : mWindow->contentItem();
     if (root == nullptr)
-        return false;
+        return open;
     const QList<QQuickItem*> layers = root->childItems();
     for (const QQuickItem* layer : layers) {
         if (!layer->inherits("QQuickOverlay"))
@@ -586,6 +587,26 @@ bool UiFlow::popupShown() const
         const QList<QQuickItem*> popups = layer->childItems();
         for (const QQuickItem* popup : popups) {
             if (popup->isVisible() && popup->inherits("QQuickPopupItem"))
+                open.append(popup);
+        }
+    }
+    return open;
+}
+
+bool UiFlow::popupShown() const
+{
+    return !openPopups().isEmpty();
+}
+
+bool UiFlow::messageOpen() const
+{
+    const QList<const QQuickItem*> popups = openPopups();
+    for (const QQuickItem* popup : popups) {
+        // The item's parent is the Popup, here a Snackbar.
+        const QObject* owner = popup->parent();
+        for (const QMetaObject* type = owner != nullptr ? owner->metaObject() : nullptr; type != nullptr;
+             type = type->superClass()) {
+            if (QByteArray(type->className()).startsWith("Snackbar_QML"))
                 return true;
         }
     }
@@ -945,6 +966,11 @@ QHash<QString, QString> UiFlow::saveTexts(const QString& path, const QHash<QStri
 
 bool UiFlow::resize(const QSize& size)
 {
+    // A message that closes itself 1200 ms after it opened would be in the larger picture or not
+    // depending on how busy the machine is: it passes first.
+    if (!QTest::qWaitFor([this] { return !messageOpen(); }, kStepMs)) {
+        qWarning("UiFlow: a message stays open");
+    }
     mWindow->resize(size);
     const bool ok = QTest::qWaitFor([&] { return mWindow->size() == size; }, kStepMs);
     // The layouts follow the new size on the next frame.

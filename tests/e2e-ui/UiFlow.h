@@ -172,6 +172,7 @@ public:
     // Says, beside the next picture, why it leaves out more of the window than the comparison of
     // the scene graphs allows (items that differ between the runs: many live values).
     void leavesOutMoreBecause(const QString& why) { mLeftOutBecause = why; }
+    // Waits for a message that closes itself (a snackbar) to pass first.
     bool resize(const QSize& size);
 
     // Closes the window as the user does.
@@ -183,7 +184,11 @@ public slots:
 
 private:
     void collect(QObject* object, QList<QObject*>& found, const QString& name) const;
+    // The popups shown in the window's overlay.
+    QList<const QQuickItem*> openPopups() const;
     bool popupShown() const;
+    // A message that closes itself (a snackbar) is open.
+    bool messageOpen() const;
     bool saveWindow(const QString& path);
     // What an animation is moving now (see UiFlow.cpp), named for the log.
     QStringList moving() const;
