@@ -226,6 +226,20 @@ QString keyboardHead(QObject* selector)
     return card != nullptr ? card->property("pumpheadid").toString() : QString();
 }
 
+// The override page shown and the override switched on: its speed, direction and Run / Brake come in.
+bool overrideOn(UiFlow& flow)
+{
+    if (!clickShown(flow, "tabLabel0") || !clickShown(flow, "appOverrideTabButton")
+        || !flow.click(QStringLiteral("overrideActiveSlider"))
+        || !flow.waitForRequest(UiFlow::kPumpObject, 1, sim::PumpSim::kApplicationOverrideActive, UiFlow::kSet)
+        || !QTest::qWaitFor([&] { return flow.object(QStringLiteral("appOverrideBody"))->property("enabled").toBool(); },
+                            UiFlow::kStepMs)) {
+        return false;
+    }
+    QTest::qWait(400);
+    return true;
+}
+
 } // namespace
 
 void TestE2eKeyboard::tabReachesEveryControl()
@@ -273,12 +287,7 @@ void TestE2eKeyboard::tabReachesEveryControl()
     }
     QCOMPARE(flow.setsReceived(), QStringList());
     // The override on: its speed, direction and Run / Brake come in.
-    QVERIFY(clickShown(flow, "tabLabel0"));
-    QVERIFY(clickShown(flow, "appOverrideTabButton"));
-    QVERIFY(flow.click(QStringLiteral("overrideActiveSlider")));
-    QVERIFY(flow.waitForRequest(UiFlow::kPumpObject, 1, sim::PumpSim::kApplicationOverrideActive, UiFlow::kSet));
-    QTRY_VERIFY(flow.object(QStringLiteral("appOverrideBody"))->property("enabled").toBool());
-    QTest::qWait(400);
+    QVERIFY(overrideOn(flow));
     flow.clearReceived();
     flow.shot(QStringLiteral("override-on"));
     for (const QString& control : walk(flow)) {
@@ -442,12 +451,7 @@ void TestE2eKeyboard::focusStaysAfterAnAction()
     flow.shot(QStringLiteral("browse-after-its-dialog"));
 
     // The override's speed sent by Return: Tab goes on to the direction switch.
-    QVERIFY(clickShown(flow, "tabLabel0"));
-    QVERIFY(clickShown(flow, "appOverrideTabButton"));
-    QVERIFY(flow.click(QStringLiteral("overrideActiveSlider")));
-    QVERIFY(flow.waitForRequest(UiFlow::kPumpObject, 1, sim::PumpSim::kApplicationOverrideActive, UiFlow::kSet));
-    QTRY_VERIFY(flow.object(QStringLiteral("appOverrideBody"))->property("enabled").toBool());
-    QTest::qWait(400);
+    QVERIFY(overrideOn(flow));
     QVERIFY(activate(flow));
     QVERIFY(tabTo(flow, "sliderComboUI"));
     flow.typeText(QStringLiteral("50"));
