@@ -286,7 +286,6 @@ void TestE2eKeyboard::tabReachesEveryControl()
         }
     }
     QCOMPARE(flow.setsReceived(), QStringList());
-    // The override on: its speed, direction and Run / Brake come in.
     QVERIFY(overrideOn(flow));
     flow.clearReceived();
     flow.shot(QStringLiteral("override-on"));
