@@ -1,9 +1,10 @@
 // Tab reaches every control a page shows and enables, in view and in edit mode, on every page:
-// the input pages, fixed speed, the override off and on, Setup and Maintenance. A walk never
-// sends anything to the pump.
+// the input pages, fixed speed, the override off and on, Setup and Maintenance, and a dialog's
+// buttons; every stop shows that it has the focus. A walk never sends anything to the pump.
 
 #include <QtTest>
 
+#include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -68,28 +69,58 @@ QList<QQuickItem*> shownControls(QQuickItem* root)
     return found;
 }
 
-// Presses Tab until every control shown now has had the focus (or twice as many presses as
-// there are controls, and some more, have passed); returns those never reached.
-QStringList walk(UiFlow& flow)
+// What a Tab walk found: the controls it never reached, and the stops where nothing on screen
+// told that the focus had come (no pixel around the focused item changed).
+struct Walk {
+    QStringList missed;
+    QStringList unmarked;
+};
+
+// The focused item and a few pixels around it, where the style draws its focus mark.
+QRect markArea(const QQuickItem* item, const QQuickWindow* window)
 {
-    flow.window()->requestActivate();
-    if (!QTest::qWaitFor([&] { return flow.window()->isActive(); }, UiFlow::kStepMs)) {
-        return {QStringLiteral("the window never became active")};
+    constexpr int kAround = 4;
+    const QRect inScene = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
+    return inScene.adjusted(-kAround, -kAround, kAround, kAround).intersected(QRect(QPoint(0, 0), window->size()));
+}
+
+// Presses Tab until every control shown now under `root` (the window's, unless given) has had
+// the focus (or twice as many presses as there are controls, and some more, have passed). At
+// each press the window is grabbed before and after: a stop whose surroundings look the same
+// with and without the focus is reported.
+Walk walk(UiFlow& flow, QQuickItem* root = nullptr)
+{
+    QQuickWindow* window = flow.window();
+    window->requestActivate();
+    if (!QTest::qWaitFor([&] { return window->isActive(); }, UiFlow::kStepMs)) {
+        return {{QStringLiteral("the window never became active")}, {}};
     }
-    QList<QQuickItem*> controls = shownControls(flow.window()->contentItem());
+    QList<QQuickItem*> controls = shownControls(root != nullptr ? root : window->contentItem());
     const int presses = 2 * int(controls.size()) + 20;
+    Walk found;
+    QSet<const QQuickItem*> judged;
+    QImage before = window->grabWindow();
     for (int i = 0; i < presses && !controls.isEmpty(); ++i) {
+        const QQuickItem* left = window->activeFocusItem();
         flow.key(Qt::Key_Tab);
-        QQuickItem* focus = flow.window()->activeFocusItem();
+        QQuickItem* focus = window->activeFocusItem();
+        const QImage after = window->grabWindow();
+        if (focus != nullptr && focus != left && UiFlow::shown(focus) && !judged.contains(focus)) {
+            judged.insert(focus);
+            const QRect area = markArea(focus, window);
+            if (!area.isEmpty() && before.copy(area) == after.copy(area)) {
+                found.unmarked << UiFlow::describe(focus);
+            }
+        }
+        before = after;
         controls.removeIf([&](QQuickItem* control) {
             return focus != nullptr && (focus == control || control->isAncestorOf(focus));
         });
     }
-    QStringList missed;
     for (const QQuickItem* control : std::as_const(controls)) {
-        missed << UiFlow::describe(control);
+        found.missed << UiFlow::describe(control);
     }
-    return missed;
+    return found;
 }
 
 bool clickShown(UiFlow& flow, const char* name)
@@ -141,6 +172,15 @@ void TestE2eKeyboard::tabReachesEveryControl()
         {"maintenance", "tabLabel2", nullptr, false},
     };
     QStringList missed;
+    QStringList unmarked;
+    const auto note = [&](const Walk& found, const QString& where) {
+        for (const QString& control : found.missed) {
+            missed << QStringLiteral("%1: %2").arg(where, control);
+        }
+        for (const QString& stop : found.unmarked) {
+            unmarked << QStringLiteral("%1: %2").arg(where, stop);
+        }
+    };
     flow.clearReceived();
     for (const Page& page : pages) {
         QVERIFY2(clickShown(flow, page.mainTab), page.name);
@@ -148,18 +188,25 @@ void TestE2eKeyboard::tabReachesEveryControl()
             QVERIFY2(clickShown(flow, page.subTab), page.name);
         }
         QTest::qWait(400); // the page's fade
-        for (const QString& control : walk(flow)) {
-            missed << QStringLiteral("%1, view: %2").arg(QLatin1String(page.name), control);
-        }
+        note(walk(flow), QStringLiteral("%1, view").arg(QLatin1String(page.name)));
         if (page.edits) {
             QVERIFY2(startEditing(flow), page.name);
             flow.shot(QStringLiteral("%1-editing").arg(QString::fromLatin1(page.name).replace(' ', '-')));
-            for (const QString& control : walk(flow)) {
-                missed << QStringLiteral("%1, edit: %2").arg(QLatin1String(page.name), control);
-            }
+            note(walk(flow), QStringLiteral("%1, edit").arg(QLatin1String(page.name)));
             QVERIFY2(cancelEditing(flow), page.name);
         }
     }
+    QCOMPARE(flow.setsReceived(), QStringList());
+    // A dialog: Tab goes round its buttons, each marked in turn.
+    QVERIFY(clickShown(flow, "tabLabel0"));
+    QVERIFY(clickShown(flow, "voltageTabButton"));
+    QVERIFY(flow.click(QStringLiteral("voltageActiveSlider")));
+    QVERIFY(flow.waitForVisible(QStringLiteral("yesBtn")));
+    QTest::qWait(400);
+    note(walk(flow, flow.visibleItem(QStringLiteral("overlayContent"))), QStringLiteral("remote control warning"));
+    flow.shot(QStringLiteral("warning-button-focused"));
+    QVERIFY(flow.click(QStringLiteral("noBtn")));
+    QVERIFY(flow.waitForNoPopup());
     QCOMPARE(flow.setsReceived(), QStringList());
     // The override on: its speed, direction and Run / Brake come in.
     QVERIFY(clickShown(flow, "tabLabel0"));
@@ -170,13 +217,16 @@ void TestE2eKeyboard::tabReachesEveryControl()
     QTest::qWait(400);
     flow.clearReceived();
     flow.shot(QStringLiteral("override-on"));
-    for (const QString& control : walk(flow)) {
-        missed << QStringLiteral("override on: %1").arg(control);
-    }
+    note(walk(flow), QStringLiteral("override on"));
+    QCOMPARE(flow.setsReceived(), QStringList());
     for (const QString& line : std::as_const(missed)) {
         qWarning("never reached by Tab: %s", qPrintable(line));
     }
+    for (const QString& line : std::as_const(unmarked)) {
+        qWarning("no focus mark: %s", qPrintable(line));
+    }
     QVERIFY2(missed.isEmpty(), "shown, enabled controls Tab never reached (listed above)");
+    QVERIFY2(unmarked.isEmpty(), "Tab stops that look the same with the focus as without (listed above)");
     QCOMPARE(flow.setsReceived(), QStringList());
 }
 

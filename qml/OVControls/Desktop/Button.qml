@@ -77,6 +77,11 @@ T.Button {
         }
     }
 
+    FocusMark {
+        target: buttonRoot.background
+        shown: buttonRoot.KeyboardFocus.shown
+    }
+
     background: Rectangle {
         color: buttonRoot.btnBackgroundColor
         // 26 on a 32 px button gives fully round ends.

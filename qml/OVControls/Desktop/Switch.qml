@@ -64,6 +64,11 @@ T.Button {
         text: switchRoot.rightLabel
     }
 
+    FocusMark {
+        target: switchRoot.background
+        shown: switchRoot.KeyboardFocus.shown
+    }
+
     background: Rectangle {
         x: 0
         y: 0

@@ -83,6 +83,12 @@ T.TabButton {
         }
     }
 
+    FocusMark {
+        target: tabButtonRoot.background
+        targetRadius: OVSpacing.tabRadius
+        shown: tabButtonRoot.KeyboardFocus.shown
+    }
+
     background: Rectangle {
         color: "transparent"
 
