@@ -4,10 +4,12 @@
 
 #include <QtTest>
 
+#include <QAccessible>
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include "PumpProfiles.h"
 #include "PumpSim.h"
 #include "UiFlow.h"
 
@@ -16,6 +18,7 @@ class TestE2eKeyboard : public QObject {
 
 private slots:
     void tabReachesEveryControl();
+    void everyControlAndDialogIsNamed();
 };
 
 namespace {
@@ -148,6 +151,81 @@ bool cancelEditing(UiFlow& flow)
                               UiFlow::kStepMs);
 }
 
+struct Page {
+    const char* name;
+    const char* mainTab;
+    const char* subTab;
+    bool edits;
+};
+const Page kPages[] = {
+    {"current", "tabLabel0", "currentTabButton", true},
+    {"voltage", "tabLabel0", "voltageTabButton", true},
+    {"frequency", "tabLabel0", "frequencyTabButton", true},
+    {"fixed speed", "tabLabel0", "fixedSpeedTabButton", true},
+    {"override off", "tabLabel0", "appOverrideTabButton", false},
+    {"setup", "tabLabel1", nullptr, true},
+    {"maintenance", "tabLabel2", nullptr, false},
+};
+
+bool showPage(UiFlow& flow, const Page& page)
+{
+    if (!clickShown(flow, page.mainTab) || (page.subTab != nullptr && !clickShown(flow, page.subTab))) {
+        return false;
+    }
+    QTest::qWait(400); // the page's fade
+    return true;
+}
+
+// A screen reader starting now: the platform reports accessibility active only while one runs, so
+// the controls hear of it from here (each time, for those created since).
+void screenReaderReads()
+{
+    QAccessible::setActive(true);
+}
+
+// The shown, enabled controls under the window whose accessible name is empty.
+QStringList unnamedControls(UiFlow& flow)
+{
+    screenReaderReads();
+    QStringList unnamed;
+    const QList<QQuickItem*> controls = shownControls(flow.window()->contentItem());
+    for (QQuickItem* control : controls) {
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(control);
+        if (read == nullptr || read->text(QAccessible::Name).trimmed().isEmpty()) {
+            unnamed << UiFlow::describe(control);
+        }
+    }
+    return unnamed;
+}
+
+// Every name and description in the accessibility tree under `node`.
+void collectRead(QAccessibleInterface* node, QStringList& read, int depth = 0)
+{
+    if (node == nullptr || depth > 64) {
+        return;
+    }
+    read << node->text(QAccessible::Name) << node->text(QAccessible::Description);
+    for (int i = 0; i < node->childCount(); ++i) {
+        collectRead(node->child(i), read, depth + 1);
+    }
+}
+
+// The shown text of that item is read somewhere in the window's accessibility tree.
+bool isRead(UiFlow& flow, const QString& textItem)
+{
+    screenReaderReads();
+    const QString text = flow.text(textItem);
+    QStringList read;
+    collectRead(QAccessible::queryAccessibleInterface(flow.window()), read);
+    for (const QString& said : std::as_const(read)) {
+        if (!text.isEmpty() && said.contains(text)) {
+            return true;
+        }
+    }
+    qWarning("not in the accessibility tree: %s \"%s\"", qPrintable(textItem), qPrintable(text));
+    return false;
+}
+
 } // namespace
 
 void TestE2eKeyboard::tabReachesEveryControl()
@@ -156,21 +234,6 @@ void TestE2eKeyboard::tabReachesEveryControl()
     QVERIFY(flow.start() && flow.plugIn() && flow.waitForMainScreen());
     QVERIFY(flow.waitForReadings());
 
-    struct Page {
-        const char* name;
-        const char* mainTab;
-        const char* subTab;
-        bool edits;
-    };
-    const Page pages[] = {
-        {"current", "tabLabel0", "currentTabButton", true},
-        {"voltage", "tabLabel0", "voltageTabButton", true},
-        {"frequency", "tabLabel0", "frequencyTabButton", true},
-        {"fixed speed", "tabLabel0", "fixedSpeedTabButton", true},
-        {"override off", "tabLabel0", "appOverrideTabButton", false},
-        {"setup", "tabLabel1", nullptr, true},
-        {"maintenance", "tabLabel2", nullptr, false},
-    };
     QStringList missed;
     QStringList unmarked;
     const auto note = [&](const Walk& found, const QString& where) {
@@ -182,12 +245,8 @@ void TestE2eKeyboard::tabReachesEveryControl()
         }
     };
     flow.clearReceived();
-    for (const Page& page : pages) {
-        QVERIFY2(clickShown(flow, page.mainTab), page.name);
-        if (page.subTab != nullptr) {
-            QVERIFY2(clickShown(flow, page.subTab), page.name);
-        }
-        QTest::qWait(400); // the page's fade
+    for (const Page& page : kPages) {
+        QVERIFY2(showPage(flow, page), page.name);
         note(walk(flow), QStringLiteral("%1, view").arg(QLatin1String(page.name)));
         if (page.edits) {
             QVERIFY2(startEditing(flow), page.name);
@@ -228,6 +287,63 @@ void TestE2eKeyboard::tabReachesEveryControl()
     QVERIFY2(missed.isEmpty(), "shown, enabled controls Tab never reached (listed above)");
     QVERIFY2(unmarked.isEmpty(), "Tab stops that look the same with the focus as without (listed above)");
     QCOMPARE(flow.setsReceived(), QStringList());
+}
+
+// A screen reader says what each control is: every shown, enabled control on every page, in view
+// and in edit mode, has a name; a dialog's message is read, not only its title and buttons.
+void TestE2eKeyboard::everyControlAndDialogIsNamed()
+{
+    UiFlow flow;
+    QVERIFY(flow.start() && flow.plugIn() && flow.waitForMainScreen());
+    QVERIFY(flow.waitForReadings());
+    QStringList unnamed;
+    for (const Page& page : kPages) {
+        QVERIFY2(showPage(flow, page), page.name);
+        for (const QString& control : unnamedControls(flow)) {
+            unnamed << QStringLiteral("%1, view: %2").arg(QLatin1String(page.name), control);
+        }
+        if (page.edits) {
+            QVERIFY2(startEditing(flow), page.name);
+            for (const QString& control : unnamedControls(flow)) {
+                unnamed << QStringLiteral("%1, edit: %2").arg(QLatin1String(page.name), control);
+            }
+            QVERIFY2(cancelEditing(flow), page.name);
+        }
+    }
+    for (const QString& line : std::as_const(unnamed)) {
+        qWarning("no accessible name: %s", qPrintable(line));
+    }
+    QVERIFY2(unnamed.isEmpty(), "controls a screen reader cannot name (listed above)");
+
+    flow.clearReceived();
+    QVERIFY(showPage(flow, kPages[1]));
+    QVERIFY(flow.click(QStringLiteral("voltageActiveSlider")));
+    QVERIFY(flow.waitForVisible(QStringLiteral("yesBtn")));
+    QVERIFY(isRead(flow, QStringLiteral("remoteControlWarningText")));
+    QVERIFY(isRead(flow, QStringLiteral("remoteInputText")));
+    QVERIFY(flow.click(QStringLiteral("noBtn")));
+    QVERIFY(flow.waitForNoPopup());
+    QVERIFY(showPage(flow, kPages[6]));
+    QVERIFY(clickShown(flow, "clearLogButton"));
+    QVERIFY(flow.waitForVisible(QStringLiteral("clearLogNoBtn")));
+    QVERIFY(isRead(flow, QStringLiteral("clearLogMessage")));
+    QVERIFY(flow.click(QStringLiteral("clearLogNoBtn")));
+    QVERIFY(flow.waitForNoPopup());
+    QCOMPARE(flow.setsReceived(), QStringList());
+
+    // A pump on a network: its DHCP switch and address boxes.
+    QVERIFY(flow.plugInNextPump([](sim::PumpDevice& device) { device.setProfile(sim::PumpProfile::networkPump()); }));
+    QVERIFY(showPage(flow, kPages[5]));
+    QVERIFY(flow.waitForVisible(QStringLiteral("networkAddressLayout")));
+    QVERIFY(flow.waitForVisible(QStringLiteral("dhcpSwitch")));
+    unnamed = unnamedControls(flow);
+    QVERIFY2(startEditing(flow), "network setup");
+    unnamed << unnamedControls(flow);
+    QVERIFY2(cancelEditing(flow), "network setup");
+    for (const QString& line : std::as_const(unnamed)) {
+        qWarning("no accessible name on a network pump's setup: %s", qPrintable(line));
+    }
+    QVERIFY2(unnamed.isEmpty(), "controls a screen reader cannot name (listed above)");
 }
 
 QTEST_MAIN(TestE2eKeyboard)

@@ -44,6 +44,11 @@ T.Button {
     implicitWidth: labelWidth
     implicitHeight: labelHeight
     state: "default"
+    // Read as what it sets (its text, which is never drawn) and the side chosen.
+    Accessible.name: {
+        const side = checked ? rightLabel : leftLabel
+        return text === "" || text === side ? side : text + ": " + side
+    }
 
     AdobeTextMetrics {
         id: labelFontMetrics
