@@ -55,13 +55,14 @@ bool exempt(const QQuickItem* item)
     return false;
 }
 
-QList<QQuickItem*> shownControls(QQuickItem* root)
+// The controls shown under `root`; those disabled too, unless `enabledOnly`.
+QList<QQuickItem*> shownControls(QQuickItem* root, bool enabledOnly = true)
 {
     QList<QQuickItem*> found;
     QList<QQuickItem*> pending{root};
     while (!pending.isEmpty()) {
         QQuickItem* item = pending.takeFirst();
-        if (!UiFlow::shown(item) || !item->isEnabled()) {
+        if (!UiFlow::shown(item) || (enabledOnly && !item->isEnabled())) {
             continue;
         }
         if (isControl(item) && !exempt(item)) {
@@ -183,12 +184,12 @@ void screenReaderReads()
     QAccessible::setActive(true);
 }
 
-// The shown, enabled controls under the window whose accessible name is empty.
+// The shown controls under the window, enabled or not, whose accessible name is empty.
 QStringList unnamedControls(UiFlow& flow)
 {
     screenReaderReads();
     QStringList unnamed;
-    const QList<QQuickItem*> controls = shownControls(flow.window()->contentItem());
+    const QList<QQuickItem*> controls = shownControls(flow.window()->contentItem(), false);
     for (QQuickItem* control : controls) {
         QAccessibleInterface* read = QAccessible::queryAccessibleInterface(control);
         if (read == nullptr || read->text(QAccessible::Name).trimmed().isEmpty()) {
@@ -289,8 +290,8 @@ void TestE2eKeyboard::tabReachesEveryControl()
     QCOMPARE(flow.setsReceived(), QStringList());
 }
 
-// A screen reader says what each control is: every shown, enabled control on every page, in view
-// and in edit mode, has a name; a dialog's message is read, not only its title and buttons.
+// A screen reader says what each control is: every shown control on every page, enabled or not, in
+// view and in edit mode, has a name; a dialog's message is read, not only its title and buttons.
 void TestE2eKeyboard::everyControlAndDialogIsNamed()
 {
     UiFlow flow;
@@ -319,6 +320,7 @@ void TestE2eKeyboard::everyControlAndDialogIsNamed()
     QVERIFY(showPage(flow, kPages[1]));
     QVERIFY(flow.click(QStringLiteral("voltageActiveSlider")));
     QVERIFY(flow.waitForVisible(QStringLiteral("yesBtn")));
+    flow.shot(QStringLiteral("remote-control-warning"));
     QVERIFY(isRead(flow, QStringLiteral("remoteControlWarningText")));
     QVERIFY(isRead(flow, QStringLiteral("remoteInputText")));
     QVERIFY(flow.click(QStringLiteral("noBtn")));
@@ -336,6 +338,7 @@ void TestE2eKeyboard::everyControlAndDialogIsNamed()
     QVERIFY(showPage(flow, kPages[5]));
     QVERIFY(flow.waitForVisible(QStringLiteral("networkAddressLayout")));
     QVERIFY(flow.waitForVisible(QStringLiteral("dhcpSwitch")));
+    flow.shot(QStringLiteral("network-setup"));
     unnamed = unnamedControls(flow);
     QVERIFY2(startEditing(flow), "network setup");
     unnamed << unnamedControls(flow);
