@@ -20,6 +20,8 @@ QtObject {
     readonly property color action: "#0090DF"
     readonly property color actionContrast: "#FFFFFF"
     readonly property color action200: "#80C8EF"
+    // The keyboard focus mark: bright beside both the primary fills and the pale blue panels.
+    readonly property color focusMark: action
     readonly property color red: "#DD171B"
     readonly property color redContrast: "#FFFFFF"
     readonly property color green: "#5DA322"

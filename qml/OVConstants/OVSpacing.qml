@@ -78,6 +78,9 @@ QtObject {
     readonly property real chartThinLinesWidth: 1
     readonly property real chartLinesWidth: 2
     readonly property real chartMainPlotLineWidthPx: 3
+    // The keyboard focus mark: its line, and the gap between it and the outline it surrounds.
+    readonly property real focusMarkWidth: 2
+    readonly property real focusMarkGap: 1
 
     // icon and mark sizes
     readonly property real buttonIconSize: 12

@@ -14,6 +14,8 @@ T.Popup {
     property string title: ""
     property string iconSrc: ""
     property color iconColour: "transparent"
+    // What the dialog says, read with its title by a screen reader (its texts are the screen's).
+    property string message: ""
     readonly property bool _hasIcon: iconSrc.length > 1
     property int titleBarHeight: dialogIcon.height + OVSpacing.modalSmallSpacing
                                  + titleTextMeasure.height + OVSpacing.modalSmallSpacing
@@ -59,6 +61,10 @@ T.Popup {
     }
 
     contentItem: Item {
+        Accessible.role: Accessible.Dialog
+        Accessible.name: root.title
+        Accessible.description: root.message
+
         AdobeTextMetrics {
             id: titleTextMeasure
             text: root.title

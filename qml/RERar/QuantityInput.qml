@@ -217,6 +217,13 @@ FocusScope {
         implicitWidth: inputScope.implicitWidth
         implicitHeight: inputScope.implicitHeight
 
+        FocusMark {
+            target: outlines
+            targetRadius: inputScope.radius
+            // In view mode the box itself holds the focus, its text being off.
+            shown: inputText.KeyboardFocus.shown || inputScope.KeyboardFocus.shown
+        }
+
         background: Shape {
             id: outlines
             width: inputScope.implicitWidth

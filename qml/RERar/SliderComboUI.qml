@@ -226,6 +226,10 @@ FocusScope {
                         Layout.preferredHeight: sliderComboUIRoot.incrementBtnSize + 2 * sliderComboUIRoot.incrementBtnMargins
                         Layout.preferredWidth: textMeasure.width + 4 * sliderComboUIRoot.textBoxSideMargin
 
+                        FocusMark {
+                            shown: textInput.KeyboardFocus.shown
+                        }
+
                         Row {
                             anchors.centerIn: parent
                             spacing: 6

@@ -69,8 +69,6 @@ Item {
         + "\n    " + topLeftCorner
 
     readonly property real _rowHeight: tabRow.height
-    // The label has the focus from a click: no focus ring.
-    property bool _focusByMouse: false
 
     // The label takes the focus before its page is shown, so an entry open on the page it
     // leaves ends as any click elsewhere ends it.
@@ -78,11 +76,8 @@ Item {
         if (index < 0 || index >= tabTitles.length)
             return
         var label = tabButtonRepeater.itemAt(index)
-        if (label) {
-            // After the move: the label leaving the focus clears the flag.
+        if (label)
             label.forceActiveFocus(byMouse ? Qt.MouseFocusReason : Qt.TabFocusReason)
-            _focusByMouse = byMouse
-        }
         activeIndex = index
     }
 
@@ -198,10 +193,6 @@ Item {
                 activeFocusOnTab: buttonRect._active
                 Keys.onLeftPressed: root.chooseTab(buttonRect.index - 1, false)
                 Keys.onRightPressed: root.chooseTab(buttonRect.index + 1, false)
-                onActiveFocusChanged: {
-                    if (!activeFocus)
-                        root._focusByMouse = false
-                }
                 Layout.fillWidth: true
                 // Equal preferred widths give equal labels; a wide title keeps its minimum.
                 Layout.preferredWidth: tabRow.width / root.tabTitles.length
@@ -302,15 +293,12 @@ Item {
                     Accessible.name: buttonRect.modelData
                 }
 
-                Rectangle {
+                FocusMark {
                     objectName: "focusRing"
-                    anchors.fill: buttonText
-                    anchors.margins: -OVSpacing.verySmallMargin
-                    color: "transparent"
-                    radius: OVSpacing.tinyRadius
-                    border.width: OVSpacing.borderWidth
-                    border.color: OVColours.primary
-                    visible: buttonRect.activeFocus && !root._focusByMouse
+                    target: buttonText
+                    outset: OVSpacing.verySmallMargin
+                    targetRadius: OVSpacing.tinyRadius - OVSpacing.verySmallMargin
+                    shown: buttonRect.KeyboardFocus.shown
                 }
 
                 MouseArea {

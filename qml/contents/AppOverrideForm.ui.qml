@@ -120,6 +120,7 @@ Rectangle {
                 }
 
                 Text {
+                    id: directionTitle
                     Layout.bottomMargin: OVSpacing.componentSpacing
                     font.family: OVFonts.notoSansBold.family
                     font.weight: OVFonts.notoSansBold.weight
@@ -132,6 +133,7 @@ Rectangle {
                 Switch {
                     id: directionSwitch
                     objectName: "overrideDirectionSwitch"
+                    text: directionTitle.text
                     // A direction the pump has not reported is not shown as its own, nor toggled.
                     enabled: appOverrideRoot.enabled && Known.has(PumpApplicationSpeedController, "motorDirection")
                     Layout.alignment: Qt.AlignTop

@@ -65,6 +65,7 @@ Item {
         title: qsTranslate("ControlTabForm.ui", "Warning")
         iconSrc: OVIcons.warningCircle
         iconColour: OVColours.orange
+        message: remoteControlWarningText.text + "\n" + remoteInputText.text
 
         ColumnLayout {
             id: warningColumn
@@ -73,6 +74,7 @@ Item {
                                    - pumpUnderRemoteControlWarningDialog.rightPadding
 
             Text {
+                id: remoteControlWarningText
                 objectName: "remoteControlWarningText"
                 Layout.preferredWidth: warningColumn.Layout.preferredWidth
                 horizontalAlignment: Text.AlignHCenter
@@ -86,6 +88,7 @@ Item {
             }
 
             Text {
+                id: remoteInputText
                 objectName: "remoteInputText"
                 Layout.preferredWidth: warningColumn.Layout.preferredWidth
                 horizontalAlignment: Text.AlignHCenter

@@ -23,6 +23,9 @@ TextField {
     // black as every value not known, and there is nothing to correct: told by the pump's
     // report, never by the text, which the user may have typed.
     required property bool known
+    // The slot's title: the box's name for the accessibility tree.
+    property string label: ""
+    Accessible.name: label
 
     // Measured in italics whether enabled or not, so enabling the field does not resize it.
     implicitWidth: italicMeasure.width + 3 * OVSpacing.smallPadding

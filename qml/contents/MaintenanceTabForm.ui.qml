@@ -63,6 +63,7 @@ Item {
         iconSrc: OVIcons.warningCircle
         iconColour: OVColours.orange
         title: qsTranslate("MaintenanceTabForm.ui", "Warning")
+        message: clearLogMessage.text
 
         ColumnLayout {
             id: clearLogColumn
@@ -70,6 +71,7 @@ Item {
             Layout.fillHeight: true
 
             Text {
+                id: clearLogMessage
                 objectName: "clearLogMessage"
                 Layout.preferredWidth: clearLogColumn.Layout.preferredWidth
                 Layout.fillHeight: true

@@ -48,8 +48,13 @@ Item {
 
         contentItem: ColumnLayout {
             implicitWidth: firmwareUpdateErrorPopup.width
+            // Read as the dialogs are: the title, then what went wrong.
+            Accessible.role: Accessible.Dialog
+            Accessible.name: errorTitle.text
+            Accessible.description: errorDescription.text
 
             Text {
+                id: errorTitle
                 objectName: "errorTitle"
                 Layout.alignment: Qt.AlignVCenter
                 text: qsTr("Firmware update error")
@@ -59,6 +64,7 @@ Item {
             }
 
             Text {
+                id: errorDescription
                 objectName: "errorDescription"
                 Layout.fillWidth: true
                 text: updateRoot.firmwareUpdateErrorDescription

@@ -124,6 +124,7 @@ Item {
         iconSrc: OVIcons.warningCircle
         iconColour: OVColours.orange
         title: qsTranslate("SetupTabForm.ui", "Warning")
+        message: pumpHeadWarningText.text + "\n" + pumpHeadWarningDetail.text
         width: OVSpacing.dialogWidth
         height: dialogContent.height + topPadding + bottomPadding + titleBarHeight
 
@@ -134,6 +135,7 @@ Item {
             spacing: OVSpacing.getVerticalProportion(OVSpacing.componentSpacing, Window.height)
 
             Text {
+                id: pumpHeadWarningText
                 objectName: "pumpHeadWarningText"
                 Layout.preferredWidth: dialogContent.Layout.preferredWidth
                 wrapMode: Text.WordWrap
@@ -148,6 +150,7 @@ Item {
             }
 
             Text {
+                id: pumpHeadWarningDetail
                 Layout.preferredWidth: dialogContent.Layout.preferredWidth
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Text.AlignHCenter
@@ -321,6 +324,7 @@ Item {
                             Switch {
                                 id: dhcpSwitch
                                 objectName: "dhcpSwitch"
+                                text: dhcpSlot.label
                                 visible: contentBox.ipConfigKnown
                                 checkable: false
                                 checked: contentBox.displayValueForDHCPEnabledSwitch
@@ -341,10 +345,12 @@ Item {
                         }
 
                         LabelAndControl {
+                            id: macAddressSlot
                             Layout.fillWidth: true
                             label: qsTranslate("SetupTabForm.ui", "MAC address")
 
                             IpTextBox {
+                                label: macAddressSlot.label
                                 id: macAddressText
                                 objectName: "macAddressText"
                                 known: contentBox.macKnown
@@ -360,6 +366,7 @@ Item {
                             label: qsTranslate("SetupTabForm.ui", "IP address")
 
                             IpTextBox {
+                                label: ipAddressSlot.label
                                 id: ipAddressText
                                 objectName: "ipAddressText"
                                 known: contentBox.ipConfigKnown
@@ -375,6 +382,7 @@ Item {
                             label: qsTranslate("SetupTabForm.ui", "Subnet mask")
 
                             IpTextBox {
+                                label: subnetMaskSlot.label
                                 id: subnetMaskText
                                 objectName: "subnetMaskText"
                                 known: contentBox.ipConfigKnown
@@ -390,6 +398,7 @@ Item {
                             label: qsTranslate("SetupTabForm.ui", "Gateway address")
 
                             IpTextBox {
+                                label: gatewayAddressSlot.label
                                 id: gatewayAddressText
                                 objectName: "gatewayAddressText"
                                 known: contentBox.ipConfigKnown

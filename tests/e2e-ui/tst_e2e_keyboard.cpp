@@ -1,10 +1,15 @@
 // Tab reaches every control a page shows and enables, in view and in edit mode, on every page:
-// the input pages, fixed speed, the override off and on, Setup, Maintenance and About. A walk
-// never sends anything to the pump. What the keys reach they also use as a pointer would (the
-// pumphead cards, the pump log, the links, About's close button), and after an action the focus
-// stays with the control that started it, or goes to the one that takes its place.
+// the input pages, fixed speed, the override off and on, Setup, Maintenance, About and a dialog's
+// buttons, and every stop shows that it has the focus. A walk never sends anything to the pump.
+// What the keys reach they also use as a pointer would (the pumphead cards, the pump log, the
+// links, About's close button), and after an action the focus stays with the control that started
+// it, or goes to the one that takes its place. A screen reader names every control and reads a
+// dialog's message.
 
 #include <QtTest>
+
+#include <QAccessible>
+#include <QImage>
 
 #include <QUrl>
 
@@ -22,6 +27,7 @@ private slots:
     void tabReachesEveryControl();
     void keysUseWhatTheyReach();
     void focusStaysAfterAnAction();
+    void everyControlAndDialogIsNamed();
 };
 
 namespace {
@@ -126,26 +132,55 @@ QStringList longLog()
     return entries;
 }
 
+// What a Tab walk found: the controls it never reached, and the stops where nothing on screen
+// told that the focus had come (no pixel around the focused item changed).
+struct Walk {
+    QStringList missed;
+    QStringList unmarked;
+};
+
+// The focused item and a few pixels around it, where the style draws its focus mark.
+QRect markArea(const QQuickItem* item, const QQuickWindow* window)
+{
+    constexpr int kAround = 4;
+    const QRect inScene = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
+    return inScene.adjusted(-kAround, -kAround, kAround, kAround).intersected(QRect(QPoint(0, 0), window->size()));
+}
+
 // Presses Tab until every control shown now under `root` (the window's content by default) has
-// had the focus (or twice as many presses as there are controls, and some more, have passed);
-// returns those never reached.
-QStringList walk(UiFlow& flow, QQuickItem* root = nullptr)
+// had the focus (or twice as many presses as there are controls, and some more, have passed). At
+// each press the window is grabbed before and after: a stop whose surroundings look the same
+// with and without the focus is reported.
+Walk walk(UiFlow& flow, QQuickItem* root = nullptr)
 {
     if (!activate(flow)) {
-        return {QStringLiteral("the window never became active")};
+        return {{QStringLiteral("the window never became active")}, {}};
     }
-    QList<QQuickItem*> controls = shownControls(root != nullptr ? root : flow.window()->contentItem());
+    QQuickWindow* window = flow.window();
+    QList<QQuickItem*> controls = shownControls(root != nullptr ? root : window->contentItem());
     const int presses = 2 * int(controls.size()) + 20;
+    Walk found;
+    QSet<const QQuickItem*> judged;
+    QImage before = window->grabWindow();
     for (int i = 0; i < presses && !controls.isEmpty(); ++i) {
+        const QQuickItem* left = window->activeFocusItem();
         flow.key(Qt::Key_Tab);
-        QQuickItem* focus = flow.window()->activeFocusItem();
+        QQuickItem* focus = window->activeFocusItem();
+        const QImage after = window->grabWindow();
+        if (focus != nullptr && focus != left && UiFlow::shown(focus) && !judged.contains(focus)) {
+            judged.insert(focus);
+            const QRect area = markArea(focus, window);
+            if (!area.isEmpty() && before.copy(area) == after.copy(area)) {
+                found.unmarked << UiFlow::describe(focus);
+            }
+        }
+        before = after;
         controls.removeIf([&](QQuickItem* control) { return reached(control, focus); });
     }
-    QStringList missed;
     for (const QQuickItem* control : std::as_const(controls)) {
-        missed << UiFlow::describe(control);
+        found.missed << UiFlow::describe(control);
     }
-    return missed;
+    return found;
 }
 
 // Presses Tab until the item of that name (the first shown) has the focus.
@@ -240,6 +275,81 @@ bool overrideOn(UiFlow& flow)
     return true;
 }
 
+struct Page {
+    const char* name;
+    const char* mainTab;
+    const char* subTab;
+    bool edits;
+};
+const Page kPages[] = {
+    {"current", "tabLabel0", "currentTabButton", true},
+    {"voltage", "tabLabel0", "voltageTabButton", true},
+    {"frequency", "tabLabel0", "frequencyTabButton", true},
+    {"fixed speed", "tabLabel0", "fixedSpeedTabButton", true},
+    {"override off", "tabLabel0", "appOverrideTabButton", false},
+    {"setup", "tabLabel1", nullptr, true},
+    {"maintenance", "tabLabel2", nullptr, false},
+};
+
+bool showPage(UiFlow& flow, const Page& page)
+{
+    if (!clickShown(flow, page.mainTab) || (page.subTab != nullptr && !clickShown(flow, page.subTab))) {
+        return false;
+    }
+    QTest::qWait(400); // the page's fade
+    return true;
+}
+
+// A screen reader starting now: the platform reports accessibility active only while one runs, so
+// the controls hear of it from here (each time, for those created since).
+void screenReaderReads()
+{
+    QAccessible::setActive(true);
+}
+
+// The shown controls under the window, enabled or not, whose accessible name is empty.
+QStringList unnamedControls(UiFlow& flow)
+{
+    screenReaderReads();
+    QStringList unnamed;
+    const QList<QQuickItem*> controls = shownControls(flow.window()->contentItem(), false);
+    for (QQuickItem* control : controls) {
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(control);
+        if (read == nullptr || read->text(QAccessible::Name).trimmed().isEmpty()) {
+            unnamed << UiFlow::describe(control);
+        }
+    }
+    return unnamed;
+}
+
+// Every name and description in the accessibility tree under `node`.
+void collectRead(QAccessibleInterface* node, QStringList& read, int depth = 0)
+{
+    if (node == nullptr || depth > 64) {
+        return;
+    }
+    read << node->text(QAccessible::Name) << node->text(QAccessible::Description);
+    for (int i = 0; i < node->childCount(); ++i) {
+        collectRead(node->child(i), read, depth + 1);
+    }
+}
+
+// The shown text of that item is read somewhere in the window's accessibility tree.
+bool isRead(UiFlow& flow, const QString& textItem)
+{
+    screenReaderReads();
+    const QString text = flow.text(textItem);
+    QStringList read;
+    collectRead(QAccessible::queryAccessibleInterface(flow.window()), read);
+    for (const QString& said : std::as_const(read)) {
+        if (!text.isEmpty() && said.contains(text)) {
+            return true;
+        }
+    }
+    qWarning("not in the accessibility tree: %s \"%s\"", qPrintable(textItem), qPrintable(text));
+    return false;
+}
+
 } // namespace
 
 void TestE2eKeyboard::tabReachesEveryControl()
@@ -250,59 +360,57 @@ void TestE2eKeyboard::tabReachesEveryControl()
     QVERIFY(flow.plugIn() && flow.waitForMainScreen());
     QVERIFY(flow.waitForReadings());
 
-    struct Page {
-        const char* name;
-        const char* mainTab;
-        const char* subTab;
-        bool edits;
-    };
-    const Page pages[] = {
-        {"current", "tabLabel0", "currentTabButton", true},
-        {"voltage", "tabLabel0", "voltageTabButton", true},
-        {"frequency", "tabLabel0", "frequencyTabButton", true},
-        {"fixed speed", "tabLabel0", "fixedSpeedTabButton", true},
-        {"override off", "tabLabel0", "appOverrideTabButton", false},
-        {"setup", "tabLabel1", nullptr, true},
-        {"maintenance", "tabLabel2", nullptr, false},
-    };
     QStringList missed;
+    QStringList unmarked;
+    const auto note = [&](const Walk& found, const QString& where) {
+        for (const QString& control : found.missed) {
+            missed << QStringLiteral("%1: %2").arg(where, control);
+        }
+        for (const QString& stop : found.unmarked) {
+            unmarked << QStringLiteral("%1: %2").arg(where, stop);
+        }
+    };
     flow.clearReceived();
-    for (const Page& page : pages) {
-        QVERIFY2(clickShown(flow, page.mainTab), page.name);
-        if (page.subTab != nullptr) {
-            QVERIFY2(clickShown(flow, page.subTab), page.name);
-        }
-        QTest::qWait(400); // the page's fade
-        for (const QString& control : walk(flow)) {
-            missed << QStringLiteral("%1, view: %2").arg(QLatin1String(page.name), control);
-        }
+    for (const Page& page : kPages) {
+        QVERIFY2(showPage(flow, page), page.name);
+        note(walk(flow), QStringLiteral("%1, view").arg(QLatin1String(page.name)));
         if (page.edits) {
             QVERIFY2(startEditing(flow), page.name);
             flow.shot(QStringLiteral("%1-editing").arg(QString::fromLatin1(page.name).replace(' ', '-')));
-            for (const QString& control : walk(flow)) {
-                missed << QStringLiteral("%1, edit: %2").arg(QLatin1String(page.name), control);
-            }
+            note(walk(flow), QStringLiteral("%1, edit").arg(QLatin1String(page.name)));
             QVERIFY2(cancelEditing(flow), page.name);
         }
     }
     QCOMPARE(flow.setsReceived(), QStringList());
+    // A dialog: Tab goes round its buttons, each marked in turn.
+    QVERIFY(clickShown(flow, "tabLabel0"));
+    QVERIFY(clickShown(flow, "voltageTabButton"));
+    QVERIFY(flow.click(QStringLiteral("voltageActiveSlider")));
+    QVERIFY(flow.waitForVisible(QStringLiteral("yesBtn")));
+    QTest::qWait(400);
+    note(walk(flow, flow.visibleItem(QStringLiteral("overlayContent"))), QStringLiteral("remote control warning"));
+    flow.shot(QStringLiteral("warning-button-focused"));
+    QVERIFY(flow.click(QStringLiteral("noBtn")));
+    QVERIFY(flow.waitForNoPopup());
+    QCOMPARE(flow.setsReceived(), QStringList());
     QVERIFY(overrideOn(flow));
     flow.clearReceived();
     flow.shot(QStringLiteral("override-on"));
-    for (const QString& control : walk(flow)) {
-        missed << QStringLiteral("override on: %1").arg(control);
-    }
+    note(walk(flow), QStringLiteral("override on"));
+    QCOMPARE(flow.setsReceived(), QStringList());
     // About, over the main screen: its links and its close button.
     QVERIFY(flow.click(QStringLiteral("aboutBtn")));
     QVERIFY(flow.waitForVisible(QStringLiteral("qtRow")));
     QTest::qWait(400);
-    for (const QString& control : walk(flow, flow.visibleItem(QStringLiteral("overlayContent")))) {
-        missed << QStringLiteral("about: %1").arg(control);
-    }
+    note(walk(flow, flow.visibleItem(QStringLiteral("overlayContent"))), QStringLiteral("about"));
     for (const QString& line : std::as_const(missed)) {
         qWarning("never reached by Tab: %s", qPrintable(line));
     }
+    for (const QString& line : std::as_const(unmarked)) {
+        qWarning("no focus mark: %s", qPrintable(line));
+    }
     QVERIFY2(missed.isEmpty(), "shown, enabled controls Tab never reached (listed above)");
+    QVERIFY2(unmarked.isEmpty(), "Tab stops that look the same with the focus as without (listed above)");
     QCOMPARE(flow.setsReceived(), QStringList());
 }
 
@@ -460,6 +568,65 @@ void TestE2eKeyboard::focusStaysAfterAnAction()
     flow.key(Qt::Key_Tab);
     QVERIFY2(focusedIs(flow, "overrideDirectionSwitch"), qPrintable(UiFlow::describe(flow.window()->activeFocusItem())));
     flow.shot(QStringLiteral("direction-after-the-speed"));
+}
+
+// A screen reader says what each control is: every shown control on every page, enabled or not, in
+// view and in edit mode, has a name; a dialog's message is read, not only its title and buttons.
+void TestE2eKeyboard::everyControlAndDialogIsNamed()
+{
+    UiFlow flow;
+    QVERIFY(flow.start() && flow.plugIn() && flow.waitForMainScreen());
+    QVERIFY(flow.waitForReadings());
+    QStringList unnamed;
+    for (const Page& page : kPages) {
+        QVERIFY2(showPage(flow, page), page.name);
+        for (const QString& control : unnamedControls(flow)) {
+            unnamed << QStringLiteral("%1, view: %2").arg(QLatin1String(page.name), control);
+        }
+        if (page.edits) {
+            QVERIFY2(startEditing(flow), page.name);
+            for (const QString& control : unnamedControls(flow)) {
+                unnamed << QStringLiteral("%1, edit: %2").arg(QLatin1String(page.name), control);
+            }
+            QVERIFY2(cancelEditing(flow), page.name);
+        }
+    }
+    for (const QString& line : std::as_const(unnamed)) {
+        qWarning("no accessible name: %s", qPrintable(line));
+    }
+    QVERIFY2(unnamed.isEmpty(), "controls a screen reader cannot name (listed above)");
+
+    flow.clearReceived();
+    QVERIFY(showPage(flow, kPages[1]));
+    QVERIFY(flow.click(QStringLiteral("voltageActiveSlider")));
+    QVERIFY(flow.waitForVisible(QStringLiteral("yesBtn")));
+    flow.shot(QStringLiteral("remote-control-warning"));
+    QVERIFY(isRead(flow, QStringLiteral("remoteControlWarningText")));
+    QVERIFY(isRead(flow, QStringLiteral("remoteInputText")));
+    QVERIFY(flow.click(QStringLiteral("noBtn")));
+    QVERIFY(flow.waitForNoPopup());
+    QVERIFY(showPage(flow, kPages[6]));
+    QVERIFY(clickShown(flow, "clearLogButton"));
+    QVERIFY(flow.waitForVisible(QStringLiteral("clearLogNoBtn")));
+    QVERIFY(isRead(flow, QStringLiteral("clearLogMessage")));
+    QVERIFY(flow.click(QStringLiteral("clearLogNoBtn")));
+    QVERIFY(flow.waitForNoPopup());
+    QCOMPARE(flow.setsReceived(), QStringList());
+
+    // A pump on a network: its DHCP switch and address boxes.
+    QVERIFY(flow.plugInNextPump([](sim::PumpDevice& device) { device.setProfile(sim::PumpProfile::networkPump()); }));
+    QVERIFY(showPage(flow, kPages[5]));
+    QVERIFY(flow.waitForVisible(QStringLiteral("networkAddressLayout")));
+    QVERIFY(flow.waitForVisible(QStringLiteral("dhcpSwitch")));
+    flow.shot(QStringLiteral("network-setup"));
+    unnamed = unnamedControls(flow);
+    QVERIFY2(startEditing(flow), "network setup");
+    unnamed << unnamedControls(flow);
+    QVERIFY2(cancelEditing(flow), "network setup");
+    for (const QString& line : std::as_const(unnamed)) {
+        qWarning("no accessible name on a network pump's setup: %s", qPrintable(line));
+    }
+    QVERIFY2(unnamed.isEmpty(), "controls a screen reader cannot name (listed above)");
 }
 
 QTEST_MAIN(TestE2eKeyboard)

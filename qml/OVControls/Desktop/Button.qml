@@ -27,6 +27,9 @@ T.Button {
 
     hoverEnabled: Application.styleHints.useHoverEffects
     text: qsTr("MyButton")
+    // Named by its label whenever a screen reader starts, not only when it ran before the button
+    // was made.
+    Accessible.name: text
     // The icon's allowance is fixed, whatever the drawn icon size or gap.
     implicitWidth: textSize.width + leftPadding + rightPadding
                    + (iconSource.length > 1 ? OVSpacing.buttonIconSize + OVSpacing.smallPadding : 0)
@@ -75,6 +78,11 @@ T.Button {
             font: textSize.font
             wrapMode: buttonRoot.wrapText ? Text.WordWrap : Text.NoWrap
         }
+    }
+
+    FocusMark {
+        target: buttonRoot.background
+        shown: buttonRoot.KeyboardFocus.shown
     }
 
     background: Rectangle {

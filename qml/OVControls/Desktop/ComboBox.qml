@@ -102,6 +102,12 @@ T.ComboBox {
         }
     }
 
+    FocusMark {
+        target: comboBoxRoot.background
+        targetRadius: OVSpacing.tinyRadius
+        shown: comboBoxRoot.KeyboardFocus.shown
+    }
+
     background: Item {
         implicitWidth: 200
         implicitHeight: 40

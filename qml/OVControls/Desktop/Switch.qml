@@ -44,6 +44,11 @@ T.Button {
     implicitWidth: labelWidth
     implicitHeight: labelHeight
     state: "default"
+    // Read as what it sets (its text, which is never drawn) and the side chosen.
+    Accessible.name: {
+        const side = checked ? rightLabel : leftLabel
+        return text === "" || text === side ? side : text + ": " + side
+    }
 
     AdobeTextMetrics {
         id: labelFontMetrics
@@ -62,6 +67,11 @@ T.Button {
         id: rightLabelMetrics
         font: labelFontMetrics.font
         text: switchRoot.rightLabel
+    }
+
+    FocusMark {
+        target: switchRoot.background
+        shown: switchRoot.KeyboardFocus.shown
     }
 
     background: Rectangle {

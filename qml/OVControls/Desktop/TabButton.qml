@@ -17,6 +17,8 @@ T.TabButton {
                                    + 2 * buttonRow.horizontalSpacing
 
     implicitWidth: tabContentWidth + 2 * (leftInset + rightInset) + leftPadding + rightPadding
+    // Named by its label whenever a screen reader starts (see Button).
+    Accessible.name: text
     implicitHeight: buttonText.implicitHeight + topPadding + bottomPadding
 
     topInset: OVSpacing.secondaryTabButtonSpacing
@@ -81,6 +83,12 @@ T.TabButton {
         Item {
             Layout.fillWidth: true
         }
+    }
+
+    FocusMark {
+        target: tabButtonRoot.background
+        targetRadius: OVSpacing.tabRadius
+        shown: tabButtonRoot.KeyboardFocus.shown
     }
 
     background: Rectangle {

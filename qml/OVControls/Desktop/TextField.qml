@@ -79,6 +79,12 @@ T.TextField {
             Qt.callLater(showRefusedToolTip)
     }
 
+    // Beside the background, not in it: a box may bring a background of its own.
+    FocusMark {
+        target: textFieldRoot.background
+        shown: textFieldRoot.KeyboardFocus.shown
+    }
+
     background: Rectangle {
         id: styleBackground
 
