@@ -88,13 +88,14 @@ bool exempt(const QQuickItem* item)
     return false;
 }
 
-QList<QQuickItem*> shownControls(QQuickItem* root)
+// The controls shown under `root`; those disabled too, unless `enabledOnly`.
+QList<QQuickItem*> shownControls(QQuickItem* root, bool enabledOnly = true)
 {
     QList<QQuickItem*> found;
     QList<QQuickItem*> pending{root};
     while (!pending.isEmpty()) {
         QQuickItem* item = pending.takeFirst();
-        if (!UiFlow::shown(item) || !item->isEnabled()) {
+        if (!UiFlow::shown(item) || (enabledOnly && !item->isEnabled())) {
             continue;
         }
         if (isControl(item) && !exempt(item)) {
