@@ -60,6 +60,5 @@ TextField {
     }
 
     showsRefusal: known && !acceptableInput
-    ToolTip.visible: Window.window !== null && showsRefusal
     ToolTip.text: qsTr("Address should be in the form xxx.xxx.xxx.xxx where 'xxx' can be a 1-3 digit number")
 }
