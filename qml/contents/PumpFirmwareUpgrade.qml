@@ -78,7 +78,7 @@ Item {
         }
     }
 
-    FileDialog {
+    SessionFileDialog {
         id: bundleFileDialog
         fileMode: FileDialog.OpenFile
         nameFilters: ["Bundle files (*.bundle)"]
