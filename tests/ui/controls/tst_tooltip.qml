@@ -120,6 +120,20 @@ Item {
             tryCompare(tip, "visible", false)
         }
 
+        // A refused value's tip lies under its box from the box's left edge: it hides neither the
+        // limits line above the box nor what lies left of the box's page (the status panel).
+        function test_refusalTipUnderTheBox() {
+            const field = createTemporaryObject(unacceptableField, root, { x: 10, y: 100 })
+            field.forceActiveFocus()
+            const tip = field.ToolTip.toolTip
+            tryCompare(tip, "opened", true)
+            compare(tip.x, 0)
+            compare(tip.y, field.height + 3)
+            const onScreen = tip.contentItem.mapToItem(root, 0, 0)
+            verify(onScreen.y >= field.y + field.height, "under the box")
+            verify(onScreen.x >= field.x, "not left of the box")
+        }
+
         // A field's tip shows only while the user edits it on the page shown and its text is
         // refused: not over a value it was given, from a hidden page, in a disabled or read-only
         // field, nor once the text is acceptable or the field is left.
