@@ -5,6 +5,7 @@
 
 #include <QtTest>
 
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
@@ -14,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <atomic>
 
 #include "UiFlow.h"
@@ -58,6 +60,46 @@ QList<QQuickItem*> inPopups(QQuickWindow* window, const char* className)
 }
 
 enum class Close { Escape, Cancel };
+
+// The contrast of two colours as the accessibility guidelines measure it (1 to 21).
+double contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The name in the dialog's current row (the one Return takes) against the row's background:
+// empty when readable, else what is not.
+QString currentRowUnreadable(QQuickWindow* window)
+{
+    QList<QQuickItem*> lists;
+    const QList<QQuickItem*> views = inPopups(window, "QQuickListView");
+    for (QQuickItem* view : views) {
+        if (view->objectName() == QLatin1String("fileDialogListView"))
+            lists.append(view);
+    }
+    if (lists.isEmpty())
+        return QStringLiteral("no file list");
+    const auto* row = lists.constFirst()->property("currentItem").value<QQuickItem*>();
+    if (row == nullptr)
+        return {};
+    const auto* background = row->property("background").value<QQuickItem*>();
+    QList<QQuickItem*> texts;
+    itemsUnder(row->property("contentItem").value<QQuickItem*>(), "QQuickText", texts);
+    if (background == nullptr || texts.isEmpty())
+        return QStringLiteral("no background or name in the current row");
+    const QColor ground = background->isVisible() ? background->property("color").value<QColor>() : QColor(Qt::white);
+    const QColor ink = texts.constFirst()->property("color").value<QColor>();
+    // The guidelines' minimum for normal text.
+    if (contrast(ink, ground) < 4.5)
+        return QStringLiteral("%1 on %2").arg(ink.name(), ground.name());
+    return {};
+}
 
 // What the process holds: threads, open file descriptors and resident memory.
 struct Held {
@@ -129,6 +171,10 @@ bool TestE2eDialogs::openAndClose(UiFlow& flow, const QString& button, QObject* 
     }, UiFlow::kStepMs);
     if (!filterShown || !frameDrawn(flow)) {
         qWarning("%s: the dialog's type filter is not drawn", qPrintable(button));
+        return false;
+    }
+    if (const QString unreadable = currentRowUnreadable(flow.window()); !unreadable.isEmpty()) {
+        qWarning("%s: the current row is not readable: %s", qPrintable(button), qPrintable(unreadable));
         return false;
     }
     if (close == Close::Escape) {
