@@ -1,4 +1,4 @@
-#include "FileDialogRelease.h"
+#include "DrawnFileDialog.h"
 
 #include <QMetaMethod>
 #include <QMetaProperty>
@@ -12,25 +12,30 @@ QQuickWindow* windowOf(const QObject* dialog)
 {
     if (auto* told = qobject_cast<QQuickWindow*>(dialog->property("parentWindow").value<QObject*>()))
         return told;
-    for (const QObject* up = dialog->parent(); up != nullptr; up = up->parent()) {
+    for (QObject* up = dialog->parent(); up != nullptr; up = up->parent()) {
         if (const auto* item = qobject_cast<const QQuickItem*>(up))
             return item->window();
-        if (auto* window = qobject_cast<QQuickWindow*>(const_cast<QObject*>(up)))
+        if (auto* window = qobject_cast<QQuickWindow*>(up))
             return window;
     }
     return nullptr;
 }
 
+QMetaMethod slotOf(const QObject* object, const char* signature)
+{
+    return object->metaObject()->method(object->metaObject()->indexOfSlot(signature));
+}
+
 } // namespace
 
-FileDialogRelease::FileDialogRelease(QObject* parent) : QObject(parent) {}
+DrawnFileDialog::DrawnFileDialog(QObject* parent) : QObject(parent) {}
 
-QObject* FileDialogRelease::dialog() const
+QObject* DrawnFileDialog::dialog() const
 {
     return m_dialog;
 }
 
-void FileDialogRelease::setDialog(QObject* dialog)
+void DrawnFileDialog::setDialog(QObject* dialog)
 {
     if (dialog == m_dialog)
         return;
@@ -40,15 +45,13 @@ void FileDialogRelease::setDialog(QObject* dialog)
     if (dialog != nullptr) {
         const QMetaObject* meta = dialog->metaObject();
         const int visible = meta->indexOfProperty("visible");
-        if (visible >= 0 && meta->property(visible).hasNotifySignal()) {
-            connect(dialog, meta->property(visible).notifySignal(), this,
-                    metaObject()->method(metaObject()->indexOfSlot("tieDrawnDialog()")));
-        }
+        if (visible >= 0 && meta->property(visible).hasNotifySignal())
+            connect(dialog, meta->property(visible).notifySignal(), this, slotOf(this, "tieDrawnDialog()"));
     }
     emit dialogChanged();
 }
 
-void FileDialogRelease::tieDrawnDialog()
+void DrawnFileDialog::tieDrawnDialog()
 {
     if (!m_dialog || !m_dialog->property("visible").toBool())
         return;
@@ -57,9 +60,8 @@ void FileDialogRelease::tieDrawnDialog()
         return;
     // One dialog is open at a time (it is modal): the drawn dialog shown now is this one's.
     const QList<QObject*> children = window->children();
-    for (QObject* child : children) {
-        if (child->inherits("QQuickFileDialogImpl") && child->property("visible").toBool()) {
-            connect(m_dialog, &QObject::destroyed, child, &QObject::deleteLater, Qt::UniqueConnection);
-        }
+    for (QObject* drawn : children) {
+        if (drawn->inherits("QQuickFileDialogImpl") && drawn->property("visible").toBool())
+            connect(m_dialog, &QObject::destroyed, drawn, &QObject::deleteLater, Qt::UniqueConnection);
     }
 }

@@ -9,14 +9,14 @@
 // file-system watcher) to the window, and leaves it there when the dialog goes. A screen made
 // for each session would leave one such set per dialog and session until the window closes.
 // Given its dialog, this deletes what the dialog drew in the window once the dialog goes.
-class FileDialogRelease : public QObject
+class DrawnFileDialog : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QObject* dialog READ dialog WRITE setDialog NOTIFY dialogChanged)
 
 public:
-    explicit FileDialogRelease(QObject* parent = nullptr);
+    explicit DrawnFileDialog(QObject* parent = nullptr);
 
     QObject* dialog() const;
     void setDialog(QObject* dialog);
