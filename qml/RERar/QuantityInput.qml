@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Shapes
 import QtQuick.Templates as T
+import QtQuick.Window
 import OVConstants
 import RERar
 import "NumberText.js" as NumberText
@@ -59,6 +60,14 @@ FocusScope {
     readonly property string unitWidthBetweenCorners: String(Number(unitAvailableWidth) - radius)
 
     signal save()
+
+    // The box's tip (ToolTip.text) shows only while the user edits the box on the page shown
+    // and its text is refused: never in view mode, from a hidden page, before the box is in a
+    // window (where the tip could not open), nor over the dash of a value not known, which is
+    // nothing to correct.
+    readonly property bool showsRefusal: !acceptableInput && (quantity === null || quantity.known)
+    T.ToolTip.visible: Window.window !== null && visible && enabled && inputText.activeFocus && showsRefusal
+                       && T.ToolTip.text !== ""
 
     activeFocusOnTab: true
     implicitWidth: OVSpacing.padding + inputTextSize.width + OVSpacing.padding

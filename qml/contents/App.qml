@@ -18,6 +18,12 @@ Window {
     width: OVSpacing.appMinWidth
     height: OVSpacing.appMinHeight
 
+    // Qt's own file dialog (where the desktop has none) draws its current row in the light colour
+    // tinted by the highlight, under the highlighted text colour: the style's selection, a pale
+    // tint of primary under black text, keeps it readable.
+    palette.highlight: OVColours.primary
+    palette.highlightedText: OVColours.black
+
     Component.onCompleted: PumpSessionController.startScanning()
 
     onClosing: (close) => {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Window
 import OVConstants
 
 // Texts name their context: inside an expression, compiled QML (Qt 6.4) looks a qsTr up
@@ -68,7 +69,9 @@ Rectangle {
                 parent: applyBtn
                 text: editButtonGroupRoot.applyButtonWarning
                 // A disabled button reports no hover: the group's own handler sees the pointer on it.
-                visible: (applyBtn.hovered || editButtonGroupRoot.pointerOnApply)
+                // Not while the button leaves the window (the pump gone): the tip could not open.
+                visible: applyBtn.Window.window !== null && applyBtn.visible
+                         && (applyBtn.hovered || editButtonGroupRoot.pointerOnApply)
                          && editButtonGroupRoot.applyButtonWarning.length > 1
             }
         }

@@ -101,7 +101,6 @@ Item {
                         quantity: speedQuantity
                         unit: speedQuantity.unit
                         label: qsTranslate("FixedSpeedForm.ui", "Speed")
-                        ToolTip.visible: Window.window !== null && !acceptableInput && quantity.known
                         ToolTip.text: qsTranslate("FixedSpeedForm.ui", "Speed must be within min/max values")
                         enabled: fixedSpeedRoot.editMode
                     }

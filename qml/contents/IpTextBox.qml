@@ -93,6 +93,5 @@ TextField {
     onCanUndoChanged: Qt.callLater(followPumpWhenUndone)
 
     showsRefusal: known && !acceptableInput
-    ToolTip.visible: Window.window !== null && showsRefusal
     ToolTip.text: qsTr("Address should be in the form xxx.xxx.xxx.xxx where 'xxx' can be a 1-3 digit number")
 }

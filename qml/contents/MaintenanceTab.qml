@@ -110,7 +110,7 @@ MaintenanceTabForm {
     onSaveSettings: (filePath) => PumpSettingsController.save(filePath)
     onLoadSettings: (filePath) => PumpSettingsController.load(filePath)
 
-    FileDialog {
+    SessionFileDialog {
         id: exportLogFileDialog
         objectName: "exportLogFileDialog"
         fileMode: FileDialog.SaveFile

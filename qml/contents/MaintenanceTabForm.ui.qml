@@ -39,7 +39,7 @@ Item {
         pumpLoadSettingsFileDialog.close()
     }
 
-    FileDialog {
+    SessionFileDialog {
         id: pumpSaveSettingsFileDialog
         objectName: "pumpSaveSettingsFileDialog"
         fileMode: FileDialog.SaveFile
@@ -48,7 +48,7 @@ Item {
         onAccepted: contentBox.saveSettings(pumpSaveSettingsFileDialog.selectedFile)
     }
 
-    FileDialog {
+    SessionFileDialog {
         id: pumpLoadSettingsFileDialog
         objectName: "pumpLoadSettingsFileDialog"
         fileMode: FileDialog.OpenFile

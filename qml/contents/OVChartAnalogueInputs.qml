@@ -111,9 +111,9 @@ GradientBox {
 
     readonly property string speedToolTip: qsTr("Speed can't be negative and must be within min/max")
     readonly property string lowInputToolTip: qsTr("Input must be %1 less than high input and greater than min")
-        .arg(inputRange.text(requiredInputDifference))
+        .arg(inputRange.limitText(requiredInputDifference))
     readonly property string highInputToolTip: qsTr("Input must be %1 greater than low input and less than max")
-        .arg(inputRange.text(requiredInputDifference))
+        .arg(inputRange.limitText(requiredInputDifference))
 
     // The range Apply would send, or null when any box cannot be sent: the Control tab's
     // Apply follows this.
@@ -259,7 +259,6 @@ GradientBox {
             quantity: speedAtLowQuantity
             unit: speedBoxRoot.speedUnit
             label: speedBoxRoot.speedHeading + " " + speedBoxRoot.lowLabel
-            ToolTip.visible: Window.window !== null && !acceptableInput && quantity.known
             ToolTip.text: speedBoxRoot.speedToolTip
             KeyNavigation.tab: speedAtHighInputTextEdit
         }
@@ -275,7 +274,6 @@ GradientBox {
             quantity: speedAtHighQuantity
             unit: speedBoxRoot.speedUnit
             label: speedBoxRoot.speedHeading + " " + speedBoxRoot.highLabel
-            ToolTip.visible: Window.window !== null && !acceptableInput && quantity.known
             ToolTip.text: speedBoxRoot.speedToolTip
             KeyNavigation.tab: speedBoxRoot.lowInputEditText
         }
@@ -373,7 +371,6 @@ GradientBox {
                     quantity: speedBoxRoot.lowInputQuantity
                     unit: speedBoxRoot.inputUnit
                     label: speedBoxRoot.inputHeading + " " + speedBoxRoot.lowLabel
-                    ToolTip.visible: Window.window !== null && !acceptableInput && quantity.known
                     ToolTip.text: speedBoxRoot.lowInputToolTip
                     // Its "Use actual" comes next when it can be pressed.
                     KeyNavigation.tab: useActualLowInputButton.visible && useActualLowInputButton.enabled
@@ -441,7 +438,6 @@ GradientBox {
                     quantity: speedBoxRoot.highInputQuantity
                     unit: speedBoxRoot.inputUnit
                     label: speedBoxRoot.inputHeading + " " + speedBoxRoot.highLabel
-                    ToolTip.visible: Window.window !== null && !acceptableInput && quantity.known
                     ToolTip.text: speedBoxRoot.highInputToolTip
                 }
             }

@@ -84,7 +84,7 @@ Item {
         }
     }
 
-    FileDialog {
+    SessionFileDialog {
         id: bundleFileDialog
         fileMode: FileDialog.OpenFile
         nameFilters: ["Bundle files (*.bundle)"]

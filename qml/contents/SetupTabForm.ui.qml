@@ -250,8 +250,6 @@ Item {
                                 label: accelerationSlot.label
                                 enabled: editControl.checked && !contentBox.cantEditCeleration
                                 KeyNavigation.tab: deceleration
-                                // A dash is no value to correct.
-                                ToolTip.visible: Window.window !== null && accelerationQuantity.known && !acceptableInput
                                 ToolTip.text: qsTranslate("SetupTabForm.ui", "Acceleration must be within min/max")
                             }
                         }
@@ -269,8 +267,6 @@ Item {
                                 label: decelerationSlot.label
                                 enabled: editControl.checked && !contentBox.cantEditCeleration
                                 KeyNavigation.tab: primeSpeedEdit
-                                // A dash is no value to correct.
-                                ToolTip.visible: Window.window !== null && decelerationQuantity.known && !acceptableInput
                                 ToolTip.text: qsTranslate("SetupTabForm.ui", "Deceleration must be within min/max")
                             }
                         }
@@ -290,10 +286,8 @@ Item {
                                 focus: contentBox.cantEditCeleration && contentBox.enabled
                                 // No Tab target: Tab goes on to Cancel and Apply, which a cycle
                                 // through the three boxes would never reach.
-                                // A dash is no value to correct.
-                                ToolTip.visible: Window.window !== null && primeSpeedQuantity.known && !acceptableInput
                                 ToolTip.text: qsTranslate("SetupTabForm.ui", "Prime speed must be between 0.0 and %1")
-                                                .arg(primeSpeedQuantity.text(primeSpeedQuantity.top))
+                                                .arg(primeSpeedQuantity.limitText(primeSpeedQuantity.top))
                             }
                         }
                     }

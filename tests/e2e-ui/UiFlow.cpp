@@ -573,6 +573,32 @@ QString UiFlow::describe(const QQuickItem* item)
     return text;
 }
 
+QStringList UiFlow::openTips(bool ofItemsNotShown) const
+{
+    // A tip belongs to the window (one the style gives every item, under the engine) or to the
+    // item that declares it.
+    QList<QObject*> tips;
+    for (QObject* under : {static_cast<QObject*>(mEngine.get()), static_cast<QObject*>(mWindow.data())}) {
+        if (under == nullptr)
+            continue;
+        const QList<QObject*> all = under->findChildren<QObject*>();
+        for (QObject* object : all) {
+            if (object->inherits("QQuickToolTip") && !tips.contains(object))
+                tips.append(object);
+        }
+    }
+    QStringList found;
+    for (const QObject* tip : std::as_const(tips)) {
+        if (!tip->property("visible").toBool())
+            continue;
+        const auto* owner = tip->property("parent").value<QQuickItem*>();
+        if (!ofItemsNotShown || owner == nullptr || !shown(owner)) {
+            found.append(QStringLiteral("\"%1\" of %2").arg(tip->property("text").toString(), describe(owner)));
+        }
+    }
+    return found;
+}
+
 QList<const QQuickItem*> UiFlow::openPopups() const
 {
     QList<const QQuickItem*> open;
@@ -781,6 +807,12 @@ void UiFlow::shot(const QString& name)
     const QString file = QStringLiteral("%1-%2.png").arg(mShotNumber, 2, 10, QLatin1Char('0')).arg(name);
     if (!saveWindow(dir + QLatin1Char('/') + file)) {
         qWarning("UiFlow: cannot save %s", qPrintable(file));
+    }
+    // A tip speaks of what the user sees: one of a hidden page lies over another page.
+    if (const QStringList stray = openTips(true); !stray.isEmpty()) {
+        const QString message = QStringLiteral("%1 shows the tip %2 of an item not shown")
+                                    .arg(file, stray.join(QStringLiteral(", ")));
+        QTest::qFail(qPrintable(message), __FILE__, __LINE__);
     }
 }
 

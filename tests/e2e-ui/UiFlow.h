@@ -99,6 +99,10 @@ public:
     static bool shown(const QQuickItem* item);
     // An item for a message: its class and the nearest objectName above it.
     static QString describe(const QQuickItem* item);
+    // The open tool tips, each as its text and its item ("\"text\" of TextInput in primeSpeedInput");
+    // with `ofItemsNotShown`, only those whose item is not shown (a tip of a hidden page or of an
+    // item gone). shot() fails the test on any of these.
+    QStringList openTips(bool ofItemsNotShown = false) const;
 
     // Items by objectName, anywhere under the window: pages, popups, loaded items.
     QQuickItem* item(const QString& objectName) const;

@@ -1,13 +1,21 @@
 // The file dialogs opened and closed again and again, as a user browsing and changing their mind
 // does: every opening draws the dialog whole (its type filter's box among it), every closing by
-// Escape or by the dialog's Cancel sends nothing to the pump.
+// Escape or by the dialog's Cancel sends nothing to the pump. Dialogs opened in many sessions
+// leave no more behind than in one.
 
 #include <QtTest>
 
+#include <QColor>
+#include <QDir>
+#include <QFile>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
 #include <atomic>
 
 #include "UiFlow.h"
@@ -53,6 +61,75 @@ QList<QQuickItem*> inPopups(QQuickWindow* window, const char* className)
 
 enum class Close { Escape, Cancel };
 
+// The contrast of two colours as the accessibility guidelines measure it (1 to 21).
+double contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The name in the dialog's current row (the one Return takes) against the row's background:
+// empty when readable, else what is not.
+QString currentRowUnreadable(QQuickWindow* window)
+{
+    QList<QQuickItem*> lists;
+    const QList<QQuickItem*> views = inPopups(window, "QQuickListView");
+    for (QQuickItem* view : views) {
+        if (view->objectName() == QLatin1String("fileDialogListView"))
+            lists.append(view);
+    }
+    if (lists.isEmpty())
+        return QStringLiteral("no file list");
+    const auto* row = lists.constFirst()->property("currentItem").value<QQuickItem*>();
+    if (row == nullptr)
+        return {};
+    const auto* background = row->property("background").value<QQuickItem*>();
+    QList<QQuickItem*> texts;
+    itemsUnder(row->property("contentItem").value<QQuickItem*>(), "QQuickText", texts);
+    if (background == nullptr || texts.isEmpty())
+        return QStringLiteral("no background or name in the current row");
+    const QColor ground = background->isVisible() ? background->property("color").value<QColor>() : QColor(Qt::white);
+    const QColor ink = texts.constFirst()->property("color").value<QColor>();
+    // The guidelines' minimum for normal text.
+    if (contrast(ink, ground) < 4.5)
+        return QStringLiteral("%1 on %2").arg(ink.name(), ground.name());
+    return {};
+}
+
+// What the process holds: threads, open file descriptors and resident memory.
+struct Held {
+    qsizetype threads = 0;
+    qsizetype descriptors = 0;
+    qint64 residentKb = 0;
+};
+
+Held held()
+{
+    Held now;
+    const auto entries = [](const char* dir) {
+        return QDir(QString::fromLatin1(dir)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size();
+    };
+    now.threads = entries("/proc/self/task");
+    now.descriptors = entries("/proc/self/fd");
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (statm.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> fields = statm.readAll().split(' ');
+        if (fields.size() > 1)
+            now.residentKb = fields.at(1).toLongLong() * sysconf(_SC_PAGESIZE) / 1024;
+    }
+    return now;
+}
+
+QString describe(const Held& h)
+{
+    return QStringLiteral("%1 threads, %2 descriptors, %3 kB").arg(h.threads).arg(h.descriptors).arg(h.residentKb);
+}
+
 } // namespace
 
 class TestE2eDialogs : public QObject {
@@ -60,6 +137,7 @@ class TestE2eDialogs : public QObject {
 
 private slots:
     void fileDialogsOpenAgainAndAgain();
+    void fileDialogsLeaveNothingWhenTheSessionEnds();
 
 private:
     // Opens the dialog with its button, waits for a frame that draws it with its type filter,
@@ -93,6 +171,10 @@ bool TestE2eDialogs::openAndClose(UiFlow& flow, const QString& button, QObject* 
     }, UiFlow::kStepMs);
     if (!filterShown || !frameDrawn(flow)) {
         qWarning("%s: the dialog's type filter is not drawn", qPrintable(button));
+        return false;
+    }
+    if (const QString unreadable = currentRowUnreadable(flow.window()); !unreadable.isEmpty()) {
+        qWarning("%s: the current row is not readable: %s", qPrintable(button), qPrintable(unreadable));
         return false;
     }
     if (close == Close::Escape) {
@@ -164,6 +246,68 @@ void TestE2eDialogs::fileDialogsOpenAgainAndAgain()
     // The pointer, last on the dialog's Cancel, leaves the button beneath it.
     QTest::mouseMove(flow.window(), QPoint(1, 1));
     flow.shot(QStringLiteral("after-the-dialogs"));
+}
+
+// Each session opens each of the four dialogs once, then the pump is pulled out and plugged in
+// again: after ten sessions the process holds no more threads (each dialog's folder watcher has
+// one), descriptors or memory than after the first.
+void TestE2eDialogs::fileDialogsLeaveNothingWhenTheSessionEnds()
+{
+    constexpr int kSessions = 10;
+    // The four dialogs a session left behind were about 4 MB here (a watcher, a folder model and
+    // what they draw each), some 35 MB over nine sessions; what else the process grows by
+    // (caches, the heap's fragments) stays well below the slack.
+    constexpr qint64 kMemorySlackKb = 16 * 1024;
+    UiFlow flow;
+    QVERIFY(flow.start());
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen(kMainScreenMs));
+    connect(flow.window(), &QQuickWindow::afterRendering, this, [this] { ++mFrames; }, Qt::DirectConnection);
+    Held afterOne;
+    for (int session = 1; session <= kSessions; ++session) {
+        const QByteArray where = QByteArrayLiteral("session ") + QByteArray::number(session);
+        QVERIFY2(flow.openMaintenanceTab(), where);
+        QVERIFY2(flow.waitForLogRead(), where);
+        QTRY_VERIFY_WITH_TIMEOUT(flow.item(QStringLiteral("exportLogButton"))->isEnabled(), 10000);
+        QObject* firmware = flow.object(QStringLiteral("firmwareUpgrade"));
+        QVERIFY2(firmware != nullptr, where);
+        const QList<QPair<QString, QObject*>> dialogs{
+            {QStringLiteral("exportLogButton"), flow.object(QStringLiteral("exportLogFileDialog"))},
+            {QStringLiteral("saveConfigButton"), flow.object(QStringLiteral("pumpSaveSettingsFileDialog"))},
+            {QStringLiteral("loadConfigButton"), flow.object(QStringLiteral("pumpLoadSettingsFileDialog"))},
+            {QStringLiteral("browseButton"), firmware->property("bundleFileDialog").value<QObject*>()},
+        };
+        for (const auto& [button, dialog] : dialogs) {
+            QVERIFY2(openAndClose(flow, button, dialog, Close::Escape), qPrintable(button + QLatin1Char(' ') + where));
+        }
+        QVERIFY2(flow.plugInNextPump([](sim::PumpDevice&) {}), where);
+        // What the session's dialogs drew in the window went with them.
+        const QList<QObject*> inWindow = flow.window()->children();
+        QCOMPARE(std::count_if(inWindow.cbegin(), inWindow.cend(),
+                               [](const QObject* o) { return o->inherits("QQuickFileDialogImpl"); }),
+                 0);
+        if (session == 1) {
+            // What the first session's dialogs leave is gone once its screen has gone.
+            QTest::qWait(500);
+            afterOne = held();
+        }
+    }
+    // Each dialog left behind held a thread and two descriptors: nine sessions' dialogs would be
+    // 36 threads and 72 descriptors more. Other parts of the process (the OpenGL renderer's
+    // helpers) may start a thread of their own meanwhile: less than one session's worth is allowed.
+    constexpr qsizetype kDialogs = 4;
+    Held afterTen = held();
+    static_cast<void>(QTest::qWaitFor([&] {
+        afterTen = held();
+        return afterTen.threads <= afterOne.threads && afterTen.descriptors <= afterOne.descriptors;
+    }, UiFlow::kStepMs));
+    const QString both = describe(afterOne) + QStringLiteral(" after one session, ") + describe(afterTen)
+                         + QStringLiteral(" after ten");
+    qInfo("%s", qPrintable(both));
+    QVERIFY2(afterTen.threads - afterOne.threads < kDialogs, qPrintable(both));
+    QVERIFY2(afterTen.descriptors - afterOne.descriptors < 2 * kDialogs, qPrintable(both));
+    QVERIFY2(afterTen.residentKb - afterOne.residentKb < kMemorySlackKb, qPrintable(both));
+    flow.shot(QStringLiteral("after-ten-sessions"));
 }
 
 QTEST_MAIN(TestE2eDialogs)

@@ -65,6 +65,15 @@ bool waitForDialog(QObject* dialog)
 
 // Clicks the open dialog's accept button (the one that is not "Cancel"), which must read
 // `acceptText`, and waits for the dialog to close.
+// Whether the dialog's button that reads acceptText is enabled.
+bool acceptEnabled(const UiFlow& flow, const QString& acceptText)
+{
+    const QList<QQuickItem*> buttons = dialogButtons(flow);
+    return std::any_of(buttons.cbegin(), buttons.cend(), [&](const QQuickItem* b) {
+        return b->property("text").toString() == acceptText && b->isEnabled();
+    });
+}
+
 bool clickAccept(UiFlow& flow, QObject* dialog, const QString& acceptText)
 {
     QList<QQuickItem*> buttons = dialogButtons(flow);
@@ -93,9 +102,29 @@ bool typeNameAndSave(UiFlow& flow, QObject* dialog, const QString& name)
     if (!flow.clickAt(field))
         return false;
     flow.replaceText(name);
-    // The name counts once its editing ends: before that, in an empty dialog, "Save" is disabled.
-    flow.key(Qt::Key_Return);
+    // "Save" is enabled as soon as a name is typed, while the box still has the focus.
+    if (!QTest::qWaitFor([&] { return acceptEnabled(flow, QStringLiteral("Save")); }, UiFlow::kStepMs)
+        || !field->hasActiveFocus()) {
+        qWarning("\"Save\" stays disabled after a name was typed");
+        return false;
+    }
     return clickAccept(flow, dialog, QStringLiteral("Save"));
+}
+
+// A save dialog: the user's name typed into its "File name" box, then Return in the box.
+bool typeNameAndReturn(UiFlow& flow, QObject* dialog, const QString& name)
+{
+    QQuickItem* field = nullptr;
+    if (!waitForDialog(dialog)
+        || !QTest::qWaitFor([&] { return (field = flow.visibleItem(QStringLiteral("fileNameTextField"))) != nullptr; },
+                            UiFlow::kStepMs)
+        || !flow.clickAt(field)) {
+        qWarning("no file name box shown");
+        return false;
+    }
+    flow.replaceText(name);
+    flow.key(Qt::Key_Return);
+    return QTest::qWaitFor([dialog] { return !dialog->property("visible").toBool(); }, UiFlow::kStepMs);
 }
 
 // The entry of the dialog's list that shows `name`, once it is there.
@@ -240,9 +269,9 @@ void TestE2eFilenames::logExportedWithoutDownloads()
     QVERIFY(clickAccept(flow, dialog, QStringLiteral("Save")));
     QTRY_VERIFY(readAll(proposal).startsWith("\"Pump serial number\","));
 
-    // Under a typed name, with a blank and a "#".
+    // Under a typed name, with a blank and a "#", saved by Return in the name box.
     QVERIFY(flow.click(QStringLiteral("exportLogButton")));
-    QVERIFY(typeNameAndSave(flow, dialog, QStringLiteral("pump log #2.log")));
+    QVERIFY(typeNameAndReturn(flow, dialog, QStringLiteral("pump log #2.log")));
     const QString typed = home + QStringLiteral("/pump log #2.log");
     QTRY_VERIFY(readAll(typed).startsWith("\"Pump serial number\","));
     QCOMPARE(readAll(typed), readAll(proposal));

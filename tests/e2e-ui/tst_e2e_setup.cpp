@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -26,6 +28,7 @@ private slots:
     void networkSettings();
     void pumpHeadWarningCancelled();
     void waitsForWhatItBoundsBy();
+    void tipOfAHiddenPageFailsThePicture();
 };
 
 namespace {
@@ -416,9 +419,38 @@ void TestE2eSetup::waitsForWhatItBoundsBy()
         QTest::qWait(500);
         QVERIFY2(!editMode(flow), name);
         QCOMPARE(setsReceived(flow), 0);
+        // Nothing is being edited: no value, reported or not, is refused by a tip.
+        QVERIFY2(flow.openTips().isEmpty(), qPrintable(flow.openTips().join(QStringLiteral(", "))));
         flow.shot(QStringLiteral("waiting-%1").arg(QString::fromLatin1(name).replace(QLatin1Char(' '), QLatin1Char('-'))
                                                       .remove(QLatin1Char('\''))));
+        // Nor does the tab leave a tip over the next one.
+        QVERIFY2(flow.click(QStringLiteral("tabLabel0")), name);
+        QVERIFY2(flow.waitForVisible(QStringLiteral("controlTab")), name);
+        QVERIFY2(flow.openTips().isEmpty(), qPrintable(flow.openTips().join(QStringLiteral(", "))));
     }
+}
+
+// The flows' picture check itself: a tip left open by the hidden Setup tab over the Control tab
+// fails the picture.
+void TestE2eSetup::tipOfAHiddenPageFailsThePicture()
+{
+    UiFlow flow;
+    QVERIFY(flow.start());
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen());
+    QQuickItem* box = inTab(flow, "primeSpeedInput");
+    QVERIFY(box != nullptr && !UiFlow::shown(box));
+    QQmlComponent component(qmlEngine(box));
+    component.setData("import QtQuick.Controls\nToolTip { text: \"Left behind\" }", QUrl());
+    QObject* tip = component.create();
+    QVERIFY2(tip != nullptr, qPrintable(component.errorString()));
+    tip->setParent(box);
+    tip->setProperty("parent", QVariant::fromValue(box));
+    tip->setProperty("visible", true);
+    QTRY_COMPARE(flow.openTips(true).size(), 1);
+    QVERIFY(flow.openTips(true).constFirst().startsWith(QStringLiteral("\"Left behind\" of ")));
+    QEXPECT_FAIL("", "the tip of a box on the hidden Setup tab lies over the Control tab", Continue);
+    flow.shot(QStringLiteral("tip-of-a-hidden-page"));
 }
 
 QTEST_MAIN(TestE2eSetup)

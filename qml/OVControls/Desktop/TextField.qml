@@ -65,19 +65,14 @@ T.TextField {
         selectAll()
     }
 
-    // The carriers show their tip while the input is not acceptable, or as they narrow it (a
-    // value not known is nothing to correct). A tip asked for before the field was in a window
-    // was refused and the binding will not ask again, so ask once the field is shown (later,
-    // once the tip has heard of the window too).
+    // Whether the text is a refusal worth a tip: not acceptable (a carrier narrows it, as a
+    // value not known is nothing to correct).
     property bool showsRefusal: !acceptableInput
-    function showRefusedToolTip() {
-        if (Window.window && showsRefusal && T.ToolTip.text !== "" && !T.ToolTip.visible)
-            T.ToolTip.show(T.ToolTip.text)
-    }
-    onWindowChanged: function(window) {
-        if (window)
-            Qt.callLater(showRefusedToolTip)
-    }
+    // The field's tip (ToolTip.text) shows only while the user edits the field on the page shown
+    // and the text is refused: never for a value the field was given, from a hidden page or
+    // before the field is in a window (where the tip could not open).
+    T.ToolTip.visible: Window.window !== null && visible && enabled && !readOnly && activeFocus && showsRefusal
+                        && T.ToolTip.text !== ""
 
     // Beside the background, not in it: a box may bring a background of its own.
     FocusMark {

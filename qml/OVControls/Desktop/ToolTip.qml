@@ -4,8 +4,12 @@ import QtQuick.Templates as T
 T.ToolTip {
     id: control
 
-    x: parent ? (parent.width - implicitWidth) / 2 : 0
-    y: -implicitHeight - 3
+    // A box's refusal tip (a box tells showsRefusal) lies under the box from its left edge: above
+    // the box is its own limits line, and a tip centred on a box near the tab's left edge reaches
+    // over the status panel. Any other tip is centred above its item.
+    readonly property bool underBox: parent !== null && parent.showsRefusal !== undefined
+    x: !parent || underBox ? 0 : (parent.width - implicitWidth) / 2
+    y: underBox ? parent.height + 3 : -implicitHeight - 3
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             contentWidth + leftPadding + rightPadding)

@@ -483,6 +483,23 @@ Item {
             }
         }
 
+        // The pump goes while the pointer rests on Apply: its screen leaves the window, and the
+        // pump's values, forgotten, then ask Apply to warn. The tip asks for no window it cannot
+        // find.
+        function test_applyWarningTipLeavesWithTheWindow() {
+            failOnWarning(/cannot find any window/)
+            var group = make({ applyButtonWarning: "" })
+            clickEdit(group)
+            var tip = findChild(group, "applyWarningTip")
+            mouseMove(group.applyButton, group.applyButton.width / 2, group.applyButton.height / 2)
+            tryCompare(group.applyButton, "hovered", true)
+            compare(tip.visible, false)
+            group.parent = null
+            group.applyButtonWarning = "Waiting for the pump's values"
+            wait(50)
+            compare(tip.visible, false)
+        }
+
         // Edit hides itself: the keyboard focus goes to the first box of the page that is
         // shown and enabled once in edit mode, or to Cancel where the page has none (or the
         // group has no page), never staying on the hidden Edit; Tab then goes on in the page.

@@ -78,7 +78,8 @@ Item {
         }
 
         // Text from a binding stays as it is and is judged; leading zeros are not an address,
-        // so the box shows its tip instead of looking valid.
+        // so the box, once the user is in it, shows its tip instead of looking valid. A text
+        // given to the box the user is not editing shows none.
         function test_setText_data() {
             return [
                 { tag: "address", text: "10.1.0.1", acceptable: true },
@@ -92,6 +93,8 @@ Item {
             var field = make({ text: data.text })
             compare(field.text, data.text)
             compare(field.acceptableInput, data.acceptable)
+            compare(field.ToolTip.visible, false)
+            field.forceActiveFocus()
             tryCompare(field.ToolTip, "visible", !data.acceptable)
             if (!data.acceptable)
                 compare(field.ToolTip.text, tipText)
@@ -160,27 +163,32 @@ Item {
             compare(field.implicitWidth, enabledWidth)
             verify(Qt.colorEqual(field.background.color, "transparent"))
             verify(Qt.colorEqual(field.background.border.color, OVColours.black))
+            // A disabled box is a display: nobody edits it, so nothing is refused by a tip.
             field.text = "1.2"
-            tryCompare(field.ToolTip, "visible", true)
+            field.forceActiveFocus()
+            wait(50)
+            compare(field.ToolTip.visible, false)
         }
 
         // Whether the address is known comes from the pump's report, never from the text: a
-        // reported or typed dash is no address and says so; the dash of an address not reported
-        // has nothing to correct, shows no tip, and looks as every value not known (upright,
-        // black) even in a disabled box, where a reported address is italic and faded.
+        // reported or typed dash is no address and says so while the box is edited; the dash of an
+        // address not reported has nothing to correct, shows no tip, and looks as every value not
+        // known (upright, black) even in a disabled box, where a reported address is italic and
+        // faded. A disabled box is edited by nobody and shows no tip.
         function test_knownFromTheReport_data() {
             var dash = "\u2014"
             return [
                 { tag: "not reported", known: false, enabled: false, text: dash, tip: false, italic: false },
                 { tag: "not reported, box enabled", known: false, enabled: true, text: dash, tip: false, italic: false },
                 { tag: "reported dash", known: true, enabled: true, text: dash, tip: true, italic: false },
-                { tag: "reported dash, box disabled", known: true, enabled: false, text: dash, tip: true, italic: true },
+                { tag: "reported dash, box disabled", known: true, enabled: false, text: dash, tip: false, italic: true },
                 { tag: "reported address, box disabled", known: true, enabled: false, text: "10.0.0.1", tip: false,
                   italic: true }
             ]
         }
         function test_knownFromTheReport(row) {
             var field = make({ known: row.known, enabled: row.enabled, text: row.text })
+            field.forceActiveFocus()
             tryCompare(field.ToolTip, "visible", row.tip)
             // Nor does the field show a tip of its own once it is in the window.
             wait(100)
@@ -194,9 +202,10 @@ Item {
 
         function test_otherValidatorKeepsAddressTip() {
             var validator = createTemporaryObject(macValidatorComponent, root)
-            var field = make({ validator: validator, enabled: false, text: "00:11:22:33:44:55" })
+            var field = make({ validator: validator, text: "00:11:22:33:44:55" })
             compare(field.acceptableInput, true)
             verify(field.ipValidator !== validator)
+            field.forceActiveFocus()
             field.text = "00:11"
             compare(field.acceptableInput, false)
             tryCompare(field.ToolTip, "visible", true)
@@ -213,6 +222,7 @@ Item {
                 var good = make({ text: "192.168.0.10" })
                 var bad = make({ text: "010.001.000.001", y: 200 })
                 var off = make({ text: "10.0.0.1", y: 300, enabled: false })
+                bad.forceActiveFocus()
                 tryCompare(bad.ToolTip, "visible", true)
                 waitForRendering(root)
                 TestRig.saveImage(grabImage(root), "ipfield-" + sizes[i][0])

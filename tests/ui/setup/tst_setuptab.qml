@@ -691,6 +691,22 @@ Item {
             compare(sent(), [])
         }
 
+        // The prime speed's tip names its top, or says by the dash that the pump has not
+        // reported it; a box nobody edits shows no tip, whatever it holds.
+        function test_prime_speed_tip_data() {
+            return [
+                { tag: "top reported", unknown: [], top: d("400.0") },
+                { tag: "top not reported", unknown: ["currentLimitsDrpm"], top: "\u2014" }
+            ]
+        }
+        function test_prime_speed_tip(row) {
+            make({ unknown: row.unknown })
+            var edit = tab.primeSpeedEdit
+            compare(edit.ToolTip.text, "Prime speed must be between 0.0 and " + row.top)
+            compare(edit.acceptableInput, row.unknown.length === 0)
+            compare(edit.ToolTip.visible, false)
+        }
+
         function test_limits_unknown_take_only_zero() {
             make({ acceleration: 0, deceleration: 0, limits: [0, 0] })
             compare(tab.acceleration.userInputText, "0")

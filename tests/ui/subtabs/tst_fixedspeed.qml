@@ -233,11 +233,31 @@ Item {
         function test_tool_tip_follows_the_report(row) {
             var page = makePage(30, 4000, 1000)
             reportKnown(row.known)
+            mouseClick(page.speedEdit)
+            tryVerify(function () { return page.speedEdit.inputTextBox.activeFocus })
             if (row.text !== null)
                 page.speedEdit.userInputText = row.text
             compare(page.speedEdit.userInputText, "\u2014")
             compare(page.speedEdit.acceptableInput, false)
             compare(page.speedEdit.ToolTip.visible, row.tip)
+        }
+
+        // The tip belongs to the box being edited: not over a value the box was given in view
+        // mode (a pump whose limits lag behind), nor once the box is left.
+        function test_tool_tip_only_while_edited() {
+            var page = makePage(30, 4000, 1000)
+            page.editMode = false
+            page.speedEdit.userInputText = "abc"
+            compare(page.speedEdit.acceptableInput, false)
+            compare(page.speedEdit.ToolTip.visible, false)
+            page.editMode = true
+            compare(page.speedEdit.ToolTip.visible, false)
+            mouseClick(page.speedEdit)
+            tryVerify(function () { return page.speedEdit.inputTextBox.activeFocus })
+            page.speedEdit.userInputText = "abc"
+            tryCompare(page.speedEdit.ToolTip, "visible", true)
+            elsewhere.forceActiveFocus()
+            tryCompare(page.speedEdit.ToolTip, "visible", false)
         }
 
         function test_follows_the_pump_in_view_mode() {
