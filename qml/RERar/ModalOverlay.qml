@@ -149,6 +149,10 @@ T.Popup {
                         }
                     }
 
+                    FocusMark {
+                        shown: backgroundIconCircle.KeyboardFocus.shown
+                    }
+
                     SvgImg {
                         id: iconClose
                         anchors.centerIn: parent

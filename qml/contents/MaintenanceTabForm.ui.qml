@@ -177,6 +177,10 @@ Item {
                         HoverHandler {
                             cursorShape: instructionText.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.ArrowCursor
                         }
+
+                        FocusMark {
+                            shown: instructionText.KeyboardFocus.shown
+                        }
                     }
                 }
 
@@ -216,6 +220,10 @@ Item {
                             radius: OVSpacing.smallRadius
                             border.width: OVSpacing.thinBorderWidth
                             border.color: OVColours.black
+
+                            FocusMark {
+                                shown: logView.KeyboardFocus.shown
+                            }
 
                             // From the frame's border to its border, so that rows scroll out of sight
                             // at its edge; the padding above and below is the list's own margin.

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import OVConstants
 import OVControls
+import RERar
 import OVResources.PumpHead
 import cpp.PumpDetailsController 1.0
 import cpp.PumpHeadsSortFilterProxyModel 1.0
@@ -64,6 +65,10 @@ ListView {
     }
 
     readonly property Item keyboardCard: activeFocus ? currentItem : null
+    // The list took the focus from the keyboard: the card the arrow keys are on shows the style's
+    // focus mark until the list loses the focus (the arrows give the next card the focus
+    // themselves, not as Tab does).
+    property bool focusByKeyboard: false
 
     function followMotorType() {
         var stepper = PumpDetailsController.isStepperPump
@@ -88,6 +93,8 @@ ListView {
     onActiveFocusChanged: {
         if (activeFocus)
             currentIndex = selectedIndex
+        else
+            focusByKeyboard = false
     }
     Keys.onPressed: (event) => {
         if (!editable || (event.key !== Qt.Key_Space && event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter))
@@ -183,6 +190,15 @@ ListView {
 
             // The card the arrow keys are on while the list has the focus.
             readonly property bool keyboardFocus: pumpHeadSelectorRoot.keyboardCard === delegateRoot
+
+            KeyboardFocus.onShownChanged: {
+                if (KeyboardFocus.shown)
+                    pumpHeadSelectorRoot.focusByKeyboard = true
+            }
+
+            FocusMark {
+                shown: delegateRoot.keyboardFocus && pumpHeadSelectorRoot.focusByKeyboard
+            }
 
             MouseArea {
                 anchors.fill: parent

@@ -273,6 +273,10 @@ Rectangle {
             // A link is a Tab stop that the keys open.
             activeFocusOnTab: textIsStyled && Links.firstAddress(faultRect.secondaryText) !== ""
             Keys.onPressed: (event) => { event.accepted = activeFocusOnTab && Links.openByKey(event, text) }
+
+            FocusMark {
+                shown: secondaryTextBox.KeyboardFocus.shown
+            }
         }
     }
 }
