@@ -140,7 +140,7 @@ private slots:
     void readLostKeepsViewMode();
     void pumpGoneDuringTheRead_data();
     void pumpGoneDuringTheRead();
-
+    void cleanup();
     void cleanupTestCase();
 
 private:
@@ -205,14 +205,15 @@ void TestE2eReadAgain::readLostKeepsViewMode()
     QObject* group = flow.object(QString::fromLatin1(p.group));
     QVERIFY(group != nullptr);
     QSignalSpy edits(group, SIGNAL(edit()));
+    QVERIFY(edits.isValid());
     QObject* snackbar = group->findChild<QObject*>(QStringLiteral("appliedSnackbar"));
     QVERIFY(snackbar != nullptr);
     const qsizetype from = flow.received().size();
     QVERIFY(clickEdit(flow, p));
 
-    QTRY_VERIFY_WITH_TIMEOUT(snackbar->property("opened").toBool(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(snackbar->property("opened").toBool(), UiFlow::kStepMs);
     QCOMPARE(snackbar->property("text").toString(), kNotRead);
-    // Every read was asked for, each the protocol's three times where the pump was silent.
+    // Every read was asked for.
     QVERIFY(getsOfReads(flow, p, from) >= p.reads.size());
     if (fault == NeverAnswered)
         flow.shot(QStringLiteral("not-read-%1").arg(QString::fromLatin1(p.name).replace(QLatin1Char(' '), QLatin1Char('-'))));
@@ -250,6 +251,7 @@ void TestE2eReadAgain::pumpGoneDuringTheRead()
     QObject* group = flow.object(QString::fromLatin1(p.group));
     QVERIFY(group != nullptr);
     QSignalSpy edits(group, SIGNAL(edit()));
+    QVERIFY(edits.isValid());
     const qsizetype from = flow.received().size();
     QVERIFY(clickEdit(flow, p));
     QTRY_VERIFY_WITH_TIMEOUT(getsOfReads(flow, p, from) > 0, kWaitMs);
@@ -271,6 +273,36 @@ void TestE2eReadAgain::pumpGoneDuringTheRead()
     device.dropSubscriptions();
     QVERIFY(flow.plugIn());
     QVERIFY(flow.waitForMainScreen(kMainScreenMs));
+    mSetsBefore = flow.setsReceived();
+}
+
+// After a row that failed, the next starts as the others do: the pump answering, connected, and
+// every page in view mode.
+void TestE2eReadAgain::cleanup()
+{
+    if (mFlow == nullptr || !QTest::currentTestFailed())
+        return;
+    UiFlow& flow = *mFlow;
+    for (const Page& page : pages()) {
+        for (const sim::Address& read : page.reads) {
+            flow.pump().device().withhold(read, false);
+            flow.pump().device().answerLate(read, UiFlow::kGet, 0);
+        }
+    }
+    if (flow.item(QStringLiteral("mainScreen")) == nullptr) {
+        flow.pump().device().dropSubscriptions();
+        (void)flow.plugIn();
+        (void)flow.waitForMainScreen(kMainScreenMs);
+    }
+    (void)flow.waitForMessageToPass();
+    for (const Page& page : pages()) {
+        QQuickItem* cancel = inGroup(flow, page, "cancelButton");
+        QObject* group = flow.object(QString::fromLatin1(page.group));
+        if (group != nullptr && group->property("checked").toBool() && cancel != nullptr && UiFlow::shown(cancel)) {
+            (void)flow.clickAt(cancel);
+            (void)QTest::qWaitFor([&] { return !group->property("checked").toBool(); }, UiFlow::kStepMs);
+        }
+    }
     mSetsBefore = flow.setsReceived();
 }
 
