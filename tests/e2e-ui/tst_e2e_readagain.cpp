@@ -1,0 +1,320 @@
+// Edit reads the page's values again and opens the boxes only on the pump's answer. Every page
+// that reads again, end to end against the simulated pump: a read the pump never answers, one
+// answered past the time-outs, one of two reads lost, and the pump pulled out during the read.
+// The page stays in view mode with Edit offered again, says why, and nothing is sent. (A read
+// answered normally after the pump changed its values opens the boxes on the new values: see
+// values_ranges applySendsWhatThePumpHoldsNow.)
+
+#include <QtTest>
+
+#include <memory>
+
+#include "PumpDevice.h"
+#include "PumpSim.h"
+#include "SpeedCommanderSim.h"
+#include "UiFlow.h"
+
+namespace {
+
+using Sim = sim::SpeedCommanderSim;
+
+constexpr int kWaitMs = UiFlow::kConnectMs;
+constexpr int kMainScreenMs = 30000;
+// A request is sent three times, 100 ms apart: an answer 250 ms late misses every one.
+constexpr int kLateMs = 250;
+// The edit group's own wait for a read that never ends (EditButtonGroup answerTimeoutMs), and more.
+constexpr int kLongestWaitMs = 3500;
+
+const QString kNotRead = QStringLiteral("Values not read: no answer from the pump");
+
+struct Page {
+    const char* name;
+    const char* tabButton; // a Control sub-tab; null: the Setup tab
+    int subTab;
+    const char* group;
+    // What its Edit reads again; the last one is the read lost alone in the "one of two" row.
+    QList<sim::Address> reads;
+};
+
+const QList<Page>& pages()
+{
+    static const QList<Page> all{
+        {"current", "currentTabButton", 0, "currentEditbtngrp", {Sim::address(Sim::kCurrentRange), {4, 4, 1}}},
+        {"voltage", "voltageTabButton", 1, "voltageEditbtngrp", {Sim::address(Sim::kVoltageRange), {4, 4, 3}}},
+        {"frequency", "frequencyTabButton", 2, "frequencyEditbtngrp", {Sim::address(Sim::kFrequencyRange)}},
+        {"fixed speed", "fixedSpeedTabButton", 3, "fixedSpeedEditbtngrp", {Sim::address(Sim::kEnableLineSpeed)}},
+        // Acceleration, deceleration, prime speed, the fitted pumphead.
+        {"setup", nullptr, -1, "setupEditButtons", {{3, 1, 5}, {3, 1, 6}, {2, 2, sim::PumpSim::kPrimeSpeed}, {1, 2, 3}}},
+    };
+    return all;
+}
+
+enum Fault { NeverAnswered, AnsweredLate, OneOfTwoLost };
+
+bool click(UiFlow& flow, const char* name)
+{
+    return flow.waitForVisible(QString::fromLatin1(name), kWaitMs) && flow.click(QString::fromLatin1(name));
+}
+
+bool selectSubTab(UiFlow& flow, const char* tabButton, int index)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (!click(flow, tabButton))
+            return false;
+        if (QTest::qWaitFor(
+                [&] {
+                    QQuickItem* bar = flow.visibleItem(QStringLiteral("subTabBar"));
+                    return bar != nullptr && bar->property("currentIndex") == index;
+                },
+                3000))
+            return true;
+    }
+    return false;
+}
+
+bool openSetupTab(UiFlow& flow)
+{
+    QObject* tabs = flow.object(QStringLiteral("mainTabs"));
+    const auto shown = [&] { return tabs != nullptr && tabs->property("activeIndex").toInt() == 1; };
+    for (int attempt = 0; attempt < 3 && !shown(); ++attempt) {
+        if (!flow.click(QStringLiteral("tabLabel1")))
+            return false;
+        (void)QTest::qWaitFor(shown, 1500);
+    }
+    return shown();
+}
+
+bool openPage(UiFlow& flow, const Page& page)
+{
+    return page.tabButton == nullptr ? openSetupTab(flow) : selectSubTab(flow, page.tabButton, page.subTab);
+}
+
+QQuickItem* inGroup(UiFlow& flow, const Page& page, const char* name)
+{
+    QQuickItem* group = flow.item(QString::fromLatin1(page.group));
+    return group != nullptr ? group->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
+}
+
+// Edit shown and enabled, Apply not shown: the page is in view mode and may be edited.
+bool editOffered(UiFlow& flow, const Page& page)
+{
+    QQuickItem* edit = inGroup(flow, page, "editButton");
+    QQuickItem* apply = inGroup(flow, page, "applyButton");
+    return edit != nullptr && UiFlow::shown(edit) && edit->isEnabled() && (apply == nullptr || !UiFlow::shown(apply));
+}
+
+// A click on the page's Edit, with no wait for the boxes (UiFlow::clickAt waits for them to open).
+bool clickEdit(UiFlow& flow, const Page& page)
+{
+    QQuickItem* edit = inGroup(flow, page, "editButton");
+    if (edit == nullptr)
+        return false;
+    const QPoint point = edit->mapToScene(QPointF(edit->width() / 2, edit->height() / 2)).toPoint();
+    QTest::mouseMove(flow.window(), point);
+    QTest::mouseClick(flow.window(), Qt::LeftButton, Qt::NoModifier, point);
+    return true;
+}
+
+// The Gets of the page's reads seen on the wire since `from`.
+int getsOfReads(const UiFlow& flow, const Page& page, qsizetype from)
+{
+    int gets = 0;
+    for (qsizetype i = from; i < flow.received().size(); ++i) {
+        const sim::Request& request = flow.received().at(i);
+        for (const sim::Address& read : page.reads) {
+            if (request.operation == UiFlow::kGet && request.object == read.object
+                && request.instance == read.instance && request.attribute == read.attribute)
+                ++gets;
+        }
+    }
+    return gets;
+}
+
+} // namespace
+
+class TestE2eReadAgain : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readLostKeepsViewMode_data();
+    void readLostKeepsViewMode();
+    void pumpGoneDuringTheRead_data();
+    void pumpGoneDuringTheRead();
+    void cleanup();
+    void cleanupTestCase();
+
+private:
+    // One application and pump for every row of a case (its singletons live once per process).
+    bool ensureFlow();
+
+    std::unique_ptr<UiFlow> mFlow;
+    // The Sets received before the rows (or since the last pump came back): none may follow.
+    QStringList mSetsBefore;
+};
+
+bool TestE2eReadAgain::ensureFlow()
+{
+    if (mFlow != nullptr)
+        return true;
+    mFlow = std::make_unique<UiFlow>();
+    if (!mFlow->start() || !mFlow->plugIn() || !mFlow->waitForMainScreen(kMainScreenMs))
+        return false;
+    mSetsBefore = mFlow->setsReceived();
+    return true;
+}
+
+void TestE2eReadAgain::readLostKeepsViewMode_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("fault");
+    for (int p = 0; p < pages().size(); ++p) {
+        const Page& page = pages().at(p);
+        QTest::addRow("%s, never answered", page.name) << p << int(NeverAnswered);
+        QTest::addRow("%s, answered late", page.name) << p << int(AnsweredLate);
+        if (page.reads.size() > 1)
+            QTest::addRow("%s, one of its reads lost", page.name) << p << int(OneOfTwoLost);
+    }
+}
+
+// Each page in turn, the pump answering its Edit's reads never, late, or all but one: view mode,
+// Edit offered again, the words shown on that page, the boxes never opened, nothing sent.
+void TestE2eReadAgain::readLostKeepsViewMode()
+{
+    QFETCH(int, page);
+    QFETCH(int, fault);
+    const Page& p = pages().at(page);
+    QVERIFY(ensureFlow());
+    UiFlow& flow = *mFlow;
+    sim::PumpDevice& device = flow.pump().device();
+
+    QVERIFY(openPage(flow, p));
+    QTRY_VERIFY_WITH_TIMEOUT(editOffered(flow, p), kWaitMs);
+
+    // The page has read its values; now the pump stops answering them as the row says.
+    QList<sim::Address> lost = fault == OneOfTwoLost ? QList<sim::Address>{p.reads.last()} : p.reads;
+    const auto misbehave = [&](bool on) {
+        for (const sim::Address& read : lost) {
+            if (fault == AnsweredLate)
+                device.answerLate(read, UiFlow::kGet, on ? kLateMs : 0);
+            else
+                device.withhold(read, on);
+        }
+    };
+    misbehave(true);
+
+    QObject* group = flow.object(QString::fromLatin1(p.group));
+    QVERIFY(group != nullptr);
+    QSignalSpy edits(group, SIGNAL(edit()));
+    QVERIFY(edits.isValid());
+    QObject* snackbar = group->findChild<QObject*>(QStringLiteral("appliedSnackbar"));
+    QVERIFY(snackbar != nullptr);
+    const qsizetype from = flow.received().size();
+    QVERIFY(clickEdit(flow, p));
+
+    QTRY_VERIFY_WITH_TIMEOUT(snackbar->property("opened").toBool(), UiFlow::kStepMs);
+    QCOMPARE(snackbar->property("text").toString(), kNotRead);
+    // Every read was asked for.
+    QVERIFY(getsOfReads(flow, p, from) >= p.reads.size());
+    if (fault == NeverAnswered)
+        flow.shot(QStringLiteral("not-read-%1").arg(QString::fromLatin1(p.name).replace(QLatin1Char(' '), QLatin1Char('-'))));
+    QVERIFY(flow.waitForMessageToPass());
+    QTRY_VERIFY_WITH_TIMEOUT(editOffered(flow, p), kWaitMs);
+    misbehave(false);
+    // The late answers have come by now; the boxes stayed shut all along.
+    QCOMPARE(edits.count(), 0);
+    QCOMPARE(flow.setsReceived(), mSetsBefore);
+}
+
+void TestE2eReadAgain::pumpGoneDuringTheRead_data()
+{
+    QTest::addColumn<int>("page");
+    for (int p = 0; p < pages().size(); ++p)
+        QTest::addRow("%s", pages().at(p).name) << p;
+}
+
+// The pump is pulled out while the page's Edit waits for its reads: the boxes never open, nothing
+// is sent, and the page goes with the main screen; the start-up screen shows "CONNECTING", as for
+// any pump pulled out (the page that asked is no longer there to say more).
+void TestE2eReadAgain::pumpGoneDuringTheRead()
+{
+    QFETCH(int, page);
+    const Page& p = pages().at(page);
+    QVERIFY(ensureFlow());
+    UiFlow& flow = *mFlow;
+    sim::PumpDevice& device = flow.pump().device();
+
+    QVERIFY(openPage(flow, p));
+    QTRY_VERIFY_WITH_TIMEOUT(editOffered(flow, p), kWaitMs);
+    for (const sim::Address& read : p.reads)
+        device.withhold(read, true);
+
+    QObject* group = flow.object(QString::fromLatin1(p.group));
+    QVERIFY(group != nullptr);
+    QSignalSpy edits(group, SIGNAL(edit()));
+    QVERIFY(edits.isValid());
+    const qsizetype from = flow.received().size();
+    QVERIFY(clickEdit(flow, p));
+    QTRY_VERIFY_WITH_TIMEOUT(getsOfReads(flow, p, from) > 0, kWaitMs);
+    const QPointer<QQuickItem> mainScreen = flow.item(QStringLiteral("mainScreen"));
+    QVERIFY(!mainScreen.isNull());
+    flow.unplug();
+
+    // The page goes with the connection, its boxes shut, and the start-up screen searches again.
+    QTRY_VERIFY_WITH_TIMEOUT(mainScreen.isNull(), kWaitMs);
+    QVERIFY(flow.waitForConnecting(kWaitMs));
+    if (page == 0)
+        flow.shot(QStringLiteral("pump-gone"));
+    QCOMPARE(edits.count(), 0);
+    QCOMPARE(flow.setsReceived(), mSetsBefore);
+
+    // The pump comes back for the next row.
+    for (const sim::Address& read : p.reads)
+        device.withhold(read, false);
+    device.dropSubscriptions();
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen(kMainScreenMs));
+    mSetsBefore = flow.setsReceived();
+}
+
+// After a row that failed, the next starts as the others do: the pump answering, connected, and
+// every page in view mode.
+void TestE2eReadAgain::cleanup()
+{
+    if (mFlow == nullptr || !QTest::currentTestFailed())
+        return;
+    UiFlow& flow = *mFlow;
+    for (const Page& page : pages()) {
+        for (const sim::Address& read : page.reads) {
+            flow.pump().device().withhold(read, false);
+            flow.pump().device().answerLate(read, UiFlow::kGet, 0);
+        }
+    }
+    if (flow.item(QStringLiteral("mainScreen")) == nullptr) {
+        flow.pump().device().dropSubscriptions();
+        (void)flow.plugIn();
+        (void)flow.waitForMainScreen(kMainScreenMs);
+    }
+    (void)flow.waitForMessageToPass();
+    for (const Page& page : pages()) {
+        QQuickItem* cancel = inGroup(flow, page, "cancelButton");
+        QObject* group = flow.object(QString::fromLatin1(page.group));
+        if (group != nullptr && group->property("checked").toBool() && cancel != nullptr && UiFlow::shown(cancel)) {
+            (void)flow.clickAt(cancel);
+            (void)QTest::qWaitFor([&] { return !group->property("checked").toBool(); }, UiFlow::kStepMs);
+        }
+    }
+    mSetsBefore = flow.setsReceived();
+}
+
+// Once, after the rows: whatever was still waiting has timed out, and still nothing was sent.
+void TestE2eReadAgain::cleanupTestCase()
+{
+    if (mFlow == nullptr)
+        return;
+    QTest::qWait(kLongestWaitMs);
+    QCOMPARE(mFlow->setsReceived(), mSetsBefore);
+    mFlow.reset();
+}
+
+QTEST_MAIN(TestE2eReadAgain)
+#include "tst_e2e_readagain.moc"
