@@ -130,6 +130,8 @@ T.Popup {
                     visible: !root.isDialog
                     // A Tab stop that Return, Enter or Space presses.
                     activeFocusOnTab: visible
+                    Accessible.role: Accessible.Button
+                    Accessible.name: qsTranslate("CutShortReports", "Close")
                     Keys.onPressed: (event) => {
                         if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space)
                             return

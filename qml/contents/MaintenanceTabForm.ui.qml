@@ -173,6 +173,8 @@ Item {
                         onLinkActivated: (link) => Links.openKnown(link)
                         activeFocusOnTab: true
                         Keys.onPressed: (event) => { event.accepted = Links.openByKey(event, text) }
+                        Accessible.role: Accessible.Link
+                        Accessible.name: words.arg(Qt.application.name).arg("").arg("")
 
                         HoverHandler {
                             cursorShape: instructionText.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.ArrowCursor
@@ -230,6 +232,8 @@ Item {
                             ListView {
                                 id: logView
                                 objectName: "logView"
+                                Accessible.role: Accessible.List
+                                Accessible.name: qsTranslate("MaintenanceTabForm.ui", "Pump log")
                                 anchors.fill: parent
                                 anchors.leftMargin: logFrame.padding
                                 anchors.rightMargin: logFrame.padding

@@ -87,6 +87,8 @@ ListView {
     spacing: OVSpacing.getVerticalProportion(OVSpacing.margin, Window.height)
 
     activeFocusOnTab: editable
+    Accessible.role: Accessible.List
+    Accessible.name: qsTranslate("SetupTabForm.ui", "Pump head")
     keyNavigationEnabled: true
     keyNavigationWraps: false
     // The keys start from the picked card.

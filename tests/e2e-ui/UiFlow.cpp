@@ -502,6 +502,35 @@ bool UiFlow::openMaintenanceTab()
     return log;
 }
 
+bool UiFlow::openMainTab(int index)
+{
+    QObject* tabs = object(QStringLiteral("mainTabs"));
+    const auto shownNow = [&] { return tabs != nullptr && tabs->property("activeIndex").toInt() == index; };
+    const QString label = QStringLiteral("tabLabel%1").arg(index);
+    for (int attempt = 0; attempt < 3 && !shownNow(); ++attempt) {
+        if (!waitForVisible(label, kConnectMs) || !click(label))
+            return false;
+        (void)QTest::qWaitFor(shownNow, 1500);
+    }
+    return shownNow();
+}
+
+bool UiFlow::openSubTab(const QString& tabButton, int index)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (!waitForVisible(tabButton, kConnectMs) || !click(tabButton))
+            return false;
+        if (QTest::qWaitFor(
+                [&] {
+                    QQuickItem* bar = visibleItem(QStringLiteral("subTabBar"));
+                    return bar != nullptr && bar->property("currentIndex") == index;
+                },
+                3000))
+            return true;
+    }
+    return false;
+}
+
 bool UiFlow::snackbarShows(const QString& name, const QString& text, int timeoutMs)
 {
     QObject* snackbar = object(name);

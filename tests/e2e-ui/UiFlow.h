@@ -142,6 +142,11 @@ public:
     // Shows the main screen's third tab as the user does; a click lost while a new main screen
     // settles is repeated. True once the pump's log list shows.
     bool openMaintenanceTab();
+    // Shows the main tab of that index (0 Control, 1 Setup, 2 Maintenance) as the user does; a click
+    // lost while a new main screen settles is repeated.
+    bool openMainTab(int index);
+    // Shows the Control tab's sub-tab of that button, the index-th of its bar; a lost click is repeated.
+    bool openSubTab(const QString& tabButton, int index);
     // The message of that name opens with that text; says on the console what it showed otherwise.
     bool snackbarShows(const QString& name, const QString& text, int timeoutMs = kStepMs);
     // The message of that name has closed (it holds the window until then).

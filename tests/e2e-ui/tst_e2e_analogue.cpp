@@ -137,19 +137,6 @@ bool openPage(UiFlow& flow, const char* tabButton, const char* speedAtHighInput)
 
 // The "Applied" message is modal while it shows and fades: a click meanwhile only closes
 // it, so the user clicks the sub-tab again.
-bool selectSubTab(UiFlow& flow, const char* tabButton, int index)
-{
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        if (!click(flow, tabButton)) {
-            return false;
-        }
-        if (QTest::qWaitFor([&] { return flow.visibleItem(QStringLiteral("subTabBar"))->property("currentIndex") == index; },
-                            3000)) {
-            return true;
-        }
-    }
-    return false;
-}
 
 bool isEnabled(UiFlow& flow, const char* name)
 {
@@ -253,7 +240,7 @@ void TestE2eAnalogue::voltageAndFrequencyPages()
     flow.shot(QStringLiteral("voltage-applied"));
 
     // Frequency: whole hertz, 2 Hz apart at least, no filter and no "Use actual".
-    QVERIFY(selectSubTab(flow, "frequencyTabButton", 2));
+    QVERIFY(flow.openSubTab(QStringLiteral("frequencyTabButton"), 2));
     QVERIFY2(waitForBox(flow, "highInputEditText", QStringLiteral("1000")), qPrintable(boxText(flow, "highInputEditText")));
     QVERIFY(flow.visibleItem(QStringLiteral("filterNumSamplesEdit")) == nullptr);
     QVERIFY(click(flow, "editButton"));

@@ -315,7 +315,12 @@ QStringList unnamedControls(UiFlow& flow)
     QStringList unnamed;
     const QList<QQuickItem*> controls = shownControls(flow.window()->contentItem(), false);
     for (QQuickItem* control : controls) {
-        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(control);
+        // A mouse area is its item's pointer handling, not an element a screen reader lists: its
+        // item is what must be named.
+        QQuickItem* element = inherits(control, "QQuickMouseArea") && control->parentItem() != nullptr
+                                  ? control->parentItem()
+                                  : control;
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(element);
         if (read == nullptr || read->text(QAccessible::Name).trimmed().isEmpty()) {
             unnamed << UiFlow::describe(control);
         }

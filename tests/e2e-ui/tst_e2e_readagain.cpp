@@ -56,37 +56,11 @@ bool click(UiFlow& flow, const char* name)
     return flow.waitForVisible(QString::fromLatin1(name), kWaitMs) && flow.click(QString::fromLatin1(name));
 }
 
-bool selectSubTab(UiFlow& flow, const char* tabButton, int index)
-{
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        if (!click(flow, tabButton))
-            return false;
-        if (QTest::qWaitFor(
-                [&] {
-                    QQuickItem* bar = flow.visibleItem(QStringLiteral("subTabBar"));
-                    return bar != nullptr && bar->property("currentIndex") == index;
-                },
-                3000))
-            return true;
-    }
-    return false;
-}
 
-bool openSetupTab(UiFlow& flow)
-{
-    QObject* tabs = flow.object(QStringLiteral("mainTabs"));
-    const auto shown = [&] { return tabs != nullptr && tabs->property("activeIndex").toInt() == 1; };
-    for (int attempt = 0; attempt < 3 && !shown(); ++attempt) {
-        if (!flow.click(QStringLiteral("tabLabel1")))
-            return false;
-        (void)QTest::qWaitFor(shown, 1500);
-    }
-    return shown();
-}
 
 bool openPage(UiFlow& flow, const Page& page)
 {
-    return page.tabButton == nullptr ? openSetupTab(flow) : selectSubTab(flow, page.tabButton, page.subTab);
+    return page.tabButton == nullptr ? flow.openMainTab(1) : flow.openSubTab(QString::fromLatin1(page.tabButton), page.subTab);
 }
 
 QQuickItem* inGroup(UiFlow& flow, const Page& page, const char* name)

@@ -114,11 +114,10 @@ int setsReceived(const UiFlow& flow)
 
 bool openSetupTab(UiFlow& flow)
 {
-    if (!flow.start() || !flow.plugIn() || !flow.waitForMainScreen() || !flow.click(QStringLiteral("tabLabel1"))) {
+    if (!flow.start() || !flow.plugIn() || !flow.waitForMainScreen()) {
         return false;
     }
-    QObject* tabs = flow.object(QStringLiteral("mainTabs"));
-    return tabs != nullptr && QTest::qWaitFor([&] { return tabs->property("activeIndex").toInt() == 1; }, kWaitMs);
+    return flow.openMainTab(1);
 }
 
 } // namespace

@@ -60,11 +60,10 @@ bool clickInTab(UiFlow& flow, const char* name)
 
 bool openSetupTab(UiFlow& flow)
 {
-    if (!flow.waitForMainScreen() || !flow.click(QStringLiteral("tabLabel1"))) {
+    if (!flow.waitForMainScreen()) {
         return false;
     }
-    QObject* tabs = flow.object(QStringLiteral("mainTabs"));
-    return tabs != nullptr && QTest::qWaitFor([&] { return tabs->property("activeIndex").toInt() == 1; }, UiFlow::kStepMs);
+    return flow.openMainTab(1);
 }
 
 // The applied message covers the screen until it closes.

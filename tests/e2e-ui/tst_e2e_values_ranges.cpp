@@ -96,17 +96,6 @@ bool click(UiFlow& flow, const char* name)
     return flow.waitForVisible(QString::fromLatin1(name), kWaitMs) && flow.click(QString::fromLatin1(name));
 }
 
-bool selectSubTab(UiFlow& flow, const char* tabButton, int index)
-{
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        if (!click(flow, tabButton))
-            return false;
-        if (QTest::qWaitFor([&] { return flow.visibleItem(QStringLiteral("subTabBar"))->property("currentIndex") == index; },
-                            3000))
-            return true;
-    }
-    return false;
-}
 
 bool editOffered(UiFlow& flow)
 {
@@ -148,17 +137,6 @@ QQuickItem* inTab(UiFlow& flow, const QString& tab, const char* name)
     return root != nullptr ? root->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
 }
 
-bool openSetupTab(UiFlow& flow)
-{
-    QObject* tabs = flow.object(QStringLiteral("mainTabs"));
-    const auto shown = [&] { return tabs != nullptr && tabs->property("activeIndex").toInt() == 1; };
-    for (int attempt = 0; attempt < 3 && !shown(); ++attempt) {
-        if (!flow.click(QStringLiteral("tabLabel1")))
-            return false;
-        (void)QTest::qWaitFor(shown, 1500);
-    }
-    return shown();
-}
 
 // A range as the store holds it, with the fields the pump's own panel changes.
 QByteArray rangeChangedByThePump(const sim::PumpDevice& device, quint8 attribute, Sim::Range* changed)
@@ -191,13 +169,13 @@ void TestE2eValuesRanges::nextPumpShowsNothingOfTheLast()
     QVERIFY(showsNotKnown(flow, "currentWaitingNote", true));
     QCOMPARE(flow.visibleItem(QStringLiteral("filterNumSamplesEdit"))->property("text").toString(), kDash);
     flow.shot(QStringLiteral("pump-b-current"));
-    QVERIFY(selectSubTab(flow, "voltageTabButton", 1));
+    QVERIFY(flow.openSubTab(QStringLiteral("voltageTabButton"), 1));
     QVERIFY(showsNotKnown(flow, "voltageWaitingNote", true));
     flow.shot(QStringLiteral("pump-b-voltage"));
-    QVERIFY(selectSubTab(flow, "frequencyTabButton", 2));
+    QVERIFY(flow.openSubTab(QStringLiteral("frequencyTabButton"), 2));
     QVERIFY(showsNotKnown(flow, "frequencyWaitingNote", true));
     flow.shot(QStringLiteral("pump-b-frequency"));
-    QVERIFY(selectSubTab(flow, "fixedSpeedTabButton", 3));
+    QVERIFY(flow.openSubTab(QStringLiteral("fixedSpeedTabButton"), 3));
     QVERIFY(showsNotKnown(flow, "fixedSpeedWaitingNote", false));
     flow.shot(QStringLiteral("pump-b-fixed-speed"));
 
@@ -227,7 +205,7 @@ void TestE2eValuesRanges::nextPumpShowsNothingOfTheLast()
     QVERIFY(waitForBox(flow, "fixedSpeedInput", local("100.0")));
     QTRY_VERIFY_WITH_TIMEOUT(editOffered(flow), kWaitMs);
     QVERIFY(flow.visibleItem(QStringLiteral("fixedSpeedWaitingNote")) == nullptr);
-    QVERIFY(selectSubTab(flow, "currentTabButton", 0));
+    QVERIFY(flow.openSubTab(QStringLiteral("currentTabButton"), 0));
     QVERIFY(waitForBox(flow, "speedAtHighInputTextEdit", local("150.0")));
     QVERIFY(waitForBox(flow, "speedAtLowInputTextEdit", local("5.0")));
     QVERIFY(waitForBox(flow, "lowInputEditText", local("5.00")));
@@ -341,9 +319,9 @@ void TestE2eValuesRanges::applySendsWhatThePumpHoldsNow()
         const QString tab = QString::fromLatin1(row.page);
         const QString group = QString::fromLatin1(row.group);
         if (row.tabButton == nullptr)
-            QVERIFY2(openSetupTab(flow), name);
+            QVERIFY2(flow.openMainTab(1), name);
         else
-            QVERIFY2(selectSubTab(flow, row.tabButton, row.subTab), name);
+            QVERIFY2(flow.openSubTab(QString::fromLatin1(row.tabButton), row.subTab), name);
         const auto edit = [&] { return inTab(flow, group, "editButton"); };
         QVERIFY2(QTest::qWaitFor([&] { return edit() != nullptr && edit()->isVisible() && edit()->isEnabled(); },
                                  kWaitMs),
