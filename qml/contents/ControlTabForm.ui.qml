@@ -47,12 +47,6 @@ Item {
     readonly property string waitingText: qsTranslate("ControlTabForm.ui", "Waiting for the pump's values")
     property alias controlInputSnackbar: controlInputSnackbar
 
-    // Whether the controller's property is being read again for an edit.
-    function reading(controller, name) {
-        var names = controller.reading
-        return !!names && names[name] === true
-    }
-
     ModalOverlay {
         id: pumpUnderRemoteControlWarningDialog
         objectName: "pumpUnderRemoteControlWarningDialog"
@@ -307,8 +301,8 @@ Item {
                     }
                     setFilterNumSamples: PumpAnalogFilterController.setCurrentNumSamples
                     speedRangeSetName: "currentSpeedRange"
-                    readingValues: controlTab.reading(PumpSpeedRangeController, "currentProfileDrpm")
-                                   || controlTab.reading(PumpAnalogFilterController, "currentNumSamples")
+                    readingValues: Known.reading(PumpSpeedRangeController, "currentProfileDrpm")
+                                   || Known.reading(PumpAnalogFilterController, "currentNumSamples")
                     filterSetName: "currentNumSamples"
                     xMin: 0
                     xMax: 25
@@ -359,8 +353,8 @@ Item {
                     }
                     setFilterNumSamples: PumpAnalogFilterController.setVoltageNumSamples
                     speedRangeSetName: "voltageSpeedRange"
-                    readingValues: controlTab.reading(PumpSpeedRangeController, "voltageProfileDrpm")
-                                   || controlTab.reading(PumpAnalogFilterController, "voltageNumSamples")
+                    readingValues: Known.reading(PumpSpeedRangeController, "voltageProfileDrpm")
+                                   || Known.reading(PumpAnalogFilterController, "voltageNumSamples")
                     filterSetName: "voltageNumSamples"
                     xMin: 0
                     xMax: 11
@@ -401,7 +395,7 @@ Item {
                                                                             highInput, hysteresis)
                     }
                     speedRangeSetName: "frequencySpeedRange"
-                    readingValues: controlTab.reading(PumpSpeedRangeController, "frequencyProfileDrpm")
+                    readingValues: Known.reading(PumpSpeedRangeController, "frequencyProfileDrpm")
                     xMin: 0
                     xMax: 2000
                     disableUseActualInput: true

@@ -94,9 +94,8 @@ EditButtonGroupForm {
     // True while a read of this page's Edit has not ended.
     function readsPending() {
         for (var i = 0; i < reads.length; ++i) {
-            var reading = reads[i].controller.reading || {}
             for (var j = 0; j < reads[i].names.length; ++j) {
-                if (reading[reads[i].names[j]] === true)
+                if (Known.reading(reads[i].controller, reads[i].names[j]))
                     return true
             }
         }

@@ -23,10 +23,7 @@ Item {
     // The speed and both limits: Edit is offered only then.
     readonly property bool valuesKnown: speedKnown && limitsKnown && !readingSpeed
     // The speed is being read again for an edit.
-    readonly property bool readingSpeed: {
-        var names = PumpSpeedRangeController.reading
-        return !!names && names["enableLineTargetSpeedDrpm"] === true
-    }
+    readonly property bool readingSpeed: Known.reading(PumpSpeedRangeController, "enableLineTargetSpeedDrpm")
 
     // The enable-line speed: RPM with one decimal on screen, drpm to the pump; never negative
     // (the direction is set apart), whatever limits the pump reports. A dash until reported.
@@ -86,8 +83,8 @@ Item {
                         font.styleName: OVFonts.notoSansRegular.styleName
                         font.pixelSize: OVFonts.fontPointSize
                         textFormat: Text.PlainText
-                        text: fixedSpeedRoot.limitsKnown ? speedQuantity.limitsText
-                                                         : qsTranslate("Quantity", "Min. %1 Max. %2").arg(Known.dash).arg(Known.dash)
+                        // Limits not reported show as dashes.
+                        text: speedQuantity.limitsText
                     }
                 }
 

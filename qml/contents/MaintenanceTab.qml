@@ -17,12 +17,8 @@ MaintenanceTabForm {
 
     // The user asked for a read: its end is announced.
     property bool refreshAsked: false
-    readonly property bool serialKnown: PumpDetailsController.known !== undefined
-                                        && PumpDetailsController.known !== null
-                                        && PumpDetailsController.known.pumpSerial === true
-    readonly property bool firmwareVersionKnown: PumpDetailsController.known !== undefined
-                                                 && PumpDetailsController.known !== null
-                                                 && PumpDetailsController.known.appVersion === true
+    readonly property bool serialKnown: Known.has(PumpDetailsController, "pumpSerial")
+    readonly property bool firmwareVersionKnown: Known.has(PumpDetailsController, "appVersion")
     // Only a whole read of this pump's log goes out, under this pump's serial number.
     readonly property string exportBlockedReason:
         PumpLogModel.logReading ? qsTr("Reading the log from the pump")

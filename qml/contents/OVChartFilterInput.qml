@@ -123,10 +123,8 @@ FocusScope {
                     font.styleName: OVFonts.notoSansRegular.styleName
                     font.pixelSize: OVFonts.fontPointSize
                     textFormat: Text.PlainText
-                    text: isFinite(filterInputRoot.filterMaxNumSamples)
-                          ? filterInputRoot.samplesQuantity.limitsText
-                          : qsTranslate("Quantity", "Min. %1 Max. %2").arg(filterInputRoot.samplesQuantity.text(1))
-                                                                    .arg(Known.dash)
+                    // A maximum not reported shows as the dash.
+                    text: filterInputRoot.samplesQuantity.limitsText
                 }
             }
 

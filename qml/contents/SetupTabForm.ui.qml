@@ -38,14 +38,13 @@ Item {
     readonly property bool pumpHeadKnown: Known.has(PumpSettingsController, "pumpHead")
     // Every value an Apply of this tab may send, compare with or bound by, none of them being
     // read again for an edit.
-    readonly property var settingsReading: PumpSettingsController.reading || ({})
     readonly property bool valuesKnown: Known.has(PumpSettingsController, "acceleration")
                                         && Known.has(PumpSettingsController, "deceleration")
                                         && Known.has(PumpSettingsController, "celerationLimits")
                                         && Known.has(PumpSettingsController, "primeSpeedDrpm") && pumpHeadKnown
                                         && primeSpeedLimitKnown && motorSpeedLimitKnown
                                         && (!isNetworkPump || ipConfigKnown)
-                                        && Object.keys(settingsReading).length === 0
+                                        && !Known.anyReading(PumpSettingsController)
 
     // The limits arrive as records; until then they are NaN, shown as a dash.
     readonly property var celerationLimits: Known.has(PumpSettingsController, "celerationLimits")
