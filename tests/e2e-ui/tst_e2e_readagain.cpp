@@ -51,10 +51,6 @@ const QList<Page>& pages()
 
 enum Fault { NeverAnswered, AnsweredLate, OneOfTwoLost };
 
-bool click(UiFlow& flow, const char* name)
-{
-    return flow.waitForVisible(QString::fromLatin1(name), kWaitMs) && flow.click(QString::fromLatin1(name));
-}
 
 
 
