@@ -193,6 +193,13 @@ ListView {
             // The card the arrow keys are on while the list has the focus.
             readonly property bool keyboardFocus: pumpHeadSelectorRoot.keyboardCard === delegateRoot
 
+            // Read as a choice among the cards: its head's name and description, and whether it is picked.
+            Accessible.role: Accessible.RadioButton
+            Accessible.name: name
+            Accessible.description: description
+            Accessible.checkable: pumpHeadSelectorRoot.editable
+            Accessible.checked: selected
+
             KeyboardFocus.onShownChanged: {
                 if (KeyboardFocus.shown)
                     pumpHeadSelectorRoot.focusByKeyboard = true

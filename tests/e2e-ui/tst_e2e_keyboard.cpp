@@ -314,14 +314,26 @@ QStringList unnamedControls(UiFlow& flow)
     screenReaderReads();
     QStringList unnamed;
     const QList<QQuickItem*> controls = shownControls(flow.window()->contentItem(), false);
+    const auto named = [](QQuickItem* item) {
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(item);
+        return read != nullptr && !read->text(QAccessible::Name).trimmed().isEmpty();
+    };
     for (QQuickItem* control : controls) {
+        if (!inherits(control, "QQuickMouseArea")) {
+            if (!named(control)) {
+                unnamed << UiFlow::describe(control);
+            }
+            continue;
+        }
         // A mouse area is its item's pointer handling, not an element a screen reader lists: its
-        // item is what must be named.
-        QQuickItem* element = inherits(control, "QQuickMouseArea") && control->parentItem() != nullptr
-                                  ? control->parentItem()
-                                  : control;
-        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(element);
-        if (read == nullptr || read->text(QAccessible::Name).trimmed().isEmpty()) {
+        // item is named, or the control inside that item that it acts on (a box's text).
+        QQuickItem* item = control->parentItem();
+        bool found = item != nullptr && named(item);
+        const QList<QQuickItem*> inside = item != nullptr ? shownControls(item, false) : QList<QQuickItem*>();
+        for (QQuickItem* part : inside) {
+            found = found || (!inherits(part, "QQuickMouseArea") && named(part));
+        }
+        if (!found) {
             unnamed << UiFlow::describe(control);
         }
     }
