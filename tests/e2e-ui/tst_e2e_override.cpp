@@ -471,8 +471,10 @@ void TestE2eOverride::mainTabsByKeyboard()
     QTRY_VERIFY(UiFlow::shown(flow.item(QStringLiteral("controlTab"))));
 }
 
-// A pump answering 250 ms late: after 200 typed and Return, the box keeps 200.0 until the pump
-// reports it, and "+" steps from it (2001), never from the old 50.0 (501).
+// A pump answering the speed's Sets 250 ms late: after 200 typed and Return, the box keeps 200.0
+// until the pump reports it, and "+" steps from it (2001), never from the old 50.0 (501). Only
+// those answers are late: a pump late in everything loses its session after a while, sooner on a
+// busy machine, and the test would then measure the machine.
 void TestE2eOverride::plusStepsFromTheSentSpeed()
 {
     UiFlow flow;
@@ -485,9 +487,8 @@ void TestE2eOverride::plusStepsFromTheSentSpeed()
     QTRY_COMPARE(edit->property("valueFromModel").toDouble(), 50.0);
     flow.shot(QStringLiteral("sent-50"));
 
-    sim::Misbehaviour late;
-    late.replyDelayMs = 250;
-    flow.pump().device().setMisbehaviour(late);
+    const sim::Address speed{kPump, 1, sim::PumpSim::kApplicationSpeed};
+    flow.pump().device().answerLate(speed, UiFlow::kSet, 250);
     flow.clearReceived();
     QVERIFY(typeIntoSpeedBox(flow, QStringLiteral("200")));
     flow.key(Qt::Key_Return);
@@ -497,15 +498,13 @@ void TestE2eOverride::plusStepsFromTheSentSpeed()
     QVERIFY(flow.clickAt(facePart(flow, "plusBtnHover")));
     QTRY_COMPARE(pumpSpeed(flow), 2001);
     QTest::qWait(600);
-    // So late a pump loses its session before long.
-    flow.pump().device().setMisbehaviour(sim::Misbehaviour{});
+    flow.pump().device().answerLate(speed, UiFlow::kSet, 0);
     const QList<qint32> sent = sentSpeeds(flow);
     QVERIFY2(!sent.isEmpty() && sent.last() == 2001, qPrintable(QString::number(sent.value(sent.size() - 1))));
     QVERIFY2(!sent.contains(501), "stepped from the old speed");
     QCOMPARE(pumpSpeed(flow), 2001);
-    // No picture of this: a pump this late may have lost its session by now, in one run and
-    // not in the other.
     QTRY_COMPARE(speedText(flow), QLocale().toString(200.1, 'f', 1));
+    flow.shot(QStringLiteral("stepped-from-the-sent-speed"));
 }
 
 QTEST_MAIN(TestE2eOverride)

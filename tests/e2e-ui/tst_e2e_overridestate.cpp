@@ -278,19 +278,17 @@ void TestE2eOverrideState::noAnswerSaidOnThePage()
     QVERIFY(checked(flow, "overrideActiveSlider"));
     shotBothSizes(flow, QStringLiteral("override-off-unanswered"));
 
-    // Late enough that the Set times out in most runs (its check falls every 100 ms), not so late
-    // that the session goes (no picture: it may in one run only): the switch comes on with the
-    // pump's report, and nothing is said.
+    // The override's Set answered late enough that it times out in most runs (its check falls
+    // every 100 ms), the rest of the traffic on time: the switch comes on with the pump's report,
+    // and nothing is said.
     device.withhold(pumpAttribute(sim::PumpSim::kApplicationOverrideActive), false);
     QVERIFY(clickOverride(flow));
     QTRY_VERIFY(!checked(flow, "overrideActiveSlider"));
     QTRY_COMPARE(said(flow), QString());
-    sim::Misbehaviour late;
-    late.replyDelayMs = 150;
-    device.setMisbehaviour(late);
+    device.answerLate(pumpAttribute(sim::PumpSim::kApplicationOverrideActive), UiFlow::kSet, 150);
     QVERIFY(flow.click(QStringLiteral("overrideActiveSlider")));
     QTRY_VERIFY(checked(flow, "overrideActiveSlider"));
-    device.setMisbehaviour(sim::Misbehaviour{});
+    device.answerLate(pumpAttribute(sim::PumpSim::kApplicationOverrideActive), UiFlow::kSet, 0);
     QCOMPARE(said(flow), QString());
     QTest::qWait(300);
     QCOMPARE(said(flow), QString());
