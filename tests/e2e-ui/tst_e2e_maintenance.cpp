@@ -581,6 +581,12 @@ void TestE2eMaintenance::settingsOneAtATime()
     slow.replyDelayMs = 150;
     flow.pump().device().setMisbehaviour(slow);
     const QString path = mDir.filePath(QStringLiteral("slow.json"));
+    // The save's message may come and go while the steps below take their picture: it is
+    // counted from here.
+    QObject* saved = flow.object(QStringLiteral("saveConfigSnackBar"));
+    QVERIFY(saved != nullptr);
+    QSignalSpy savedShown(saved, SIGNAL(opened()));
+    QVERIFY(savedShown.isValid());
     QVERIFY(flow.click(QStringLiteral("saveConfigButton")));
     QVERIFY(answerDialog(flow.object(QStringLiteral("pumpSaveSettingsFileDialog")), path));
     QTRY_VERIFY(!save->property("enabled").toBool());
@@ -594,7 +600,8 @@ void TestE2eMaintenance::settingsOneAtATime()
     QTest::qWait(300);
     QVERIFY(!flow.object(QStringLiteral("pumpLoadSettingsFileDialog"))->property("visible").toBool());
 
-    QVERIFY(flow.snackbarShows(QStringLiteral("saveConfigSnackBar"), QStringLiteral("Success")));
+    QTRY_COMPARE_WITH_TIMEOUT(savedShown.count(), 1, UiFlow::kStepMs);
+    QCOMPARE(saved->property("text").toString(), QStringLiteral("Success"));
     flow.pump().device().setMisbehaviour(sim::Misbehaviour{});
     QTRY_VERIFY(save->property("enabled").toBool() && load->property("enabled").toBool());
     QVERIFY(reset->property("enabled").toBool());
