@@ -231,7 +231,6 @@ SetupTabForm {
         PumpNetworkController.getMacAddress()
     }
 
-
     dhcpSwitch.onClicked: {
         displayValueForDHCPEnabledSwitch = !dhcpSwitch.checked
         restoreAddresses()
