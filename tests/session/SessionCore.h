@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <QTest>
 
 #include <memory>
 
@@ -43,6 +44,13 @@ struct SessionCore {
     communication::PumpSessionController* sessionController() { return registry->sessionController(); }
     communication::PumpSession* session() { return sessionController()->session(); }
     bool connected() { return sessionController()->pumpConnected(); }
+    // Scans `portName` alone and waits for the session with the pump on it.
+    bool connectTo(const QString& portName, int timeoutMs = 5000)
+    {
+        port = portName;
+        session()->startScanning();
+        return QTest::qWaitFor([this] { return connected(); }, timeoutMs);
+    }
 
     communication::ProtocolRequestLogWrapper requestLog;
     communication::ProtocolComms* link;

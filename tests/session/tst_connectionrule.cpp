@@ -273,9 +273,7 @@ void TestConnectionRule::nothingOfAnOperationReachesTheNextConnection()
     QObject::connect(core.values.pumpHead(), &communication::PumpHead::setHeadAck, core.values.pumpHead(),
                      [&core] { core.values.pumpHead()->setProperty("acked", true); });
 
-    core.port = first.pump.portName();
-    core.session()->startScanning();
-    QTRY_VERIFY_WITH_TIMEOUT(core.connected(), 5000);
+    QVERIFY(core.connectTo(first.pump.portName()));
     // What a connection brings by itself (the pump's details), before anything is started.
     QTest::qWait(500);
     const QStringList onConnection = first.received;
@@ -338,9 +336,7 @@ void TestConnectionRule::limitsOfThePumpThatWentAreNotKept()
                              .arg(startUp.MaximumSpeedDrpm);
     QCOMPARE(limits(), none);
 
-    core.port = first.pump.portName();
-    core.session()->startScanning();
-    QTRY_VERIFY_WITH_TIMEOUT(core.connected(), 5000);
+    QVERIFY(core.connectTo(first.pump.portName()));
     speed->getMaxApplicationSpeed();
     settings->getCelerationLimits();
     ranges->getAllSpeedRangeLimits();

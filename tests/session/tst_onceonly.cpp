@@ -226,9 +226,7 @@ void TestOnceOnly::sentOnceToALatePump()
                                       quint8(key[5].toInt()), lateMs);
     }
     Core core;
-    core.port = pump.pump.portName();
-    core.session()->startScanning();
-    QTRY_VERIFY_WITH_TIMEOUT(core.connected(), 5000);
+    QVERIFY(core.connectTo(pump.pump.portName()));
 
     QStringList results;
     a.start(core, dir.path(), results);
@@ -248,9 +246,7 @@ void TestOnceOnly::unansweredResetIsSentOnce()
     Pump pump(sim::PumpProfile::analoguePump());
     QVERIFY(pump.opened);
     Core core;
-    core.port = pump.pump.portName();
-    core.session()->startScanning();
-    QTRY_VERIFY_WITH_TIMEOUT(core.connected(), 5000);
+    QVERIFY(core.connectTo(pump.pump.portName()));
 
     pump.pump.device().withhold({1, 1, 0});
     QSignalSpy finished(core.settings(), &communication::PumpSettingsController::resetFinished);
@@ -381,9 +377,7 @@ void TestOnceOnly::lateAnswerIsTheAnswer()
     pump.pump.device().answerLate({quint8(key[0].toInt()), quint8(key[1].toInt()), quint8(key[3].toInt())},
                                   quint8(key[5].toInt()), int(communication::ProtocolRequestLogWrapper::kOnceOnlyWaitMs) + 200);
     Core core;
-    core.port = pump.pump.portName();
-    core.session()->startScanning();
-    QTRY_VERIFY_WITH_TIMEOUT(core.connected(), 5000);
+    QVERIFY(core.connectTo(pump.pump.portName()));
 
     QStringList results;
     a.listen(core, results);
@@ -411,9 +405,7 @@ void TestOnceOnly::resetWaitsForASettingsLoad()
     Pump pump(sim::PumpProfile::analoguePump());
     QVERIFY(pump.opened);
     Core core;
-    core.port = pump.pump.portName();
-    core.session()->startScanning();
-    QTRY_VERIFY_WITH_TIMEOUT(core.connected(), 5000);
+    QVERIFY(core.connectTo(pump.pump.portName()));
 
     QSignalSpy resets(core.settings(), &communication::PumpSettingsController::resetFinished);
     core.settings()->load(QUrl::fromLocalFile(QStringLiteral(ORVANE_SETTINGS_DATA "/analogue.json")));
@@ -453,9 +445,7 @@ void TestOnceOnly::restartNotConfirmedIsSaid()
     QVERIFY(pump.opened);
     pump.pump.device().withhold({1, 1, 0});
     Core core;
-    core.port = pump.pump.portName();
-    core.session()->startScanning();
-    QTRY_VERIFY_WITH_TIMEOUT(core.connected(), 5000);
+    QVERIFY(core.connectTo(pump.pump.portName()));
 
     auto* settings = core.settings();
     QStringList shown;
