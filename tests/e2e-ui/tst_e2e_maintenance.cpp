@@ -308,8 +308,10 @@ void TestE2eMaintenance::badSettingsFileSendsNothing()
 void TestE2eMaintenance::resetPump()
 {
     UiFlow flow;
-    // Silent long enough that the connecting screen is still there for its picture.
+    // Silent long enough that the connecting screen is still there for its picture, and only
+    // after a moment, so that the main screen is still there for the picture of the message.
     flow.pump().device().setRestartMs(3 * kRestartMs);
+    flow.pump().device().setRestartDelayMs(800);
     QVERIFY(flow.start());
     QVERIFY(flow.plugIn());
     QVERIFY(flow.waitForMainScreen(kMainScreenMs));
@@ -376,6 +378,9 @@ void TestE2eMaintenance::firmwareUpdate()
     QVERIFY(loader != nullptr);
     loader->setVersionAfterReboot(1, 18, 0);
     loader->setRebootMs(1500);
+    // The restart that follows is acknowledged within its wait but not at once, so that the
+    // picture of the success is taken before the session ends, however busy the machine.
+    flow.pump().device().answerLate({kDeviceObject, 1, 0}, UiFlow::kReset, 800);
     const QString bundle = mDir.filePath(QStringLiteral("pump firmware.bundle"));
     QString error;
     QVERIFY2(bundlegen::writeZip(bundle, bundlegen::simulatorBundle(), &error), qPrintable(error));

@@ -310,7 +310,8 @@ void TestFirmwareSim::stopAbandonsWithoutReport()
     QCOMPARE(ended.size(), 0);
 }
 
-// Only a reset after a success reboots: silent for a while, the session gone, then back.
+// Only a reset after a success reboots, once it has been acknowledged: silent for a while,
+// the session gone, then back.
 void TestFirmwareSim::rebootsAfterTheResetThatFollowsSuccess()
 {
     Bench bench;
@@ -334,8 +335,11 @@ void TestFirmwareSim::rebootsAfterTheResetThatFollowsSuccess()
     QVERIFY(bench.transfer());
     bench.device.receiveBytes(wire::Request(201, {bp::ProtocolObjectId::Protocol, 0, 2}, bp::Set, QByteArray::fromHex("e803")));
     QVERIFY(bench.device.sessionActive());
+    // Acknowledged a little late: the acknowledgement still leaves before the pump goes silent.
+    bench.device.answerLate({bp::ProtocolObjectId::Device, 1, 0}, bp::Reset, 50);
     bench.deviceObject.Reset();
     QVERIFY(bench.pump([&] { return resetAcks.size() == 2; }));
+    bench.device.answerLate({bp::ProtocolObjectId::Device, 1, 0}, bp::Reset, 0);
     QVERIFY(bench.loader->isRebooting());
     QVERIFY(!bench.device.sessionActive());
     QVERIFY(!detailsAnswered());

@@ -92,6 +92,8 @@ private slots:
     void splitAndBulkInput();
     void undecodableInputIsSkipped();
     void silent();
+    void restartSilence_data();
+    void restartSilence();
     void refuseSession();
     void refusedSets();
     void replyDelay();
@@ -396,6 +398,30 @@ void TestPumpDevice::silent()
     QCOMPARE(requests.count(), 3);
     QVERIFY(bench.chunks.isEmpty());
     QVERIFY(!bench.device.sessionActive());
+}
+
+void TestPumpDevice::restartSilence_data()
+{
+    QTest::addColumn<int>("delayMs");
+    QTest::newRow("at once") << 0;
+    QTest::newRow("after a moment") << 200;
+}
+
+// After the reset's acknowledgement the pump answers for the delay, then nothing for the
+// restart's time, then again.
+void TestPumpDevice::restartSilence()
+{
+    QFETCH(int, delayMs);
+    Bench bench;
+    bench.device.setRestartMs(300);
+    bench.device.setRestartDelayMs(delayMs);
+    const auto answers = [&bench] { return bench.ask(kVersion, bp::Get).type == msg::AckStatus; };
+    QVERIFY(IsAck(bench.ask(kDevice, bp::Reset)));
+    QCOMPARE(answers(), delayMs > 0);
+    QTRY_VERIFY(bench.device.isRestarting());
+    QVERIFY(!answers());
+    QTRY_VERIFY(!bench.device.isRestarting());
+    QVERIFY(answers());
 }
 
 void TestPumpDevice::refuseSession()

@@ -46,7 +46,7 @@ FirmwareSim::FirmwareSim(PumpDevice& device)
     mStepTimer.setInterval(kDefaultStepMs);
     connect(&mStepTimer, &QTimer::timeout, this, &FirmwareSim::step);
     connect(&mDevice, &PumpDevice::updateAnswered, this, &FirmwareSim::onAnswered);
-    connect(&mDevice, &PumpDevice::resetReceived, this, &FirmwareSim::onReset);
+    connect(&mDevice, &PumpDevice::resetAnswered, this, &FirmwareSim::onReset);
     mDevice.handle(address(kControl), bp::Start, [this](const Request& request) { return onStart(request); });
     mDevice.handle(address(kControl), bp::Stop, [this](const Request& request) { return onStop(request); });
     mDevice.handle(address(kData), bp::Set, [this](const Request& request) { return onData(request); });
@@ -251,21 +251,19 @@ void FirmwareSim::onReset()
     mRebootArmed = false;
     mRebooting = true;
     emit rebootStarted();
-    // Next turn: the acknowledgement of the reset leaves first.
-    QTimer::singleShot(0, this, [this] {
-        mBeforeReboot = mDevice.misbehaviour();
-        Misbehaviour off = mBeforeReboot;
-        off.silent = true;
-        mDevice.setMisbehaviour(off);
-        QTimer::singleShot(mRebootMs, this, [this] {
-            if (mVersionAfterReboot) {
-                const std::array<quint8, 3>& version = *mVersionAfterReboot;
-                mDevice.setVersion(version[0], version[1], version[2]);
-            }
-            mDevice.setMisbehaviour(mBeforeReboot);
-            mRebooting = false;
-            emit rebootFinished();
-        });
+    // The reset's acknowledgement has left: silent from here on.
+    mBeforeReboot = mDevice.misbehaviour();
+    Misbehaviour off = mBeforeReboot;
+    off.silent = true;
+    mDevice.setMisbehaviour(off);
+    QTimer::singleShot(mRebootMs, this, [this] {
+        if (mVersionAfterReboot) {
+            const std::array<quint8, 3>& version = *mVersionAfterReboot;
+            mDevice.setVersion(version[0], version[1], version[2]);
+        }
+        mDevice.setMisbehaviour(mBeforeReboot);
+        mRebooting = false;
+        emit rebootFinished();
     });
 }
 

@@ -189,6 +189,7 @@ void PumpDevice::defineBuiltIns()
         dropSubscriptions();
         setSessionActive(false);
         emit resetReceived();
+        mResetDue = true;
         mRestartDue = mRestartMs > 0;
         return Reply::ack();
     });
@@ -352,6 +353,7 @@ bool PumpDevice::handleMessage(bp::ProtocolMessage& message)
     // The restart follows this request's own answer, however late; other answers meanwhile
     // do not start it.
     const bool restarts = std::exchange(mRestartDue, false);
+    const bool reset = std::exchange(mResetDue, false);
     int lateMs = 0;
     for (const quint8 attribute : {request.attribute, kAnyAttribute}) {
         const auto late = mLateAnswers.find(HookKey{request.object, request.instance, attribute, request.operation});
@@ -362,14 +364,20 @@ bool PumpDevice::handleMessage(bp::ProtocolMessage& message)
     }
     if (lateMs <= 0) {
         sendReply(message, reply);
+        if (reset) {
+            emit resetAnswered();
+        }
         if (restarts) {
             beginRestart();
         }
         return true;
     }
-    QTimer::singleShot(lateMs, this, [this, held = message, reply, restarts]() mutable {
+    QTimer::singleShot(lateMs, this, [this, held = message, reply, reset, restarts]() mutable {
         if (!silenced()) {
             sendReply(held, reply);
+            if (reset) {
+                emit resetAnswered();
+            }
         }
         if (restarts) {
             beginRestart();
@@ -391,8 +399,15 @@ void PumpDevice::answerLate(const Address& address, quint8 operation, int millis
 // After the reset's acknowledgement has been handed out (a delayed one still leaves).
 void PumpDevice::beginRestart()
 {
-    mRestarting = true;
-    QTimer::singleShot(mRestartMs, this, [this] { mRestarting = false; });
+    const auto silence = [this] {
+        mRestarting = true;
+        QTimer::singleShot(mRestartMs, this, [this] { mRestarting = false; });
+    };
+    if (mRestartDelayMs > 0) {
+        QTimer::singleShot(mRestartDelayMs, this, silence);
+    } else {
+        silence();
+    }
 }
 
 void PumpDevice::refuseSets(const Address& address, bool refuse)

@@ -128,6 +128,9 @@ public:
     // (the session and subscriptions are dropped all the same). The firmware loader's own
     // reboot after a success silences the pump as well; the longer of the two holds.
     void setRestartMs(int milliseconds) { mRestartMs = qMax(0, milliseconds); }
+    // It goes on answering this long after the acknowledgement before that silence begins, as a
+    // pump that finishes its reports first. 0 (the default): at once.
+    void setRestartDelayMs(int milliseconds) { mRestartDelayMs = qMax(0, milliseconds); }
     bool isRestarting() const { return mRestarting; }
     // Requests of this operation to the attribute (kAnyAttribute: any of the pair) are
     // answered this much later, other traffic not held up; 0 answers at once again.
@@ -156,6 +159,8 @@ signals:
     void requestReceived(const sim::Request& request);
     void sessionActiveChanged(bool active);
     void resetReceived();
+    // The reset's acknowledgement has left, however late it was made to come.
+    void resetAnswered();
     // The application answered (or the request log timed out) an Update.
     void updateAnswered(const sim::Address& address, quint8 status);
     // A received frame could not be decoded.
@@ -207,7 +212,9 @@ private:
     quint8 mProductType = kDefaultProductType;
     quint8 mVersion[3] = {1, 18, 0};
     int mRestartMs = 0;
+    int mRestartDelayMs = 0;
     bool mRestartDue = false; // a reset was taken; the restart begins once its answer has left
+    bool mResetDue = false;   // the same for resetAnswered, whatever the restart time
     bool mRestarting = false;
     std::map<HookKey, int> mLateAnswers;
     quint64 mRepliesSent = 0;
