@@ -337,9 +337,9 @@ GradientBox {
 
                 //: Button that copies the measured input value into the box beside it: a verb with its object.
                 text: qsTr("Use actual")
-                // More lines when the label is longer than the room beside the box; tight
-                // padding keeps three lines inside the panel at 960x540. The pixel on top
-                // covers the rounding between the measured and the drawn text.
+                // Two lines when the label is longer than the room beside the box, within the
+                // button's own height: the button keeps the row's height in every language. The
+                // pixel on top covers the rounding between the measured and the drawn text.
                 Layout.fillWidth: true
                 Layout.minimumWidth: leftPadding + rightPadding
                 Layout.maximumWidth: Math.ceil(implicitWidth) + 1
@@ -348,7 +348,6 @@ GradientBox {
                 topPadding: 0
                 bottomPadding: 0
                 wrapText: true
-                implicitHeight: Math.max(OVSpacing.buttonAndInputPxHeight, contentItem.implicitHeight)
                 outline: true
                 lessRounded: true
                 mainColour: OVColours.black
@@ -405,9 +404,9 @@ GradientBox {
 
                 //: Button that copies the measured input value into the box beside it: a verb with its object.
                 text: qsTr("Use actual")
-                // More lines when the label is longer than the room beside the box; tight
-                // padding keeps three lines inside the panel at 960x540. The pixel on top
-                // covers the rounding between the measured and the drawn text.
+                // Two lines when the label is longer than the room beside the box, within the
+                // button's own height: the button keeps the row's height in every language. The
+                // pixel on top covers the rounding between the measured and the drawn text.
                 Layout.fillWidth: true
                 Layout.minimumWidth: leftPadding + rightPadding
                 Layout.maximumWidth: Math.ceil(implicitWidth) + 1
@@ -416,7 +415,6 @@ GradientBox {
                 topPadding: 0
                 bottomPadding: 0
                 wrapText: true
-                implicitHeight: Math.max(OVSpacing.buttonAndInputPxHeight, contentItem.implicitHeight)
                 outline: true
                 lessRounded: true
                 mainColour: OVColours.black

@@ -15,6 +15,7 @@ class TestE2eLayout : public QObject {
 private slots:
     void textsShowWholeLines();
     void focusAfterEdit();
+    void useActualKeepsTheRow();
 };
 
 namespace {
@@ -317,6 +318,48 @@ void TestE2eLayout::focusAfterEdit()
         flow.key(Qt::Key_Tab);
         QQuickItem* next = flow.window()->activeFocusItem();
         QVERIFY2(next != cancel, qPrintable(where + QStringLiteral(": Tab went to Cancel")));
+        QVERIFY(flow.click(QStringLiteral("cancelButton")));
+        QVERIFY(flow.waitForVisible(QStringLiteral("editButton")));
+    }
+}
+
+// The "Use actual" buttons keep the style's button height at 960 x 540, their label in at most
+// the two lines that height holds, however long it is in the language shown.
+void TestE2eLayout::useActualKeepsTheRow()
+{
+    UiFlow flow;
+    QVERIFY(flow.start());
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen());
+    QVERIFY(waitForStatus(flow));
+    QVERIFY(flow.click(QStringLiteral("tabLabel0")));
+    for (const char* page : {"currentTabButton", "voltageTabButton"}) {
+        QVERIFY(flow.click(QString::fromLatin1(page)));
+        QVERIFY(flow.click(QStringLiteral("editButton")));
+        // A plain button of the style, as tall as every button of it.
+        QVERIFY(flow.waitForVisible(QStringLiteral("cancelButton")));
+        const QQuickItem* cancel = flow.visibleItem(QStringLiteral("cancelButton"));
+        for (const char* side : {"Low", "High"}) {
+            const QString name = QStringLiteral("useActual%1InputButton").arg(QLatin1String(side));
+            QVERIFY(flow.waitForVisible(name));
+            const QQuickItem* button = flow.visibleItem(name);
+            const QQuickItem* label = nullptr;
+            const auto* content = qvariant_cast<QQuickItem*>(button->property("contentItem"));
+            for (const QQuickItem* child : content->childItems()) {
+                label = child->inherits("QQuickText") ? child : label;
+            }
+            QVERIFY(label != nullptr);
+            const QString what = QStringLiteral("%1 on %2: %3 px, %4 lines (\"%5\")")
+                                     .arg(name, QLatin1String(page))
+                                     .arg(button->height())
+                                     .arg(label->property("lineCount").toInt())
+                                     .arg(label->property("text").toString());
+            QVERIFY2(qFuzzyCompare(button->height(), cancel->height()), qPrintable(what));
+            QVERIFY2(label->property("lineCount").toInt() <= 2, qPrintable(what));
+        }
+        if (qstrcmp(page, "currentTabButton") == 0) {
+            flow.shot(QStringLiteral("current-editing"));
+        }
         QVERIFY(flow.click(QStringLiteral("cancelButton")));
         QVERIFY(flow.waitForVisible(QStringLiteral("editButton")));
     }

@@ -537,7 +537,7 @@
     <message>
         <source>Use actual</source>
         <extracomment>Button that copies the measured input value into the box beside it: a verb with its object.</extracomment>
-        <translation>Aktuális érték átvétele</translation>
+        <translation>Mért érték átvétele</translation>
     </message>
     <message>
         <source>Low</source>

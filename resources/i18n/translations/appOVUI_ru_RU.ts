@@ -537,7 +537,7 @@
     <message>
         <source>Use actual</source>
         <extracomment>Button that copies the measured input value into the box beside it: a verb with its object.</extracomment>
-        <translation>Взять текущее значение</translation>
+        <translation>Взять текущее</translation>
     </message>
     <message>
         <source>Low</source>
