@@ -424,26 +424,34 @@ void TestOnceOnly::resetWaitsForASettingsLoad()
 void TestOnceOnly::restartNotConfirmedIsSaid_data()
 {
     QTest::addColumn<QString>("asker");
+    QTest::addColumn<bool>("refused");
     QTest::addColumn<QString>("said");
-    QTest::newRow("settings load")
-        << QStringLiteral("load")
-        << QStringLiteral("Settings loaded, but the pump was not restarted: it did not confirm the restart. They take "
-                          "effect when the pump restarts.");
-    QTest::newRow("pumphead change")
-        << QStringLiteral("pumpHead")
-        << QStringLiteral("The pump head was changed, but the pump was not restarted: it did not confirm the restart. "
-                          "The new pump head takes effect when the pump restarts.");
+    const QString load = QStringLiteral("Settings loaded, but the pump was not restarted: it did not confirm the "
+                                        "restart. They take effect when the pump restarts.");
+    const QString head = QStringLiteral("The pump head was changed, but the pump was not restarted: it did not "
+                                        "confirm the restart. The new pump head takes effect when the pump restarts.");
+    QTest::newRow("settings load, unanswered") << QStringLiteral("load") << false << load;
+    QTest::newRow("settings load, refused") << QStringLiteral("load") << true << load;
+    QTest::newRow("pumphead change, unanswered") << QStringLiteral("pumpHead") << false << head;
+    QTest::newRow("pumphead change, refused") << QStringLiteral("pumpHead") << true << head;
 }
 
-// The restart a load or a pumphead change asks for, left unanswered: the page that asked says
-// that the pump was not restarted, once its answer can no longer come.
+// The restart a load or a pumphead change asks for, refused or left unanswered: the page that
+// asked says that the pump was not restarted, once its answer can no longer come.
 void TestOnceOnly::restartNotConfirmedIsSaid()
 {
     QFETCH(QString, asker);
+    QFETCH(bool, refused);
     QFETCH(QString, said);
     Pump pump(sim::PumpProfile::analoguePump());
     QVERIFY(pump.opened);
-    pump.pump.device().withhold({1, 1, 0});
+    if (refused) {
+        pump.pump.device().handleObject(bp::ProtocolObjectId::Device, 1, bp::Reset, [](const sim::Request&) {
+            return std::optional<sim::Reply>(sim::Reply::nak(bp::message::InvalidOperation));
+        });
+    } else {
+        pump.pump.device().withhold({1, 1, 0});
+    }
     Core core;
     QVERIFY(core.connectTo(pump.pump.portName()));
 
