@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Dialogs
 import OVConstants
 import RERar
+import cpp.ApplyOutcome 1.0
 import cpp.PumpLogModel 1.0
 import cpp.PumpSettingsController 1.0
 import cpp.PumpDetailsController 1.0
@@ -78,11 +79,11 @@ MaintenanceTabForm {
 
     function resetMessage(outcome) {
         switch (outcome) {
-        case "accepted":
+        case ApplyOutcome.Accepted:
             return qsTr("Applied & Restarting")
-        case "refused":
+        case ApplyOutcome.Refused:
             return qsTr("Pump not reset: the pump refused")
-        case "notSent":
+        case ApplyOutcome.NotSent:
             return qsTr("Pump not reset: the request could not be sent")
         default:
             return qsTr("Pump not reset: no answer from the pump")
@@ -151,8 +152,8 @@ MaintenanceTabForm {
                                    : qsTr("Log incomplete: Refresh log reads it again"))
         }
         function onLogClearFinished(outcome) {
-            tabRoot.showLogOutcome(outcome === "accepted",
-                                   outcome === "refused" ? qsTr("Log not cleared: the pump refused")
+            tabRoot.showLogOutcome(outcome === ApplyOutcome.Accepted,
+                                   outcome === ApplyOutcome.Refused ? qsTr("Log not cleared: the pump refused")
                                                          : qsTr("Log not cleared: no answer from the pump"))
         }
         function onExportFailed(reason) {
@@ -172,7 +173,7 @@ MaintenanceTabForm {
         }
         function onResetFinished(outcome) {
             resetSnackbar.text = tabRoot.resetMessage(outcome)
-            resetSnackbar.iconSrc = outcome === "accepted" ? OVIcons.tickCircle : OVIcons.warningCircle
+            resetSnackbar.iconSrc = outcome === ApplyOutcome.Accepted ? OVIcons.tickCircle : OVIcons.warningCircle
             resetSnackbar.open()
         }
     }

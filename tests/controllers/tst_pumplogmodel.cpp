@@ -21,7 +21,9 @@
 #include "RowRecorder.h"
 #include "SimulatedPump.h"
 
+using communication::ApplyOutcome;
 using models::log::PumpLogModel;
+using Outcomes = QList<communication::ApplyOutcome::Value>;
 
 namespace {
 
@@ -533,7 +535,7 @@ void TestPumpLogModel::refreshAndClearOverSimulatedPump()
     QCOMPARE(Rows(model), QStringList{"0h 0m 0s 0ms: "});
     QVERIFY(pump.device().profile()->profile().eventLog.isEmpty());
     QCOMPARE(clearFinished.size(), 1);
-    QCOMPARE(clearFinished.first().first().toString(), QStringLiteral("accepted"));
+    QCOMPARE(clearFinished.first().first().value<ApplyOutcome::Value>(), ApplyOutcome::Accepted);
     QVERIFY(model.logComplete());
 
     // A pump that leaves the log unanswered: the read says so, and the log is not complete.
@@ -673,22 +675,22 @@ void TestPumpLogModel::exportOnlyUnderThisPumpsSerial()
 void TestPumpLogModel::clearOutcome_data()
 {
     QTest::addColumn<QStringList>("answers"); // "ack", "nak", "timeout", "forget"
-    QTest::addColumn<QStringList>("outcomes");
+    QTest::addColumn<Outcomes>("outcomes");
 
-    QTest::newRow("taken") << QStringList{"ack"} << QStringList{"accepted"};
-    QTest::newRow("refused") << QStringList{"nak"} << QStringList{"refused"};
+    QTest::newRow("taken") << QStringList{"ack"} << Outcomes{ApplyOutcome::Accepted};
+    QTest::newRow("refused") << QStringList{"nak"} << Outcomes{ApplyOutcome::Refused};
     // Sent once: its one time-out is told, and an answer that comes after it replaces that.
-    QTest::newRow("unanswered") << QStringList{"timeout"} << QStringList{"timedOut"};
-    QTest::newRow("taken late") << QStringList{"timeout", "ack"} << QStringList{"timedOut", "accepted"};
-    QTest::newRow("refused late") << QStringList{"timeout", "nak"} << QStringList{"timedOut", "refused"};
-    QTest::newRow("the pump went before it answered") << QStringList{"forget", "nak"} << QStringList{};
+    QTest::newRow("unanswered") << QStringList{"timeout"} << Outcomes{ApplyOutcome::TimedOut};
+    QTest::newRow("taken late") << QStringList{"timeout", "ack"} << Outcomes{ApplyOutcome::TimedOut, ApplyOutcome::Accepted};
+    QTest::newRow("refused late") << QStringList{"timeout", "nak"} << Outcomes{ApplyOutcome::TimedOut, ApplyOutcome::Refused};
+    QTest::newRow("the pump went before it answered") << QStringList{"forget", "nak"} << Outcomes{};
 }
 
 // Clear log's message follows the pump's answer.
 void TestPumpLogModel::clearOutcome()
 {
     QFETCH(QStringList, answers);
-    QFETCH(QStringList, outcomes);
+    QFETCH(Outcomes, outcomes);
     Fixture f;
     QSignalSpy cleared(&f.model, &PumpLogModel::logClearFinished);
     auto& logger = *f.link.objects.loggerObject();
@@ -703,9 +705,9 @@ void TestPumpLogModel::clearOutcome()
         else
             f.model.forgetPump();
     }
-    QStringList said;
+    Outcomes said;
     for (const QList<QVariant>& emission : cleared)
-        said << emission.first().toString();
+        said << emission.first().value<ApplyOutcome::Value>();
     QCOMPARE(said, outcomes);
 }
 

@@ -17,7 +17,7 @@ ListModel {
 
     signal exportFailed(string reason)
     signal logReadFinished(string outcome)
-    signal logClearFinished(string outcome)
+    signal logClearFinished(int outcome)
 
     function log(name, args) {
         var all = calls.slice()

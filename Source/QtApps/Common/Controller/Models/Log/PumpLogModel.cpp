@@ -180,7 +180,7 @@ void PumpLogModel::onClearFinished(communication::SetOutcome outcome)
     // After a time-out the answer may still come late.
     if (outcome != communication::SetOutcome::TimedOut)
         setClearing(false);
-    emit logClearFinished(communication::setOutcomeName(outcome));
+    emit logClearFinished(communication::ApplyOutcome::fromSet(outcome));
 }
 
 int PumpLogModel::rowCount(const QModelIndex& parent) const

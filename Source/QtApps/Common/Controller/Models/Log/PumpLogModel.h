@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+#include "Controller/ApplyOutcome.h"
 #include "Model/PumpValues/Logger/PumpLog.h"
 #include "Model/PumpValues/PumpValueBase.h"
 #include "Controller/PumpBound.h"
@@ -110,9 +111,9 @@ signals:
     // "timedOut" (the pump stopped answering), "cutShort" (its connection ended or the
     // request could not go out) or "incomplete" (no end found).
     void logReadFinished(QString outcome);
-    // The pump's answer to clearPumpLog(): "accepted", "refused" or "timedOut"; after
-    // "timedOut" a late answer ends it again with its outcome.
-    void logClearFinished(QString outcome);
+    // The pump's answer to clearPumpLog(): Accepted, Refused or TimedOut; after
+    // TimedOut a late answer ends it again with its outcome.
+    void logClearFinished(communication::ApplyOutcome::Value outcome);
     // An export by exportTo wrote nothing; the reason is for the user.
     void exportFailed(QString reason);
 
