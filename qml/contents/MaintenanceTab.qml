@@ -3,6 +3,7 @@ import QtQuick.Dialogs
 import OVConstants
 import RERar
 import cpp.ApplyOutcome 1.0
+import cpp.LogReadResult 1.0
 import cpp.PumpLogModel 1.0
 import cpp.PumpSettingsController 1.0
 import cpp.PumpDetailsController 1.0
@@ -146,9 +147,9 @@ MaintenanceTabForm {
             if (!tabRoot.refreshAsked)
                 return
             tabRoot.refreshAsked = false
-            tabRoot.showLogOutcome(outcome === "complete",
-                                   outcome === "refused" ? qsTr("Log not read: the pump refused")
-                                   : outcome === "timedOut" ? qsTr("Log not read: no answer from the pump")
+            tabRoot.showLogOutcome(outcome === LogReadResult.Complete,
+                                   outcome === LogReadResult.Refused ? qsTr("Log not read: the pump refused")
+                                   : outcome === LogReadResult.TimedOut ? qsTr("Log not read: no answer from the pump")
                                    : qsTr("Log incomplete: Refresh log reads it again"))
         }
         function onLogClearFinished(outcome) {

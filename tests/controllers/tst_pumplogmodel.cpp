@@ -22,6 +22,7 @@
 #include "SimulatedPump.h"
 
 using communication::ApplyOutcome;
+using models::log::LogReadResult;
 using models::log::PumpLogModel;
 using Outcomes = QList<communication::ApplyOutcome::Value>;
 
@@ -515,7 +516,7 @@ void TestPumpLogModel::refreshAndClearOverSimulatedPump()
     QVERIFY(model.logComplete());
     QVERIFY(!model.logReading());
     QCOMPARE(readFinished.size(), 1);
-    QCOMPARE(readFinished.first().first().toString(), QStringLiteral("complete"));
+    QCOMPARE(readFinished.first().first().value<LogReadResult::Value>(), LogReadResult::Complete);
     const QStringList rows = Rows(model);
     QCOMPARE(rows.first(), QStringLiteral("0h 0m 0s 0ms:  Power on"));
     QCOMPARE(rows.at(8), QStringLiteral("0h 30m 0s 0ms:  Fault set: Over temperature"));
@@ -543,7 +544,7 @@ void TestPumpLogModel::refreshAndClearOverSimulatedPump()
     readFinished.clear();
     model.getPumpLog();
     QTRY_COMPARE_WITH_TIMEOUT(readFinished.size(), 1, 10000);
-    QCOMPARE(readFinished.first().first().toString(), QStringLiteral("timedOut"));
+    QCOMPARE(readFinished.first().first().value<LogReadResult::Value>(), LogReadResult::TimedOut);
     QVERIFY(!model.logComplete());
 }
 
@@ -610,22 +611,23 @@ void TestPumpLogModel::completeOnlyAfterAWholeReadOfThisPump()
     QCOMPARE(state(), QStringLiteral("complete=0 reading=0 rows=0"));
     QCOMPARE(completeChanged.size(), 0);
 
-    QStringList outcomes;
+    QList<LogReadResult::Value> outcomes;
     for (const QList<QVariant>& emission : finished)
-        outcomes << emission.first().toString();
-    QCOMPARE(outcomes, (QStringList{"complete", "refused", "complete"}));
+        outcomes << emission.first().value<LogReadResult::Value>();
+    QCOMPARE(outcomes, (QList<LogReadResult::Value>{LogReadResult::Complete, LogReadResult::Refused,
+                                                    LogReadResult::Complete}));
 
-    // Each way a read ends has its name.
-    const std::pair<communication::LogReadOutcome, const char*> names[] = {
-        {communication::LogReadOutcome::TimedOut, "timedOut"},
-        {communication::LogReadOutcome::CutShort, "cutShort"},
-        {communication::LogReadOutcome::Incomplete, "incomplete"},
+    // Each way a read ends has its own value.
+    const std::pair<communication::LogReadOutcome, LogReadResult::Value> ends[] = {
+        {communication::LogReadOutcome::TimedOut, LogReadResult::TimedOut},
+        {communication::LogReadOutcome::CutShort, LogReadResult::CutShort},
+        {communication::LogReadOutcome::Incomplete, LogReadResult::Incomplete},
     };
-    for (const auto& [outcome, name] : names) {
+    for (const auto& [outcome, result] : ends) {
         finished.clear();
         f.deliver({"1000:a"}, outcome);
         QCOMPARE(finished.size(), 1);
-        QCOMPARE(finished.first().first().toString(), QString::fromLatin1(name));
+        QCOMPARE(finished.first().first().value<LogReadResult::Value>(), result);
         QVERIFY(!f.model.logComplete());
     }
 }

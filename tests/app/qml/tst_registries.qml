@@ -16,6 +16,7 @@ import cpp.PumpLogModel 1.0
 import cpp.PumpTorqueTargetsModel
 import cpp.FirmwareUpdateController 1.0
 import cpp.ApplyOutcome 1.0
+import cpp.LogReadResult 1.0
 
 TestCase {
     name: "Registries"
@@ -220,6 +221,13 @@ TestCase {
         // Distinct numbers, none missing.
         const all = [ApplyOutcome.Accepted, ApplyOutcome.Refused, ApplyOutcome.TimedOut, ApplyOutcome.NotKnown,
                      ApplyOutcome.NotSent]
+        compare(all.filter((v, i) => typeof v === "number" && all.indexOf(v) === i).length, 5)
+    }
+
+    // The log model's read outcomes have their own published type.
+    function test_logReadResultIsPublished() {
+        const all = [LogReadResult.Complete, LogReadResult.Refused, LogReadResult.TimedOut, LogReadResult.CutShort,
+                     LogReadResult.Incomplete]
         compare(all.filter((v, i) => typeof v === "number" && all.indexOf(v) === i).length, 5)
     }
 

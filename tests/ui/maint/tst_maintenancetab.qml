@@ -11,6 +11,7 @@ import cpp.PumpDetailsController 1.0
 import cpp.FirmwareUpdateController 1.0
 import "qrc:/contents/links.js" as Links
 import cpp.ApplyOutcome 1.0
+import cpp.LogReadResult 1.0
 
 Item {
     id: root
@@ -181,17 +182,17 @@ Item {
         // for (the first, or the one after a clear) says nothing.
         function test_logOutcomes_data() {
             return [
-                { tag: "read whole", action: "refresh", outcome: "complete", ok: true, text: "Applied" },
-                { tag: "read refused", action: "refresh", outcome: "refused", text: "Log not read: the pump refused" },
-                { tag: "read unanswered", action: "refresh", outcome: "timedOut",
+                { tag: "read whole", action: "refresh", outcome: LogReadResult.Complete, ok: true, text: "Applied" },
+                { tag: "read refused", action: "refresh", outcome: LogReadResult.Refused, text: "Log not read: the pump refused" },
+                { tag: "read unanswered", action: "refresh", outcome: LogReadResult.TimedOut,
                   text: "Log not read: no answer from the pump" },
-                { tag: "read cut short", action: "refresh", outcome: "cutShort",
+                { tag: "read cut short", action: "refresh", outcome: LogReadResult.CutShort,
                   text: "Log incomplete: Refresh log reads it again" },
                 { tag: "clear taken", action: "clear", outcome: ApplyOutcome.Accepted, ok: true, text: "Applied" },
                 { tag: "clear refused", action: "clear", outcome: ApplyOutcome.Refused, text: "Log not cleared: the pump refused" },
                 { tag: "clear unanswered", action: "clear", outcome: ApplyOutcome.TimedOut,
                   text: "Log not cleared: no answer from the pump" },
-                { tag: "read not asked for", action: "", outcome: "timedOut", silent: true }
+                { tag: "read not asked for", action: "", outcome: LogReadResult.TimedOut, silent: true }
             ]
         }
         function test_logOutcomes(data) {
@@ -223,7 +224,7 @@ Item {
                 TestRig.saveImage(grabImage(root), "maintenance-log-" + data.tag.replace(/ /g, "-"))
             // One announcement per request: a later read the user did not ask for says nothing.
             tryCompare(shown, "visible", false, 5000)
-            PumpLogModel.logReadFinished("refused")
+            PumpLogModel.logReadFinished(LogReadResult.Refused)
             verify(!failed.visible)
         }
 

@@ -15,6 +15,7 @@
 #include <cstdio>
 
 #include "Controller/ApplyOutcome.h"
+#include "Controller/Models/Log/LogReadResult.h"
 
 QString UiTestRig::outputDir() const
 {
@@ -83,6 +84,7 @@ void UiTestRig::qmlEngineAvailable(QQmlEngine* engine)
         registered = true;
         // The stand-ins' signals carry the real outcome type's values.
         communication::ApplyOutcome::publish();
+        models::log::LogReadResult::publish();
         QDirIterator it(QStringLiteral(":/standins"), {QStringLiteral("*.qml")});
         while (it.hasNext()) {
             it.next();

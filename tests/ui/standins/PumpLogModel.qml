@@ -16,7 +16,7 @@ ListModel {
     property string exportFailure: ""
 
     signal exportFailed(string reason)
-    signal logReadFinished(string outcome)
+    signal logReadFinished(int outcome)
     signal logClearFinished(int outcome)
 
     function log(name, args) {
