@@ -107,10 +107,11 @@ Item {
         acceptedHold.stop()
     }
 
-    // How the last value reported through changed() ended: "accepted", or "refused",
-    // "timedOut", "notKnown" (not sent), each of which shows the model value, marked.
-    function sentOutcome(outcome) {
-        if (outcome === "accepted") {
+    // How the last value reported through changed() ended: accepted, or not (refused,
+    // unanswered or not sent), which shows the model value, marked. The owner judges the
+    // outcome: the style knows nothing of the pump's.
+    function sentOutcome(accepted) {
+        if (accepted) {
             sliderComboUI.notice = ""
             if (holdingSent) {
                 sentAccepted = true

@@ -1,5 +1,6 @@
 import QtQuick
 import RERar
+import cpp.ApplyOutcome 1.0
 import cpp.PumpApplicationSpeedController 1.0
 
 AppOverrideForm {
@@ -21,7 +22,7 @@ AppOverrideForm {
             return
         var drpm = appOverride.speedQuantity.toPump(newVal)
         if (isNaN(drpm) || !(PumpApplicationSpeedController.pumpMaxApplicationSpeedDrpm > 0)) {
-            appOverride.speedEdit.sentOutcome("notKnown")
+            appOverride.speedEdit.sentOutcome(false)
             return
         }
         speedSetsPending += 1
@@ -86,9 +87,9 @@ AppOverrideForm {
     }
 
     function outcomeText(value, outcome) {
-        if (outcome === "refused")
+        if (outcome === ApplyOutcome.Refused)
             return qsTr("Not applied: the pump refused %1").arg(label(value))
-        if (outcome === "timedOut")
+        if (outcome === ApplyOutcome.TimedOut)
             return qsTr("Not applied: no answer from the pump for %1").arg(label(value))
         return qsTr("Not applied: the pump has not reported %1").arg(label(value))
     }
@@ -96,7 +97,7 @@ AppOverrideForm {
     function speedSetEnded(outcome) {
         speedSetsPending = Math.max(0, speedSetsPending - 1)
         if (speedSetsPending === 0)
-            appOverride.speedEdit.sentOutcome(outcome)
+            appOverride.speedEdit.sentOutcome(outcome === ApplyOutcome.Accepted)
     }
 
     Connections {
@@ -105,7 +106,7 @@ AppOverrideForm {
             var speed = value === "pumpApplicationSpeedDrpm" || value === "pumpMaxApplicationSpeedDrpm"
             if (speed)
                 appOverride.speedSetEnded(outcome)
-            if (outcome === "accepted") {
+            if (outcome === ApplyOutcome.Accepted) {
                 if (value === appOverride.outcomeValue) {
                     appOverride.outcomeValue = ""
                     appOverride.outcomeMessage = ""
@@ -113,10 +114,10 @@ AppOverrideForm {
                 return
             }
             // The box itself marks a speed the pump refused or did not answer.
-            if (speed && outcome !== "notKnown")
+            if (speed && outcome !== ApplyOutcome.NotKnown)
                 return
             // The pump already reports what was asked: the answer was lost or came late.
-            if (outcome !== "notKnown" && appOverride.reportsAsked(value)) {
+            if (outcome !== ApplyOutcome.NotKnown && appOverride.reportsAsked(value)) {
                 appOverride.pumpReported(value)
                 return
             }

@@ -1,4 +1,5 @@
 import QtQuick
+import cpp.ApplyOutcome 1.0
 import cpp.PumpAnalogFilterController 1.0
 import cpp.PumpApplicationSpeedController 1.0
 import cpp.PumpSettingsController 1.0
@@ -151,9 +152,9 @@ ControlTabForm {
     // showing the pump's input, read again in case an unanswered change took effect after all.
     function controlInputNotChanged(outcome) {
         var text
-        if (outcome === "refused")
+        if (outcome === ApplyOutcome.Refused)
             text = qsTr("Control input not changed: the pump refused it")
-        else if (outcome === "timedOut")
+        else if (outcome === ApplyOutcome.TimedOut)
             text = qsTr("Control input not changed: no answer from the pump")
         else
             return

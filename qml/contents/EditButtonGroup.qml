@@ -1,6 +1,7 @@
 import QtQuick
 import OVConstants
 import RERar
+import cpp.ApplyOutcome 1.0
 import cpp.PumpAnalogFilterController 1.0
 import cpp.PumpNetworkController 1.0
 import cpp.PumpSessionController 1.0
@@ -169,11 +170,11 @@ EditButtonGroupForm {
             var label = pending[i].label
             pending.splice(i, 1)
             pendingSets = pending
-            if (outcome === "accepted")
+            if (outcome === ApplyOutcome.Accepted)
                 acceptedValues = acceptedValues.concat([value])
-            else if (outcome === "refused")
+            else if (outcome === ApplyOutcome.Refused)
                 refusedLabels = refusedLabels.concat([label])
-            else if (outcome === "notKnown")
+            else if (outcome === ApplyOutcome.NotKnown)
                 notKnownLabels = notKnownLabels.concat([label])
             else {
                 unansweredLabels = unansweredLabels.concat([label])
@@ -200,9 +201,9 @@ EditButtonGroupForm {
             if (at >= 0)
                 labels.splice(at, 1)
             unansweredLabels = labels
-            if (outcome === "accepted")
+            if (outcome === ApplyOutcome.Accepted)
                 acceptedValues = acceptedValues.concat([value])
-            else if (outcome === "refused")
+            else if (outcome === ApplyOutcome.Refused)
                 refusedLabels = refusedLabels.concat([label])
             else
                 unansweredLabels = unansweredLabels.concat([label])

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import QtQuick.Window
 import OVConstants
 import RERar
+import cpp.ApplyOutcome 1.0
 import cpp.PumpDetailsController 1.0
 import cpp.PumpValuesController 1.0
 import cpp.PumpFaultsSortFilterProxyModel 1.0
@@ -87,11 +88,11 @@ Item {
             Connections {
                 target: PumpValuesController
                 function onFaultsAcknowledged(outcome) {
-                    faultClearedSnackbar.accepted = outcome === "accepted"
-                    faultClearedSnackbar.text = outcome === "accepted"
+                    faultClearedSnackbar.accepted = outcome === ApplyOutcome.Accepted
+                    faultClearedSnackbar.text = outcome === ApplyOutcome.Accepted
                             ? qsTranslate("MainScreen.ui", "Faults Cleared")
-                            : outcome === "refused" ? qsTranslate("MainScreen.ui", "Faults not cleared: the pump refused")
-                            : outcome === "notSent" ? qsTranslate("MainScreen.ui", "Faults not cleared: the request could not be sent")
+                            : outcome === ApplyOutcome.Refused ? qsTranslate("MainScreen.ui", "Faults not cleared: the pump refused")
+                            : outcome === ApplyOutcome.NotSent ? qsTranslate("MainScreen.ui", "Faults not cleared: the request could not be sent")
                                                     : qsTranslate("MainScreen.ui", "Faults not cleared: no answer from the pump")
                     faultClearedSnackbar.open()
                 }

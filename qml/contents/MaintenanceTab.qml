@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Dialogs
 import OVConstants
 import RERar
+import cpp.ApplyOutcome 1.0
+import cpp.LogReadResult 1.0
 import cpp.PumpLogModel 1.0
 import cpp.PumpSettingsController 1.0
 import cpp.PumpDetailsController 1.0
@@ -78,11 +80,11 @@ MaintenanceTabForm {
 
     function resetMessage(outcome) {
         switch (outcome) {
-        case "accepted":
+        case ApplyOutcome.Accepted:
             return qsTr("Applied & Restarting")
-        case "refused":
+        case ApplyOutcome.Refused:
             return qsTr("Pump not reset: the pump refused")
-        case "notSent":
+        case ApplyOutcome.NotSent:
             return qsTr("Pump not reset: the request could not be sent")
         default:
             return qsTr("Pump not reset: no answer from the pump")
@@ -145,14 +147,14 @@ MaintenanceTabForm {
             if (!tabRoot.refreshAsked)
                 return
             tabRoot.refreshAsked = false
-            tabRoot.showLogOutcome(outcome === "complete",
-                                   outcome === "refused" ? qsTr("Log not read: the pump refused")
-                                   : outcome === "timedOut" ? qsTr("Log not read: no answer from the pump")
+            tabRoot.showLogOutcome(outcome === LogReadResult.Complete,
+                                   outcome === LogReadResult.Refused ? qsTr("Log not read: the pump refused")
+                                   : outcome === LogReadResult.TimedOut ? qsTr("Log not read: no answer from the pump")
                                    : qsTr("Log incomplete: Refresh log reads it again"))
         }
         function onLogClearFinished(outcome) {
-            tabRoot.showLogOutcome(outcome === "accepted",
-                                   outcome === "refused" ? qsTr("Log not cleared: the pump refused")
+            tabRoot.showLogOutcome(outcome === ApplyOutcome.Accepted,
+                                   outcome === ApplyOutcome.Refused ? qsTr("Log not cleared: the pump refused")
                                                          : qsTr("Log not cleared: no answer from the pump"))
         }
         function onExportFailed(reason) {
@@ -172,7 +174,7 @@ MaintenanceTabForm {
         }
         function onResetFinished(outcome) {
             resetSnackbar.text = tabRoot.resetMessage(outcome)
-            resetSnackbar.iconSrc = outcome === "accepted" ? OVIcons.tickCircle : OVIcons.warningCircle
+            resetSnackbar.iconSrc = outcome === ApplyOutcome.Accepted ? OVIcons.tickCircle : OVIcons.warningCircle
             resetSnackbar.open()
         }
     }

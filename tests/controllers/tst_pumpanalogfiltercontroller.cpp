@@ -22,6 +22,7 @@
 
 using namespace values;
 using communication::AnalogFilterVariance;
+using communication::ApplyOutcome;
 using communication::PumpAnalogFilterController;
 using communication::SampleWindow;
 using communication::objects::QSpeedRangeProfile;
@@ -435,21 +436,21 @@ void TestPumpAnalogFilterController::publishedByTheRegistry()
 }
 
 // A count goes out only once this pump has reported that input's count and its maximum;
-// otherwise nothing is sent and the Set ends as "notKnown".
+// otherwise nothing is sent and the Set ends as NotKnown.
 void TestPumpAnalogFilterController::countsNeedThePumpsOwn_data()
 {
     QTest::addColumn<QList<int>>("answered"); // the attributes the pump answered
     QTest::addColumn<QString>("slot");
-    QTest::addColumn<QString>("outcome"); // empty: sent
+    QTest::addColumn<QString>("notKnown"); // the value that ends NotKnown; empty: sent
 
-    QTest::newRow("current: nothing reported") << QList<int>{} << "setCurrentNumSamples" << "currentNumSamples notKnown";
+    QTest::newRow("current: nothing reported") << QList<int>{} << "setCurrentNumSamples" << "currentNumSamples";
     QTest::newRow("current: count without maximum")
-        << QList<int>{1} << "setCurrentNumSamples" << "currentNumSamples notKnown";
+        << QList<int>{1} << "setCurrentNumSamples" << "currentNumSamples";
     QTest::newRow("current: maximum without count")
-        << QList<int>{2} << "setCurrentNumSamples" << "currentNumSamples notKnown";
+        << QList<int>{2} << "setCurrentNumSamples" << "currentNumSamples";
     QTest::newRow("current: both") << QList<int>{1, 2} << "setCurrentNumSamples" << "";
     QTest::newRow("voltage: the current input's do not count")
-        << QList<int>{1, 2} << "setVoltageNumSamples" << "voltageNumSamples notKnown";
+        << QList<int>{1, 2} << "setVoltageNumSamples" << "voltageNumSamples";
     QTest::newRow("voltage: both") << QList<int>{3, 4} << "setVoltageNumSamples" << "";
 }
 
@@ -457,7 +458,7 @@ void TestPumpAnalogFilterController::countsNeedThePumpsOwn()
 {
     QFETCH(QList<int>, answered);
     QFETCH(QString, slot);
-    QFETCH(QString, outcome);
+    QFETCH(QString, notKnown);
     Fixture f;
     auto& object = *f.link.objects.analogFilterObject();
     for (const int attribute : answered) {
@@ -465,21 +466,21 @@ void TestPumpAnalogFilterController::countsNeedThePumpsOwn()
         QVERIFY(Ack(object, bp::Get, std::uint8_t(attribute),
                     limits ? sim::bytes::le32(1) + sim::bytes::le32(100) : sim::bytes::le32(16)));
     }
-    QStringList outcomes;
+    QList<std::pair<QString, ApplyOutcome::Value>> outcomes;
     connect(&f.controller, &PumpAnalogFilterController::setFinished, this,
-            [&outcomes](const QString& value, const QString& how) { outcomes << value + QLatin1Char(' ') + how; });
+            [&outcomes](const QString& value, ApplyOutcome::Value how) { outcomes.append({value, how}); });
     LogCapture log;
     QVERIFY(QMetaObject::invokeMethod(&f.controller, qPrintable(slot), Q_ARG(double, 40.0)));
     // Said once the call has returned, as the screens name their Sets after it.
-    QCOMPARE(outcomes, QStringList{});
+    QVERIFY(outcomes.isEmpty());
     QCoreApplication::processEvents();
     const QStringList sent = f.link.engine.take().filter(QStringLiteral("op=2 "));
-    if (outcome.isEmpty()) {
+    if (notKnown.isEmpty()) {
         QCOMPARE(sent.size(), 1);
-        QCOMPARE(outcomes, QStringList{});
+        QVERIFY(outcomes.isEmpty());
     } else {
         QCOMPARE(sent, QStringList{});
-        QCOMPARE(outcomes, QStringList{outcome});
+        QCOMPARE(outcomes, (QList<std::pair<QString, ApplyOutcome::Value>>{{notKnown, ApplyOutcome::NotKnown}}));
         QCOMPARE(log.take().filter(QStringLiteral("has not reported")).size(), 1);
     }
 }

@@ -19,6 +19,7 @@
 #include "SimulatedPump.h"
 
 using namespace values;
+using communication::ApplyOutcome;
 using communication::PumpApplicationSpeedController;
 using Direction = communication::PumpApplicationSpeedController::MotorDirection;
 
@@ -115,12 +116,16 @@ struct Fixture {
         link.engine.take();
     }
 
-    // Every Set the controller sent since the last take, and every outcome it reported.
+    // Every Set the controller sent since the last take, and every outcome it reported by
+    // its key ("motorDirection NotKnown").
     QStringList outcomes()
     {
+        const QMetaEnum keys = QMetaEnum::fromType<ApplyOutcome::Value>();
         QStringList list;
-        for (const QList<QVariant>& args : std::as_const(finished))
-            list << args.at(0).toString() + QLatin1Char(' ') + args.at(1).toString();
+        for (const QList<QVariant>& args : std::as_const(finished)) {
+            list << args.at(0).toString() + QLatin1Char(' ')
+                        + QLatin1String(keys.valueToKey(args.at(1).value<ApplyOutcome::Value>()));
+        }
         finished.clear();
         return list;
     }
@@ -443,7 +448,7 @@ void TestPumpApplicationSpeedController::motorDirection()
     f.controller.setApplicationSpeedDrpm(500);
     QCOMPARE(f.link.engine.take(), (QStringList{"directionChanged", Send(3, bp::Get)}));
     QTRY_COMPARE(f.finished.size(), 1);
-    QCOMPARE(f.outcomes(), QStringList{"pumpApplicationSpeedDrpm notKnown"});
+    QCOMPARE(f.outcomes(), QStringList{"pumpApplicationSpeedDrpm NotKnown"});
     // Once it has, a speed given settles the direction: an answer from before that Set leaves
     // the direction given; once the pump has answered the Set, its report leads again.
     f.pumpSends(Get(300));
@@ -467,7 +472,7 @@ void TestPumpApplicationSpeedController::motorDirection()
     // As every Set not sent, it ends once the call has returned.
     QCOMPARE(f.outcomes(), QStringList{});
     QTRY_COMPARE(f.finished.size(), 1);
-    QCOMPARE(f.outcomes(), QStringList{"motorDirection notKnown"});
+    QCOMPARE(f.outcomes(), QStringList{"motorDirection NotKnown"});
 }
 
 // A direction changed right after a speed was given goes with that speed, not with an
@@ -573,8 +578,8 @@ void TestPumpApplicationSpeedController::forgetPumpForgetsEverything()
     f.controller.setApplicationSpeedDrpm(100);
     QCOMPARE(f.link.engine.take().filter(QStringLiteral("op=%1 ").arg(bp::Set)), QStringList{});
     QTRY_COMPARE(f.finished.size(), 3);
-    QCOMPARE(f.outcomes(), (QStringList{"pumpApplicationSpeedEnable notKnown", "applicationOverrideActive notKnown",
-                                        "pumpApplicationSpeedDrpm notKnown"}));
+    QCOMPARE(f.outcomes(), (QStringList{"pumpApplicationSpeedEnable NotKnown", "applicationOverrideActive NotKnown",
+                                        "pumpApplicationSpeedDrpm NotKnown"}));
 
     // Forgetting again emits the signals again, but knownChanged only when something was known.
     f.controller.forgetPump();
@@ -607,9 +612,9 @@ void TestPumpApplicationSpeedController::setOutcomes_data()
                                                   << QStringLiteral("%1 %2").arg(QLatin1String(set.value),
                                                                                  QLatin1String(outcome));
         };
-        row("ack", "accepted");
-        row("nak", "refused");
-        row("silent", "timedOut");
+        row("ack", "Accepted");
+        row("nak", "Refused");
+        row("silent", "TimedOut");
     }
 }
 
@@ -668,10 +673,10 @@ void TestPumpApplicationSpeedController::notReportedIsNeverSent_data()
         reports.removeIf([attribute](const QString& r) { return r.startsWith(QStringLiteral("get %1 ").arg(attribute)); });
         return reports;
     };
-    QTest::newRow("run: enable not reported") << without(4) << "enable" << "pumpApplicationSpeedEnable notKnown";
-    QTest::newRow("override not reported") << without(5) << "override" << "applicationOverrideActive notKnown";
-    QTest::newRow("speed: maximum not reported") << without(6) << "speed" << "pumpMaxApplicationSpeedDrpm notKnown";
-    QTest::newRow("speed: speed not reported") << without(3) << "speed" << "pumpApplicationSpeedDrpm notKnown";
+    QTest::newRow("run: enable not reported") << without(4) << "enable" << "pumpApplicationSpeedEnable NotKnown";
+    QTest::newRow("override not reported") << without(5) << "override" << "applicationOverrideActive NotKnown";
+    QTest::newRow("speed: maximum not reported") << without(6) << "speed" << "pumpMaxApplicationSpeedDrpm NotKnown";
+    QTest::newRow("speed: speed not reported") << without(3) << "speed" << "pumpApplicationSpeedDrpm NotKnown";
     QTest::newRow("everything reported: sent") << all << "enable" << "";
 }
 

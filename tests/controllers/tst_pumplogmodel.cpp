@@ -21,7 +21,10 @@
 #include "RowRecorder.h"
 #include "SimulatedPump.h"
 
+using communication::ApplyOutcome;
+using models::log::LogReadResult;
 using models::log::PumpLogModel;
+using Outcomes = QList<communication::ApplyOutcome::Value>;
 
 namespace {
 
@@ -513,7 +516,7 @@ void TestPumpLogModel::refreshAndClearOverSimulatedPump()
     QVERIFY(model.logComplete());
     QVERIFY(!model.logReading());
     QCOMPARE(readFinished.size(), 1);
-    QCOMPARE(readFinished.first().first().toString(), QStringLiteral("complete"));
+    QCOMPARE(readFinished.first().first().value<LogReadResult::Value>(), LogReadResult::Complete);
     const QStringList rows = Rows(model);
     QCOMPARE(rows.first(), QStringLiteral("0h 0m 0s 0ms:  Power on"));
     QCOMPARE(rows.at(8), QStringLiteral("0h 30m 0s 0ms:  Fault set: Over temperature"));
@@ -533,7 +536,7 @@ void TestPumpLogModel::refreshAndClearOverSimulatedPump()
     QCOMPARE(Rows(model), QStringList{"0h 0m 0s 0ms: "});
     QVERIFY(pump.device().profile()->profile().eventLog.isEmpty());
     QCOMPARE(clearFinished.size(), 1);
-    QCOMPARE(clearFinished.first().first().toString(), QStringLiteral("accepted"));
+    QCOMPARE(clearFinished.first().first().value<ApplyOutcome::Value>(), ApplyOutcome::Accepted);
     QVERIFY(model.logComplete());
 
     // A pump that leaves the log unanswered: the read says so, and the log is not complete.
@@ -541,7 +544,7 @@ void TestPumpLogModel::refreshAndClearOverSimulatedPump()
     readFinished.clear();
     model.getPumpLog();
     QTRY_COMPARE_WITH_TIMEOUT(readFinished.size(), 1, 10000);
-    QCOMPARE(readFinished.first().first().toString(), QStringLiteral("timedOut"));
+    QCOMPARE(readFinished.first().first().value<LogReadResult::Value>(), LogReadResult::TimedOut);
     QVERIFY(!model.logComplete());
 }
 
@@ -608,22 +611,23 @@ void TestPumpLogModel::completeOnlyAfterAWholeReadOfThisPump()
     QCOMPARE(state(), QStringLiteral("complete=0 reading=0 rows=0"));
     QCOMPARE(completeChanged.size(), 0);
 
-    QStringList outcomes;
+    QList<LogReadResult::Value> outcomes;
     for (const QList<QVariant>& emission : finished)
-        outcomes << emission.first().toString();
-    QCOMPARE(outcomes, (QStringList{"complete", "refused", "complete"}));
+        outcomes << emission.first().value<LogReadResult::Value>();
+    QCOMPARE(outcomes, (QList<LogReadResult::Value>{LogReadResult::Complete, LogReadResult::Refused,
+                                                    LogReadResult::Complete}));
 
-    // Each way a read ends has its name.
-    const std::pair<communication::LogReadOutcome, const char*> names[] = {
-        {communication::LogReadOutcome::TimedOut, "timedOut"},
-        {communication::LogReadOutcome::CutShort, "cutShort"},
-        {communication::LogReadOutcome::Incomplete, "incomplete"},
+    // Each way a read ends has its own value.
+    const std::pair<communication::LogReadOutcome, LogReadResult::Value> ends[] = {
+        {communication::LogReadOutcome::TimedOut, LogReadResult::TimedOut},
+        {communication::LogReadOutcome::CutShort, LogReadResult::CutShort},
+        {communication::LogReadOutcome::Incomplete, LogReadResult::Incomplete},
     };
-    for (const auto& [outcome, name] : names) {
+    for (const auto& [outcome, result] : ends) {
         finished.clear();
         f.deliver({"1000:a"}, outcome);
         QCOMPARE(finished.size(), 1);
-        QCOMPARE(finished.first().first().toString(), QString::fromLatin1(name));
+        QCOMPARE(finished.first().first().value<LogReadResult::Value>(), result);
         QVERIFY(!f.model.logComplete());
     }
 }
@@ -673,22 +677,22 @@ void TestPumpLogModel::exportOnlyUnderThisPumpsSerial()
 void TestPumpLogModel::clearOutcome_data()
 {
     QTest::addColumn<QStringList>("answers"); // "ack", "nak", "timeout", "forget"
-    QTest::addColumn<QStringList>("outcomes");
+    QTest::addColumn<Outcomes>("outcomes");
 
-    QTest::newRow("taken") << QStringList{"ack"} << QStringList{"accepted"};
-    QTest::newRow("refused") << QStringList{"nak"} << QStringList{"refused"};
+    QTest::newRow("taken") << QStringList{"ack"} << Outcomes{ApplyOutcome::Accepted};
+    QTest::newRow("refused") << QStringList{"nak"} << Outcomes{ApplyOutcome::Refused};
     // Sent once: its one time-out is told, and an answer that comes after it replaces that.
-    QTest::newRow("unanswered") << QStringList{"timeout"} << QStringList{"timedOut"};
-    QTest::newRow("taken late") << QStringList{"timeout", "ack"} << QStringList{"timedOut", "accepted"};
-    QTest::newRow("refused late") << QStringList{"timeout", "nak"} << QStringList{"timedOut", "refused"};
-    QTest::newRow("the pump went before it answered") << QStringList{"forget", "nak"} << QStringList{};
+    QTest::newRow("unanswered") << QStringList{"timeout"} << Outcomes{ApplyOutcome::TimedOut};
+    QTest::newRow("taken late") << QStringList{"timeout", "ack"} << Outcomes{ApplyOutcome::TimedOut, ApplyOutcome::Accepted};
+    QTest::newRow("refused late") << QStringList{"timeout", "nak"} << Outcomes{ApplyOutcome::TimedOut, ApplyOutcome::Refused};
+    QTest::newRow("the pump went before it answered") << QStringList{"forget", "nak"} << Outcomes{};
 }
 
 // Clear log's message follows the pump's answer.
 void TestPumpLogModel::clearOutcome()
 {
     QFETCH(QStringList, answers);
-    QFETCH(QStringList, outcomes);
+    QFETCH(Outcomes, outcomes);
     Fixture f;
     QSignalSpy cleared(&f.model, &PumpLogModel::logClearFinished);
     auto& logger = *f.link.objects.loggerObject();
@@ -703,9 +707,9 @@ void TestPumpLogModel::clearOutcome()
         else
             f.model.forgetPump();
     }
-    QStringList said;
+    Outcomes said;
     for (const QList<QVariant>& emission : cleared)
-        said << emission.first().toString();
+        said << emission.first().value<ApplyOutcome::Value>();
     QCOMPARE(said, outcomes);
 }
 

@@ -12,6 +12,7 @@
 #include "Model/PumpValues/PumpValues.h"
 
 using namespace values;
+using communication::ApplyOutcome;
 using communication::PumpSettingsController;
 using pumpSettings::PumpSettingsResult;
 using pumpSettings::PumpSettingsResultType;
@@ -430,7 +431,7 @@ void TestPumpSettingsController::setOfAValueNotKnown_data()
 }
 
 // A Set that needs a value the connected pump has not reported sends nothing, says so in the
-// log and ends as "notKnown"; a pumphead refused so restarts nothing later.
+// log and ends as NotKnown; a pumphead refused so restarts nothing later.
 void TestPumpSettingsController::setOfAValueNotKnown()
 {
     QFETCH(Action, before);
@@ -448,7 +449,7 @@ void TestPumpSettingsController::setOfAValueNotKnown()
     // After the call, as every controller reports it: a page names its Sets once its call returns.
     QCOMPARE(finished.size(), 0);
     QTRY_COMPARE(finished.size(), 1);
-    QCOMPARE(finished.at(0), (QVariantList{value, QStringLiteral("notKnown")}));
+    QCOMPARE(finished.at(0), (QVariantList{value, QVariant::fromValue(ApplyOutcome::NotKnown)}));
     const QString slot = call.left(call.indexOf('('));
     QCOMPARE(log.take(), QStringList{"INFO " + slot + ", the pump has not reported " + missing + ", nothing sent"});
 }
@@ -463,53 +464,53 @@ void TestPumpSettingsController::controlInputSetOutcome()
     f.controller.setControlInput("Current");
     QVERIFY(Ack(*f.link.objects.pumpObject(), bp::Set, 2));
     QCOMPARE(finished.size(), 2);
-    QCOMPARE(finished.at(0), (QVariantList{"controlInput", "refused"}));
-    QCOMPARE(finished.at(1), (QVariantList{"controlInput", "accepted"}));
+    QCOMPARE(finished.at(0), (QVariantList{"controlInput", QVariant::fromValue(ApplyOutcome::Refused)}));
+    QCOMPARE(finished.at(1), (QVariantList{"controlInput", QVariant::fromValue(ApplyOutcome::Accepted)}));
 }
 
 void TestPumpSettingsController::resetOutcome_data()
 {
     QTest::addColumn<Action>("action");
-    QTest::addColumn<QStringList>("outcomes");
+    QTest::addColumn<QList<ApplyOutcome::Value>>("outcomes");
     const auto device = [](Fixture& f) -> auto& { return *f.link.objects.deviceObject(); };
     QTest::newRow("acknowledged") << Action([=](Fixture& f) {
         f.controller.resetPump();
         QVERIFY(Ack(device(f), bp::Reset, 0));
-    }) << QStringList{"accepted"};
+    }) << QList<ApplyOutcome::Value>{ApplyOutcome::Accepted};
     QTest::newRow("refused") << Action([=](Fixture& f) {
         f.controller.resetPump();
         QVERIFY(Refuse(device(f), bp::Reset, 0));
-    }) << QStringList{"refused"};
+    }) << QList<ApplyOutcome::Value>{ApplyOutcome::Refused};
     // Sent once: a resend would restart the pump again.
     QTest::newRow("no answer") << Action([=](Fixture& f) {
         f.controller.resetPump();
         QVERIFY(TimeOut(device(f), bp::Reset, 0));
         QCOMPARE(f.resets(), 1);
-    }) << QStringList{"timedOut"};
+    }) << QList<ApplyOutcome::Value>{ApplyOutcome::TimedOut};
     QTest::newRow("not sent") << Action([](Fixture& f) {
         f.link.engine.accept = false;
         f.controller.resetPump();
-    }) << QStringList{"notSent"};
+    }) << QList<ApplyOutcome::Value>{ApplyOutcome::NotSent};
     QTest::newRow("a pumphead's reset is no answer to the user") << Action([=](Fixture& f) {
         f.reportSetupValues();
         f.controller.setPumpHead("HA1");
         QVERIFY(Ack(*f.link.objects.oemDeviceObject(), bp::Set, 3));
         QTest::qWait(1200);
         QVERIFY(Ack(device(f), bp::Reset, 0));
-    }) << QStringList{};
+    }) << QList<ApplyOutcome::Value>{};
 }
 
 // Reset pump is answered by the pump's answer, once.
 void TestPumpSettingsController::resetOutcome()
 {
     QFETCH(Action, action);
-    QFETCH(QStringList, outcomes);
+    QFETCH(QList<ApplyOutcome::Value>, outcomes);
     Fixture f;
     QSignalSpy finished(&f.controller, &PumpSettingsController::resetFinished);
     action(f);
-    QStringList seen;
+    QList<ApplyOutcome::Value> seen;
     for (const QList<QVariant>& args : finished)
-        seen << args.at(0).toString();
+        seen << args.at(0).value<ApplyOutcome::Value>();
     QCOMPARE(seen, outcomes);
 }
 

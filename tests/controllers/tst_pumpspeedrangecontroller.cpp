@@ -20,6 +20,7 @@
 #include "SpeedCommanderSim.h"
 
 using namespace values;
+using communication::ApplyOutcome;
 using communication::PumpSpeedRangeController;
 using communication::objects::QSpeedRangeProfile;
 using Sim = sim::SpeedCommanderSim;
@@ -128,9 +129,9 @@ struct Fixture {
         note(&C::enableLineLowerLimitChanged, "enableLineLowerLimitChanged");
         note(&C::enableLineUpperLimitChanged, "enableLineUpperLimitChanged");
         // Only the Sets refused here: the pump's outcomes are the values' business.
-        QObject::connect(&controller, &C::setFinished, [&events](const QString& value, const QString& outcome) {
-            if (outcome == QLatin1String("notKnown"))
-                events << QStringLiteral("setFinished %1 notKnown").arg(value);
+        QObject::connect(&controller, &C::setFinished, [&events](const QString& value, ApplyOutcome::Value outcome) {
+            if (outcome == ApplyOutcome::NotKnown)
+                events << QStringLiteral("setFinished %1 NotKnown").arg(value);
         });
     }
 
@@ -384,30 +385,30 @@ void TestPumpSpeedRangeController::requestsAndAnswers_data()
                                .arg(QLatin1String(slot), QLatin1String(property))};
     };
     unreported("not reported: a current range", {"setCurrentSpeedRangeDrpm 0 2200 4000 20000 100"},
-               {"setFinished currentSpeedRange notKnown"}, {},
+               {"setFinished currentSpeedRange NotKnown"}, {},
                notReported("setCurrentSpeedRangeDrpm", "currentProfileDrpm"));
     unreported("not reported: a voltage range with only its limits",
                {Range(6, {0, 2200, 0, 10000, 500}), "setVoltageSpeedRangeDrpm 0 2200 0 10000 50"},
-               {"voltageLimitsChanged", "setFinished voltageSpeedRange notKnown"},
+               {"voltageLimitsChanged", "setFinished voltageSpeedRange NotKnown"},
                {{"voltage", "profile 0 6000 0 1 1 limits 0 2200 0 10000 500 resolution 0 target 0"}},
                notReported("setVoltageSpeedRangeDrpm", "voltageProfileDrpm"));
     unreported("not reported: a frequency range with only its profile",
                {Range(12, {0, 2200, 0, 1000, 5}), "setFrequencySpeedRangeDrpm 0 2200 0 1000 5"},
-               {"frequencyProfileChanged", "setFinished frequencySpeedRange notKnown"},
+               {"frequencyProfileChanged", "setFinished frequencySpeedRange NotKnown"},
                {{"frequency", "profile 0 2200 0 1000 5 limits 0 6000 0 1 1 resolution 0 target 0"}},
                notReported("setFrequencySpeedRangeDrpm", "frequencyLimitsDrpm"));
     unreported("not reported: another input's range and limits do not count",
                {Range(1, {0, 2200, 4000, 20000, 100}), Range(2, {0, 2200, 0, 20000, 1000}),
                 "setVoltageSpeedRangeDrpm 0 2200 0 10000 50"},
                {"currentSpeedResolutionChanged", "currentProfileChanged", "currentLimitsChanged",
-                "setFinished voltageSpeedRange notKnown"},
+                "setFinished voltageSpeedRange NotKnown"},
                {{"current", "profile 0 2200 4000 20000 100 limits 0 2200 0 20000 1000 resolution 1 target 0"}},
                notReported("setVoltageSpeedRangeDrpm", "voltageProfileDrpm"));
     unreported("not reported: a hysteresis", {"setCurrentHysteresis 120"},
-               {"setFinished currentHysteresis notKnown"}, {},
+               {"setFinished currentHysteresis NotKnown"}, {},
                notReported("setCurrentHysteresis", "currentLimitsDrpm"));
     unreported("not reported: the enable-line speed with only its speed", {"answer 9 1000", "setEnableLineSpeedDrpm 1500"},
-               {"enableLineSpeedChanged", "setFinished enableLineSpeed notKnown"},
+               {"enableLineSpeedChanged", "setFinished enableLineSpeed NotKnown"},
                {{"enable line", "speed 1000 lower 0 upper 0"}},
                notReported("setEnableLineSpeedDrpm", "enableLineLowerLimitDrpm"));
     unreported("not reported: a field out of reach is still refused as such",
@@ -502,8 +503,8 @@ void TestPumpSpeedRangeController::forgetPump()
     f.controller.setCurrentSpeedRangeDrpm(0, 2200, 4000, 20000, 100);
     f.controller.setEnableLineSpeedDrpm(1500);
     QCoreApplication::processEvents();
-    QCOMPARE(f.link.engine.take(), (QStringList{"setFinished currentSpeedRange notKnown",
-                                                "setFinished enableLineSpeed notKnown"}));
+    QCOMPARE(f.link.engine.take(), (QStringList{"setFinished currentSpeedRange NotKnown",
+                                                "setFinished enableLineSpeed NotKnown"}));
     QCOMPARE(log.take().filter(QStringLiteral("nothing sent")).size(), 2);
 }
 

@@ -15,7 +15,9 @@
 #include "SimulatedPump.h"
 
 using namespace values;
+using communication::ApplyOutcome;
 using communication::PumpValuesController;
+using Outcomes = QList<communication::ApplyOutcome::Value>;
 
 namespace {
 
@@ -473,21 +475,21 @@ void TestPumpValuesController::faultAcknowledgementOutcome_data()
     // "down": nothing more goes out.
     QTest::addColumn<QStringList>("answers");
     QTest::addColumn<int>("sends");
-    QTest::addColumn<QStringList>("outcomes");
+    QTest::addColumn<Outcomes>("outcomes");
 
-    QTest::newRow("taken") << QStringList{"ack"} << 1 << QStringList{"accepted"};
-    QTest::newRow("refused") << QStringList{"nak"} << 1 << QStringList{"refused"};
-    QTest::newRow("taken after a lost answer") << QStringList{"timeout", "ack"} << 2 << QStringList{"accepted"};
+    QTest::newRow("taken") << QStringList{"ack"} << 1 << Outcomes{ApplyOutcome::Accepted};
+    QTest::newRow("refused") << QStringList{"nak"} << 1 << Outcomes{ApplyOutcome::Refused};
+    QTest::newRow("taken after a lost answer") << QStringList{"timeout", "ack"} << 2 << Outcomes{ApplyOutcome::Accepted};
     QTest::newRow("never answered: given up after three sends")
-        << QStringList{"timeout", "timeout", "timeout"} << 3 << QStringList{"timedOut"};
+        << QStringList{"timeout", "timeout", "timeout"} << 3 << Outcomes{ApplyOutcome::TimedOut};
     QTest::newRow("an answer nobody waits for says nothing") << QStringList{"ack", "ack", "nak"} << 1
-                                                             << QStringList{"accepted"};
+                                                             << Outcomes{ApplyOutcome::Accepted};
     // The pump went before it answered: its outcome is not the next pump's.
-    QTest::newRow("pump gone before the answer") << QStringList{"forget", "nak"} << 1 << QStringList{};
+    QTest::newRow("pump gone before the answer") << QStringList{"forget", "nak"} << 1 << Outcomes{};
     // Nothing went out: not a pump that did not answer.
-    QTest::newRow("not sent") << QStringList{"unsendable"} << 0 << QStringList{"notSent"};
+    QTest::newRow("not sent") << QStringList{"unsendable"} << 0 << Outcomes{ApplyOutcome::NotSent};
     QTest::newRow("sent once, the resend not sent: no answer") << QStringList{"down", "timeout"} << 1
-                                                               << QStringList{"timedOut"};
+                                                               << Outcomes{ApplyOutcome::TimedOut};
 }
 
 // The message of Clear Faults follows the pump's answer to the acknowledgement.
@@ -495,7 +497,7 @@ void TestPumpValuesController::faultAcknowledgementOutcome()
 {
     QFETCH(QStringList, answers);
     QFETCH(int, sends);
-    QFETCH(QStringList, outcomes);
+    QFETCH(Outcomes, outcomes);
     Fixture f;
     QSignalSpy acknowledged(&f.controller, &PumpValuesController::faultsAcknowledged);
     auto& pump = *f.link.objects.pumpObject();
@@ -516,9 +518,9 @@ void TestPumpValuesController::faultAcknowledgementOutcome()
         else
             f.controller.forgetPump();
     }
-    QStringList said;
+    Outcomes said;
     for (const QList<QVariant>& emission : acknowledged)
-        said << emission.first().toString();
+        said << emission.first().value<ApplyOutcome::Value>();
     QCOMPARE(said, outcomes);
     QCOMPARE(f.link.engine.take(), QStringList(sends, QStringLiteral("send 2/1 att=0 op=9 []")));
 }

@@ -25,9 +25,21 @@
 #include "Model/SpeedResolution/SpeedResolution.h"
 
 using namespace values;
+using communication::ApplyOutcome;
 using communication::objects::ProtocolObjects;
 
 namespace {
+
+// The Sets a page's controller reported ended, in order: value and outcome.
+using Ended = QList<std::pair<QString, ApplyOutcome::Value>>;
+
+// The ways the pump ends a Set it was sent.
+constexpr ApplyOutcome::Value kAnswered[] = {ApplyOutcome::Accepted, ApplyOutcome::Refused, ApplyOutcome::TimedOut};
+
+const char* Key(ApplyOutcome::Value outcome)
+{
+    return QMetaEnum::fromType<ApplyOutcome::Value>().valueToKey(outcome);
+}
 
 struct Fixture {
     Fixture()
@@ -40,8 +52,8 @@ struct Fixture {
         , filter(&link, &values, nullptr)
         , speed(&link, &values, nullptr)
     {
-        const auto record = [this](const QString& value, const QString& outcome) {
-            outcomes << value + QLatin1Char(' ') + outcome;
+        const auto record = [this](const QString& value, ApplyOutcome::Value outcome) {
+            outcomes.append({value, outcome});
         };
         QObject::connect(&settings, &communication::PumpSettingsController::setFinished, record);
         QObject::connect(&network, &communication::PumpNetworkController::setFinished, record);
@@ -60,22 +72,22 @@ struct Fixture {
     communication::PumpSpeedRangeController ranges;
     communication::PumpAnalogFilterController filter;
     communication::PumpApplicationSpeedController speed;
-    QStringList outcomes;
+    Ended outcomes;
 };
 
 using Send = std::function<void(Fixture&)>;
-// Delivers the pump's answer ("accepted", "refused", "timedOut") to the Set (or Get) just sent.
-using Answer = std::function<bool(Fixture&, const QString&)>;
+// Delivers the pump's answer (Accepted, Refused, TimedOut) to the Set (or Get) just sent.
+using Answer = std::function<bool(Fixture&, ApplyOutcome::Value)>;
 
 template <typename Object>
 Answer answerOn(Object* (ProtocolObjects::*object)(), std::uint8_t attribute, std::uint8_t operation = bp::Set,
                 const QByteArray& payload = {})
 {
-    return [object, attribute, operation, payload](Fixture& f, const QString& outcome) {
+    return [object, attribute, operation, payload](Fixture& f, ApplyOutcome::Value outcome) {
         Object& target = *(f.link.objects.*object)();
-        if (outcome == QLatin1String("accepted"))
+        if (outcome == ApplyOutcome::Accepted)
             return Ack(target, operation, attribute, payload);
-        if (outcome == QLatin1String("refused"))
+        if (outcome == ApplyOutcome::Refused)
             return Refuse(target, operation, attribute, msg::InvalidMessageData);
         // The value resends twice; the third time-out gives the request up.
         for (std::size_t i = 0; i < communication::PumpValueBase::kSendsPerRequest; ++i) {
@@ -180,10 +192,11 @@ void TestSetOutcomes::eachValueReportsItsSet_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<Send>("send");
     QTest::addColumn<Answer>("answer");
+    QTest::addColumn<ApplyOutcome::Value>("outcome");
 
     const auto values = [](const char* name, const Send& send, const Answer& answer) {
-        for (const char* outcome : {"accepted", "refused", "timedOut"})
-            QTest::addRow("%s %s", name, outcome) << QString::fromLatin1(name) << send << answer;
+        for (const ApplyOutcome::Value outcome : kAnswered)
+            QTest::addRow("%s %s", name, Key(outcome)) << QString::fromLatin1(name) << send << answer << outcome;
     };
     using PO = ProtocolObjects;
     values("acceleration", [](Fixture& f) { f.settings.setAcceleration(750); }, answerOn(&PO::motorObject, 5));
@@ -218,7 +231,7 @@ void TestSetOutcomes::eachValueReportsItsSet()
     QFETCH(QString, value);
     QFETCH(Send, send);
     QFETCH(Answer, answer);
-    const QString outcome = QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char(' '), 1);
+    QFETCH(ApplyOutcome::Value, outcome);
 
     Fixture f;
     reportAll(f);
@@ -227,10 +240,10 @@ void TestSetOutcomes::eachValueReportsItsSet()
     QVERIFY2(f.link.engine.take().filter(QStringLiteral("op=2 ")).size() == 1, "the Set was not sent once");
     QVERIFY(answer(f, outcome));
     // The outcome once, for this value alone.
-    QCOMPARE(f.outcomes, QStringList{value + QLatin1Char(' ') + outcome});
+    QCOMPARE(f.outcomes, (Ended{{value, outcome}}));
 }
 
-// Before the pump has reported what a Set needs, nothing is sent and the Set ends as "notKnown",
+// Before the pump has reported what a Set needs, nothing is sent and the Set ends as NotKnown,
 // after the call, so that the screen has named it first.
 void TestSetOutcomes::notSentBeforeThePumpReported_data()
 {
@@ -270,8 +283,8 @@ void TestSetOutcomes::notSentBeforeThePumpReported()
     Fixture f;
     f.link.engine.take();
     send(f);
-    QCOMPARE(f.outcomes, QStringList{});
-    QTRY_COMPARE(f.outcomes, QStringList{value + QStringLiteral(" notKnown")});
+    QCOMPARE(f.outcomes, Ended{});
+    QTRY_COMPARE(f.outcomes, (Ended{{value, ApplyOutcome::NotKnown}}));
     QCOMPARE(f.link.engine.take().filter(QStringLiteral("op=2 ")), QStringList{});
 }
 
@@ -282,10 +295,11 @@ void TestSetOutcomes::aSettingsLoadsSetsAreNoPagesOwn_data()
     QTest::addColumn<Send>("own");
     QTest::addColumn<Send>("load");
     QTest::addColumn<Answer>("answer");
+    QTest::addColumn<ApplyOutcome::Value>("outcome");
 
     const auto values = [](const char* name, const Send& own, const Send& load, const Answer& answer) {
-        for (const char* outcome : {"accepted", "refused", "timedOut"})
-            QTest::addRow("%s %s", name, outcome) << QString::fromLatin1(name) << own << load << answer;
+        for (const ApplyOutcome::Value outcome : kAnswered)
+            QTest::addRow("%s %s", name, Key(outcome)) << QString::fromLatin1(name) << own << load << answer << outcome;
     };
     using PO = ProtocolObjects;
     using communication::objects::QSpeedRangeProfile;
@@ -338,7 +352,7 @@ void TestSetOutcomes::aSettingsLoadsSetsAreNoPagesOwn()
     QFETCH(Send, own);
     QFETCH(Send, load);
     QFETCH(Answer, answer);
-    const QString outcome = QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char(' '), 1);
+    QFETCH(ApplyOutcome::Value, outcome);
     const auto sets = [](Fixture& f) { return f.link.engine.take().filter(QStringLiteral("op=2 ")).size(); };
 
     Fixture f;
@@ -348,14 +362,14 @@ void TestSetOutcomes::aSettingsLoadsSetsAreNoPagesOwn()
     load(f);
     QCOMPARE(sets(f), 1);
     QVERIFY(answer(f, outcome));
-    QCOMPARE(f.outcomes, QStringList{});
+    QCOMPARE(f.outcomes, Ended{});
     f.link.engine.take(); // its resends
 
     // The page's own Set still reports, once.
     own(f);
     QCOMPARE(sets(f), 1);
     QVERIFY(answer(f, outcome));
-    QCOMPARE(f.outcomes, QStringList{value + QLatin1Char(' ') + outcome});
+    QCOMPARE(f.outcomes, (Ended{{value, outcome}}));
     f.outcomes.clear();
     f.link.engine.take();
 
@@ -370,7 +384,7 @@ void TestSetOutcomes::aSettingsLoadsSetsAreNoPagesOwn()
     load(f);
     QCOMPARE(sets(f), 1);
     QVERIFY(answer(f, outcome));
-    QCOMPARE(f.outcomes, QStringList{});
+    QCOMPARE(f.outcomes, Ended{});
 }
 
 void TestSetOutcomes::readAgainUntilAnsweredGivenUpOrForgotten_data()
@@ -427,7 +441,7 @@ void TestSetOutcomes::readAgainUntilAnsweredGivenUpOrForgotten()
     QCOMPARE(Reading(c), (QVariantMap{{name, true}}));
     QCOMPARE(readingChanged.size(), 1);
     // The answer ends the read and makes the value known.
-    QVERIFY(answer(f, QStringLiteral("accepted")));
+    QVERIFY(answer(f, ApplyOutcome::Accepted));
     QCOMPARE(Reading(c), QVariantMap());
     QCOMPARE(readingChanged.size(), 2);
     QVERIFY(c->property("known").toMap().contains(name));
@@ -437,7 +451,7 @@ void TestSetOutcomes::readAgainUntilAnsweredGivenUpOrForgotten()
     // before the end of the read, so a page waiting for the answer never takes the end for it.
     QVERIFY(ReadAgain(c, {name}));
     order.seen.clear();
-    QVERIFY(answer(f, QStringLiteral("timedOut")));
+    QVERIFY(answer(f, ApplyOutcome::TimedOut));
     QCOMPARE(Reading(c), QVariantMap());
     QCOMPARE(readingChanged.size(), 4);
     QCOMPARE(readLost.size(), 1);
@@ -450,7 +464,7 @@ void TestSetOutcomes::readAgainUntilAnsweredGivenUpOrForgotten()
     QVERIFY(QMetaObject::invokeMethod(c, "forgetPump", Qt::DirectConnection));
     QCOMPARE(Reading(c), QVariantMap());
     QCOMPARE(readingChanged.size(), 6);
-    QVERIFY(answer(f, QStringLiteral("timedOut")));
+    QVERIFY(answer(f, ApplyOutcome::TimedOut));
     QCOMPARE(readingChanged.size(), 6);
     QCOMPARE(readLost.size(), 1);
 }

@@ -34,10 +34,17 @@
 namespace {
 
 namespace bp = baltrin::protocol;
+using communication::ApplyOutcome;
 
 QString Key(int object, int instance, int attribute, int operation)
 {
     return QStringLiteral("%1/%2 att=%3 op=%4").arg(object).arg(instance).arg(attribute).arg(operation);
+}
+
+// An outcome as the results name it: its key ("Accepted").
+QString OutcomeKey(ApplyOutcome::Value outcome)
+{
+    return QLatin1String(QMetaEnum::fromType<ApplyOutcome::Value>().valueToKey(outcome));
 }
 
 const QString kDeviceReset = Key(1, 1, 0, bp::Reset);
@@ -101,10 +108,10 @@ QMap<QString, Action> Actions()
         false, kDeviceReset,
         [](Core& core, const QString&, QStringList& results) {
             QObject::connect(core.settings(), &communication::PumpSettingsController::resetFinished, core.settings(),
-                             [&results](const QString& o) { results << QStringLiteral("reset ") + o; });
+                             [&results](ApplyOutcome::Value o) { results << QStringLiteral("reset ") + OutcomeKey(o); });
             core.settings()->resetPump();
         },
-        outcome(QStringLiteral("reset accepted"))};
+        outcome(QStringLiteral("reset Accepted"))};
     actions[QStringLiteral("settings load and its restart")] = {
         false, kDeviceReset,
         [](Core& core, const QString&, QStringList& results) {
@@ -125,20 +132,20 @@ QMap<QString, Action> Actions()
             settings->getPumpHead();
             QTRY_VERIFY(settings->known().contains(QStringLiteral("pumpHead")));
             QObject::connect(settings, &communication::PumpSettingsController::setFinished, settings,
-                             [&results](const QString& value, const QString& o) { results << value + ' ' + o; });
+                             [&results](const QString& value, ApplyOutcome::Value o) { results << value + ' ' + OutcomeKey(o); });
             settings->setPumpHead(OtherPumpHead());
         },
         [](Core& core, const QStringList& results) {
-            return results.contains(QStringLiteral("pumpHead accepted")) && !core.connected();
+            return results.contains(QStringLiteral("pumpHead Accepted")) && !core.connected();
         }};
     actions[QStringLiteral("log clear")] = {
         false, kLogClear,
         [](Core& core, const QString&, QStringList& results) {
             QObject::connect(&core.logModel, &models::log::PumpLogModel::logClearFinished, &core.logModel,
-                             [&results](const QString& o) { results << QStringLiteral("clear ") + o; });
+                             [&results](ApplyOutcome::Value o) { results << QStringLiteral("clear ") + OutcomeKey(o); });
             core.logModel.clearPumpLog();
         },
-        outcome(QStringLiteral("clear accepted"))};
+        outcome(QStringLiteral("clear Accepted"))};
     actions[QStringLiteral("address Apply, which restarts the network module")] = {
         true, kIpSet,
         [](Core& core, const QString&, QStringList& results) {
@@ -146,11 +153,11 @@ QMap<QString, Action> Actions()
             network->subscribe();
             QTRY_VERIFY(network->known().contains(QStringLiteral("ipAddress")));
             QObject::connect(network, &communication::PumpNetworkController::setFinished, network,
-                             [&results](const QString& value, const QString& o) { results << value + ' ' + o; });
+                             [&results](const QString& value, ApplyOutcome::Value o) { results << value + ' ' + OutcomeKey(o); });
             QVERIFY(network->setIpConfig(false, QStringLiteral("10.0.0.10"), QStringLiteral("255.0.0.0"),
                                          QStringLiteral("10.0.0.1")));
         },
-        outcome(QStringLiteral("ipConfig accepted"))};
+        outcome(QStringLiteral("ipConfig Accepted"))};
     actions[QStringLiteral("network address reset")] = {
         true, kIpReset,
         [](Core& core, const QString&, QStringList& results) {
@@ -237,7 +244,7 @@ void TestOnceOnly::sentOnceToALatePump()
     QVERIFY2(done, qPrintable(results.join(QStringLiteral(" | "))));
     // Every restart here is one, the firmware's and the load's included.
     QVERIFY2(pump.count(kDeviceReset) <= 1, qPrintable(pump.received.join('\n')));
-    QVERIFY2(!results.join(' ').contains(QStringLiteral("timedOut")), qPrintable(results.join(QStringLiteral(" | "))));
+    QVERIFY2(!results.join(' ').contains(QStringLiteral("TimedOut")), qPrintable(results.join(QStringLiteral(" | "))));
 }
 
 // A reset never answered goes once and ends as unanswered, after the longer wait.
@@ -255,7 +262,7 @@ void TestOnceOnly::unansweredResetIsSentOnce()
     core.settings()->resetPump();
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 3000);
     QVERIFY(clock.elapsed() >= communication::ProtocolRequestLogWrapper::kOnceOnlyWaitMs);
-    QCOMPARE(finished.at(0).at(0).toString(), QStringLiteral("timedOut"));
+    QCOMPARE(finished.at(0).at(0).value<ApplyOutcome::Value>(), ApplyOutcome::TimedOut);
     QTest::qWait(500);
     QCOMPARE(pump.count(kDeviceReset), 1);
     QCOMPARE(finished.size(), 1);
@@ -319,7 +326,7 @@ QMap<QString, LateAction> LateActions()
         [](Core& core) { core.settings()->resetPump(); },
         [](Core& core, QStringList& results) {
             QObject::connect(core.settings(), &communication::PumpSettingsController::resetFinished, core.settings(),
-                             [&results](const QString& o) { results << o; });
+                             [&results](ApplyOutcome::Value o) { results << OutcomeKey(o); });
         },
         [](Core& core) { return core.settings()->resetBusy(); },
         // The restart ends the session.
@@ -329,7 +336,7 @@ QMap<QString, LateAction> LateActions()
         [](Core& core) { core.logModel.clearPumpLog(); },
         [](Core& core, QStringList& results) {
             QObject::connect(&core.logModel, &models::log::PumpLogModel::logClearFinished, &core.logModel,
-                             [&results](const QString& o) { results << o; });
+                             [&results](ApplyOutcome::Value o) { results << OutcomeKey(o); });
             QObject::connect(&core.logModel, &models::log::PumpLogModel::logReadingChanged, &core.logModel,
                              [&results, &core] {
                                  if (core.logModel.logReading())
@@ -350,9 +357,9 @@ QMap<QString, LateAction> LateActions()
             network->subscribe();
             QTRY_VERIFY(network->known().contains(QStringLiteral("ipAddress")));
             QObject::connect(network, &communication::PumpNetworkController::setFinished, network,
-                             [&results](const QString&, const QString& o) { results << o; });
+                             [&results](const QString&, ApplyOutcome::Value o) { results << OutcomeKey(o); });
             QObject::connect(network, &communication::PumpNetworkController::lateSetFinished, network,
-                             [&results](const QString&, const QString& o) { results << o; });
+                             [&results](const QString&, ApplyOutcome::Value o) { results << OutcomeKey(o); });
         },
         [](Core& core) { return core.controller<communication::PumpNetworkController>()->ipConfigBusy(); },
         [](Core&) { return true; }};
@@ -386,16 +393,16 @@ void TestOnceOnly::lateAnswerIsTheAnswer()
     QVERIFY(a.busy(core));
     // A second click while the answer is awaited...
     a.start(core);
-    QTRY_COMPARE_WITH_TIMEOUT(results.value(0), QStringLiteral("timedOut"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(results.value(0), QStringLiteral("TimedOut"), 3000);
     // ...and one while it may still come late send nothing.
     QVERIFY(a.busy(core));
     a.start(core);
-    QTRY_VERIFY_WITH_TIMEOUT(results.contains(QStringLiteral("accepted")), 3000);
-    QCOMPARE(results.filter(QStringLiteral("accepted")).size(), 1);
-    QVERIFY(results.indexOf(QStringLiteral("accepted")) > results.indexOf(QStringLiteral("timedOut")));
+    QTRY_VERIFY_WITH_TIMEOUT(results.contains(QStringLiteral("Accepted")), 3000);
+    QCOMPARE(results.filter(QStringLiteral("Accepted")).size(), 1);
+    QVERIFY(results.indexOf(QStringLiteral("Accepted")) > results.indexOf(QStringLiteral("TimedOut")));
     QTRY_VERIFY_WITH_TIMEOUT(a.acted(core), communication::PumpSession::kRestartNoticeMs + 1000);
     if (action == QLatin1String("Clear log"))
-        QTRY_VERIFY(results.indexOf(QStringLiteral("read again")) > results.indexOf(QStringLiteral("accepted")));
+        QTRY_VERIFY(results.indexOf(QStringLiteral("read again")) > results.indexOf(QStringLiteral("Accepted")));
     QCOMPARE(pump.count(a.request), 1);
 }
 

@@ -15,6 +15,8 @@ import cpp.PumpAnalogFilterController
 import cpp.PumpLogModel 1.0
 import cpp.PumpTorqueTargetsModel
 import cpp.FirmwareUpdateController 1.0
+import cpp.ApplyOutcome 1.0
+import cpp.LogReadResult 1.0
 
 TestCase {
     name: "Registries"
@@ -197,6 +199,36 @@ TestCase {
         c.startUpdate(0)
         compare([c.updateEnabled, c.updating], [false, false])
         compare(c.progressText, "Firmware not loaded or not connected [  0%]")
+    }
+
+    // The outcomes as a screen's handler receives them from a real controller.
+    property var ended: []
+    Connections {
+        target: PumpSettingsController
+        function onSetFinished(value, outcome) { ended = ended.concat([[value, outcome]]) }
+    }
+
+    // Without a pump nothing is sent: the Set ends as NotKnown once the call has returned,
+    // as the number the published type names.
+    function test_outcomeArrivesAsItsType() {
+        ended = []
+        PumpSettingsController.setAcceleration(750)
+        compare(ended.length, 0)
+        tryVerify(() => ended.length === 1)
+        compare(ended[0][0], "acceleration")
+        compare(typeof ended[0][1], "number")
+        verify(ended[0][1] === ApplyOutcome.NotKnown, String(ended[0][1]))
+        // Distinct numbers, none missing.
+        const all = [ApplyOutcome.Accepted, ApplyOutcome.Refused, ApplyOutcome.TimedOut, ApplyOutcome.NotKnown,
+                     ApplyOutcome.NotSent]
+        compare(all.filter((v, i) => typeof v === "number" && all.indexOf(v) === i).length, 5)
+    }
+
+    // The log model's read outcomes have their own published type.
+    function test_logReadResultIsPublished() {
+        const all = [LogReadResult.Complete, LogReadResult.Refused, LogReadResult.TimedOut, LogReadResult.CutShort,
+                     LogReadResult.Incomplete]
+        compare(all.filter((v, i) => typeof v === "number" && all.indexOf(v) === i).length, 5)
     }
 
     function test_oneObjectPerModule() {

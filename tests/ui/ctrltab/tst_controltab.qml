@@ -8,6 +8,7 @@ import cpp.PumpDetailsController 1.0
 import cpp.PumpSettingsController 1.0
 import cpp.PumpSpeedRangeController 1.0
 import cpp.PumpValuesController 1.0
+import cpp.ApplyOutcome 1.0
 
 // The Control tab against the controller stand-ins: its requests, the sub-tab it selects,
 // and every switch and dialog path as the calls it makes.
@@ -419,17 +420,17 @@ Item {
         function test_late_answer_then_report_data() {
             return [
                 { tag: "override, report before the time-out", switchName: "overrideActiveSlider",
-                  value: "applicationOverrideActive", outcome: "timedOut", before: true },
+                  value: "applicationOverrideActive", outcome: ApplyOutcome.TimedOut, before: true },
                 { tag: "override, report after the time-out", switchName: "overrideActiveSlider",
-                  value: "applicationOverrideActive", outcome: "timedOut", before: false },
+                  value: "applicationOverrideActive", outcome: ApplyOutcome.TimedOut, before: false },
                 { tag: "run/brake, report before the time-out", switchName: "runNowSwitch",
-                  value: "pumpApplicationSpeedEnable", outcome: "timedOut", before: true },
+                  value: "pumpApplicationSpeedEnable", outcome: ApplyOutcome.TimedOut, before: true },
                 { tag: "run/brake, report after the time-out", switchName: "runNowSwitch",
-                  value: "pumpApplicationSpeedEnable", outcome: "timedOut", before: false },
+                  value: "pumpApplicationSpeedEnable", outcome: ApplyOutcome.TimedOut, before: false },
                 { tag: "direction, report after the time-out", switchName: "overrideDirectionSwitch",
-                  value: "motorDirection", outcome: "timedOut", before: false },
+                  value: "motorDirection", outcome: ApplyOutcome.TimedOut, before: false },
                 { tag: "run/brake refused, then reported as asked", switchName: "runNowSwitch",
-                  value: "pumpApplicationSpeedEnable", outcome: "refused", before: false }
+                  value: "pumpApplicationSpeedEnable", outcome: ApplyOutcome.Refused, before: false }
             ]
         }
         function test_late_answer_then_report(row) {
@@ -686,7 +687,7 @@ Item {
             var snackbar = snackbarOf(group)
             // The message waits for the pump's answer.
             compare(snackbar.visible, false)
-            PumpSpeedRangeController.setFinished("enableLineSpeed", "accepted")
+            PumpSpeedRangeController.setFinished("enableLineSpeed", ApplyOutcome.Accepted)
             compare(snackbar.text, qsTr("Applied"))
             tryCompare(snackbar, "opened", true)
             tryCompare(page, "editMode", false)
@@ -748,13 +749,13 @@ Item {
             tryCompare(group.applyButton, "enabled", true)
             mouseClick(group.applyButton)
             var snackbar = snackbarOf(group)
-            PumpSpeedRangeController.setFinished("enableLineSpeed", "refused")
+            PumpSpeedRangeController.setFinished("enableLineSpeed", ApplyOutcome.Refused)
             var rangeValue = row.input + "SpeedRange"
-            PumpSpeedRangeController.setFinished(rangeValue, row.refuse === "range" ? "refused" : "accepted")
+            PumpSpeedRangeController.setFinished(rangeValue, row.refuse === "range" ? ApplyOutcome.Refused : ApplyOutcome.Accepted)
             if (row.filter) {
                 compare(snackbar.visible, false)
                 PumpAnalogFilterController.setFinished(row.input + "NumSamples",
-                                                       row.refuse === "samples" ? "refused" : "accepted")
+                                                       row.refuse === "samples" ? ApplyOutcome.Refused : ApplyOutcome.Accepted)
             }
             tryCompare(snackbar, "opened", true)
             var refused = row.refuse === "range" ? high.label
@@ -870,12 +871,12 @@ Item {
         // the pump's input is read again; the switches still show what the pump reported.
         function test_control_input_not_changed_data() {
             return [
-                { tag: "refused", outcome: "refused",
+                { tag: "refused", outcome: ApplyOutcome.Refused,
                   text: qsTranslate("ControlTab", "Control input not changed: the pump refused it") },
-                { tag: "no answer", outcome: "timedOut",
+                { tag: "no answer", outcome: ApplyOutcome.TimedOut,
                   text: qsTranslate("ControlTab", "Control input not changed: no answer from the pump") },
-                { tag: "accepted: nothing said", outcome: "accepted", text: "" },
-                { tag: "another value refused: not this switch's", outcome: "refused", value: "primeSpeed", text: "" }
+                { tag: "accepted: nothing said", outcome: ApplyOutcome.Accepted, text: "" },
+                { tag: "another value refused: not this switch's", outcome: ApplyOutcome.Refused, value: "primeSpeed", text: "" }
             ]
         }
         function test_control_input_not_changed(row) {

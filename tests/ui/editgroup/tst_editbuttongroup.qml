@@ -7,6 +7,7 @@ import cpp.PumpNetworkController 1.0
 import cpp.PumpSessionController 1.0
 import cpp.PumpSettingsController 1.0
 import cpp.PumpSpeedRangeController 1.0
+import cpp.ApplyOutcome 1.0
 
 Item {
     id: root
@@ -199,11 +200,11 @@ Item {
         // click, a late refusal too. Edit is not offered again until those answers are in.
         function test_secondApplyAddsNothing_data() {
             return [
-                { tag: "both accepted", answers: [["acceleration", "accepted"], ["primeSpeed", "accepted"]],
+                { tag: "both accepted", answers: [["acceleration", ApplyOutcome.Accepted], ["primeSpeed", ApplyOutcome.Accepted]],
                   text: "Applied" },
-                { tag: "refused late", answers: [["acceleration", "accepted"], ["primeSpeed", "refused"]],
+                { tag: "refused late", answers: [["acceleration", ApplyOutcome.Accepted], ["primeSpeed", ApplyOutcome.Refused]],
                   text: qsTr("Not applied: the pump refused %1").arg("Prime speed") },
-                { tag: "never answered", answers: [["acceleration", "accepted"]],
+                { tag: "never answered", answers: [["acceleration", ApplyOutcome.Accepted]],
                   text: qsTr("Not applied: no answer from the pump for %1").arg("Prime speed") },
                 { tag: "answered before the second click", answers: [], early: true, text: "Applied" }
             ]
@@ -216,8 +217,8 @@ Item {
             clickEdit(group)
             group.applyButton.clicked()
             if (data.early) {
-                PumpSettingsController.setFinished("acceleration", "accepted")
-                PumpSettingsController.setFinished("primeSpeed", "accepted")
+                PumpSettingsController.setFinished("acceleration", ApplyOutcome.Accepted)
+                PumpSettingsController.setFinished("primeSpeed", ApplyOutcome.Accepted)
                 compare(snackbar.visible, true)
                 snackbar.close()
             }
@@ -257,29 +258,29 @@ Item {
             var sends = [ { value: "acceleration", label: "Acceleration" },
                           { value: "primeSpeed", label: "Prime speed" } ]
             return [
-                { tag: "all accepted", sends: sends, answers: [["acceleration", "accepted"], ["primeSpeed", "accepted"]],
+                { tag: "all accepted", sends: sends, answers: [["acceleration", ApplyOutcome.Accepted], ["primeSpeed", ApplyOutcome.Accepted]],
                   text: "Applied", success: true },
-                { tag: "one refused", sends: sends, answers: [["acceleration", "accepted"], ["primeSpeed", "refused"]],
+                { tag: "one refused", sends: sends, answers: [["acceleration", ApplyOutcome.Accepted], ["primeSpeed", ApplyOutcome.Refused]],
                   text: qsTr("Not applied: the pump refused %1").arg("Prime speed"), success: false },
-                { tag: "both refused", sends: sends, answers: [["acceleration", "refused"], ["primeSpeed", "refused"]],
+                { tag: "both refused", sends: sends, answers: [["acceleration", ApplyOutcome.Refused], ["primeSpeed", ApplyOutcome.Refused]],
                   text: qsTr("Not applied: the pump refused %1").arg("Acceleration, Prime speed"), success: false },
                 { tag: "refused before a time-out", sends: sends,
-                  answers: [["acceleration", "timedOut"], ["primeSpeed", "refused"]],
+                  answers: [["acceleration", ApplyOutcome.TimedOut], ["primeSpeed", ApplyOutcome.Refused]],
                   text: qsTr("Not applied: the pump refused %1").arg("Prime speed"), success: false },
-                { tag: "timed out", sends: sends, answers: [["acceleration", "timedOut"], ["primeSpeed", "accepted"]],
+                { tag: "timed out", sends: sends, answers: [["acceleration", ApplyOutcome.TimedOut], ["primeSpeed", ApplyOutcome.Accepted]],
                   text: qsTr("Not applied: no answer from the pump for %1").arg("Acceleration"), success: false },
-                { tag: "never answered", sends: sends, answers: [["primeSpeed", "accepted"]],
+                { tag: "never answered", sends: sends, answers: [["primeSpeed", ApplyOutcome.Accepted]],
                   text: qsTr("Not applied: no answer from the pump for %1").arg("Acceleration"), success: false },
-                { tag: "not known", sends: sends, answers: [["acceleration", "accepted"], ["primeSpeed", "notKnown"]],
+                { tag: "not known", sends: sends, answers: [["acceleration", ApplyOutcome.Accepted], ["primeSpeed", ApplyOutcome.NotKnown]],
                   text: qsTr("Not applied: the pump has not reported %1").arg("Prime speed"), success: false },
-                { tag: "both not known", sends: sends, answers: [["acceleration", "notKnown"], ["primeSpeed", "notKnown"]],
+                { tag: "both not known", sends: sends, answers: [["acceleration", ApplyOutcome.NotKnown], ["primeSpeed", ApplyOutcome.NotKnown]],
                   text: qsTr("Not applied: the pump has not reported %1").arg("Acceleration, Prime speed"),
                   success: false },
                 { tag: "refused before not known", sends: sends,
-                  answers: [["acceleration", "notKnown"], ["primeSpeed", "refused"]],
+                  answers: [["acceleration", ApplyOutcome.NotKnown], ["primeSpeed", ApplyOutcome.Refused]],
                   text: qsTr("Not applied: the pump refused %1").arg("Prime speed"), success: false },
                 { tag: "not known before a time-out", sends: sends,
-                  answers: [["acceleration", "timedOut"], ["primeSpeed", "notKnown"]],
+                  answers: [["acceleration", ApplyOutcome.TimedOut], ["primeSpeed", ApplyOutcome.NotKnown]],
                   text: qsTr("Not applied: the pump has not reported %1").arg("Prime speed"), success: false },
                 { tag: "nothing sent", sends: [], answers: [], text: "Applied", success: true }
             ]
@@ -290,8 +291,8 @@ Item {
             clickEdit(group)
             group.applyButton.clicked()
             // Another page's value, and a value this Apply did not send, are not its answers.
-            PumpSpeedRangeController.setFinished("enableLineSpeed", "refused")
-            PumpSettingsController.setFinished("deceleration", "refused")
+            PumpSpeedRangeController.setFinished("enableLineSpeed", ApplyOutcome.Refused)
+            PumpSettingsController.setFinished("deceleration", ApplyOutcome.Refused)
             for (var i = 0; i < data.answers.length; ++i) {
                 compare(snackbar.visible, false, "opened before the answer for " + data.answers[i][0])
                 PumpSettingsController.setFinished(data.answers[i][0], data.answers[i][1])
@@ -303,7 +304,7 @@ Item {
             tryCompare(group, "state", "view", 5000)
             // A late answer opens nothing again.
             tryCompare(snackbar, "visible", false, 5000)
-            PumpSettingsController.setFinished("acceleration", "refused")
+            PumpSettingsController.setFinished("acceleration", ApplyOutcome.Refused)
             compare(snackbar.visible, false)
         }
 
@@ -313,10 +314,10 @@ Item {
             var sends = [ { value: "acceleration", label: "Acceleration" },
                           { value: "ipConfig", label: "IP address" } ]
             return [
-                { tag: "taken late", sends: sends, late: ["ipConfig", "accepted"], text: "Applied", success: true },
-                { tag: "refused late", sends: sends, late: ["ipConfig", "refused"],
+                { tag: "taken late", sends: sends, late: ["ipConfig", ApplyOutcome.Accepted], text: "Applied", success: true },
+                { tag: "refused late", sends: sends, late: ["ipConfig", ApplyOutcome.Refused],
                   text: qsTr("Not applied: the pump refused %1").arg("IP address"), success: false },
-                { tag: "another value", sends: sends, late: ["acceleration", "accepted"],
+                { tag: "another value", sends: sends, late: ["acceleration", ApplyOutcome.Accepted],
                   text: qsTr("Not applied: no answer from the pump for %1").arg("IP address"), success: false }
             ]
         }
@@ -325,8 +326,8 @@ Item {
             var snackbar = findSnackbar(group)
             clickEdit(group)
             group.applyButton.clicked()
-            PumpSettingsController.setFinished("acceleration", "accepted")
-            PumpNetworkController.setFinished("ipConfig", "timedOut")
+            PumpSettingsController.setFinished("acceleration", ApplyOutcome.Accepted)
+            PumpNetworkController.setFinished("ipConfig", ApplyOutcome.TimedOut)
             tryCompare(snackbar, "visible", true, 2000)
             compare(snackbar.text, qsTr("Not applied: no answer from the pump for %1").arg("IP address"))
             PumpNetworkController.lateSetFinished(data.late[0], data.late[1])
@@ -344,13 +345,13 @@ Item {
             var snackbar = findSnackbar(group)
             clickEdit(group)
             group.applyButton.clicked()
-            PumpSettingsController.setFinished("acceleration", "accepted")
+            PumpSettingsController.setFinished("acceleration", ApplyOutcome.Accepted)
             wait(500)
             compare(snackbar.visible, false)
             group.expectSet("pumpHead", "Pump head")
             group.releaseResult()
             compare(snackbar.visible, false)
-            PumpSettingsController.setFinished("pumpHead", "refused")
+            PumpSettingsController.setFinished("pumpHead", ApplyOutcome.Refused)
             compare(snackbar.visible, true)
             compare(snackbar.text, qsTr("Not applied: the pump refused %1").arg("Pump head"))
         }

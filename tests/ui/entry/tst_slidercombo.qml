@@ -208,7 +208,7 @@ Item {
             compare(f.displayVal, 100.1)
             tryCompare(f, "displayVal", 100.2, 2000)
             compare(f.notice, "", "no outcome: nothing known of it")
-            combo.sentOutcome("refused")
+            combo.sentOutcome(false)
             compare(f.notice, "Not applied")
             wait(400)
             compare(saves.length, 3)
@@ -217,7 +217,7 @@ Item {
             mouseClick(f.plusBtnHover)
             compare(savedValues(), [100.1, 100.2, 100.1, 100.3])
             combo.valueFromModel = 100.3
-            combo.sentOutcome("timedOut")
+            combo.sentOutcome(false)
             compare(f.notice, "")
             compare(f.displayVal, 100.3)
         }

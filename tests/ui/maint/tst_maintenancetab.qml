@@ -10,6 +10,8 @@ import cpp.PumpSettingsController 1.0
 import cpp.PumpDetailsController 1.0
 import cpp.FirmwareUpdateController 1.0
 import "qrc:/contents/links.js" as Links
+import cpp.ApplyOutcome 1.0
+import cpp.LogReadResult 1.0
 
 Item {
     id: root
@@ -119,12 +121,12 @@ Item {
         // answer says the pump was not reset, and why.
         function test_resetFollowsThePumpsAnswer_data() {
             return [
-                { tag: "acknowledged", outcome: "accepted", text: "Applied & Restarting", icon: OVIcons.tickCircle },
-                { tag: "refused", outcome: "refused", text: "Pump not reset: the pump refused",
+                { tag: "acknowledged", outcome: ApplyOutcome.Accepted, text: "Applied & Restarting", icon: OVIcons.tickCircle },
+                { tag: "refused", outcome: ApplyOutcome.Refused, text: "Pump not reset: the pump refused",
                   icon: OVIcons.warningCircle },
-                { tag: "no answer", outcome: "timedOut", text: "Pump not reset: no answer from the pump",
+                { tag: "no answer", outcome: ApplyOutcome.TimedOut, text: "Pump not reset: no answer from the pump",
                   icon: OVIcons.warningCircle },
-                { tag: "not sent", outcome: "notSent", text: "Pump not reset: the request could not be sent",
+                { tag: "not sent", outcome: ApplyOutcome.NotSent, text: "Pump not reset: the request could not be sent",
                   icon: OVIcons.warningCircle }
             ]
         }
@@ -168,7 +170,7 @@ Item {
             var applied = part(tab, "logAppliedSnackbar")
             verify(!applied.visible)
             if (data.cleared) {
-                PumpLogModel.logClearFinished("accepted")
+                PumpLogModel.logClearFinished(ApplyOutcome.Accepted)
                 verify(applied.visible)
                 compare(applied.text, qsTranslate("MaintenanceTab", "Applied"))
                 tryCompare(applied, "visible", false, 5000)
@@ -180,17 +182,17 @@ Item {
         // for (the first, or the one after a clear) says nothing.
         function test_logOutcomes_data() {
             return [
-                { tag: "read whole", action: "refresh", outcome: "complete", ok: true, text: "Applied" },
-                { tag: "read refused", action: "refresh", outcome: "refused", text: "Log not read: the pump refused" },
-                { tag: "read unanswered", action: "refresh", outcome: "timedOut",
+                { tag: "read whole", action: "refresh", outcome: LogReadResult.Complete, ok: true, text: "Applied" },
+                { tag: "read refused", action: "refresh", outcome: LogReadResult.Refused, text: "Log not read: the pump refused" },
+                { tag: "read unanswered", action: "refresh", outcome: LogReadResult.TimedOut,
                   text: "Log not read: no answer from the pump" },
-                { tag: "read cut short", action: "refresh", outcome: "cutShort",
+                { tag: "read cut short", action: "refresh", outcome: LogReadResult.CutShort,
                   text: "Log incomplete: Refresh log reads it again" },
-                { tag: "clear taken", action: "clear", outcome: "accepted", ok: true, text: "Applied" },
-                { tag: "clear refused", action: "clear", outcome: "refused", text: "Log not cleared: the pump refused" },
-                { tag: "clear unanswered", action: "clear", outcome: "timedOut",
+                { tag: "clear taken", action: "clear", outcome: ApplyOutcome.Accepted, ok: true, text: "Applied" },
+                { tag: "clear refused", action: "clear", outcome: ApplyOutcome.Refused, text: "Log not cleared: the pump refused" },
+                { tag: "clear unanswered", action: "clear", outcome: ApplyOutcome.TimedOut,
                   text: "Log not cleared: no answer from the pump" },
-                { tag: "read not asked for", action: "", outcome: "timedOut", silent: true }
+                { tag: "read not asked for", action: "", outcome: LogReadResult.TimedOut, silent: true }
             ]
         }
         function test_logOutcomes(data) {
@@ -222,7 +224,7 @@ Item {
                 TestRig.saveImage(grabImage(root), "maintenance-log-" + data.tag.replace(/ /g, "-"))
             // One announcement per request: a later read the user did not ask for says nothing.
             tryCompare(shown, "visible", false, 5000)
-            PumpLogModel.logReadFinished("refused")
+            PumpLogModel.logReadFinished(LogReadResult.Refused)
             verify(!failed.visible)
         }
 

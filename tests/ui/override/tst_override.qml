@@ -5,6 +5,7 @@ import QtTest
 import contents
 import cpp.PumpApplicationSpeedController 1.0
 import cpp.PumpSimulatedFaultsModel 1.0
+import cpp.ApplyOutcome 1.0
 
 // The application override page: what it shows, and what reaches the controller and the
 // fault model from the slider, the buttons, the keys, the text box, the direction switch
@@ -458,14 +459,14 @@ Item {
         // outcome at all shows the pump's value unmarked. "+" steps from what the box shows.
         function test_speed_outcome_data() {
             return [
-                { tag: "accepted, clamped, reported", outcome: "accepted", report: 3000, text: "300.0", hint: "",
+                { tag: "accepted, clamped, reported", outcome: ApplyOutcome.Accepted, report: 3000, text: "300.0", hint: "",
                   plus: 3001 },
-                { tag: "accepted, the pump had the clamped speed already", outcome: "accepted", report: -1,
+                { tag: "accepted, the pump had the clamped speed already", outcome: ApplyOutcome.Accepted, report: -1,
                   text: "300.0", hint: "", plus: 3001 },
-                { tag: "accepted as sent", outcome: "accepted", report: 3500, text: "350.0", hint: "", plus: 3501 },
-                { tag: "refused", outcome: "refused", report: -1, text: "300.0", hint: "Not applied", plus: 3001 },
-                { tag: "not answered", outcome: "timedOut", report: -1, text: "300.0", hint: "Not applied", plus: 3001 },
-                { tag: "not known", outcome: "notKnown", report: -1, text: "300.0", hint: "Not applied", plus: 3001 },
+                { tag: "accepted as sent", outcome: ApplyOutcome.Accepted, report: 3500, text: "350.0", hint: "", plus: 3501 },
+                { tag: "refused", outcome: ApplyOutcome.Refused, report: -1, text: "300.0", hint: "Not applied", plus: 3001 },
+                { tag: "not answered", outcome: ApplyOutcome.TimedOut, report: -1, text: "300.0", hint: "Not applied", plus: 3001 },
+                { tag: "not known", outcome: ApplyOutcome.NotKnown, report: -1, text: "300.0", hint: "Not applied", plus: 3001 },
                 { tag: "no outcome in time", outcome: "", report: -1, text: "300.0", hint: "", plus: 3001 }
             ]
         }
@@ -504,9 +505,9 @@ Item {
             mouseClick(f.plusBtnHover)
             mouseClick(f.plusBtnHover)
             compare(speeds(), [3001, 3002])
-            PumpApplicationSpeedController.setFinished("pumpApplicationSpeedDrpm", "refused")
+            PumpApplicationSpeedController.setFinished("pumpApplicationSpeedDrpm", ApplyOutcome.Refused)
             compare(hint.visible, false, "an older Set's refusal")
-            PumpApplicationSpeedController.setFinished("pumpApplicationSpeedDrpm", "timedOut")
+            PumpApplicationSpeedController.setFinished("pumpApplicationSpeedDrpm", ApplyOutcome.TimedOut)
             compare(hint.text, "Not applied")
             tryCompare(f.textInput, "text", d("300.0"))
             // The pump took it after all.
@@ -514,7 +515,7 @@ Item {
             compare(hint.visible, false)
             tryCompare(f.textInput, "text", d("300.2"))
             // Other values' outcomes are not the box's.
-            PumpApplicationSpeedController.setFinished("motorDirection", "refused")
+            PumpApplicationSpeedController.setFinished("motorDirection", ApplyOutcome.Refused)
             compare(hint.visible, false)
         }
 
@@ -522,23 +523,23 @@ Item {
         // accepted one of the same clears it, and so does the pump going.
         function test_outcome_said_on_the_page_data() {
             return [
-                { tag: "override refused", value: "applicationOverrideActive", outcome: "refused",
+                { tag: "override refused", value: "applicationOverrideActive", outcome: ApplyOutcome.Refused,
                   text: "Not applied: the pump refused the override switch" },
-                { tag: "override not answered", value: "applicationOverrideActive", outcome: "timedOut",
+                { tag: "override not answered", value: "applicationOverrideActive", outcome: ApplyOutcome.TimedOut,
                   text: "Not applied: no answer from the pump for the override switch" },
-                { tag: "run refused", value: "pumpApplicationSpeedEnable", outcome: "refused",
+                { tag: "run refused", value: "pumpApplicationSpeedEnable", outcome: ApplyOutcome.Refused,
                   text: "Not applied: the pump refused Run/Brake" },
-                { tag: "run not answered", value: "pumpApplicationSpeedEnable", outcome: "timedOut",
+                { tag: "run not answered", value: "pumpApplicationSpeedEnable", outcome: ApplyOutcome.TimedOut,
                   text: "Not applied: no answer from the pump for Run/Brake" },
-                { tag: "run not known", value: "pumpApplicationSpeedEnable", outcome: "notKnown",
+                { tag: "run not known", value: "pumpApplicationSpeedEnable", outcome: ApplyOutcome.NotKnown,
                   text: "Not applied: the pump has not reported Run/Brake" },
-                { tag: "direction refused", value: "motorDirection", outcome: "refused",
+                { tag: "direction refused", value: "motorDirection", outcome: ApplyOutcome.Refused,
                   text: "Not applied: the pump refused the direction" },
-                { tag: "direction not answered", value: "motorDirection", outcome: "timedOut",
+                { tag: "direction not answered", value: "motorDirection", outcome: ApplyOutcome.TimedOut,
                   text: "Not applied: no answer from the pump for the direction" },
-                { tag: "speed not known", value: "pumpApplicationSpeedDrpm", outcome: "notKnown",
+                { tag: "speed not known", value: "pumpApplicationSpeedDrpm", outcome: ApplyOutcome.NotKnown,
                   text: "Not applied: the pump has not reported the speed" },
-                { tag: "speed refused: said by the box", value: "pumpApplicationSpeedDrpm", outcome: "refused",
+                { tag: "speed refused: said by the box", value: "pumpApplicationSpeedDrpm", outcome: ApplyOutcome.Refused,
                   text: "" }
             ]
         }
@@ -556,9 +557,9 @@ Item {
                 compare(said.text, row.text)
             compare(said.textFormat, Text.PlainText)
             PumpApplicationSpeedController.setFinished("applicationOverrideActive" === row.value
-                                                       ? "motorDirection" : "applicationOverrideActive", "accepted")
+                                                       ? "motorDirection" : "applicationOverrideActive", ApplyOutcome.Accepted)
             compare(said.visible, true, "another value's acceptance")
-            PumpApplicationSpeedController.setFinished(row.value, "accepted")
+            PumpApplicationSpeedController.setFinished(row.value, ApplyOutcome.Accepted)
             compare(said.visible, false)
             PumpApplicationSpeedController.setFinished(row.value, row.outcome)
             compare(said.visible, true)

@@ -14,6 +14,9 @@
 
 #include <cstdio>
 
+#include "Controller/ApplyOutcome.h"
+#include "Controller/Models/Log/LogReadResult.h"
+
 QString UiTestRig::outputDir() const
 {
     QString dir = qEnvironmentVariable("ORVANE_UI_OUTPUT_DIR");
@@ -79,6 +82,9 @@ void UiTestRig::qmlEngineAvailable(QQmlEngine* engine)
     static bool registered = false;
     if (!registered) {
         registered = true;
+        // The stand-ins' signals carry the real outcome type's values.
+        communication::ApplyOutcome::publish();
+        models::log::LogReadResult::publish();
         QDirIterator it(QStringLiteral(":/standins"), {QStringLiteral("*.qml")});
         while (it.hasNext()) {
             it.next();

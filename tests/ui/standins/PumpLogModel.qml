@@ -16,8 +16,8 @@ ListModel {
     property string exportFailure: ""
 
     signal exportFailed(string reason)
-    signal logReadFinished(string outcome)
-    signal logClearFinished(string outcome)
+    signal logReadFinished(int outcome)
+    signal logClearFinished(int outcome)
 
     function log(name, args) {
         var all = calls.slice()

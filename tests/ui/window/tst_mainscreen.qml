@@ -10,6 +10,7 @@ import cpp.PumpSettingsController 1.0
 import cpp.PumpSpeedRangeController 1.0
 import cpp.PumpValuesController 1.0
 import cpp.PumpFaultsSortFilterProxyModel 1.0
+import cpp.ApplyOutcome 1.0
 
 Item {
     id: root
@@ -138,7 +139,7 @@ Item {
             // Nothing is announced before the pump has answered.
             wait(50)
             verify(!snackbar.visible)
-            PumpValuesController.faultsAcknowledged("accepted")
+            PumpValuesController.faultsAcknowledged(ApplyOutcome.Accepted)
             tryVerify(function () { return snackbar.opened })
             compare(snackbar.text, "Faults Cleared")
             TestRig.saveImage(grabImage(root), "mainscreen-faults-cleared-960x540")
@@ -151,9 +152,9 @@ Item {
 
         function test_clearFaultsFailures_data() {
             return [
-                { tag: "refused", outcome: "refused", expected: "Faults not cleared: the pump refused" },
-                { tag: "no answer", outcome: "timedOut", expected: "Faults not cleared: no answer from the pump" },
-                { tag: "not sent", outcome: "notSent", expected: "Faults not cleared: the request could not be sent" }
+                { tag: "refused", outcome: ApplyOutcome.Refused, expected: "Faults not cleared: the pump refused" },
+                { tag: "no answer", outcome: ApplyOutcome.TimedOut, expected: "Faults not cleared: no answer from the pump" },
+                { tag: "not sent", outcome: ApplyOutcome.NotSent, expected: "Faults not cleared: the request could not be sent" }
             ]
         }
         // A refusal or silence says what failed, never that the faults were cleared.

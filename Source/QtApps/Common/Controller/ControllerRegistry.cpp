@@ -1,5 +1,6 @@
 #include "ControllerRegistry.h"
 
+#include "Controller/ApplyOutcome.h"
 #include "Controller/PumpAnalogFilterController.h"
 #include "Controller/FirmwareUpdateController.h"
 #include "Controller/PumpApplicationSpeedController.h"
@@ -37,6 +38,8 @@ ControllerRegistry::ControllerRegistry(ProtocolCommsInterface* comms, PumpValues
     , mFirmwareUpdateController(new firmwareUpdate::FirmwareUpdateController(
           this, zipReader, mDetailsController, mSessionController, comms->protocolObjects(), values, comms))
 {
+    // The type of the outcomes the controllers' signals carry, for the screens to compare with.
+    ApplyOutcome::publish();
     RegisterPumpAnalogFilterController();
     RegisterApplicationSpeedController();
     RegisterDetailsController();

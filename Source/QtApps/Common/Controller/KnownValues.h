@@ -40,7 +40,7 @@ public:
 
     // True when the pump has reported every name. Otherwise the slot sends nothing: the Set of
     // `value` (when null, of the first name not reported) is logged and reported as
-    // setFinished(value, "notKnown") once the caller has returned, as every controller reports it.
+    // setFinished(value, NotKnown) once the caller has returned, as every controller reports it.
     template <typename Controller>
     bool require(Controller* controller, const char* slot, const QString& value,
                  std::initializer_list<const char*> names) const

@@ -5,6 +5,7 @@
 #include "Controller/Models/Faults/PumpFaultsModel.h"
 #include "Controller/Models/Faults/PumpFaultsSortFilterProxyModel.h"
 #include "Controller/Models/Faults/PumpSimulatedFaultsModel.h"
+#include "Controller/Models/Log/LogReadResult.h"
 #include "Controller/Models/Log/PumpLogModel.h"
 #include "Controller/Models/Torque/PumpTorqueTargetsModel.h"
 #include "Controller/ControllerRegistry.h"
@@ -101,6 +102,8 @@ void ModelRegistry::RegisterFaultsModel()
 
 void ModelRegistry::RegisterLogModel()
 {
+    // The type of the read outcomes its signal carries, for the screens to compare with.
+    log::LogReadResult::publish();
     communication::deleteOnQuit(mApplication, mPumpLogModel);
     communication::publishQmlSingleton(mPumpLogModel.data());
 }

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "Controller/ApplyOutcome.h"
 #include "Controller/KnownValues.h"
 #include "Controller/ReadAgain.h"
 #include "Controller/SetOutcomes.h"
@@ -83,9 +84,9 @@ signals:
     // answer. Emitted before the readingChanged that ends them.
     void readLost(const QStringList& names);
     // A Set for the named value (currentNumSamples, voltageNumSamples) ended: outcome
-    // "accepted", "refused" or "timedOut"; "notKnown" (after the call returns) when it was
+    // Accepted, Refused or TimedOut; NotKnown (after the call returns) when it was
     // not sent, as the pump has not reported that input's count and its maximum.
-    void setFinished(QString value, QString outcome);
+    void setFinished(QString value, communication::ApplyOutcome::Value outcome);
 
 public slots:
     // Forgets every value of the pump whose session ended: counts, maxima, data, ranges and

@@ -182,7 +182,7 @@ void PumpApplicationSpeedController::onApplicationSpeedSetFinished(SetOutcome ou
     }
     emit setFinished(reason == SpeedSetFor::Direction ? QStringLiteral("motorDirection")
                                                       : QStringLiteral("pumpApplicationSpeedDrpm"),
-                     setOutcomeName(outcome));
+                     ApplyOutcome::fromSet(outcome));
 }
 
 void PumpApplicationSpeedController::sendCommandedSpeed()

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "Controller/ApplyOutcome.h"
 #include "Controller/KnownValues.h"
 #include "Model/PumpValues/PumpValueBase.h"
 #include "Controller/PumpBound.h"
@@ -27,7 +28,7 @@ class PumpValues;
 // follows its answer.
 //
 // A Set whose field this pump has not reported goes nowhere: it ends in
-// setFinished(field, "notKnown") once the call has returned. Every other Set ends in
+// setFinished(field, NotKnown) once the call has returned. Every other Set ends in
 // setFinished(value, outcome) when the pump accepts, refuses or does not answer it; value
 // is the property it was sent for ("applicationOverrideActive", "pumpApplicationSpeedEnable",
 // "pumpApplicationSpeedDrpm", "motorDirection").
@@ -68,8 +69,8 @@ signals:
     void pumpApplicationSpeedEnableChanged();
     void motorDirectionChanged();
     void knownChanged();
-    // How a Set ended: "accepted", "refused", "timedOut", or "notKnown" (not sent; after the call returns).
-    void setFinished(QString value, QString outcome);
+    // How a Set ended: Accepted, Refused, TimedOut, or NotKnown (not sent; after the call returns).
+    void setFinished(QString value, communication::ApplyOutcome::Value outcome);
 
 public slots:
     // The override flag, the maximum and the speed; the speed is read as well.

@@ -31,7 +31,7 @@ PumpNetworkController::PumpNetworkController(ProtocolCommsInterface* /*comms*/, 
         }
         // The late answer to the Set whose time-out was told.
         if (std::exchange(mIpConfigLate, false))
-            emit lateSetFinished(QStringLiteral("ipConfig"), setOutcomeName(outcome));
+            emit lateSetFinished(QStringLiteral("ipConfig"), ApplyOutcome::fromSet(outcome));
         setIpConfigBusy(false);
     });
     connect(mValues->pumpNetworkIpConfig(), &PumpValueBase::lateAnswerWaitEnded, this,

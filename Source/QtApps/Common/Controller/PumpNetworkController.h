@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariantMap>
 
+#include "Controller/ApplyOutcome.h"
 #include "Controller/KnownValues.h"
 #include "Controller/SetOutcomes.h"
 #include "Core/Communication/ProtocolObjects/NetworkObject.h"
@@ -48,11 +49,11 @@ signals:
     void macAddressChanged();
     void knownChanged();
     void ipConfigBusyChanged();
-    // A Set for the named value (ipConfig) ended: outcome "accepted", "refused" or "timedOut";
-    // "notKnown" when it was not sent because the pump has not reported its IP configuration.
-    void setFinished(QString value, QString outcome);
-    // The answer to a Set that setFinished told as "timedOut", come late: "accepted" or "refused".
-    void lateSetFinished(QString value, QString outcome);
+    // A Set for the named value (ipConfig) ended: Accepted, Refused or TimedOut;
+    // NotKnown when it was not sent because the pump has not reported its IP configuration.
+    void setFinished(QString value, communication::ApplyOutcome::Value outcome);
+    // The answer to a Set that setFinished told as TimedOut, come late: Accepted or Refused.
+    void lateSetFinished(QString value, communication::ApplyOutcome::Value outcome);
 
 public slots:
     // The IP configuration, then the link status.

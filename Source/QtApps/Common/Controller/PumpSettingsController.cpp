@@ -62,9 +62,9 @@ PumpSettingsController::PumpSettingsController(PumpValues* values, QObject* pare
                                   "They take effect when the pump restarts."));
     });
     connect(values->pumpReset(), &PumpValueBase::setFinished, this,
-            [this](SetOutcome outcome) { onResetOutcome(setOutcomeName(outcome)); });
+            [this](SetOutcome outcome) { onResetOutcome(ApplyOutcome::fromSet(outcome)); });
     connect(values->pumpReset(), &PumpReset::resetNotSent, this,
-            [this] { onResetOutcome(QStringLiteral("notSent")); });
+            [this] { onResetOutcome(ApplyOutcome::NotSent); });
     connect(values->pumpReset(), &PumpValueBase::lateAnswerWaitEnded, this, [this] {
         if (mResetAsker == ResetAsker::User)
             mUserResetPending = false;
@@ -160,20 +160,20 @@ void PumpSettingsController::updateResetBusy()
 }
 
 // Each answer goes to whoever asked for the reset; a late one follows its time-out's.
-void PumpSettingsController::onResetOutcome(const QString& outcome)
+void PumpSettingsController::onResetOutcome(ApplyOutcome::Value outcome)
 {
-    const bool unanswered = outcome == QLatin1String("timedOut");
+    const bool unanswered = outcome == ApplyOutcome::TimedOut;
     const ResetAsker asker = mResetAsker;
     // A late answer may still follow a time-out.
     if (!unanswered)
         mResetAsker = ResetAsker::None;
-    const bool restarted = outcome == QLatin1String("accepted");
+    const bool restarted = outcome == ApplyOutcome::Accepted;
     switch (asker) {
     case ResetAsker::None:
         return;
     case ResetAsker::User:
         mUserResetPending = false;
-        if (unanswered || outcome == QLatin1String("notSent"))
+        if (unanswered || outcome == ApplyOutcome::NotSent)
             mUserResetUnanswered.start();
         else
             mUserResetUnanswered.invalidate();

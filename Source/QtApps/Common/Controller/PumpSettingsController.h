@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "Controller/ApplyOutcome.h"
 #include "Controller/KnownValues.h"
 #include "Controller/ReadAgain.h"
 #include "Controller/SetOutcomes.h"
@@ -40,7 +41,7 @@ class PumpValues;
 //
 // What it holds of a pump goes with the pump (forgetPump): every value reads as at start
 // and is not known until the next pump reports it. A Set of a value the pump has not
-// reported is refused (setFinished(value, "notKnown")). An operation the end of the
+// reported is refused (setFinished(value, NotKnown)). An operation the end of the
 // connection cuts short (a settings save or load, a restart announced and not done, a reset
 // asked for and unanswered, also one given up shortly before the end) is told in one
 // sentence through operationCutShort.
@@ -121,12 +122,12 @@ signals:
     // answer. Emitted before the readingChanged that ends them.
     void readLost(const QStringList& names);
     // A Set for the named value (acceleration, deceleration, primeSpeed, pumpHead,
-    // controlInput) ended: outcome "accepted", "refused" or "timedOut"; "notKnown" when it
+    // controlInput) ended: Accepted, Refused or TimedOut; NotKnown when it
     // was not sent because the pump has not reported what it needs.
-    void setFinished(QString value, QString outcome);
-    // The reset asked for by resetPump() ended: "accepted" (the pump restarts), "refused",
-    // "timedOut" (no answer) or "notSent".
-    void resetFinished(QString outcome);
+    void setFinished(QString value, communication::ApplyOutcome::Value outcome);
+    // The reset asked for by resetPump() ended: Accepted (the pump restarts), Refused,
+    // TimedOut (no answer) or NotSent.
+    void resetFinished(communication::ApplyOutcome::Value outcome);
     // The end of the connection cut an operation short; the report says what did not complete.
     void operationCutShort(QString report);
     // The reset after a pumphead change ended: restarted (acknowledged), or not, with the
@@ -196,7 +197,7 @@ private:
         KnownValues known;
     };
 
-    void onResetOutcome(const QString& outcome);
+    void onResetOutcome(ApplyOutcome::Value outcome);
     void updateResetBusy();
     // Who asked for the reset that runs.
     enum class ResetAsker { None, User, Load, PumpHead };

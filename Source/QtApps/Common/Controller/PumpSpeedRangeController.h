@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "Controller/ApplyOutcome.h"
 #include "Controller/KnownValues.h"
 #include "Controller/ReadAgain.h"
 #include "Controller/SetOutcomes.h"
@@ -109,9 +110,9 @@ signals:
     void readLost(const QStringList& names);
     // A Set for the named value (currentSpeedRange, voltageSpeedRange, frequencySpeedRange,
     // currentHysteresis, voltageHysteresis, frequencyHysteresis, enableLineSpeed) ended:
-    // outcome "accepted", "refused" or "timedOut"; "notKnown" (after the call returns) when
+    // Accepted, Refused or TimedOut; NotKnown (after the call returns) when
     // it was not sent, as the pump has not reported what it needs.
-    void setFinished(QString value, QString outcome);
+    void setFinished(QString value, communication::ApplyOutcome::Value outcome);
 
 public slots:
     // Forgets every value of the pump whose session ended: each property back to its start

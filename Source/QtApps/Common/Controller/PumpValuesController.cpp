@@ -45,7 +45,7 @@ PumpValuesController::PumpValuesController(ProtocolCommsInterface* /*comms*/, Pu
     connect(mValues->pumpFaults(), &PumpFaults::ackFaultsFinished, this,
             &PumpValuesController::pumpFaults_ackFaultsFinished);
     connect(mValues->pumpFaults(), &PumpFaults::ackFaultsNotSent, this,
-            [this] { endAcknowledgement(QStringLiteral("notSent")); });
+            [this] { endAcknowledgement(ApplyOutcome::NotSent); });
 }
 
 void PumpValuesController::forgetPump()
@@ -83,10 +83,10 @@ void PumpValuesController::acknowledgeFaults()
 
 void PumpValuesController::pumpFaults_ackFaultsFinished(SetOutcome outcome)
 {
-    endAcknowledgement(setOutcomeName(outcome));
+    endAcknowledgement(ApplyOutcome::fromSet(outcome));
 }
 
-void PumpValuesController::endAcknowledgement(const QString& outcome)
+void PumpValuesController::endAcknowledgement(ApplyOutcome::Value outcome)
 {
     // The outcome of an acknowledgement sent to a pump since gone is not this pump's.
     if (!mPump.acknowledging) {

@@ -7,6 +7,7 @@
 
 #include <QVariantMap>
 
+#include "Controller/ApplyOutcome.h"
 #include "Controller/KnownValues.h"
 #include "Core/Communication/ProtocolObjects/DeviceObject/PumpDetails.h"
 #include "Definitions/Direction.h"
@@ -87,10 +88,10 @@ signals:
     void isEnergizedChanged();
     void enableStateChanged();
     void knownChanged();
-    // How the acknowledgement sent by acknowledgeFaults() ended: "accepted", "refused",
-    // "timedOut" (no answer after its resends) or "notSent" (nothing went out). Only for an
+    // How the acknowledgement sent by acknowledgeFaults() ended: Accepted, Refused,
+    // TimedOut (no answer after its resends) or NotSent (nothing went out). Only for an
     // acknowledgement of the connected pump; none after forgetPump() for one sent before.
-    void faultsAcknowledged(QString outcome);
+    void faultsAcknowledged(communication::ApplyOutcome::Value outcome);
 
 public slots:
     // Every reading back to its start, none known, the network flag and the subscription
@@ -126,7 +127,7 @@ public slots:
     void pumpFaults_ackFaultsFinished(communication::SetOutcome outcome);
 
 private:
-    void endAcknowledgement(const QString& outcome);
+    void endAcknowledgement(ApplyOutcome::Value outcome);
 
     // Each reading in turn, then the three analogue inputs unless this is a network pump.
     void invokeOnReadings(void (PumpValueBase::*slot)());

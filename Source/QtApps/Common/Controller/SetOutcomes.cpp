@@ -4,34 +4,16 @@
 
 namespace communication {
 
-QString setOutcomeName(SetOutcome outcome)
-{
-    switch (outcome) {
-    case SetOutcome::Accepted:
-        return QStringLiteral("accepted");
-    case SetOutcome::Refused:
-        return QStringLiteral("refused");
-    case SetOutcome::TimedOut:
-        break;
-    }
-    return QStringLiteral("timedOut");
-}
-
-QString notKnownOutcome()
-{
-    return QStringLiteral("notKnown");
-}
-
 void logNotKnown(const char* slot, const char* missing)
 {
     logInfo(QStringLiteral("%1, the pump has not reported %2, nothing sent")
                 .arg(QLatin1String(slot), QLatin1String(missing)));
 }
 
-void logNotOwnSet(const QString& valueName, const QString& outcome)
+void logNotOwnSet(const QString& valueName, ApplyOutcome::Value outcome)
 {
     logInfo(QStringLiteral("%1 Set ended (%2), sent by a settings load: not reported to the screens")
-                .arg(valueName, outcome));
+                .arg(valueName, ApplyOutcome::name(outcome)));
 }
 
 bool OwnSets::ended(const QString& value)

@@ -5,27 +5,21 @@
 #include <QObject>
 #include <QString>
 
+#include "Controller/ApplyOutcome.h"
 #include "Model/PumpValues/PumpValueBase.h"
 
 namespace communication {
 
-// The outcome of a Set as the screens compare it: "accepted", "refused" or "timedOut".
-QString setOutcomeName(SetOutcome outcome);
+void logNotOwnSet(const QString& valueName, ApplyOutcome::Value outcome);
 
-// The outcome of a Set the controller would not send, as a field it would carry has not been
-// reported by the connected pump: "notKnown".
-QString notKnownOutcome();
-
-void logNotOwnSet(const QString& valueName, const QString& outcome);
-
-// Passes each ended Set of the value on as the controller's setFinished(valueName, outcome
-// name), so that a screen can tell the user which of the values it sent the pump refused.
+// Passes each ended Set of the value on as the controller's setFinished(valueName, outcome),
+// so that a screen can tell the user which of the values it sent the pump refused.
 // For values that only the controller sends.
 template <typename Controller>
 void forwardSetOutcomes(Controller* controller, PumpValueBase* value, const QString& valueName)
 {
     QObject::connect(value, &PumpValueBase::setFinished, controller, [controller, valueName](SetOutcome outcome) {
-        emit controller->setFinished(valueName, setOutcomeName(outcome));
+        emit controller->setFinished(valueName, ApplyOutcome::fromSet(outcome));
     });
 }
 
@@ -54,20 +48,20 @@ void forwardSetOutcomes(Controller* controller, PumpValueBase* value, const QStr
     QObject::connect(value, &PumpValueBase::setFinished, controller,
                      [controller, valueName, own](SetOutcome outcome) {
                          if (own->ended(valueName))
-                             emit controller->setFinished(valueName, setOutcomeName(outcome));
+                             emit controller->setFinished(valueName, ApplyOutcome::fromSet(outcome));
                          else
-                             logNotOwnSet(valueName, setOutcomeName(outcome));
+                             logNotOwnSet(valueName, ApplyOutcome::fromSet(outcome));
                      });
 }
 
-// Reports a Set the controller did not send as setFinished(valueName, "notKnown") once the
+// Reports a Set the controller did not send as setFinished(valueName, NotKnown) once the
 // caller has returned: a screen names the Sets it sent after its call, as it does for the
 // answers of those that went out.
 template <typename Controller>
 void reportNotKnown(Controller* controller, const QString& valueName)
 {
     QMetaObject::invokeMethod(
-        controller, [controller, valueName] { emit controller->setFinished(valueName, notKnownOutcome()); },
+        controller, [controller, valueName] { emit controller->setFinished(valueName, ApplyOutcome::NotKnown); },
         Qt::QueuedConnection);
 }
 

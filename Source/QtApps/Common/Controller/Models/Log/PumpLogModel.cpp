@@ -14,7 +14,6 @@
 #include <cstring>
 #include <utility>
 
-#include "Controller/SetOutcomes.h"
 #include "Core/Communication/ProtocolObjects/DeviceObject/PumpDetails.h"
 #include "Logger/Logger.h"
 #include "Model/Files/DialogFile.h"
@@ -65,24 +64,6 @@ QString Quoted(const QString& text)
     QString inner = OnOneLine(text);
     inner.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + inner + QLatin1Char('"');
-}
-
-QString ReadOutcomeName(communication::LogReadOutcome outcome)
-{
-    using communication::LogReadOutcome;
-    switch (outcome) {
-    case LogReadOutcome::Complete:
-        return QStringLiteral("complete");
-    case LogReadOutcome::Refused:
-        return QStringLiteral("refused");
-    case LogReadOutcome::TimedOut:
-        return QStringLiteral("timedOut");
-    case LogReadOutcome::CutShort:
-        return QStringLiteral("cutShort");
-    case LogReadOutcome::Incomplete:
-        break;
-    }
-    return QStringLiteral("incomplete");
 }
 
 } // namespace
@@ -180,7 +161,7 @@ void PumpLogModel::onClearFinished(communication::SetOutcome outcome)
     // After a time-out the answer may still come late.
     if (outcome != communication::SetOutcome::TimedOut)
         setClearing(false);
-    emit logClearFinished(communication::setOutcomeName(outcome));
+    emit logClearFinished(communication::ApplyOutcome::fromSet(outcome));
 }
 
 int PumpLogModel::rowCount(const QModelIndex& parent) const
@@ -386,7 +367,7 @@ void PumpLogModel::updatePumpLog(QStringList& Log)
     }
     setComplete(outcome == communication::LogReadOutcome::Complete);
     setReading(false);
-    emit logReadFinished(ReadOutcomeName(outcome));
+    emit logReadFinished(LogReadResult::fromRead(outcome));
 }
 
 } // namespace log

@@ -10,6 +10,8 @@
 #include <functional>
 #include <optional>
 
+#include "Controller/ApplyOutcome.h"
+#include "Controller/Models/Log/LogReadResult.h"
 #include "Model/PumpValues/Logger/PumpLog.h"
 #include "Model/PumpValues/PumpValueBase.h"
 #include "Controller/PumpBound.h"
@@ -106,13 +108,13 @@ signals:
     void logCompleteChanged();
     void logReadingChanged();
     void logClearingChanged();
-    // A read of the connected pump's log ended: "complete", "refused" (an entry refused),
-    // "timedOut" (the pump stopped answering), "cutShort" (its connection ended or the
-    // request could not go out) or "incomplete" (no end found).
-    void logReadFinished(QString outcome);
-    // The pump's answer to clearPumpLog(): "accepted", "refused" or "timedOut"; after
-    // "timedOut" a late answer ends it again with its outcome.
-    void logClearFinished(QString outcome);
+    // A read of the connected pump's log ended: Complete, Refused (an entry refused),
+    // TimedOut (the pump stopped answering), CutShort (its connection ended or the
+    // request could not go out) or Incomplete (no end found).
+    void logReadFinished(models::log::LogReadResult::Value outcome);
+    // The pump's answer to clearPumpLog(): Accepted, Refused or TimedOut; after
+    // TimedOut a late answer ends it again with its outcome.
+    void logClearFinished(communication::ApplyOutcome::Value outcome);
     // An export by exportTo wrote nothing; the reason is for the user.
     void exportFailed(QString reason);
 
