@@ -1,7 +1,6 @@
 #include "ApplyOutcome.h"
 
-#include <QQmlEngine>
-
+#include "Controller/QmlSingleton.h"
 #include "Model/PumpValues/PumpValueBase.h"
 
 namespace communication {
@@ -38,13 +37,7 @@ QString ApplyOutcome::name(Value outcome)
 
 void ApplyOutcome::publish()
 {
-    static const bool published = [] {
-        qRegisterMetaType<Value>();
-        qmlRegisterUncreatableMetaObject(staticMetaObject, "cpp.ApplyOutcome", 1, 0, "ApplyOutcome",
-                                         QStringLiteral("ApplyOutcome only names the outcomes of an Apply"));
-        return true;
-    }();
-    Q_UNUSED(published);
+    publishQmlEnum<ApplyOutcome, Value>("cpp.ApplyOutcome", "ApplyOutcome");
 }
 
 } // namespace communication

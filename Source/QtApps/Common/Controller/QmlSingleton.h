@@ -37,6 +37,21 @@ void publishQmlSingleton(T* object)
     });
 }
 
+// Publishes a gadget's enum to QML as the uncreatable type "cpp.<name>" 1.0 named <name>
+// (`Name.Value` there), and registers the enum for queued connections. The texts must live as
+// long as the process (literals). Once per process; later calls do nothing.
+template <typename Gadget, typename Enum>
+void publishQmlEnum(const char* uri, const char* name)
+{
+    static const bool published = [uri, name] {
+        qRegisterMetaType<Enum>();
+        qmlRegisterUncreatableMetaObject(Gadget::staticMetaObject, uri, 1, 0, name,
+                                         QStringLiteral("%1 only names values").arg(QLatin1String(name)));
+        return true;
+    }();
+    Q_UNUSED(published);
+}
+
 // Has object deleted (deferred, in its own thread) when the application is about to quit.
 inline void deleteOnQuit(QObject* application, QObject* object)
 {

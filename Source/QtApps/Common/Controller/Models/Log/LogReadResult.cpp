@@ -1,7 +1,6 @@
 #include "LogReadResult.h"
 
-#include <QQmlEngine>
-
+#include "Controller/QmlSingleton.h"
 #include "Model/PumpValues/Logger/PumpLog.h"
 
 namespace models {
@@ -27,13 +26,7 @@ LogReadResult::Value LogReadResult::fromRead(communication::LogReadOutcome outco
 
 void LogReadResult::publish()
 {
-    static const bool published = [] {
-        qRegisterMetaType<Value>();
-        qmlRegisterUncreatableMetaObject(staticMetaObject, "cpp.LogReadResult", 1, 0, "LogReadResult",
-                                         QStringLiteral("LogReadResult only names the ends of a log read"));
-        return true;
-    }();
-    Q_UNUSED(published);
+    communication::publishQmlEnum<LogReadResult, Value>("cpp.LogReadResult", "LogReadResult");
 }
 
 } // namespace log
