@@ -190,7 +190,6 @@ void PumpDevice::defineBuiltIns()
         setSessionActive(false);
         emit resetReceived();
         mResetDue = true;
-        mRestartDue = mRestartMs > 0;
         return Reply::ack();
     });
 }
@@ -350,10 +349,6 @@ bool PumpDevice::handleMessage(bp::ProtocolMessage& message)
     }
     const Request request = ToRequest(message);
     const Reply reply = answer(request);
-    // The restart follows this request's own answer, however late; other answers meanwhile
-    // do not start it.
-    const bool restarts = std::exchange(mRestartDue, false);
-    const bool reset = std::exchange(mResetDue, false);
     int lateMs = 0;
     for (const quint8 attribute : {request.attribute, kAnyAttribute}) {
         const auto late = mLateAnswers.find(HookKey{request.object, request.instance, attribute, request.operation});
@@ -362,19 +357,13 @@ bool PumpDevice::handleMessage(bp::ProtocolMessage& message)
             break;
         }
     }
-    if (lateMs <= 0) {
-        sendReply(message, reply);
-        if (reset) {
-            emit resetAnswered();
-        }
-        if (restarts) {
-            beginRestart();
-        }
-        return true;
-    }
-    QTimer::singleShot(lateMs, this, [this, held = message, reply, reset, restarts]() mutable {
+    // A reset's consequences follow its own answer, however late; other answers meanwhile
+    // do not start them.
+    const bool reset = std::exchange(mResetDue, false);
+    const bool restarts = reset && mRestartMs > 0;
+    const auto deliver = [this, reset, restarts](bp::ProtocolMessage& held, const Reply& answer) {
         if (!silenced()) {
-            sendReply(held, reply);
+            sendReply(held, answer);
             if (reset) {
                 emit resetAnswered();
             }
@@ -382,7 +371,12 @@ bool PumpDevice::handleMessage(bp::ProtocolMessage& message)
         if (restarts) {
             beginRestart();
         }
-    });
+    };
+    if (lateMs <= 0) {
+        deliver(message, reply);
+        return true;
+    }
+    QTimer::singleShot(lateMs, this, [deliver, held = message, reply]() mutable { deliver(held, reply); });
     return true;
 }
 

@@ -213,8 +213,7 @@ private:
     quint8 mVersion[3] = {1, 18, 0};
     int mRestartMs = 0;
     int mRestartDelayMs = 0;
-    bool mRestartDue = false; // a reset was taken; the restart begins once its answer has left
-    bool mResetDue = false;   // the same for resetAnswered, whatever the restart time
+    bool mResetDue = false; // a reset was taken; resetAnswered and the restart follow its answer
     bool mRestarting = false;
     std::map<HookKey, int> mLateAnswers;
     quint64 mRepliesSent = 0;
