@@ -12,6 +12,7 @@
 #include "PumpProfiles.h"
 #include "PumpSim.h"
 #include "SimulatedPump.h"
+#include "TestTime.h"
 
 #include "ImportQmlPlugins.h"
 
@@ -67,6 +68,7 @@ double leadingNumber(const QString& text)
 void TestAppWindow::showsThePumpOnceConnectedAndStopsTheSessionOnClose()
 {
     sim::SimulatedPump pump;
+    pump.runInOwnThread();
     QString error;
     QVERIFY2(pump.open({}, &error), qPrintable(error));
     const sim::PumpProfile profile = sim::PumpProfile::analoguePump();
@@ -96,30 +98,29 @@ void TestAppWindow::showsThePumpOnceConnectedAndStopsTheSessionOnClose()
         QVERIFY(window != nullptr);
 
         // "CONNECTED" with the pump's software version, then the main screen.
-        QTRY_COMPARE_WITH_TIMEOUT(propertyOf(window, "connectedText", "text"), QStringLiteral("CONNECTED"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(propertyOf(window, "connectedText", "text"), QStringLiteral("CONNECTED"), testtime::limit(10000));
         QTRY_COMPARE_WITH_TIMEOUT(propertyOf(window, "softwareVersionText", "text"),
-                                  QStringLiteral("Pump software version 1.18.0"), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(find(window->contentItem(), QStringLiteral("mainScreen")) != nullptr, 5000);
+                                  QStringLiteral("Pump software version 1.18.0"), testtime::limit(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(find(window->contentItem(), QStringLiteral("mainScreen")) != nullptr, testtime::limit(5000));
 
         // Live readings follow the running pump; a fault it raises is listed, and goes when it clears.
-        QTRY_VERIFY_WITH_TIMEOUT(leadingNumber(propertyOf(window, "speedStatus", "secondaryText")) > 10.0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(leadingNumber(propertyOf(window, "speedStatus", "secondaryText")) > 10.0, testtime::limit(10000));
         QTRY_VERIFY(leadingNumber(propertyOf(window, "supplyStatus", "secondaryText")) > 20.0);
         QTRY_VERIFY(propertyOf(window, "controlStatus", "secondaryText").endsWith(QStringLiteral(" mA")));
-        // Looked up each time: the in-process pump answers from this thread, so on a slow (sanitizer)
-        // build a long frame can cost the session, and the reconnection builds a new main screen.
+        // Looked up each time: a reconnection would build a new main screen.
         const auto faultCount = [&] {
             QObject* faults = find(window->contentItem(), QStringLiteral("pumpStatus"));
             return faults != nullptr ? faults->property("count").toInt() : -1;
         };
         QTRY_COMPARE(faultCount(), 0);
         QVERIFY(sim::PumpSim::raiseFault(pump.device().store(), 1));
-        QTRY_COMPARE_WITH_TIMEOUT(faultCount(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(faultCount(), 1, testtime::limit(10000));
         QTRY_COMPARE(propertyOf(window, "leftScreen", "state"), QStringLiteral("error"));
         pump.device().store().set(sim::PumpSim::pump(sim::PumpSim::kFaults), sim::bytes::le32(0));
-        QTRY_COMPARE_WITH_TIMEOUT(faultCount(), 0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(faultCount(), 0, testtime::limit(10000));
 
         window->close();
-        QTRY_VERIFY_WITH_TIMEOUT(stopRequested, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(stopRequested, testtime::limit(10000));
     }
     qunsetenv("ORVANE_LINK_EXTRA_PORTS");
 }

@@ -197,7 +197,8 @@ void TestPumpNetworkController::overSimulatedPump()
     QString error;
     QVERIFY2(pump.open({}, &error), qPrintable(error));
     pump.device().setProfile(sim::PumpProfile::networkPump());
-    const sim::PumpProfile& profile = pump.device().profile()->profile();
+    // The pump's settings as they are now.
+    const auto network = [&pump] { return *pump.device().profile()->profile().network; };
 
     communication::ProtocolRequestLogWrapper requestLog;
     communication::ProtocolComms link(&requestLog);
@@ -215,23 +216,23 @@ void TestPumpNetworkController::overSimulatedPump()
     QVERIFY(controller.setIpConfig(false, "10.0.0.5", "255.255.0.0", "10.0.0.1"));
     QTRY_COMPARE(Properties(controller), QStringLiteral("static 10.0.0.5 255.255.0.0 10.0.0.1"));
     QCOMPARE(succeeded.size(), 1);
-    QCOMPARE(profile.network->ipAddress, 0x0A000005U);
+    QCOMPARE(network().ipAddress, 0x0A000005U);
 
     // A mask that is not one run of ones: the pump refuses, and nothing shown changes.
     QVERIFY(controller.setIpConfig(false, "10.0.0.6", "255.0.255.0", "10.0.0.1"));
     QTRY_COMPARE(aborted.size(), 1);
     QCOMPARE(succeeded.size(), 1);
-    QCOMPARE(profile.network->ipAddress, 0x0A000005U);
+    QCOMPARE(network().ipAddress, 0x0A000005U);
 
     // A text refused here never reaches the pump.
     QVERIFY(!controller.setIpConfig(false, "10.0.0.07", "255.255.0.0", "10.0.0.1"));
     QTest::qWait(300);
-    QCOMPARE(profile.network->ipAddress, 0x0A000005U);
+    QCOMPARE(network().ipAddress, 0x0A000005U);
     QCOMPARE(succeeded.size() + aborted.size(), 2);
 
     QVERIFY(controller.setIpConfig(true, QString(), QString(), QString()));
     QTRY_VERIFY(controller.dhcpEnabled());
-    QVERIFY(profile.network->dhcp);
+    QVERIFY(network().dhcp);
 }
 
 // The IP configuration and MAC of the pump that went are not shown as the next one's.

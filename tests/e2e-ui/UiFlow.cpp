@@ -204,13 +204,13 @@ UiFlow::UiFlow()
         QDesktopServices::setUrlHandler(scheme, this, "openUrl");
     }
 
+    // The pump answers from its own thread, whatever the window's thread is doing.
+    mPump->runInOwnThread();
     mPump->device().setProfile(sim::PumpProfile::analoguePump());
     // Readings that do not wander: the two scene graphs' runs show the same values.
     sim::PumpModel::install(mPump->device())->setSteadyInputs(true);
     // Running on its current input, so the status panel has live values to show.
     mPump->device().store().set(sim::PumpSim::pump(sim::PumpSim::kControlInput), sim::bytes::u8(3));
-    connect(&mPump->device(), &sim::PumpDevice::requestReceived, this,
-            [this](const sim::Request& request) { mReceived.append(request); });
 
     // A home of its own: the file dialogs open on its empty Downloads (the same in every run),
     // exports and settings stay there. Caches stay where they were (the shaders' among them).
@@ -319,8 +319,10 @@ bool UiFlow::plugInNextPump(const std::function<void(sim::PumpDevice&)>& shape, 
         qWarning("UiFlow: the last pump's session did not end");
         return false;
     }
-    mPump->device().dropSubscriptions();
-    shape(mPump->device());
+    mPump->run([&shape](sim::PumpDevice& device) {
+        device.dropSubscriptions();
+        shape(device);
+    });
     clearReceived();
     if (!plugIn() || !scanAgain())
         return false;
@@ -698,7 +700,7 @@ bool UiFlow::waitForText(const QString& objectName, const QString& expected, int
 QList<QByteArray> UiFlow::setPayloads(quint8 object, quint8 instance, quint8 attribute) const
 {
     QList<QByteArray> payloads;
-    for (const sim::Request& request : mReceived) {
+    for (const sim::Request& request : received()) {
         if (request.object == object && request.instance == instance && request.attribute == attribute
             && request.operation == kSet) {
             payloads.append(request.payload);
@@ -710,7 +712,7 @@ QList<QByteArray> UiFlow::setPayloads(quint8 object, quint8 instance, quint8 att
 QStringList UiFlow::setsReceived() const
 {
     QStringList sets;
-    for (const sim::Request& request : mReceived) {
+    for (const sim::Request& request : received()) {
         if (request.operation == kSet && request.object != kSessionObject) {
             sets << QStringLiteral("%1/%2 att=%3 [%4]")
                         .arg(request.object)
@@ -742,7 +744,7 @@ const QStringList& UiFlow::startingSettingsSets()
 int UiFlow::countReceived(quint8 object, quint8 instance, quint8 attribute, quint8 operation) const
 {
     int count = 0;
-    for (const sim::Request& request : mReceived) {
+    for (const sim::Request& request : received()) {
         if (request.object == object && request.instance == instance && request.attribute == attribute
             && request.operation == operation) {
             ++count;
@@ -816,12 +818,8 @@ bool UiFlow::saveWindow(const QString& path)
     }
     // Before an animation moves on.
     saveTexts(path.chopped(4) + QStringLiteral(".txt"), before);
-    // The simulated pump answers from this thread: let it catch up between the long steps, and
-    // compress lightly, or a stall of the event loop costs the session its keep-alive.
-    QTest::qWait(20);
-    const bool saved = image.save(path, "PNG", 90);
-    QTest::qWait(20);
-    return saved;
+    // Compressed lightly: the pictures are many, and read once.
+    return image.save(path, "PNG", 90);
 }
 
 void UiFlow::shot(const QString& name)

@@ -153,7 +153,7 @@ public:
     bool snackbarGone(const QString& name);
 
     // What the pump received, in order.
-    const QList<sim::Request>& received() const { return mReceived; }
+    QList<sim::Request> received() const { return mPump->received(); }
     int countReceived(quint8 object, quint8 instance, quint8 attribute, quint8 operation) const;
     // The payloads of the Sets received on one attribute, oldest first.
     QList<QByteArray> setPayloads(quint8 object, quint8 instance, quint8 attribute) const;
@@ -165,16 +165,15 @@ public:
     // hysteresis (50, 100, 5; a settings file holds none), current and voltage sample counts,
     // acceleration, deceleration, prime speed.
     static const QStringList& startingSettingsSets();
-    void clearReceived() { mReceived.clear(); }
+    void clearReceived() { mPump->clearReceived(); }
 
     // Addresses the application asked the system to open; none is opened.
     const QList<QUrl>& openedUrls() const { return mOpenedUrls; }
 
     // Saves the window as <build>/e2e-shots/<scene graph>/<flow>/<case>/<locale>/<width>x<height>/<NN>-<name>.png,
     // the scene graph "software" or "opengl", and beside it <NN>-<name>.txt, the shown texts and where they are.
-    // The simulated pump answers from the test's thread, so a flow keeps the window at 960 x 540
-    // while it needs the session (rendering and saving a large window stalls the pump long
-    // enough to lose the keep-alive) and shows 1920 x 1080 at its end with resize().
+    // The simulated pump answers from a thread of its own, so a picture, however slow, holds up
+    // nothing of the session.
     // Before each picture the window's fades and transitions end, and the picture is taken from
     // the X server (what the user sees).
     void shot(const QString& name);
@@ -214,7 +213,6 @@ private:
     std::unique_ptr<AppCore> mCore;
     std::unique_ptr<QQmlApplicationEngine> mEngine;
     QPointer<QQuickWindow> mWindow;
-    QList<sim::Request> mReceived;
     QList<QUrl> mOpenedUrls;
     QString mShotSubDir;
     QString mShotDir;

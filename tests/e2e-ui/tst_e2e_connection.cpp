@@ -93,8 +93,9 @@ void TestE2eConnection::settingsLoadInterrupted()
     QVERIFY(flow.waitForVisible(QStringLiteral("logView")));
     QVERIFY(flow.waitForLogRead());
 
-    bool silenced = false;
-    QMetaObject::Connection hook = connect(&flow.pump().device(), &sim::PumpDevice::requestReceived, this,
+    // In the pump's thread, so that it goes silent at that very request.
+    std::atomic<bool> silenced{false};
+    QMetaObject::Connection hook = connect(&flow.pump().device(), &sim::PumpDevice::requestReceived, &flow.pump().device(),
                                            [&](const sim::Request& request) {
                                                if (!silenced && request.operation == kGetAll) {
                                                    silenced = true;

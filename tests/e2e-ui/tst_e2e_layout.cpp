@@ -243,9 +243,7 @@ bool cutAnApplyShort(UiFlow& flow)
 } // namespace
 
 // Every screen in view and edit mode at 960 x 540, then with a notice of what a loss cut short
-// below the status rows, then at 1920 x 1080. Where the text lies does not depend on the scene
-// graph; the OpenGL run (slow on llvmpipe, whose large frames stall the
-// simulated pump's answers) looks at the large window on the Setup tab only, for its picture.
+// below the status rows, then at 1920 x 1080.
 void TestE2eLayout::textsShowWholeLines()
 {
     UiFlow flow;
@@ -265,9 +263,7 @@ void TestE2eLayout::textsShowWholeLines()
     QVERIFY(flow.resize(QSize(1920, 1080)));
     VERIFY_NO_CUT_TEXT(flow, QStringLiteral("1920x1080 setup"));
     flow.shot(QStringLiteral("setup-1920x1080"));
-    if (qgetenv("QSG_RHI_BACKEND") != "opengl") {
-        visitPages(flow, QStringLiteral("1920x1080 "));
-    }
+    visitPages(flow, QStringLiteral("1920x1080 "));
 }
 
 // Edit hides itself: the focus goes to the first box of the page it edits, which is a box of that

@@ -27,6 +27,7 @@ constexpr quint8 kLoggerObject = 7;  // instance 1
 constexpr quint8 kFirmwareInstance = 3;
 constexpr quint8 kStartOperation = 11; // starts a firmware transfer
 constexpr int kRestartMs = 2000;      // a reset pump is silent this long
+constexpr int kHoldMs = 60000;        // a step of a loader held for a look, longer than any look
 // Connecting and building the main screen with all its tabs, on a loaded machine.
 constexpr int kMainScreenMs = 30000;
 
@@ -198,11 +199,6 @@ void TestE2eMaintenance::exportDialogOpenAtDisconnect()
     QVERIFY(flow.waitForMainScreen(kMainScreenMs));
     QVERIFY(flow.openMaintenanceTab());
     QQuickItem* view = flow.item(QStringLiteral("logView"));
-    // This flow is about the dialog, not the read: a first read that a slow frame cost its
-    // answers (the pump answers from this thread) is read again, as the user would.
-    if (!QTest::qWaitFor([view] { return view->property("count").toInt() > 0; }, 10000)) {
-        QVERIFY(flow.click(QStringLiteral("refreshLogButton")));
-    }
     QTRY_VERIFY_WITH_TIMEOUT(view->property("count").toInt() > 0, 10000);
 
     QPointer<QObject> dialog = flow.object(QStringLiteral("exportLogFileDialog"));
@@ -264,9 +260,9 @@ void TestE2eMaintenance::settingsSavedAndLoadedBack()
     QCOMPARE(flow.setsReceived(), UiFlow::startingSettingsSets());
     QCOMPARE(flow.countReceived(kDeviceObject, 1, 0, UiFlow::kReset), 1);
 
-    // The pump restarts: the session ends and a new main screen follows.
-    QVERIFY(flow.waitForConnecting(10000));
-    QVERIFY(screen.isNull());
+    // The pump restarts: the session ends and a new main screen follows (the connecting page in
+    // between may pass before it is looked at).
+    QTRY_VERIFY_WITH_TIMEOUT(screen.isNull(), 10000);
     QVERIFY(flow.waitForMainScreen(kMainScreenMs));
     flow.shot(QStringLiteral("reconnected"));
     QCOMPARE(flow.setsReceived(), UiFlow::startingSettingsSets());
@@ -349,6 +345,7 @@ void TestE2eMaintenance::resetPumpAnsweredLate()
     QVERIFY(flow.waitForLogRead());
     QQuickItem* reset = flow.item(QStringLiteral("resetPumpButton"));
     QVERIFY(reset->isEnabled());
+    const QPointer<QQuickItem> screen = flow.item(QStringLiteral("mainScreen"));
 
     flow.clearReceived();
     QVERIFY(flow.click(QStringLiteral("resetPumpButton")));
@@ -362,7 +359,8 @@ void TestE2eMaintenance::resetPumpAnsweredLate()
             && said->property("text").toString() == translated("MaintenanceTab", "Applied & Restarting");
     };
     QTRY_VERIFY_WITH_TIMEOUT(saysRestarting(), 5000);
-    QVERIFY(flow.waitForConnecting(10000));
+    // The session ends with the restart (the connecting page may pass before it is looked at).
+    QTRY_VERIFY_WITH_TIMEOUT(screen.isNull(), 10000);
     QVERIFY(flow.waitForMainScreen(kMainScreenMs));
     QCOMPARE(flow.countReceived(kDeviceObject, 1, 0, UiFlow::kReset), 1);
     QVERIFY(flow.openMaintenanceTab());
@@ -409,13 +407,22 @@ void TestE2eMaintenance::firmwareUpdate()
     ValueRecorder progress;
     QObject* bar = flow.object(QStringLiteral("updateProgress"));
     QVERIFY(connect(bar, SIGNAL(valueChanged()), &progress, SLOT(record())));
+    // The loader holds once past 10 %, in its own thread, so that the transfer is certainly under
+    // way when the screen is looked at; it goes on afterwards.
+    const QMetaObject::Connection hold = connect(loader, &sim::FirmwareSim::stageReported, loader,
+                                                 [loader](quint8, quint8 percent) {
+                                                     if (percent > 10)
+                                                         loader->setStepMs(kHoldMs);
+                                                 });
     flow.clearReceived();
     QVERIFY(flow.click(QStringLiteral("applyFirmwareButton")));
     QVERIFY(flow.waitForRequest(kDeviceObject, kFirmwareInstance, 0, kStartOperation));
     QVERIFY(flow.waitForVisible(QStringLiteral("updateProgress")));
     QTRY_VERIFY(!progress.values.isEmpty() && progress.values.constLast() > 10);
-    flow.shot(QStringLiteral("updating"));
     QCOMPARE(confirmations.size(), 0);
+    disconnect(hold);
+    loader->setStepMs(sim::FirmwareSim::kDefaultStepMs);
+    flow.shot(QStringLiteral("updating"));
 
     // Success only when the pump says so; then it reboots and comes back with the new version.
     QTRY_COMPARE_WITH_TIMEOUT(confirmations.size(), 1, 20000);
@@ -519,13 +526,16 @@ void TestE2eMaintenance::transferFailingAfter99()
     QPointer<QQuickItem> screen = flow.item(QStringLiteral("mainScreen"));
     QObject* snackbar = flow.object(QStringLiteral("firmwareSnackbar"));
     QSignalSpy confirmations(snackbar, SIGNAL(aboutToShow()));
-    QSignalSpy ended(loader, &sim::FirmwareSim::transferEnded);
+    // Taken in this thread; the loader reports from the pump's.
+    QList<bool> ended;
+    const QObject endedHere;
+    connect(loader, &sim::FirmwareSim::transferEnded, &endedHere, [&ended](bool success) { ended << success; });
     ValueRecorder progress;
     QVERIFY(connect(flow.object(QStringLiteral("updateProgress")), SIGNAL(valueChanged()), &progress, SLOT(record())));
     flow.clearReceived();
     QVERIFY(flow.click(QStringLiteral("applyFirmwareButton")));
-    QVERIFY(ended.wait(30000));
-    QCOMPARE(ended.constFirst().constFirst().toBool(), false);
+    QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 30000);
+    QCOMPARE(ended.constFirst(), false);
 
     // Back to the chosen bundle, ready for another attempt; no success was shown.
     QVERIFY(flow.waitForVisible(QStringLiteral("applyFirmwareButton")));

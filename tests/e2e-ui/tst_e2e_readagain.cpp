@@ -89,8 +89,9 @@ bool clickEdit(UiFlow& flow, const Page& page)
 int getsOfReads(const UiFlow& flow, const Page& page, qsizetype from)
 {
     int gets = 0;
-    for (qsizetype i = from; i < flow.received().size(); ++i) {
-        const sim::Request& request = flow.received().at(i);
+    const QList<sim::Request> received = flow.received();
+    for (qsizetype i = from; i < received.size(); ++i) {
+        const sim::Request& request = received.at(i);
         for (const sim::Address& read : page.reads) {
             if (request.operation == UiFlow::kGet && request.object == read.object
                 && request.instance == read.instance && request.attribute == read.attribute)

@@ -203,7 +203,6 @@ void TestE2eSetup::editAndApply()
     flow.shot(QStringLiteral("setup-edited"));
 
     flow.clearReceived();
-    QSignalSpy resets(&flow.pump().device(), &sim::PumpDevice::resetReceived);
     QVERIFY(clickInTab(flow, "applyButton"));
     QVERIFY(flow.waitForVisible(QStringLiteral("pumpHeadWarningContinue")));
     QVERIFY(flow.text(QStringLiteral("pumpHeadWarningText")).contains(decimal("220.0") + QStringLiteral(" RPM")));
@@ -229,7 +228,7 @@ void TestE2eSetup::editAndApply()
     flow.shot(QStringLiteral("applied"));
 
     // The pump restarts about a second after it took the new head; the tab comes back with it.
-    QTRY_COMPARE_WITH_TIMEOUT(resets.count(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(flow.countReceived(bp::ProtocolObjectId::Device, 1, 0, UiFlow::kReset), 1, 5000);
     // Once the pump has acknowledged its restart the application ends the session and finds
     // the pump again: the pictures are of the new session.
     QObject* session = flow.singleton("PumpSessionController");

@@ -211,7 +211,8 @@ void TestE2eValuesSetup::resetAcknowledged()
     QObject* snackbar = flow.object(QStringLiteral("resetSnackbar"));
     QVERIFY(snackbar != nullptr);
     bool openedBeforeTheRequest = false;
-    connect(&flow.pump().device(), &sim::PumpDevice::resetReceived, this,
+    const QObject here;
+    connect(&flow.pump().device(), &sim::PumpDevice::resetReceived, &here,
             [&] { openedBeforeTheRequest = snackbar->property("opened").toBool(); });
     flow.clearReceived();
     QVERIFY(flow.click(QStringLiteral("resetPumpButton")));

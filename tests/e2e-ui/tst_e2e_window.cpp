@@ -3,8 +3,12 @@
 
 #include <QtTest>
 
+#include <QPointer>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QThread>
+
+#include <algorithm>
 
 #include "Bytes.h"
 #include "PumpProfiles.h"
@@ -21,12 +25,15 @@ private slots:
     void unplugAndPlugBack();
     void unplugLeavesAQuietConsole();
     void faultRaisedAndCleared();
+    void aBlockedWindowLosesNothing();
     void aboutOverlay();
     void pumpTextIsNeverALink();
     void closingStopsTheSession();
 };
 
 namespace {
+
+constexpr quint8 kStartSessionAttribute = 2; // of the session object
 
 QString secondaryText(UiFlow& flow, const QString& row)
 {
@@ -269,6 +276,45 @@ void TestE2eWindow::faultRaisedAndCleared()
     // The last step again in a 1920 x 1080 window.
     QVERIFY(flow.resize(QSize(1920, 1080)));
     flow.shot(QStringLiteral("fault-gone-large"));
+}
+
+// The window's thread held for 2 s, as by a slow frame or a large picture: the pump and the
+// application's link go on without it, the session stays, and the request the user's click
+// started meanwhile reaches the pump once and is answered on screen.
+void TestE2eWindow::aBlockedWindowLosesNothing()
+{
+    UiFlow flow;
+    QVERIFY(flow.start());
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen());
+    QVERIFY(sim::PumpSim::raiseFault(flow.pump().device().store(), 1));
+    QVERIFY(flow.waitForVisible(QStringLiteral("clearFaultsBtn")));
+    const QPointer<QQuickItem> screen = flow.item(QStringLiteral("mainScreen"));
+    QObject* session = flow.singleton("PumpSessionController");
+    QVERIFY(session != nullptr && screen != nullptr);
+    const auto sessionStarts = [&flow] {
+        const QList<sim::Request> received = flow.received();
+        return std::count_if(received.cbegin(), received.cend(), [](const sim::Request& r) {
+            return r.object == UiFlow::kSessionObject && r.instance == 0 && r.attribute == kStartSessionAttribute;
+        });
+    };
+
+    flow.clearReceived();
+    QVERIFY(flow.click(QStringLiteral("clearFaultsBtn")));
+    QThread::msleep(2000);
+
+    // A lost session would take the main screen, and its message, with it.
+    const QPointer<QObject> snackbar = flow.object(QStringLiteral("faultClearedSnackbar"));
+    QVERIFY(!snackbar.isNull());
+    QTRY_VERIFY(snackbar.isNull() || snackbar->property("opened").toBool());
+    QVERIFY2(!screen.isNull() && !snackbar.isNull(), "the main screen was built anew: the session ended");
+    QCOMPARE(snackbar->property("text").toString(), QStringLiteral("Faults Cleared"));
+    QCOMPARE(flow.countReceived(UiFlow::kPumpObject, 1, sim::PumpSim::kFaultAcknowledge, UiFlow::kAck), 1);
+    QVERIFY(session->property("pumpConnected").toBool());
+    QCOMPARE(sessionStarts(), 0);
+    QVERIFY(flow.pump().device().sessionActive());
+    QVERIFY(flow.snackbarGone(QStringLiteral("faultClearedSnackbar")));
+    flow.shot(QStringLiteral("after-the-block"));
 }
 
 void TestE2eWindow::aboutOverlay()

@@ -68,16 +68,18 @@ inline QString writeBundle(const QTemporaryDir& dir, const QString& name, const 
     return path;
 }
 
-// The simulated analogue pump behind a pty, recording what reaches its loader and its resets.
+// The simulated analogue pump behind a pty, in a thread of its own, recording (in the test's
+// thread) what reaches its loader and its resets.
 struct Pump {
     Pump()
     {
+        pump.runInOwnThread();
         ok = pump.open({}, &error);
         pump.device().setProfile(sim::PumpProfile::analoguePump());
         loader = sim::FirmwareSim::install(pump.device());
         loader->setStepMs(2);
         loader->setRebootMs(0);
-        QObject::connect(&pump.device(), &sim::PumpDevice::requestReceived, &pump, [this](const sim::Request& r) {
+        QObject::connect(&pump.device(), &sim::PumpDevice::requestReceived, &here, [this](const sim::Request& r) {
             if (r.object == 1 && r.instance == 1 && r.operation == bp::Reset) {
                 ++resets;
             }
@@ -85,7 +87,7 @@ struct Pump {
                 control << (r.operation == bp::Start ? QStringLiteral("start") : QStringLiteral("stop"));
             }
         });
-        QObject::connect(&pump.device(), &sim::PumpDevice::updateAnswered, &pump,
+        QObject::connect(&pump.device(), &sim::PumpDevice::updateAnswered, &here,
                          [this](const sim::Address& address, quint8 status) {
                              if (address == sim::FirmwareSim::address(sim::FirmwareSim::kData)) {
                                  dataAnswers << status;
@@ -106,6 +108,7 @@ struct Pump {
         return send(sim::FirmwareSim::kStatus, bp::Update, payload);
     }
 
+    QObject here; // the recording's context: the test's thread
     sim::SimulatedPump pump;
     sim::FirmwareSim* loader = nullptr;
     int resets = 0;

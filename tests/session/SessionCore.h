@@ -14,6 +14,7 @@
 #include "Model/FirmwareUpdate/MiniZipReader.h"
 #include "Model/PumpSession.h"
 #include "Model/PumpValues/PumpValues.h"
+#include "TestTime.h"
 
 // The application core in this thread: link, session, values, controllers and the log model,
 // scanning only `port` (nothing while it is empty).
@@ -49,7 +50,7 @@ struct SessionCore {
     {
         port = portName;
         session()->startScanning();
-        return QTest::qWaitFor([this] { return connected(); }, timeoutMs);
+        return QTest::qWaitFor([this] { return connected(); }, testtime::limit(timeoutMs));
     }
 
     communication::ProtocolRequestLogWrapper requestLog;

@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <QMutex>
 
 #include <QTemporaryDir>
 
@@ -24,6 +25,7 @@
 #include "PumpProfiles.h"
 #include "SessionCore.h"
 #include "SimulatedPump.h"
+#include "TestTime.h"
 
 using communication::PumpApplicationSpeedController;
 using communication::PumpValueBase;
@@ -48,13 +50,16 @@ QString Key(const sim::Request& request)
 struct Pump {
     Pump()
     {
+        pump.runInOwnThread();
         QString error;
         opened = pump.open({}, &error);
         pump.device().setProfile(sim::PumpProfile::analoguePump());
         sim::FirmwareSim::install(pump.device());
+        // In the pump's thread, so that it goes silent at that very request.
         QObject::connect(&pump.device(), &sim::PumpDevice::requestReceived, &pump, [this](const sim::Request& r) {
             if (r.object == 0)
                 return;
+            const QMutexLocker locker(&lock);
             received << Key(r);
             if (silentWhen && silentWhen(r)) {
                 silentWhen = nullptr;
@@ -64,12 +69,31 @@ struct Pump {
         });
     }
 
-    sim::SimulatedPump pump;
-    QStringList received;
+    QStringList requests() const
+    {
+        const QMutexLocker locker(&lock);
+        return received;
+    }
     // The pump stops answering at the first request this matches, that one included.
+    void goSilentAt(std::function<bool(const sim::Request&)> match)
+    {
+        const QMutexLocker locker(&lock);
+        silentWhen = std::move(match);
+    }
+    bool isSilenced() const
+    {
+        const QMutexLocker locker(&lock);
+        return silenced;
+    }
+
+    sim::SimulatedPump pump;
+    bool opened = false;
+
+private:
+    mutable QMutex lock;
+    QStringList received;
     std::function<bool(const sim::Request&)> silentWhen;
     bool silenced = false;
-    bool opened = false;
 };
 
 using Core = SessionCore;
@@ -276,17 +300,17 @@ void TestConnectionRule::nothingOfAnOperationReachesTheNextConnection()
     QVERIFY(core.connectTo(first.pump.portName()));
     // What a connection brings by itself (the pump's details), before anything is started.
     QTest::qWait(500);
-    const QStringList onConnection = first.received;
+    const QStringList onConnection = first.requests();
 
     std::unique_ptr<QSignalSpy> givenUp;
     if (op.givenUp)
         givenUp = std::make_unique<QSignalSpy>(op.givenUp(core), &PumpValueBase::setValueAborted);
-    first.silentWhen = op.goneAt;
+    first.goSilentAt(op.goneAt);
     op.start(core, dir.path());
     if (op.dropWhen)
-        QTRY_VERIFY_WITH_TIMEOUT(op.dropWhen(core), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(op.dropWhen(core), testtime::limit(3000));
     else
-        QTRY_VERIFY_WITH_TIMEOUT(first.silenced, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(first.isSilenced(), testtime::limit(3000));
 
     // Unplugged, and the next pump found without waiting for the keep-alives.
     first.pump.endpoint().hangUp();
@@ -295,14 +319,14 @@ void TestConnectionRule::nothingOfAnOperationReachesTheNextConnection()
 
     // Ended with the connection, before the next one opens.
     if (givenUp)
-        QTRY_VERIFY_WITH_TIMEOUT(givenUp->size() >= 1, 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(givenUp->size() >= 1, testtime::limit(1000));
     if (op.ended)
-        QTRY_VERIFY_WITH_TIMEOUT(op.ended(core, dir.path()), 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(op.ended(core, dir.path()), testtime::limit(1000));
 
-    QTRY_VERIFY_WITH_TIMEOUT(second.pump.device().sessionActive() && core.connected(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(second.pump.device().sessionActive() && core.connected(), testtime::limit(5000));
     // Longer than any timer an operation runs (the load's reset waits 1500 ms).
     QTest::qWait(2500);
-    QStringList unexpected = second.received;
+    QStringList unexpected = second.requests();
     for (const QString& request : onConnection)
         unexpected.removeOne(request);
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
@@ -350,7 +374,7 @@ void TestConnectionRule::limitsOfThePumpThatWentAreNotKept()
     core.port = second.pump.portName();
     emit core.registry->sessionController()->startScanning();
     QCOMPARE(limits(), none);
-    QTRY_VERIFY_WITH_TIMEOUT(core.connected(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(core.connected(), testtime::limit(5000));
     QTest::qWait(300);
     QCOMPARE(limits(), none);
 }

@@ -8,6 +8,7 @@
 #include <QMetaMethod>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -26,6 +27,7 @@
 #include "PtyEndpoint.h"
 #include "PumpProfiles.h"
 #include "SessionCore.h"
+#include "TestTime.h"
 
 namespace {
 
@@ -295,22 +297,22 @@ void TestCutShort::loadRestartDroppedWithTheLink()
     QVERIFY(settings != nullptr);
     core.port = pump.pump.portName();
     core.session()->startScanning();
-    QTRY_VERIFY_WITH_TIMEOUT(core.connected(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(core.connected(), testtime::limit(10000));
 
     // A file of this pump's own settings, loaded back: every Set is taken, the restart waits.
     const QUrl file = QUrl::fromLocalFile(mDir.filePath(QStringLiteral("own.json")));
     QSignalSpy saved(settings, &communication::PumpSettingsController::configSaveResultReceived);
     settings->save(file);
-    QTRY_COMPARE_WITH_TIMEOUT(saved.size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(saved.size(), 1, testtime::limit(10000));
     QVERIFY(settings->configSaveSuccess());
     QSignalSpy loaded(settings, &communication::PumpSettingsController::configLoadResultReceived);
     settings->load(file);
-    QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, testtime::limit(10000));
     QVERIFY(settings->configLoadSuccess());
     QVERIFY(settings->settingsBusy());
     pump.pump.endpoint().hangUp();
     core.port.clear();
-    QTRY_VERIFY_WITH_TIMEOUT(!core.connected(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!core.connected(), testtime::limit(10000));
 
     QCOMPARE(core.reports(), QStringList{settings->tr("Settings loaded, but the pump was not restarted: the "
                                                       "connection ended. They take effect when the pump restarts.")});
@@ -397,11 +399,12 @@ void TestCutShort::firmwareTransferSaysHowFarItGot()
     pump.loader->setStepMs(1000);
     pump.loader->setChunkSize(1024);
     pump.loader->setRebootMs(5000);
-    bool pulled = false;
+    // Pulled in the pump's thread, at that very request.
+    const auto pulled = std::make_shared<std::atomic<bool>>(false);
     QObject::connect(&pump.pump.device(), &sim::PumpDevice::requestReceived, &pump.pump,
-                     [&](const sim::Request& r) {
-                         if (cutAt.isEmpty() && !pulled && r.object == 1 && r.instance == 3 && r.operation == bp::Start) {
-                             pulled = true;
+                     [&pump, pulled, cut = !cutAt.isEmpty()](const sim::Request& r) {
+                         if (!cut && !*pulled && r.object == 1 && r.instance == 3 && r.operation == bp::Start) {
+                             *pulled = true;
                              QTimer::singleShot(0, &pump.pump, [&pump] { pump.pump.endpoint().hangUp(); });
                          }
                      });
@@ -411,23 +414,23 @@ void TestCutShort::firmwareTransferSaysHowFarItGot()
     QVERIFY(firmware != nullptr);
     core.port = pump.pump.portName();
     core.session()->startScanning();
-    QTRY_VERIFY_WITH_TIMEOUT(core.connected(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(core.connected(), testtime::limit(10000));
     firmware->loadBundle(firmwaretest::writeBundle(mDir, QStringLiteral("pump.bundle"),
                                                    {{firmwaretest::analogueDevice(), 3,
                                                      firmwaretest::imageData(4096)}}));
-    QTRY_VERIFY_WITH_TIMEOUT(firmware->updateEnabled(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(firmware->updateEnabled(), testtime::limit(5000));
     if (started)
         firmware->startUpdate(0);
     if (!cutAt.isEmpty()) {
-        QTRY_COMPARE_WITH_TIMEOUT(firmware->progressText(), cutAt, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(firmware->progressText(), cutAt, testtime::limit(15000));
         pump.pump.endpoint().hangUp();
-        pulled = true;
+        *pulled = true;
     }
-    QTRY_VERIFY(pulled || !cutAt.isEmpty());
+    QTRY_VERIFY(*pulled || !cutAt.isEmpty());
     // Unplugged: the session looks again at once instead of waiting for its keep-alives.
     core.port.clear();
     emit core.sessionController()->startScanning();
-    QTRY_VERIFY_WITH_TIMEOUT(!core.connected(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!core.connected(), testtime::limit(5000));
 
     if (reports.isEmpty())
         QTest::qWait(500);

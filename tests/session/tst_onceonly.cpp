@@ -8,6 +8,7 @@
 
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -30,6 +31,7 @@
 #include "PumpSim.h"
 #include "SessionCore.h"
 #include "SimulatedPump.h"
+#include "TestTime.h"
 
 namespace {
 
@@ -57,20 +59,26 @@ const QString kFirmwareStart = Key(1, 3, 0, bp::Start);
 struct Pump {
     explicit Pump(const sim::PumpProfile& profile)
     {
+        pump.runInOwnThread();
         QString error;
         opened = pump.open({}, &error);
         pump.device().setProfile(profile);
         sim::FirmwareSim::install(pump.device())->setRebootMs(0);
-        QObject::connect(&pump.device(), &sim::PumpDevice::requestReceived, &pump, [this](const sim::Request& r) {
-            if (r.object != 0)
-                received << Key(r.object, r.instance, r.attribute, r.operation);
-        });
     }
 
-    int count(const QString& key) const { return int(received.count(key)); }
+    // What it received, the session's own requests left out.
+    QStringList received() const
+    {
+        QStringList keys;
+        for (const sim::Request& r : pump.received()) {
+            if (r.object != 0)
+                keys << Key(r.object, r.instance, r.attribute, r.operation);
+        }
+        return keys;
+    }
+    int count(const QString& key) const { return int(received().count(key)); }
 
     sim::SimulatedPump pump;
-    QStringList received;
     bool opened = false;
 };
 
@@ -237,13 +245,13 @@ void TestOnceOnly::sentOnceToALatePump()
 
     QStringList results;
     a.start(core, dir.path(), results);
-    const bool done = QTest::qWaitFor([&] { return a.done(core, results); }, 8000);
+    const bool done = QTest::qWaitFor([&] { return a.done(core, results); }, testtime::limit(8000));
     // Longer than the wait for a late answer and any resend after it.
     QTest::qWait(1500);
     QCOMPARE(pump.count(a.request), 1);
     QVERIFY2(done, qPrintable(results.join(QStringLiteral(" | "))));
     // Every restart here is one, the firmware's and the load's included.
-    QVERIFY2(pump.count(kDeviceReset) <= 1, qPrintable(pump.received.join('\n')));
+    QVERIFY2(pump.count(kDeviceReset) <= 1, qPrintable(pump.received().join('\n')));
     QVERIFY2(!results.join(' ').contains(QStringLiteral("TimedOut")), qPrintable(results.join(QStringLiteral(" | "))));
 }
 
@@ -260,7 +268,7 @@ void TestOnceOnly::unansweredResetIsSentOnce()
     QElapsedTimer clock;
     clock.start();
     core.settings()->resetPump();
-    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, testtime::limit(3000));
     QVERIFY(clock.elapsed() >= communication::ProtocolRequestLogWrapper::kOnceOnlyWaitMs);
     QCOMPARE(finished.at(0).at(0).value<ApplyOutcome::Value>(), ApplyOutcome::TimedOut);
     QTest::qWait(500);
@@ -284,21 +292,24 @@ void TestOnceOnly::acknowledgedRestartStartsANewSession()
                          if (core.connected())
                              readings->subscribe();
                      });
-    QSignalSpy sessions(&pump.pump.device(), &sim::PumpDevice::sessionActiveChanged);
+    // Counted in the pump's thread, as they happen.
+    const auto sessions = std::make_shared<std::atomic<int>>(0);
+    QObject::connect(&pump.pump.device(), &sim::PumpDevice::sessionActiveChanged, &pump.pump.device(),
+                     [sessions] { ++*sessions; });
     core.port = pump.pump.portName();
     core.session()->startScanning();
-    QTRY_VERIFY_WITH_TIMEOUT(core.connected() && pump.pump.device().sessionActive(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(core.connected() && pump.pump.device().sessionActive(), testtime::limit(5000));
     const sim::Address power = sim::PumpSim::pump(sim::PumpSim::kPowerUsage);
     QTRY_VERIFY(pump.pump.device().isSubscribed(power));
 
     QSignalSpy disconnected(core.registry->sessionController(), &communication::PumpSessionController::pumpDisconnected);
-    sessions.clear();
+    *sessions = 0;
     core.settings()->resetPump();
     // Dropped by the pump; ended by the application once the answer has been seen, although
     // every keep-alive is answered; then a new one.
-    QTRY_VERIFY_WITH_TIMEOUT(disconnected.size() == 1, communication::PumpSession::kRestartNoticeMs + 1000);
-    QTRY_VERIFY_WITH_TIMEOUT(core.connected() && pump.pump.device().sessionActive(), 3000);
-    QCOMPARE(sessions.size(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(disconnected.size() == 1, testtime::limit(communication::PumpSession::kRestartNoticeMs + 1000));
+    QTRY_VERIFY_WITH_TIMEOUT(core.connected() && pump.pump.device().sessionActive(), testtime::limit(3000));
+    QCOMPARE(sessions->load(), 2);
     QTRY_VERIFY(pump.pump.device().isSubscribed(power));
     QCOMPARE(pump.count(kDeviceReset), 1);
 }
@@ -393,14 +404,14 @@ void TestOnceOnly::lateAnswerIsTheAnswer()
     QVERIFY(a.busy(core));
     // A second click while the answer is awaited...
     a.start(core);
-    QTRY_COMPARE_WITH_TIMEOUT(results.value(0), QStringLiteral("TimedOut"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(results.value(0), QStringLiteral("TimedOut"), testtime::limit(3000));
     // ...and one while it may still come late send nothing.
     QVERIFY(a.busy(core));
     a.start(core);
-    QTRY_VERIFY_WITH_TIMEOUT(results.contains(QStringLiteral("Accepted")), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(results.contains(QStringLiteral("Accepted")), testtime::limit(3000));
     QCOMPARE(results.filter(QStringLiteral("Accepted")).size(), 1);
     QVERIFY(results.indexOf(QStringLiteral("Accepted")) > results.indexOf(QStringLiteral("TimedOut")));
-    QTRY_VERIFY_WITH_TIMEOUT(a.acted(core), communication::PumpSession::kRestartNoticeMs + 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(a.acted(core), testtime::limit(communication::PumpSession::kRestartNoticeMs + 1000));
     if (action == QLatin1String("Clear log"))
         QTRY_VERIFY(results.indexOf(QStringLiteral("read again")) > results.indexOf(QStringLiteral("Accepted")));
     QCOMPARE(pump.count(a.request), 1);
@@ -420,10 +431,10 @@ void TestOnceOnly::resetWaitsForASettingsLoad()
     QVERIFY(core.settings()->resetBusy());
     // Clicked as the load's Sets go out, and as its restart is due.
     core.settings()->resetPump();
-    QTRY_COMPARE_WITH_TIMEOUT(core.settings()->configLoadResult(), QStringLiteral("Success. Rebooting pump..."), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(core.settings()->configLoadResult(), QStringLiteral("Success. Rebooting pump..."), testtime::limit(5000));
     QVERIFY(core.settings()->resetBusy());
     core.settings()->resetPump();
-    QTRY_VERIFY_WITH_TIMEOUT(!core.connected(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!core.connected(), testtime::limit(5000));
     QCOMPARE(pump.count(kDeviceReset), 1);
     QCOMPARE(resets.size(), 0);
 }
@@ -477,12 +488,12 @@ void TestOnceOnly::restartNotConfirmedIsSaid()
         QTRY_VERIFY(settings->known().contains(QStringLiteral("pumpHead")));
         settings->setPumpHead(OtherPumpHead());
     }
-    QTRY_VERIFY_WITH_TIMEOUT(shown.contains(said), 8000);
+    QTRY_VERIFY_WITH_TIMEOUT(shown.contains(said), testtime::limit(8000));
     QCOMPARE(shown.last(), said);
     QCOMPARE(pump.count(kDeviceReset), 1);
     QVERIFY(core.connected());
     // Reset pump is offered again once no answer can come.
-    QTRY_VERIFY_WITH_TIMEOUT(!settings->resetBusy(), int(communication::ProtocolRequestLogWrapper::kOnceOnlyLateMs) + 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!settings->resetBusy(), testtime::limit(int(communication::ProtocolRequestLogWrapper::kOnceOnlyLateMs) + 2000));
 }
 
 QTEST_GUILESS_MAIN(TestOnceOnly)

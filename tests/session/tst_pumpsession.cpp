@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QMutex>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -16,6 +17,7 @@
 #include "Core/Communication/ProtocolRequestLogWrapper.h"
 #include "Model/PumpSession.h"
 #include "SimulatedPump.h"
+#include "TestTime.h"
 
 using communication::PumpSession;
 using Attribute = communication::objects::ProtocolObject::Attribute;
@@ -76,14 +78,27 @@ sim::Misbehaviour Refusing()
 struct Device {
     explicit Device(const sim::Misbehaviour& misbehaviour = {}, const QString& linkPath = {})
     {
+        pump.runInOwnThread();
         ok = pump.open(linkPath, &error);
         pump.device().setMisbehaviour(misbehaviour);
+        // In the pump's thread: the time is when the pump received it.
         QObject::connect(&pump.device(), &sim::PumpDevice::requestReceived, &pump, [this](const sim::Request& request) {
             if (request.object == 0 && request.instance == 0) {
-                requests << request;
-                times << sinceStart.elapsed();
+                const QMutexLocker locker(&lock);
+                received << request;
+                receivedAt << sinceStart.elapsed();
             }
         });
+    }
+    QList<sim::Request> requests() const
+    {
+        const QMutexLocker locker(&lock);
+        return received;
+    }
+    QList<qint64> times() const
+    {
+        const QMutexLocker locker(&lock);
+        return receivedAt;
     }
 
     QString port() const { return pump.portName(); }
@@ -91,7 +106,7 @@ struct Device {
     QList<int> attributes() const
     {
         QList<int> result;
-        for (const sim::Request& request : requests) {
+        for (const sim::Request& request : requests()) {
             result << request.attribute;
         }
         return result;
@@ -99,15 +114,16 @@ struct Device {
     int count(int attribute) const { return int(attributes().count(attribute)); }
 
     sim::SimulatedPump pump;
-    QList<sim::Request> requests;
-    QList<qint64> times;
+    mutable QMutex lock;
+    QList<sim::Request> received;
+    QList<qint64> receivedAt;
     bool ok = false;
     QString error;
 };
 
 bool WaitFor(const std::function<bool()>& condition, int timeoutMs)
 {
-    return QTest::qWaitFor(condition, timeoutMs);
+    return QTest::qWaitFor(condition, testtime::limit(timeoutMs));
 }
 
 } // namespace
@@ -252,7 +268,7 @@ void TestPumpSession::findsThePumpOnTheThirdPort()
     QVERIFY(link->isPortOpen());
     QCOMPARE(noisy.attributes(), QList<int>{Attribute::Version});
     QCOMPARE(pump.attributes(), (QList<int>{Attribute::Version, Attribute::StartSession}));
-    QCOMPARE(pump.requests.last().payload, QByteArray::fromHex("e803")); // 1000
+    QCOMPARE(pump.requests().last().payload, QByteArray::fromHex("e803")); // 1000
     QVERIFY(pump.device().sessionActive());
 
     const QStringList lines = logLines();
@@ -298,9 +314,11 @@ void TestPumpSession::keepAlivesEverySecondUntilThreeAreMissed()
 
     // Two pings a second apart, then the two resends.
     QList<qint64> at;
-    for (int i = 0; i < pump.requests.size(); ++i) {
-        if (pump.requests[i].attribute == Attribute::KeepAlive) {
-            at << pump.times[i];
+    const QList<sim::Request> requests = pump.requests();
+    const QList<qint64> times = pump.times();
+    for (int i = 0; i < requests.size(); ++i) {
+        if (requests[i].attribute == Attribute::KeepAlive) {
+            at << times[i];
         }
     }
     QVERIFY2(at.size() >= 4, qPrintable(QString::number(at.size())));

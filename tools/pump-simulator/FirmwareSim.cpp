@@ -24,6 +24,8 @@ constexpr quint32 kMaxImageSize = 16U * 1024U * 1024U;
 
 FirmwareSim* FirmwareSim::install(PumpDevice& device)
 {
+    if (!inThreadOf(&device))
+        return callIn(&device, [&] { return install(device); });
     FirmwareSim* served = of(device);
     if (served == nullptr) {
         return new FirmwareSim(device);
@@ -74,6 +76,8 @@ std::optional<FirmwareSim::Outcome> FirmwareSim::outcomeNamed(const QString& nam
 
 void FirmwareSim::setChunkSize(int bytes)
 {
+    if (!inThreadOf(this))
+        return callIn(this, [&] { setChunkSize(bytes); });
     mChunkSize = std::clamp(bytes, 1, kMaxChunkSize);
 }
 

@@ -9,6 +9,7 @@
 #include <array>
 #include <optional>
 
+#include "CallIn.h"
 #include "PumpDevice.h"
 #include "ValueStore.h"
 
@@ -66,28 +67,58 @@ public:
     static QStringList outcomeNames();
     static std::optional<Outcome> outcomeNamed(const QString& name);
 
-    void setOutcome(Outcome outcome) { mOutcome = outcome; }
-    Outcome outcome() const { return mOutcome; }
+    void setOutcome(Outcome outcome)
+    {
+        callIn(this, [&] { mOutcome = outcome; });
+    }
+    Outcome outcome() const
+    {
+        return callIn(this, [this] { return mOutcome; });
+    }
     // Bytes per data request, 1 to 1275.
     void setChunkSize(int bytes);
     // Pause between two steps of the loader; 0 runs each step on the next turn of the event loop.
-    void setStepMs(int milliseconds) { mStepTimer.setInterval(qMax(0, milliseconds)); }
-    void setRebootMs(int milliseconds) { mRebootMs = qMax(0, milliseconds); }
+    void setStepMs(int milliseconds)
+    {
+        callIn(this, [&] { mStepTimer.setInterval(qMax(0, milliseconds)); });
+    }
+    void setRebootMs(int milliseconds)
+    {
+        callIn(this, [&] { mRebootMs = qMax(0, milliseconds); });
+    }
     // The software version the pump reports once it is back from a reboot after a success,
     // as a pump that runs the new image; without it the version stays.
     void setVersionAfterReboot(quint8 major, quint8 minor, quint8 patch)
     {
-        mVersionAfterReboot = std::array<quint8, 3>{major, minor, patch};
+        callIn(this, [&] { mVersionAfterReboot = std::array<quint8, 3>{major, minor, patch}; });
     }
 
-    bool isTransferring() const { return mPhase != Phase::Idle; }
-    bool isRebooting() const { return mRebooting; }
-    quint8 bank() const { return mBank; }
-    quint32 imageSize() const { return quint32(mImage.size()); }
+    bool isTransferring() const
+    {
+        return callIn(this, [this] { return mPhase != Phase::Idle; });
+    }
+    bool isRebooting() const
+    {
+        return callIn(this, [this] { return mRebooting; });
+    }
+    quint8 bank() const
+    {
+        return callIn(this, [this] { return mBank; });
+    }
+    quint32 imageSize() const
+    {
+        return callIn(this, [this] { return quint32(mImage.size()); });
+    }
     // The image of the last transfer as received so far: zeros where nothing arrived.
-    QByteArray received() const { return mImage; }
+    QByteArray received() const
+    {
+        return callIn(this, [this] { return mImage; });
+    }
     // Number of image bytes received in the last transfer.
-    quint32 receivedCount() const { return mReceivedCount; }
+    quint32 receivedCount() const
+    {
+        return callIn(this, [this] { return mReceivedCount; });
+    }
 
 signals:
     void stageReported(quint8 stage, quint8 progress);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Bytes.h"
+#include "CallIn.h"
 #include "Protocol/ProtocolMessage.h"
 #include "PumpDevice.h"
 
@@ -71,6 +72,8 @@ QStringList ProtocolTestSim::Faults::names()
 
 ProtocolTestSim* ProtocolTestSim::install(PumpDevice& device)
 {
+    if (!inThreadOf(&device))
+        return callIn(&device, [&] { return install(device); });
     if (ProtocolTestSim* existing = of(device)) {
         return existing;
     }

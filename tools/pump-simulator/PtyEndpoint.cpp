@@ -10,6 +10,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "CallIn.h"
+
 namespace sim {
 
 namespace {
@@ -61,6 +63,8 @@ PtyEndpoint::~PtyEndpoint()
 
 bool PtyEndpoint::open(const QString& linkPath, QString* error)
 {
+    if (!inThreadOf(this))
+        return callIn(this, [&] { return open(linkPath, error); });
     auto fail = [&](const QString& reason) {
         if (error != nullptr) {
             *error = reason;
@@ -140,6 +144,8 @@ bool PtyEndpoint::open(const QString& linkPath, QString* error)
 
 void PtyEndpoint::setHangUpAfter(int milliseconds)
 {
+    if (!inThreadOf(this))
+        return callIn(this, [&] { setHangUpAfter(milliseconds); });
     mHangUpAfterMs = milliseconds;
     if (milliseconds <= 0) {
         mHangUpTimer.stop();
@@ -150,6 +156,8 @@ void PtyEndpoint::setHangUpAfter(int milliseconds)
 
 void PtyEndpoint::write(const QByteArray& bytes)
 {
+    if (!inThreadOf(this))
+        return callIn(this, [&] { write(bytes); });
     if (!isOpen() || bytes.isEmpty()) {
         return;
     }
@@ -222,6 +230,8 @@ void PtyEndpoint::onReadable()
 
 void PtyEndpoint::hangUp()
 {
+    if (!inThreadOf(this))
+        return callIn(this, [&] { hangUp(); });
     if (!isOpen()) {
         return;
     }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "AnalogSim.h"
+#include "CallIn.h"
 #include "FirmwareSim.h"
 #include "MotorSim.h"
 #include "Protocol/CobsTransport.h"
@@ -196,17 +197,23 @@ void PumpDevice::defineBuiltIns()
 
 void PumpDevice::handle(const Address& address, quint8 operation, RequestHook hook)
 {
+    if (!inThreadOf(this))
+        return callIn(this, [&] { handle(address, operation, std::move(hook)); });
     definePair(address.object, address.instance);
     mHooks[HookKey{address.object, address.instance, address.attribute, operation}] = std::move(hook);
 }
 
 void PumpDevice::handleObject(quint8 object, quint8 instance, quint8 operation, RequestHook hook)
 {
+    if (!inThreadOf(this))
+        return callIn(this, [&] { handleObject(object, instance, operation, std::move(hook)); });
     handle(Address{object, instance, kAnyAttribute}, operation, std::move(hook));
 }
 
 bool PumpDevice::sendRequest(const Request& request)
 {
+    if (!inThreadOf(this))
+        return callIn(this, [&] { return sendRequest(request); });
     bp::ProtocolMessage message;
     message.type = msg::Request;
     message.object = request.object;
@@ -224,6 +231,8 @@ bool PumpDevice::sendRequest(const Request& request)
 
 void PumpDevice::setVersion(quint8 major, quint8 minor, quint8 patch)
 {
+    if (!inThreadOf(this))
+        return callIn(this, [&] { setVersion(major, minor, patch); });
     mVersion[0] = major;
     mVersion[1] = minor;
     mVersion[2] = patch;
@@ -233,6 +242,8 @@ void PumpDevice::setVersion(quint8 major, quint8 minor, quint8 patch)
 
 void PumpDevice::setProductType(quint8 productType)
 {
+    if (!inThreadOf(this))
+        return callIn(this, [&] { setProductType(productType); });
     mProductType = productType;
     QByteArray details;
     details.append(char(mProductType));
@@ -242,6 +253,8 @@ void PumpDevice::setProductType(quint8 productType)
 
 void PumpDevice::setProfile(const PumpProfile& profile)
 {
+    if (!inThreadOf(this))
+        return callIn(this, [&] { setProfile(profile); });
     dropSubscriptions();
     if (mProfile) {
         mProfile->setProfile(profile);
@@ -256,8 +269,50 @@ void PumpDevice::setProfile(const PumpProfile& profile)
     PumpModel::install(*this); // last: it starts from the values above
 }
 
+ProfileObjects* PumpDevice::profile()
+{
+    return callIn(this, [this] { return mProfile.get(); });
+}
+
+bool PumpDevice::sessionActive() const
+{
+    return callIn(this, [this] { return mSessionActive; });
+}
+
+bool PumpDevice::isSubscribed(const Address& address) const
+{
+    return callIn(this, [&] { return mSubscriptions.count(address) != 0; });
+}
+
+void PumpDevice::setRestartMs(int milliseconds)
+{
+    callIn(this, [&] { mRestartMs = qMax(0, milliseconds); });
+}
+
+void PumpDevice::setRestartDelayMs(int milliseconds)
+{
+    callIn(this, [&] { mRestartDelayMs = qMax(0, milliseconds); });
+}
+
+bool PumpDevice::isRestarting() const
+{
+    return callIn(this, [this] { return mRestarting; });
+}
+
+Misbehaviour PumpDevice::misbehaviour() const
+{
+    return callIn(this, [this] { return mMisbehaviour; });
+}
+
+void PumpDevice::setAnswersOnlySession(bool only)
+{
+    callIn(this, [&] { mAnswersOnlySession = only; });
+}
+
 void PumpDevice::setMisbehaviour(const Misbehaviour& misbehaviour)
 {
+    if (!inThreadOf(this))
+        return callIn(this, [&] { setMisbehaviour(misbehaviour); });
     mMisbehaviour = misbehaviour;
     mRepliesSent = 0;
     if (misbehaviour.garbageIntervalMs > 0) {
@@ -333,6 +388,8 @@ bool PumpDevice::withheld(const bp::ProtocolMessage& message) const
 
 void PumpDevice::withhold(const Address& address, bool withhold)
 {
+    if (!inThreadOf(this))
+        return callIn(this, [&] { this->withhold(address, withhold); });
     if (withhold) {
         mWithheld.insert(address);
     } else {
@@ -382,6 +439,8 @@ bool PumpDevice::handleMessage(bp::ProtocolMessage& message)
 
 void PumpDevice::answerLate(const Address& address, quint8 operation, int milliseconds)
 {
+    if (!inThreadOf(this))
+        return callIn(this, [&] { answerLate(address, operation, milliseconds); });
     const HookKey key{address.object, address.instance, address.attribute, operation};
     if (milliseconds > 0) {
         mLateAnswers[key] = milliseconds;
@@ -406,6 +465,8 @@ void PumpDevice::beginRestart()
 
 void PumpDevice::refuseSets(const Address& address, bool refuse)
 {
+    if (!inThreadOf(this))
+        return callIn(this, [&] { refuseSets(address, refuse); });
     if (refuse) {
         mRefusedSets.insert(address);
     } else {
@@ -517,6 +578,8 @@ void PumpDevice::unsubscribe(const Address& address)
 
 void PumpDevice::dropSubscriptions()
 {
+    if (!inThreadOf(this))
+        return callIn(this, [&] { dropSubscriptions(); });
     while (!mSubscriptions.empty()) {
         unsubscribe(mSubscriptions.begin()->first);
     }
@@ -569,6 +632,8 @@ void PumpDevice::sendUpdate(const Address& address)
 
 bool PumpDevice::sendRequest(const Address& address, quint8 operation, const QByteArray& payload)
 {
+    if (!inThreadOf(this))
+        return callIn(this, [&] { return sendRequest(address, operation, payload); });
     bp::ProtocolMessage request;
     request.type = msg::Request;
     request.object = address.object;

@@ -77,6 +77,10 @@ struct Misbehaviour {
 // object 1/1 (device details, reset). Further objects are added with
 // store().define() and, where needed, handle()/handleObject(). Each pair
 // served takes one of the engine's 20 handler places.
+//
+// It may live in a thread of its own (SimulatedPump::runInOwnThread()): its public calls, and
+// those of its store, profile and model, may then come from any thread and are carried out in
+// its own (CallIn.h). Hooks run in its thread.
 class PumpDevice : public QObject {
     Q_OBJECT
 
@@ -109,10 +113,10 @@ public:
     // replaces the pump and drops the subscriptions.
     void setProfile(const PumpProfile& profile);
     // Null until setProfile().
-    ProfileObjects* profile() { return mProfile.get(); }
+    ProfileObjects* profile();
 
-    bool sessionActive() const { return mSessionActive; }
-    bool isSubscribed(const Address& address) const { return mSubscriptions.count(address) != 0; }
+    bool sessionActive() const;
+    bool isSubscribed(const Address& address) const;
     // Ends every subscription, as a new session does; also what another pump plugged in
     // in this one's place holds of the last session: nothing.
     void dropSubscriptions();
@@ -127,15 +131,15 @@ public:
     // long, as a pump does while it starts again. 0 (the default here): the pump keeps answering
     // (the session and subscriptions are dropped all the same). The firmware loader's own
     // reboot after a success silences the pump as well; the longer of the two holds.
-    void setRestartMs(int milliseconds) { mRestartMs = qMax(0, milliseconds); }
+    void setRestartMs(int milliseconds);
     // It goes on answering this long after the acknowledgement before that silence begins, as a
     // pump that finishes its reports first. 0 (the default): at once.
-    void setRestartDelayMs(int milliseconds) { mRestartDelayMs = qMax(0, milliseconds); }
-    bool isRestarting() const { return mRestarting; }
+    void setRestartDelayMs(int milliseconds);
+    bool isRestarting() const;
     // Requests of this operation to the attribute (kAnyAttribute: any of the pair) are
     // answered this much later, other traffic not held up; 0 answers at once again.
     void answerLate(const Address& address, quint8 operation, int milliseconds);
-    const Misbehaviour& misbehaviour() const { return mMisbehaviour; }
+    Misbehaviour misbehaviour() const;
     // Every Set of the attribute is refused with NakStatus InvalidMessageData, whatever it
     // holds, and the value stays; false accepts Sets again.
     void refuseSets(const Address& address, bool refuse = true);
@@ -144,7 +148,7 @@ public:
     // value; false answers again.
     void withhold(const Address& address, bool withhold = true);
     // Only the session object (0/0) is answered: a pump that opens a session and reports nothing.
-    void setAnswersOnlySession(bool only) { mAnswersOnlySession = only; }
+    void setAnswersOnlySession(bool only);
 
     // Junk that the application's receiver must drop: a body that is not valid
     // COBS, closed with the frame end so that the next frame stays intact.

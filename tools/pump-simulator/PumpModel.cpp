@@ -6,6 +6,7 @@
 
 #include "AnalogSim.h"
 #include "Bytes.h"
+#include "CallIn.h"
 #include "Definitions/ControlInputType.h"
 #include "Definitions/Direction.h"
 #include "MotorSim.h"
@@ -79,6 +80,8 @@ double Tenths(double value)
 
 PumpModel* PumpModel::install(PumpDevice& device)
 {
+    if (!inThreadOf(&device))
+        return callIn(&device, [&] { return install(device); });
     auto* model = device.findChild<PumpModel*>(QString(), Qt::FindDirectChildrenOnly);
     if (model == nullptr) {
         model = new PumpModel(device);
@@ -111,12 +114,16 @@ PumpModel::PumpModel(PumpDevice& device)
 
 void PumpModel::setSeed(quint32 seed)
 {
+    if (!inThreadOf(this))
+        return callIn(this, [&] { setSeed(seed); });
     mSeed = seed;
     mRandom.seed(seed);
 }
 
 void PumpModel::setTicking(bool on)
 {
+    if (!inThreadOf(this))
+        return callIn(this, [&] { setTicking(on); });
     if (on) {
         mClock.start();
         mTimer.start();
@@ -127,6 +134,8 @@ void PumpModel::setTicking(bool on)
 
 void PumpModel::restart()
 {
+    if (!inThreadOf(this))
+        return callIn(this, [&] { restart(); });
     mRandom.seed(mSeed);
     mElapsedMs = 0;
     mSinceReadingMs = 0;
@@ -191,6 +200,8 @@ void PumpModel::onTick()
 
 void PumpModel::advance(qint64 milliseconds)
 {
+    if (!inThreadOf(this))
+        return callIn(this, [&] { advance(milliseconds); });
     if (milliseconds <= 0) {
         return;
     }

@@ -9,6 +9,7 @@
 #include <random>
 #include <set>
 
+#include "CallIn.h"
 #include "SpeedCommanderSim.h"
 #include "ValueStore.h"
 
@@ -74,11 +75,17 @@ public:
     // A pump that clamps: a Set of an application speed of larger magnitude is accepted, and
     // the speed it keeps, runs and reports is held to this magnitude. 0 (the default) clamps
     // nothing.
-    void setApplicationSpeedClamp(quint32 drpm) { mApplicationSpeedClampDrpm = drpm; }
+    void setApplicationSpeedClamp(quint32 drpm)
+    {
+        callIn(this, [&] { mApplicationSpeedClampDrpm = drpm; });
+    }
 
     // Steady: the inputs read their power-on values without drift or noise, and the bus
     // without ripple, whenever they are read (two runs show the same readings).
-    void setSteadyInputs(bool steady) { mSteadyInputs = steady; }
+    void setSteadyInputs(bool steady)
+    {
+        callIn(this, [&] { mSteadyInputs = steady; });
+    }
 
 private:
     void onTick();

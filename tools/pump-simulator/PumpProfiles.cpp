@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Bytes.h"
+#include "CallIn.h"
 #include "Definitions/PumpHeadType.h"
 #include "Protocol/ProtocolMessage.h"
 
@@ -266,6 +267,8 @@ ProfileObjects::ProfileObjects(PumpDevice& device, const PumpProfile& profile)
 
 void ProfileObjects::setProfile(const PumpProfile& profile)
 {
+    if (!inThreadOf(this))
+        return callIn(this, [&] { setProfile(profile); });
     mProfile = profile;
     mProfile.serialNumber = profile.serialNumber.left(PumpProfile::kMaxNumberLength);
     mProfile.partNumber = profile.partNumber.left(PumpProfile::kMaxNumberLength);
@@ -282,6 +285,8 @@ void ProfileObjects::setProfile(const PumpProfile& profile)
 
 bool ProfileObjects::setPumpHead(quint8 pumpHead)
 {
+    if (!inThreadOf(this))
+        return callIn(this, [&] { return setPumpHead(pumpHead); });
     const std::vector<quint8> accepted = mProfile.acceptedPumpHeads();
     if (std::find(accepted.begin(), accepted.end(), pumpHead) == accepted.end()) {
         return false;
@@ -294,6 +299,8 @@ bool ProfileObjects::setPumpHead(quint8 pumpHead)
 
 bool ProfileObjects::setLinkStatus(quint8 linkStatus)
 {
+    if (!inThreadOf(this))
+        return callIn(this, [&] { return setLinkStatus(linkStatus); });
     if (!mProfile.network) {
         return false;
     }
@@ -304,12 +311,16 @@ bool ProfileObjects::setLinkStatus(quint8 linkStatus)
 
 void ProfileObjects::setEventLog(const QStringList& entries)
 {
+    if (!inThreadOf(this))
+        return callIn(this, [&] { setEventLog(entries); });
     mProfile.eventLog = CleanLog(entries);
     mLogCursor = 0;
 }
 
 void ProfileObjects::appendLogEntry(const QString& entry)
 {
+    if (!inThreadOf(this))
+        return callIn(this, [&] { appendLogEntry(entry); });
     mProfile.eventLog.append(CleanLog({entry}));
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "CallIn.h"
 #include "PumpDevice.h"
 
 namespace sim {
@@ -69,7 +70,10 @@ class ProfileObjects : public QObject {
 public:
     ProfileObjects(PumpDevice& device, const PumpProfile& profile);
 
-    const PumpProfile& profile() const { return mProfile; }
+    PumpProfile profile() const
+    {
+        return callIn(this, [this] { return mProfile; });
+    }
     // Replaces the whole pump; the network object answers only while there is a module.
     void setProfile(const PumpProfile& profile);
 

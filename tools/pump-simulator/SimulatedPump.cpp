@@ -1,5 +1,7 @@
 #include "SimulatedPump.h"
 
+#include <QThread>
+
 namespace sim {
 
 SimulatedPump::SimulatedPump(QObject* parent)
@@ -11,9 +13,46 @@ SimulatedPump::SimulatedPump(QObject* parent)
     connect(&mDevice, &PumpDevice::transmit, &mEndpoint, &PtyEndpoint::write);
 }
 
+SimulatedPump::~SimulatedPump()
+{
+    if (mThread != nullptr) {
+        // Home again before the thread ends, so that the pump's timers and notifiers are
+        // stopped and destroyed in the thread that destroys it.
+        QThread* here = QThread::currentThread();
+        callIn(this, [this, here] { moveToThread(here); });
+        mThread->quit();
+        mThread->wait();
+    }
+}
+
+void SimulatedPump::runInOwnThread()
+{
+    Q_ASSERT(mThread == nullptr && parent() == nullptr && inThreadOf(this));
+    connect(&mDevice, &PumpDevice::requestReceived, this, [this](const Request& request) { mReceived.append(request); });
+    mThread = std::make_unique<QThread>();
+    mThread->setObjectName(QStringLiteral("SimulatedPump"));
+    moveToThread(mThread.get());
+    mThread->start();
+}
+
 bool SimulatedPump::open(const QString& linkPath, QString* error)
 {
     return mEndpoint.open(linkPath, error);
+}
+
+QString SimulatedPump::portName() const
+{
+    return callIn(this, [this] { return mEndpoint.portName(); });
+}
+
+QList<Request> SimulatedPump::received() const
+{
+    return callIn(this, [this] { return mReceived; });
+}
+
+void SimulatedPump::clearReceived()
+{
+    callIn(this, [this] { mReceived.clear(); });
 }
 
 } // namespace sim

@@ -1,32 +1,68 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
+#include "CallIn.h"
 #include "PtyEndpoint.h"
 #include "PumpDevice.h"
+
+class QThread;
 
 namespace sim {
 
 // A simulated pump behind a pseudo-terminal, ready for the application to
 // open by portName(). Serves in-process test fixtures and the command-line
 // simulator alike.
+//
+// A test fixture runs it in a thread of its own (runInOwnThread()), as a real
+// pump answers from its own hardware: whatever the test's thread does (drawing
+// a window, saving a picture, waiting), the pump's answers and keep-alives go
+// on. Its calls stay usable from the test's thread (see CallIn.h).
 class SimulatedPump : public QObject {
     Q_OBJECT
 
 public:
     explicit SimulatedPump(QObject* parent = nullptr);
+    ~SimulatedPump() override;
+
+    SimulatedPump(const SimulatedPump&) = delete;
+    SimulatedPump& operator=(const SimulatedPump&) = delete;
+
+    // Moves the pump, with everything it holds, into a thread of its own and
+    // starts it; once only, on a pump without a parent. Until the pump is
+    // destroyed, its device, store, profile and endpoint answer from there.
+    void runInOwnThread();
 
     // Creates the pty (and the link, when given); see PtyEndpoint::open.
     bool open(const QString& linkPath = {}, QString* error = nullptr);
-    QString portName() const { return mEndpoint.portName(); }
+    QString portName() const;
+
+    // What the pump received, in order, the session's own requests among them, since it began
+    // its own thread or since clearReceived(). Only a pump in its own thread records.
+    QList<Request> received() const;
+    void clearReceived();
 
     PumpDevice& device() { return mDevice; }
     PtyEndpoint& endpoint() { return mEndpoint; }
 
+    // Runs `f` with the device in the pump's thread and waits for it: for what
+    // the device's own calls do not cover (several calls as one step, a hook
+    // installed between two requests).
+    template <typename F>
+    auto run(F&& f)
+    {
+        return callIn(this, [this, &f] { return f(mDevice); });
+    }
+
 private:
     PumpDevice mDevice;
     PtyEndpoint mEndpoint;
+    std::unique_ptr<QThread> mThread;
+    QList<Request> mReceived;
 };
 
 } // namespace sim

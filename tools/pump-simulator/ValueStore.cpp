@@ -1,5 +1,7 @@
 #include "ValueStore.h"
 
+#include "CallIn.h"
+
 namespace sim {
 
 ValueStore::ValueStore(QObject* parent)
@@ -11,6 +13,8 @@ ValueStore::ValueStore(QObject* parent)
 ValueStore::Entry& ValueStore::define(const Address& address, const QByteArray& initial,
                                       const QByteArray& defaultValue)
 {
+    if (!inThreadOf(this))
+        return *callIn(this, [&] { return &define(address, initial, defaultValue); });
     const bool newPair = !servesPair(address.object, address.instance);
     Entry& entry = mEntries[address];
     entry.mValue = initial;
@@ -23,6 +27,8 @@ ValueStore::Entry& ValueStore::define(const Address& address, const QByteArray& 
 
 bool ValueStore::servesPair(quint8 object, quint8 instance) const
 {
+    if (!inThreadOf(this))
+        return callIn(this, [&] { return servesPair(object, instance); });
     const auto it = mEntries.lower_bound(Address{object, instance, 0});
     return it != mEntries.end() && it->first.object == object && it->first.instance == instance;
 }
@@ -35,12 +41,16 @@ const ValueStore::Entry* ValueStore::entry(const Address& address) const
 
 QByteArray ValueStore::value(const Address& address) const
 {
+    if (!inThreadOf(this))
+        return callIn(this, [&] { return value(address); });
     const Entry* found = entry(address);
     return found != nullptr ? found->mValue : QByteArray();
 }
 
 bool ValueStore::set(const Address& address, const QByteArray& value)
 {
+    if (!inThreadOf(this))
+        return callIn(this, [&] { return set(address, value); });
     const auto it = mEntries.find(address);
     if (it == mEntries.end()) {
         return false;
@@ -54,6 +64,8 @@ bool ValueStore::set(const Address& address, const QByteArray& value)
 
 bool ValueStore::restoreDefault(const Address& address)
 {
+    if (!inThreadOf(this))
+        return callIn(this, [&] { return restoreDefault(address); });
     const Entry* found = entry(address);
     return found != nullptr && set(address, found->mDefault);
 }
