@@ -303,11 +303,19 @@ void TestCutShort::loadRestartDroppedWithTheLink()
     settings->save(file);
     QTRY_COMPARE_WITH_TIMEOUT(saved.size(), 1, 10000);
     QVERIFY(settings->configSaveSuccess());
+    // Its message waits for the restart: the Sets all taken, the restart due, is seen on the wire.
     QSignalSpy loaded(settings, &communication::PumpSettingsController::configLoadResultReceived);
+    QElapsedTimer sinceLastSet;
+    const QMetaObject::Connection sets = QObject::connect(
+        &pump.pump.device(), &sim::PumpDevice::requestReceived, &pump.pump, [&sinceLastSet](const sim::Request& r) {
+            if (r.object != 0 && r.operation == bp::Set)
+                sinceLastSet.start();
+        });
     settings->load(file);
-    QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, 10000);
-    QVERIFY(settings->configLoadSuccess());
+    QTRY_VERIFY_WITH_TIMEOUT(sinceLastSet.isValid() && sinceLastSet.elapsed() > 400, 10000);
     QVERIFY(settings->settingsBusy());
+    QCOMPARE(loaded.size(), 0);
+    QObject::disconnect(sets);
     pump.pump.endpoint().hangUp();
     core.port.clear();
     QTRY_VERIFY_WITH_TIMEOUT(!core.connected(), 10000);
