@@ -92,8 +92,9 @@ MaintenanceTabForm {
     }
 
     // One settings save or load at a time; the controller still refuses, and reports, a late start.
+    // A load ends in a restart: not while another restart is under way.
     saveConfigButton.enabled: !PumpSettingsController.settingsBusy
-    loadConfigButton.enabled: !PumpSettingsController.settingsBusy
+    loadConfigButton.enabled: !PumpSettingsController.settingsBusy && !PumpSettingsController.resetBusy
 
     // The settings dialogs open where the last settings file of this run was, else in the home
     // folder; left alone they would open in the program's own working folder.

@@ -17,6 +17,10 @@ SetupTabForm {
                                                                && subnetMaskText.acceptableInput
                                                                && gatewayAddressText.acceptableInput)
     readonly property bool pumpHeadIsValid: true
+    readonly property bool newPumpHeadPicked: {
+        var id = pickedPumpHeadId()
+        return id.length > 0 && id !== PumpSettingsController.pumpHead
+    }
 
     // Set when that value is sent; cleared, and the value read again, when edit mode ends.
     property bool accelerationChanged: false
@@ -37,9 +41,11 @@ SetupTabForm {
     macAddressText.validator: macValidator
 
     // Nothing is edited, nor sent, against values this pump has not reported; nor while an
-    // address Set, which restarts the network module, may still be answered.
+    // address Set, which restarts the network module, may still be answered; nor a new pump
+    // head, which restarts the pump, while another restart is under way.
     editControl.applyButton.enabled: valuesKnown && accelerationIsValid && decelerationIsValid && primeSpeedIsValid
                                      && ipConfigIsValid && pumpHeadIsValid && !PumpNetworkController.ipConfigBusy
+                                     && !(newPumpHeadPicked && PumpSettingsController.resetBusy)
 
     Binding {
         target: setUpRoot

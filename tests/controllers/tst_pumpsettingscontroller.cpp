@@ -593,14 +593,16 @@ void TestPumpSettingsController::connectionEndCutsShort_data()
         QTest::qWait(int(PumpSettingsController::kCutShortLookBackMs) + 200);
         f.link.end();
     }) << "" << "";
-    QTest::newRow("a pumphead's reset given up just before the end is not the user's") << Action([=](Fixture& f) {
+    // Whoever asked for it: the pumphead change's own sentence, not the user's reset's.
+    QTest::newRow("a pumphead's reset given up just before the end is the pumphead's") << Action([=](Fixture& f) {
         f.reportSetupValues();
         f.controller.setPumpHead("HA1");
         QVERIFY(Ack(*f.link.objects.oemDeviceObject(), bp::Set, 3));
         QTest::qWait(1200);
         giveUp(f);
         f.link.end();
-    }) << "" << "";
+    }) << "The pump head was changed, but the restart was not confirmed: the connection ended before the pump "
+          "answered. The new pump head takes effect when the pump restarts." << "";
     QTest::newRow("save waiting for the pump") << Action([=](Fixture& f) {
         f.controller.save(file("waiting.json"));
         f.link.end();

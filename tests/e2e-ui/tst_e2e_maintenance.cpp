@@ -249,12 +249,14 @@ void TestE2eMaintenance::settingsSavedAndLoadedBack()
     QVERIFY2(flow.setsReceived().isEmpty(), qPrintable(flow.setsReceived().join(QStringLiteral("; "))));
     QVERIFY(flow.snackbarGone(QStringLiteral("saveConfigSnackBar")));
 
-    // Load it back: every setting is sent once, in order, then the pump is reset.
+    // Load it back: every setting is sent once, in order, then the pump is reset; the message
+    // follows the reset's acknowledgement, a restart delay after the last setting.
     QPointer<QQuickItem> screen = flow.item(QStringLiteral("mainScreen"));
     flow.clearReceived();
     QVERIFY(flow.click(QStringLiteral("loadConfigButton")));
     QVERIFY(answerDialog(flow.object(QStringLiteral("pumpLoadSettingsFileDialog")), path));
-    QVERIFY(flow.snackbarShows(QStringLiteral("loadConfigSnackBar"), QStringLiteral("Success. Rebooting pump...")));
+    QVERIFY(flow.snackbarShows(QStringLiteral("loadConfigSnackBar"), QStringLiteral("Success. Rebooting pump..."),
+                               2 * UiFlow::kStepMs));
     flow.shot(QStringLiteral("loaded"));
     QVERIFY(flow.waitForRequest(kDeviceObject, 1, 0, UiFlow::kReset, 10000));
     QCOMPARE(flow.setsReceived(), UiFlow::startingSettingsSets());

@@ -28,6 +28,7 @@ private slots:
     void resetAnsweredLate();
     void resetRefused();
     void resetUnanswered();
+    void restartUnderWayHoldsBackTheOthers();
 };
 
 namespace {
@@ -118,6 +119,20 @@ bool snackbarShows(UiFlow& flow, const QString& text)
     }
     QTest::qWait(400); // its fade-in, for the picture
     return true;
+}
+
+QQuickItem* pumpHeadCard(QQuickItem* item, const QString& id)
+{
+    if (item == nullptr)
+        return nullptr;
+    if (item->objectName() == QLatin1String("pumpHeadCard") && item->property("pumpheadid").toString() == id)
+        return item;
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children) {
+        if (QQuickItem* found = pumpHeadCard(child, id))
+            return found;
+    }
+    return nullptr;
 }
 
 bool openMaintenance(UiFlow& flow)
@@ -278,6 +293,41 @@ void TestE2eValuesSetup::resetUnanswered()
     QTest::qWait(300);
     QCOMPARE(flow.countReceived(kDeviceObject, 1, 0, UiFlow::kReset), 1);
     flow.shot(QStringLiteral("reset-unanswered"));
+}
+
+// While the user's reset awaits its answer (here never given), nothing else that restarts the
+// pump is offered: Load is disabled, and so is the Setup tab's Apply once a new pump head is
+// picked; nothing of them reaches the pump.
+void TestE2eValuesSetup::restartUnderWayHoldsBackTheOthers()
+{
+    UiFlow flow;
+    flow.pump().device().answerLate({kDeviceObject, 1, 0}, UiFlow::kReset, 60000);
+    QVERIFY(openMaintenance(flow));
+    QObject* load = flow.object(QStringLiteral("loadConfigButton"));
+    QVERIFY(load != nullptr && load->property("enabled").toBool());
+    flow.clearReceived();
+    QVERIFY(flow.click(QStringLiteral("resetPumpButton")));
+    QVERIFY(snackbarShows(flow, translated("MaintenanceTab", "Pump not reset: no answer from the pump")));
+    QVERIFY(!load->property("enabled").toBool());
+    QVERIFY(!flow.object(QStringLiteral("resetPumpButton"))->property("enabled").toBool());
+    flow.shot(QStringLiteral("load-held-back"));
+
+    QVERIFY(openTab(flow, 1));
+    QTRY_VERIFY_WITH_TIMEOUT(inSetup(flow, "editButton") != nullptr && inSetup(flow, "editButton")->isEnabled(),
+                             UiFlow::kStepMs);
+    QVERIFY(flow.clickAt(inSetup(flow, "editButton")));
+    QTRY_VERIFY_WITH_TIMEOUT(visible(flow, "applyButton"), UiFlow::kStepMs);
+    QVERIFY(inSetup(flow, "applyButton")->isEnabled());
+    QQuickItem* other = nullptr;
+    QTRY_VERIFY((other = pumpHeadCard(inSetup(flow, "pumpHeadSelector"), QStringLiteral("HC2"))) != nullptr);
+    QVERIFY(flow.clickAt(other, QPointF(30, 30)));
+    QTRY_VERIFY(!inSetup(flow, "applyButton")->isEnabled());
+    flow.shot(QStringLiteral("new-head-held-back"));
+    QVERIFY(flow.clickAt(inSetup(flow, "applyButton")));
+    QTest::qWait(500);
+    // The reset alone: no head, no setting.
+    QCOMPARE(flow.countReceived(kDeviceObject, 1, 0, UiFlow::kReset), 1);
+    QVERIFY2(commands(flow).size() == 1, qPrintable(commands(flow).join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestE2eValuesSetup)

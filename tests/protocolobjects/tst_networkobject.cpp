@@ -135,23 +135,23 @@ void TestNetworkObject::handleMessage_data()
     row("IP configuration one byte short", Ack(bp::Get, 4, kIpRecord.chopped(2)), false, {}, kReadFailure);
     answered("get of the link status", Ack(bp::Get, 5, "01"), {}, "NakStatus InvalidAttribute");
 
-    // Acknowledgements.
-    row("set acknowledged", Ack(bp::Set, 4), true, {"ackSet(4)"});
-    row("reset acknowledged", Ack(bp::Reset, 6), true, {"ackReset(6)"});
+    // Acknowledgements; each signal carries the id of the request answered.
+    row("set acknowledged", Ack(bp::Set, 4), true, {"ackSet(4, 7)"});
+    row("reset acknowledged", Ack(bp::Reset, 6), true, {"ackReset(6, 7)"});
     row("subscribe acknowledged", Ack(bp::Sub, 5), true, {"ackSubscribeResult(true, 5)"});
     row("unsubscribe acknowledged", Ack(bp::Unsub, 5), true, {});
     answered("answer to a get-all", Ack(bp::GetAll, 0), {}, "NakStatus InvalidOperation");
 
     // Refusals: never the acceptance's signal.
-    row("set refused", NakStatus(msg::InvalidMessageData, bp::Set, 4), true, {"ackUnhandledType(4)"});
-    row("reset refused", NakStatus(msg::Failed, bp::Reset, 4), true, {"ackUnhandledType(4)"});
-    row("get refused", NakStatus(msg::InvalidAttribute, bp::Get, 3), true, {"ackUnhandledType(3)"});
+    row("set refused", NakStatus(msg::InvalidMessageData, bp::Set, 4), true, {"ackUnhandledType(4, 7)"});
+    row("reset refused", NakStatus(msg::Failed, bp::Reset, 4), true, {"ackUnhandledType(4, 7)"});
+    row("get refused", NakStatus(msg::InvalidAttribute, bp::Get, 3), true, {"ackUnhandledType(3, 7)"});
     row("subscribe refused", NakStatus(msg::MaxSubscriptionsExceeded, bp::Sub, 5), true,
         {"ackSubscribeResult(false, 5)"});
 
     // Time-outs.
-    row("get time-out", Timeout(bp::Get, 1), true, {"getTimedOut(1)"});
-    row("set time-out", Timeout(bp::Set, 4), true, {"setTimedOut(4)"});
+    row("get time-out", Timeout(bp::Get, 1), true, {"getTimedOut(1, 7)"});
+    row("set time-out", Timeout(bp::Set, 4), true, {"setTimedOut(4, 7)"});
     row("subscribe time-out", Timeout(bp::Sub, 5), true, {"subscribeTimeout(5)"});
     row("unsubscribe time-out", Timeout(bp::Unsub, 4), true, {"unsubscribeTimeout(4)"});
     row("reset time-out", Timeout(bp::Reset, 4), true, {});

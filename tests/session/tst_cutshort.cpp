@@ -8,6 +8,7 @@
 #include <QMetaMethod>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <functional>
@@ -305,11 +306,28 @@ void TestCutShort::loadRestartDroppedWithTheLink()
     settings->save(file);
     QTRY_COMPARE_WITH_TIMEOUT(saved.size(), 1, testtime::limit(10000));
     QVERIFY(settings->configSaveSuccess());
+    // Its message waits for the restart: the Sets all taken, the restart due, is seen on the wire.
     QSignalSpy loaded(settings, &communication::PumpSettingsController::configLoadResultReceived);
+    const auto setsReceived = [&pump] {
+        const QList<sim::Request> received = pump.pump.received();
+        return std::count_if(received.cbegin(), received.cend(),
+                             [](const sim::Request& r) { return r.object != 0 && r.operation == bp::Set; });
+    };
     settings->load(file);
-    QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, testtime::limit(10000));
-    QVERIFY(settings->configLoadSuccess());
+    // No further Set for a while: every one was taken and the restart is due.
+    qsizetype setsSeen = -1;
+    QElapsedTimer sinceLastSet;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            if (const qsizetype sets = setsReceived(); sets != setsSeen) {
+                setsSeen = sets;
+                sinceLastSet.start();
+            }
+            return setsSeen > 0 && sinceLastSet.elapsed() > 400;
+        }(),
+        testtime::limit(10000));
     QVERIFY(settings->settingsBusy());
+    QCOMPARE(loaded.size(), 0);
     pump.pump.endpoint().hangUp();
     core.port.clear();
     QTRY_VERIFY_WITH_TIMEOUT(!core.connected(), testtime::limit(10000));

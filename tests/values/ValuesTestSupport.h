@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <map>
 
 #include "Core/Communication/MetaTypes.h"
 #include "Core/Communication/ProtocolCommsInterface.h"
@@ -32,10 +33,15 @@ namespace msg = baltrin::protocol::message;
 // the engine; the tests add what the values emit, so that the events show the order.
 class RecordingEngine : public bp::ProtocolMessagingInterface {
 public:
+    RecordingEngine() { sentIds().clear(); }
+
+    // As the request log does: each request its own id, which its answer carries (see Reply).
     bool Send(bp::ProtocolMessage& message) override
     {
         if (!accept)
             return false;
+        message.id = mNextId++;
+        sentIds()[Key(message.object, message.instance, message.attribute, message.operation)] = message.id;
         ++sends;
         events << QStringLiteral("send %1/%2 att=%3 op=%4 [%5]")
                     .arg(message.object)
@@ -62,12 +68,26 @@ public:
         return taken;
     }
 
+    static quint32 Key(std::uint8_t object, std::uint8_t instance, std::uint8_t attribute, std::uint8_t operation)
+    {
+        return quint32(object) << 24 | quint32(instance) << 16 | quint32(attribute) << 8 | operation;
+    }
+    // The id of the last request of each kind sent by the engine made last.
+    static std::map<quint32, std::uint8_t>& sentIds()
+    {
+        static std::map<quint32, std::uint8_t> ids;
+        return ids;
+    }
+
     bool accept = true;
     int sends = 0;
     QStringList events;
     std::vector<bp::ProtocolMessageHandler*> handlers;
     // Runs after each accepted send, for a pump that answers at once.
     std::function<void(const bp::ProtocolMessage&)> onSend;
+
+private:
+    std::uint8_t mNextId = 1;
 };
 
 // The link as the values see it: the real object set over a recording engine.
@@ -89,12 +109,15 @@ public:
     communication::objects::ProtocolObjects objects;
 };
 
-// A reply as the request log hands it to an object: the request's header restored.
+// A reply as the request log hands it to an object: the request's header restored, and the id
+// of the last such request sent (0 when none was).
 inline bp::ProtocolMessage Reply(const bp::ProtocolMessageHandler& handler, std::uint8_t type, std::uint8_t status,
                                  std::uint8_t operation, std::uint8_t attribute, const QByteArray& payload = {})
 {
     bp::ProtocolMessage message;
-    message.id = 1;
+    const auto sent = RecordingEngine::sentIds().find(
+        RecordingEngine::Key(handler.object, handler.instance, attribute, operation));
+    message.id = sent != RecordingEngine::sentIds().end() ? sent->second : 0;
     message.type = type;
     message.status = message.rawStatus = status;
     message.object = handler.object;

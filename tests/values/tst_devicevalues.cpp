@@ -292,18 +292,19 @@ void TestDeviceValues::pumpReset_data()
     QTest::addColumn<QStringList>("events");
 
     const QString send = QStringLiteral("send 1/1 att=0 op=5 []");
-    QTest::newRow("acknowledged") << QStringList{"ack"} << QStringList{send, "setSuccess"};
+    QTest::newRow("acknowledged") << QStringList{"ack"} << QStringList{send, "acknowledged", "setSuccess"};
     QTest::newRow("refused: a failure") << QStringList{"nak"} << QStringList{send, "setValueAborted"};
     // Each send restarts the pump: never resent.
     QTest::newRow("never answered: sent once") << QStringList{"timeout"} << QStringList{send, "setValueAborted"};
     QTest::newRow("a get time-out of the device object is not the reset's")
-        << QStringList{"get timeout", "get timeout", "get timeout", "ack"} << QStringList{send, "setSuccess"};
-    // Its answer may still come after the time-out: that is its answer, and a second reset
-    // meanwhile sends nothing.
+        << QStringList{"get timeout", "get timeout", "get timeout", "ack"}
+        << QStringList{send, "acknowledged", "setSuccess"};
+    // Its answer may still come after the time-out: that is its answer, told as the late one, and
+    // a second reset meanwhile sends nothing and says so.
     QTest::newRow("acknowledged after its time-out")
-        << QStringList{"timeout", "ack"} << QStringList{send, "setValueAborted", "setSuccess"};
+        << QStringList{"timeout", "ack"} << QStringList{send, "setValueAborted", "acknowledged", "lateSetFinished"};
     QTest::newRow("a second reset while the answer may still come sends nothing")
-        << QStringList{"timeout", "reset"} << QStringList{send, "setValueAborted"};
+        << QStringList{"timeout", "reset"} << QStringList{send, "setValueAborted", "resetNotSent"};
 }
 
 // The settings controller resets the pump after a pumphead change; the reset ends
@@ -319,8 +320,11 @@ void TestDeviceValues::pumpReset()
     auto* object = link.objects.deviceObject();
     Note(link, value, &communication::PumpReset::setSuccess, "setSuccess");
     Note(link, value, &communication::PumpReset::setValueAborted, "setValueAborted");
+    Note(link, value, &communication::PumpReset::acknowledged, "acknowledged");
+    Note(link, value, &communication::PumpReset::lateSetFinished, "lateSetFinished");
+    Note(link, value, &communication::PumpReset::resetNotSent, "resetNotSent");
 
-    value->reset();
+    value->reset(communication::PumpReset::Asker::User);
     for (const QString& step : pump) {
         if (step == QLatin1String("ack"))
             QVERIFY(Ack(*object, bp::Reset, 0));
@@ -329,7 +333,7 @@ void TestDeviceValues::pumpReset()
         else if (step == QLatin1String("get timeout"))
             QVERIFY(TimeOut(*object, bp::GetAll, 0));
         else if (step == QLatin1String("reset"))
-            value->reset();
+            value->reset(communication::PumpReset::Asker::User);
         else
             QVERIFY(TimeOut(*object, bp::Reset, 0));
     }
@@ -459,7 +463,7 @@ void TestDeviceValues::overSimulatedPump()
     QTRY_COMPARE(events.size(), 3);
     values.pumpHead()->get();
     QTRY_COMPARE(events.size(), 4);
-    values.pumpReset()->reset();
+    values.pumpReset()->reset(communication::PumpReset::Asker::User);
     QTRY_COMPARE(events.size(), 5);
     QCOMPARE(events, (QStringList{"head setValueAborted", "head setSuccess", "setHeadAck", "head HE2", "reset setSuccess"}));
     QCOMPARE(resets.size(), 1);

@@ -4,6 +4,26 @@
 <context>
     <name>communication::PumpSettingsController</name>
     <message>
+        <source>Settings not loaded: a restart of the pump is under way.</source>
+        <translation>Nastavení nenačtena: probíhá restart čerpadla.</translation>
+    </message>
+    <message>
+        <source>Settings loaded, but the pump was not restarted: the restart could not be sent. They take effect when the pump restarts.</source>
+        <translation>Nastavení načtena, ale čerpadlo nebylo restartováno: restart nebylo možné odeslat. Projeví se po restartu čerpadla.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the pump was not restarted: the restart could not be sent. The new pump head takes effect when the pump restarts.</source>
+        <translation>Čerpací hlava byla změněna, ale čerpadlo nebylo restartováno: restart nebylo možné odeslat. Nová čerpací hlava se projeví po restartu čerpadla.</translation>
+    </message>
+    <message>
+        <source>Settings loaded, but the restart was not confirmed: the connection ended before the pump answered. They take effect when the pump restarts.</source>
+        <translation>Nastavení načtena, ale restart nebyl potvrzen: připojení skončilo dříve, než čerpadlo odpovědělo. Projeví se po restartu čerpadla.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the restart was not confirmed: the connection ended before the pump answered. The new pump head takes effect when the pump restarts.</source>
+        <translation>Čerpací hlava byla změněna, ale restart nebyl potvrzen: připojení skončilo dříve, než čerpadlo odpovědělo. Nová čerpací hlava se projeví po restartu čerpadla.</translation>
+    </message>
+    <message>
         <source>Settings loaded, but the pump was not restarted: the connection ended. They take effect when the pump restarts.</source>
         <translation>Nastavení načtena, ale čerpadlo nebylo restartováno: připojení skončilo. Projeví se po restartu čerpadla.</translation>
     </message>

@@ -4,6 +4,26 @@
 <context>
     <name>communication::PumpSettingsController</name>
     <message>
+        <source>Settings not loaded: a restart of the pump is under way.</source>
+        <translation>Indstillinger ikke indlæst: en genstart af pumpen er i gang.</translation>
+    </message>
+    <message>
+        <source>Settings loaded, but the pump was not restarted: the restart could not be sent. They take effect when the pump restarts.</source>
+        <translation>Indstillinger indlæst, men pumpen blev ikke genstartet: genstarten kunne ikke sendes. De træder i kraft, når pumpen genstarter.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the pump was not restarted: the restart could not be sent. The new pump head takes effect when the pump restarts.</source>
+        <translation>Pumpehovedet blev ændret, men pumpen blev ikke genstartet: genstarten kunne ikke sendes. Det nye pumpehoved træder i kraft, når pumpen genstarter.</translation>
+    </message>
+    <message>
+        <source>Settings loaded, but the restart was not confirmed: the connection ended before the pump answered. They take effect when the pump restarts.</source>
+        <translation>Indstillinger indlæst, men genstarten blev ikke bekræftet: forbindelsen blev afsluttet, før pumpen svarede. De træder i kraft, når pumpen genstarter.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the restart was not confirmed: the connection ended before the pump answered. The new pump head takes effect when the pump restarts.</source>
+        <translation>Pumpehovedet blev ændret, men genstarten blev ikke bekræftet: forbindelsen blev afsluttet, før pumpen svarede. Det nye pumpehoved træder i kraft, når pumpen genstarter.</translation>
+    </message>
+    <message>
         <source>Settings loaded, but the pump was not restarted: the connection ended. They take effect when the pump restarts.</source>
         <translation>Indstillinger indlæst, men pumpen blev ikke genstartet: forbindelsen blev afsluttet. De træder i kraft, når pumpen genstarter.</translation>
     </message>

@@ -4,6 +4,26 @@
 <context>
     <name>communication::PumpSettingsController</name>
     <message>
+        <source>Settings not loaded: a restart of the pump is under way.</source>
+        <translation>Einstellungen nicht geladen: ein Neustart der Pumpe läuft bereits.</translation>
+    </message>
+    <message>
+        <source>Settings loaded, but the pump was not restarted: the restart could not be sent. They take effect when the pump restarts.</source>
+        <translation>Einstellungen geladen, aber die Pumpe wurde nicht neu gestartet: der Neustart konnte nicht gesendet werden. Sie werden beim nächsten Neustart der Pumpe wirksam.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the pump was not restarted: the restart could not be sent. The new pump head takes effect when the pump restarts.</source>
+        <translation>Der Pumpenkopf wurde geändert, aber die Pumpe wurde nicht neu gestartet: der Neustart konnte nicht gesendet werden. Der neue Pumpenkopf wird beim nächsten Neustart der Pumpe wirksam.</translation>
+    </message>
+    <message>
+        <source>Settings loaded, but the restart was not confirmed: the connection ended before the pump answered. They take effect when the pump restarts.</source>
+        <translation>Einstellungen geladen, aber der Neustart wurde nicht bestätigt: die Verbindung wurde beendet, bevor die Pumpe antwortete. Sie werden beim nächsten Neustart der Pumpe wirksam.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the restart was not confirmed: the connection ended before the pump answered. The new pump head takes effect when the pump restarts.</source>
+        <translation>Der Pumpenkopf wurde geändert, aber der Neustart wurde nicht bestätigt: die Verbindung wurde beendet, bevor die Pumpe antwortete. Der neue Pumpenkopf wird beim nächsten Neustart der Pumpe wirksam.</translation>
+    </message>
+    <message>
         <source>Settings loaded, but the pump was not restarted: the connection ended. They take effect when the pump restarts.</source>
         <translation>Einstellungen geladen, aber die Pumpe wurde nicht neu gestartet: die Verbindung wurde beendet. Sie werden beim nächsten Neustart der Pumpe wirksam.</translation>
     </message>

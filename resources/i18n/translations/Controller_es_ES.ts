@@ -4,6 +4,26 @@
 <context>
     <name>communication::PumpSettingsController</name>
     <message>
+        <source>Settings not loaded: a restart of the pump is under way.</source>
+        <translation>Ajustes no cargados: hay un reinicio de la bomba en curso.</translation>
+    </message>
+    <message>
+        <source>Settings loaded, but the pump was not restarted: the restart could not be sent. They take effect when the pump restarts.</source>
+        <translation>Ajustes cargados, pero la bomba no se reinició: no se pudo enviar el reinicio. Se aplicarán cuando la bomba se reinicie.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the pump was not restarted: the restart could not be sent. The new pump head takes effect when the pump restarts.</source>
+        <translation>Se cambió el cabezal de bomba, pero la bomba no se reinició: no se pudo enviar el reinicio. El nuevo cabezal se aplicará cuando la bomba se reinicie.</translation>
+    </message>
+    <message>
+        <source>Settings loaded, but the restart was not confirmed: the connection ended before the pump answered. They take effect when the pump restarts.</source>
+        <translation>Ajustes cargados, pero el reinicio no se confirmó: la conexión terminó antes de que la bomba respondiera. Se aplicarán cuando la bomba se reinicie.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the restart was not confirmed: the connection ended before the pump answered. The new pump head takes effect when the pump restarts.</source>
+        <translation>Se cambió el cabezal de bomba, pero el reinicio no se confirmó: la conexión terminó antes de que la bomba respondiera. El nuevo cabezal se aplicará cuando la bomba se reinicie.</translation>
+    </message>
+    <message>
         <source>Settings loaded, but the pump was not restarted: the connection ended. They take effect when the pump restarts.</source>
         <translation>Ajustes cargados, pero la bomba no se reinició: la conexión terminó. Se aplicarán cuando la bomba se reinicie.</translation>
     </message>

@@ -4,6 +4,26 @@
 <context>
     <name>communication::PumpSettingsController</name>
     <message>
+        <source>Settings not loaded: a restart of the pump is under way.</source>
+        <translation>Asetuksia ei ladattu: pumpun uudelleenkäynnistys on käynnissä.</translation>
+    </message>
+    <message>
+        <source>Settings loaded, but the pump was not restarted: the restart could not be sent. They take effect when the pump restarts.</source>
+        <translation>Asetukset ladattu, mutta pumppua ei käynnistetty uudelleen: uudelleenkäynnistystä ei voitu lähettää. Ne tulevat voimaan, kun pumppu käynnistyy uudelleen.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the pump was not restarted: the restart could not be sent. The new pump head takes effect when the pump restarts.</source>
+        <translation>Pumppupää vaihdettiin, mutta pumppua ei käynnistetty uudelleen: uudelleenkäynnistystä ei voitu lähettää. Uusi pumppupää tulee voimaan, kun pumppu käynnistyy uudelleen.</translation>
+    </message>
+    <message>
+        <source>Settings loaded, but the restart was not confirmed: the connection ended before the pump answered. They take effect when the pump restarts.</source>
+        <translation>Asetukset ladattu, mutta uudelleenkäynnistystä ei vahvistettu: yhteys päättyi ennen kuin pumppu vastasi. Ne tulevat voimaan, kun pumppu käynnistyy uudelleen.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the restart was not confirmed: the connection ended before the pump answered. The new pump head takes effect when the pump restarts.</source>
+        <translation>Pumppupää vaihdettiin, mutta uudelleenkäynnistystä ei vahvistettu: yhteys päättyi ennen kuin pumppu vastasi. Uusi pumppupää tulee voimaan, kun pumppu käynnistyy uudelleen.</translation>
+    </message>
+    <message>
         <source>Settings loaded, but the pump was not restarted: the connection ended. They take effect when the pump restarts.</source>
         <translation>Asetukset ladattu, mutta pumppua ei käynnistetty uudelleen: yhteys päättyi. Ne tulevat voimaan, kun pumppu käynnistyy uudelleen.</translation>
     </message>

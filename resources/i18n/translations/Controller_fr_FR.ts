@@ -4,6 +4,26 @@
 <context>
     <name>communication::PumpSettingsController</name>
     <message>
+        <source>Settings not loaded: a restart of the pump is under way.</source>
+        <translation>Paramètres non chargés : un redémarrage de la pompe est en cours.</translation>
+    </message>
+    <message>
+        <source>Settings loaded, but the pump was not restarted: the restart could not be sent. They take effect when the pump restarts.</source>
+        <translation>Paramètres chargés, mais la pompe n&apos;a pas redémarré : le redémarrage n&apos;a pas pu être envoyé. Ils prendront effet au redémarrage de la pompe.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the pump was not restarted: the restart could not be sent. The new pump head takes effect when the pump restarts.</source>
+        <translation>La tête de pompe a été changée, mais la pompe n&apos;a pas redémarré : le redémarrage n&apos;a pas pu être envoyé. La nouvelle tête de pompe prendra effet au redémarrage de la pompe.</translation>
+    </message>
+    <message>
+        <source>Settings loaded, but the restart was not confirmed: the connection ended before the pump answered. They take effect when the pump restarts.</source>
+        <translation>Paramètres chargés, mais le redémarrage n&apos;a pas été confirmé : la connexion a pris fin avant la réponse de la pompe. Ils prendront effet au redémarrage de la pompe.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the restart was not confirmed: the connection ended before the pump answered. The new pump head takes effect when the pump restarts.</source>
+        <translation>La tête de pompe a été changée, mais le redémarrage n&apos;a pas été confirmé : la connexion a pris fin avant la réponse de la pompe. La nouvelle tête de pompe prendra effet au redémarrage de la pompe.</translation>
+    </message>
+    <message>
         <source>Settings loaded, but the pump was not restarted: the connection ended. They take effect when the pump restarts.</source>
         <translation>Paramètres chargés, mais la pompe n&apos;a pas redémarré : la connexion a pris fin. Ils prendront effet au redémarrage de la pompe.</translation>
     </message>

@@ -4,6 +4,26 @@
 <context>
     <name>communication::PumpSettingsController</name>
     <message>
+        <source>Settings not loaded: a restart of the pump is under way.</source>
+        <translation>A beállítások nincsenek betöltve: a szivattyú újraindítása folyamatban van.</translation>
+    </message>
+    <message>
+        <source>Settings loaded, but the pump was not restarted: the restart could not be sent. They take effect when the pump restarts.</source>
+        <translation>A beállítások betöltve, de a szivattyú nem indult újra: az újraindítást nem sikerült elküldeni. A szivattyú újraindulásakor lépnek életbe.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the pump was not restarted: the restart could not be sent. The new pump head takes effect when the pump restarts.</source>
+        <translation>A szivattyúfej módosult, de a szivattyú nem indult újra: az újraindítást nem sikerült elküldeni. Az új szivattyúfej a szivattyú újraindulásakor lép életbe.</translation>
+    </message>
+    <message>
+        <source>Settings loaded, but the restart was not confirmed: the connection ended before the pump answered. They take effect when the pump restarts.</source>
+        <translation>A beállítások betöltve, de az újraindítás nincs megerősítve: a kapcsolat véget ért, mielőtt a szivattyú válaszolt. A szivattyú újraindulásakor lépnek életbe.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the restart was not confirmed: the connection ended before the pump answered. The new pump head takes effect when the pump restarts.</source>
+        <translation>A szivattyúfej módosult, de az újraindítás nincs megerősítve: a kapcsolat véget ért, mielőtt a szivattyú válaszolt. Az új szivattyúfej a szivattyú újraindulásakor lép életbe.</translation>
+    </message>
+    <message>
         <source>Settings loaded, but the pump was not restarted: the connection ended. They take effect when the pump restarts.</source>
         <translation>A beállítások betöltve, de a szivattyú nem indult újra: a kapcsolat véget ért. A szivattyú újraindulásakor lépnek életbe.</translation>
     </message>

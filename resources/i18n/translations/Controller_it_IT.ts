@@ -4,6 +4,26 @@
 <context>
     <name>communication::PumpSettingsController</name>
     <message>
+        <source>Settings not loaded: a restart of the pump is under way.</source>
+        <translation>Impostazioni non caricate: è in corso un riavvio della pompa.</translation>
+    </message>
+    <message>
+        <source>Settings loaded, but the pump was not restarted: the restart could not be sent. They take effect when the pump restarts.</source>
+        <translation>Impostazioni caricate, ma la pompa non è stata riavviata: non è stato possibile inviare il riavvio. Avranno effetto al riavvio della pompa.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the pump was not restarted: the restart could not be sent. The new pump head takes effect when the pump restarts.</source>
+        <translation>La testata della pompa è stata cambiata, ma la pompa non è stata riavviata: non è stato possibile inviare il riavvio. La nuova testata avrà effetto al riavvio della pompa.</translation>
+    </message>
+    <message>
+        <source>Settings loaded, but the restart was not confirmed: the connection ended before the pump answered. They take effect when the pump restarts.</source>
+        <translation>Impostazioni caricate, ma il riavvio non è stato confermato: la connessione è terminata prima che la pompa rispondesse. Avranno effetto al riavvio della pompa.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the restart was not confirmed: the connection ended before the pump answered. The new pump head takes effect when the pump restarts.</source>
+        <translation>La testata della pompa è stata cambiata, ma il riavvio non è stato confermato: la connessione è terminata prima che la pompa rispondesse. La nuova testata avrà effetto al riavvio della pompa.</translation>
+    </message>
+    <message>
         <source>Settings loaded, but the pump was not restarted: the connection ended. They take effect when the pump restarts.</source>
         <translation>Impostazioni caricate, ma la pompa non è stata riavviata: la connessione è terminata. Avranno effetto al riavvio della pompa.</translation>
     </message>

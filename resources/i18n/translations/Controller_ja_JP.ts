@@ -4,6 +4,26 @@
 <context>
     <name>communication::PumpSettingsController</name>
     <message>
+        <source>Settings not loaded: a restart of the pump is under way.</source>
+        <translation>設定は読み込まれませんでした: ポンプの再起動が進行中です。</translation>
+    </message>
+    <message>
+        <source>Settings loaded, but the pump was not restarted: the restart could not be sent. They take effect when the pump restarts.</source>
+        <translation>設定は読み込まれましたが、ポンプは再起動されませんでした: 再起動を送信できませんでした。設定はポンプの再起動時に有効になります。</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the pump was not restarted: the restart could not be sent. The new pump head takes effect when the pump restarts.</source>
+        <translation>ポンプヘッドは変更されましたが、ポンプは再起動されませんでした: 再起動を送信できませんでした。新しいポンプヘッドはポンプの再起動時に有効になります。</translation>
+    </message>
+    <message>
+        <source>Settings loaded, but the restart was not confirmed: the connection ended before the pump answered. They take effect when the pump restarts.</source>
+        <translation>設定は読み込まれましたが、再起動は確認されていません: ポンプが応答する前に接続が終了しました。設定はポンプの再起動時に有効になります。</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the restart was not confirmed: the connection ended before the pump answered. The new pump head takes effect when the pump restarts.</source>
+        <translation>ポンプヘッドは変更されましたが、再起動は確認されていません: ポンプが応答する前に接続が終了しました。新しいポンプヘッドはポンプの再起動時に有効になります。</translation>
+    </message>
+    <message>
         <source>Settings loaded, but the pump was not restarted: the connection ended. They take effect when the pump restarts.</source>
         <translation>設定は読み込まれましたが、ポンプは再起動されませんでした: 接続が終了しました。設定はポンプの再起動時に有効になります。</translation>
     </message>

@@ -4,6 +4,26 @@
 <context>
     <name>communication::PumpSettingsController</name>
     <message>
+        <source>Settings not loaded: a restart of the pump is under way.</source>
+        <translation>설정을 불러오지 못함: 펌프 재시작이 진행 중입니다.</translation>
+    </message>
+    <message>
+        <source>Settings loaded, but the pump was not restarted: the restart could not be sent. They take effect when the pump restarts.</source>
+        <translation>설정을 불러왔지만 펌프가 재시작되지 않았습니다: 재시작을 보낼 수 없었습니다. 설정은 펌프가 재시작될 때 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the pump was not restarted: the restart could not be sent. The new pump head takes effect when the pump restarts.</source>
+        <translation>펌프 헤드가 변경되었지만 펌프가 재시작되지 않았습니다: 재시작을 보낼 수 없었습니다. 새 펌프 헤드는 펌프가 재시작될 때 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>Settings loaded, but the restart was not confirmed: the connection ended before the pump answered. They take effect when the pump restarts.</source>
+        <translation>설정을 불러왔지만 재시작이 확인되지 않았습니다: 펌프가 응답하기 전에 연결이 종료되었습니다. 설정은 펌프가 재시작될 때 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the restart was not confirmed: the connection ended before the pump answered. The new pump head takes effect when the pump restarts.</source>
+        <translation>펌프 헤드가 변경되었지만 재시작이 확인되지 않았습니다: 펌프가 응답하기 전에 연결이 종료되었습니다. 새 펌프 헤드는 펌프가 재시작될 때 적용됩니다.</translation>
+    </message>
+    <message>
         <source>Settings loaded, but the pump was not restarted: the connection ended. They take effect when the pump restarts.</source>
         <translation>설정을 불러왔지만 펌프가 재시작되지 않았습니다: 연결이 종료되었습니다. 설정은 펌프가 재시작될 때 적용됩니다.</translation>
     </message>

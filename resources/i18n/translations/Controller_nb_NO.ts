@@ -4,6 +4,26 @@
 <context>
     <name>communication::PumpSettingsController</name>
     <message>
+        <source>Settings not loaded: a restart of the pump is under way.</source>
+        <translation>Innstillinger ikke lastet: en omstart av pumpen pågår.</translation>
+    </message>
+    <message>
+        <source>Settings loaded, but the pump was not restarted: the restart could not be sent. They take effect when the pump restarts.</source>
+        <translation>Innstillinger lastet, men pumpen ble ikke startet på nytt: omstarten kunne ikke sendes. De trer i kraft når pumpen starter på nytt.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the pump was not restarted: the restart could not be sent. The new pump head takes effect when the pump restarts.</source>
+        <translation>Pumpehodet ble endret, men pumpen ble ikke startet på nytt: omstarten kunne ikke sendes. Det nye pumpehodet trer i kraft når pumpen starter på nytt.</translation>
+    </message>
+    <message>
+        <source>Settings loaded, but the restart was not confirmed: the connection ended before the pump answered. They take effect when the pump restarts.</source>
+        <translation>Innstillinger lastet, men omstarten ble ikke bekreftet: tilkoblingen ble avsluttet før pumpen svarte. De trer i kraft når pumpen starter på nytt.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the restart was not confirmed: the connection ended before the pump answered. The new pump head takes effect when the pump restarts.</source>
+        <translation>Pumpehodet ble endret, men omstarten ble ikke bekreftet: tilkoblingen ble avsluttet før pumpen svarte. Det nye pumpehodet trer i kraft når pumpen starter på nytt.</translation>
+    </message>
+    <message>
         <source>Settings loaded, but the pump was not restarted: the connection ended. They take effect when the pump restarts.</source>
         <translation>Innstillinger lastet, men pumpen ble ikke startet på nytt: tilkoblingen ble avsluttet. De trer i kraft når pumpen starter på nytt.</translation>
     </message>

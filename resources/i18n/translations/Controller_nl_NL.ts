@@ -4,6 +4,26 @@
 <context>
     <name>communication::PumpSettingsController</name>
     <message>
+        <source>Settings not loaded: a restart of the pump is under way.</source>
+        <translation>Instellingen niet geladen: er loopt een herstart van de pomp.</translation>
+    </message>
+    <message>
+        <source>Settings loaded, but the pump was not restarted: the restart could not be sent. They take effect when the pump restarts.</source>
+        <translation>Instellingen geladen, maar de pomp is niet herstart: de herstart kon niet worden verzonden. Ze worden van kracht wanneer de pomp herstart.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the pump was not restarted: the restart could not be sent. The new pump head takes effect when the pump restarts.</source>
+        <translation>De pompkop is gewijzigd, maar de pomp is niet herstart: de herstart kon niet worden verzonden. De nieuwe pompkop wordt van kracht wanneer de pomp herstart.</translation>
+    </message>
+    <message>
+        <source>Settings loaded, but the restart was not confirmed: the connection ended before the pump answered. They take effect when the pump restarts.</source>
+        <translation>Instellingen geladen, maar de herstart is niet bevestigd: de verbinding is beëindigd voordat de pomp antwoordde. Ze worden van kracht wanneer de pomp herstart.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the restart was not confirmed: the connection ended before the pump answered. The new pump head takes effect when the pump restarts.</source>
+        <translation>De pompkop is gewijzigd, maar de herstart is niet bevestigd: de verbinding is beëindigd voordat de pomp antwoordde. De nieuwe pompkop wordt van kracht wanneer de pomp herstart.</translation>
+    </message>
+    <message>
         <source>Settings loaded, but the pump was not restarted: the connection ended. They take effect when the pump restarts.</source>
         <translation>Instellingen geladen, maar de pomp is niet herstart: de verbinding is beëindigd. Ze worden van kracht wanneer de pomp herstart.</translation>
     </message>

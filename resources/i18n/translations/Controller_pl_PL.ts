@@ -4,6 +4,26 @@
 <context>
     <name>communication::PumpSettingsController</name>
     <message>
+        <source>Settings not loaded: a restart of the pump is under way.</source>
+        <translation>Nie wczytano ustawień: trwa ponowne uruchamianie pompy.</translation>
+    </message>
+    <message>
+        <source>Settings loaded, but the pump was not restarted: the restart could not be sent. They take effect when the pump restarts.</source>
+        <translation>Ustawienia wczytano, ale pompa nie została uruchomiona ponownie: nie udało się wysłać polecenia ponownego uruchomienia. Zaczną obowiązywać po ponownym uruchomieniu pompy.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the pump was not restarted: the restart could not be sent. The new pump head takes effect when the pump restarts.</source>
+        <translation>Głowicę pompy zmieniono, ale pompa nie została uruchomiona ponownie: nie udało się wysłać polecenia ponownego uruchomienia. Nowa głowica zacznie obowiązywać po ponownym uruchomieniu pompy.</translation>
+    </message>
+    <message>
+        <source>Settings loaded, but the restart was not confirmed: the connection ended before the pump answered. They take effect when the pump restarts.</source>
+        <translation>Ustawienia wczytano, ale nie potwierdzono ponownego uruchomienia: połączenie zostało zakończone, zanim pompa odpowiedziała. Zaczną obowiązywać po ponownym uruchomieniu pompy.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the restart was not confirmed: the connection ended before the pump answered. The new pump head takes effect when the pump restarts.</source>
+        <translation>Głowicę pompy zmieniono, ale nie potwierdzono ponownego uruchomienia: połączenie zostało zakończone, zanim pompa odpowiedziała. Nowa głowica zacznie obowiązywać po ponownym uruchomieniu pompy.</translation>
+    </message>
+    <message>
         <source>Settings loaded, but the pump was not restarted: the connection ended. They take effect when the pump restarts.</source>
         <translation>Ustawienia wczytano, ale pompa nie została uruchomiona ponownie: połączenie zostało zakończone. Zaczną obowiązywać po ponownym uruchomieniu pompy.</translation>
     </message>

@@ -4,6 +4,26 @@
 <context>
     <name>communication::PumpSettingsController</name>
     <message>
+        <source>Settings not loaded: a restart of the pump is under way.</source>
+        <translation>Configurações não carregadas: há uma reinicialização da bomba em andamento.</translation>
+    </message>
+    <message>
+        <source>Settings loaded, but the pump was not restarted: the restart could not be sent. They take effect when the pump restarts.</source>
+        <translation>Configurações carregadas, mas a bomba não foi reiniciada: não foi possível enviar a reinicialização. Elas entram em vigor quando a bomba reiniciar.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the pump was not restarted: the restart could not be sent. The new pump head takes effect when the pump restarts.</source>
+        <translation>O cabeçote da bomba foi trocado, mas a bomba não foi reiniciada: não foi possível enviar a reinicialização. O novo cabeçote entra em vigor quando a bomba reiniciar.</translation>
+    </message>
+    <message>
+        <source>Settings loaded, but the restart was not confirmed: the connection ended before the pump answered. They take effect when the pump restarts.</source>
+        <translation>Configurações carregadas, mas a reinicialização não foi confirmada: a conexão terminou antes de a bomba responder. Elas entram em vigor quando a bomba reiniciar.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the restart was not confirmed: the connection ended before the pump answered. The new pump head takes effect when the pump restarts.</source>
+        <translation>O cabeçote da bomba foi trocado, mas a reinicialização não foi confirmada: a conexão terminou antes de a bomba responder. O novo cabeçote entra em vigor quando a bomba reiniciar.</translation>
+    </message>
+    <message>
         <source>Settings loaded, but the pump was not restarted: the connection ended. They take effect when the pump restarts.</source>
         <translation>Configurações carregadas, mas a bomba não foi reiniciada: a conexão terminou. Elas entram em vigor quando a bomba reiniciar.</translation>
     </message>

@@ -4,6 +4,26 @@
 <context>
     <name>communication::PumpSettingsController</name>
     <message>
+        <source>Settings not loaded: a restart of the pump is under way.</source>
+        <translation>Setări neîncărcate: o repornire a pompei este în curs.</translation>
+    </message>
+    <message>
+        <source>Settings loaded, but the pump was not restarted: the restart could not be sent. They take effect when the pump restarts.</source>
+        <translation>Setări încărcate, dar pompa nu a fost repornită: repornirea nu a putut fi trimisă. Ele intră în vigoare când pompa repornește.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the pump was not restarted: the restart could not be sent. The new pump head takes effect when the pump restarts.</source>
+        <translation>Capul de pompă a fost schimbat, dar pompa nu a fost repornită: repornirea nu a putut fi trimisă. Noul cap de pompă intră în vigoare când pompa repornește.</translation>
+    </message>
+    <message>
+        <source>Settings loaded, but the restart was not confirmed: the connection ended before the pump answered. They take effect when the pump restarts.</source>
+        <translation>Setări încărcate, dar repornirea nu a fost confirmată: conexiunea s-a încheiat înainte ca pompa să răspundă. Ele intră în vigoare când pompa repornește.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the restart was not confirmed: the connection ended before the pump answered. The new pump head takes effect when the pump restarts.</source>
+        <translation>Capul de pompă a fost schimbat, dar repornirea nu a fost confirmată: conexiunea s-a încheiat înainte ca pompa să răspundă. Noul cap de pompă intră în vigoare când pompa repornește.</translation>
+    </message>
+    <message>
         <source>Settings loaded, but the pump was not restarted: the connection ended. They take effect when the pump restarts.</source>
         <translation>Setări încărcate, dar pompa nu a fost repornită: conexiunea s-a încheiat. Ele intră în vigoare când pompa repornește.</translation>
     </message>

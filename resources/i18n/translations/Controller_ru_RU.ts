@@ -4,6 +4,26 @@
 <context>
     <name>communication::PumpSettingsController</name>
     <message>
+        <source>Settings not loaded: a restart of the pump is under way.</source>
+        <translation>Настройки не загружены: выполняется перезапуск насоса.</translation>
+    </message>
+    <message>
+        <source>Settings loaded, but the pump was not restarted: the restart could not be sent. They take effect when the pump restarts.</source>
+        <translation>Настройки загружены, но насос не перезапущен: не удалось отправить перезапуск. Они вступят в силу после перезапуска насоса.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the pump was not restarted: the restart could not be sent. The new pump head takes effect when the pump restarts.</source>
+        <translation>Насосная головка изменена, но насос не перезапущен: не удалось отправить перезапуск. Новая насосная головка вступит в силу после перезапуска насоса.</translation>
+    </message>
+    <message>
+        <source>Settings loaded, but the restart was not confirmed: the connection ended before the pump answered. They take effect when the pump restarts.</source>
+        <translation>Настройки загружены, но перезапуск не подтверждён: подключение завершилось до ответа насоса. Они вступят в силу после перезапуска насоса.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the restart was not confirmed: the connection ended before the pump answered. The new pump head takes effect when the pump restarts.</source>
+        <translation>Насосная головка изменена, но перезапуск не подтверждён: подключение завершилось до ответа насоса. Новая насосная головка вступит в силу после перезапуска насоса.</translation>
+    </message>
+    <message>
         <source>Settings loaded, but the pump was not restarted: the connection ended. They take effect when the pump restarts.</source>
         <translation>Настройки загружены, но насос не перезапущен: подключение завершилось. Они вступят в силу после перезапуска насоса.</translation>
     </message>

@@ -4,6 +4,26 @@
 <context>
     <name>communication::PumpSettingsController</name>
     <message>
+        <source>Settings not loaded: a restart of the pump is under way.</source>
+        <translation>Inställningarna inte inlästa: en omstart av pumpen pågår.</translation>
+    </message>
+    <message>
+        <source>Settings loaded, but the pump was not restarted: the restart could not be sent. They take effect when the pump restarts.</source>
+        <translation>Inställningarna har lästs in, men pumpen startades inte om: omstarten kunde inte skickas. De börjar gälla när pumpen startar om.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the pump was not restarted: the restart could not be sent. The new pump head takes effect when the pump restarts.</source>
+        <translation>Pumphuvudet byttes, men pumpen startades inte om: omstarten kunde inte skickas. Det nya pumphuvudet börjar gälla när pumpen startar om.</translation>
+    </message>
+    <message>
+        <source>Settings loaded, but the restart was not confirmed: the connection ended before the pump answered. They take effect when the pump restarts.</source>
+        <translation>Inställningarna har lästs in, men omstarten bekräftades inte: anslutningen avslutades innan pumpen svarade. De börjar gälla när pumpen startar om.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the restart was not confirmed: the connection ended before the pump answered. The new pump head takes effect when the pump restarts.</source>
+        <translation>Pumphuvudet byttes, men omstarten bekräftades inte: anslutningen avslutades innan pumpen svarade. Det nya pumphuvudet börjar gälla när pumpen startar om.</translation>
+    </message>
+    <message>
         <source>Settings loaded, but the pump was not restarted: the connection ended. They take effect when the pump restarts.</source>
         <translation>Inställningarna har lästs in, men pumpen startades inte om: anslutningen avslutades. De börjar gälla när pumpen startar om.</translation>
     </message>

@@ -4,6 +4,26 @@
 <context>
     <name>communication::PumpSettingsController</name>
     <message>
+        <source>Settings not loaded: a restart of the pump is under way.</source>
+        <translation>Ayarlar yüklenmedi: pompa yeniden başlatılıyor.</translation>
+    </message>
+    <message>
+        <source>Settings loaded, but the pump was not restarted: the restart could not be sent. They take effect when the pump restarts.</source>
+        <translation>Ayarlar yüklendi, ancak pompa yeniden başlatılmadı: yeniden başlatma gönderilemedi. Ayarlar pompa yeniden başladığında geçerli olur.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the pump was not restarted: the restart could not be sent. The new pump head takes effect when the pump restarts.</source>
+        <translation>Pompa kafası değiştirildi, ancak pompa yeniden başlatılmadı: yeniden başlatma gönderilemedi. Yeni pompa kafası pompa yeniden başladığında geçerli olur.</translation>
+    </message>
+    <message>
+        <source>Settings loaded, but the restart was not confirmed: the connection ended before the pump answered. They take effect when the pump restarts.</source>
+        <translation>Ayarlar yüklendi, ancak yeniden başlatma onaylanmadı: pompa yanıt vermeden bağlantı sona erdi. Ayarlar pompa yeniden başladığında geçerli olur.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the restart was not confirmed: the connection ended before the pump answered. The new pump head takes effect when the pump restarts.</source>
+        <translation>Pompa kafası değiştirildi, ancak yeniden başlatma onaylanmadı: pompa yanıt vermeden bağlantı sona erdi. Yeni pompa kafası pompa yeniden başladığında geçerli olur.</translation>
+    </message>
+    <message>
         <source>Settings loaded, but the pump was not restarted: the connection ended. They take effect when the pump restarts.</source>
         <translation>Ayarlar yüklendi, ancak pompa yeniden başlatılmadı: bağlantı sona erdi. Ayarlar pompa yeniden başladığında geçerli olur.</translation>
     </message>

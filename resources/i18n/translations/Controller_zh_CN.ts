@@ -4,6 +4,26 @@
 <context>
     <name>communication::PumpSettingsController</name>
     <message>
+        <source>Settings not loaded: a restart of the pump is under way.</source>
+        <translation>设置未加载：泵正在重启。</translation>
+    </message>
+    <message>
+        <source>Settings loaded, but the pump was not restarted: the restart could not be sent. They take effect when the pump restarts.</source>
+        <translation>设置已加载，但泵未重启：无法发送重启命令。设置将在泵重启后生效。</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the pump was not restarted: the restart could not be sent. The new pump head takes effect when the pump restarts.</source>
+        <translation>泵头已更换，但泵未重启：无法发送重启命令。新泵头将在泵重启后生效。</translation>
+    </message>
+    <message>
+        <source>Settings loaded, but the restart was not confirmed: the connection ended before the pump answered. They take effect when the pump restarts.</source>
+        <translation>设置已加载，但重启未确认：泵响应之前连接已结束。设置将在泵重启后生效。</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the restart was not confirmed: the connection ended before the pump answered. The new pump head takes effect when the pump restarts.</source>
+        <translation>泵头已更换，但重启未确认：泵响应之前连接已结束。新泵头将在泵重启后生效。</translation>
+    </message>
+    <message>
         <source>Settings loaded, but the pump was not restarted: the connection ended. They take effect when the pump restarts.</source>
         <translation>设置已加载，但泵未重启：连接已结束。设置将在泵重启后生效。</translation>
     </message>

@@ -4,6 +4,26 @@
 <context>
     <name>communication::PumpSettingsController</name>
     <message>
+        <source>Settings not loaded: a restart of the pump is under way.</source>
+        <translation>設定未載入：泵浦正在重新啟動。</translation>
+    </message>
+    <message>
+        <source>Settings loaded, but the pump was not restarted: the restart could not be sent. They take effect when the pump restarts.</source>
+        <translation>設定已載入，但泵浦未重新啟動：無法傳送重新啟動命令。設定將在泵浦重新啟動後生效。</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the pump was not restarted: the restart could not be sent. The new pump head takes effect when the pump restarts.</source>
+        <translation>泵頭已更換，但泵浦未重新啟動：無法傳送重新啟動命令。新泵頭將在泵浦重新啟動後生效。</translation>
+    </message>
+    <message>
+        <source>Settings loaded, but the restart was not confirmed: the connection ended before the pump answered. They take effect when the pump restarts.</source>
+        <translation>設定已載入，但重新啟動未確認：泵浦回應之前連線已結束。設定將在泵浦重新啟動後生效。</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the restart was not confirmed: the connection ended before the pump answered. The new pump head takes effect when the pump restarts.</source>
+        <translation>泵頭已更換，但重新啟動未確認：泵浦回應之前連線已結束。新泵頭將在泵浦重新啟動後生效。</translation>
+    </message>
+    <message>
         <source>Settings loaded, but the pump was not restarted: the connection ended. They take effect when the pump restarts.</source>
         <translation>設定已載入，但泵浦未重新啟動：連線已結束。設定將在泵浦重新啟動後生效。</translation>
     </message>

@@ -23,13 +23,16 @@ PumpNetworkController::PumpNetworkController(ProtocolCommsInterface* /*comms*/, 
     connect(mValues->pumpNetworkMacAddress(), &PumpNetworkMacAddress::getMacAddressStringResult, this,
             &PumpNetworkController::pumpNetworkMacAddress_macAddressChanged);
     forwardSetOutcomes(this, mValues->pumpNetworkIpConfig(), QStringLiteral("ipConfig"), &mOwnSets);
-    // After a time-out the answer may still come late.
+    // After a time-out the answer may still come late; meanwhile a settings load's Sets of the
+    // value are answered as their own.
     connect(mValues->pumpNetworkIpConfig(), &PumpValueBase::setFinished, this, [this](SetOutcome outcome) {
-        if (outcome == SetOutcome::TimedOut) {
+        if (outcome == SetOutcome::TimedOut)
             mIpConfigLate = mIpConfigBusy;
-            return;
-        }
-        // The late answer to the Set whose time-out was told.
+        else if (!mIpConfigLate)
+            setIpConfigBusy(false);
+    });
+    // The late answer to the Set whose time-out was told.
+    connect(mValues->pumpNetworkIpConfig(), &PumpValueBase::lateSetFinished, this, [this](SetOutcome outcome) {
         if (std::exchange(mIpConfigLate, false))
             emit lateSetFinished(QStringLiteral("ipConfig"), ApplyOutcome::fromSet(outcome));
         setIpConfigBusy(false);

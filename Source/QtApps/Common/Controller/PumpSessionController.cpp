@@ -33,7 +33,7 @@ PumpSessionController::~PumpSessionController() = default;
 void PumpSessionController::endSessionOnRestart(PumpReset* reset)
 {
     // Queued: whoever waits for the reset's answer hears it before the session's end.
-    connect(reset, &PumpValueBase::setSuccess, mSession, &PumpSession::pumpRestarting, Qt::QueuedConnection);
+    connect(reset, &PumpReset::acknowledged, mSession, &PumpSession::pumpRestarting, Qt::QueuedConnection);
 }
 
 void PumpSessionController::pumpConnectionChanged(bool connected)

@@ -61,18 +61,11 @@ PumpSettingsController::PumpSettingsController(PumpValues* values, QObject* pare
         emit operationCutShort(tr("Settings loaded, but the pump was not restarted: the connection ended. "
                                   "They take effect when the pump restarts."));
     });
-    connect(values->pumpReset(), &PumpValueBase::setFinished, this,
-            [this](SetOutcome outcome) { onResetOutcome(ApplyOutcome::fromSet(outcome)); });
-    connect(values->pumpReset(), &PumpReset::resetNotSent, this,
-            [this] { onResetOutcome(ApplyOutcome::NotSent); });
-    connect(values->pumpReset(), &PumpValueBase::lateAnswerWaitEnded, this, [this] {
-        if (mResetAsker == ResetAsker::User)
-            mUserResetPending = false;
-        mResetAsker = ResetAsker::None;
-    });
+    connect(values->pumpReset(), &PumpReset::resetFinished, this, &C::onResetFinished);
+    connect(values->pumpReset(), &PumpReset::resetNotSent, this, &C::onResetNotSent);
+    connect(values->pumpReset(), &PumpReset::resetSent, this,
+            [this](PumpReset::Asker asker) { mRestartAwaited = asker; });
     connect(values->pumpReset(), &PumpReset::busyChanged, this, &C::updateResetBusy);
-    connect(mSettingsLoad, &pumpSettings::PumpSettingsLoad::resetSent, this,
-            [this] { mResetAsker = ResetAsker::Load; });
     const auto followBusy = [this] {
         const bool busy = mSettingsLoad->IsBusy() || mSettingsSave->IsBusy();
         if (busy == mSettingsBusy)
@@ -121,6 +114,15 @@ void PumpSettingsController::save(QUrl filePath)
 void PumpSettingsController::load(QUrl filePath)
 {
     rememberFolder(filePath);
+    updateResetBusy();
+    // A load ends in a restart of its own, which would not go out while another is under way.
+    if (mResetBusy && !mSettingsBusy) {
+        logInfo(QStringLiteral("load, a restart of the pump is under way, nothing sent"));
+        mLoadSuccess = false;
+        mLoadResult = tr("Settings not loaded: a restart of the pump is under way.");
+        emit configLoadResultReceived();
+        return;
+    }
     mSettingsLoad->load(std::move(filePath));
 }
 
@@ -145,14 +147,13 @@ void PumpSettingsController::resetPump()
         logInfo(QStringLiteral("resetPump, a settings operation or another reset runs, nothing sent"));
         return;
     }
-    mUserResetPending = true;
-    mResetAsker = ResetAsker::User;
-    mValues->pumpReset()->reset();
+    mValues->pumpReset()->reset(PumpReset::Asker::User);
 }
 
 void PumpSettingsController::updateResetBusy()
 {
-    const bool busy = mSettingsBusy || mResetTimer.isActive() || mValues->pumpReset()->isBusy();
+    const bool busy =
+        mSettingsBusy || mResetPending || mResetTimer.isActive() || mValues->pumpReset()->isBusy();
     if (busy == mResetBusy)
         return;
     mResetBusy = busy;
@@ -160,37 +161,61 @@ void PumpSettingsController::updateResetBusy()
 }
 
 // Each answer goes to whoever asked for the reset; a late one follows its time-out's.
-void PumpSettingsController::onResetOutcome(ApplyOutcome::Value outcome)
+void PumpSettingsController::onResetFinished(PumpReset::Asker asker, SetOutcome outcome)
 {
-    const bool unanswered = outcome == ApplyOutcome::TimedOut;
-    const ResetAsker asker = mResetAsker;
-    // A late answer may still follow a time-out.
-    if (!unanswered)
-        mResetAsker = ResetAsker::None;
-    const bool restarted = outcome == ApplyOutcome::Accepted;
+    mRestartAwaited.reset();
+    if (outcome == SetOutcome::TimedOut) {
+        mRestartUnansweredAsker = asker;
+        mRestartUnanswered.start();
+    } else {
+        mRestartUnanswered.invalidate();
+    }
+    const bool restarted = outcome == SetOutcome::Accepted;
     switch (asker) {
-    case ResetAsker::None:
+    case PumpReset::Asker::User:
+        emit resetFinished(ApplyOutcome::fromSet(outcome));
         return;
-    case ResetAsker::User:
-        mUserResetPending = false;
-        if (unanswered || outcome == ApplyOutcome::NotSent)
-            mUserResetUnanswered.start();
-        else
-            mUserResetUnanswered.invalidate();
-        emit resetFinished(outcome);
-        return;
-    case ResetAsker::Load:
+    case PumpReset::Asker::SettingsLoad:
         mLoadSuccess = restarted;
         mLoadResult = restarted ? PumpSettingsResult::toString(PumpSettingsResultType::SuccessRebooting)
                                 : tr("Settings loaded, but the pump was not restarted: it did not confirm the "
                                      "restart. They take effect when the pump restarts.");
         emit configLoadResultReceived();
         return;
-    case ResetAsker::PumpHead:
+    case PumpReset::Asker::PumpHead:
         emit pumpHeadRestartFinished(restarted, restarted ? QString()
                                                           : tr("The pump head was changed, but the pump was not "
                                                                "restarted: it did not confirm the restart. The new "
                                                                "pump head takes effect when the pump restarts."));
+        return;
+    case PumpReset::Asker::Firmware:
+    case PumpReset::Asker::TorqueIndex:
+        return;
+    }
+}
+
+// Nothing went out: said to whoever asked, as an unanswered reset is.
+void PumpSettingsController::onResetNotSent(PumpReset::Asker asker)
+{
+    mRestartUnansweredAsker = asker;
+    mRestartUnanswered.start();
+    switch (asker) {
+    case PumpReset::Asker::User:
+        emit resetFinished(ApplyOutcome::NotSent);
+        return;
+    case PumpReset::Asker::SettingsLoad:
+        mLoadSuccess = false;
+        mLoadResult = tr("Settings loaded, but the pump was not restarted: the restart could not be sent. "
+                         "They take effect when the pump restarts.");
+        emit configLoadResultReceived();
+        return;
+    case PumpReset::Asker::PumpHead:
+        emit pumpHeadRestartFinished(false, tr("The pump head was changed, but the pump was not restarted: the "
+                                               "restart could not be sent. The new pump head takes effect when "
+                                               "the pump restarts."));
+        return;
+    case PumpReset::Asker::Firmware:
+    case PumpReset::Asker::TorqueIndex:
         return;
     }
 }
@@ -202,9 +227,8 @@ void PumpSettingsController::readAgain(const QStringList& names)
 
 void PumpSettingsController::onResetTimer()
 {
-    mResetAsker = ResetAsker::PumpHead;
-    if (!mValues->link()->sendOn(mResetConnection, [this] { mValues->pumpReset()->reset(); })) {
-        mResetAsker = ResetAsker::None;
+    if (!mValues->link()->sendOn(mResetConnection,
+                                 [this] { mValues->pumpReset()->reset(PumpReset::Asker::PumpHead); })) {
         updateResetBusy();
         logInfo(QStringLiteral("Pumphead reset dropped: the connection it was due on has ended"));
         emit operationCutShort(tr("The pump head was changed, but the pump was not restarted: the connection "
@@ -222,9 +246,19 @@ void PumpSettingsController::setPumpHead(QString pumpHead)
     // Whether the pump restarts for it is judged against this pump's head.
     if (!mPump.known.require(this, "setPumpHead", QStringLiteral("pumpHead"), {"pumpHead"}))
         return;
+    // Its restart would not go out while another is under way.
+    updateResetBusy();
+    if (mResetBusy) {
+        logInfo(QStringLiteral("setPumpHead, a restart of the pump is under way, nothing sent"));
+        QMetaObject::invokeMethod(
+            this, [this] { emit setFinished(QStringLiteral("pumpHead"), ApplyOutcome::NotSent); },
+            Qt::QueuedConnection);
+        return;
+    }
     // Before the send: a Set that fails at once clears it again.
     mResetPending = true;
     mResetConnection = mValues->link()->connection();
+    updateResetBusy();
     mOwnSets.sent(QStringLiteral("pumpHead"));
     QMetaObject::invokeMethod(
         mValues->pumpHead(), [this, pumpHead] { mValues->pumpHead()->set(pumpHead); }, Qt::AutoConnection);
@@ -306,6 +340,11 @@ void PumpSettingsController::setTorqueIndexAndReboot(double torqueIndexArgument)
     if (!index)
         return;
     const auto torqueIndex = std::uint8_t(*index);
+    updateResetBusy();
+    if (mResetBusy) {
+        logInfo(QStringLiteral("setTorqueIndexAndReboot, a restart of the pump is under way, nothing sent"));
+        return;
+    }
     QMetaObject::invokeMethod(
         mValues->pumpTorqueIndex(),
         [this, torqueIndex] { mValues->pumpTorqueIndex()->setTorqueIndexAndReboot(torqueIndex); },
@@ -388,6 +427,7 @@ void PumpSettingsController::pumpHead_setHeadAck()
 void PumpSettingsController::pumpHead_setValueAborted()
 {
     mResetPending = false;
+    updateResetBusy();
 }
 
 // The link drops what it has not sent or not heard back about when the session ends:
@@ -402,15 +442,23 @@ void PumpSettingsController::forgetPump()
                                   "answered. The pump was not restarted."));
     }
     const bool resetJustUnanswered =
-        mUserResetUnanswered.isValid() && mUserResetUnanswered.elapsed() < kCutShortLookBackMs;
-    if (mUserResetPending || resetJustUnanswered) {
-        mUserResetPending = false;
+        mRestartUnanswered.isValid() && mRestartUnanswered.elapsed() < kCutShortLookBackMs;
+    const std::optional<PumpReset::Asker> cut =
+        mRestartAwaited ? mRestartAwaited : resetJustUnanswered ? std::optional(mRestartUnansweredAsker) : std::nullopt;
+    if (cut == PumpReset::Asker::User) {
         emit operationCutShort(tr("Pump reset not confirmed: the connection ended before the pump answered."));
+    } else if (cut == PumpReset::Asker::SettingsLoad) {
+        emit operationCutShort(tr("Settings loaded, but the restart was not confirmed: the connection ended before "
+                                  "the pump answered. They take effect when the pump restarts."));
+    } else if (cut == PumpReset::Asker::PumpHead) {
+        emit operationCutShort(tr("The pump head was changed, but the restart was not confirmed: the connection "
+                                  "ended before the pump answered. The new pump head takes effect when the pump "
+                                  "restarts."));
     }
-    mUserResetUnanswered.invalidate();
+    mRestartAwaited.reset();
+    mRestartUnanswered.invalidate();
     mResetPending = false;
     mResetTimer.stop();
-    mResetAsker = ResetAsker::None;
     updateResetBusy();
     mOwnSets.forget();
 
@@ -435,6 +483,11 @@ void PumpSettingsController::pumpPrimeSpeed_getPrimeSpeedResponse(uint32_t prime
 
 void PumpSettingsController::pumpSettings_loadResult(bool success, PumpSettingsResultType result)
 {
+    // Every Set was taken: the load's message waits for its restart's answer.
+    if (result == PumpSettingsResultType::SuccessRebooting) {
+        logInfo(QStringLiteral("Settings load applied, its restart is due"));
+        return;
+    }
     mLoadSuccess = success;
     mLoadResult = PumpSettingsResult::toString(result, mSettingsLoad->OutOfRangeValue());
     emit configLoadResultReceived();

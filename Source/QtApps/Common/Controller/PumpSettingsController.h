@@ -9,6 +9,7 @@
 #include <QVariantMap>
 
 #include <cstdint>
+#include <optional>
 
 #include "Controller/ApplyOutcome.h"
 #include "Controller/KnownValues.h"
@@ -17,6 +18,7 @@
 #include "Core/Communication/ProtocolObjects/CelerationLimits.h"
 #include "Definitions/ControlInputType.h"
 #include "Model/PumpSettings/PumpSettingsResult.h"
+#include "Model/PumpValues/PumpReset.h"
 #include "Controller/PumpBound.h"
 
 namespace pumpSettings {
@@ -46,12 +48,16 @@ class PumpValues;
 // asked for and unanswered, also one given up shortly before the end) is told in one
 // sentence through operationCutShort.
 //
-// One reset at a time (resetBusy): Reset pump does nothing while a settings save or load
-// runs, while a pumphead's reset is due, and while a reset, whoever asked for it, awaits
-// its answer (also late: see PumpValueBase) or, acknowledged, the end of its session. The
-// answer to a reset goes to whoever asked: resetFinished for the user's, a changed load
-// result for a settings load's, pumpHeadRestartFinished for a pumphead change's; an answer
-// that comes late replaces the one said for its time-out.
+// One restart at a time (resetBusy): while a settings save or load runs, while a pumphead
+// change awaits its answer or its reset is due, and while a reset, whoever asked for it,
+// awaits its answer (also late: see PumpValueBase) or, acknowledged, the end of its session,
+// Reset pump does nothing, a load is refused and a pumphead change is not sent
+// (setFinished(pumpHead, NotSent)). The answer to a reset goes to whoever asked, as the reset
+// names them: resetFinished for the user's, the load result for a settings load's (a load
+// whose Sets were all taken says nothing before its restart's answer), pumpHeadRestartFinished
+// for a pumphead change's; an answer that comes late replaces the one said for its time-out,
+// and a restart that was not sent is said too. A restart sent and not answered when the
+// connection ended is reported through operationCutShort, whoever asked for it.
 class PumpSettingsController : public QObject, public communication::PumpBound {
     Q_OBJECT
     Q_PROPERTY(QUrl settingsFolder READ settingsFolder NOTIFY settingsFolderChanged)
@@ -97,7 +103,7 @@ public:
     QString configSaveResult() const { return mSaveResult; }
     // A settings save or load runs (a load until its pump reset): another start is refused.
     bool settingsBusy() const { return mSettingsBusy; }
-    // Reset pump would do nothing now (see above).
+    // A restart runs or is due: Reset pump, a load and a pumphead change would do nothing now (see above).
     bool resetBusy() const { return mResetBusy; }
 
     // Where the settings dialogs open: the folder of the last settings file of this run, else the home.
@@ -197,10 +203,9 @@ private:
         KnownValues known;
     };
 
-    void onResetOutcome(ApplyOutcome::Value outcome);
+    void onResetFinished(PumpReset::Asker asker, SetOutcome outcome);
+    void onResetNotSent(PumpReset::Asker asker);
     void updateResetBusy();
-    // Who asked for the reset that runs.
-    enum class ResetAsker { None, User, Load, PumpHead };
 
     pumpSettings::PumpSettingsLoad* mSettingsLoad;
     pumpSettings::PumpSettingsSave* mSettingsSave;
@@ -215,16 +220,17 @@ private:
     bool mSaveSuccess = false;
     bool mSettingsBusy = false;
     bool mResetBusy = false;
-    ResetAsker mResetAsker = ResetAsker::None;
+    // A pumphead Set of this controller awaits its answer: its reset follows an acknowledgement.
     bool mResetPending = false;
     // The connection the pumphead Set went out on, which its reset belongs to.
     std::uint64_t mResetConnection = 0;
-    // A reset asked for by resetPump() awaits the pump's answer.
-    bool mUserResetPending = false;
+    // Who asked for the reset that went out and awaits the pump's answer.
+    std::optional<PumpReset::Asker> mRestartAwaited;
     // The last settings file a dialog answered with; kept over pumps for the run.
     QString mLastSettingsFile;
-    // Since the user's reset ended without an answer (invalid when it was answered).
-    QElapsedTimer mUserResetUnanswered;
+    // Since a reset ended without an answer (invalid when it was answered), and who asked for it.
+    QElapsedTimer mRestartUnanswered;
+    PumpReset::Asker mRestartUnansweredAsker = PumpReset::Asker::User;
     OwnSets mOwnSets;
 };
 

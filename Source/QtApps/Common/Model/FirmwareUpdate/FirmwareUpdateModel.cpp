@@ -263,7 +263,10 @@ void FirmwareUpdateModel::applyStatus(FirmwareUpdateStage stage)
     mBundle.reset();
     ++mBundleGeneration;
     mImages.clear();
-    QMetaObject::invokeMethod(mValues->pumpReset(), &communication::PumpReset::reset, Qt::AutoConnection);
+    QMetaObject::invokeMethod(
+        mValues->pumpReset(),
+        [values = mValues] { values->pumpReset()->reset(communication::PumpReset::Asker::Firmware); },
+        Qt::AutoConnection);
     setState(State::Reboot);
 }
 

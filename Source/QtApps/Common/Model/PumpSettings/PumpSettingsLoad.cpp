@@ -169,9 +169,8 @@ void PumpSettingsLoad::onObjectReady()
 
 void PumpSettingsLoad::onRebootTimerElapsed()
 {
-    // Announced first: a reset refused at once reports within the call.
-    emit resetSent();
-    Send([this] { mValues->pumpReset()->reset(); });
+    // The reset's answer, or that it did not go out, is told with this load as its asker.
+    Send([this] { mValues->pumpReset()->reset(communication::PumpReset::Asker::SettingsLoad); });
     emit busyChanged();
 }
 

@@ -33,8 +33,6 @@ signals:
     // The connection ended after SuccessRebooting, before the reset went out: the settings
     // were taken but the pump was not restarted.
     void resetDropped();
-    // The reset that follows SuccessRebooting was asked of the pump reset value.
-    void resetSent();
 
 private slots:
     void onPumpDetailsReceived();

@@ -26,12 +26,9 @@ PumpReset::PumpReset(ProtocolCommsInterface* comms)
     connect(mDeviceObject, &DeviceObject::receivedResetAck, this, &PumpReset::onResetAck);
     connect(mDeviceObject, &DeviceObject::resetTimedOut, this, &PumpReset::onResetTimeout);
     connect(mDeviceObject, &DeviceObject::resetRefused, this, &PumpReset::onResetRefused);
-    connect(this, &PumpValueBase::setFinished, this, [this](SetOutcome outcome) {
-        // An acknowledged reset stays busy until its session is over; an unanswered one until
-        // its late wait ends.
-        if (outcome == SetOutcome::Refused)
-            setBusy(false);
-    });
+    qRegisterMetaType<Asker>();
+    connect(this, &PumpValueBase::setFinished, this, &PumpReset::finished);
+    connect(this, &PumpValueBase::lateSetFinished, this, &PumpReset::finished);
     connect(this, &PumpValueBase::lateAnswerWaitEnded, this, [this] { setBusy(false); });
     connect(comms, &ProtocolCommsInterface::connectionEnded, this, [this] { setBusy(false); });
 }
@@ -42,18 +39,35 @@ void PumpReset::setBusy(bool busy)
         emit busyChanged(busy);
 }
 
-void PumpReset::reset()
+void PumpReset::finished(SetOutcome outcome)
+{
+    // An acknowledged reset stays busy until its session is over; an unanswered one until
+    // its late wait ends.
+    if (outcome == SetOutcome::Refused)
+        setBusy(false);
+    const Asker asker = mAsker.load();
+    emit resetFinished(asker, outcome);
+    if (outcome == SetOutcome::Accepted)
+        emit acknowledged();
+}
+
+bool PumpReset::reset(Asker asker)
 {
     if (mBusy.exchange(true)) {
         logInfo(QStringLiteral("reset, a reset awaits its answer or its restart, nothing sent"));
-        return;
+        emit resetNotSent(asker);
+        return false;
     }
+    mAsker.store(asker);
     emit busyChanged(true);
     if (!mDeviceObject->Reset()) {
         logInfo(QStringLiteral("reset, can't send request"));
         setBusy(false);
-        emit resetNotSent();
+        emit resetNotSent(asker);
+        return false;
     }
+    emit resetSent(asker);
+    return true;
 }
 
 void PumpReset::onResetAck()

@@ -178,24 +178,34 @@ void PumpValueBase::onAckGetValue(std::uint8_t attribute)
 
 void PumpValueBase::onAckSetValue(std::uint8_t attribute)
 {
-    if (attribute != mAttribute)
-        return;
-    mSetCounter = 0;
-    mLateAnswerTimer.stop();
-    emit setFinished(SetOutcome::Accepted);
-    emit setSuccess();
-    emit setAnswered();
+    onSetAnswer(attribute, true, awaitingLateAnswer());
 }
 
 void PumpValueBase::onNakSetValue(std::uint8_t attribute)
 {
+    onSetAnswer(attribute, false, awaitingLateAnswer());
+}
+
+void PumpValueBase::onSetAnswer(std::uint8_t attribute, bool accepted, bool late)
+{
     if (attribute != mAttribute)
         return;
-    logInfo(QStringLiteral("%1 onNakSetValue, refused, aborting Set").arg(mName));
+    if (!accepted)
+        logInfo(QStringLiteral("%1 onNakSetValue, refused, aborting Set").arg(mName));
+    const SetOutcome outcome = accepted ? SetOutcome::Accepted : SetOutcome::Refused;
+    if (late && mLateAnswerTimer.isActive()) {
+        logInfo(QStringLiteral("%1 late answer to the Set sent once").arg(mName));
+        mLateAnswerTimer.stop();
+        emit lateSetFinished(outcome);
+        emit setAnswered();
+        return;
+    }
     mSetCounter = 0;
-    mLateAnswerTimer.stop();
-    emit setFinished(SetOutcome::Refused);
-    emit setValueAborted();
+    emit setFinished(outcome);
+    if (accepted)
+        emit setSuccess();
+    else
+        emit setValueAborted();
     emit setAnswered();
 }
 

@@ -40,15 +40,17 @@ enum class SetOutcome { Accepted, Refused, TimedOut };
 // A Set that changes the pump again when repeated (a restart, a clear; the request log's
 // rule says which) is sent once: its first time-out ends it (setFinished(TimedOut)), but
 // the pump's answer may still come for ProtocolRequestLogWrapper::kOnceOnlyLateMs after it
-// (awaitingLateAnswer). Such a late answer ends it again, as the answer in time would have
-// (setFinished with the outcome, then setSuccess or setValueAborted, then setAnswered);
-// otherwise lateAnswerWaitEnded closes the wait, also when the connection ends.
+// (awaitingLateAnswer). Such a late answer ends it again, with lateSetFinished(outcome) and
+// then setAnswered, and never with the signals of a Set answered in time: those belong to
+// whatever Set of the value went out since (a settings load's), whose answers may come
+// meanwhile. Otherwise lateAnswerWaitEnded closes the wait, also when the connection ends.
 class PumpValueBase : public QObject {
     Q_OBJECT
 public:
     // Time-outs of one kind of request after which it is given up.
     static constexpr std::size_t kSendsPerRequest = 3;
-    // How much longer than the request log a value waits for a late answer.
+    // How much longer than the request log's late wait (ProtocolRequestLogWrapper::kOnceOnlyLateMs,
+    // the one length of that wait) a value waits: the log's last answer still finds it waiting.
     static constexpr int kLateAnswerMarginMs = 300;
 
     PumpValueBase(std::uint8_t attribute, const QString& name, objects::ProtocolObjectSubscribeInterface* subscribeTarget,
@@ -76,8 +78,11 @@ signals:
     // setValueAborted. A value that reads itself back connects its get slot here.
     void setAnswered();
     // Every Set that reaches the pump ends in exactly one of these, before setSuccess or
-    // setValueAborted; a Set sent once whose answer comes late ends twice (see above).
+    // setValueAborted; a Set sent once whose answer comes late ends once more, with
+    // lateSetFinished (see above).
     void setFinished(communication::SetOutcome outcome);
+    // The late answer, Accepted or Refused, to the Set sent once whose time-out setFinished told.
+    void lateSetFinished(communication::SetOutcome outcome);
     // No late answer can come any more for the Set sent once that timed out (or, from a value
     // that says so, for one that could not be sent).
     void lateAnswerWaitEnded();
@@ -101,6 +106,11 @@ protected slots:
     void onNakSetValue(std::uint8_t attribute);
     // For objects that report both outcomes of a Set in one signal.
     void onSetValueResult(bool accepted, std::uint8_t attribute);
+    // For values that tell by the request which Set an answer is for: late, the answer to the
+    // Set sent once whose late answer is awaited; otherwise a Set answered in time, which
+    // leaves that wait running. onAckSetValue and onNakSetValue take any answer that comes
+    // while the wait runs for the late one (a value with one Set out at a time).
+    void onSetAnswer(std::uint8_t attribute, bool accepted, bool late);
     // The pump refused a SetDefault: setDefaultValueSuccess(false).
     void onNakSetDefaultValue(std::uint8_t attribute);
 

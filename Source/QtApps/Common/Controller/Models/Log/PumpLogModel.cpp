@@ -77,6 +77,7 @@ PumpLogModel::PumpLogModel(communication::PumpValues* values, QObject* parent)
     connect(mPumpLog, &communication::PumpLog::readFinished, this, &PumpLogModel::onReadFinished);
     connect(mPumpLog, &communication::PumpLog::logUpdated, this, &PumpLogModel::updatePumpLog);
     connect(mPumpLog, &communication::PumpLog::setFinished, this, &PumpLogModel::onClearFinished);
+    connect(mPumpLog, &communication::PumpLog::lateSetFinished, this, &PumpLogModel::onClearFinished);
     connect(mPumpLog, &communication::PumpLog::lateAnswerWaitEnded, this, [this] { setClearing(false); });
     connect(mPumpLog, &communication::PumpLog::clearNotSent, this, [this] { setClearing(false); });
     connect(values->pumpDetailsGetAll(), &communication::PumpDetailsGetAll::getAllResponse, this,

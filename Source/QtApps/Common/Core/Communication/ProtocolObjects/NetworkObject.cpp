@@ -55,12 +55,12 @@ bool NetworkObject::GetMacAddress()
     return SendWithoutPayload(MacAddressAttribute, bp::Get);
 }
 
-bool NetworkObject::GetIpConfig()
+bool NetworkObject::GetIpConfig(std::uint8_t* sentId)
 {
-    return SendWithoutPayload(IpConfiguration, bp::Get);
+    return SendWithoutPayload(IpConfiguration, bp::Get, sentId);
 }
 
-bool NetworkObject::SetIpSettings(const bp::IpConfig& ipConfig, const bool suppressReset)
+bool NetworkObject::SetIpSettings(const bp::IpConfig& ipConfig, const bool suppressReset, std::uint8_t* sentId)
 {
     communication::SendGuard guard(mSendLock);
     mRequest.attribute = IpConfiguration;
@@ -73,12 +73,16 @@ bool NetworkObject::SetIpSettings(const bp::IpConfig& ipConfig, const bool suppr
         return false;
     }
     mRequest.CommitWriter();
-    return mProtocol->Send(mRequest);
+    if (!mProtocol->Send(mRequest))
+        return false;
+    if (sentId != nullptr)
+        *sentId = mRequest.id;
+    return true;
 }
 
-bool NetworkObject::ResetIpConfig()
+bool NetworkObject::ResetIpConfig(std::uint8_t* sentId)
 {
-    return SendWithoutPayload(IpConfiguration, bp::Reset);
+    return SendWithoutPayload(IpConfiguration, bp::Reset, sentId);
 }
 
 bool NetworkObject::ResetFileSystem()
@@ -96,9 +100,15 @@ bool NetworkObject::Unsubscribe(std::uint8_t attribute)
     return SendUnsubscribe(mSendLock, mProtocol, mRequest, attribute);
 }
 
-bool NetworkObject::SendWithoutPayload(std::uint8_t attribute, std::uint8_t operation)
+bool NetworkObject::SendWithoutPayload(std::uint8_t attribute, std::uint8_t operation, std::uint8_t* sentId)
 {
-    return SendRequestWithoutPayload(mSendLock, mProtocol, mRequest, attribute, operation);
+    // The request message is shared: its id is read before another send can take it.
+    communication::SendGuard guard(mSendLock);
+    if (!SendRequestWithoutPayload(mSendLock, mProtocol, mRequest, attribute, operation))
+        return false;
+    if (sentId != nullptr)
+        *sentId = mRequest.id;
+    return true;
 }
 
 bool NetworkObject::HandleMessage(bp::ProtocolMessage& message)
@@ -112,10 +122,10 @@ bool NetworkObject::HandleMessage(bp::ProtocolMessage& message)
         if (message.status == msg::RequestAckTimeout) {
             switch (message.operation) {
             case bp::Get:
-                emit getTimedOut(message.attribute);
+                emit getTimedOut(message.attribute, message.id);
                 break;
             case bp::Set:
-                emit setTimedOut(message.attribute);
+                emit setTimedOut(message.attribute, message.id);
                 break;
             case bp::Sub:
                 emit subscribeTimeout(message.attribute);
@@ -129,7 +139,7 @@ bool NetworkObject::HandleMessage(bp::ProtocolMessage& message)
         } else if (message.operation == bp::Sub) {
             emit ackSubscribeResult(false, message.attribute);
         } else {
-            emit ackUnhandledType(message.attribute);
+            emit ackUnhandledType(message.attribute, message.id);
         }
         return true;
     default:
@@ -180,10 +190,10 @@ bool NetworkObject::HandleAck(bp::ProtocolMessage& message)
             return SendNakInvalidAttribute(message);
         }
     case bp::Set:
-        emit ackSet(message.attribute);
+        emit ackSet(message.attribute, message.id);
         return true;
     case bp::Reset:
-        emit ackReset(message.attribute);
+        emit ackReset(message.attribute, message.id);
         return true;
     case bp::Sub:
         emit ackSubscribeResult(true, message.attribute);

@@ -68,13 +68,16 @@ public:
 
     NetworkObject(baltrin::protocol::ProtocolMessagingInterface* protocol, communication::SendLock& sendLock);
 
+    // The requests of the IP configuration give the id the request went out with (sentId),
+    // which its answer, refusal or time-out carries.
     bool GetAnybusModule();
     bool GetAnybusVersion();
     bool GetMacAddress();
-    bool GetIpConfig();
+    bool GetIpConfig(std::uint8_t* sentId = nullptr);
     // The IP record followed by the suppress-reset flag.
-    bool SetIpSettings(const baltrin::protocol::IpConfig& ipConfig, const bool suppressReset);
-    bool ResetIpConfig();
+    bool SetIpSettings(const baltrin::protocol::IpConfig& ipConfig, const bool suppressReset,
+                       std::uint8_t* sentId = nullptr);
+    bool ResetIpConfig(std::uint8_t* sentId = nullptr);
     bool ResetFileSystem();
 
     // Any attribute.
@@ -84,12 +87,13 @@ public:
     bool HandleMessage(baltrin::protocol::ProtocolMessage& message) override;
 
 signals:
-    void getTimedOut(std::uint8_t attribute);
-    void setTimedOut(std::uint8_t attribute);
+    // Each with the id of the request it answers.
+    void getTimedOut(std::uint8_t attribute, std::uint8_t id);
+    void setTimedOut(std::uint8_t attribute, std::uint8_t id);
     // The pump refused a Get, Set, Reset or Unsub.
-    void ackUnhandledType(std::uint8_t attribute);
-    void ackSet(std::uint8_t attribute);
-    void ackReset(std::uint8_t attribute);
+    void ackUnhandledType(std::uint8_t attribute, std::uint8_t id);
+    void ackSet(std::uint8_t attribute, std::uint8_t id);
+    void ackReset(std::uint8_t attribute, std::uint8_t id);
     void getAnybusModuleResult(baltrin::protocol::AnybusModuleType anybusModuleType);
     void getAnybusVersionResult(std::uint8_t major, std::uint8_t minor, std::uint8_t build);
     void getMacAddressResult(communication::objects::NetworkObject::MacAddress macAddress);
@@ -98,7 +102,7 @@ signals:
     void updateLinkStatus(bool linkConnected, bool port1Connected, bool port2Connected, bool ipEstablished);
 
 private:
-    bool SendWithoutPayload(std::uint8_t attribute, std::uint8_t operation);
+    bool SendWithoutPayload(std::uint8_t attribute, std::uint8_t operation, std::uint8_t* sentId = nullptr);
     bool HandleDeviceRequest(baltrin::protocol::ProtocolMessage& message);
     bool HandleAck(baltrin::protocol::ProtocolMessage& message);
     bool GetAnybusModuleHandler(baltrin::protocol::ProtocolMessage& message);

@@ -32,7 +32,8 @@ class LoggerObject;
 // send on no other, the end of that connection ends the read (incomplete), and a clear
 // answered after it is not followed by a read. Each read starts with readStarted and ends
 // with readFinished, just before its logUpdated; a read started again (after a clear
-// answered during it) announces itself again and ends once. A clear ends in one setFinished.
+// answered during it) announces itself again and ends once. A clear ends in one setFinished,
+// and an answer that comes after its time-out in lateSetFinished.
 class PumpLog : public PumpValueBase {
     Q_OBJECT
 public:

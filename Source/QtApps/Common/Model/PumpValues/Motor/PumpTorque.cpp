@@ -61,7 +61,7 @@ void PumpTorqueIndex::onGetTorqueIndexResponse(std::uint8_t index)
 void PumpTorqueIndex::onSetTorqueIndexAck(std::uint8_t attribute)
 {
     if (attribute == MotorStepperObject::TorqueIndex)
-        mReset->reset();
+        mReset->reset(PumpReset::Asker::TorqueIndex);
 }
 
 void PumpTorqueIndex::onSetTorqueIndexRefused(std::uint8_t attribute)

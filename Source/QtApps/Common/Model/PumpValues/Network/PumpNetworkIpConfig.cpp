@@ -2,8 +2,6 @@
 
 #include <QThread>
 
-#include <algorithm>
-
 #include "Core/Communication/ProtocolCommsInterface.h"
 #include "Core/Communication/ProtocolObjects/ProtocolObjects.h"
 #include "Core/Communication/ProtocolRequestLogWrapper.h"
@@ -19,11 +17,6 @@ namespace {
 
 constexpr std::uint16_t kPeriodMs = 1000;
 
-// The request log answers for a request within 200 ms (a request sent once: within its
-// longer wait and 100 ms), by the pump or by its time-out; past this nothing about a
-// request can arrive any more, even through a busy queue.
-constexpr qint64 kAnswerWindowMs = ProtocolRequestLogWrapper::kOnceOnlyWaitMs + 1000;
-
 NetworkObject* networkObjectOf(ProtocolCommsInterface* comms)
 {
     return comms->protocolObjects()->networkObject();
@@ -37,7 +30,6 @@ PumpNetworkIpConfig::PumpNetworkIpConfig(ProtocolCommsInterface* comms)
     , mNetworkObject(networkObjectOf(comms))
 {
     moveToThread(comms->thread());
-    mClock.start();
     setSetDefaultSentOnce(ProtocolRequestLogWrapper::isOnceOnly(
         baltrin::protocol::ProtocolObjectId::Network, NetworkObject::IpConfiguration, baltrin::protocol::Reset));
 
@@ -52,26 +44,26 @@ PumpNetworkIpConfig::PumpNetworkIpConfig(ProtocolCommsInterface* comms)
     connect(mNetworkObject, &NetworkObject::setTimedOut, this, &PumpNetworkIpConfig::onSetTimedOut);
     connect(mNetworkObject, &NetworkObject::getTimedOut, this, &PumpNetworkIpConfig::onGetTimedOut);
     connect(mNetworkObject, &NetworkObject::ackUnhandledType, this, &PumpNetworkIpConfig::onRefused);
+    // No answer can come for the late Set any more (the request log has let its id go).
+    connect(this, &PumpValueBase::lateAnswerWaitEnded, this, [this] {
+        if (mLateSetId)
+            mSent.erase(*mLateSetId);
+        mLateSetId.reset();
+    });
 }
 
 void PumpNetworkIpConfig::get()
 {
-    if (mNetworkObject->GetIpConfig())
-        sent(Operation::Get);
+    std::uint8_t id = 0;
+    if (mNetworkObject->GetIpConfig(&id))
+        mSent[id] = Sent{Operation::Get, {}, false};
     else
         logInfo(QStringLiteral("get, unable to send request"));
 }
 
 void PumpNetworkIpConfig::set(IpConfig ipConfig, bool suppressReset)
 {
-    mIpConfig = ipConfig;
-    mSuppressReset = suppressReset;
-    setSentOnce(ProtocolRequestLogWrapper::isOnceOnly(baltrin::protocol::ProtocolObjectId::Network,
-                                                      NetworkObject::IpConfiguration, baltrin::protocol::Set,
-                                                      suppressReset));
-    if (mNetworkObject->SetIpSettings(mIpConfig, mSuppressReset)) {
-        sent(Operation::Set);
-    } else {
+    if (!sendSet(Sent{Operation::Set, ipConfig, suppressReset})) {
         logInfo(QStringLiteral("set, unable to send request"));
         // No answer can come for it.
         emit lateAnswerWaitEnded();
@@ -83,18 +75,26 @@ void PumpNetworkIpConfig::set(IpConfig ipConfig)
     set(ipConfig, false);
 }
 
+bool PumpNetworkIpConfig::sendSet(const Sent& set)
+{
+    std::uint8_t id = 0;
+    if (!mNetworkObject->SetIpSettings(set.ipConfig, set.suppressReset, &id))
+        return false;
+    mSent[id] = set;
+    return true;
+}
+
 void PumpNetworkIpConfig::retrySet()
 {
-    if (mNetworkObject->SetIpSettings(mIpConfig, mSuppressReset))
-        sent(Operation::Set);
-    else
+    if (!sendSet(mResent))
         logInfo(QStringLiteral("retrySet, unable to send request"));
 }
 
 void PumpNetworkIpConfig::reset()
 {
-    if (mNetworkObject->ResetIpConfig())
-        sent(Operation::Reset);
+    std::uint8_t id = 0;
+    if (mNetworkObject->ResetIpConfig(&id))
+        mSent[id] = Sent{Operation::Reset, {}, false};
     else
         logInfo(QStringLiteral("reset, unable to send request"));
 }
@@ -109,7 +109,6 @@ void PumpNetworkIpConfig::onUpdateIpConfig(IpConfig ipConfig)
 
 void PumpNetworkIpConfig::onGetIpConfigResult(IpConfig ipConfig)
 {
-    answered(Operation::Get);
     onAckGetValue(attribute());
     emit getIpConfigResult(ipConfig);
 }
@@ -119,85 +118,98 @@ void PumpNetworkIpConfig::onSetDefaultValueSuccess(bool success)
     emit ipResetResult(success);
 }
 
-// The outstanding entry goes before the base resends, which adds a new one.
-void PumpNetworkIpConfig::onGetTimedOut(std::uint8_t attribute)
+std::optional<PumpNetworkIpConfig::Sent> PumpNetworkIpConfig::take(std::uint8_t id)
+{
+    const auto found = mSent.find(id);
+    if (found == mSent.end())
+        return std::nullopt;
+    const Sent sent = found->second;
+    mSent.erase(found);
+    return sent;
+}
+
+bool PumpNetworkIpConfig::isLateSet(std::uint8_t id) const
+{
+    return mLateSetId == id && awaitingLateAnswer();
+}
+
+// The request goes before the base resends, which adds a new one.
+void PumpNetworkIpConfig::onGetTimedOut(std::uint8_t attribute, std::uint8_t id)
 {
     if (attribute != this->attribute())
         return;
-    answered(Operation::Get);
+    take(id);
     onGetValueTimeout(attribute);
 }
 
-void PumpNetworkIpConfig::onSetTimedOut(std::uint8_t attribute)
+void PumpNetworkIpConfig::onSetTimedOut(std::uint8_t attribute, std::uint8_t id)
 {
     if (attribute != this->attribute())
         return;
-    answered(Operation::Set);
+    const std::optional<Sent> set = take(id);
+    if (!set || set->operation != Operation::Set) {
+        logInfo(QStringLiteral("onSetTimedOut, no Set of this value has that id"));
+        return;
+    }
+    // Each Set is resent, or waited for late, by its own kind: a load's beside the user's.
+    const bool once = ProtocolRequestLogWrapper::isOnceOnly(baltrin::protocol::ProtocolObjectId::Network,
+                                                            NetworkObject::IpConfiguration, baltrin::protocol::Set,
+                                                            set->suppressReset);
+    mResent = *set;
+    setSentOnce(once);
     onSetValueTimeout(attribute);
+    if (once && awaitingLateAnswer()) {
+        if (mLateSetId)
+            mSent.erase(*mLateSetId);
+        mLateSetId = id;
+        mSent[id] = *set;
+    }
 }
 
-void PumpNetworkIpConfig::onAckSet(std::uint8_t attribute)
+void PumpNetworkIpConfig::onAckSet(std::uint8_t attribute, std::uint8_t id)
 {
     if (attribute != this->attribute())
         return;
-    answered(Operation::Set);
-    onAckSetValue(attribute);
+    const bool late = isLateSet(id);
+    if (late)
+        mLateSetId.reset();
+    take(id);
+    onSetAnswer(attribute, true, late);
 }
 
-void PumpNetworkIpConfig::onAckReset(std::uint8_t attribute)
+void PumpNetworkIpConfig::onAckReset(std::uint8_t attribute, std::uint8_t id)
 {
     if (attribute != this->attribute())
         return;
-    answered(Operation::Reset);
+    take(id);
     onAckSetDefaultValue(attribute);
 }
 
-void PumpNetworkIpConfig::onRefused(std::uint8_t attribute)
+void PumpNetworkIpConfig::onRefused(std::uint8_t attribute, std::uint8_t id)
 {
     if (attribute != this->attribute())
         return;
-    forgetExpired();
-    if (mOutstanding.empty()) {
-        // Nothing of ours is waiting (a refused Unsubscribe, or an answer too late).
-        logInfo(QStringLiteral("onRefused, no request outstanding"));
+    const bool late = isLateSet(id);
+    const std::optional<Sent> refused = take(id);
+    if (!refused) {
+        // Nothing of ours has that id (a refused Unsubscribe, or an answer after its time-out).
+        logInfo(QStringLiteral("onRefused, no request of this value has that id"));
         return;
     }
-    const Operation refused = mOutstanding.front().operation;
-    mOutstanding.pop_front();
-    switch (refused) {
+    switch (refused->operation) {
     case Operation::Get:
         logInfo(QStringLiteral("get, refused"));
         onAckGetValue(attribute);
         break;
     case Operation::Set:
-        onNakSetValue(attribute);
+        if (late)
+            mLateSetId.reset();
+        onSetAnswer(attribute, false, late);
         break;
     case Operation::Reset:
         onNakSetDefaultValue(attribute);
         break;
     }
-}
-
-void PumpNetworkIpConfig::sent(Operation operation)
-{
-    forgetExpired();
-    mOutstanding.push_back(Outstanding{operation, mClock.elapsed()});
-}
-
-void PumpNetworkIpConfig::answered(Operation operation)
-{
-    forgetExpired();
-    const auto it = std::find_if(mOutstanding.begin(), mOutstanding.end(),
-                                 [operation](const Outstanding& o) { return o.operation == operation; });
-    if (it != mOutstanding.end())
-        mOutstanding.erase(it);
-}
-
-void PumpNetworkIpConfig::forgetExpired()
-{
-    const qint64 now = mClock.elapsed();
-    while (!mOutstanding.empty() && now - mOutstanding.front().sentMs > kAnswerWindowMs)
-        mOutstanding.pop_front();
 }
 
 PumpNetworkLinkStatus::PumpNetworkLinkStatus(ProtocolCommsInterface* comms)

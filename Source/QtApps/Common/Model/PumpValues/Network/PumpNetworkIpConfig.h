@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QElapsedTimer>
-
 #include <cstdint>
-#include <deque>
+#include <map>
+#include <optional>
 
 #include "Core/Communication/ProtocolObjects/NetworkObject.h"
 #include "Model/PumpValues/PumpValueBase.h"
@@ -16,12 +15,14 @@ class ProtocolCommsInterface;
 // change): read, written, reset to the module's default and watched.
 //
 // A Set ends in setSuccess or setValueAborted (refused, or no answer after three
-// sends; a Set without the suppress-reset flag restarts the module and is sent once); a Reset in ipResetResult(true) or ipResetResult(false) when refused. The
-// network object reports every refusal of this attribute, whatever its operation,
-// through one signal without the operation, so the value keeps its outstanding
-// requests in the order sent and lays a refusal on the oldest: the pump answers in
-// order. A Reset that is never answered leaves no trace in the object's signals; it
-// is forgotten once no answer to it can come any more.
+// sends; a Set without the suppress-reset flag restarts the module and is sent once, and its
+// answer may still come late: see PumpValueBase); a Reset in ipResetResult(true) or
+// ipResetResult(false) when refused. The network object reports every refusal of this
+// attribute, whatever its operation, through one signal without the operation, with the id
+// of the request refused: the value keeps the id of each request it sent, and an answer,
+// refusal or time-out belongs to the request of its id. So the late answer of an address Set
+// is that Set's, whatever Set of the value (a settings load's) went out and was answered
+// since. An id the request log hands out again names the newer request.
 class PumpNetworkIpConfig : public PumpValueBase {
     Q_OBJECT
 public:
@@ -45,29 +46,32 @@ private slots:
     void onGetIpConfigResult(baltrin::protocol::IpConfig ipConfig);
     void onSetDefaultValueSuccess(bool success);
     void retrySet();
-    void onGetTimedOut(std::uint8_t attribute);
-    void onSetTimedOut(std::uint8_t attribute);
-    void onAckSet(std::uint8_t attribute);
-    void onAckReset(std::uint8_t attribute);
-    void onRefused(std::uint8_t attribute);
+    void onGetTimedOut(std::uint8_t attribute, std::uint8_t id);
+    void onSetTimedOut(std::uint8_t attribute, std::uint8_t id);
+    void onAckSet(std::uint8_t attribute, std::uint8_t id);
+    void onAckReset(std::uint8_t attribute, std::uint8_t id);
+    void onRefused(std::uint8_t attribute, std::uint8_t id);
 
 private:
     enum class Operation { Get, Set, Reset };
-    struct Outstanding {
-        Operation operation;
-        qint64 sentMs;
+    struct Sent {
+        Operation operation = Operation::Get;
+        // A Set's record and flag, which a resend repeats.
+        baltrin::protocol::IpConfig ipConfig{};
+        bool suppressReset = false;
     };
 
-    void sent(Operation operation);
-    // Drops the oldest outstanding request of that operation.
-    void answered(Operation operation);
-    void forgetExpired();
+    // Takes the request of that id out of the ones sent; nothing when it is not this value's.
+    std::optional<Sent> take(std::uint8_t id);
+    // A Set whose late answer is awaited answers with this id.
+    bool isLateSet(std::uint8_t id) const;
+    bool sendSet(const Sent& set);
 
     objects::NetworkObject* mNetworkObject;
-    baltrin::protocol::IpConfig mIpConfig{};
-    bool mSuppressReset = false;
-    std::deque<Outstanding> mOutstanding;
-    QElapsedTimer mClock;
+    // The Set being resent after a time-out.
+    Sent mResent;
+    std::map<std::uint8_t, Sent> mSent;
+    std::optional<std::uint8_t> mLateSetId;
 };
 
 // The module's link status (network attribute 5, every second and on change), as
