@@ -48,10 +48,12 @@ QQuickItem* inTab(UiFlow& flow, const char* name)
     return tab != nullptr ? tab->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
 }
 
+// Waits for the item to be usable, as the user waits for a button that is still disabled.
 bool clickInTab(UiFlow& flow, const char* name)
 {
-    QQuickItem* item = inTab(flow, name);
-    if (item == nullptr || !item->isVisible() || !item->isEnabled()) {
+    QQuickItem* item = nullptr;
+    if (!QTest::qWaitFor([&] { return (item = inTab(flow, name)) != nullptr && item->isVisible() && item->isEnabled(); },
+                         UiFlow::kStepMs)) {
         qWarning("no usable %s on the Setup tab", name);
         return false;
     }
