@@ -9,6 +9,8 @@
 
 #include <cstring>
 
+#include <sys/stat.h>
+
 #include "../values/ValuesTestSupport.h"
 #include "Controller/ControllerRegistry.h"
 #include "Controller/ModelRegistry.h"
@@ -384,7 +386,8 @@ void TestPumpLogModel::exportErrorsAreLoggedAndReported()
 void TestPumpLogModel::exportToReplacesTheChosenFile_data()
 {
     QTest::addColumn<bool>("complete");
-    // "dir": the file in the temporary folder; "typed": the same without "file:"; "folder": that folder
+    // "dir": the file in the temporary folder; "typed": the same without "file:"; "folder": that folder;
+    // "pipe": a named pipe in it; "link": a link to that pipe
     QTest::addColumn<QString>("where");
     QTest::addColumn<bool>("exported");
     QTest::addColumn<QString>("logged");
@@ -400,6 +403,9 @@ void TestPumpLogModel::exportToReplacesTheChosenFile_data()
     QTest::newRow("no such folder") << true << "file:///nonexistent-folder/x.log" << false
                                     << "ERROR exportTo, can't open";
     QTest::newRow("a folder chosen as the file") << true << "folder" << false << "ERROR exportTo, can't open";
+    // Neither written to nor replaced by a file.
+    QTest::newRow("a named pipe") << true << "pipe" << false << "ERROR exportTo, not a regular file";
+    QTest::newRow("a link to a named pipe") << true << "link" << false << "ERROR exportTo, not a regular file";
 }
 
 void TestPumpLogModel::exportToReplacesTheChosenFile()
@@ -416,6 +422,10 @@ void TestPumpLogModel::exportToReplacesTheChosenFile()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(old);
     }
+    const QString pipe = dir.filePath(QStringLiteral("pipe.log"));
+    const QString link = dir.filePath(QStringLiteral("link.log"));
+    QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    QVERIFY(QFile::link(pipe, link));
     Fixture f;
     if (complete)
         f.deliver({"1000:a"});
@@ -424,6 +434,8 @@ void TestPumpLogModel::exportToReplacesTheChosenFile()
     const QUrl url = where == QLatin1String("dir")      ? QUrl::fromLocalFile(path)
                      : where == QLatin1String("typed")  ? QUrl(path)
                      : where == QLatin1String("folder") ? QUrl::fromLocalFile(dir.path())
+                     : where == QLatin1String("pipe")   ? QUrl::fromLocalFile(pipe)
+                     : where == QLatin1String("link")   ? QUrl::fromLocalFile(link)
                                                         : QUrl(where);
     QSignalSpy failures(&f.model, &models::log::PumpLogModel::exportFailed);
 
@@ -449,7 +461,9 @@ void TestPumpLogModel::exportToReplacesTheChosenFile()
         QVERIFY2(lines.first().startsWith(logged), qPrintable(lines.first()));
         QCOMPARE(ReadAll(path), old);
     }
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("chosen.log")});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::NoSymLinks), QStringList{QStringLiteral("chosen.log")});
+    struct stat info = {};
+    QVERIFY(::stat(QFile::encodeName(link).constData(), &info) == 0 && S_ISFIFO(info.st_mode));
 
     // The file the dialog proposes is the one the blocking export proposes.
     const TemporaryHome home(true);

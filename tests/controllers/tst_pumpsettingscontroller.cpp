@@ -357,7 +357,8 @@ void TestPumpSettingsController::resultTexts_data()
     QTest::newRow("8") << 8 << "Busy: another save or load is running";
     QTest::newRow("9") << 9 << "Connection lost: not completed";
     QTest::newRow("10, naming no value") << 10 << "Value out of range: ";
-    QTest::newRow("11") << 11 << "";
+    QTest::newRow("11") << 11 << "Not a regular file";
+    QTest::newRow("12") << 12 << "";
 }
 
 void TestPumpSettingsController::resultTexts()

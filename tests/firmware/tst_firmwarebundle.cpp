@@ -318,40 +318,51 @@ private slots:
         QCOMPARE(bundle.info(), FirmwareBundle::InfoType());
     }
 
-    // What the path names: only a named pipe or a device is "not a file"; neither is waited on.
-    void notAFile_data()
+    // What the path names: a named pipe, a device or a link to one is no regular file, a path
+    // that does not open is not called invalid; none is waited on.
+    void failure_data()
     {
+        using Failure = FirmwareBundle::Failure;
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<bool>("notAFile");
-        QTest::newRow("named pipe") << QStringLiteral("pipe") << true;
-        QTest::newRow("device") << QStringLiteral("/dev/zero") << true;
-        QTest::newRow("missing") << QStringLiteral("missing") << false;
-        QTest::newRow("folder") << QStringLiteral("folder") << false;
-        QTest::newRow("not a bundle") << QStringLiteral("broken") << false;
+        QTest::addColumn<Failure>("failure");
+        QTest::newRow("named pipe") << QStringLiteral("pipe") << Failure::NotRegular;
+        QTest::newRow("link to a named pipe") << QStringLiteral("link to pipe") << Failure::NotRegular;
+        QTest::newRow("device") << QStringLiteral("/dev/zero") << Failure::NotRegular;
+        QTest::newRow("missing") << QStringLiteral("missing") << Failure::Unreadable;
+        QTest::newRow("dangling link") << QStringLiteral("dangling link") << Failure::Unreadable;
+        QTest::newRow("folder") << QStringLiteral("folder") << Failure::Unreadable;
+        QTest::newRow("not a bundle") << QStringLiteral("broken") << Failure::Invalid;
     }
 
-    void notAFile()
+    void failure()
     {
+        using Failure = FirmwareBundle::Failure;
         QFETCH(QString, kind);
-        QFETCH(bool, notAFile);
+        QFETCH(Failure, failure);
         firmwaretest::NamedPipe pipe(mDir.filePath(QStringLiteral("pipe.bundle")));
         QVERIFY(pipe.ok());
+        const QString toPipe = mDir.filePath(QStringLiteral("to pipe.bundle"));
+        const QString dangling = mDir.filePath(QStringLiteral("dangling.bundle"));
+        QVERIFY(QFile::exists(toPipe) || QFile::link(pipe.path(), toPipe));
+        QVERIFY(QFileInfo(dangling).isSymLink() || QFile::link(mDir.filePath(QStringLiteral("gone")), dangling));
         const QString path = kind == QLatin1String("pipe")     ? pipe.path()
+            : kind == QLatin1String("link to pipe")            ? toPipe
             : kind == QLatin1String("missing")                 ? mDir.filePath(QStringLiteral("missing.bundle"))
+            : kind == QLatin1String("dangling link")           ? dangling
             : kind == QLatin1String("folder")                  ? mDir.path()
             : kind == QLatin1String("broken")                  ? withDescriptor("[]", QStringLiteral("broken.bundle"))
                                                                : kind;
         FirmwareBundle bundle(&mReader);
         QVERIFY(bundle.load(write(bundlegen::simulatorBundle(100))));
-        QVERIFY(!bundle.notAFile());
+        QCOMPARE(bundle.failure(), Failure::None);
         QVERIFY(!bundle.load(path));
         QVERIFY(!pipe.released());
-        QCOMPARE(bundle.notAFile(), notAFile);
+        QCOMPARE(bundle.failure(), failure);
         QVERIFY(!bundle.isLoaded());
         QCOMPARE(bundle.info(), FirmwareBundle::InfoType());
         // A load after it starts afresh.
         QVERIFY(bundle.load(write(bundlegen::simulatorBundle(100))));
-        QVERIFY(!bundle.notAFile());
+        QCOMPARE(bundle.failure(), Failure::None);
     }
 
     void loadsFromTheUrlOfAPathWithSpaces()

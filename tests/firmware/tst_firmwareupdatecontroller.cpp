@@ -259,10 +259,17 @@ void TestFirmwareUpdateController::bundleWithoutFirmwareForThePump()
     QTRY_COMPARE(c.progressText(), QStringLiteral("Firmware not loaded or not connected [  0%]"));
     QCOMPARE(errors.size(), 1);
 
+    // A file that does not open is not called invalid.
     c.loadBundle(QStringLiteral("file:///no/such/pump.bundle"));
     QTRY_COMPARE(errors.size(), 2);
-    QCOMPARE(c.errorDescription(), QStringLiteral("The selected firmware bundle is invalid."));
+    QCOMPARE(c.errorDescription(), QStringLiteral("The selected firmware bundle could not be opened."));
     QVERIFY(statusIs(c.status(), c.errorDescription()));
+    QFile broken(dir.filePath(QStringLiteral("broken.bundle")));
+    QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write("not a zip archive") > 0);
+    broken.close();
+    c.loadBundle(QUrl::fromLocalFile(broken.fileName()));
+    QTRY_COMPARE(errors.size(), 3);
+    QCOMPARE(c.errorDescription(), QStringLiteral("The selected firmware bundle is invalid."));
 }
 
 // The window's thread never waits for a file: not for the model's thread while it reads one (a

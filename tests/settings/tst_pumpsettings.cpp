@@ -161,6 +161,7 @@ private slots:
     void valueOutOfRangeSendsNothing();
     void fileThatCannotBeOpened_data();
     void fileThatCannotBeOpened();
+    void saveRefusesAPipeThatCameMeanwhile();
     void readOnlyFileLoads();
     void refusedSetEndsWithoutReset();
     void pumpFallingSilentDuringLoadTimesOut();
@@ -434,38 +435,81 @@ void TestPumpSettings::fileThatCannotBeOpened_data()
 {
     QTest::addColumn<bool>("load");
     QTest::addColumn<QUrl>("url");
+    QTest::addColumn<Result>("result");
     const QUrl missingFolder = QUrl::fromLocalFile(mDir.filePath(QStringLiteral("no/such/folder/settings.json")));
-    QTest::newRow("load: missing file") << true << QUrl::fromLocalFile(mDir.filePath(QStringLiteral("none.json")));
-    QTest::newRow("load: a folder") << true << QUrl::fromLocalFile(mDir.path());
-    // Opening a named pipe for reading waits for a writer: the load must not.
+    QTest::newRow("load: missing file") << true << QUrl::fromLocalFile(mDir.filePath(QStringLiteral("none.json")))
+                                        << Result::FileOpenError;
+    QTest::newRow("load: a folder") << true << QUrl::fromLocalFile(mDir.path()) << Result::FileOpenError;
+    QTest::newRow("load: not a local file") << true << QUrl(QStringLiteral("https://example.invalid/s.json"))
+                                            << Result::FileOpenError;
+    QTest::newRow("save: missing folder") << false << missingFolder << Result::FileOpenError;
+    QTest::newRow("save: a folder") << false << QUrl::fromLocalFile(mDir.path()) << Result::FileOpenError;
+    QTest::newRow("save: not a local file") << false << QUrl(QStringLiteral("https://example.invalid/s.json"))
+                                            << Result::FileOpenError;
+
+    // Opening a named pipe for reading waits for a writer, and writing one waits for a reader (or
+    // replaces it with a file): neither the load nor the save may. A device holds no file either.
     const QString pipe = mDir.filePath(QStringLiteral("pipe.json"));
     QVERIFY(QFile::exists(pipe) || ::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
-    QTest::newRow("load: a named pipe") << true << QUrl::fromLocalFile(pipe);
-    QTest::newRow("load: not a local file") << true << QUrl(QStringLiteral("https://example.invalid/s.json"));
-    QTest::newRow("save: missing folder") << false << missingFolder;
-    QTest::newRow("save: a folder") << false << QUrl::fromLocalFile(mDir.path());
-    QTest::newRow("save: not a local file") << false << QUrl(QStringLiteral("https://example.invalid/s.json"));
+    const QString link = mDir.filePath(QStringLiteral("link.json"));
+    QVERIFY(QFile::exists(link) || QFile::link(pipe, link));
+    const QString toDevice = mDir.filePath(QStringLiteral("zero.json"));
+    QVERIFY(QFile::exists(toDevice) || QFile::link(QStringLiteral("/dev/zero"), toDevice));
+    // A save adds ".json" to "/dev/zero".
+    QTest::newRow("load: a device") << true << QUrl::fromLocalFile(QStringLiteral("/dev/zero"))
+                                    << Result::NotRegularFile;
+    for (const bool load : {true, false}) {
+        const char* what = load ? "load" : "save";
+        QTest::addRow("%s: a named pipe", what) << load << QUrl::fromLocalFile(pipe) << Result::NotRegularFile;
+        QTest::addRow("%s: a link to a named pipe", what) << load << QUrl::fromLocalFile(link) << Result::NotRegularFile;
+        QTest::addRow("%s: a link to a device", what) << load << QUrl::fromLocalFile(toDevice)
+                                                      << Result::NotRegularFile;
+    }
 }
 
-// Reported at once; the pump is not asked anything and nothing is created.
+// Reported at once; the pump is not asked anything, nothing is created, and what was there stays
+// as it was (a named pipe is not replaced by a file).
 void TestPumpSettings::fileThatCannotBeOpened()
 {
     QFETCH(bool, load);
     QFETCH(QUrl, url);
+    QFETCH(Result, result);
     Rig rig(sim::PumpProfile::analoguePump());
     QSignalSpy loads(rig.load.get(), &PumpSettingsLoad::loadResult);
     QSignalSpy saves(rig.save.get(), &PumpSettingsSave::saveResult);
-    const QStringList before = QDir(mDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QStringList before = QDir(mDir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
 
     if (load)
         rig.load->load(url);
     else
         rig.save->save(url);
-    QCOMPARE(Taken(load ? loads : saves), (Results{{false, Result::FileOpenError}}));
+    QCOMPARE(Taken(load ? loads : saves), (Results{{false, result}}));
     QVERIFY(!rig.load->IsBusy() && !rig.save->IsBusy());
     QTest::qWait(50);
     QCOMPARE(rig.requests, 0);
-    QCOMPARE(QDir(mDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    QCOMPARE(QDir(mDir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), before);
+    struct stat pipe = {};
+    QVERIFY(::stat(QFile::encodeName(mDir.filePath(QStringLiteral("pipe.json"))).constData(), &pipe) == 0);
+    QVERIFY(S_ISFIFO(pipe.st_mode));
+}
+
+// A file that turns into a named pipe while the pump answers is not written either.
+void TestPumpSettings::saveRefusesAPipeThatCameMeanwhile()
+{
+    Rig rig(sim::PumpProfile::analoguePump());
+    QVERIFY(rig.opened);
+    QSignalSpy saves(rig.save.get(), &PumpSettingsSave::saveResult);
+    const QString path = mDir.filePath(QStringLiteral("turned.json"));
+    QFile::remove(path);
+    rig.save->save(QUrl::fromLocalFile(path));
+    QVERIFY(rig.save->IsBusy());
+    QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    QVERIFY(saves.wait(5000));
+    QCOMPARE(Taken(saves), (Results{{false, Result::NotRegularFile}}));
+    struct stat info = {};
+    QVERIFY(::stat(QFile::encodeName(path).constData(), &info) == 0);
+    QVERIFY(S_ISFIFO(info.st_mode));
+    QVERIFY(QFile::remove(path));
 }
 
 void TestPumpSettings::readOnlyFileLoads()

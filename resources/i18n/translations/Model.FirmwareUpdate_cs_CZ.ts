@@ -111,5 +111,9 @@ Modely:
         <extracomment>%1: the stage the pump reported last, as the progress line names it (e.g. Programming), set in quotation marks as a name; %2: its progress in percent</extracomment>
         <translation>Aktualizace firmwaru nedokončena: připojení bylo ztraceno ve fázi „%1“ (%2%). Čerpadlo může aktualizaci potřebovat znovu.</translation>
     </message>
+    <message>
+        <source>The selected firmware bundle could not be opened.</source>
+        <translation>Vybraný balíček firmwaru nelze otevřít.</translation>
+    </message>
 </context>
 </TS>

@@ -111,5 +111,9 @@ Modeller:
         <extracomment>%1: the stage the pump reported last, as the progress line names it (e.g. Programming), set in quotation marks as a name; %2: its progress in percent</extracomment>
         <translation>Firmwareopdatering ikke fuldført: forbindelsen blev afbrudt under trinnet »%1« (%2%). Pumpen kan have brug for opdateringen igen.</translation>
     </message>
+    <message>
+        <source>The selected firmware bundle could not be opened.</source>
+        <translation>Den valgte firmwarepakke kunne ikke åbnes.</translation>
+    </message>
 </context>
 </TS>

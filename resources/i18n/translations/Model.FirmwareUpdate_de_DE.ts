@@ -111,5 +111,9 @@ Modelle:
         <extracomment>%1: the stage the pump reported last, as the progress line names it (e.g. Programming), set in quotation marks as a name; %2: its progress in percent</extracomment>
         <translation>Firmware-Update nicht abgeschlossen: die Verbindung wurde im Schritt „%1“ (%2 %) unterbrochen. Die Pumpe benötigt das Update möglicherweise erneut.</translation>
     </message>
+    <message>
+        <source>The selected firmware bundle could not be opened.</source>
+        <translation>Das gewählte Firmware-Paket konnte nicht geöffnet werden.</translation>
+    </message>
 </context>
 </TS>

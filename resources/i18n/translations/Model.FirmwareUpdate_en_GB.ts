@@ -107,5 +107,9 @@ Models:
         <extracomment>%1: the stage the pump reported last, as the progress line names it (e.g. Programming), set in quotation marks as a name; %2: its progress in percent</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The selected firmware bundle could not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

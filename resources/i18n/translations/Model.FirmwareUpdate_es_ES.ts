@@ -111,5 +111,9 @@ Modelos:
         <extracomment>%1: the stage the pump reported last, as the progress line names it (e.g. Programming), set in quotation marks as a name; %2: its progress in percent</extracomment>
         <translation>Actualización del firmware no completada: se perdió la conexión en la fase «%1» (%2%). Puede que la bomba necesite la actualización de nuevo.</translation>
     </message>
+    <message>
+        <source>The selected firmware bundle could not be opened.</source>
+        <translation>No se pudo abrir el paquete de firmware seleccionado.</translation>
+    </message>
 </context>
 </TS>

@@ -111,5 +111,9 @@ Mallit:
         <extracomment>%1: the stage the pump reported last, as the progress line names it (e.g. Programming), set in quotation marks as a name; %2: its progress in percent</extracomment>
         <translation>Laiteohjelmiston päivitys jäi kesken: yhteys katkesi vaiheessa ”%1” (%2%). Pumppu saattaa tarvita päivityksen uudelleen.</translation>
     </message>
+    <message>
+        <source>The selected firmware bundle could not be opened.</source>
+        <translation>Valittua laiteohjelmistopakettia ei voitu avata.</translation>
+    </message>
 </context>
 </TS>

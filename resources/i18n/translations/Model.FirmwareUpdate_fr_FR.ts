@@ -111,5 +111,9 @@ Modèles :
         <extracomment>%1: the stage the pump reported last, as the progress line names it (e.g. Programming), set in quotation marks as a name; %2: its progress in percent</extracomment>
         <translation>Mise à jour du firmware non terminée : la connexion a été perdue à l&apos;étape «&#xa0;%1&#xa0;» (%2 %). La pompe devra peut-être être mise à jour à nouveau.</translation>
     </message>
+    <message>
+        <source>The selected firmware bundle could not be opened.</source>
+        <translation>Impossible d&apos;ouvrir le paquet de firmware sélectionné.</translation>
+    </message>
 </context>
 </TS>

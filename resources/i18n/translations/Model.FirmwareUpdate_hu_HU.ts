@@ -111,5 +111,9 @@ Modellek:
         <extracomment>%1: the stage the pump reported last, as the progress line names it (e.g. Programming), set in quotation marks as a name; %2: its progress in percent</extracomment>
         <translation>A firmware-frissítés nem fejeződött be: a kapcsolat megszakadt ennél a lépésnél: „%1” (%2%). Lehet, hogy a szivattyút újra frissíteni kell.</translation>
     </message>
+    <message>
+        <source>The selected firmware bundle could not be opened.</source>
+        <translation>A kiválasztott firmware-csomag nem nyitható meg.</translation>
+    </message>
 </context>
 </TS>

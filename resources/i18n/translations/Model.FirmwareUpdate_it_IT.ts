@@ -111,5 +111,9 @@ Modelli:
         <extracomment>%1: the stage the pump reported last, as the progress line names it (e.g. Programming), set in quotation marks as a name; %2: its progress in percent</extracomment>
         <translation>Aggiornamento del firmware non completato: la connessione è stata persa durante la fase «%1» (%2%). La pompa potrebbe richiedere di nuovo l&apos;aggiornamento.</translation>
     </message>
+    <message>
+        <source>The selected firmware bundle could not be opened.</source>
+        <translation>Impossibile aprire il pacchetto firmware selezionato.</translation>
+    </message>
 </context>
 </TS>

@@ -111,5 +111,9 @@ Models:
         <extracomment>%1: the stage the pump reported last, as the progress line names it (e.g. Programming), set in quotation marks as a name; %2: its progress in percent</extracomment>
         <translation>ファームウェア更新は完了していません: 「%1」(%2%) の段階で接続が切断されました。ポンプの更新が再度必要な場合があります。</translation>
     </message>
+    <message>
+        <source>The selected firmware bundle could not be opened.</source>
+        <translation>選択したファームウェアバンドルを開けませんでした。</translation>
+    </message>
 </context>
 </TS>

@@ -111,5 +111,9 @@ Models:
         <extracomment>%1: the stage the pump reported last, as the progress line names it (e.g. Programming), set in quotation marks as a name; %2: its progress in percent</extracomment>
         <translation>펌웨어 업데이트가 완료되지 않음: ‘%1’ 단계(%2%)에서 연결이 끊어졌습니다. 펌프를 다시 업데이트해야 할 수 있습니다.</translation>
     </message>
+    <message>
+        <source>The selected firmware bundle could not be opened.</source>
+        <translation>선택한 펌웨어 번들을 열 수 없습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -111,5 +111,9 @@ Modeller:
         <extracomment>%1: the stage the pump reported last, as the progress line names it (e.g. Programming), set in quotation marks as a name; %2: its progress in percent</extracomment>
         <translation>Fastvareoppdatering ikke fullført: tilkoblingen ble brutt i trinnet «%1» (%2%). Pumpen kan trenge oppdateringen på nytt.</translation>
     </message>
+    <message>
+        <source>The selected firmware bundle could not be opened.</source>
+        <translation>Kunne ikke åpne den valgte fastvarepakken.</translation>
+    </message>
 </context>
 </TS>

@@ -111,5 +111,9 @@ Modellen:
         <extracomment>%1: the stage the pump reported last, as the progress line names it (e.g. Programming), set in quotation marks as a name; %2: its progress in percent</extracomment>
         <translation>Firmware-update niet voltooid: de verbinding werd verbroken in de stap ‘%1’ (%2%). De pomp heeft de update mogelijk opnieuw nodig.</translation>
     </message>
+    <message>
+        <source>The selected firmware bundle could not be opened.</source>
+        <translation>Het gekozen firmwarepakket kan niet worden geopend.</translation>
+    </message>
 </context>
 </TS>

@@ -111,5 +111,9 @@ Modele:
         <extracomment>%1: the stage the pump reported last, as the progress line names it (e.g. Programming), set in quotation marks as a name; %2: its progress in percent</extracomment>
         <translation>Nie ukończono aktualizacji firmware: utracono połączenie na etapie „%1” (%2%). Pompa może wymagać ponownej aktualizacji.</translation>
     </message>
+    <message>
+        <source>The selected firmware bundle could not be opened.</source>
+        <translation>Nie można otworzyć wybranego pakietu firmware.</translation>
+    </message>
 </context>
 </TS>

@@ -111,5 +111,9 @@ Modelos:
         <extracomment>%1: the stage the pump reported last, as the progress line names it (e.g. Programming), set in quotation marks as a name; %2: its progress in percent</extracomment>
         <translation>Atualização do firmware não concluída: a conexão foi perdida na etapa “%1” (%2%). A bomba pode precisar da atualização novamente.</translation>
     </message>
+    <message>
+        <source>The selected firmware bundle could not be opened.</source>
+        <translation>Não foi possível abrir o pacote de firmware selecionado.</translation>
+    </message>
 </context>
 </TS>

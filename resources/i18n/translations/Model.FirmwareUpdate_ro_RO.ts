@@ -111,5 +111,9 @@ Modele:
         <extracomment>%1: the stage the pump reported last, as the progress line names it (e.g. Programming), set in quotation marks as a name; %2: its progress in percent</extracomment>
         <translation>Actualizarea firmware-ului nefinalizată: conexiunea s-a pierdut în etapa „%1” (%2%). Este posibil ca pompa să aibă nevoie din nou de actualizare.</translation>
     </message>
+    <message>
+        <source>The selected firmware bundle could not be opened.</source>
+        <translation>Pachetul de firmware selectat nu a putut fi deschis.</translation>
+    </message>
 </context>
 </TS>

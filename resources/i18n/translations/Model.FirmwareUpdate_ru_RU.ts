@@ -111,5 +111,9 @@ Models:
         <extracomment>%1: the stage the pump reported last, as the progress line names it (e.g. Programming), set in quotation marks as a name; %2: its progress in percent</extracomment>
         <translation>Обновление прошивки не завершено: подключение потеряно на этапе «%1» (%2%). Насосу может потребоваться повторное обновление.</translation>
     </message>
+    <message>
+        <source>The selected firmware bundle could not be opened.</source>
+        <translation>Не удалось открыть выбранный пакет прошивки.</translation>
+    </message>
 </context>
 </TS>

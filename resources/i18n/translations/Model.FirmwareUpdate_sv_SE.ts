@@ -111,5 +111,9 @@ Modeller:
         <extracomment>%1: the stage the pump reported last, as the progress line names it (e.g. Programming), set in quotation marks as a name; %2: its progress in percent</extracomment>
         <translation>Firmwareuppdatering inte slutförd: anslutningen bröts i steget ”%1” (%2%). Pumpen kan behöva uppdateringen igen.</translation>
     </message>
+    <message>
+        <source>The selected firmware bundle could not be opened.</source>
+        <translation>Det gick inte att öppna det valda firmwarepaketet.</translation>
+    </message>
 </context>
 </TS>

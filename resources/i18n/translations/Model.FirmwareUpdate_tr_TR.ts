@@ -111,5 +111,9 @@ Modeller:
         <extracomment>%1: the stage the pump reported last, as the progress line names it (e.g. Programming), set in quotation marks as a name; %2: its progress in percent</extracomment>
         <translation>Donanım yazılımı güncellemesi tamamlanmadı: bağlantı “%1” aşamasında (%%2) kesildi. Pompanın yeniden güncellenmesi gerekebilir.</translation>
     </message>
+    <message>
+        <source>The selected firmware bundle could not be opened.</source>
+        <translation>Seçilen donanım yazılımı paketi açılamadı.</translation>
+    </message>
 </context>
 </TS>

@@ -111,5 +111,9 @@ Models:
         <extracomment>%1: the stage the pump reported last, as the progress line names it (e.g. Programming), set in quotation marks as a name; %2: its progress in percent</extracomment>
         <translation>固件更新未完成：连接在“%1”阶段（%2%）断开。泵可能需要重新更新。</translation>
     </message>
+    <message>
+        <source>The selected firmware bundle could not be opened.</source>
+        <translation>无法打开所选固件包。</translation>
+    </message>
 </context>
 </TS>

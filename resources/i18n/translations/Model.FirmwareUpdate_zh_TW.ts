@@ -111,5 +111,9 @@ Models:
         <extracomment>%1: the stage the pump reported last, as the progress line names it (e.g. Programming), set in quotation marks as a name; %2: its progress in percent</extracomment>
         <translation>韌體更新未完成：連線在「%1」階段（%2%）中斷。泵浦可能需要重新更新。</translation>
     </message>
+    <message>
+        <source>The selected firmware bundle could not be opened.</source>
+        <translation>無法開啟所選韌體套件。</translation>
+    </message>
 </context>
 </TS>

@@ -74,6 +74,11 @@
         <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>not a regular file</source>
+        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>models::pumpHeads::PumpHeadsModel</name>
@@ -179,6 +184,10 @@
     <message>
         <source>Value out of range: %1</source>
         <extracomment>%1 is the value&apos;s name in the settings file, e.g. oemPump.primeSpeed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

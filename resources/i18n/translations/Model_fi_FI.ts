@@ -74,6 +74,11 @@
         <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
         <translation>pumppu ei ole ilmoittanut sarjanumeroaan</translation>
     </message>
+    <message>
+        <source>not a regular file</source>
+        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
+        <translation>ei ole tavallinen tiedosto</translation>
+    </message>
 </context>
 <context>
     <name>models::pumpHeads::PumpHeadsModel</name>
@@ -180,6 +185,10 @@
         <source>Value out of range: %1</source>
         <extracomment>%1 is the value&apos;s name in the settings file, e.g. oemPump.primeSpeed</extracomment>
         <translation>Arvo alueen ulkopuolella: %1</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Ei tavallinen tiedosto</translation>
     </message>
 </context>
 </TS>

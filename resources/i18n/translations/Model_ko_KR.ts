@@ -74,6 +74,11 @@
         <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
         <translation>펌프가 일련 번호를 보고하지 않음</translation>
     </message>
+    <message>
+        <source>not a regular file</source>
+        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
+        <translation>일반 파일이 아닙니다</translation>
+    </message>
 </context>
 <context>
     <name>models::pumpHeads::PumpHeadsModel</name>
@@ -180,6 +185,10 @@
         <source>Value out of range: %1</source>
         <extracomment>%1 is the value&apos;s name in the settings file, e.g. oemPump.primeSpeed</extracomment>
         <translation>범위를 벗어난 값: %1</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>일반 파일이 아닙니다</translation>
     </message>
 </context>
 </TS>

@@ -74,6 +74,11 @@
         <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
         <translation>насос не сообщил свой серийный номер</translation>
     </message>
+    <message>
+        <source>not a regular file</source>
+        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
+        <translation>это не обычный файл</translation>
+    </message>
 </context>
 <context>
     <name>models::pumpHeads::PumpHeadsModel</name>
@@ -180,6 +185,10 @@
         <source>Value out of range: %1</source>
         <extracomment>%1 is the value&apos;s name in the settings file, e.g. oemPump.primeSpeed</extracomment>
         <translation>Значение вне диапазона: %1</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Не является обычным файлом</translation>
     </message>
 </context>
 </TS>

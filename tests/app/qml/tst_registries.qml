@@ -193,8 +193,8 @@ TestCase {
         c.loadBundle("file:///no/such/dir/pump.bundle")
         c.errorOccurred.disconnect(count)
         compare(errors, 1)
-        compare(c.errorDescription, "The selected firmware bundle is invalid.")
-        compare(c.status.replace(stamp, ""), "The selected firmware bundle is invalid.")
+        compare(c.errorDescription, "The selected firmware bundle could not be opened.")
+        compare(c.status.replace(stamp, ""), "The selected firmware bundle could not be opened.")
 
         c.startUpdate(0)
         compare([c.updateEnabled, c.updating], [false, false])

@@ -130,7 +130,7 @@ void FirmwareUpdateController::loadBundle(const QUrl& bundleFile)
     const files::DialogFile::Result file = files::DialogFile::localPath(bundleFile);
     if (!file.accepted()) {
         logInfo(QStringLiteral("Firmware bundle not loaded, ") + file.refusal);
-        onBundleNotLoaded(false);
+        onBundleNotLoaded(firmwareUpdate::FirmwareBundle::Failure::Unreadable);
         return;
     }
     if (file.path != mLastBundleFile) {
@@ -138,14 +138,17 @@ void FirmwareUpdateController::loadBundle(const QUrl& bundleFile)
         emit bundleFolderChanged();
     }
     const QString path = file.path;
+    // Not read at all: nothing is known of its contents.
     if (!postToModel([path](FirmwareUpdateModel* model) { model->loadBundle(path); }))
-        onBundleNotLoaded(false);
+        onBundleNotLoaded(firmwareUpdate::FirmwareBundle::Failure::Unreadable);
 }
 
-void FirmwareUpdateController::onBundleNotLoaded(bool notAFile)
+void FirmwareUpdateController::onBundleNotLoaded(firmwareUpdate::FirmwareBundle::Failure failure)
 {
-    mErrorDescription = notAFile ? tr("The selected firmware bundle is not a regular file.")
-                                 : tr("The selected firmware bundle is invalid.");
+    using Failure = firmwareUpdate::FirmwareBundle::Failure;
+    mErrorDescription = failure == Failure::NotRegular   ? tr("The selected firmware bundle is not a regular file.")
+                        : failure == Failure::Unreadable ? tr("The selected firmware bundle could not be opened.")
+                                                         : tr("The selected firmware bundle is invalid.");
     setStatus(mErrorDescription);
     emit errorDescriptionChanged();
     emit errorOccurred();

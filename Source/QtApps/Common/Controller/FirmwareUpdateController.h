@@ -90,7 +90,7 @@ public slots:
     void loadBundle(const QUrl& bundleFile);
 
     void onBundleLoaded(firmwareUpdate::FirmwareBundle::InfoType bundle);
-    void onBundleNotLoaded(bool notAFile);
+    void onBundleNotLoaded(firmwareUpdate::FirmwareBundle::Failure failure);
     void onImagesChanged(QList<firmwareUpdate::FirmwareBundle::ImageType> images);
     void onStateChanged(firmwareUpdate::FirmwareUpdateModelState state);
     void onStatusUpdated(baltrin::firmwareUpdate::FirmwareUpdateStage stage, size_t progress);

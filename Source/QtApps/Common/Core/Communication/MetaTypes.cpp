@@ -45,6 +45,7 @@ void registerMetaTypes()
         qRegisterMetaType<firmwareUpdate::FirmwareBundle::ImageType>();
         qRegisterMetaType<QList<firmwareUpdate::FirmwareBundle::ImageType>>();
         qRegisterMetaType<firmwareUpdate::FirmwareBundle::InfoType>();
+        qRegisterMetaType<firmwareUpdate::FirmwareBundle::Failure>();
         qRegisterMetaType<baltrin::firmwareUpdate::FirmwareUpdateStage>();
         // The attribute arguments are declared with these spellings.
         qRegisterMetaType<std::uint8_t>("std::uint8_t");

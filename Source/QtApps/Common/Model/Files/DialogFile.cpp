@@ -148,4 +148,16 @@ QString DialogFile::exportFolder()
     return !location.isEmpty() && downloads.exists() ? downloads.absolutePath() : QDir::homePath();
 }
 
+QString DialogFile::nameFrom(const QString& text)
+{
+    QString name;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'.'
+            || u == u'_' || u == u'-')
+            name.append(c);
+    }
+    return name;
+}
+
 } // namespace files

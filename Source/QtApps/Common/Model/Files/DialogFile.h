@@ -40,6 +40,9 @@ public:
     static QUrl startFolder(const QString& lastFile = QString());
     // Where an export is proposed: the user's downloads folder when it exists, else the home.
     static QString exportFolder();
+    // The characters of `text` that every file system takes in a name (ASCII letters and digits,
+    // ".", "_", "-"), for a name made from what a pump reports.
+    static QString nameFrom(const QString& text);
 };
 
 } // namespace files

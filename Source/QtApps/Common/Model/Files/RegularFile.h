@@ -2,9 +2,12 @@
 
 #include <QString>
 
+class QFile;
+
 namespace files {
 
-// Opens a file the user named, for reading, without ever waiting on it.
+// A file the user named: opened for reading without ever waiting on it, and told apart from what
+// holds no file's contents.
 class RegularFile {
 public:
     enum class Status {
@@ -13,10 +16,16 @@ public:
         NotRegular, // a named pipe, a device or a socket: it holds no file's contents
     };
 
-    // The file's descriptor, in blocking mode and closed on exec, or -1 with the reason in
-    // `status`. The open itself does not wait: a named pipe would hold the caller until something
-    // wrote to it, a device until it answered.
-    static int openForReading(const QString& path, Status* status);
+    // Opens `file` on `path` for reading (links followed) when the path names a regular file, and
+    // says why not otherwise; `file` stays closed then. The open itself does not wait: a named pipe
+    // would hold the caller until something wrote to it, a device until it answered. Where it
+    // opens the file by its descriptor, `file` keeps no name.
+    static Status openForReading(QFile& file, const QString& path);
+
+    // Whether `path` names something that is there and is neither a regular file nor a folder (a
+    // named pipe, a device, a socket), links followed. A write to it would wait on it, or replace it
+    // with a regular file.
+    static bool isSpecial(const QString& path);
 };
 
 } // namespace files

@@ -4,6 +4,7 @@
 #include "Logger/Logger.h"
 #include "Model/Files/RegularFile.h"
 
+#include <QFile>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,8 +14,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-
-#include <unistd.h>
 
 namespace firmwareUpdate {
 
@@ -102,18 +101,20 @@ bool FirmwareBundle::load(const QString& path)
 {
     reset();
     // Looked at without waiting, for the reason only: the reader refuses such a file itself.
-    files::RegularFile::Status status = files::RegularFile::Status::Unopenable;
-    const int descriptor = files::RegularFile::openForReading(path, &status);
-    if (descriptor >= 0) {
-        ::close(descriptor);
-    }
-    if (status == files::RegularFile::Status::NotRegular) {
-        logInfo(QStringLiteral("Firmware bundle not loaded, not a regular file: %1").arg(path));
-        mNotAFile = true;
+    QFile file;
+    const files::RegularFile::Status status = files::RegularFile::openForReading(file, path);
+    file.close();
+    if (status != files::RegularFile::Status::Opened) {
+        mFailure = status == files::RegularFile::Status::NotRegular ? Failure::NotRegular : Failure::Unreadable;
+        logInfo(QStringLiteral("Firmware bundle not loaded, %1: %2")
+                    .arg(mFailure == Failure::NotRegular ? QStringLiteral("not a regular file")
+                                                         : QStringLiteral("could not be opened"),
+                         path));
         return false;
     }
     if (mReader == nullptr || !loadFrom(path)) {
         reset();
+        mFailure = Failure::Invalid;
         return false;
     }
     mLoaded = true;
@@ -123,7 +124,7 @@ bool FirmwareBundle::load(const QString& path)
 void FirmwareBundle::reset()
 {
     mLoaded = false;
-    mNotAFile = false;
+    mFailure = Failure::None;
     mInfo = InfoType();
 }
 

@@ -15,10 +15,19 @@ class ArchiveReaderInterface;
 namespace firmwareUpdate {
 
 // A firmware bundle file read into memory: a zip archive with the descriptor "bundle.json" and one
-// entry per image. A load is all or nothing; every failure gives the same false.
+// entry per image. A load is all or nothing; failure() says whether the file could not be opened,
+// was no regular file or did not hold a bundle.
 class FirmwareBundle
 {
 public:
+    // Why the last load failed.
+    enum class Failure {
+        None,       // it loaded, or nothing was loaded yet
+        Unreadable, // missing, unreadable, or a folder
+        NotRegular, // a named pipe, a device or a socket
+        Invalid,    // a file that holds no valid bundle
+    };
+
     struct ImageType
     {
         QString device; // product identifier "." control-type name, e.g. "Varnel.StepperAnalog"
@@ -69,22 +78,21 @@ public:
     // The reader is not owned and must outlive the bundle.
     explicit FirmwareBundle(common::ArchiveReaderInterface* reader);
 
-    // Replaces whatever was loaded; on false the bundle is empty and not loaded, and notAFile()
-    // tells a path that names no regular file (a named pipe, a device) from every other failure.
-    // The archive stays open until the reader's next open.
+    // Replaces whatever was loaded; on false the bundle is empty and not loaded, and failure() says
+    // why. The archive stays open until the reader's next open.
     bool load(const QString& path);
     void reset();
 
     const InfoType& info() const { return mInfo; }
     bool isLoaded() const { return mLoaded; }
-    bool notAFile() const { return mNotAFile; }
+    Failure failure() const { return mFailure; }
 
 private:
     bool loadFrom(const QString& path);
 
     common::ArchiveReaderInterface* mReader = nullptr;
     bool mLoaded = false;
-    bool mNotAFile = false;
+    Failure mFailure = Failure::None;
     InfoType mInfo;
 };
 
@@ -92,3 +100,4 @@ private:
 
 Q_DECLARE_METATYPE(firmwareUpdate::FirmwareBundle::ImageType)
 Q_DECLARE_METATYPE(firmwareUpdate::FirmwareBundle::InfoType)
+Q_DECLARE_METATYPE(firmwareUpdate::FirmwareBundle::Failure)

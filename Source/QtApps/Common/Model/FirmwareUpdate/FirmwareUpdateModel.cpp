@@ -32,6 +32,7 @@ FirmwareUpdateModel::FirmwareUpdateModel(QObject* parent, common::ArchiveReaderI
 {
     qRegisterMetaType<FirmwareUpdateModelState>();
     qRegisterMetaType<FirmwareBundle::InfoType>();
+    qRegisterMetaType<FirmwareBundle::Failure>();
     qRegisterMetaType<QList<FirmwareBundle::ImageType>>();
     qRegisterMetaType<FirmwareUpdateStage>();
 
@@ -61,7 +62,7 @@ bool FirmwareUpdateModel::loadBundle(const QString& path)
     if (loaded) {
         emit bundleLoaded(mBundle.info());
     } else {
-        emit bundleNotLoaded(mBundle.notAFile());
+        emit bundleNotLoaded(mBundle.failure());
     }
     return loaded;
 }

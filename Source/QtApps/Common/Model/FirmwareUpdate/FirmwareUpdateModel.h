@@ -69,8 +69,8 @@ public:
 
 signals:
     void bundleLoaded(firmwareUpdate::FirmwareBundle::InfoType bundle);
-    // A load failed; notAFile: the path named no regular file (see FirmwareBundle::load).
-    void bundleNotLoaded(bool notAFile);
+    // A load failed, for that reason (see FirmwareBundle::load).
+    void bundleNotLoaded(firmwareUpdate::FirmwareBundle::Failure failure);
     void imagesChanged(QList<firmwareUpdate::FirmwareBundle::ImageType> images);
     void stateChanged(firmwareUpdate::FirmwareUpdateModelState state);
     void statusUpdated(baltrin::firmwareUpdate::FirmwareUpdateStage stage, size_t progress);

@@ -1,11 +1,7 @@
 #include "MiniZipReader.h"
 
-#include <cstdio>
-
 #include <minizip/ioapi.h>
 #include <minizip/unzip.h>
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <limits>
@@ -35,15 +31,65 @@ bool currentEntry(unzFile zip, unz_file_info64& info, QByteArray& nameBuffer, QS
     return true;
 }
 
-// The archive's stream over a descriptor opened beforehand (the opaque value points at it): minizip
-// opens by name, and an open by name of a named pipe waits for a writer.
-voidpf ZCALLBACK openDescriptor(voidpf opaque, const void* /*filename*/, int /*mode*/)
+// The archive's stream is the reader's file, opened beforehand (the opaque value): minizip opens by
+// name, and an open by name of a named pipe waits for a writer.
+QFile* fileOf(voidpf stream)
 {
-    int* descriptor = static_cast<int*>(opaque);
-    FILE* stream = ::fdopen(*descriptor, "rb");
-    if (stream != nullptr)
-        *descriptor = -1; // the stream owns it now
-    return stream;
+    return static_cast<QFile*>(stream);
+}
+
+voidpf ZCALLBACK openStream(voidpf opaque, const void* /*filename*/, int /*mode*/)
+{
+    return fileOf(opaque)->isOpen() ? opaque : nullptr;
+}
+
+uLong ZCALLBACK readStream(voidpf /*opaque*/, voidpf stream, void* buffer, uLong size)
+{
+    const qint64 got = fileOf(stream)->read(static_cast<char*>(buffer), static_cast<qint64>(size));
+    return got < 0 ? 0 : static_cast<uLong>(got);
+}
+
+uLong ZCALLBACK writeStream(voidpf /*opaque*/, voidpf /*stream*/, const void* /*buffer*/, uLong /*size*/)
+{
+    return 0;
+}
+
+ZPOS64_T ZCALLBACK tellStream(voidpf /*opaque*/, voidpf stream)
+{
+    const qint64 position = fileOf(stream)->pos();
+    return position < 0 ? static_cast<ZPOS64_T>(-1) : static_cast<ZPOS64_T>(position);
+}
+
+long ZCALLBACK seekStream(voidpf /*opaque*/, voidpf stream, ZPOS64_T offset, int origin)
+{
+    QFile* file = fileOf(stream);
+    qint64 from = 0;
+    switch (origin) {
+    case ZLIB_FILEFUNC_SEEK_SET:
+        break;
+    case ZLIB_FILEFUNC_SEEK_CUR:
+        from = file->pos();
+        break;
+    case ZLIB_FILEFUNC_SEEK_END:
+        from = file->size();
+        break;
+    default:
+        return -1;
+    }
+    if (from < 0 || offset > static_cast<ZPOS64_T>(std::numeric_limits<qint64>::max() - from))
+        return -1;
+    return file->seek(from + static_cast<qint64>(offset)) ? 0 : -1;
+}
+
+int ZCALLBACK closeStream(voidpf /*opaque*/, voidpf stream)
+{
+    fileOf(stream)->close();
+    return 0;
+}
+
+int ZCALLBACK streamError(voidpf /*opaque*/, voidpf stream)
+{
+    return fileOf(stream)->error() == QFileDevice::NoError ? 0 : 1;
 }
 
 bool isDirectory(const QString& name)
@@ -69,20 +115,21 @@ bool MiniZipReader::open(const QString& path)
     if (path.isEmpty()) {
         return true;
     }
-    files::RegularFile::Status status = files::RegularFile::Status::Unopenable;
-    int descriptor = files::RegularFile::openForReading(path, &status);
-    if (descriptor < 0) {
+    if (files::RegularFile::openForReading(mFile, path) != files::RegularFile::Status::Opened) {
         return true;
     }
     zlib_filefunc64_def functions{};
-    fill_fopen64_filefunc(&functions);
-    functions.zopen64_file = openDescriptor;
-    functions.opaque = &descriptor;
+    functions.zopen64_file = openStream;
+    functions.zread_file = readStream;
+    functions.zwrite_file = writeStream;
+    functions.ztell64_file = tellStream;
+    functions.zseek64_file = seekStream;
+    functions.zclose_file = closeStream;
+    functions.zerror_file = streamError;
+    functions.opaque = &mFile;
     mZip = unzOpen2_64("", &functions);
-    if (descriptor >= 0) {
-        ::close(descriptor);
-    }
     if (mZip == nullptr) {
+        mFile.close();
         return true;
     }
     // The count comes from the end record; the walk never goes past it.
@@ -126,6 +173,7 @@ void MiniZipReader::close()
         unzClose(handle(mZip));
         mZip = nullptr;
     }
+    mFile.close();
     mEntries.clear();
     mNames.clear();
     mDirectoryComplete = false;

@@ -2,6 +2,7 @@
 
 #include "ArchiveReaderInterface.h"
 
+#include <QFile>
 #include <QHash>
 #include <QObject>
 #include <QStringList>
@@ -43,6 +44,7 @@ private:
     // Walks the directory once, at open: every lookup afterwards is one hash look-up.
     void indexDirectory();
 
+    QFile mFile;          // the open archive's file, read by minizip through it
     void* mZip = nullptr; // unzFile of the open archive, null when none is open
     QHash<QString, Entry> mEntries; // by case-folded name, directories included
     QStringList mNames;             // the entries that are not directories, in directory order

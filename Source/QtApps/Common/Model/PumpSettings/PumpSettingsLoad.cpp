@@ -4,7 +4,6 @@
 #include <QJsonParseError>
 
 #include "Logger/Logger.h"
-#include "Model/Files/DialogFile.h"
 #include "Model/Files/RegularFile.h"
 #include "Model/PumpSettings/PumpSettingsObjectInterface.h"
 #include "Model/PumpValues/PumpValues.h"
@@ -32,13 +31,11 @@ void PumpSettingsLoad::load(QUrl userSelectedFile)
         return;
     }
     // Read-only: a missing file is not created, and a write-protected one loads.
-    if (!SetFile(userSelectedFile) || !OpenRegularFile()) {
-        if (files::DialogFile::localPath(userSelectedFile).accepted())
-            logInfo(QStringLiteral("Could not open selected file"));
-        Report(false, PumpSettingsResultType::FileOpenError);
+    PumpSettingsResultType error = PumpSettingsResultType::FileOpenError;
+    if (!SetFile(userSelectedFile) || !OpenRegularFile(&error)) {
+        Report(false, error);
         return;
     }
-    PumpSettingsResultType error = PumpSettingsResultType::InvalidFileFormat;
     const bool read = ReadRoot(&error);
     mFile.close();
     if (!read) {
@@ -49,15 +46,24 @@ void PumpSettingsLoad::load(QUrl userSelectedFile)
     BeginPass();
 }
 
-bool PumpSettingsLoad::OpenRegularFile()
+bool PumpSettingsLoad::OpenRegularFile(PumpSettingsResultType* error)
 {
     // A named pipe or a device would block the window until something wrote to it, and holds
     // no settings file anyway.
-    files::RegularFile::Status status = files::RegularFile::Status::Unopenable;
-    const int descriptor = files::RegularFile::openForReading(mFile.fileName(), &status);
-    if (status == files::RegularFile::Status::NotRegular)
-        logInfo(QStringLiteral("Not a regular file: %1").arg(mFile.fileName()));
-    return descriptor >= 0 && mFile.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    const QString path = mFile.fileName();
+    switch (files::RegularFile::openForReading(mFile, path)) {
+    case files::RegularFile::Status::Opened:
+        return true;
+    case files::RegularFile::Status::NotRegular:
+        logInfo(QStringLiteral("Not a regular file: %1").arg(path));
+        *error = PumpSettingsResultType::NotRegularFile;
+        return false;
+    case files::RegularFile::Status::Unopenable:
+        break;
+    }
+    logInfo(QStringLiteral("Could not open selected file"));
+    *error = PumpSettingsResultType::FileOpenError;
+    return false;
 }
 
 bool PumpSettingsLoad::ReadRoot(PumpSettingsResultType* error)

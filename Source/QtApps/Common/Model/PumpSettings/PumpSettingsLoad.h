@@ -26,7 +26,7 @@ public slots:
     void load(QUrl userSelectedFile);
 
 signals:
-    // One per pass: (true, SuccessRebooting), or false with FileOpenError, PumpResponseTimeout,
+    // One per pass: (true, SuccessRebooting), or false with FileOpenError, NotRegularFile, PumpResponseTimeout,
     // ApplyError, InvalidFileFormat, IncompatibleSettings, OutOfRange or ConnectionLost; (false, Busy) for
     // a start refused while a pass runs. A connection lost while the reset waits drops the reset.
     void loadResult(bool success, pumpSettings::PumpSettingsResultType result);
@@ -46,8 +46,9 @@ private:
     void ConnectionLost() override;
     // Runs every area's checks; on failure the code of the first area that failed.
     bool ReadObjectsFromJson(PumpSettingsResultType* error);
-    // Opens the chosen file for reading when it is a regular file; anything else is refused unread.
-    bool OpenRegularFile();
+    // Opens the chosen file for reading when it is a regular file; anything else is refused unread,
+    // with the result that says why.
+    bool OpenRegularFile(PumpSettingsResultType* error);
     // Reads and parses the open file; a result code when it is not a settings document.
     bool ReadRoot(PumpSettingsResultType* error);
 

@@ -19,6 +19,7 @@ QString PumpSettingsResult::toString(PumpSettingsResultType result, const QStrin
         {int(PumpSettingsResultType::ConnectionLost), tr("Connection lost: not completed")},
         //: %1 is the value's name in the settings file, e.g. oemPump.primeSpeed
         {int(PumpSettingsResultType::OutOfRange), tr("Value out of range: %1")},
+        {int(PumpSettingsResultType::NotRegularFile), tr("Not a regular file")},
     };
     const QString text = texts.value(int(result));
     return result == PumpSettingsResultType::OutOfRange ? text.arg(value) : text;

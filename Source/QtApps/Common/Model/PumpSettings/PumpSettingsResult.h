@@ -18,6 +18,7 @@ enum class PumpSettingsResultType {
     Busy = 8, // refused: another save or load runs
     ConnectionLost = 9, // the pump went before the pass ended; nothing more was sent
     OutOfRange = 10,    // a value of the file is outside the pump's limits; nothing was sent
+    NotRegularFile = 11, // the file named is a named pipe, a device or a socket; it is neither read nor written
 };
 
 // Gives the result texts their translation context.

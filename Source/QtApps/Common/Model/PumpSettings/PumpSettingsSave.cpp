@@ -4,6 +4,7 @@
 #include <QSaveFile>
 
 #include "Logger/Logger.h"
+#include "Model/Files/RegularFile.h"
 #include "Model/PumpSettings/PumpSettingsObjectInterface.h"
 
 namespace pumpSettings {
@@ -21,10 +22,12 @@ void PumpSettingsSave::save(QUrl userSelectedFile)
         emit saveResult(false, PumpSettingsResultType::Busy);
         return;
     }
-    if (!SetFile(userSelectedFile, QStringLiteral("json"))) {
+    if (!SetFile(userSelectedFile, QLatin1String(kSuffix))) {
         Report(false, PumpSettingsResultType::FileOpenError);
         return;
     }
+    if (RefusedAsSpecial())
+        return;
     // Proves that the file can be written, without creating or touching it: the unwritten
     // temporary file is dropped.
     QSaveFile probe(mFile.fileName());
@@ -35,6 +38,17 @@ void PumpSettingsSave::save(QUrl userSelectedFile)
     }
     probe.cancelWriting();
     BeginPass();
+}
+
+// A named pipe or a device (or a link to one) is neither written to, which could wait on it, nor
+// replaced by a regular file.
+bool PumpSettingsSave::RefusedAsSpecial()
+{
+    if (!files::RegularFile::isSpecial(mFile.fileName()))
+        return false;
+    logInfo(QStringLiteral("Not a regular file: %1").arg(mFile.fileName()));
+    Report(false, PumpSettingsResultType::NotRegularFile);
+    return true;
 }
 
 // The pass has ended: the screens may offer a save or load again before they show the result.
@@ -67,6 +81,9 @@ void PumpSettingsSave::WriteJsonToFile()
             return;
     }
     CollectObjectsJson();
+    // It may have become one while the pump answered.
+    if (RefusedAsSpecial())
+        return;
 
     QSaveFile file(mFile.fileName());
     if (!file.open(QIODevice::WriteOnly)

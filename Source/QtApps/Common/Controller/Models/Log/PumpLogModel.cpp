@@ -17,6 +17,7 @@
 #include "Core/Communication/ProtocolObjects/DeviceObject/PumpDetails.h"
 #include "Logger/Logger.h"
 #include "Model/Files/DialogFile.h"
+#include "Model/Files/RegularFile.h"
 #include "Model/PumpValues/PumpValues.h"
 
 namespace models {
@@ -41,13 +42,6 @@ QString PlatformSaveDialog(const QString& caption, const QString& proposedPath, 
 #endif
     logWarning(QStringLiteral("exportCsv, no file dialog in this application"));
     return {};
-}
-
-bool KeptInFileName(QChar c)
-{
-    const char16_t u = c.unicode();
-    return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'.'
-        || u == u'_' || u == u'-';
 }
 
 // One line of the export whatever the text holds: a line break would start a line of
@@ -206,12 +200,7 @@ QString PumpLogModel::formatEntry(const QString& entry)
 
 QString PumpLogModel::exportFileName(const QString& pumpSerial, const QDateTime& when)
 {
-    QString name;
-    for (const QChar c : pumpSerial) {
-        if (KeptInFileName(c))
-            name.append(c);
-    }
-    return name + when.toString(QStringLiteral("_yyMMdd_hhmmss")) + QStringLiteral(".log");
+    return files::DialogFile::nameFrom(pumpSerial) + when.toString(QStringLiteral("_yyMMdd_hhmmss")) + QStringLiteral(".log");
 }
 
 void PumpLogModel::setSaveFileChooser(SaveFileChooser chooser)
@@ -329,6 +318,13 @@ bool PumpLogModel::exportTo(const QUrl& file, const QString& pumpSerial, const Q
         return false;
     }
     const QString& path = local.path;
+    // A named pipe or a device (or a link to one) would be replaced by a regular file.
+    if (files::RegularFile::isSpecial(path)) {
+        logError(QStringLiteral("exportTo, not a regular file: %1").arg(path));
+        //: Shown after "Export failed: "
+        emit exportFailed(tr("not a regular file"));
+        return false;
+    }
     const QByteArray bytes = exportText(pumpSerial, pumpFirmwareVs, appVs);
 
     // Written beside the file and renamed over it: the old file goes only for a whole new one.

@@ -85,8 +85,9 @@ public:
     // For a screen that asks for the file itself, without a nested event loop: the file
     // proposed for the export (in Downloads, or the home when there is none), and the export
     // written to the chosen file, which it replaces (the user agreed to that in the dialog).
-    // A failed write leaves the old file as it was; an incomplete log writes nothing. False
-    // on any failure, logged and reported by exportFailed.
+    // A failed write leaves the old file as it was; an incomplete log, or a path that names no
+    // regular file (a named pipe, a device, a link to one), writes nothing. False on any
+    // failure, logged and reported by exportFailed.
     Q_INVOKABLE QUrl proposedExportFile(const QString& pumpSerial) const;
     Q_INVOKABLE bool exportTo(const QUrl& file, const QString& pumpSerial, const QString& pumpFirmwareVs,
                               const QString& appVs);
