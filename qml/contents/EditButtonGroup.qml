@@ -42,9 +42,9 @@ EditButtonGroupForm {
     // Edit first reads again what the page's Apply sends back untouched, and edit mode starts
     // only on the pump's answer to every one of those reads (with valuesKnown): an Apply never
     // puts back a value the pump changed since the page last read it. `reads` is the page's,
-    // [{controller, names}] (none: Edit opens at once). A read given up, one without an end
-    // within answerTimeoutMs, or the pump gone meanwhile leaves the page in view mode with
-    // Edit offered again, and says so.
+    // [{controller, names}] (none: Edit opens at once). A read the pump refuses, one given up,
+    // one without an end within answerTimeoutMs, or the pump gone meanwhile leaves the page in
+    // view mode with Edit offered again, and says so.
     property var reads: []
     property bool valuesKnown: true
     property bool awaitingValues: false
@@ -112,9 +112,9 @@ EditButtonGroupForm {
 
     onValuesKnownChanged: enterEditingWhenRead()
 
-    // The controller gave up reads (readLost, before it ends them): one of this Edit's reads
-    // among them keeps the page in view mode.
-    function readsLost(controller, names) {
+    // The controller ended reads without a value (readLost or readRefused, before it ends
+    // them): one of this Edit's reads among them keeps the page in view mode.
+    function readsEndedWithout(controller, names, refused) {
         if (!awaitingValues)
             return
         for (var i = 0; i < reads.length; ++i) {
@@ -122,7 +122,7 @@ EditButtonGroupForm {
                 continue
             for (var j = 0; j < names.length; ++j) {
                 if (reads[i].names.indexOf(names[j]) >= 0) {
-                    readsUnanswered()
+                    readsNotDone(refused)
                     return
                 }
             }
@@ -130,11 +130,18 @@ EditButtonGroupForm {
     }
 
     function readsUnanswered() {
+        readsNotDone(false)
+    }
+
+    function readsNotDone(refused) {
         if (!awaitingValues)
             return
         stopAwaitingValues()
-        //: Edit reads the page's values again first; the pump did not answer, so the page stays in view mode
-        appliedSnackbar.text = qsTr("Values not read: no answer from the pump")
+        appliedSnackbar.text = refused
+                //: Edit reads the page's values again first; the pump refused, so the page stays in view mode
+                ? qsTr("Values not read: the pump refused")
+                //: Edit reads the page's values again first; the pump did not answer, so the page stays in view mode
+                : qsTr("Values not read: no answer from the pump")
         appliedSnackbar.iconSrc = OVIcons.warningCircle
         appliedSnackbar.open()
     }
@@ -375,17 +382,20 @@ EditButtonGroupForm {
     Connections {
         target: PumpAnalogFilterController
         function onSetFinished(value, outcome) { editButtonGroup.setFinished(value, outcome) }
-        function onReadLost(names) { editButtonGroup.readsLost(PumpAnalogFilterController, names) }
+        function onReadLost(names) { editButtonGroup.readsEndedWithout(PumpAnalogFilterController, names, false) }
+        function onReadRefused(names) { editButtonGroup.readsEndedWithout(PumpAnalogFilterController, names, true) }
         function onReadingChanged() { editButtonGroup.enterEditingWhenRead() }
     }
     Connections {
         target: PumpSpeedRangeController
-        function onReadLost(names) { editButtonGroup.readsLost(PumpSpeedRangeController, names) }
+        function onReadLost(names) { editButtonGroup.readsEndedWithout(PumpSpeedRangeController, names, false) }
+        function onReadRefused(names) { editButtonGroup.readsEndedWithout(PumpSpeedRangeController, names, true) }
         function onReadingChanged() { editButtonGroup.enterEditingWhenRead() }
     }
     Connections {
         target: PumpSettingsController
-        function onReadLost(names) { editButtonGroup.readsLost(PumpSettingsController, names) }
+        function onReadLost(names) { editButtonGroup.readsEndedWithout(PumpSettingsController, names, false) }
+        function onReadRefused(names) { editButtonGroup.readsEndedWithout(PumpSettingsController, names, true) }
         function onReadingChanged() { editButtonGroup.enterEditingWhenRead() }
     }
     Connections {

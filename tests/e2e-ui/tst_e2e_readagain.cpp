@@ -1,14 +1,20 @@
 // Edit reads the page's values again and opens the boxes only on the pump's answer. Every page
 // that reads again, end to end against the simulated pump: a read the pump never answers, one
-// answered past the time-outs, one of two reads lost, and the pump pulled out during the read.
-// The page stays in view mode with Edit offered again, says why, and nothing is sent. (A read
+// answered past the time-outs, one it refuses, one of two reads lost, and the pump pulled out
+// during the read. The page stays in view mode with Edit offered again, says why, and nothing
+// is sent. (A read
 // answered normally after the pump changed its values opens the boxes on the new values: see
 // values_ranges applySendsWhatThePumpHoldsNow.)
 
 #include <QtTest>
 
-#include <memory>
+#include <QMutex>
+#include <QSet>
 
+#include <memory>
+#include <optional>
+
+#include "Protocol/ProtocolMessage.h"
 #include "PumpDevice.h"
 #include "PumpSim.h"
 #include "SpeedCommanderSim.h"
@@ -26,6 +32,7 @@ constexpr int kLateMs = 250;
 constexpr int kLongestWaitMs = 3500;
 
 const QString kNotRead = QStringLiteral("Values not read: no answer from the pump");
+const QString kRefused = QStringLiteral("Values not read: the pump refused");
 
 struct Page {
     const char* name;
@@ -49,9 +56,30 @@ const QList<Page>& pages()
     return all;
 }
 
-enum Fault { NeverAnswered, AnsweredLate, OneOfTwoLost };
+enum Fault { NeverAnswered, AnsweredLate, OneOfTwoLost, Refused };
 
+// The Gets the pump refuses with a NakStatus, by address; the pump's thread asks, the test's sets.
+class RefusedGets {
+public:
+    void set(const sim::Address& address, bool refused)
+    {
+        const QMutexLocker locker(&mLock);
+        if (refused)
+            mRefused.insert(key(address));
+        else
+            mRefused.remove(key(address));
+    }
+    bool has(const sim::Address& address)
+    {
+        const QMutexLocker locker(&mLock);
+        return mRefused.contains(key(address));
+    }
 
+private:
+    static quint32 key(const sim::Address& a) { return quint32(a.object) << 16 | quint32(a.instance) << 8 | a.attribute; }
+    QMutex mLock;
+    QSet<quint32> mRefused;
+};
 
 
 bool openPage(UiFlow& flow, const Page& page)
@@ -120,6 +148,7 @@ private:
     std::unique_ptr<UiFlow> mFlow;
     // The Sets received before the rows (or since the last pump came back): none may follow.
     QStringList mSetsBefore;
+    std::shared_ptr<RefusedGets> mRefusedGets = std::make_shared<RefusedGets>();
 };
 
 bool TestE2eReadAgain::ensureFlow()
@@ -127,6 +156,17 @@ bool TestE2eReadAgain::ensureFlow()
     if (mFlow != nullptr)
         return true;
     mFlow = std::make_unique<UiFlow>();
+    // Each read of the pages can be refused; until then the store answers it.
+    for (const Page& page : pages()) {
+        for (const sim::Address& read : page.reads) {
+            mFlow->pump().device().handle(read, UiFlow::kGet,
+                                          [refused = mRefusedGets](const sim::Request& request) -> std::optional<sim::Reply> {
+                                              if (refused->has(request.address()))
+                                                  return sim::Reply::nak(baltrin::protocol::message::InvalidAttribute);
+                                              return std::nullopt;
+                                          });
+        }
+    }
     if (!mFlow->start() || !mFlow->plugIn() || !mFlow->waitForMainScreen(kMainScreenMs))
         return false;
     mSetsBefore = mFlow->setsReceived();
@@ -143,11 +183,13 @@ void TestE2eReadAgain::readLostKeepsViewMode_data()
         QTest::addRow("%s, answered late", page.name) << p << int(AnsweredLate);
         if (page.reads.size() > 1)
             QTest::addRow("%s, one of its reads lost", page.name) << p << int(OneOfTwoLost);
+        QTest::addRow("%s, refused", page.name) << p << int(Refused);
     }
 }
 
-// Each page in turn, the pump answering its Edit's reads never, late, or all but one: view mode,
-// Edit offered again, the words shown on that page, the boxes never opened, nothing sent.
+// Each page in turn, the pump answering its Edit's reads never, late, all but one, or with a
+// refusal: view mode, Edit offered again, the words shown on that page, the boxes never opened,
+// nothing sent.
 void TestE2eReadAgain::readLostKeepsViewMode()
 {
     QFETCH(int, page);
@@ -166,6 +208,8 @@ void TestE2eReadAgain::readLostKeepsViewMode()
         for (const sim::Address& read : lost) {
             if (fault == AnsweredLate)
                 device.answerLate(read, UiFlow::kGet, on ? kLateMs : 0);
+            else if (fault == Refused)
+                mRefusedGets->set(read, on);
             else
                 device.withhold(read, on);
         }
@@ -182,11 +226,16 @@ void TestE2eReadAgain::readLostKeepsViewMode()
     QVERIFY(clickEdit(flow, p));
 
     QTRY_VERIFY_WITH_TIMEOUT(snackbar->property("opened").toBool(), UiFlow::kStepMs);
-    QCOMPARE(snackbar->property("text").toString(), kNotRead);
-    // Every read was asked for.
-    QVERIFY(getsOfReads(flow, p, from) >= p.reads.size());
-    if (fault == NeverAnswered)
-        flow.shot(QStringLiteral("not-read-%1").arg(QString::fromLatin1(p.name).replace(QLatin1Char(' '), QLatin1Char('-'))));
+    QCOMPARE(snackbar->property("text").toString(), fault == Refused ? kRefused : kNotRead);
+    // Every read was asked for; a refused one once only.
+    if (fault == Refused)
+        QCOMPARE(getsOfReads(flow, p, from), int(p.reads.size()));
+    else
+        QVERIFY(getsOfReads(flow, p, from) >= p.reads.size());
+    if (fault == NeverAnswered || fault == Refused)
+        flow.shot(QStringLiteral("%1-%2")
+                      .arg(fault == Refused ? QStringLiteral("refused") : QStringLiteral("not-read"),
+                           QString::fromLatin1(p.name).replace(QLatin1Char(' '), QLatin1Char('-'))));
     QVERIFY(flow.waitForMessageToPass());
     QTRY_VERIFY_WITH_TIMEOUT(editOffered(flow, p), kWaitMs);
     misbehave(false);
@@ -257,6 +306,7 @@ void TestE2eReadAgain::cleanup()
         for (const sim::Address& read : page.reads) {
             flow.pump().device().withhold(read, false);
             flow.pump().device().answerLate(read, UiFlow::kGet, 0);
+            mRefusedGets->set(read, false);
         }
     }
     if (flow.item(QStringLiteral("mainScreen")) == nullptr) {

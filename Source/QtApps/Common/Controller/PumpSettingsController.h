@@ -121,6 +121,8 @@ signals:
     // The reads of readAgain of these properties got no answer: each keeps the pump's last
     // answer. Emitted before the readingChanged that ends them.
     void readLost(const QStringList& names);
+    // The pump refused the reads of readAgain of these properties; as readLost otherwise.
+    void readRefused(const QStringList& names);
     // A Set for the named value (acceleration, deceleration, primeSpeed, pumpHead,
     // controlInput) ended: Accepted, Refused or TimedOut; NotKnown when it
     // was not sent because the pump has not reported what it needs.

@@ -108,6 +108,8 @@ signals:
     // The reads of readAgain of these properties got no answer: each keeps the pump's last
     // answer. Emitted before the readingChanged that ends them.
     void readLost(const QStringList& names);
+    // The pump refused the reads of readAgain of these properties; as readLost otherwise.
+    void readRefused(const QStringList& names);
     // A Set for the named value (currentSpeedRange, voltageSpeedRange, frequencySpeedRange,
     // currentHysteresis, voltageHysteresis, frequencyHysteresis, enableLineSpeed) ended:
     // Accepted, Refused or TimedOut; NotKnown (after the call returns) when
