@@ -419,6 +419,15 @@ void TestSetOutcomes::readAgainUntilAnsweredGivenUpOrForgotten_data()
         answerOn(&PO::analogFilterObject, 1, bp::Get, sim::bytes::le32(16)));
     row("PumpAnalogFilterController", "voltageNumSamples",
         answerOn(&PO::analogFilterObject, 3, bp::Get, sim::bytes::le32(16)));
+    // What a page waits for besides: read again when its first read was given up.
+    row("PumpSettingsController", "celerationLimits",
+        answerOn(&PO::motorObject, 7, bp::Get, sim::bytes::le32(10) + sim::bytes::le32(2000)));
+    row("PumpSpeedRangeController", "currentLimitsDrpm", answerOn(&PO::speedCommanderObject, 2, bp::Get, profile));
+    row("PumpSpeedRangeController", "frequencyLimitsDrpm", answerOn(&PO::speedCommanderObject, 13, bp::Get, profile));
+    row("PumpSpeedRangeController", "enableLineUpperLimitDrpm",
+        answerOn(&PO::speedCommanderObject, 10, bp::Get, sim::bytes::le32(0) + sim::bytes::le32(2200)));
+    row("PumpAnalogFilterController", "voltageNumSamplesMax",
+        answerOn(&PO::analogFilterObject, 4, bp::Get, sim::bytes::le32(1) + sim::bytes::le32(64)));
 }
 
 void TestSetOutcomes::readAgainUntilAnsweredGivenUpOrForgotten()

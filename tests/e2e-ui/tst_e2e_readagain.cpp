@@ -2,7 +2,8 @@
 // that reads again, end to end against the simulated pump: a read the pump never answers, one
 // answered past the time-outs, one it refuses, one of two reads lost, and the pump pulled out
 // during the read. The page stays in view mode with Edit offered again, says why, and nothing
-// is sent. (A read
+// is sent. A page whose first reads were given up (a lossy line) asks again, and says so when
+// it cannot get its values, offering Edit to ask once more. (A read
 // answered normally after the pump changed its values opens the boxes on the new values: see
 // values_ranges applySendsWhatThePumpHoldsNow.)
 
@@ -39,6 +40,7 @@ struct Page {
     const char* tabButton; // a Control sub-tab; null: the Setup tab
     int subTab;
     const char* group;
+    const char* note; // why Edit is not offered
     // What its Edit reads again; the last one is the read lost alone in the "one of two" row.
     QList<sim::Address> reads;
 };
@@ -46,12 +48,17 @@ struct Page {
 const QList<Page>& pages()
 {
     static const QList<Page> all{
-        {"current", "currentTabButton", 0, "currentEditbtngrp", {Sim::address(Sim::kCurrentRange), {4, 4, 1}}},
-        {"voltage", "voltageTabButton", 1, "voltageEditbtngrp", {Sim::address(Sim::kVoltageRange), {4, 4, 3}}},
-        {"frequency", "frequencyTabButton", 2, "frequencyEditbtngrp", {Sim::address(Sim::kFrequencyRange)}},
-        {"fixed speed", "fixedSpeedTabButton", 3, "fixedSpeedEditbtngrp", {Sim::address(Sim::kEnableLineSpeed)}},
+        {"current", "currentTabButton", 0, "currentEditbtngrp", "currentWaitingNote",
+         {Sim::address(Sim::kCurrentRange), {4, 4, 1}}},
+        {"voltage", "voltageTabButton", 1, "voltageEditbtngrp", "voltageWaitingNote",
+         {Sim::address(Sim::kVoltageRange), {4, 4, 3}}},
+        {"frequency", "frequencyTabButton", 2, "frequencyEditbtngrp", "frequencyWaitingNote",
+         {Sim::address(Sim::kFrequencyRange)}},
+        {"fixed speed", "fixedSpeedTabButton", 3, "fixedSpeedEditbtngrp", "fixedSpeedWaitingNote",
+         {Sim::address(Sim::kEnableLineSpeed)}},
         // Acceleration, deceleration, prime speed, the fitted pumphead.
-        {"setup", nullptr, -1, "setupEditButtons", {{3, 1, 5}, {3, 1, 6}, {2, 2, sim::PumpSim::kPrimeSpeed}, {1, 2, 3}}},
+        {"setup", nullptr, -1, "setupEditButtons", "setupWaitingText",
+         {{3, 1, 5}, {3, 1, 6}, {2, 2, sim::PumpSim::kPrimeSpeed}, {1, 2, 3}}},
     };
     return all;
 }
@@ -84,7 +91,9 @@ private:
 
 bool openPage(UiFlow& flow, const Page& page)
 {
-    return page.tabButton == nullptr ? flow.openMainTab(1) : flow.openSubTab(QString::fromLatin1(page.tabButton), page.subTab);
+    if (page.tabButton == nullptr)
+        return flow.openMainTab(1);
+    return flow.openMainTab(0) && flow.openSubTab(QString::fromLatin1(page.tabButton), page.subTab);
 }
 
 QQuickItem* inGroup(UiFlow& flow, const Page& page, const char* name)
@@ -113,6 +122,34 @@ bool clickEdit(UiFlow& flow, const Page& page)
     return true;
 }
 
+// What the page says beside Edit; empty while it says nothing.
+QString note(UiFlow& flow, const Page& page)
+{
+    QQuickItem* item = flow.item(QString::fromLatin1(page.note));
+    return item != nullptr && UiFlow::shown(item) ? item->property("text").toString() : QString();
+}
+
+// The boxes are open: the page is in edit mode.
+bool editing(UiFlow& flow, const Page& page)
+{
+    QQuickItem* apply = inGroup(flow, page, "applyButton");
+    return apply != nullptr && UiFlow::shown(apply);
+}
+
+// Cancel, and the page back in view mode with Edit offered; says what it shows otherwise.
+bool cancelEdit(UiFlow& flow, const Page& page)
+{
+    QObject* group = flow.object(QString::fromLatin1(page.group));
+    if (group == nullptr || !flow.clickAt(inGroup(flow, page, "cancelButton")))
+        return false;
+    if (QTest::qWaitFor([&] { return editOffered(flow, page); }, kWaitMs))
+        return true;
+    QQuickItem* edit = inGroup(flow, page, "editButton");
+    qWarning("%s: state %s, Edit %s, note \"%s\"", page.name, qPrintable(group->property("state").toString()),
+             edit == nullptr ? "missing" : edit->isEnabled() ? "enabled" : "disabled", qPrintable(note(flow, page)));
+    return false;
+}
+
 // The Gets of the page's reads seen on the wire since `from`.
 int getsOfReads(const UiFlow& flow, const Page& page, qsizetype from)
 {
@@ -138,6 +175,9 @@ private slots:
     void readLostKeepsViewMode();
     void pumpGoneDuringTheRead_data();
     void pumpGoneDuringTheRead();
+    void firstReadGivenUpIsAskedAgain_data();
+    void firstReadGivenUpIsAskedAgain();
+    void lossyLineGetsTheValuesOrSaysSo();
     void cleanup();
     void cleanupTestCase();
 
@@ -295,6 +335,106 @@ void TestE2eReadAgain::pumpGoneDuringTheRead()
     mSetsBefore = flow.setsReceived();
 }
 
+void TestE2eReadAgain::firstReadGivenUpIsAskedAgain_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("answersLater");
+    // A value the page waits for, besides what its Edit reads: the current range's limits, the
+    // acceleration limits.
+    QTest::addRow("current, answered later") << 0 << true;
+    QTest::addRow("current, never answered") << 0 << false;
+    QTest::addRow("setup, answered later") << 4 << true;
+    QTest::addRow("setup, never answered") << 4 << false;
+}
+
+// The pump (the next one plugged in) leaves the first read of a value the page waits for
+// unanswered: the page asks again and offers Edit once the pump answers. When it never does, the page says the values were not
+// read and offers Edit, which asks once more and opens the boxes only on the answer. Nothing is
+// sent meanwhile.
+void TestE2eReadAgain::firstReadGivenUpIsAskedAgain()
+{
+    QFETCH(int, page);
+    QFETCH(bool, answersLater);
+    const Page& p = pages().at(page);
+    const sim::Address waitedFor = page == 0 ? Sim::address(Sim::kCurrentLimits) : sim::Address{3, 1, 7};
+    const QString waiting = QStringLiteral("Waiting for the pump's values");
+
+    QVERIFY(ensureFlow());
+    UiFlow& flow = *mFlow;
+    QVERIFY(flow.plugInNextPump([&](sim::PumpDevice& device) { device.withhold(waitedFor); }));
+    const QStringList setsBefore = flow.setsReceived();
+    QVERIFY(openPage(flow, p));
+    QCOMPARE(note(flow, p), waiting);
+    QVERIFY(!inGroup(flow, p, "editButton")->isEnabled());
+    // Every resend of the first read has been given up by now.
+    QTest::qWait(1000);
+
+    if (answersLater) {
+        flow.pump().device().withhold(waitedFor, false);
+        QTRY_VERIFY_WITH_TIMEOUT(editOffered(flow, p), kWaitMs);
+        QCOMPARE(note(flow, p), QString());
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(note(flow, p), kNotRead, 4 * kLongestWaitMs);
+        QVERIFY(editOffered(flow, p));
+        flow.shot(QStringLiteral("values-not-read-%1").arg(QLatin1String(p.name)));
+        // Edit asks once more; still no answer: the boxes stay shut, and the page says so.
+        QObject* snackbar = flow.object(QString::fromLatin1(p.group))->findChild<QObject*>(QStringLiteral("appliedSnackbar"));
+        QVERIFY(snackbar != nullptr);
+        const qsizetype from = flow.received().size();
+        QVERIFY(clickEdit(flow, p));
+        QTRY_VERIFY_WITH_TIMEOUT(snackbar->property("opened").toBool(), UiFlow::kStepMs);
+        QCOMPARE(snackbar->property("text").toString(), kNotRead);
+        QVERIFY(flow.countReceived(waitedFor.object, waitedFor.instance, waitedFor.attribute, UiFlow::kGet) > 0);
+        QVERIFY(flow.received().size() > from);
+        QVERIFY(!editing(flow, p));
+        QVERIFY(flow.waitForMessageToPass());
+        QTRY_VERIFY_WITH_TIMEOUT(editOffered(flow, p), kWaitMs);
+        QCOMPARE(note(flow, p), kNotRead);
+        // The pump answers now: Edit asks and opens the boxes on the answer.
+        flow.pump().device().withhold(waitedFor, false);
+        QVERIFY(clickEdit(flow, p));
+    }
+    if (answersLater)
+        QVERIFY(clickEdit(flow, p));
+    QTRY_VERIFY_WITH_TIMEOUT(editing(flow, p), kWaitMs);
+    QVERIFY(cancelEdit(flow, p));
+    QCOMPARE(flow.setsReceived(), setsBefore);
+}
+
+// Every other reply lost: the input page and Setup each get their values and offer Edit, or
+// say they could not read them and offer Edit to ask again; neither waits on for ever.
+void TestE2eReadAgain::lossyLineGetsTheValuesOrSaysSo()
+{
+    UiFlow flow;
+    QVERIFY(flow.start());
+    sim::Misbehaviour lossy;
+    lossy.dropEveryKthReply = 2;
+    flow.pump().device().setMisbehaviour(lossy);
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen(kMainScreenMs));
+    for (const int page : {0, 4}) {
+        const Page& p = pages().at(page);
+        QVERIFY2(openPage(flow, p), p.name);
+        // Three rounds of asking again, with room for a session that starts over meanwhile.
+        const bool settled = QTest::qWaitFor(
+            [&] { return editOffered(flow, p) && (note(flow, p).isEmpty() || note(flow, p) == kNotRead); }, 30000);
+        QVERIFY2(settled, qPrintable(QStringLiteral("%1: \"%2\"").arg(QLatin1String(p.name), note(flow, p))));
+        qInfo("%s: %s", p.name, note(flow, p).isEmpty() ? "values read" : "values not read");
+    }
+    // The line heals: a page that could not read its values reads them on Edit.
+    flow.pump().device().setMisbehaviour(sim::Misbehaviour());
+    for (const int page : {0, 4}) {
+        const Page& p = pages().at(page);
+        QVERIFY2(openPage(flow, p), p.name);
+        QTRY_VERIFY2_WITH_TIMEOUT(editOffered(flow, p), p.name, kWaitMs);
+        QVERIFY2(clickEdit(flow, p), p.name);
+        QTRY_VERIFY2_WITH_TIMEOUT(editing(flow, p), p.name, kWaitMs);
+        QVERIFY2(cancelEdit(flow, p), p.name);
+        QCOMPARE(note(flow, p), QString());
+    }
+    flow.shot(QStringLiteral("line-healed"));
+}
+
 // After a row that failed, the next starts as the others do: the pump answering, connected, and
 // every page in view mode.
 void TestE2eReadAgain::cleanup()
@@ -309,6 +449,8 @@ void TestE2eReadAgain::cleanup()
             mRefusedGets->set(read, false);
         }
     }
+    for (const sim::Address& waitedFor : {Sim::address(Sim::kCurrentLimits), sim::Address{3, 1, 7}})
+        flow.pump().device().withhold(waitedFor, false);
     if (flow.item(QStringLiteral("mainScreen")) == nullptr) {
         flow.pump().device().dropSubscriptions();
         (void)flow.plugIn();

@@ -927,5 +927,15 @@
         <source>Waiting for the pump&apos;s values</source>
         <translation>Warten auf die Werte der Pumpe</translation>
     </message>
+    <message>
+        <source>Values not read: the pump refused</source>
+        <extracomment>The page asked the pump for the values it needs and gave up; Edit asks once more</extracomment>
+        <translation>Werte nicht gelesen: von der Pumpe abgelehnt</translation>
+    </message>
+    <message>
+        <source>Values not read: no answer from the pump</source>
+        <extracomment>The page asked the pump for the values it needs and gave up; Edit asks once more</extracomment>
+        <translation>Werte nicht gelesen: keine Antwort der Pumpe</translation>
+    </message>
 </context>
 </TS>

@@ -927,5 +927,15 @@
         <source>Waiting for the pump&apos;s values</source>
         <translation>Esperando los valores de la bomba</translation>
     </message>
+    <message>
+        <source>Values not read: the pump refused</source>
+        <extracomment>The page asked the pump for the values it needs and gave up; Edit asks once more</extracomment>
+        <translation>Valores no leídos: la bomba rechazó la lectura</translation>
+    </message>
+    <message>
+        <source>Values not read: no answer from the pump</source>
+        <extracomment>The page asked the pump for the values it needs and gave up; Edit asks once more</extracomment>
+        <translation>Valores no leídos: sin respuesta de la bomba</translation>
+    </message>
 </context>
 </TS>

@@ -927,5 +927,15 @@
         <source>Waiting for the pump&apos;s values</source>
         <translation>Várakozás a szivattyú értékeire</translation>
     </message>
+    <message>
+        <source>Values not read: the pump refused</source>
+        <extracomment>The page asked the pump for the values it needs and gave up; Edit asks once more</extracomment>
+        <translation>Az értékek beolvasása sikertelen: a szivattyú elutasította</translation>
+    </message>
+    <message>
+        <source>Values not read: no answer from the pump</source>
+        <extracomment>The page asked the pump for the values it needs and gave up; Edit asks once more</extracomment>
+        <translation>Az értékek beolvasása sikertelen: a szivattyú nem válaszolt</translation>
+    </message>
 </context>
 </TS>

@@ -927,5 +927,15 @@
         <source>Waiting for the pump&apos;s values</source>
         <translation>ポンプの値を待っています</translation>
     </message>
+    <message>
+        <source>Values not read: the pump refused</source>
+        <extracomment>The page asked the pump for the values it needs and gave up; Edit asks once more</extracomment>
+        <translation>値を読み取れませんでした。ポンプが拒否しました</translation>
+    </message>
+    <message>
+        <source>Values not read: no answer from the pump</source>
+        <extracomment>The page asked the pump for the values it needs and gave up; Edit asks once more</extracomment>
+        <translation>値を読み取れませんでした。ポンプから応答がありません</translation>
+    </message>
 </context>
 </TS>

@@ -927,5 +927,15 @@
         <source>Waiting for the pump&apos;s values</source>
         <translation>Aguardando os valores da bomba</translation>
     </message>
+    <message>
+        <source>Values not read: the pump refused</source>
+        <extracomment>The page asked the pump for the values it needs and gave up; Edit asks once more</extracomment>
+        <translation>Valores não lidos: a bomba recusou</translation>
+    </message>
+    <message>
+        <source>Values not read: no answer from the pump</source>
+        <extracomment>The page asked the pump for the values it needs and gave up; Edit asks once more</extracomment>
+        <translation>Valores não lidos: sem resposta da bomba</translation>
+    </message>
 </context>
 </TS>

@@ -927,5 +927,15 @@
         <source>Waiting for the pump&apos;s values</source>
         <translation>正在等待泵的数值</translation>
     </message>
+    <message>
+        <source>Values not read: the pump refused</source>
+        <extracomment>The page asked the pump for the values it needs and gave up; Edit asks once more</extracomment>
+        <translation>未读取数值：泵拒绝了请求</translation>
+    </message>
+    <message>
+        <source>Values not read: no answer from the pump</source>
+        <extracomment>The page asked the pump for the values it needs and gave up; Edit asks once more</extracomment>
+        <translation>未读取数值：泵无应答</translation>
+    </message>
 </context>
 </TS>

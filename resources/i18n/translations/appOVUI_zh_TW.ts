@@ -927,5 +927,15 @@
         <source>Waiting for the pump&apos;s values</source>
         <translation>正在等待泵浦的數值</translation>
     </message>
+    <message>
+        <source>Values not read: the pump refused</source>
+        <extracomment>The page asked the pump for the values it needs and gave up; Edit asks once more</extracomment>
+        <translation>未讀取數值：泵浦拒絕了要求</translation>
+    </message>
+    <message>
+        <source>Values not read: no answer from the pump</source>
+        <extracomment>The page asked the pump for the values it needs and gave up; Edit asks once more</extracomment>
+        <translation>未讀取數值：泵浦無回應</translation>
+    </message>
 </context>
 </TS>

@@ -459,6 +459,31 @@ Item {
             compare(data.reads[0].controller.callsOf("readAgain").length, 1)
         }
 
+        // A page without its values asks again for those not reported, and only for those, a
+        // few times; then it says so and offers Edit, which asks once more and opens the boxes
+        // once the values are in.
+        function test_missingValuesAskedAgain() {
+            PumpSettingsController.report("known", { acceleration: true })
+            var group = make({ valuesKnown: false, answerTimeoutMs: 100, missingReadRounds: 2,
+                               needs: [{ controller: PumpSettingsController,
+                                         names: ["acceleration", "celerationLimits"] }] })
+            verify(!group.editButton.enabled)
+            tryVerify(function () { return group.valuesNotRead }, 2000)
+            compare(PumpSettingsController.callsOf("readAgain").map(function (c) { return c.args[0] }),
+                    [["celerationLimits"], ["celerationLimits"]])
+            verify(group.editButton.enabled)
+            compare(group.state, "view")
+            PumpSettingsController.clearCalls()
+            mouseClick(group.editButton)
+            compare(PumpSettingsController.callsOf("readAgain").length, 1)
+            compare(group.state, "view")
+            PumpSettingsController.report("known", { acceleration: true, celerationLimits: true })
+            group.valuesKnown = true
+            compare(group.state, "editing")
+            verify(!group.valuesNotRead)
+            PumpSettingsController.report("known", {})
+        }
+
         function test_disabledApplyDoesNothing() {
             var group = make()
             clickEdit(group)

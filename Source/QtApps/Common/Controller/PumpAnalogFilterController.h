@@ -105,7 +105,7 @@ public slots:
     void unsubscribeCurrentFilterData();
     void getVoltageNumSamples();
     void getVoltageNumSamplesMax();
-    // Reads the named properties again (currentNumSamples, voltageNumSamples), each in
+    // Reads the named properties again (currentNumSamples, voltageNumSamples and their maxima), each in
     // `reading` until the pump answers.
     void readAgain(const QStringList& names);
     void setVoltageNumSamples(double numSamples);

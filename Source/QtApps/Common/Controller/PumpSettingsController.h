@@ -160,7 +160,7 @@ public slots:
     // A whole number from 0 to 255, or nothing is sent.
     void setTorqueIndexAndReboot(double torqueIndex);
     void getPrimeSpeed();
-    // Reads the named properties again (acceleration, deceleration, primeSpeedDrpm,
+    // Reads the named properties again (acceleration, deceleration, celerationLimits, primeSpeedDrpm,
     // pumpHead), each in `reading` until the pump answers.
     void readAgain(const QStringList& names);
     // A whole number from 0 to 2^32 - 1, or nothing is sent.

@@ -147,8 +147,8 @@ public slots:
     void setEnableLineSpeedDrpm(double speedDrpm);
     void getEnableLineSpeed();
     void getEnableLineLimits();
-    // Reads the named properties again (currentProfileDrpm, voltageProfileDrpm,
-    // frequencyProfileDrpm, enableLineTargetSpeedDrpm), each in `reading` until the pump answers.
+    // Reads the named properties again (the three profiles and their limits,
+    // enableLineTargetSpeedDrpm and the enable-line limits), each in `reading` until the pump answers.
     void readAgain(const QStringList& names);
 
     // The pump's unsigned speeds are kept bit for bit: from 2^31 on they read negative.
