@@ -2,9 +2,13 @@ import QtQuick
 import QtQuick.Layouts
 import OVConstants
 
-// Why an edit is not offered yet: a value it would send or be bound by has not been reported.
-// One look on every page.
+// Why an edit is not offered yet: a value it would send or be bound by has not been reported,
+// or (notRead) the page asked for it and gave up. One look on every page.
 Text {
+    property bool notRead: false
+    // Of the reads given up, the last one was refused.
+    property bool refused: false
+
     Layout.alignment: Qt.AlignVCenter
     textFormat: Text.PlainText
     font.family: OVFonts.notoSansRegular.family
@@ -12,7 +16,11 @@ Text {
     font.styleName: OVFonts.notoSansRegular.styleName
     font.pixelSize: OVFonts.fontPointSize
     color: OVColours.black
-    text: qsTr("Waiting for the pump's values")
+    text: !notRead ? qsTr("Waiting for the pump's values")
+                   //: The page asked the pump for the values it needs and gave up; Edit asks once more
+                   : refused ? qsTr("Values not read: the pump refused")
+                   //: The page asked the pump for the values it needs and gave up; Edit asks once more
+                   : qsTr("Values not read: no answer from the pump")
     Accessible.role: Accessible.StaticText
     Accessible.name: text
 }

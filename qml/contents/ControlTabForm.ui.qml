@@ -460,6 +460,8 @@ Item {
                 WaitingNote {
                     objectName: "currentWaitingNote"
                     visible: !currentChart.valuesKnown
+                    notRead: currentEditbtngrp.valuesNotRead
+                    refused: currentEditbtngrp.missingReadRefused
                 }
                 EditButtonGroup {
                     id: currentEditbtngrp
@@ -468,6 +470,8 @@ Item {
                     editTarget: currentChart
                     onApplyMessage: qsTranslate("ControlTabForm.ui", "Applied")
                     valuesKnown: currentChart.valuesKnown
+                    needs: [{ controller: PumpSpeedRangeController, names: ["currentProfileDrpm", "currentLimitsDrpm"] },
+                            { controller: PumpAnalogFilterController, names: ["currentNumSamples", "currentNumSamplesMax"] }]
                     reads: [{ controller: PumpSpeedRangeController, names: ["currentProfileDrpm"] },
                             { controller: PumpAnalogFilterController, names: ["currentNumSamples"] }]
                     applyButton.enabled: currentChart.valuesKnown && currentChart.inputsAcceptable
@@ -494,6 +498,8 @@ Item {
                 WaitingNote {
                     objectName: "voltageWaitingNote"
                     visible: !voltageChart.valuesKnown
+                    notRead: voltageEditbtngrp.valuesNotRead
+                    refused: voltageEditbtngrp.missingReadRefused
                 }
                 EditButtonGroup {
                     id: voltageEditbtngrp
@@ -502,6 +508,8 @@ Item {
                     editTarget: voltageChart
                     onApplyMessage: qsTranslate("ControlTabForm.ui", "Applied")
                     valuesKnown: voltageChart.valuesKnown
+                    needs: [{ controller: PumpSpeedRangeController, names: ["voltageProfileDrpm", "voltageLimitsDrpm"] },
+                            { controller: PumpAnalogFilterController, names: ["voltageNumSamples", "voltageNumSamplesMax"] }]
                     reads: [{ controller: PumpSpeedRangeController, names: ["voltageProfileDrpm"] },
                             { controller: PumpAnalogFilterController, names: ["voltageNumSamples"] }]
                     applyButton.enabled: voltageChart.valuesKnown && voltageChart.inputsAcceptable
@@ -528,6 +536,8 @@ Item {
                 WaitingNote {
                     objectName: "frequencyWaitingNote"
                     visible: !frequencyChart.valuesKnown
+                    notRead: frequencyEditbtngrp.valuesNotRead
+                    refused: frequencyEditbtngrp.missingReadRefused
                 }
                 EditButtonGroup {
                     id: frequencyEditbtngrp
@@ -536,6 +546,7 @@ Item {
                     editTarget: frequencyChart
                     onApplyMessage: qsTranslate("ControlTabForm.ui", "Applied")
                     valuesKnown: frequencyChart.valuesKnown
+                    needs: [{ controller: PumpSpeedRangeController, names: ["frequencyProfileDrpm", "frequencyLimitsDrpm"] }]
                     reads: [{ controller: PumpSpeedRangeController, names: ["frequencyProfileDrpm"] }]
                     applyButton.enabled: frequencyChart.valuesKnown && frequencyChart.inputsAcceptable
                     applyButtonWarning: frequencyChart.valuesKnown ? frequencyChart.applyWarning : controlTab.waitingText
@@ -561,6 +572,8 @@ Item {
                 WaitingNote {
                     objectName: "fixedSpeedWaitingNote"
                     visible: !fixedSpeedBody.valuesKnown
+                    notRead: fixedSpeedEditbtngrp.valuesNotRead
+                    refused: fixedSpeedEditbtngrp.missingReadRefused
                 }
                 EditButtonGroup {
                     id: fixedSpeedEditbtngrp
@@ -569,6 +582,8 @@ Item {
                     editTarget: fixedSpeedBody
                     onApplyMessage: qsTranslate("ControlTabForm.ui", "Applied")
                     valuesKnown: fixedSpeedBody.valuesKnown
+                    needs: [{ controller: PumpSpeedRangeController,
+                              names: ["enableLineTargetSpeedDrpm", "enableLineLowerLimitDrpm", "enableLineUpperLimitDrpm"] }]
                     reads: [{ controller: PumpSpeedRangeController, names: ["enableLineTargetSpeedDrpm"] }]
                     applyButton.enabled: fixedSpeedBody.valuesKnown && fixedSpeedBody.speedEdit.acceptableInput
                     applyButtonWarning: !fixedSpeedBody.valuesKnown ? controlTab.waitingText

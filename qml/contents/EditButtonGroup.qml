@@ -42,13 +42,26 @@ EditButtonGroupForm {
     // Edit first reads again what the page's Apply sends back untouched, and edit mode starts
     // only on the pump's answer to every one of those reads (with valuesKnown): an Apply never
     // puts back a value the pump changed since the page last read it. `reads` is the page's,
-    // [{controller, names}] (none: Edit opens at once). A read given up, one without an end
-    // within answerTimeoutMs, or the pump gone meanwhile leaves the page in view mode with
-    // Edit offered again, and says so.
+    // [{controller, names}] (none: Edit opens at once). A read the pump refuses, one given up,
+    // one without an end within answerTimeoutMs, or the pump gone meanwhile leaves the page in
+    // view mode with Edit offered again, and says so.
     property var reads: []
     property bool valuesKnown: true
     property bool awaitingValues: false
     property bool userCancelled: false
+
+    // Every value the page waits for before it offers Edit, [{controller, names, read}]: `read`
+    // asks the pump for them (none: the controller's readAgain). A first read given up would
+    // leave the page waiting for a value nobody asks for: while the page is shown in view mode
+    // without its values, the group asks again for those not reported, every answerTimeoutMs,
+    // missingReadRounds times. Then the page says so (valuesNotRead) and Edit is offered: it
+    // asks once more and opens the boxes once every value is in.
+    property var needs: []
+    property int missingReadRounds: 3
+    property int missingReadsAsked: 0
+    property bool valuesNotRead: false
+    // Of the last read asked for a missing value: the pump refused it.
+    property bool missingReadRefused: false
 
     // Longer than a Set with its resends takes; a Set that could not be sent at all, or one
     // lost with the connection, gets no answer.
@@ -110,31 +123,63 @@ EditButtonGroupForm {
         enterEditing()
     }
 
-    onValuesKnownChanged: enterEditingWhenRead()
-
-    // The controller gave up reads (readLost, before it ends them): one of this Edit's reads
-    // among them keeps the page in view mode.
-    function readsLost(controller, names) {
-        if (!awaitingValues)
-            return
-        for (var i = 0; i < reads.length; ++i) {
-            if (reads[i].controller !== controller)
+    // The controller ended reads without a value (readLost or readRefused, before it ends
+    // them): one of this Edit's reads among them keeps the page in view mode.
+    function readsEndedWithout(controller, names, refused) {
+        var ours = reads.concat(needs)
+        for (var i = 0; i < ours.length; ++i) {
+            if (ours[i].controller !== controller)
                 continue
             for (var j = 0; j < names.length; ++j) {
-                if (reads[i].names.indexOf(names[j]) >= 0) {
-                    readsUnanswered()
+                if (ours[i].names.indexOf(names[j]) >= 0) {
+                    missingReadRefused = refused
+                    if (awaitingValues)
+                        readsNotDone(refused)
                     return
                 }
             }
         }
     }
 
+    // Asks the pump for each value the page waits for that it has not reported and that is not
+    // being read already.
+    function readMissing() {
+        for (var i = 0; i < needs.length; ++i) {
+            var need = needs[i]
+            var missing = need.names.filter(function (name) {
+                return !Known.has(need.controller, name) && !Known.reading(need.controller, name)
+            })
+            if (missing.length === 0)
+                continue
+            if (need.read)
+                need.read()
+            else
+                need.controller.readAgain(missing)
+        }
+    }
+
+    onValuesKnownChanged: {
+        if (valuesKnown) {
+            missingReadsAsked = 0
+            valuesNotRead = false
+            missingReadRefused = false
+        }
+        enterEditingWhenRead()
+    }
+
     function readsUnanswered() {
+        readsNotDone(false)
+    }
+
+    function readsNotDone(refused) {
         if (!awaitingValues)
             return
         stopAwaitingValues()
-        //: Edit reads the page's values again first; the pump did not answer, so the page stays in view mode
-        appliedSnackbar.text = qsTr("Values not read: no answer from the pump")
+        appliedSnackbar.text = refused
+                //: Edit reads the page's values again first; the pump refused, so the page stays in view mode
+                ? qsTr("Values not read: the pump refused")
+                //: Edit reads the page's values again first; the pump did not answer, so the page stays in view mode
+                : qsTr("Values not read: no answer from the pump")
         appliedSnackbar.iconSrc = OVIcons.warningCircle
         appliedSnackbar.open()
     }
@@ -290,16 +335,17 @@ EditButtonGroupForm {
 
     // Not while the last Apply's Sets wait for their answers: the page would read and send
     // beside them.
-    editButton.enabled: valuesKnown && !awaitingValues && !collecting
+    editButton.enabled: (valuesKnown || valuesNotRead) && !awaitingValues && !collecting
     editButton.onClicked: {
-        if (awaitingValues || collecting)
+        if (awaitingValues || collecting || !(valuesKnown || valuesNotRead))
             return
-        if (!reads || reads.length === 0) {
+        if (valuesKnown && (!reads || reads.length === 0)) {
             enterEditing()
             return
         }
         awaitingValues = true
         readTimer.restart()
+        readMissing()
         for (var i = 0; i < reads.length; ++i)
             reads[i].controller.readAgain(reads[i].names)
         enterEditingWhenRead()
@@ -334,6 +380,23 @@ EditButtonGroupForm {
         repeat: false
         running: false
         onTriggered: editButtonGroup.state = editButtonGroup.nextState
+    }
+
+    Timer {
+        id: missingReadTimer
+        interval: editButtonGroup.answerTimeoutMs
+        repeat: true
+        running: editButtonGroup.needs.length > 0 && !editButtonGroup.valuesKnown && !editButtonGroup.valuesNotRead
+                 && !editButtonGroup.awaitingValues && editButtonGroup.state === "view" && editButtonGroup.visible
+                 && PumpSessionController.pumpConnected
+        onTriggered: {
+            if (editButtonGroup.missingReadsAsked >= editButtonGroup.missingReadRounds) {
+                editButtonGroup.valuesNotRead = true
+                return
+            }
+            editButtonGroup.missingReadsAsked += 1
+            editButtonGroup.readMissing()
+        }
     }
 
     Timer {
@@ -375,17 +438,20 @@ EditButtonGroupForm {
     Connections {
         target: PumpAnalogFilterController
         function onSetFinished(value, outcome) { editButtonGroup.setFinished(value, outcome) }
-        function onReadLost(names) { editButtonGroup.readsLost(PumpAnalogFilterController, names) }
+        function onReadLost(names) { editButtonGroup.readsEndedWithout(PumpAnalogFilterController, names, false) }
+        function onReadRefused(names) { editButtonGroup.readsEndedWithout(PumpAnalogFilterController, names, true) }
         function onReadingChanged() { editButtonGroup.enterEditingWhenRead() }
     }
     Connections {
         target: PumpSpeedRangeController
-        function onReadLost(names) { editButtonGroup.readsLost(PumpSpeedRangeController, names) }
+        function onReadLost(names) { editButtonGroup.readsEndedWithout(PumpSpeedRangeController, names, false) }
+        function onReadRefused(names) { editButtonGroup.readsEndedWithout(PumpSpeedRangeController, names, true) }
         function onReadingChanged() { editButtonGroup.enterEditingWhenRead() }
     }
     Connections {
         target: PumpSettingsController
-        function onReadLost(names) { editButtonGroup.readsLost(PumpSettingsController, names) }
+        function onReadLost(names) { editButtonGroup.readsEndedWithout(PumpSettingsController, names, false) }
+        function onReadRefused(names) { editButtonGroup.readsEndedWithout(PumpSettingsController, names, true) }
         function onReadingChanged() { editButtonGroup.enterEditingWhenRead() }
     }
     Connections {

@@ -454,6 +454,8 @@ Item {
                 id: waitingText
                 objectName: "setupWaitingText"
                 visible: !contentBox.valuesKnown
+                notRead: editControl.valuesNotRead
+                refused: editControl.missingReadRefused
             }
 
             EditButtonGroup {
@@ -462,6 +464,14 @@ Item {
                 Layout.alignment: Qt.AlignRight
                 editTarget: setupBoxes
                 valuesKnown: contentBox.valuesKnown
+                // The network settings come by their subscription, asked for again.
+                needs: [{ controller: PumpSettingsController,
+                          names: ["acceleration", "deceleration", "celerationLimits", "primeSpeedDrpm", "pumpHead"] },
+                        { controller: PumpSpeedRangeController, names: ["currentLimitsDrpm"] },
+                        { controller: PumpApplicationSpeedController, names: ["pumpMaxApplicationSpeedDrpm"],
+                          read: PumpApplicationSpeedController.getMaxApplicationSpeed }]
+                        .concat(contentBox.isNetworkPump ? [{ controller: PumpNetworkController, names: ["ipAddress"],
+                                                               read: PumpNetworkController.subscribe }] : [])
                 // What the Apply may send, as the pump holds it now.
                 reads: [{ controller: PumpSettingsController,
                           names: ["acceleration", "deceleration", "primeSpeedDrpm", "pumpHead"] }]

@@ -4,8 +4,9 @@
 // controllers: the end of its Sets is its own result, never a page's.
 //
 // A page about to be edited has its controller read the values again (readAgain): each one
-// is in the controller's `reading` until the pump answers it, the read is given up (readLost,
-// the value keeps the last answer) or the pump goes. One table over every value read again.
+// is in the controller's `reading` until the pump answers it, refuses it (readRefused), the
+// read is given up (readLost; either way the value keeps the last answer) or the pump goes.
+// One table over every value read again.
 
 #include <QtTest>
 
@@ -165,6 +166,10 @@ public:
 public slots:
     void readingChanged() { seen << QStringLiteral("readingChanged"); }
     void readLost(const QStringList& names) { seen << QStringLiteral("readLost ") + names.join(QLatin1Char(',')); }
+    void readRefused(const QStringList& names)
+    {
+        seen << QStringLiteral("readRefused ") + names.join(QLatin1Char(','));
+    }
 };
 
 } // namespace
@@ -414,6 +419,15 @@ void TestSetOutcomes::readAgainUntilAnsweredGivenUpOrForgotten_data()
         answerOn(&PO::analogFilterObject, 1, bp::Get, sim::bytes::le32(16)));
     row("PumpAnalogFilterController", "voltageNumSamples",
         answerOn(&PO::analogFilterObject, 3, bp::Get, sim::bytes::le32(16)));
+    // What a page waits for besides: read again when its first read was given up.
+    row("PumpSettingsController", "celerationLimits",
+        answerOn(&PO::motorObject, 7, bp::Get, sim::bytes::le32(10) + sim::bytes::le32(2000)));
+    row("PumpSpeedRangeController", "currentLimitsDrpm", answerOn(&PO::speedCommanderObject, 2, bp::Get, profile));
+    row("PumpSpeedRangeController", "frequencyLimitsDrpm", answerOn(&PO::speedCommanderObject, 13, bp::Get, profile));
+    row("PumpSpeedRangeController", "enableLineUpperLimitDrpm",
+        answerOn(&PO::speedCommanderObject, 10, bp::Get, sim::bytes::le32(0) + sim::bytes::le32(2200)));
+    row("PumpAnalogFilterController", "voltageNumSamplesMax",
+        answerOn(&PO::analogFilterObject, 4, bp::Get, sim::bytes::le32(1) + sim::bytes::le32(64)));
 }
 
 void TestSetOutcomes::readAgainUntilAnsweredGivenUpOrForgotten()
@@ -428,9 +442,11 @@ void TestSetOutcomes::readAgainUntilAnsweredGivenUpOrForgotten()
     QVERIFY(c != nullptr);
     QSignalSpy readingChanged(c, SIGNAL(readingChanged()));
     QSignalSpy readLost(c, SIGNAL(readLost(QStringList)));
+    QSignalSpy readRefused(c, SIGNAL(readRefused(QStringList)));
     SignalOrder order;
     QVERIFY(QObject::connect(c, SIGNAL(readingChanged()), &order, SLOT(readingChanged())));
     QVERIFY(QObject::connect(c, SIGNAL(readLost(QStringList)), &order, SLOT(readLost(QStringList))));
+    QVERIFY(QObject::connect(c, SIGNAL(readRefused(QStringList)), &order, SLOT(readRefused(QStringList))));
     f.link.engine.take();
     LogCapture log;
 
@@ -458,15 +474,28 @@ void TestSetOutcomes::readAgainUntilAnsweredGivenUpOrForgotten()
     QCOMPARE(order.seen, (QStringList{"readLost " + name, QStringLiteral("readingChanged")}));
     QVERIFY(c->property("known").toMap().contains(name));
 
+    // Refused: an answer, so the read ends at once, with readRefused first; it is not resent.
+    gets(f);
+    QVERIFY(ReadAgain(c, {name}));
+    QCOMPARE(gets(f).size(), 1);
+    order.seen.clear();
+    QVERIFY(answer(f, ApplyOutcome::Refused));
+    QCOMPARE(Reading(c), QVariantMap());
+    QCOMPARE(order.seen, (QStringList{"readRefused " + name, QStringLiteral("readingChanged")}));
+    QCOMPARE(readLost.size(), 1);
+    QVERIFY(c->property("known").toMap().contains(name));
+    QCOMPARE(gets(f).size(), 0);
+
     // The pump goes while the read runs: nothing is read any more, and the read given up
     // later is nothing of the next pump's.
     QVERIFY(ReadAgain(c, {name}));
     QVERIFY(QMetaObject::invokeMethod(c, "forgetPump", Qt::DirectConnection));
     QCOMPARE(Reading(c), QVariantMap());
-    QCOMPARE(readingChanged.size(), 6);
+    QCOMPARE(readingChanged.size(), 8);
     QVERIFY(answer(f, ApplyOutcome::TimedOut));
-    QCOMPARE(readingChanged.size(), 6);
+    QCOMPARE(readingChanged.size(), 8);
     QCOMPARE(readLost.size(), 1);
+    QCOMPARE(readRefused.size(), 1);
 }
 
 QTEST_MAIN(TestSetOutcomes)

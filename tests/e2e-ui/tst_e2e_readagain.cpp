@@ -1,14 +1,21 @@
 // Edit reads the page's values again and opens the boxes only on the pump's answer. Every page
 // that reads again, end to end against the simulated pump: a read the pump never answers, one
-// answered past the time-outs, one of two reads lost, and the pump pulled out during the read.
-// The page stays in view mode with Edit offered again, says why, and nothing is sent. (A read
+// answered past the time-outs, one it refuses, one of two reads lost, and the pump pulled out
+// during the read. The page stays in view mode with Edit offered again, says why, and nothing
+// is sent. A page whose first reads were given up (a lossy line) asks again, and says so when
+// it cannot get its values, offering Edit to ask once more. (A read
 // answered normally after the pump changed its values opens the boxes on the new values: see
 // values_ranges applySendsWhatThePumpHoldsNow.)
 
 #include <QtTest>
 
-#include <memory>
+#include <QMutex>
+#include <QSet>
 
+#include <memory>
+#include <optional>
+
+#include "Protocol/ProtocolMessage.h"
 #include "PumpDevice.h"
 #include "PumpSim.h"
 #include "SpeedCommanderSim.h"
@@ -26,12 +33,14 @@ constexpr int kLateMs = 250;
 constexpr int kLongestWaitMs = 3500;
 
 const QString kNotRead = QStringLiteral("Values not read: no answer from the pump");
+const QString kRefused = QStringLiteral("Values not read: the pump refused");
 
 struct Page {
     const char* name;
     const char* tabButton; // a Control sub-tab; null: the Setup tab
     int subTab;
     const char* group;
+    const char* note; // why Edit is not offered
     // What its Edit reads again; the last one is the read lost alone in the "one of two" row.
     QList<sim::Address> reads;
 };
@@ -39,24 +48,52 @@ struct Page {
 const QList<Page>& pages()
 {
     static const QList<Page> all{
-        {"current", "currentTabButton", 0, "currentEditbtngrp", {Sim::address(Sim::kCurrentRange), {4, 4, 1}}},
-        {"voltage", "voltageTabButton", 1, "voltageEditbtngrp", {Sim::address(Sim::kVoltageRange), {4, 4, 3}}},
-        {"frequency", "frequencyTabButton", 2, "frequencyEditbtngrp", {Sim::address(Sim::kFrequencyRange)}},
-        {"fixed speed", "fixedSpeedTabButton", 3, "fixedSpeedEditbtngrp", {Sim::address(Sim::kEnableLineSpeed)}},
+        {"current", "currentTabButton", 0, "currentEditbtngrp", "currentWaitingNote",
+         {Sim::address(Sim::kCurrentRange), {4, 4, 1}}},
+        {"voltage", "voltageTabButton", 1, "voltageEditbtngrp", "voltageWaitingNote",
+         {Sim::address(Sim::kVoltageRange), {4, 4, 3}}},
+        {"frequency", "frequencyTabButton", 2, "frequencyEditbtngrp", "frequencyWaitingNote",
+         {Sim::address(Sim::kFrequencyRange)}},
+        {"fixed speed", "fixedSpeedTabButton", 3, "fixedSpeedEditbtngrp", "fixedSpeedWaitingNote",
+         {Sim::address(Sim::kEnableLineSpeed)}},
         // Acceleration, deceleration, prime speed, the fitted pumphead.
-        {"setup", nullptr, -1, "setupEditButtons", {{3, 1, 5}, {3, 1, 6}, {2, 2, sim::PumpSim::kPrimeSpeed}, {1, 2, 3}}},
+        {"setup", nullptr, -1, "setupEditButtons", "setupWaitingText",
+         {{3, 1, 5}, {3, 1, 6}, {2, 2, sim::PumpSim::kPrimeSpeed}, {1, 2, 3}}},
     };
     return all;
 }
 
-enum Fault { NeverAnswered, AnsweredLate, OneOfTwoLost };
+enum Fault { NeverAnswered, AnsweredLate, OneOfTwoLost, Refused };
 
+// The Gets the pump refuses with a NakStatus, by address; the pump's thread asks, the test's sets.
+class RefusedGets {
+public:
+    void set(const sim::Address& address, bool refused)
+    {
+        const QMutexLocker locker(&mLock);
+        if (refused)
+            mRefused.insert(key(address));
+        else
+            mRefused.remove(key(address));
+    }
+    bool has(const sim::Address& address)
+    {
+        const QMutexLocker locker(&mLock);
+        return mRefused.contains(key(address));
+    }
 
+private:
+    static quint32 key(const sim::Address& a) { return quint32(a.object) << 16 | quint32(a.instance) << 8 | a.attribute; }
+    QMutex mLock;
+    QSet<quint32> mRefused;
+};
 
 
 bool openPage(UiFlow& flow, const Page& page)
 {
-    return page.tabButton == nullptr ? flow.openMainTab(1) : flow.openSubTab(QString::fromLatin1(page.tabButton), page.subTab);
+    if (page.tabButton == nullptr)
+        return flow.openMainTab(1);
+    return flow.openMainTab(0) && flow.openSubTab(QString::fromLatin1(page.tabButton), page.subTab);
 }
 
 QQuickItem* inGroup(UiFlow& flow, const Page& page, const char* name)
@@ -85,6 +122,34 @@ bool clickEdit(UiFlow& flow, const Page& page)
     return true;
 }
 
+// What the page says beside Edit; empty while it says nothing.
+QString note(UiFlow& flow, const Page& page)
+{
+    QQuickItem* item = flow.item(QString::fromLatin1(page.note));
+    return item != nullptr && UiFlow::shown(item) ? item->property("text").toString() : QString();
+}
+
+// The boxes are open: the page is in edit mode.
+bool editing(UiFlow& flow, const Page& page)
+{
+    QQuickItem* apply = inGroup(flow, page, "applyButton");
+    return apply != nullptr && UiFlow::shown(apply);
+}
+
+// Cancel, and the page back in view mode with Edit offered; says what it shows otherwise.
+bool cancelEdit(UiFlow& flow, const Page& page)
+{
+    QObject* group = flow.object(QString::fromLatin1(page.group));
+    if (group == nullptr || !flow.clickAt(inGroup(flow, page, "cancelButton")))
+        return false;
+    if (QTest::qWaitFor([&] { return editOffered(flow, page); }, kWaitMs))
+        return true;
+    QQuickItem* edit = inGroup(flow, page, "editButton");
+    qWarning("%s: state %s, Edit %s, note \"%s\"", page.name, qPrintable(group->property("state").toString()),
+             edit == nullptr ? "missing" : edit->isEnabled() ? "enabled" : "disabled", qPrintable(note(flow, page)));
+    return false;
+}
+
 // The Gets of the page's reads seen on the wire since `from`.
 int getsOfReads(const UiFlow& flow, const Page& page, qsizetype from)
 {
@@ -111,6 +176,9 @@ private slots:
     void readLostKeepsViewMode();
     void pumpGoneDuringTheRead_data();
     void pumpGoneDuringTheRead();
+    void firstReadGivenUpIsAskedAgain_data();
+    void firstReadGivenUpIsAskedAgain();
+    void lossyLineGetsTheValuesOrSaysSo();
     void cleanup();
     void cleanupTestCase();
 
@@ -121,6 +189,7 @@ private:
     std::unique_ptr<UiFlow> mFlow;
     // The Sets received before the rows (or since the last pump came back): none may follow.
     QStringList mSetsBefore;
+    std::shared_ptr<RefusedGets> mRefusedGets = std::make_shared<RefusedGets>();
 };
 
 bool TestE2eReadAgain::ensureFlow()
@@ -128,6 +197,17 @@ bool TestE2eReadAgain::ensureFlow()
     if (mFlow != nullptr)
         return true;
     mFlow = std::make_unique<UiFlow>();
+    // Each read of the pages can be refused; until then the store answers it.
+    for (const Page& page : pages()) {
+        for (const sim::Address& read : page.reads) {
+            mFlow->pump().device().handle(read, UiFlow::kGet,
+                                          [refused = mRefusedGets](const sim::Request& request) -> std::optional<sim::Reply> {
+                                              if (refused->has(request.address()))
+                                                  return sim::Reply::nak(baltrin::protocol::message::InvalidAttribute);
+                                              return std::nullopt;
+                                          });
+        }
+    }
     if (!mFlow->start() || !mFlow->plugIn() || !mFlow->waitForMainScreen(kMainScreenMs))
         return false;
     mSetsBefore = mFlow->setsReceived();
@@ -144,11 +224,13 @@ void TestE2eReadAgain::readLostKeepsViewMode_data()
         QTest::addRow("%s, answered late", page.name) << p << int(AnsweredLate);
         if (page.reads.size() > 1)
             QTest::addRow("%s, one of its reads lost", page.name) << p << int(OneOfTwoLost);
+        QTest::addRow("%s, refused", page.name) << p << int(Refused);
     }
 }
 
-// Each page in turn, the pump answering its Edit's reads never, late, or all but one: view mode,
-// Edit offered again, the words shown on that page, the boxes never opened, nothing sent.
+// Each page in turn, the pump answering its Edit's reads never, late, all but one, or with a
+// refusal: view mode, Edit offered again, the words shown on that page, the boxes never opened,
+// nothing sent.
 void TestE2eReadAgain::readLostKeepsViewMode()
 {
     QFETCH(int, page);
@@ -167,6 +249,8 @@ void TestE2eReadAgain::readLostKeepsViewMode()
         for (const sim::Address& read : lost) {
             if (fault == AnsweredLate)
                 device.answerLate(read, UiFlow::kGet, on ? kLateMs : 0);
+            else if (fault == Refused)
+                mRefusedGets->set(read, on);
             else
                 device.withhold(read, on);
         }
@@ -183,11 +267,16 @@ void TestE2eReadAgain::readLostKeepsViewMode()
     QVERIFY(clickEdit(flow, p));
 
     QTRY_VERIFY_WITH_TIMEOUT(snackbar->property("opened").toBool(), UiFlow::kStepMs);
-    QCOMPARE(snackbar->property("text").toString(), kNotRead);
-    // Every read was asked for.
-    QVERIFY(getsOfReads(flow, p, from) >= p.reads.size());
-    if (fault == NeverAnswered)
-        flow.shot(QStringLiteral("not-read-%1").arg(QString::fromLatin1(p.name).replace(QLatin1Char(' '), QLatin1Char('-'))));
+    QCOMPARE(snackbar->property("text").toString(), fault == Refused ? kRefused : kNotRead);
+    // Every read was asked for; a refused one once only.
+    if (fault == Refused)
+        QCOMPARE(getsOfReads(flow, p, from), int(p.reads.size()));
+    else
+        QVERIFY(getsOfReads(flow, p, from) >= p.reads.size());
+    if (fault == NeverAnswered || fault == Refused)
+        flow.shot(QStringLiteral("%1-%2")
+                      .arg(fault == Refused ? QStringLiteral("refused") : QStringLiteral("not-read"),
+                           QString::fromLatin1(p.name).replace(QLatin1Char(' '), QLatin1Char('-'))));
     QVERIFY(flow.waitForMessageToPass());
     QTRY_VERIFY_WITH_TIMEOUT(editOffered(flow, p), kWaitMs);
     misbehave(false);
@@ -247,6 +336,106 @@ void TestE2eReadAgain::pumpGoneDuringTheRead()
     mSetsBefore = flow.setsReceived();
 }
 
+void TestE2eReadAgain::firstReadGivenUpIsAskedAgain_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("answersLater");
+    // A value the page waits for, besides what its Edit reads: the current range's limits, the
+    // acceleration limits.
+    QTest::addRow("current, answered later") << 0 << true;
+    QTest::addRow("current, never answered") << 0 << false;
+    QTest::addRow("setup, answered later") << 4 << true;
+    QTest::addRow("setup, never answered") << 4 << false;
+}
+
+// The pump (the next one plugged in) leaves the first read of a value the page waits for
+// unanswered: the page asks again and offers Edit once the pump answers. When it never does, the page says the values were not
+// read and offers Edit, which asks once more and opens the boxes only on the answer. Nothing is
+// sent meanwhile.
+void TestE2eReadAgain::firstReadGivenUpIsAskedAgain()
+{
+    QFETCH(int, page);
+    QFETCH(bool, answersLater);
+    const Page& p = pages().at(page);
+    const sim::Address waitedFor = page == 0 ? Sim::address(Sim::kCurrentLimits) : sim::Address{3, 1, 7};
+    const QString waiting = QStringLiteral("Waiting for the pump's values");
+
+    QVERIFY(ensureFlow());
+    UiFlow& flow = *mFlow;
+    QVERIFY(flow.plugInNextPump([&](sim::PumpDevice& device) { device.withhold(waitedFor); }));
+    const QStringList setsBefore = flow.setsReceived();
+    QVERIFY(openPage(flow, p));
+    QCOMPARE(note(flow, p), waiting);
+    QVERIFY(!inGroup(flow, p, "editButton")->isEnabled());
+    // Every resend of the first read has been given up by now.
+    QTest::qWait(1000);
+
+    if (answersLater) {
+        flow.pump().device().withhold(waitedFor, false);
+        QTRY_VERIFY_WITH_TIMEOUT(editOffered(flow, p), kWaitMs);
+        QCOMPARE(note(flow, p), QString());
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(note(flow, p), kNotRead, 4 * kLongestWaitMs);
+        QVERIFY(editOffered(flow, p));
+        flow.shot(QStringLiteral("values-not-read-%1").arg(QLatin1String(p.name)));
+        // Edit asks once more; still no answer: the boxes stay shut, and the page says so.
+        QObject* snackbar = flow.object(QString::fromLatin1(p.group))->findChild<QObject*>(QStringLiteral("appliedSnackbar"));
+        QVERIFY(snackbar != nullptr);
+        const qsizetype from = flow.received().size();
+        QVERIFY(clickEdit(flow, p));
+        QTRY_VERIFY_WITH_TIMEOUT(snackbar->property("opened").toBool(), UiFlow::kStepMs);
+        QCOMPARE(snackbar->property("text").toString(), kNotRead);
+        QVERIFY(flow.countReceived(waitedFor.object, waitedFor.instance, waitedFor.attribute, UiFlow::kGet) > 0);
+        QVERIFY(flow.received().size() > from);
+        QVERIFY(!editing(flow, p));
+        QVERIFY(flow.waitForMessageToPass());
+        QTRY_VERIFY_WITH_TIMEOUT(editOffered(flow, p), kWaitMs);
+        QCOMPARE(note(flow, p), kNotRead);
+        // The pump answers now: Edit asks and opens the boxes on the answer.
+        flow.pump().device().withhold(waitedFor, false);
+        QVERIFY(clickEdit(flow, p));
+    }
+    if (answersLater)
+        QVERIFY(clickEdit(flow, p));
+    QTRY_VERIFY_WITH_TIMEOUT(editing(flow, p), kWaitMs);
+    QVERIFY(cancelEdit(flow, p));
+    QCOMPARE(flow.setsReceived(), setsBefore);
+}
+
+// Every other reply lost: the input page and Setup each get their values and offer Edit, or
+// say they could not read them and offer Edit to ask again; neither waits on for ever.
+void TestE2eReadAgain::lossyLineGetsTheValuesOrSaysSo()
+{
+    UiFlow flow;
+    QVERIFY(flow.start());
+    sim::Misbehaviour lossy;
+    lossy.dropEveryKthReply = 2;
+    flow.pump().device().setMisbehaviour(lossy);
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen(kMainScreenMs));
+    for (const int page : {0, 4}) {
+        const Page& p = pages().at(page);
+        QVERIFY2(openPage(flow, p), p.name);
+        // Three rounds of asking again, with room for a session that starts over meanwhile.
+        const bool settled = QTest::qWaitFor(
+            [&] { return editOffered(flow, p) && (note(flow, p).isEmpty() || note(flow, p) == kNotRead); }, 30000);
+        QVERIFY2(settled, qPrintable(QStringLiteral("%1: \"%2\"").arg(QLatin1String(p.name), note(flow, p))));
+        qInfo("%s: %s", p.name, note(flow, p).isEmpty() ? "values read" : "values not read");
+    }
+    // The line heals: a page that could not read its values reads them on Edit.
+    flow.pump().device().setMisbehaviour(sim::Misbehaviour());
+    for (const int page : {0, 4}) {
+        const Page& p = pages().at(page);
+        QVERIFY2(openPage(flow, p), p.name);
+        QTRY_VERIFY2_WITH_TIMEOUT(editOffered(flow, p), p.name, kWaitMs);
+        QVERIFY2(clickEdit(flow, p), p.name);
+        QTRY_VERIFY2_WITH_TIMEOUT(editing(flow, p), p.name, kWaitMs);
+        QVERIFY2(cancelEdit(flow, p), p.name);
+        QCOMPARE(note(flow, p), QString());
+    }
+    flow.shot(QStringLiteral("line-healed"));
+}
+
 // After a row that failed, the next starts as the others do: the pump answering, connected, and
 // every page in view mode.
 void TestE2eReadAgain::cleanup()
@@ -258,8 +447,11 @@ void TestE2eReadAgain::cleanup()
         for (const sim::Address& read : page.reads) {
             flow.pump().device().withhold(read, false);
             flow.pump().device().answerLate(read, UiFlow::kGet, 0);
+            mRefusedGets->set(read, false);
         }
     }
+    for (const sim::Address& waitedFor : {Sim::address(Sim::kCurrentLimits), sim::Address{3, 1, 7}})
+        flow.pump().device().withhold(waitedFor, false);
     if (flow.item(QStringLiteral("mainScreen")) == nullptr) {
         flow.pump().device().dropSubscriptions();
         (void)flow.plugIn();

@@ -193,8 +193,8 @@ void TestOemDeviceObject::handleMessage_data()
     row("last pumphead of the table", Ack(bp::Get, 3, "1c"), true, {"receivedPumpHead(head 28)"});
     row("pumphead beyond the table", Ack(bp::Get, 3, "1d"), false, {}, kReadFailure);
     row("pumphead, empty", Ack(bp::Get, 3), false, {}, kReadFailure);
-    row("pumphead refused", NakStatus(msg::InvalidAttribute, bp::Get, 3), false, {}, kReadFailure);
-    row("pumphead refused with a payload", RefusedWithPayload(bp::Get, 3, "05"), false, {}, kReadFailure);
+    row("pumphead refused", NakStatus(msg::InvalidAttribute, bp::Get, 3), true, {"getRefused(3)"});
+    row("pumphead refused with a payload", RefusedWithPayload(bp::Get, 3, "05"), true, {"getRefused(3)"});
 
     // Accepted pumpheads.
     row("pumphead list", Ack(bp::Get, 4, kHe1 + kHc1), true, {"receivedPumpHeads(HE1:4100:11 HC1:2200:10)"});
@@ -208,13 +208,14 @@ void TestOemDeviceObject::handleMessage_data()
     row("30 records", Ack(bp::Get, 4, Heads(30)), false, {}, kReadFailure);
     row("empty list", Ack(bp::Get, 4), false, {}, kReadFailure);
     row("rated speed beyond int", Ack(bp::Get, 4, Head("HX", "00000080" "01" "01")), false, {}, kReadFailure);
-    row("pumphead list refused with a payload", RefusedWithPayload(bp::Get, 4, kHe1), false, {}, kReadFailure);
+    row("pumphead list refused with a payload", RefusedWithPayload(bp::Get, 4, kHe1), true, {"getRefused(4)"});
 
     // Service port command line.
     row("command line enabled", Ack(bp::Get, 9, "01"), true, {"receivedCliEnableAck(true)"});
     row("command line disabled", Ack(bp::Get, 9, "00"), true, {"receivedCliEnableAck(false)"});
     row("command line, any non-zero", Ack(bp::Get, 9, "80"), true, {"receivedCliEnableAck(true)"});
     row("command line, empty", Ack(bp::Get, 9), false, {}, kReadFailure);
+    row("command line refused", NakStatus(msg::Failed, bp::Get, 9), true, {"getRefused(9)"});
 
     // Product description: reported either way, never logged.
     row("description", Ack(bp::Get, 10, Z("Pump X")), true,

@@ -263,8 +263,13 @@
     </message>
     <message>
         <source>Values not read: no answer from the pump</source>
-        <extracomment>Edit reads the page's values again first; the pump did not answer, so the page stays in view mode</extracomment>
+        <extracomment>Edit reads the page&apos;s values again first; the pump did not answer, so the page stays in view mode</extracomment>
         <translation>Werte nicht gelesen: keine Antwort der Pumpe</translation>
+    </message>
+    <message>
+        <source>Values not read: the pump refused</source>
+        <extracomment>Edit reads the page&apos;s values again first; the pump refused, so the page stays in view mode</extracomment>
+        <translation>Werte nicht gelesen: von der Pumpe abgelehnt</translation>
     </message>
 </context>
 <context>
@@ -921,6 +926,16 @@
     <message>
         <source>Waiting for the pump&apos;s values</source>
         <translation>Warten auf die Werte der Pumpe</translation>
+    </message>
+    <message>
+        <source>Values not read: the pump refused</source>
+        <extracomment>The page asked the pump for the values it needs and gave up; Edit asks once more</extracomment>
+        <translation>Werte nicht gelesen: von der Pumpe abgelehnt</translation>
+    </message>
+    <message>
+        <source>Values not read: no answer from the pump</source>
+        <extracomment>The page asked the pump for the values it needs and gave up; Edit asks once more</extracomment>
+        <translation>Werte nicht gelesen: keine Antwort der Pumpe</translation>
     </message>
 </context>
 </TS>

@@ -263,7 +263,12 @@
     </message>
     <message>
         <source>Values not read: no answer from the pump</source>
-        <extracomment>Edit reads the page's values again first; the pump did not answer, so the page stays in view mode</extracomment>
+        <extracomment>Edit reads the page&apos;s values again first; the pump did not answer, so the page stays in view mode</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Values not read: the pump refused</source>
+        <extracomment>Edit reads the page&apos;s values again first; the pump refused, so the page stays in view mode</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -920,6 +925,16 @@
     <name>WaitingNote</name>
     <message>
         <source>Waiting for the pump&apos;s values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Values not read: the pump refused</source>
+        <extracomment>The page asked the pump for the values it needs and gave up; Edit asks once more</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Values not read: no answer from the pump</source>
+        <extracomment>The page asked the pump for the values it needs and gave up; Edit asks once more</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

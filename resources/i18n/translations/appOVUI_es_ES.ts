@@ -263,8 +263,13 @@
     </message>
     <message>
         <source>Values not read: no answer from the pump</source>
-        <extracomment>Edit reads the page's values again first; the pump did not answer, so the page stays in view mode</extracomment>
+        <extracomment>Edit reads the page&apos;s values again first; the pump did not answer, so the page stays in view mode</extracomment>
         <translation>Valores no leídos: sin respuesta de la bomba</translation>
+    </message>
+    <message>
+        <source>Values not read: the pump refused</source>
+        <extracomment>Edit reads the page&apos;s values again first; the pump refused, so the page stays in view mode</extracomment>
+        <translation>Valores no leídos: la bomba rechazó la lectura</translation>
     </message>
 </context>
 <context>
@@ -921,6 +926,16 @@
     <message>
         <source>Waiting for the pump&apos;s values</source>
         <translation>Esperando los valores de la bomba</translation>
+    </message>
+    <message>
+        <source>Values not read: the pump refused</source>
+        <extracomment>The page asked the pump for the values it needs and gave up; Edit asks once more</extracomment>
+        <translation>Valores no leídos: la bomba rechazó la lectura</translation>
+    </message>
+    <message>
+        <source>Values not read: no answer from the pump</source>
+        <extracomment>The page asked the pump for the values it needs and gave up; Edit asks once more</extracomment>
+        <translation>Valores no leídos: sin respuesta de la bomba</translation>
     </message>
 </context>
 </TS>

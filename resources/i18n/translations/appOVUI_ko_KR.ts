@@ -263,8 +263,13 @@
     </message>
     <message>
         <source>Values not read: no answer from the pump</source>
-        <extracomment>Edit reads the page's values again first; the pump did not answer, so the page stays in view mode</extracomment>
+        <extracomment>Edit reads the page&apos;s values again first; the pump did not answer, so the page stays in view mode</extracomment>
         <translation>값을 읽지 못함 - 펌프의 응답이 없음</translation>
+    </message>
+    <message>
+        <source>Values not read: the pump refused</source>
+        <extracomment>Edit reads the page&apos;s values again first; the pump refused, so the page stays in view mode</extracomment>
+        <translation>값을 읽지 못함 - 펌프가 거부함</translation>
     </message>
 </context>
 <context>
@@ -921,6 +926,16 @@
     <message>
         <source>Waiting for the pump&apos;s values</source>
         <translation>펌프 값을 기다리는 중</translation>
+    </message>
+    <message>
+        <source>Values not read: the pump refused</source>
+        <extracomment>The page asked the pump for the values it needs and gave up; Edit asks once more</extracomment>
+        <translation>값을 읽지 못함 - 펌프가 거부함</translation>
+    </message>
+    <message>
+        <source>Values not read: no answer from the pump</source>
+        <extracomment>The page asked the pump for the values it needs and gave up; Edit asks once more</extracomment>
+        <translation>값을 읽지 못함 - 펌프의 응답이 없음</translation>
     </message>
 </context>
 </TS>

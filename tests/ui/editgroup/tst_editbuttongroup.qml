@@ -357,9 +357,10 @@ Item {
         }
 
         // Edit reads the page's values again and opens the boxes only on the pump's answer to every
-        // read. A read given up (readLost comes before the read ends, as the controllers send
-        // them), answered past the time-outs, cut by the pump going, or one of two lost, leaves
-        // the page in view mode with Edit offered again, says so, and nothing is sent.
+        // read. A read given up or refused (readLost or readRefused comes before the read ends, as
+        // the controllers send them), answered past the time-outs, cut by the pump going, or one
+        // of two lost or refused, leaves the page in view mode with Edit offered again, says so,
+        // and nothing is sent.
         function test_editOnlyOnTheAnswer_data() {
             var one = [{ controller: PumpSettingsController, names: ["acceleration", "primeSpeedDrpm"] }]
             var two = [{ controller: PumpSpeedRangeController, names: ["currentProfileDrpm"] },
@@ -371,6 +372,8 @@ Item {
                 rows.push({ tag: page[0] + ", answered past the time-outs", reads: page[1], end: "late", opens: false })
                 rows.push({ tag: page[0] + ", the pump gone", reads: page[1], end: "gone", opens: false })
                 rows.push({ tag: page[0] + ", one of two lost", reads: page[1], end: "oneLost", opens: false })
+                rows.push({ tag: page[0] + ", refused", reads: page[1], end: "refused", opens: false })
+                rows.push({ tag: page[0] + ", one of two refused", reads: page[1], end: "oneRefused", opens: false })
             })
             // Another page's read given up is nothing of this one's.
             rows.push({ tag: "another page's read lost", reads: two, end: "otherLost", opens: true })
@@ -403,9 +406,11 @@ Item {
             })
             compare(group.state, "view")
             verify(!group.editButton.enabled, "Edit offered while reading")
-            // The controller's end of one read: its loss first where it is lost.
+            // The controller's end of one read: its loss or refusal first where there is one.
             var end = function (controller, name, lost) {
-                if (lost)
+                if (lost === "refused")
+                    controller.readRefused([name])
+                else if (lost)
                     controller.readLost([name])
                 var reading = Object.assign({}, controller.reading)
                 delete reading[name]
@@ -422,10 +427,12 @@ Item {
             } else if (data.end === "gone") {
                 connected(false)
                 data.reads.forEach(function (read) { read.controller.report("reading", {}) })
-            } else if (data.end === "oneLost") {
-                end(asked[0][0], asked[0][1], true)
+            } else if (data.end === "oneLost" || data.end === "oneRefused") {
+                end(asked[0][0], asked[0][1], data.end === "oneLost" || "refused")
                 for (var i = 1; i < asked.length; ++i)
                     end(asked[i][0], asked[i][1], false)
+            } else if (data.end === "refused") {
+                asked.forEach(function (a) { end(a[0], a[1], "refused") })
             }
             // "never": nothing comes; the group's own wait ends it.
             if (data.opens) {
@@ -434,7 +441,8 @@ Item {
                 return
             }
             tryCompare(snackbar, "visible", true, 3000)
-            compare(snackbar.text, qsTr("Values not read: no answer from the pump"))
+            compare(snackbar.text, data.end === "refused" || data.end === "oneRefused"
+                    ? qsTr("Values not read: the pump refused") : qsTr("Values not read: no answer from the pump"))
             compare(snackbar.iconSrc, OVIcons.warningCircle)
             compare(group.state, "view")
             compare(group.log.length, 0, "the page was told to edit or apply")
@@ -449,6 +457,31 @@ Item {
             data.reads[0].controller.clearCalls()
             group.editButton.clicked()
             compare(data.reads[0].controller.callsOf("readAgain").length, 1)
+        }
+
+        // A page without its values asks again for those not reported, and only for those, a
+        // few times; then it says so and offers Edit, which asks once more and opens the boxes
+        // once the values are in.
+        function test_missingValuesAskedAgain() {
+            PumpSettingsController.report("known", { acceleration: true })
+            var group = make({ valuesKnown: false, answerTimeoutMs: 100, missingReadRounds: 2,
+                               needs: [{ controller: PumpSettingsController,
+                                         names: ["acceleration", "celerationLimits"] }] })
+            verify(!group.editButton.enabled)
+            tryVerify(function () { return group.valuesNotRead }, 2000)
+            compare(PumpSettingsController.callsOf("readAgain").map(function (c) { return c.args[0] }),
+                    [["celerationLimits"], ["celerationLimits"]])
+            verify(group.editButton.enabled)
+            compare(group.state, "view")
+            PumpSettingsController.clearCalls()
+            mouseClick(group.editButton)
+            compare(PumpSettingsController.callsOf("readAgain").length, 1)
+            compare(group.state, "view")
+            PumpSettingsController.report("known", { acceleration: true, celerationLimits: true })
+            group.valuesKnown = true
+            compare(group.state, "editing")
+            verify(!group.valuesNotRead)
+            PumpSettingsController.report("known", {})
         }
 
         function test_disabledApplyDoesNothing() {

@@ -56,6 +56,10 @@ PumpAnalogFilterController::PumpAnalogFilterController(ProtocolCommsInterface* /
                    [this] { getCurrentNumSamples(); });
     mReadAgain.add("voltageNumSamples", mValues->pumpAnalogFilterNumSamplesVoltage(),
                    [this] { getVoltageNumSamples(); });
+    mReadAgain.add("currentNumSamplesMax", mValues->pumpAnalogFilterNumSamplesCurrentLimits(),
+                   [this] { getCurrentNumSamplesMax(); });
+    mReadAgain.add("voltageNumSamplesMax", mValues->pumpAnalogFilterNumSamplesVoltageLimits(),
+                   [this] { getVoltageNumSamplesMax(); });
 }
 
 void PumpAnalogFilterController::forgetPump()

@@ -83,6 +83,8 @@ signals:
     // The reads of readAgain of these properties got no answer: each keeps the pump's last
     // answer. Emitted before the readingChanged that ends them.
     void readLost(const QStringList& names);
+    // The pump refused the reads of readAgain of these properties; as readLost otherwise.
+    void readRefused(const QStringList& names);
     // A Set for the named value (currentNumSamples, voltageNumSamples) ended: outcome
     // Accepted, Refused or TimedOut; NotKnown (after the call returns) when it was
     // not sent, as the pump has not reported that input's count and its maximum.
@@ -103,7 +105,7 @@ public slots:
     void unsubscribeCurrentFilterData();
     void getVoltageNumSamples();
     void getVoltageNumSamplesMax();
-    // Reads the named properties again (currentNumSamples, voltageNumSamples), each in
+    // Reads the named properties again (currentNumSamples, voltageNumSamples and their maxima), each in
     // `reading` until the pump answers.
     void readAgain(const QStringList& names);
     void setVoltageNumSamples(double numSamples);

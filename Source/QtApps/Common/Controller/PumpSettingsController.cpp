@@ -53,6 +53,7 @@ PumpSettingsController::PumpSettingsController(PumpValues* values, QObject* pare
             &C::pumpPrimeSpeed_getPrimeSpeedResponse);
     mReadAgain.add("acceleration", values->pumpAcceleration(), [this] { getAcceleration(); });
     mReadAgain.add("deceleration", values->pumpDeceleration(), [this] { getDeceleration(); });
+    mReadAgain.add("celerationLimits", values->pumpCelerationLimits(), [this] { getCelerationLimits(); });
     mReadAgain.add("primeSpeedDrpm", values->pumpPrimeSpeed(), [this] { getPrimeSpeed(); });
     mReadAgain.add("pumpHead", values->pumpHead(), [this] { getPumpHead(); });
     connect(mSettingsLoad, &pumpSettings::PumpSettingsLoad::loadResult, this, &C::pumpSettings_loadResult);

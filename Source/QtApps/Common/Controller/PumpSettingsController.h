@@ -127,6 +127,8 @@ signals:
     // The reads of readAgain of these properties got no answer: each keeps the pump's last
     // answer. Emitted before the readingChanged that ends them.
     void readLost(const QStringList& names);
+    // The pump refused the reads of readAgain of these properties; as readLost otherwise.
+    void readRefused(const QStringList& names);
     // A Set for the named value (acceleration, deceleration, primeSpeed, pumpHead,
     // controlInput) ended: Accepted, Refused or TimedOut; NotKnown when it
     // was not sent because the pump has not reported what it needs.
@@ -164,7 +166,7 @@ public slots:
     // A whole number from 0 to 255, or nothing is sent.
     void setTorqueIndexAndReboot(double torqueIndex);
     void getPrimeSpeed();
-    // Reads the named properties again (acceleration, deceleration, primeSpeedDrpm,
+    // Reads the named properties again (acceleration, deceleration, celerationLimits, primeSpeedDrpm,
     // pumpHead), each in `reading` until the pump answers.
     void readAgain(const QStringList& names);
     // A whole number from 0 to 2^32 - 1, or nothing is sent.

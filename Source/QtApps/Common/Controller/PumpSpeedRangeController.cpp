@@ -123,6 +123,18 @@ PumpSpeedRangeController::PumpSpeedRangeController(ProtocolCommsInterface* /*com
     readRange("voltageProfileDrpm", mValues->pumpVoltageSpeedRange());
     readRange("frequencyProfileDrpm", mValues->pumpFrequencySpeedRange());
     mReadAgain.add("enableLineTargetSpeedDrpm", mValues->pumpEnableLineSpeed(), [this] { getEnableLineSpeed(); });
+    // The limits too, for a page whose first read of them was given up.
+    const auto readLimits = [this](const char* name, PumpSpeedRangeLimitsBase* limits) {
+        mReadAgain.add(name, limits, [limits] {
+            QMetaObject::invokeMethod(limits, &PumpSpeedRangeLimitsBase::getSpeedRangeLimits, Qt::AutoConnection);
+        });
+    };
+    readLimits("currentLimitsDrpm", mValues->pumpCurrentSpeedRangeLimits());
+    readLimits("voltageLimitsDrpm", mValues->pumpVoltageSpeedRangeLimits());
+    readLimits("frequencyLimitsDrpm", mValues->pumpFrequencySpeedRangeLimits());
+    // One Get answers both.
+    mReadAgain.add("enableLineLowerLimitDrpm", mValues->pumpEnableLineSpeedLimits(), [this] { getEnableLineLimits(); });
+    mReadAgain.add("enableLineUpperLimitDrpm", mValues->pumpEnableLineSpeedLimits(), [this] { getEnableLineLimits(); });
     forwardSetOutcomes(this, mValues->pumpCurrentSpeedRange(), QStringLiteral("currentSpeedRange"), &mOwnSets);
     forwardSetOutcomes(this, mValues->pumpVoltageSpeedRange(), QStringLiteral("voltageSpeedRange"), &mOwnSets);
     forwardSetOutcomes(this, mValues->pumpFrequencySpeedRange(), QStringLiteral("frequencySpeedRange"), &mOwnSets);

@@ -108,6 +108,8 @@ signals:
     // The reads of readAgain of these properties got no answer: each keeps the pump's last
     // answer. Emitted before the readingChanged that ends them.
     void readLost(const QStringList& names);
+    // The pump refused the reads of readAgain of these properties; as readLost otherwise.
+    void readRefused(const QStringList& names);
     // A Set for the named value (currentSpeedRange, voltageSpeedRange, frequencySpeedRange,
     // currentHysteresis, voltageHysteresis, frequencyHysteresis, enableLineSpeed) ended:
     // Accepted, Refused or TimedOut; NotKnown (after the call returns) when
@@ -145,8 +147,8 @@ public slots:
     void setEnableLineSpeedDrpm(double speedDrpm);
     void getEnableLineSpeed();
     void getEnableLineLimits();
-    // Reads the named properties again (currentProfileDrpm, voltageProfileDrpm,
-    // frequencyProfileDrpm, enableLineTargetSpeedDrpm), each in `reading` until the pump answers.
+    // Reads the named properties again (the three profiles and their limits,
+    // enableLineTargetSpeedDrpm and the enable-line limits), each in `reading` until the pump answers.
     void readAgain(const QStringList& names);
 
     // The pump's unsigned speeds are kept bit for bit: from 2^31 on they read negative.

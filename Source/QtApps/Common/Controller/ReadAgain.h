@@ -16,10 +16,10 @@ namespace communication {
 
 // The properties a controller reads again when a page asks (its readAgain slot, as the page
 // is about to be edited). Each one asked for is in the controller's `reading` until the pump
-// answers it (KnownValues::mark) or its value gives the read up: then the controller's
-// readLost, and the property keeps the pump's last answer. readLost comes before the
-// readingChanged that ends the read: a page waiting for the answer never takes the end of
-// a lost read for one.
+// answers it (KnownValues::mark), refuses it (the controller's readRefused) or its value gives
+// the read up (readLost); a read that ends without a value keeps the pump's last answer.
+// readRefused and readLost come before the readingChanged that ends the read: a page waiting
+// for the answer never takes the end of a read without one for one.
 template <typename Controller>
 class ReadAgain {
 public:
@@ -39,6 +39,13 @@ public:
                              if (!known->finishReading({name}))
                                  return;
                              emit controller->readLost(QStringList{QString::fromLatin1(name)});
+                             emit controller->readingChanged();
+                         });
+        QObject::connect(value, &PumpValueBase::getValueRefused, mController,
+                         [controller = mController, known = mKnown, name] {
+                             if (!known->finishReading({name}))
+                                 return;
+                             emit controller->readRefused(QStringList{QString::fromLatin1(name)});
                              emit controller->readingChanged();
                          });
     }

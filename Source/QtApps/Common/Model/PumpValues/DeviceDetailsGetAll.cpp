@@ -22,7 +22,7 @@ DeviceDetailsGetAll::DeviceDetailsGetAll(ProtocolCommsInterface* comms)
     using objects::DeviceObject;
     connect(mDeviceObject, &DeviceObject::receivedDeviceDetails, this, &DeviceDetailsGetAll::onGetAllResponse);
     connect(mDeviceObject, &DeviceObject::getTimedOut, this, &DeviceDetailsGetAll::onGetValueTimeout);
-    connect(mDeviceObject, &DeviceObject::getRefused, this, &DeviceDetailsGetAll::onAckGetValue);
+    connect(mDeviceObject, &DeviceObject::getRefused, this, &DeviceDetailsGetAll::onNakGetValue);
     connect(this, &DeviceDetailsGetAll::retryGetValue, this, &DeviceDetailsGetAll::getAll);
 }
 

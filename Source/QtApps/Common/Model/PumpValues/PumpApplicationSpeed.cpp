@@ -47,7 +47,7 @@ PumpApplicationSpeed::PumpApplicationSpeed(ProtocolCommsInterface* comms)
     connect(this, &PumpApplicationSpeed::setAnswered, this, &PumpApplicationSpeed::getApplicationSpeed);
     connect(this, &PumpApplicationSpeed::retrySetValue, this, &PumpApplicationSpeed::retrySetApplicationSpeed);
     connect(mPumpObject, &PumpObject::getTimeout, this, &PumpApplicationSpeed::onGetValueTimeout);
-    connect(mPumpObject, &PumpObject::ackGetResult, this, &PumpApplicationSpeed::onAckGetValue);
+    connect(mPumpObject, &PumpObject::ackGetResult, this, &PumpApplicationSpeed::onNakGetValue);
     connect(this, &PumpApplicationSpeed::retryGetValue, this, &PumpApplicationSpeed::getApplicationSpeed);
 }
 
@@ -97,7 +97,7 @@ PumpApplicationSpeedEnable::PumpApplicationSpeedEnable(ProtocolCommsInterface* c
     connect(this, &PumpApplicationSpeedEnable::retrySetValue, this,
             &PumpApplicationSpeedEnable::retrySetApplicationSpeedEnable);
     connect(mPumpObject, &PumpObject::getTimeout, this, &PumpApplicationSpeedEnable::onGetValueTimeout);
-    connect(mPumpObject, &PumpObject::ackGetResult, this, &PumpApplicationSpeedEnable::onAckGetValue);
+    connect(mPumpObject, &PumpObject::ackGetResult, this, &PumpApplicationSpeedEnable::onNakGetValue);
     connect(this, &PumpApplicationSpeedEnable::retryGetValue, this,
             &PumpApplicationSpeedEnable::getApplicationSpeedEnable);
 }
@@ -145,7 +145,7 @@ PumpApplicationOverrideActive::PumpApplicationOverrideActive(ProtocolCommsInterf
     connect(this, &PumpApplicationOverrideActive::setAnswered, this,
             &PumpApplicationOverrideActive::getApplicationOverrideActive);
     connect(mPumpObject, &PumpObject::getTimeout, this, &PumpApplicationOverrideActive::onGetValueTimeout);
-    connect(mPumpObject, &PumpObject::ackGetResult, this, &PumpApplicationOverrideActive::onAckGetValue);
+    connect(mPumpObject, &PumpObject::ackGetResult, this, &PumpApplicationOverrideActive::onNakGetValue);
     connect(this, &PumpApplicationOverrideActive::retryGetValue, this,
             &PumpApplicationOverrideActive::getApplicationOverrideActive);
 }
@@ -186,7 +186,7 @@ PumpMaxApplicationSpeed::PumpMaxApplicationSpeed(ProtocolCommsInterface* comms)
     connect(mPumpObject, &PumpObject::updateMaxApplicationSpeed, this,
             &PumpMaxApplicationSpeed::onUpdateMaxApplicationSpeed);
     connect(mPumpObject, &PumpObject::getTimeout, this, &PumpMaxApplicationSpeed::onGetValueTimeout);
-    connect(mPumpObject, &PumpObject::ackGetResult, this, &PumpMaxApplicationSpeed::onAckGetValue);
+    connect(mPumpObject, &PumpObject::ackGetResult, this, &PumpMaxApplicationSpeed::onNakGetValue);
     connect(this, &PumpMaxApplicationSpeed::retryGetValue, this, &PumpMaxApplicationSpeed::getMaxApplicationSpeed);
 }
 

@@ -31,7 +31,7 @@ PumpControlInput::PumpControlInput(ProtocolCommsInterface* comms)
     connect(this, &PumpControlInput::setAnswered, this, &PumpControlInput::getControlInput);
     connect(this, &PumpControlInput::retrySetValue, this, &PumpControlInput::retrySetControlInput);
     connect(mPumpObject, &PumpObject::getTimeout, this, &PumpControlInput::onGetValueTimeout);
-    connect(mPumpObject, &PumpObject::ackGetResult, this, &PumpControlInput::onAckGetValue);
+    connect(mPumpObject, &PumpObject::ackGetResult, this, &PumpControlInput::onNakGetValue);
     connect(this, &PumpControlInput::retryGetValue, this, &PumpControlInput::getControlInput);
 }
 

@@ -26,6 +26,7 @@ PumpHead::PumpHead(ProtocolCommsInterface* comms)
     connect(mOemDeviceObject, &OemDeviceObject::receivedSetAck, this, &PumpHead::onSetPumpHeadAck);
     connect(this, &PumpHead::retrySetValue, this, &PumpHead::retrySetHead);
     connect(mOemDeviceObject, &OemDeviceObject::getTimedOut, this, &PumpHead::onGetValueTimeout);
+    connect(mOemDeviceObject, &OemDeviceObject::getRefused, this, &PumpHead::onNakGetValue);
     connect(this, &PumpHead::retryGetValue, this, &PumpHead::get);
 }
 

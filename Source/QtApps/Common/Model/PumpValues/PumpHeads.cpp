@@ -22,6 +22,7 @@ PumpHeads::PumpHeads(ProtocolCommsInterface* comms)
 
     connect(mOemDeviceObject, &OemDeviceObject::receivedPumpHeads, this, &PumpHeads::onGetPumpHeadsResponse);
     connect(mOemDeviceObject, &OemDeviceObject::getTimedOut, this, &PumpHeads::onGetValueTimeout);
+    connect(mOemDeviceObject, &OemDeviceObject::getRefused, this, &PumpHeads::onNakGetValue);
     connect(this, &PumpHeads::retryGetValue, this, &PumpHeads::get);
 }
 

@@ -32,7 +32,7 @@ PumpPrimeSpeed::PumpPrimeSpeed(ProtocolCommsInterface* comms)
     connect(this, &PumpPrimeSpeed::setAnswered, this, &PumpPrimeSpeed::getPrimeSpeed);
     connect(this, &PumpPrimeSpeed::retrySetValue, this, &PumpPrimeSpeed::retrySetPrimeSpeed);
     connect(mPrimeObject, &PrimeObject::getTimeout, this, &PumpPrimeSpeed::onGetValueTimeout);
-    connect(mPrimeObject, &PrimeObject::ackGetResult, this, &PumpPrimeSpeed::onAckGetValue);
+    connect(mPrimeObject, &PrimeObject::ackGetResult, this, &PumpPrimeSpeed::onNakGetValue);
     connect(this, &PumpPrimeSpeed::retryGetValue, this, &PumpPrimeSpeed::getPrimeSpeed);
 }
 

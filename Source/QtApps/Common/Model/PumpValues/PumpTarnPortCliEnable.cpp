@@ -18,6 +18,7 @@ PumpTarnPortCliEnable::PumpTarnPortCliEnable(ProtocolCommsInterface* comms)
     moveToThread(comms->thread());
 
     connect(mOemDeviceObject, &OemDeviceObject::getTimedOut, this, &PumpTarnPortCliEnable::onGetValueTimeout);
+    connect(mOemDeviceObject, &OemDeviceObject::getRefused, this, &PumpTarnPortCliEnable::onNakGetValue);
     connect(this, &PumpTarnPortCliEnable::retryGetValue, this, &PumpTarnPortCliEnable::getCliEnable);
     connect(mOemDeviceObject, &OemDeviceObject::setTimedOut, this, &PumpTarnPortCliEnable::onSetValueTimeout);
     connect(this, &PumpTarnPortCliEnable::retrySetValue, this, &PumpTarnPortCliEnable::onSetCliEnable);

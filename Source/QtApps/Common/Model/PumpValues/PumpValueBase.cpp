@@ -176,6 +176,15 @@ void PumpValueBase::onAckGetValue(std::uint8_t attribute)
     mGetCounter = 0;
 }
 
+void PumpValueBase::onNakGetValue(std::uint8_t attribute)
+{
+    if (attribute != mAttribute)
+        return;
+    logInfo(QStringLiteral("%1 onNakGetValue, refused").arg(mName));
+    mGetCounter = 0;
+    emit getValueRefused();
+}
+
 void PumpValueBase::onAckSetValue(std::uint8_t attribute)
 {
     onSetAnswer(attribute, true, awaitingLateAnswer());

@@ -28,7 +28,7 @@ enum class SetOutcome { Accepted, Refused, TimedOut };
 // (and, when it subscribes, the object with period and on-change flag) to a
 // constructor here, then connects the object's time-out signals to onGetValueTimeout /
 // onSetValueTimeout, its Set answers to onAckSetValue (or, with an accepted flag,
-// onSetValueResult), its refusals to onNakSetValue / onAckGetValue, and its own retry
+// onSetValueResult), its refusals to onNakSetValue / onNakGetValue, and its own retry
 // signals to its request slots. Its answer handler calls onAckGetValue(attribute())
 // first, so that no count outlives its request; a value that reads itself back after a
 // Set connects setAnswered to its get slot. Every slot here ignores other attributes.
@@ -71,7 +71,10 @@ signals:
     void retrySetValue();
     void retrySetDefaultValue();
     void setSuccess();
+    // A Get given up: no answer after its resends, or its connection ended.
     void getValueAborted();
+    // The pump answered a Get with a refusal: no value comes, and the Get is not resent.
+    void getValueRefused();
     void setValueAborted();
     void setDefaultValueSuccess(bool success);
     // The pump answered a Set of this value, accepted or refused, after setSuccess or
@@ -100,6 +103,8 @@ protected slots:
     void onSetDefaultValueTimeout(std::uint8_t attribute);
     void onAckSubscribe(bool success, std::uint8_t attribute);
     void onAckGetValue(std::uint8_t attribute);
+    // The pump refused a Get: getValueRefused.
+    void onNakGetValue(std::uint8_t attribute);
     void onAckSetValue(std::uint8_t attribute);
     void onAckSetDefaultValue(std::uint8_t attribute);
     // The pump refused a Set: a failure (setValueAborted), never a success.

@@ -65,7 +65,7 @@ PumpAnalogFilterNumSamplesBase::PumpAnalogFilterNumSamplesBase(ProtocolCommsInte
     connect(mAnalogFilterObject, &AnalogFilterObject::ackSetNumSamples, this,
             &PumpAnalogFilterNumSamplesBase::onSetNumSamplesAck);
     // A refused Get ends that Get: its time-outs no longer count.
-    connect(mAnalogFilterObject, &AnalogFilterObject::nakGet, this, &PumpAnalogFilterNumSamplesBase::onAckGetValue);
+    connect(mAnalogFilterObject, &AnalogFilterObject::nakGet, this, &PumpAnalogFilterNumSamplesBase::onNakGetValue);
     connect(this, &PumpAnalogFilterNumSamplesBase::setAnswered, this, &PumpAnalogFilterNumSamplesBase::getNumSamples);
 }
 
@@ -137,7 +137,7 @@ PumpAnalogFilterNumSamplesLimitsBase::PumpAnalogFilterNumSamplesLimitsBase(Proto
             &PumpAnalogFilterNumSamplesLimitsBase::getNumSamplesLimits);
     connect(mAnalogFilterObject, &AnalogFilterObject::ackGetNumSamplesLimits, this,
             &PumpAnalogFilterNumSamplesLimitsBase::onGetNumSamplesLimits);
-    connect(mAnalogFilterObject, &AnalogFilterObject::nakGet, this, &PumpAnalogFilterNumSamplesLimitsBase::onAckGetValue);
+    connect(mAnalogFilterObject, &AnalogFilterObject::nakGet, this, &PumpAnalogFilterNumSamplesLimitsBase::onNakGetValue);
 }
 
 void PumpAnalogFilterNumSamplesLimitsBase::getNumSamplesLimits()

@@ -31,7 +31,7 @@ PumpCelerationValue::PumpCelerationValue(ProtocolCommsInterface* comms, std::uin
     connect(this, &PumpCelerationValue::setAnswered, this, &PumpCelerationValue::sendGet);
     connect(this, &PumpCelerationValue::retrySetValue, this, &PumpCelerationValue::retrySet);
     connect(mMotorObject, &MotorObject::getTimeout, this, &PumpCelerationValue::onGetValueTimeout);
-    connect(mMotorObject, &MotorObject::ackGetResult, this, &PumpCelerationValue::onAckGetValue);
+    connect(mMotorObject, &MotorObject::ackGetResult, this, &PumpCelerationValue::onNakGetValue);
     connect(this, &PumpCelerationValue::retryGetValue, this, &PumpCelerationValue::sendGet);
 }
 
@@ -120,7 +120,7 @@ PumpCelerationLimits::PumpCelerationLimits(ProtocolCommsInterface* comms)
     connect(mMotorObject, &MotorObject::getCelerationLimitsResponse, this,
             &PumpCelerationLimits::onGetCelerationLimitsResponse);
     connect(mMotorObject, &MotorObject::getTimeout, this, &PumpCelerationLimits::onGetValueTimeout);
-    connect(mMotorObject, &MotorObject::ackGetResult, this, &PumpCelerationLimits::onAckGetValue);
+    connect(mMotorObject, &MotorObject::ackGetResult, this, &PumpCelerationLimits::onNakGetValue);
     connect(this, &PumpCelerationLimits::retryGetValue, this, &PumpCelerationLimits::getLimits);
 }
 

@@ -25,7 +25,7 @@ PumpEncoderData::PumpEncoderData(ProtocolCommsInterface* comms)
 
     connect(mMotorObject, &MotorObject::getEncoderDataResponse, this, &PumpEncoderData::onGetEncoderDataResult);
     connect(mMotorObject, &MotorObject::getTimeout, this, &PumpEncoderData::onGetValueTimeout);
-    connect(mMotorObject, &MotorObject::ackGetResult, this, &PumpEncoderData::onAckGetValue);
+    connect(mMotorObject, &MotorObject::ackGetResult, this, &PumpEncoderData::onNakGetValue);
     connect(this, &PumpEncoderData::retryGetValue, this, &PumpEncoderData::getEncoderData);
 }
 

@@ -28,7 +28,7 @@ PumpTorqueIndex::PumpTorqueIndex(ProtocolCommsInterface* comms, PumpReset* reset
     connect(mStepperObject, &MotorStepperObject::ackSetResult, this, &PumpTorqueIndex::onSetTorqueIndexAck);
     connect(this, &PumpTorqueIndex::retrySetValue, this, &PumpTorqueIndex::retrySetTorqueIndex);
     connect(mStepperObject, &MotorStepperObject::getTimeout, this, &PumpTorqueIndex::onGetValueTimeout);
-    connect(mStepperObject, &MotorStepperObject::ackGetResult, this, &PumpTorqueIndex::onAckGetValue);
+    connect(mStepperObject, &MotorStepperObject::ackGetResult, this, &PumpTorqueIndex::onNakGetValue);
     connect(this, &PumpTorqueIndex::retryGetValue, this, &PumpTorqueIndex::getTorqueIndex);
 }
 
@@ -79,7 +79,7 @@ PumpTorqueTargets::PumpTorqueTargets(ProtocolCommsInterface* comms)
     connect(mStepperObject, &MotorStepperObject::getTorqueTargetsResponse, this,
             &PumpTorqueTargets::onGetTorqueTargetsResponse);
     connect(mStepperObject, &MotorStepperObject::getTimeout, this, &PumpTorqueTargets::onGetValueTimeout);
-    connect(mStepperObject, &MotorStepperObject::ackGetResult, this, &PumpTorqueTargets::onAckGetValue);
+    connect(mStepperObject, &MotorStepperObject::ackGetResult, this, &PumpTorqueTargets::onNakGetValue);
     connect(this, &PumpTorqueTargets::retryGetValue, this, &PumpTorqueTargets::getTorqueTargets);
 }
 

@@ -26,7 +26,7 @@ PumpEnableLineSpeed::PumpEnableLineSpeed(ProtocolCommsInterface* comms)
             &PumpEnableLineSpeed::onSetEnableLineSpeedAck);
     connect(this, &PumpEnableLineSpeed::retrySetValue, this, &PumpEnableLineSpeed::retrySetEnableLineSpeed);
     connect(mSpeedCommander, &SpeedCommanderObject::getTimeout, this, &PumpEnableLineSpeed::onGetValueTimeout);
-    connect(mSpeedCommander, &SpeedCommanderObject::getAck, this, &PumpEnableLineSpeed::onAckGetValue);
+    connect(mSpeedCommander, &SpeedCommanderObject::getAck, this, &PumpEnableLineSpeed::onNakGetValue);
     connect(this, &PumpEnableLineSpeed::retryGetValue, this, &PumpEnableLineSpeed::getEnableLineSpeed);
 
     connect(mSpeedCommander, &SpeedCommanderObject::setDefaultTimeout, this,
@@ -86,7 +86,7 @@ PumpEnableLineSpeedLimits::PumpEnableLineSpeedLimits(ProtocolCommsInterface* com
     connect(mSpeedCommander, &SpeedCommanderObject::getEnableLineSpeedLimitsResponse, this,
             &PumpEnableLineSpeedLimits::forwardLimits);
     connect(mSpeedCommander, &SpeedCommanderObject::getTimeout, this, &PumpEnableLineSpeedLimits::onGetValueTimeout);
-    connect(mSpeedCommander, &SpeedCommanderObject::getAck, this, &PumpEnableLineSpeedLimits::onAckGetValue);
+    connect(mSpeedCommander, &SpeedCommanderObject::getAck, this, &PumpEnableLineSpeedLimits::onNakGetValue);
     connect(this, &PumpEnableLineSpeedLimits::retryGetValue, this,
             &PumpEnableLineSpeedLimits::getEnableLineSpeedLimits);
 }

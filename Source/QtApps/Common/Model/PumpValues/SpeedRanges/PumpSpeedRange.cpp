@@ -18,7 +18,7 @@ PumpSpeedRangeBase::PumpSpeedRangeBase(std::uint8_t attribute, const QString& na
 {
     connect(mSpeedCommander, &SpeedCommanderObject::getTimeout, this, &PumpSpeedRangeBase::onGetValueTimeout);
     connect(mSpeedCommander, &SpeedCommanderObject::setTimeout, this, &PumpSpeedRangeBase::onSetValueTimeout);
-    connect(mSpeedCommander, &SpeedCommanderObject::getAck, this, &PumpSpeedRangeBase::onAckGetValue);
+    connect(mSpeedCommander, &SpeedCommanderObject::getAck, this, &PumpSpeedRangeBase::onNakGetValue);
     // The outcome first, then the read-back.
     connect(mSpeedCommander, &SpeedCommanderObject::setAck, this, &PumpSpeedRangeBase::onAckSetValue);
     connect(mSpeedCommander, &SpeedCommanderObject::nakSetResult, this, &PumpSpeedRangeBase::onNakSetValue);

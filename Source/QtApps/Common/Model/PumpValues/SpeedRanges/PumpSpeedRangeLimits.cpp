@@ -17,7 +17,7 @@ PumpSpeedRangeLimitsBase::PumpSpeedRangeLimitsBase(std::uint8_t attribute, const
     , mSpeedCommander(speedCommander)
 {
     connect(mSpeedCommander, &SpeedCommanderObject::getTimeout, this, &PumpSpeedRangeLimitsBase::onGetValueTimeout);
-    connect(mSpeedCommander, &SpeedCommanderObject::getAck, this, &PumpSpeedRangeLimitsBase::onAckGetValue);
+    connect(mSpeedCommander, &SpeedCommanderObject::getAck, this, &PumpSpeedRangeLimitsBase::onNakGetValue);
     connect(this, &PumpSpeedRangeLimitsBase::retryGetValue, this, &PumpSpeedRangeLimitsBase::getSpeedRangeLimits);
 }
 

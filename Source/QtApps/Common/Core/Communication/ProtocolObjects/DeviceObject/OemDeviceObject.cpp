@@ -112,6 +112,12 @@ bool OemDeviceObject::HandleMessage(bp::ProtocolMessage& message)
     switch (message.operation) {
     case bp::Get:
     case bp::GetAll: {
+        // A refused read is said, so that its reader stops waiting; the description is
+        // reported either way.
+        if (message.type == msg::NakStatus && message.operation == bp::Get && message.attribute != ProductDescription) {
+            emit getRefused(message.attribute);
+            return true;
+        }
         // A refusal never carries a value: whatever payload it has is not read.
         bp::ProtocolMessageReader refused(message.payload, 0);
         bp::ProtocolMessageReader& reader = message.type == msg::AckStatus ? message.GetReader() : refused;

@@ -62,6 +62,8 @@ signals:
     void receivedPumpHead(baltrin::pump::PumpHead pumpHead);
     void receivedPumpHeads(QList<communication::objects::QPumpHeadParameterTypes> heads);
     void getTimedOut(std::uint8_t attribute);
+    // The pump refused a Get (NakStatus) of any attribute but the product description.
+    void getRefused(std::uint8_t attribute);
     void setTimedOut(std::uint8_t attribute);
 
 private:
