@@ -31,9 +31,11 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -414,6 +416,14 @@ bool UiFlow::clickAt(QQuickItem* item, QPointF local)
     if (item == nullptr || mWindow == nullptr) {
         return false;
     }
+    releaseMessages(true);
+    // The user clicks where the item stays: one sliding in (the edit group's buttons) is not
+    // yet where it is going.
+    const QPointer<QQuickItem> target(item);
+    if (!QTest::qWaitFor([this] { return moving().isEmpty(); }, kStepMs))
+        qWarning("UiFlow: still moving before a click: %s", qPrintable(moving().join(QStringLiteral(", "))));
+    if (target.isNull())
+        return false;
     if (local.x() < 0) {
         local = QPointF(item->width() / 2, item->height() / 2);
     }
@@ -433,6 +443,7 @@ bool UiFlow::clickAt(QQuickItem* item, QPointF local)
 
 void UiFlow::typeText(const QString& text)
 {
+    releaseMessages(false);
     // QTest has no keyClicks() for a QWindow: one click per character, with its text.
     for (const QChar character : text) {
         const char latin = character.toLatin1();
@@ -447,6 +458,7 @@ void UiFlow::typeText(const QString& text)
 
 void UiFlow::replaceText(const QString& text)
 {
+    releaseMessages(false);
     QTest::keyClick(mWindow.data(), Qt::Key_A, Qt::ControlModifier);
     key(Qt::Key_Delete);
     typeText(text);
@@ -454,6 +466,7 @@ void UiFlow::replaceText(const QString& text)
 
 void UiFlow::key(Qt::Key key)
 {
+    releaseMessages(false);
     QTest::keyClick(mWindow.data(), key);
     settle();
 }
@@ -543,11 +556,13 @@ bool UiFlow::snackbarShows(const QString& name, const QString& text, int timeout
                  snackbar != nullptr ? qPrintable(snackbar->property("text").toString()) : "missing");
         return false;
     }
+    holdMessage(snackbar);
     return true;
 }
 
 bool UiFlow::snackbarGone(const QString& name)
 {
+    releaseMessages(false);
     QObject* snackbar = object(name);
     return snackbar != nullptr
         && QTest::qWaitFor([&] { return !snackbar->property("visible").toBool(); }, kStepMs);
@@ -655,19 +670,71 @@ bool UiFlow::popupShown() const
     return !openPopups().isEmpty();
 }
 
-bool UiFlow::messageOpen() const
+QList<QObject*> UiFlow::openMessages() const
 {
+    QList<QObject*> open;
     const QList<const QQuickItem*> popups = openPopups();
     for (const QQuickItem* popup : popups) {
         // The item's parent is the Popup, here a Snackbar.
-        const QObject* owner = popup->parent();
+        QObject* owner = popup->parent();
         for (const QMetaObject* type = owner != nullptr ? owner->metaObject() : nullptr; type != nullptr;
              type = type->superClass()) {
-            if (QByteArray(type->className()).startsWith("Snackbar_QML"))
-                return true;
+            if (QByteArray(type->className()).startsWith("Snackbar_QML")) {
+                open.append(owner);
+                break;
+            }
         }
     }
-    return false;
+    return open;
+}
+
+namespace {
+// The timer that closes a message.
+QList<QObject*> closingTimers(QObject* snackbar)
+{
+    QList<QObject*> timers;
+    const QList<QObject*> children = snackbar->findChildren<QObject*>();
+    for (QObject* child : children) {
+        if (child->inherits("QQmlTimer"))
+            timers.append(child);
+    }
+    return timers;
+}
+} // namespace
+
+void UiFlow::holdMessage(QObject* snackbar)
+{
+    if (snackbar == nullptr || mHeldMessages.contains(snackbar))
+        return;
+    const QList<QObject*> timers = closingTimers(snackbar);
+    if (timers.isEmpty())
+        qWarning("UiFlow: %s has no timer to hold", qPrintable(snackbar->objectName()));
+    for (QObject* timer : timers)
+        QMetaObject::invokeMethod(timer, "stop");
+    mHeldMessages.append(snackbar);
+}
+
+void UiFlow::releaseMessages(bool waitForThem)
+{
+    if (mHeldMessages.isEmpty())
+        return;
+    const QList<QPointer<QObject>> held = std::exchange(mHeldMessages, {});
+    for (const QPointer<QObject>& snackbar : held) {
+        if (snackbar.isNull())
+            continue;
+        for (QObject* timer : closingTimers(snackbar))
+            QMetaObject::invokeMethod(timer, "start");
+    }
+    if (waitForThem
+        && !QTest::qWaitFor(
+            [&] {
+                return std::none_of(held.cbegin(), held.cend(), [](const QPointer<QObject>& snackbar) {
+                    return !snackbar.isNull() && snackbar->property("visible").toBool();
+                });
+            },
+            kStepMs)) {
+        qWarning("UiFlow: a message stays open");
+    }
 }
 
 bool UiFlow::waitForNoPopup(int timeoutMs)
@@ -677,6 +744,7 @@ bool UiFlow::waitForNoPopup(int timeoutMs)
 
 bool UiFlow::waitForMessageToPass(int timeoutMs)
 {
+    releaseMessages(false);
     // It may have come and gone already: then the wait for it ends after a while, as it would.
     static_cast<void>(QTest::qWaitFor([this] { return popupShown(); }, kMessageMs));
     return waitForNoPopup(timeoutMs);
@@ -827,6 +895,14 @@ void UiFlow::shot(const QString& name)
     if (mWindow == nullptr) {
         return;
     }
+    // A message the flow has not seen open may be gone already in the other scene graph's run.
+    const auto unheldMessageOpen = [this] {
+        const QList<QObject*> open = openMessages();
+        return std::any_of(open.cbegin(), open.cend(),
+                           [this](QObject* snackbar) { return !mHeldMessages.contains(snackbar); });
+    };
+    if (!QTest::qWaitFor([&] { return !unheldMessageOpen(); }, kStepMs))
+        qWarning("UiFlow: a message stays open");
     ++mShotNumber;
     const QSize size = mWindow->size();
     const QString dir = mShotDir + QStringLiteral("/%1x%2").arg(size.width()).arg(size.height());
@@ -841,6 +917,7 @@ void UiFlow::shot(const QString& name)
                                     .arg(file, stray.join(QStringLiteral(", ")));
         QTest::qFail(qPrintable(message), __FILE__, __LINE__);
     }
+    releaseMessages(false);
 }
 
 QHash<QString, QString> UiFlow::saveTexts(const QString& path, const QHash<QString, QString>& before)
@@ -1027,6 +1104,7 @@ bool UiFlow::resize(const QSize& size)
 {
     // A message that closes itself 1200 ms after it opened would be in the larger picture or not
     // depending on how busy the machine is: it passes first.
+    releaseMessages(false);
     if (!QTest::qWaitFor([this] { return !messageOpen(); }, kStepMs)) {
         qWarning("UiFlow: a message stays open");
     }

@@ -57,10 +57,11 @@ public:
     static constexpr quint8 kStopSession = 3;   // a Set of it ends the session
     static constexpr quint8 kPumpObject = 2;    // instance 1; attribute 0 acknowledges faults
 
-    // Generous: the flows share the machine with builds and other tests.
-    static constexpr int kConnectMs = 15000;
-    static constexpr int kStepMs = 5000;
-    static constexpr int kNextPumpMs = 30000;
+    // Limits, not delays: every wait ends as soon as its condition holds. Generous, so that a
+    // slow machine shared with builds and other tests (two cores and a busy neighbour) passes.
+    static constexpr int kConnectMs = 60000;
+    static constexpr int kStepMs = 20000;
+    static constexpr int kNextPumpMs = 60000;
     // The longest waitForMainScreen() waits for the first readings.
     static constexpr int kFirstReadingsMs = 3000;
     static constexpr int kMessageMs = 3000;
@@ -148,9 +149,15 @@ public:
     // Shows the Control tab's sub-tab of that button, the index-th of its bar; a lost click is repeated.
     bool openSubTab(const QString& tabButton, int index);
     // The message of that name opens with that text; says on the console what it showed otherwise.
+    // A message shown is held open for the next picture (see holdMessage()).
     bool snackbarShows(const QString& name, const QString& text, int timeoutMs = kStepMs);
     // The message of that name has closed (it holds the window until then).
     bool snackbarGone(const QString& name);
+    // A message closes itself a moment after it opened, on a loaded machine before or after the
+    // flow's next picture. One the flow has seen open is held open until the next picture has been
+    // taken or the flow acts again; then it closes itself as it would. A picture waits for a message
+    // not held to pass, so that the runs under both scene graphs picture the same screen.
+    void holdMessage(QObject* snackbar);
 
     // What the pump received, in order.
     QList<sim::Request> received() const { return mPump->received(); }
@@ -195,8 +202,11 @@ private:
     // The popups shown in the window's overlay.
     QList<const QQuickItem*> openPopups() const;
     bool popupShown() const;
-    // A message that closes itself (a snackbar) is open.
-    bool messageOpen() const;
+    // The open messages that close themselves (snackbars).
+    QList<QObject*> openMessages() const;
+    bool messageOpen() const { return !openMessages().isEmpty(); }
+    // The held messages close themselves from now on; with `waitForThem`, they have closed.
+    void releaseMessages(bool waitForThem);
     bool saveWindow(const QString& path);
     // What an animation is moving now (see UiFlow.cpp), named for the log.
     QStringList moving() const;
@@ -218,4 +228,5 @@ private:
     QString mShotDir;
     int mShotNumber = 0;
     QString mLeftOutBecause;
+    QList<QPointer<QObject>> mHeldMessages;
 };

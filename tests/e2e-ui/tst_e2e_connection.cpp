@@ -23,7 +23,7 @@ namespace bp = baltrin::protocol;
 
 constexpr quint8 kGetAll = 1;
 constexpr quint8 kDeviceObject = 1; // instance 1: reset
-constexpr int kMainScreenMs = 30000;
+constexpr int kMainScreenMs = UiFlow::kNextPumpMs;
 const sim::Address kPumpHead{bp::ProtocolObjectId::Device, 2, 3};
 
 // Unplugged and plugged back in: the "next pump" is the same simulated one, now answering.

@@ -30,7 +30,7 @@ private:
 
 namespace {
 
-constexpr int kMainScreenMs = 30000;
+constexpr int kMainScreenMs = UiFlow::kNextPumpMs;
 constexpr quint8 kDeviceObject = 1; // instance 1: reset
 
 QString translated(const char* context, const char* text)

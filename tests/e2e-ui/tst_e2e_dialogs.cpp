@@ -23,7 +23,7 @@
 namespace {
 
 // Connecting and building the main screen with all its tabs, on a loaded machine.
-constexpr int kMainScreenMs = 30000;
+constexpr int kMainScreenMs = UiFlow::kNextPumpMs;
 constexpr int kExportOpenings = 100;
 constexpr int kOtherOpenings = 8;
 

@@ -22,7 +22,7 @@ namespace {
 constexpr quint8 kDeviceObject = 1; // instance 1: reset
 constexpr int kRestartMs = 2000;     // a reset pump is silent this long
 // Connecting and building the main screen with all its tabs, on a loaded machine.
-constexpr int kMainScreenMs = 30000;
+constexpr int kMainScreenMs = UiFlow::kNextPumpMs;
 
 QByteArray readAll(const QString& path)
 {

@@ -29,7 +29,7 @@ constexpr quint8 kStartOperation = 11; // starts a firmware transfer
 constexpr int kRestartMs = 2000;      // a reset pump is silent this long
 constexpr int kHoldMs = 60000;        // a step of a loader held for a look, longer than any look
 // Connecting and building the main screen with all its tabs, on a loaded machine.
-constexpr int kMainScreenMs = 30000;
+constexpr int kMainScreenMs = UiFlow::kNextPumpMs;
 
 QString translated(const char* context, const char* text)
 {

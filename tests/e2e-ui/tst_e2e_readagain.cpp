@@ -26,7 +26,7 @@ namespace {
 using Sim = sim::SpeedCommanderSim;
 
 constexpr int kWaitMs = UiFlow::kConnectMs;
-constexpr int kMainScreenMs = 30000;
+constexpr int kMainScreenMs = UiFlow::kNextPumpMs;
 // A request is sent three times, 100 ms apart: an answer 250 ms late misses every one.
 constexpr int kLateMs = 250;
 // The edit group's own wait for a read that never ends (EditButtonGroup answerTimeoutMs), and more.

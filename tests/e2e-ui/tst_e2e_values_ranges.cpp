@@ -35,7 +35,7 @@ constexpr quint8 kAnalogue = 4;
 constexpr quint8 kFilter = 4; // instance of the filter object
 constexpr quint8 kReadings = 1; // instance of the measured inputs
 constexpr int kWaitMs = UiFlow::kConnectMs;
-constexpr int kMainScreenMs = 30000;
+constexpr int kMainScreenMs = UiFlow::kNextPumpMs;
 const QString kDash = QStringLiteral("\u2014");
 
 // B's current range, unlike A's (the simulated pump's default 0, 2200, 4000, 20000, 100).

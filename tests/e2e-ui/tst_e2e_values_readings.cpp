@@ -23,7 +23,7 @@ namespace bp = baltrin::protocol;
 namespace msg = baltrin::protocol::message;
 
 constexpr quint8 kLoggerObject = 7; // instance 1: 0 the whole log (Reset clears), 1 first, 2 next entry
-constexpr int kMainScreenMs = 30000;
+constexpr int kMainScreenMs = UiFlow::kNextPumpMs;
 // The pump details the application reads after the session starts (object 1, instance 2).
 const sim::Address kPumpDetails{bp::ProtocolObjectId::Device, 2, sim::PumpDevice::kAnyAttribute};
 const sim::Address kLogNextEntry{kLoggerObject, 1, 2};

@@ -35,7 +35,7 @@ namespace {
 
 namespace bp = baltrin::protocol;
 
-constexpr int kMainScreenMs = 30000;
+constexpr int kMainScreenMs = UiFlow::kNextPumpMs;
 constexpr quint8 kDeviceObject = 1; // instance 1: reset
 const QString kDash = QStringLiteral("\u2014");
 

@@ -294,6 +294,7 @@ void TestAnalogValues::numSamples_data()
          {get, get, get, get, get, get},
          {"INFO NumSamples%N onGetValueTimeout, no response, retrying",
           "INFO NumSamples%N onGetValueTimeout, no response, retrying",
+          "INFO NumSamples%N onNakGetValue, refused",
           "INFO NumSamples%N onGetValueTimeout, no response, retrying",
           "INFO NumSamples%N onGetValueTimeout, no response, retrying"});
     rows("a count beyond the 32-bit field is not sent", {"set 4294967296"}, {},

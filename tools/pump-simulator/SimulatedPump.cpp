@@ -1,5 +1,6 @@
 #include "SimulatedPump.h"
 
+#include <QAbstractEventDispatcher>
 #include <QThread>
 
 namespace sim {
@@ -18,8 +19,18 @@ SimulatedPump::~SimulatedPump()
     if (mThread != nullptr) {
         // Home again before the thread ends, so that the pump's timers and notifiers are
         // stopped and destroyed in the thread that destroys it.
+        // Their timers are unregistered first: a move re-registers running timers through a
+        // queued call that the pump, destroyed at once, would never get (and its list would leak).
         QThread* here = QThread::currentThread();
-        callIn(this, [this, here] { moveToThread(here); });
+        callIn(this, [this, here] {
+            if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
+                dispatcher->unregisterTimers(this);
+                const QList<QObject*> children = findChildren<QObject*>();
+                for (QObject* child : children)
+                    dispatcher->unregisterTimers(child);
+            }
+            moveToThread(here);
+        });
         mThread->quit();
         mThread->wait();
     }
