@@ -205,7 +205,8 @@ void TestMotorValues::getRule()
 
     link.engine.accept = false;
     probe.get();
-    QCOMPARE(log.take().mid(3), QStringList{"INFO " + cantSend});
+    QCOMPARE(log.take(), (QStringList{retrying, "INFO " + name + " onNakGetValue, refused", retrying, retrying,
+                                      "INFO " + cantSend}));
 }
 
 void TestMotorValues::setOutcome_data()
