@@ -298,6 +298,9 @@ void TestE2eValuesRanges::applySendsWhatThePumpHoldsNow()
         {"frequency range", "frequencyTabButton", 2, "frequencyChart", "frequencyEditbtngrp",
          Sim::address(Sim::kFrequencyRange), {},
          "speedAtLowInputTextEdit", "30.0", nullptr, {}},
+        // The page still shows the low speed of the first row.
+        {"current range, in edit mode", "currentTabButton", 0, "currentChart", "currentEditbtngrp",
+         Sim::address(Sim::kCurrentRange), {}, "speedAtLowInputTextEdit", "30.0", "190.0", {}, true},
         // One field each: the user types the number the page showed before; the pump holds another now.
         {"current filter", "currentTabButton", 0, "currentChart", "currentEditbtngrp", {kAnalogue, kFilter, 1}, sim::bytes::le32(24),
          "filterNumSamplesEdit", "24", "16", sim::bytes::le32(16)},
@@ -308,9 +311,6 @@ void TestE2eValuesRanges::applySendsWhatThePumpHoldsNow()
          "fixedSpeedInput", "120.0", "100.0", sim::bytes::le32(1000)},
         {"setup prime speed", nullptr, -1, "setupTab", "setupEditButtons", {2, 2, sim::PumpSim::kPrimeSpeed}, sim::bytes::le32(1500),
          "primeSpeedInput", "150.0", "200.0", sim::bytes::le32(2000)},
-        // The page still shows the low speed of the first row.
-        {"current range, in edit mode", "currentTabButton", 0, "currentChart", "currentEditbtngrp",
-         Sim::address(Sim::kCurrentRange), {}, "speedAtLowInputTextEdit", "30.0", "190.0", {}, true},
     };
 
     UiFlow flow;
