@@ -296,8 +296,8 @@ Item {
                     speedAtActualInputDrpm: Known.has(PumpSpeedRangeController, "currentTargetSpeedDrpm")
                                             ? PumpSpeedRangeController.currentTargetSpeedDrpm : NaN
                     setSpeedRangeDrpm: function (speedAtLowInput, speedAtHighInput, lowInput, highInput, hysteresis) {
-                        PumpSpeedRangeController.setCurrentSpeedRangeDrpm(speedAtLowInput, speedAtHighInput, lowInput,
-                                                                          highInput, hysteresis)
+                        PumpSpeedRangeController.applyCurrentSpeedRangeDrpm(speedAtLowInput, speedAtHighInput, lowInput,
+                                                                            highInput, hysteresis)
                     }
                     setFilterNumSamples: PumpAnalogFilterController.setCurrentNumSamples
                     speedRangeSetName: "currentSpeedRange"
@@ -348,8 +348,8 @@ Item {
                     speedAtActualInputDrpm: Known.has(PumpSpeedRangeController, "voltageTargetSpeedDrpm")
                                             ? PumpSpeedRangeController.voltageTargetSpeedDrpm : NaN
                     setSpeedRangeDrpm: function (speedAtLowInput, speedAtHighInput, lowInput, highInput, hysteresis) {
-                        PumpSpeedRangeController.setVoltageSpeedRangeDrpm(speedAtLowInput, speedAtHighInput, lowInput,
-                                                                          highInput, hysteresis)
+                        PumpSpeedRangeController.applyVoltageSpeedRangeDrpm(speedAtLowInput, speedAtHighInput, lowInput,
+                                                                            highInput, hysteresis)
                     }
                     setFilterNumSamples: PumpAnalogFilterController.setVoltageNumSamples
                     speedRangeSetName: "voltageSpeedRange"
@@ -391,8 +391,8 @@ Item {
                     speedAtActualInputDrpm: Known.has(PumpSpeedRangeController, "frequencyTargetSpeedDrpm")
                                             ? PumpSpeedRangeController.frequencyTargetSpeedDrpm : NaN
                     setSpeedRangeDrpm: function (speedAtLowInput, speedAtHighInput, lowInput, highInput, hysteresis) {
-                        PumpSpeedRangeController.setFrequencySpeedRangeDrpm(speedAtLowInput, speedAtHighInput, lowInput,
-                                                                            highInput, hysteresis)
+                        PumpSpeedRangeController.applyFrequencySpeedRangeDrpm(speedAtLowInput, speedAtHighInput, lowInput,
+                                                                              highInput, hysteresis)
                     }
                     speedRangeSetName: "frequencySpeedRange"
                     readingValues: Known.reading(PumpSpeedRangeController, "frequencyProfileDrpm")

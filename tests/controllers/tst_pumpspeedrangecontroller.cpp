@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "../TestTime.h"
 #include "../values/ValuesTestSupport.h"
 #include "Bytes.h"
 #include "QmlCall.h"
@@ -128,11 +129,15 @@ struct Fixture {
         note(&C::voltageLimitsChanged, "voltageLimitsChanged");
         note(&C::enableLineLowerLimitChanged, "enableLineLowerLimitChanged");
         note(&C::enableLineUpperLimitChanged, "enableLineUpperLimitChanged");
-        // Only the Sets refused here: the pump's outcomes are the values' business.
-        QObject::connect(&controller, &C::setFinished, [&events](const QString& value, ApplyOutcome::Value outcome) {
-            if (outcome == ApplyOutcome::NotKnown)
-                events << QStringLiteral("setFinished %1 NotKnown").arg(value);
-        });
+        // Only the Sets refused here, unless every outcome is asked for: the pump's outcomes are
+        // the values' business.
+        QObject::connect(&controller, &C::setFinished,
+                         [this, &events](const QString& value, ApplyOutcome::Value outcome) {
+                             if (outcome == ApplyOutcome::NotKnown || everyOutcome)
+                                 events << QStringLiteral("setFinished %1 %2")
+                                               .arg(value, QLatin1String(QMetaEnum::fromType<ApplyOutcome::Value>()
+                                                                             .valueToKey(outcome)));
+                         });
     }
 
     // The pump reports every range, limits and the enable-line limits (the start's numbers),
@@ -159,14 +164,15 @@ struct Fixture {
         const QString verb = words.takeFirst();
         auto& object = *link.objects.speedCommanderObject();
         if (verb == QLatin1String("ack") || verb == QLatin1String("nak") || verb == QLatin1String("timeout")) {
+            const auto operation = words.value(0) == QLatin1String("get") ? bp::Get : bp::Set;
             const auto attribute = std::uint8_t(words.value(1).toUInt());
             bool delivered = false;
             if (verb == QLatin1String("ack"))
-                delivered = Ack(object, bp::Set, attribute);
+                delivered = Ack(object, operation, attribute);
             else if (verb == QLatin1String("nak"))
-                delivered = Refuse(object, bp::Set, attribute, msg::InvalidMessageData);
+                delivered = Refuse(object, operation, attribute, msg::InvalidMessageData);
             else
-                delivered = TimeOut(object, bp::Set, attribute);
+                delivered = TimeOut(object, operation, attribute);
             QVERIFY2(delivered, qPrintable(step));
             return;
         }
@@ -177,6 +183,20 @@ struct Fixture {
         if (verb == QLatin1String("answer")) {
             numbers.erase(numbers.begin());
             QVERIFY2(Ack(object, bp::Get, attribute, Le32s(numbers)), qPrintable(step));
+            return;
+        }
+        // An answer whose fields do not read: no value, the Get not ended.
+        if (verb == QLatin1String("unreadable")) {
+            numbers.erase(numbers.begin());
+            QVERIFY2(!Ack(object, bp::Get, attribute, Le32s(numbers)), qPrintable(step));
+            return;
+        }
+        // "await EVENT": until the controller's own timing brings it.
+        if (verb == QLatin1String("await")) {
+            const QString event = words.join(QLatin1Char(' '));
+            QVERIFY2(QTest::qWaitFor([&] { return link.engine.events.contains(event); },
+                                     testtime::limit(2 * PumpSpeedRangeController::kApplyReadMs)),
+                     qPrintable(step));
             return;
         }
         if (verb == QLatin1String("update")) {
@@ -209,12 +229,20 @@ struct Fixture {
             {"setFrequencyHysteresis", [](C& c, const Fields& f) { c.setFrequencyHysteresis(f.at(0)); }},
             {"setVoltageHysteresis", [](C& c, const Fields& f) { c.setVoltageHysteresis(f.at(0)); }},
             {"setEnableLineSpeedDrpm", [](C& c, const Fields& f) { c.setEnableLineSpeedDrpm(f.at(0)); }},
+            {"applyCurrentSpeedRangeDrpm",
+             [](C& c, const Fields& f) { c.applyCurrentSpeedRangeDrpm(f.at(0), f.at(1), f.at(2), f.at(3), f.at(4)); }},
+            {"applyVoltageSpeedRangeDrpm",
+             [](C& c, const Fields& f) { c.applyVoltageSpeedRangeDrpm(f.at(0), f.at(1), f.at(2), f.at(3), f.at(4)); }},
+            {"applyFrequencySpeedRangeDrpm",
+             [](C& c, const Fields& f) { c.applyFrequencySpeedRangeDrpm(f.at(0), f.at(1), f.at(2), f.at(3), f.at(4)); }},
+            {"forgetPump", [](C& c, const Fields&) { c.forgetPump(); }},
         };
         const auto found = calls.find(slot);
         QVERIFY2(found != calls.end(), qPrintable("no slot " + slot));
         found->second(controller, a);
     }
 
+    bool everyOutcome = false;
     FakeLink link;
     communication::PumpValues values;
     speedResolution::SpeedResolutionCurrent current;
@@ -244,6 +272,8 @@ private slots:
     void requestsAndAnswers_data();
     void requestsAndAnswers();
     void forgetPump();
+    void applyOnTopOfThePump_data();
+    void applyOnTopOfThePump();
     void registryWiring();
     void overSimulatedPump();
 };
@@ -506,6 +536,127 @@ void TestPumpSpeedRangeController::forgetPump()
     QCOMPARE(f.link.engine.take(), (QStringList{"setFinished currentSpeedRange NotKnown",
                                                 "setFinished enableLineSpeed NotKnown"}));
     QCOMPARE(log.take().filter(QStringLiteral("nothing sent")).size(), 2);
+}
+
+// An Apply of a range reads it again and sends the user's fields on top of the pump's answer: a
+// field the pump changed since the page read it, and the hysteresis, go as the pump holds them.
+// The events are the sends and every outcome; `shown` is what the page showed (the pump's last
+// answer before the Apply), `applied` the page's numbers.
+void TestPumpSpeedRangeController::applyOnTopOfThePump_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QStringList>("refusals"); // this controller's own log lines
+    QTest::addColumn<bool>("reported");
+
+    struct Input {
+        const char* name;
+        int attribute;
+        const char* slot;
+        const char* value;
+        Fields shown;
+    };
+    const Input inputs[] = {
+        {"current", 1, "applyCurrentSpeedRangeDrpm", "currentSpeedRange", {0, 2200, 4000, 20000, 100}},
+        {"voltage", 5, "applyVoltageSpeedRangeDrpm", "voltageSpeedRange", {0, 2200, 0, 10000, 50}},
+        {"frequency", 12, "applyFrequencySpeedRangeDrpm", "frequencySpeedRange", {0, 2200, 0, 1000, 5}},
+    };
+    const auto call = [](const char* slot, const Fields& fields) {
+        QStringList words{QLatin1String(slot)};
+        for (const quint32 field : fields)
+            words << QString::number(field);
+        return words.join(QLatin1Char(' '));
+    };
+    const auto outcome = [](const char* value, const char* name) {
+        return QStringLiteral("setFinished %1 %2").arg(QLatin1String(value), QLatin1String(name));
+    };
+    const auto refusal = [](const char* slot, const char* why) {
+        return QStringList{QStringLiteral("INFO %1, %2, nothing sent").arg(QLatin1String(slot), QLatin1String(why))};
+    };
+    const auto row = [](const QString& name, const QStringList& steps, const QStringList& events,
+                        const QStringList& refusals = {}, bool reported = true) {
+        QTest::newRow(qPrintable(name)) << steps << events << refusals << reported;
+    };
+
+    for (const Input& in : inputs) {
+        const QString shown = Range(in.attribute, in.shown);
+        Fields userHigh = in.shown;
+        userHigh[1] = 1800;
+        // The pump's own panel: a new low speed and hysteresis.
+        Fields pumpNow = in.shown;
+        pumpNow[0] = 300;
+        pumpNow[4] += 7;
+        Fields sent = pumpNow;
+        sent[1] = 1800;
+        row(QStringLiteral("%1: the pump changed its low speed and hysteresis; the user's high speed on top")
+                .arg(QLatin1String(in.name)),
+            {shown, call(in.slot, userHigh), Range(in.attribute, pumpNow), QStringLiteral("ack set %1").arg(in.attribute)},
+            {Get(in.attribute), Set(in.attribute, sent), outcome(in.value, "Accepted"), Get(in.attribute)});
+    }
+
+    const Input& current = inputs[0];
+    const QString shown = Range(1, current.shown);
+    const Fields userHigh{0, 1800, 4000, 20000, 100};
+    const Fields pumpNow{300, 2200, 4000, 20000, 40};
+    row("current: every field the user's, the hysteresis the pump's",
+        {shown, call(current.slot, {100, 1800, 5000, 19000, 100}), Range(1, {300, 1000, 6000, 18000, 40})},
+        {Get(1), Set(1, {100, 1800, 5000, 19000, 40})});
+    row("current: the pump unchanged, the user's field with the rest as shown",
+        {shown, call(current.slot, userHigh), shown}, {Get(1), Set(1, userHigh)});
+    row("current: refused as the pump answers, said as the pump's",
+        {shown, call(current.slot, userHigh), Range(1, pumpNow), "nak set 1"},
+        {Get(1), Set(1, {300, 1800, 4000, 20000, 40}), outcome(current.value, "Refused"), Get(1)});
+    row("current: the read refused: nothing sent",
+        {shown, call(current.slot, userHigh), "nak get 1", Range(1, pumpNow)},
+        {Get(1), outcome(current.value, "Refused")},
+        refusal(current.slot, "the pump refused the read of the range"));
+    row("voltage: the read given up after its resends: nothing sent, not even on a later answer",
+        {Range(5, inputs[1].shown), call(inputs[1].slot, {0, 1800, 0, 10000, 50}), "timeout get 5",
+         "timeout get 5", "timeout get 5", Range(5, {300, 2200, 0, 10000, 57})},
+        {Get(5), Get(5), Get(5), outcome(inputs[1].value, "TimedOut")},
+        refusal(inputs[1].slot, "no answer to the read of the range"));
+    row("frequency: an answer that does not read ends no read: given up by the controller, nothing sent on a "
+        "later answer",
+        {Range(12, inputs[2].shown), call(inputs[2].slot, {0, 1800, 0, 1000, 5}),
+         "unreadable 12 0 2200 0 1000 2147483648", "await setFinished frequencySpeedRange TimedOut",
+         Range(12, {300, 2200, 0, 1000, 12})},
+        {Get(12), outcome(inputs[2].value, "TimedOut")},
+        refusal(inputs[2].slot, "the read of the range did not end"));
+    row("current: the pump gone while the read waits: the next answer sends nothing",
+        {shown, call(current.slot, userHigh), "forgetPump", Range(1, pumpNow)}, {Get(1)});
+    row("current: a second Apply while the first waits is not sent",
+        {shown, call(current.slot, userHigh), call(current.slot, {0, 1900, 4000, 20000, 100}), Range(1, pumpNow)},
+        {Get(1), Set(1, {300, 1800, 4000, 20000, 40}), outcome(current.value, "NotSent")},
+        {"INFO applyCurrentSpeedRangeDrpm, an Apply of the range waits for its read, nothing sent"});
+    row("from QML: a field out of reach: nothing read, nothing sent",
+        {shown, "qml applyVoltageSpeedRangeDrpm(0, 4294969496, 0, 10000, 50)"}, {},
+        {"INFO applyVoltageSpeedRangeDrpm, 4294969496 is not a whole number from 0 to 2147483647, nothing sent"});
+    row("not reported: nothing read", {call(current.slot, userHigh)}, {outcome(current.value, "NotKnown")},
+        {"INFO applyCurrentSpeedRangeDrpm, the pump has not reported currentProfileDrpm, nothing sent"}, false);
+}
+
+void TestPumpSpeedRangeController::applyOnTopOfThePump()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, events);
+    QFETCH(QStringList, refusals);
+    QFETCH(bool, reported);
+    Fixture f;
+    f.everyOutcome = true;
+    if (reported)
+        f.reportAll();
+    LogCapture log;
+
+    for (const QString& step : steps) {
+        f.play(step);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QCoreApplication::processEvents();
+    QStringList seen = f.link.engine.take();
+    seen.removeIf([](const QString& e) { return !e.startsWith(QLatin1String("send")) && !e.startsWith(QLatin1String("setFinished")); });
+    QCOMPARE(seen, events);
+    QCOMPARE(log.take().filter(QStringLiteral("nothing sent")), refusals);
 }
 
 // The registry builds the calculators and the controller and connects the frequency

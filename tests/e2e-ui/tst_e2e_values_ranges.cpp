@@ -144,7 +144,7 @@ QByteArray rangeChangedByThePump(const sim::PumpDevice& device, quint8 attribute
     Sim::Range range;
     if (!Sim::decode(device.store().value(Sim::address(attribute)), range))
         return {};
-    range.minimumSpeedDrpm = 300;
+    range.minimumSpeedDrpm = range.minimumSpeedDrpm == 300 ? 500 : 300;
     range.hysteresis = range.hysteresis == 40 ? 41 : 40;
     *changed = range;
     return Sim::encode(range);
@@ -272,7 +272,8 @@ void TestE2eValuesRanges::nextPumpAppliesItsOwnRange()
 // The pump changes a value by itself (its own panel, another controller) after the page has
 // read it; the user presses Edit and changes a box. The Apply carries what the pump holds now for
 // every field the user left alone, and a typed number is compared with that, not the page's
-// first read: the page shows the pump's new value once Edit opens it. One pump, page by page.
+// first read: the page shows the pump's new value once Edit opens it. A range changed while the
+// page is in edit mode, unseen by the page, is not put back either. One pump, page by page.
 void TestE2eValuesRanges::applySendsWhatThePumpHoldsNow()
 {
     struct Row {
@@ -287,6 +288,7 @@ void TestE2eValuesRanges::applySendsWhatThePumpHoldsNow()
         const char* shown;
         const char* typed;    // into `box`; null: 180.0 into the range's high speed
         QByteArray held;      // what the pump holds after the Apply; empty: the range
+        bool inEditMode = false; // the pump changes the value once Edit has opened the page
     };
     const QList<Row> rows{
         {"current range", "currentTabButton", 0, "currentChart", "currentEditbtngrp", Sim::address(Sim::kCurrentRange), {}, "speedAtLowInputTextEdit",
@@ -296,6 +298,9 @@ void TestE2eValuesRanges::applySendsWhatThePumpHoldsNow()
         {"frequency range", "frequencyTabButton", 2, "frequencyChart", "frequencyEditbtngrp",
          Sim::address(Sim::kFrequencyRange), {},
          "speedAtLowInputTextEdit", "30.0", nullptr, {}},
+        // The page still shows the low speed of the first row.
+        {"current range, in edit mode", "currentTabButton", 0, "currentChart", "currentEditbtngrp",
+         Sim::address(Sim::kCurrentRange), {}, "speedAtLowInputTextEdit", "30.0", "190.0", {}, true},
         // One field each: the user types the number the page showed before; the pump holds another now.
         {"current filter", "currentTabButton", 0, "currentChart", "currentEditbtngrp", {kAnalogue, kFilter, 1}, sim::bytes::le32(24),
          "filterNumSamplesEdit", "24", "16", sim::bytes::le32(16)},
@@ -331,10 +336,15 @@ void TestE2eValuesRanges::applySendsWhatThePumpHoldsNow()
         // The page has read its values; the pump changes one by itself.
         Sim::Range changed;
         const bool range = row.pumpValue.isEmpty();
-        const QByteArray pumpValue = range ? rangeChangedByThePump(device, row.address.attribute, &changed)
-                                           : row.pumpValue;
-        QVERIFY2(!pumpValue.isEmpty() && device.store().set(row.address, pumpValue), name);
-        QTest::qWait(300);
+        const auto pumpChanges = [&] {
+            const QByteArray pumpValue = range ? rangeChangedByThePump(device, row.address.attribute, &changed)
+                                               : row.pumpValue;
+            return !pumpValue.isEmpty() && device.store().set(row.address, pumpValue);
+        };
+        if (!row.inEditMode) {
+            QVERIFY2(pumpChanges(), name);
+            QTest::qWait(300);
+        }
 
         flow.clearReceived();
         QVERIFY2(flow.clickAt(edit()), name);
@@ -351,10 +361,13 @@ void TestE2eValuesRanges::applySendsWhatThePumpHoldsNow()
                                 .arg(QLatin1String(name), QLatin1String(row.box), boxShows(), shown)));
         QQuickItem* apply = inTab(flow, group, "applyButton");
         QVERIFY2(apply != nullptr && QTest::qWaitFor([&] { return apply->isVisible(); }, kWaitMs), name);
+        if (row.inEditMode)
+            QVERIFY2(pumpChanges(), name);
 
         QVERIFY2(flow.clickAt(inTab(flow, tab, range ? "speedAtHighInputTextEdit" : row.box)), name);
         QTest::keyClick(flow.window(), Qt::Key_A, Qt::ControlModifier);
-        flow.typeText(range ? local("180.0") : local(row.typed));
+        const char* typed = row.typed != nullptr ? row.typed : "180.0";
+        flow.typeText(local(typed));
         QVERIFY2(QTest::qWaitFor([&] { return apply->isEnabled(); }, kWaitMs), name);
         QVERIFY2(flow.clickAt(apply), name);
         QVERIFY2(flow.waitForRequest(row.address.object, row.address.instance, row.address.attribute, UiFlow::kSet,
@@ -362,7 +375,8 @@ void TestE2eValuesRanges::applySendsWhatThePumpHoldsNow()
                  qPrintable(QStringLiteral("%1: nothing sent").arg(QLatin1String(name))));
         if (range) {
             QByteArray expected;
-            for (const quint32 field : {changed.minimumSpeedDrpm, 1800U, changed.minimumInput, changed.maximumInput,
+            const auto high = quint32(qRound(QByteArray(typed).toDouble() * 10));
+            for (const quint32 field : {changed.minimumSpeedDrpm, high, changed.minimumInput, changed.maximumInput,
                                         changed.hysteresis})
                 expected += sim::bytes::le32(field);
             QCOMPARE(flow.setPayloads(row.address.object, row.address.instance, row.address.attribute),

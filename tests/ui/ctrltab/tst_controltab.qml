@@ -551,11 +551,11 @@ Item {
         // Each chart's setters reach its own input's slots with the arguments unchanged.
         function test_chart_setters_data() {
             return [
-                { tag: "current", chart: "currentChart", range: "setCurrentSpeedRangeDrpm",
+                { tag: "current", chart: "currentChart", range: "applyCurrentSpeedRangeDrpm",
                   samples: "setCurrentNumSamples" },
-                { tag: "voltage", chart: "voltageChart", range: "setVoltageSpeedRangeDrpm",
+                { tag: "voltage", chart: "voltageChart", range: "applyVoltageSpeedRangeDrpm",
                   samples: "setVoltageNumSamples" },
-                { tag: "frequency", chart: "frequencyChart", range: "setFrequencySpeedRangeDrpm" }
+                { tag: "frequency", chart: "frequencyChart", range: "applyFrequencySpeedRangeDrpm" }
             ]
         }
         function test_chart_setters(row) {

@@ -1,6 +1,7 @@
 #include "PumpSpeedRangeController.h"
 
 #include <QMetaObject>
+#include <QTimer>
 
 #include <cstring>
 #include <limits>
@@ -70,6 +71,53 @@ void SendHysteresis(PumpValues* values, Hysteresis* (PumpValues::*value)(), std:
     const float nearest = static_cast<float>(whole);
     QMetaObject::invokeMethod(
         (values->*value)(), [values, value, nearest] { (values->*value)()->set(nearest); }, Qt::AutoConnection);
+}
+
+struct InputNames {
+    QString value;
+    const char* profile;
+    const char* limits;
+};
+
+// Of the inputs in the controller's order: current, voltage, frequency.
+InputNames NamesOf(int input)
+{
+    switch (input) {
+    case 0:
+        return {QStringLiteral("currentSpeedRange"), "currentProfileDrpm", "currentLimitsDrpm"};
+    case 1:
+        return {QStringLiteral("voltageSpeedRange"), "voltageProfileDrpm", "voltageLimitsDrpm"};
+    default:
+        return {QStringLiteral("frequencySpeedRange"), "frequencyProfileDrpm", "frequencyLimitsDrpm"};
+    }
+}
+
+PumpSpeedRangeBase* RangeValue(PumpValues* values, int input)
+{
+    switch (input) {
+    case 0:
+        return values->pumpCurrentSpeedRange();
+    case 1:
+        return values->pumpVoltageSpeedRange();
+    default:
+        return values->pumpFrequencySpeedRange();
+    }
+}
+
+// The given range with the pump's field wherever the given one is the field shown.
+QSpeedRangeProfile OnTopOf(const QSpeedRangeProfile& pump, const QSpeedRangeProfile& shown,
+                           const QSpeedRangeProfile& given)
+{
+    const auto field = [](std::int32_t pumpField, std::int32_t shownField, std::int32_t givenField) {
+        return givenField == shownField ? pumpField : givenField;
+    };
+    QSpeedRangeProfile range;
+    range.MinimumSpeedDrpm = field(pump.MinimumSpeedDrpm, shown.MinimumSpeedDrpm, given.MinimumSpeedDrpm);
+    range.MaximumSpeedDrpm = field(pump.MaximumSpeedDrpm, shown.MaximumSpeedDrpm, given.MaximumSpeedDrpm);
+    range.MinimumInput = field(pump.MinimumInput, shown.MinimumInput, given.MinimumInput);
+    range.MaximumInput = field(pump.MaximumInput, shown.MaximumInput, given.MaximumInput);
+    range.Hysteresis = field(pump.Hysteresis, shown.Hysteresis, given.Hysteresis);
+    return range;
 }
 
 } // namespace
@@ -142,6 +190,15 @@ PumpSpeedRangeController::PumpSpeedRangeController(ProtocolCommsInterface* /*com
     forwardSetOutcomes(this, mValues->pumpVoltageHysteresis(), QStringLiteral("voltageHysteresis"), &mOwnSets);
     forwardSetOutcomes(this, mValues->pumpFrequencyHysteresis(), QStringLiteral("frequencyHysteresis"), &mOwnSets);
     forwardSetOutcomes(this, mValues->pumpEnableLineSpeed(), QStringLiteral("enableLineSpeed"), &mOwnSets);
+
+    // An Apply's read that ends without a range sends nothing.
+    for (const Input input : {Current, Voltage, Frequency}) {
+        PumpSpeedRangeBase* range = RangeValue(mValues, input);
+        connect(range, &PumpValueBase::getValueAborted, this,
+                [this, input] { endRangeApply(input, ApplyOutcome::TimedOut, "no answer to the read of the range"); });
+        connect(range, &PumpValueBase::getValueRefused, this,
+                [this, input] { endRangeApply(input, ApplyOutcome::Refused, "the pump refused the read of the range"); });
+    }
 }
 
 PumpSpeedRangeController::PumpState::PumpState()
@@ -289,6 +346,75 @@ void PumpSpeedRangeController::setVoltageHysteresis(double hysteresis)
         SendHysteresis(mValues, &PumpValues::pumpVoltageHysteresis, *whole, &mOwnSets, QStringLiteral("voltageHysteresis"));
 }
 
+void PumpSpeedRangeController::applyCurrentSpeedRangeDrpm(double minSpeedDrpm, double maxSpeedDrpm, double minInput,
+                                                          double maxInput, double hysteresis)
+{
+    applyRange(Current, "applyCurrentSpeedRangeDrpm", minSpeedDrpm, maxSpeedDrpm, minInput, maxInput, hysteresis);
+}
+
+void PumpSpeedRangeController::applyVoltageSpeedRangeDrpm(double minSpeedDrpm, double maxSpeedDrpm, double minInput,
+                                                          double maxInput, double hysteresis)
+{
+    applyRange(Voltage, "applyVoltageSpeedRangeDrpm", minSpeedDrpm, maxSpeedDrpm, minInput, maxInput, hysteresis);
+}
+
+void PumpSpeedRangeController::applyFrequencySpeedRangeDrpm(double minSpeedDrpm, double maxSpeedDrpm, double minInput,
+                                                            double maxInput, double hysteresis)
+{
+    applyRange(Frequency, "applyFrequencySpeedRangeDrpm", minSpeedDrpm, maxSpeedDrpm, minInput, maxInput, hysteresis);
+}
+
+void PumpSpeedRangeController::applyRange(Input input, const char* slot, double minSpeedDrpm, double maxSpeedDrpm,
+                                          double minInput, double maxInput, double hysteresis)
+{
+    const InputNames names = NamesOf(input);
+    const auto given = RangeOf(slot, minSpeedDrpm, maxSpeedDrpm, minInput, maxInput, hysteresis);
+    if (!given || !mPump.known.require(this, slot, names.value, {names.profile, names.limits}))
+        return;
+    RangeApply& apply = mPump.applies[std::size_t(input)];
+    if (apply.waiting) {
+        logInfo(QStringLiteral("%1, an Apply of the range waits for its read, nothing sent").arg(QLatin1String(slot)));
+        QMetaObject::invokeMethod(
+            this, [this, value = names.value] { emit setFinished(value, ApplyOutcome::NotSent); },
+            Qt::QueuedConnection);
+        return;
+    }
+    apply.waiting = true;
+    apply.ticket = ++mApplyTickets;
+    apply.slot = slot;
+    apply.shown = input == Current ? mPump.currentProfile : input == Voltage ? mPump.voltageProfile
+                                                                             : mPump.frequencyProfile;
+    apply.given = *given;
+    QTimer::singleShot(kApplyReadMs, this, [this, input, ticket = apply.ticket] {
+        if (mPump.applies[std::size_t(input)].ticket == ticket)
+            endRangeApply(input, ApplyOutcome::TimedOut, "the read of the range did not end");
+    });
+    QMetaObject::invokeMethod(RangeValue(mValues, input), &PumpSpeedRangeBase::getSpeedRange, Qt::AutoConnection);
+}
+
+void PumpSpeedRangeController::sendAppliedRange(Input input, const QSpeedRangeProfile& pumpRange)
+{
+    RangeApply& apply = mPump.applies[std::size_t(input)];
+    if (!apply.waiting)
+        return;
+    apply.waiting = false;
+    const QSpeedRangeProfile range = OnTopOf(pumpRange, apply.shown, apply.given);
+    // Every field is within 31 bits: the user's are checked above, the pump's as they are read.
+    mOwnSets.sent(NamesOf(input).value);
+    PumpSpeedRangeBase* target = RangeValue(mValues, input);
+    QMetaObject::invokeMethod(target, [target, range] { target->setSpeedRange(range); }, Qt::AutoConnection);
+}
+
+void PumpSpeedRangeController::endRangeApply(Input input, ApplyOutcome::Value outcome, const char* why)
+{
+    RangeApply& apply = mPump.applies[std::size_t(input)];
+    if (!apply.waiting)
+        return;
+    apply.waiting = false;
+    logInfo(QStringLiteral("%1, %2, nothing sent").arg(QLatin1String(apply.slot), QLatin1String(why)));
+    emit setFinished(NamesOf(input).value, outcome);
+}
+
 void PumpSpeedRangeController::setEnableLineSpeedDrpm(double speedArgument)
 {
     const char* slot = "setEnableLineSpeedDrpm";
@@ -386,6 +512,7 @@ void PumpSpeedRangeController::pumpCurrentSpeedRange_getSpeedRangeResponse(QSpee
     mPump.currentProfile = profile;
     emit currentProfileChanged();
     mPump.known.mark(this, {"currentProfileDrpm"});
+    sendAppliedRange(Current, profile);
 }
 
 void PumpSpeedRangeController::pumpCurrentSpeedRangeLimits_getSpeedRangeLimitsResponse(QSpeedRangeProfile limits)
@@ -400,6 +527,7 @@ void PumpSpeedRangeController::pumpFrequencySpeedRange_getSpeedRangeResponse(QSp
     mPump.frequencyProfile = profile;
     emit frequencyProfileChanged();
     mPump.known.mark(this, {"frequencyProfileDrpm"});
+    sendAppliedRange(Frequency, profile);
 }
 
 void PumpSpeedRangeController::pumpFrequencySpeedRangeLimits_getSpeedRangeLimitsResponse(QSpeedRangeProfile limits)
@@ -414,6 +542,7 @@ void PumpSpeedRangeController::pumpVoltageSpeedRange_getSpeedRangeResponse(QSpee
     mPump.voltageProfile = profile;
     emit voltageProfileChanged();
     mPump.known.mark(this, {"voltageProfileDrpm"});
+    sendAppliedRange(Voltage, profile);
 }
 
 void PumpSpeedRangeController::pumpVoltageSpeedRangeLimits_getSpeedRangeLimitsResponse(QSpeedRangeProfile limits)

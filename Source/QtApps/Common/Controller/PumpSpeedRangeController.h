@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <array>
 #include <cstdint>
 
 #include "Controller/ApplyOutcome.h"
@@ -143,6 +144,20 @@ public slots:
     void setVoltageSpeedRangeDrpm(double minSpeedDrpm, double maxSpeedDrpm, double minInput, double maxInput,
                                   double hysteresis);
     void setVoltageHysteresis(double hysteresis);
+    // A page's Apply of the range it shows, the fields as for the setters above. A field equal
+    // to the range's last answer (what the page shows) is one the user left alone: the range is
+    // read again first, and once the pump answers, one Set goes with the pump's answer in those
+    // fields and the user's numbers in the others. The pump may have changed its range since
+    // the page read it; an Apply never puts back what it held then. A read the pump refuses, or
+    // leaves unanswered (given up, or no value within kApplyReadMs), sends nothing: setFinished
+    // Refused or TimedOut. While one Apply of an input waits for its read, another of the same
+    // input is not sent (NotSent).
+    void applyCurrentSpeedRangeDrpm(double minSpeedDrpm, double maxSpeedDrpm, double minInput, double maxInput,
+                                    double hysteresis);
+    void applyVoltageSpeedRangeDrpm(double minSpeedDrpm, double maxSpeedDrpm, double minInput, double maxInput,
+                                    double hysteresis);
+    void applyFrequencySpeedRangeDrpm(double minSpeedDrpm, double maxSpeedDrpm, double minInput, double maxInput,
+                                      double hysteresis);
     // A whole number from 0 to 2^32 - 1, once the pump has reported both limits; or nothing is sent.
     void setEnableLineSpeedDrpm(double speedDrpm);
     void getEnableLineSpeed();
@@ -167,7 +182,29 @@ public slots:
     void pumpVoltageSpeedRange_getSpeedRangeResponse(communication::objects::QSpeedRangeProfile profile);
     void pumpVoltageSpeedRangeLimits_getSpeedRangeLimitsResponse(communication::objects::QSpeedRangeProfile limits);
 
+public:
+    // Longer than a read with its resends takes, and short enough that the Set that follows is
+    // answered before the page gives up waiting for it.
+    static constexpr int kApplyReadMs = 2000;
+
 private:
+    enum Input { Current, Voltage, Frequency, InputCount };
+
+    // An Apply of one input's range, waiting for the pump's answer to its read.
+    struct RangeApply {
+        bool waiting = false;
+        int ticket = 0;
+        const char* slot = "";
+        objects::QSpeedRangeProfile shown;
+        objects::QSpeedRangeProfile given;
+    };
+
+    void applyRange(Input input, const char* slot, double minSpeedDrpm, double maxSpeedDrpm, double minInput,
+                    double maxInput, double hysteresis);
+    // The pump answered a read of the input's range: the waiting Apply goes with it.
+    void sendAppliedRange(Input input, const objects::QSpeedRangeProfile& pumpRange);
+    void endRangeApply(Input input, communication::ApplyOutcome::Value outcome, const char* why);
+
     // Everything held of the connected pump, reset as a whole when it goes.
     struct PumpState {
         PumpState();
@@ -187,12 +224,15 @@ private:
         objects::QSpeedRangeProfile voltageProfile;
         objects::QSpeedRangeProfile voltageLimits;
         KnownValues known;
+        std::array<RangeApply, InputCount> applies{};
     };
 
     PumpValues* mValues;
     PumpState mPump;
     ReadAgain<PumpSpeedRangeController> mReadAgain{this, &mPump.known};
     OwnSets mOwnSets;
+    // Counts the Applies of ranges, so that a guard finds whether its own still waits.
+    int mApplyTickets = 0;
 };
 
 } // namespace communication
