@@ -20,8 +20,8 @@
 #include "SpeedCommanderSim.h"
 
 using namespace values;
-using communication::ApplyOutcome;
 using communication::PumpSpeedRangeController;
+using communication::SetOutcome;
 using communication::objects::QSpeedRangeProfile;
 using Sim = sim::SpeedCommanderSim;
 
@@ -129,8 +129,8 @@ struct Fixture {
         note(&C::enableLineLowerLimitChanged, "enableLineLowerLimitChanged");
         note(&C::enableLineUpperLimitChanged, "enableLineUpperLimitChanged");
         // Only the Sets refused here: the pump's outcomes are the values' business.
-        QObject::connect(&controller, &C::setFinished, [&events](const QString& value, ApplyOutcome::Value outcome) {
-            if (outcome == ApplyOutcome::NotKnown)
+        QObject::connect(&controller, &C::setFinished, [&events](const QString& value, SetOutcome::Value outcome) {
+            if (outcome == SetOutcome::NotKnown)
                 events << QStringLiteral("setFinished %1 NotKnown").arg(value);
         });
     }
