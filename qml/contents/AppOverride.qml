@@ -1,6 +1,6 @@
 import QtQuick
 import RERar
-import cpp.ApplyOutcome 1.0
+import cpp.SetOutcome 1.0
 import cpp.PumpApplicationSpeedController 1.0
 
 AppOverrideForm {
@@ -87,17 +87,13 @@ AppOverrideForm {
     }
 
     function outcomeText(value, outcome) {
-        if (outcome === ApplyOutcome.Refused)
-            return qsTr("Not applied: the pump refused %1").arg(label(value))
-        if (outcome === ApplyOutcome.TimedOut)
-            return qsTr("Not applied: no answer from the pump for %1").arg(label(value))
-        return qsTr("Not applied: the pump has not reported %1").arg(label(value))
+        return Outcome.text(Outcome.apply, outcome, label(value))
     }
 
     function speedSetEnded(outcome) {
         speedSetsPending = Math.max(0, speedSetsPending - 1)
         if (speedSetsPending === 0)
-            appOverride.speedEdit.sentOutcome(outcome === ApplyOutcome.Accepted)
+            appOverride.speedEdit.sentOutcome(outcome === SetOutcome.Accepted)
     }
 
     Connections {
@@ -106,7 +102,7 @@ AppOverrideForm {
             var speed = value === "pumpApplicationSpeedDrpm" || value === "pumpMaxApplicationSpeedDrpm"
             if (speed)
                 appOverride.speedSetEnded(outcome)
-            if (outcome === ApplyOutcome.Accepted) {
+            if (outcome === SetOutcome.Accepted) {
                 if (value === appOverride.outcomeValue) {
                     appOverride.outcomeValue = ""
                     appOverride.outcomeMessage = ""
@@ -114,10 +110,10 @@ AppOverrideForm {
                 return
             }
             // The box itself marks a speed the pump refused or did not answer.
-            if (speed && outcome !== ApplyOutcome.NotKnown)
+            if (speed && outcome !== SetOutcome.NotKnown)
                 return
             // The pump already reports what was asked: the answer was lost or came late.
-            if (outcome !== ApplyOutcome.NotKnown && appOverride.reportsAsked(value)) {
+            if (outcome !== SetOutcome.NotKnown && appOverride.reportsAsked(value)) {
                 appOverride.pumpReported(value)
                 return
             }

@@ -1,5 +1,4 @@
 import QtQuick
-import cpp.ApplyOutcome 1.0
 import cpp.PumpAnalogFilterController 1.0
 import cpp.PumpApplicationSpeedController 1.0
 import cpp.PumpSettingsController 1.0
@@ -151,12 +150,8 @@ ControlTabForm {
     // A change of the control input the pump did not take is said at once; the switches keep
     // showing the pump's input, read again in case an unanswered change took effect after all.
     function controlInputNotChanged(outcome) {
-        var text
-        if (outcome === ApplyOutcome.Refused)
-            text = qsTr("Control input not changed: the pump refused it")
-        else if (outcome === ApplyOutcome.TimedOut)
-            text = qsTr("Control input not changed: no answer from the pump")
-        else
+        var text = Outcome.text(Outcome.controlInput, outcome)
+        if (text === "")
             return
         controlInputSnackbar.text = text
         controlInputSnackbar.open()

@@ -1,7 +1,7 @@
 import QtQuick
 import OVConstants
 import RERar
-import cpp.ApplyOutcome 1.0
+import cpp.SetOutcome 1.0
 import cpp.PumpAnalogFilterController 1.0
 import cpp.PumpNetworkController 1.0
 import cpp.PumpSessionController 1.0
@@ -27,12 +27,13 @@ EditButtonGroupForm {
     property Item editTarget: null
 
     // The running Apply: its Sets without an answer yet, {value, label}, and the labels of
-    // those the pump refused or never answered, or that were not sent as the pump has not
-    // reported a value they need.
+    // those the pump refused or never answered, or that were not sent: the pump has not
+    // reported a value they need, or the request could not go out.
     property var pendingSets: []
     property var refusedLabels: []
     property var unansweredLabels: []
     property var notKnownLabels: []
+    property var notSentLabels: []
     property var acceptedValues: []
     // Of the last Apply, the Sets told as unanswered, {value, label}: a late answer may still come.
     property var unansweredSets: []
@@ -215,12 +216,14 @@ EditButtonGroupForm {
             var label = pending[i].label
             pending.splice(i, 1)
             pendingSets = pending
-            if (outcome === ApplyOutcome.Accepted)
+            if (outcome === SetOutcome.Accepted)
                 acceptedValues = acceptedValues.concat([value])
-            else if (outcome === ApplyOutcome.Refused)
+            else if (outcome === SetOutcome.Refused)
                 refusedLabels = refusedLabels.concat([label])
-            else if (outcome === ApplyOutcome.NotKnown)
+            else if (outcome === SetOutcome.NotKnown)
                 notKnownLabels = notKnownLabels.concat([label])
+            else if (outcome === SetOutcome.NotSent)
+                notSentLabels = notSentLabels.concat([label])
             else {
                 unansweredLabels = unansweredLabels.concat([label])
                 unansweredSets = unansweredSets.concat([{ value: value, label: label }])
@@ -246,9 +249,9 @@ EditButtonGroupForm {
             if (at >= 0)
                 labels.splice(at, 1)
             unansweredLabels = labels
-            if (outcome === ApplyOutcome.Accepted)
+            if (outcome === SetOutcome.Accepted)
                 acceptedValues = acceptedValues.concat([value])
-            else if (outcome === ApplyOutcome.Refused)
+            else if (outcome === SetOutcome.Refused)
                 refusedLabels = refusedLabels.concat([label])
             else
                 unansweredLabels = unansweredLabels.concat([label])
@@ -262,6 +265,7 @@ EditButtonGroupForm {
         refusedLabels = []
         unansweredLabels = []
         notKnownLabels = []
+        notSentLabels = []
         acceptedValues = []
         unansweredSets = []
         userCancelled = false
@@ -277,29 +281,32 @@ EditButtonGroupForm {
         answerTimer.stop()
         answered(acceptedValues)
         // Nothing was sent: the user cancelled what the Apply asked about.
-        if (userCancelled && acceptedValues.length === 0 && refusedLabels.length === 0
-                && unansweredLabels.length === 0 && notKnownLabels.length === 0)
+        if (userCancelled && acceptedValues.length === 0 && firstFailure() === null)
             return
         showResult()
     }
 
+    // The first kind of failure of the last Apply, as {outcome, labels}; null when there is none.
+    function firstFailure() {
+        var failures = [{ outcome: SetOutcome.Refused, labels: refusedLabels },
+                        { outcome: SetOutcome.NotKnown, labels: notKnownLabels },
+                        { outcome: SetOutcome.NotSent, labels: notSentLabels },
+                        { outcome: SetOutcome.TimedOut, labels: unansweredLabels }]
+        for (var i = 0; i < failures.length; ++i) {
+            if (failures[i].labels.length > 0)
+                return failures[i]
+        }
+        return null
+    }
+
     function showResult() {
-        var success = refusedLabels.length === 0 && unansweredLabels.length === 0 && notKnownLabels.length === 0
+        var failed = firstFailure()
         //: Between the box labels of a list, as in "Acceleration, Prime speed": the language's list separator ("、" in Japanese and Chinese)
         var separator = qsTr(", ", "list separator")
-        if (refusedLabels.length > 0)
-            //: %1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator
-            appliedSnackbar.text = qsTr("Not applied: the pump refused %1").arg(refusedLabels.join(separator))
-        else if (notKnownLabels.length > 0)
-            //: %1: the labels of the boxes whose values were not sent because the pump has not yet
-            //: reported a value they need, joined by the list separator
-            appliedSnackbar.text = qsTr("Not applied: the pump has not reported %1").arg(notKnownLabels.join(separator))
-        else if (unansweredLabels.length > 0)
-            //: %1: the labels of the boxes whose values the pump never answered, joined by the list separator
-            appliedSnackbar.text = qsTr("Not applied: no answer from the pump for %1").arg(unansweredLabels.join(separator))
-        else
-            appliedSnackbar.text = onApplyMessage
-        appliedSnackbar.iconSrc = success ? OVIcons.tickCircle : OVIcons.warningCircle
+        var outcome = failed === null ? SetOutcome.Accepted : failed.outcome
+        appliedSnackbar.text = failed === null ? onApplyMessage
+                                               : Outcome.text(Outcome.apply, outcome, failed.labels.join(separator))
+        appliedSnackbar.iconSrc = Outcome.icon(Outcome.apply, outcome)
         appliedSnackbar.open()
     }
 

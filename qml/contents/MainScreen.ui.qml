@@ -4,7 +4,6 @@ import QtQuick.Layouts
 import QtQuick.Window
 import OVConstants
 import RERar
-import cpp.ApplyOutcome 1.0
 import cpp.PumpDetailsController 1.0
 import cpp.PumpValuesController 1.0
 import cpp.PumpFaultsSortFilterProxyModel 1.0
@@ -80,20 +79,15 @@ Item {
             Snackbar {
                 id: faultClearedSnackbar
                 objectName: "faultClearedSnackbar"
-                property bool accepted: true
                 text: qsTranslate("MainScreen.ui", "Faults Cleared")
-                iconSrc: accepted ? OVIcons.tickCircle : OVIcons.warningCircle
+                iconSrc: OVIcons.tickCircle
             }
 
             Connections {
                 target: PumpValuesController
                 function onFaultsAcknowledged(outcome) {
-                    faultClearedSnackbar.accepted = outcome === ApplyOutcome.Accepted
-                    faultClearedSnackbar.text = outcome === ApplyOutcome.Accepted
-                            ? qsTranslate("MainScreen.ui", "Faults Cleared")
-                            : outcome === ApplyOutcome.Refused ? qsTranslate("MainScreen.ui", "Faults not cleared: the pump refused")
-                            : outcome === ApplyOutcome.NotSent ? qsTranslate("MainScreen.ui", "Faults not cleared: the request could not be sent")
-                                                    : qsTranslate("MainScreen.ui", "Faults not cleared: no answer from the pump")
+                    faultClearedSnackbar.text = Outcome.text(Outcome.faultsClear, outcome)
+                    faultClearedSnackbar.iconSrc = Outcome.icon(Outcome.faultsClear, outcome)
                     faultClearedSnackbar.open()
                 }
             }

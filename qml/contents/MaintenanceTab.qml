@@ -2,8 +2,6 @@ import QtQuick
 import QtQuick.Dialogs
 import OVConstants
 import RERar
-import cpp.ApplyOutcome 1.0
-import cpp.LogReadResult 1.0
 import cpp.PumpLogModel 1.0
 import cpp.PumpSettingsController 1.0
 import cpp.PumpDetailsController 1.0
@@ -33,15 +31,14 @@ MaintenanceTabForm {
     // The read that runs ends with its own message.
     refreshLogButton.enabled: !PumpLogModel.logReading
 
-    function showLogOutcome(success, failure) {
-        if (success) {
-            logFailedSnackbar.close()
-            appliedSnackbar.open()
-        } else {
-            appliedSnackbar.close()
-            logFailedSnackbar.text = failure
-            logFailedSnackbar.open()
-        }
+    function showLogOutcome(action, outcome) {
+        var success = Outcome.succeeded(action, outcome)
+        var shown = success ? appliedSnackbar : logFailedSnackbar
+        var other = success ? logFailedSnackbar : appliedSnackbar
+        other.close()
+        shown.text = Outcome.text(action, outcome)
+        shown.iconSrc = Outcome.icon(action, outcome)
+        shown.open()
     }
 
     refreshLogButton.onClicked: {
@@ -77,19 +74,6 @@ MaintenanceTabForm {
     // One reset at a time, none under a settings save or load (the controller refuses them too).
     resetButton.enabled: !PumpSettingsController.resetBusy
     resetButton.onClicked: PumpSettingsController.resetPump()
-
-    function resetMessage(outcome) {
-        switch (outcome) {
-        case ApplyOutcome.Accepted:
-            return qsTr("Applied & Restarting")
-        case ApplyOutcome.Refused:
-            return qsTr("Pump not reset: the pump refused")
-        case ApplyOutcome.NotSent:
-            return qsTr("Pump not reset: the request could not be sent")
-        default:
-            return qsTr("Pump not reset: no answer from the pump")
-        }
-    }
 
     // One settings save or load at a time; the controller still refuses, and reports, a late start.
     // A load ends in a restart: not while another restart is under way.
@@ -148,15 +132,10 @@ MaintenanceTabForm {
             if (!tabRoot.refreshAsked)
                 return
             tabRoot.refreshAsked = false
-            tabRoot.showLogOutcome(outcome === LogReadResult.Complete,
-                                   outcome === LogReadResult.Refused ? qsTr("Log not read: the pump refused")
-                                   : outcome === LogReadResult.TimedOut ? qsTr("Log not read: no answer from the pump")
-                                   : qsTr("Log incomplete: Refresh log reads it again"))
+            tabRoot.showLogOutcome(Outcome.logRead, outcome)
         }
         function onLogClearFinished(outcome) {
-            tabRoot.showLogOutcome(outcome === ApplyOutcome.Accepted,
-                                   outcome === ApplyOutcome.Refused ? qsTr("Log not cleared: the pump refused")
-                                                         : qsTr("Log not cleared: no answer from the pump"))
+            tabRoot.showLogOutcome(Outcome.logClear, outcome)
         }
         function onExportFailed(reason) {
             //: %1: why the file could not be written, as the system says it
@@ -174,8 +153,8 @@ MaintenanceTabForm {
             loadConfigSnackBar.open()
         }
         function onResetFinished(outcome) {
-            resetSnackbar.text = tabRoot.resetMessage(outcome)
-            resetSnackbar.iconSrc = outcome === ApplyOutcome.Accepted ? OVIcons.tickCircle : OVIcons.warningCircle
+            resetSnackbar.text = Outcome.text(Outcome.reset, outcome)
+            resetSnackbar.iconSrc = Outcome.icon(Outcome.reset, outcome)
             resetSnackbar.open()
         }
     }

@@ -267,7 +267,7 @@ SetupTabForm {
                 return
             restartSnackbar.notDone = !restarted
             restartSnackbar.text = restarted ? qsTr("Applied & restarting") : message
-            restartSnackbar.iconSrc = restarted ? OVIcons.tickCircle : OVIcons.warningCircle
+            restartSnackbar.iconSrc = Outcome.successIcon(restarted)
             restartSnackbar.open()
         }
     }

@@ -236,7 +236,6 @@ Rectangle {
             property int maxSecondTextWidthLinear: statusBarTotalWidth - iconWidthAndSpace - primaryTextWidthAndSpace
                                                    - minDottedLineWidthAndSpace - secondaryTextMargins
             property bool textIsStyled: textFormat === Text.StyledText
-            property bool hasStyledText: textIsStyled
             property bool wrapNeeded: !textIsStyled
                                       && (faultRect.squareForm || maxSecondTextWidthLinear < secondaryTextMeasure.width)
             property int preferredWrapWidth: faultRect.squareForm ? statusBarTotalWidth

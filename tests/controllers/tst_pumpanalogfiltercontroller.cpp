@@ -22,9 +22,9 @@
 
 using namespace values;
 using communication::AnalogFilterVariance;
-using communication::ApplyOutcome;
 using communication::PumpAnalogFilterController;
 using communication::SampleWindow;
+using communication::SetOutcome;
 using communication::objects::QSpeedRangeProfile;
 
 namespace {
@@ -466,9 +466,9 @@ void TestPumpAnalogFilterController::countsNeedThePumpsOwn()
         QVERIFY(Ack(object, bp::Get, std::uint8_t(attribute),
                     limits ? sim::bytes::le32(1) + sim::bytes::le32(100) : sim::bytes::le32(16)));
     }
-    QList<std::pair<QString, ApplyOutcome::Value>> outcomes;
+    QList<std::pair<QString, SetOutcome::Value>> outcomes;
     connect(&f.controller, &PumpAnalogFilterController::setFinished, this,
-            [&outcomes](const QString& value, ApplyOutcome::Value how) { outcomes.append({value, how}); });
+            [&outcomes](const QString& value, SetOutcome::Value how) { outcomes.append({value, how}); });
     LogCapture log;
     QVERIFY(QMetaObject::invokeMethod(&f.controller, qPrintable(slot), Q_ARG(double, 40.0)));
     // Said once the call has returned, as the screens name their Sets after it.
@@ -480,7 +480,7 @@ void TestPumpAnalogFilterController::countsNeedThePumpsOwn()
         QVERIFY(outcomes.isEmpty());
     } else {
         QCOMPARE(sent, QStringList{});
-        QCOMPARE(outcomes, (QList<std::pair<QString, ApplyOutcome::Value>>{{notKnown, ApplyOutcome::NotKnown}}));
+        QCOMPARE(outcomes, (QList<std::pair<QString, SetOutcome::Value>>{{notKnown, SetOutcome::NotKnown}}));
         QCOMPARE(log.take().filter(QStringLiteral("has not reported")).size(), 1);
     }
 }

@@ -19,8 +19,8 @@
 #include "SimulatedPump.h"
 
 using namespace values;
-using communication::ApplyOutcome;
 using communication::PumpApplicationSpeedController;
+using communication::SetOutcome;
 using Direction = communication::PumpApplicationSpeedController::MotorDirection;
 
 namespace {
@@ -120,11 +120,11 @@ struct Fixture {
     // its key ("motorDirection NotKnown").
     QStringList outcomes()
     {
-        const QMetaEnum keys = QMetaEnum::fromType<ApplyOutcome::Value>();
+        const QMetaEnum keys = QMetaEnum::fromType<SetOutcome::Value>();
         QStringList list;
         for (const QList<QVariant>& args : std::as_const(finished)) {
             list << args.at(0).toString() + QLatin1Char(' ')
-                        + QLatin1String(keys.valueToKey(args.at(1).value<ApplyOutcome::Value>()));
+                        + QLatin1String(keys.valueToKey(args.at(1).value<SetOutcome::Value>()));
         }
         finished.clear();
         return list;

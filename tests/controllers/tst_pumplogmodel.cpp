@@ -23,10 +23,10 @@
 #include "RowRecorder.h"
 #include "SimulatedPump.h"
 
-using communication::ApplyOutcome;
-using models::log::LogReadResult;
+using communication::LogReadOutcome;
+using communication::SetOutcome;
 using models::log::PumpLogModel;
-using Outcomes = QList<communication::ApplyOutcome::Value>;
+using Outcomes = QList<communication::SetOutcome::Value>;
 
 namespace {
 
@@ -84,20 +84,18 @@ struct Fixture {
         details.serialNumberLength = std::size_t(bytes.size());
         emit values.pumpDetailsGetAll()->getAllResponse(details);
     }
-    void deliver(QStringList log, communication::LogReadOutcome outcome = communication::LogReadOutcome::Complete)
+    void deliver(QStringList log, LogReadOutcome::Value outcome = LogReadOutcome::Complete)
     {
         emit values.pumpLog()->readStarted();
         finish(log, outcome);
     }
     // The end of a read, without its start.
-    void finish(QStringList log, communication::LogReadOutcome outcome = communication::LogReadOutcome::Complete)
+    void finish(QStringList log, LogReadOutcome::Value outcome = LogReadOutcome::Complete)
     {
-        if (outcome != communication::LogReadOutcome::Complete)
-            emit values.pumpLog()->readIncomplete();
         emit values.pumpLog()->readFinished(outcome);
         emit values.pumpLog()->logUpdated(log);
     }
-    void deliverIncomplete(QStringList log) { deliver(log, communication::LogReadOutcome::TimedOut); }
+    void deliverIncomplete(QStringList log) { deliver(log, LogReadOutcome::TimedOut); }
 
     values::FakeLink link;
     communication::PumpValues values;
@@ -530,7 +528,7 @@ void TestPumpLogModel::refreshAndClearOverSimulatedPump()
     QVERIFY(model.logComplete());
     QVERIFY(!model.logReading());
     QCOMPARE(readFinished.size(), 1);
-    QCOMPARE(readFinished.first().first().value<LogReadResult::Value>(), LogReadResult::Complete);
+    QCOMPARE(readFinished.first().first().value<LogReadOutcome::Value>(), LogReadOutcome::Complete);
     const QStringList rows = Rows(model);
     QCOMPARE(rows.first(), QStringLiteral("0h 0m 0s 0ms:  Power on"));
     QCOMPARE(rows.at(8), QStringLiteral("0h 30m 0s 0ms:  Fault set: Over temperature"));
@@ -550,7 +548,7 @@ void TestPumpLogModel::refreshAndClearOverSimulatedPump()
     QCOMPARE(Rows(model), QStringList{"0h 0m 0s 0ms: "});
     QVERIFY(pump.device().profile()->profile().eventLog.isEmpty());
     QCOMPARE(clearFinished.size(), 1);
-    QCOMPARE(clearFinished.first().first().value<ApplyOutcome::Value>(), ApplyOutcome::Accepted);
+    QCOMPARE(clearFinished.first().first().value<SetOutcome::Value>(), SetOutcome::Accepted);
     QVERIFY(model.logComplete());
 
     // A pump that leaves the log unanswered: the read says so, and the log is not complete.
@@ -558,7 +556,7 @@ void TestPumpLogModel::refreshAndClearOverSimulatedPump()
     readFinished.clear();
     model.getPumpLog();
     QTRY_COMPARE_WITH_TIMEOUT(readFinished.size(), 1, 10000);
-    QCOMPARE(readFinished.first().first().value<LogReadResult::Value>(), LogReadResult::TimedOut);
+    QCOMPARE(readFinished.first().first().value<LogReadOutcome::Value>(), LogReadOutcome::TimedOut);
     QVERIFY(!model.logComplete());
 }
 
@@ -607,7 +605,7 @@ void TestPumpLogModel::completeOnlyAfterAWholeReadOfThisPump()
     // A second read: not complete while it runs; one that fails leaves it incomplete.
     emit f.values.pumpLog()->readStarted();
     QCOMPARE(state(), QStringLiteral("complete=0 reading=1 rows=2"));
-    f.finish({"1000:a"}, communication::LogReadOutcome::Refused);
+    f.finish({"1000:a"}, LogReadOutcome::Refused);
     QCOMPARE(state(), QStringLiteral("complete=0 reading=0 rows=1"));
 
     f.deliver({"1000:a", "2000:b", "3000:c"});
@@ -625,23 +623,19 @@ void TestPumpLogModel::completeOnlyAfterAWholeReadOfThisPump()
     QCOMPARE(state(), QStringLiteral("complete=0 reading=0 rows=0"));
     QCOMPARE(completeChanged.size(), 0);
 
-    QList<LogReadResult::Value> outcomes;
+    QList<LogReadOutcome::Value> outcomes;
     for (const QList<QVariant>& emission : finished)
-        outcomes << emission.first().value<LogReadResult::Value>();
-    QCOMPARE(outcomes, (QList<LogReadResult::Value>{LogReadResult::Complete, LogReadResult::Refused,
-                                                    LogReadResult::Complete}));
+        outcomes << emission.first().value<LogReadOutcome::Value>();
+    QCOMPARE(outcomes, (QList<LogReadOutcome::Value>{LogReadOutcome::Complete, LogReadOutcome::Refused,
+                                                    LogReadOutcome::Complete}));
 
-    // Each way a read ends has its own value.
-    const std::pair<communication::LogReadOutcome, LogReadResult::Value> ends[] = {
-        {communication::LogReadOutcome::TimedOut, LogReadResult::TimedOut},
-        {communication::LogReadOutcome::CutShort, LogReadResult::CutShort},
-        {communication::LogReadOutcome::Incomplete, LogReadResult::Incomplete},
-    };
-    for (const auto& [outcome, result] : ends) {
+    // Each way a read ends reaches the screens as it is.
+    for (const LogReadOutcome::Value outcome :
+         {LogReadOutcome::TimedOut, LogReadOutcome::CutShort, LogReadOutcome::Incomplete}) {
         finished.clear();
         f.deliver({"1000:a"}, outcome);
         QCOMPARE(finished.size(), 1);
-        QCOMPARE(finished.first().first().value<LogReadResult::Value>(), result);
+        QCOMPARE(finished.first().first().value<LogReadOutcome::Value>(), outcome);
         QVERIFY(!f.model.logComplete());
     }
 }
@@ -690,16 +684,19 @@ void TestPumpLogModel::exportOnlyUnderThisPumpsSerial()
 
 void TestPumpLogModel::clearOutcome_data()
 {
-    QTest::addColumn<QStringList>("answers"); // "ack", "nak", "timeout", "forget"
+    // "ack", "nak", "timeout", "forget"; "unsendable": the link takes nothing
+    QTest::addColumn<QStringList>("answers");
     QTest::addColumn<Outcomes>("outcomes");
 
-    QTest::newRow("taken") << QStringList{"ack"} << Outcomes{ApplyOutcome::Accepted};
-    QTest::newRow("refused") << QStringList{"nak"} << Outcomes{ApplyOutcome::Refused};
+    QTest::newRow("taken") << QStringList{"ack"} << Outcomes{SetOutcome::Accepted};
+    QTest::newRow("refused") << QStringList{"nak"} << Outcomes{SetOutcome::Refused};
     // Sent once: its one time-out is told, and an answer that comes after it replaces that.
-    QTest::newRow("unanswered") << QStringList{"timeout"} << Outcomes{ApplyOutcome::TimedOut};
-    QTest::newRow("taken late") << QStringList{"timeout", "ack"} << Outcomes{ApplyOutcome::TimedOut, ApplyOutcome::Accepted};
-    QTest::newRow("refused late") << QStringList{"timeout", "nak"} << Outcomes{ApplyOutcome::TimedOut, ApplyOutcome::Refused};
+    QTest::newRow("unanswered") << QStringList{"timeout"} << Outcomes{SetOutcome::TimedOut};
+    QTest::newRow("taken late") << QStringList{"timeout", "ack"} << Outcomes{SetOutcome::TimedOut, SetOutcome::Accepted};
+    QTest::newRow("refused late") << QStringList{"timeout", "nak"} << Outcomes{SetOutcome::TimedOut, SetOutcome::Refused};
     QTest::newRow("the pump went before it answered") << QStringList{"forget", "nak"} << Outcomes{};
+    // Nothing went out: said so, not taken for a pump that did not answer.
+    QTest::newRow("not sent") << QStringList{"unsendable"} << Outcomes{SetOutcome::NotSent};
 }
 
 // Clear log's message follows the pump's answer.
@@ -710,9 +707,12 @@ void TestPumpLogModel::clearOutcome()
     Fixture f;
     QSignalSpy cleared(&f.model, &PumpLogModel::logClearFinished);
     auto& logger = *f.link.objects.loggerObject();
+    f.link.engine.accept = !answers.contains(QStringLiteral("unsendable"));
     f.model.clearPumpLog();
     for (const QString& answer : answers) {
-        if (answer == QLatin1String("ack"))
+        if (answer == QLatin1String("unsendable"))
+            QVERIFY(!f.model.logClearing());
+        else if (answer == QLatin1String("ack"))
             QVERIFY(values::Ack(logger, values::bp::Reset, 0));
         else if (answer == QLatin1String("nak"))
             QVERIFY(values::Refuse(logger, values::bp::Reset, 0));
@@ -723,7 +723,7 @@ void TestPumpLogModel::clearOutcome()
     }
     Outcomes said;
     for (const QList<QVariant>& emission : cleared)
-        said << emission.first().value<ApplyOutcome::Value>();
+        said << emission.first().value<SetOutcome::Value>();
     QCOMPARE(said, outcomes);
 }
 

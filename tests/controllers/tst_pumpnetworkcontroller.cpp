@@ -9,8 +9,8 @@
 #include "SimulatedPump.h"
 
 using namespace values;
-using communication::ApplyOutcome;
 using communication::PumpNetworkController;
+using communication::SetOutcome;
 
 namespace {
 
@@ -291,7 +291,7 @@ void TestPumpNetworkController::setIpConfigOfAConfigurationNotKnown()
     QVERIFY(!f.controller.setIpConfig(dhcp, "192.168.1.10", "255.255.255.0", "192.168.1.1"));
     QCOMPARE(f.link.engine.take(), QStringList());
     QTRY_COMPARE(finished.size(), 1);
-    QCOMPARE(finished.at(0), (QVariantList{"ipConfig", QVariant::fromValue(ApplyOutcome::NotKnown)}));
+    QCOMPARE(finished.at(0), (QVariantList{"ipConfig", QVariant::fromValue(SetOutcome::NotKnown)}));
     QCOMPARE(log.take(), QStringList{"INFO setIpConfig, the pump has not reported ipAddress, nothing sent"});
 }
 

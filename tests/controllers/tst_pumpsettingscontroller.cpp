@@ -12,8 +12,8 @@
 #include "Model/PumpValues/PumpValues.h"
 
 using namespace values;
-using communication::ApplyOutcome;
 using communication::PumpSettingsController;
+using communication::SetOutcome;
 using pumpSettings::PumpSettingsResult;
 using pumpSettings::PumpSettingsResultType;
 
@@ -450,7 +450,7 @@ void TestPumpSettingsController::setOfAValueNotKnown()
     // After the call, as every controller reports it: a page names its Sets once its call returns.
     QCOMPARE(finished.size(), 0);
     QTRY_COMPARE(finished.size(), 1);
-    QCOMPARE(finished.at(0), (QVariantList{value, QVariant::fromValue(ApplyOutcome::NotKnown)}));
+    QCOMPARE(finished.at(0), (QVariantList{value, QVariant::fromValue(SetOutcome::NotKnown)}));
     const QString slot = call.left(call.indexOf('('));
     QCOMPARE(log.take(), QStringList{"INFO " + slot + ", the pump has not reported " + missing + ", nothing sent"});
 }
@@ -465,53 +465,53 @@ void TestPumpSettingsController::controlInputSetOutcome()
     f.controller.setControlInput("Current");
     QVERIFY(Ack(*f.link.objects.pumpObject(), bp::Set, 2));
     QCOMPARE(finished.size(), 2);
-    QCOMPARE(finished.at(0), (QVariantList{"controlInput", QVariant::fromValue(ApplyOutcome::Refused)}));
-    QCOMPARE(finished.at(1), (QVariantList{"controlInput", QVariant::fromValue(ApplyOutcome::Accepted)}));
+    QCOMPARE(finished.at(0), (QVariantList{"controlInput", QVariant::fromValue(SetOutcome::Refused)}));
+    QCOMPARE(finished.at(1), (QVariantList{"controlInput", QVariant::fromValue(SetOutcome::Accepted)}));
 }
 
 void TestPumpSettingsController::resetOutcome_data()
 {
     QTest::addColumn<Action>("action");
-    QTest::addColumn<QList<ApplyOutcome::Value>>("outcomes");
+    QTest::addColumn<QList<SetOutcome::Value>>("outcomes");
     const auto device = [](Fixture& f) -> auto& { return *f.link.objects.deviceObject(); };
     QTest::newRow("acknowledged") << Action([=](Fixture& f) {
         f.controller.resetPump();
         QVERIFY(Ack(device(f), bp::Reset, 0));
-    }) << QList<ApplyOutcome::Value>{ApplyOutcome::Accepted};
+    }) << QList<SetOutcome::Value>{SetOutcome::Accepted};
     QTest::newRow("refused") << Action([=](Fixture& f) {
         f.controller.resetPump();
         QVERIFY(Refuse(device(f), bp::Reset, 0));
-    }) << QList<ApplyOutcome::Value>{ApplyOutcome::Refused};
+    }) << QList<SetOutcome::Value>{SetOutcome::Refused};
     // Sent once: a resend would restart the pump again.
     QTest::newRow("no answer") << Action([=](Fixture& f) {
         f.controller.resetPump();
         QVERIFY(TimeOut(device(f), bp::Reset, 0));
         QCOMPARE(f.resets(), 1);
-    }) << QList<ApplyOutcome::Value>{ApplyOutcome::TimedOut};
+    }) << QList<SetOutcome::Value>{SetOutcome::TimedOut};
     QTest::newRow("not sent") << Action([](Fixture& f) {
         f.link.engine.accept = false;
         f.controller.resetPump();
-    }) << QList<ApplyOutcome::Value>{ApplyOutcome::NotSent};
+    }) << QList<SetOutcome::Value>{SetOutcome::NotSent};
     QTest::newRow("a pumphead's reset is no answer to the user") << Action([=](Fixture& f) {
         f.reportSetupValues();
         f.controller.setPumpHead("HA1");
         QVERIFY(Ack(*f.link.objects.oemDeviceObject(), bp::Set, 3));
         QTest::qWait(1200);
         QVERIFY(Ack(device(f), bp::Reset, 0));
-    }) << QList<ApplyOutcome::Value>{};
+    }) << QList<SetOutcome::Value>{};
 }
 
 // Reset pump is answered by the pump's answer, once.
 void TestPumpSettingsController::resetOutcome()
 {
     QFETCH(Action, action);
-    QFETCH(QList<ApplyOutcome::Value>, outcomes);
+    QFETCH(QList<SetOutcome::Value>, outcomes);
     Fixture f;
     QSignalSpy finished(&f.controller, &PumpSettingsController::resetFinished);
     action(f);
-    QList<ApplyOutcome::Value> seen;
+    QList<SetOutcome::Value> seen;
     for (const QList<QVariant>& args : finished)
-        seen << args.at(0).value<ApplyOutcome::Value>();
+        seen << args.at(0).value<SetOutcome::Value>();
     QCOMPARE(seen, outcomes);
 }
 

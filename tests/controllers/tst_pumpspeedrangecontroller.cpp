@@ -21,8 +21,8 @@
 #include "SpeedCommanderSim.h"
 
 using namespace values;
-using communication::ApplyOutcome;
 using communication::PumpSpeedRangeController;
+using communication::SetOutcome;
 using communication::objects::QSpeedRangeProfile;
 using Sim = sim::SpeedCommanderSim;
 
@@ -132,10 +132,10 @@ struct Fixture {
         // Only the Sets refused here, unless every outcome is asked for: the pump's outcomes are
         // the values' business.
         QObject::connect(&controller, &C::setFinished,
-                         [this, &events](const QString& value, ApplyOutcome::Value outcome) {
-                             if (outcome == ApplyOutcome::NotKnown || everyOutcome)
+                         [this, &events](const QString& value, SetOutcome::Value outcome) {
+                             if (outcome == SetOutcome::NotKnown || everyOutcome)
                                  events << QStringLiteral("setFinished %1 %2")
-                                               .arg(value, QLatin1String(QMetaEnum::fromType<ApplyOutcome::Value>()
+                                               .arg(value, QLatin1String(QMetaEnum::fromType<SetOutcome::Value>()
                                                                              .valueToKey(outcome)));
                          });
     }

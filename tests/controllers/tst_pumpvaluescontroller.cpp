@@ -15,9 +15,9 @@
 #include "SimulatedPump.h"
 
 using namespace values;
-using communication::ApplyOutcome;
 using communication::PumpValuesController;
-using Outcomes = QList<communication::ApplyOutcome::Value>;
+using communication::SetOutcome;
+using Outcomes = QList<communication::SetOutcome::Value>;
 
 namespace {
 
@@ -477,19 +477,19 @@ void TestPumpValuesController::faultAcknowledgementOutcome_data()
     QTest::addColumn<int>("sends");
     QTest::addColumn<Outcomes>("outcomes");
 
-    QTest::newRow("taken") << QStringList{"ack"} << 1 << Outcomes{ApplyOutcome::Accepted};
-    QTest::newRow("refused") << QStringList{"nak"} << 1 << Outcomes{ApplyOutcome::Refused};
-    QTest::newRow("taken after a lost answer") << QStringList{"timeout", "ack"} << 2 << Outcomes{ApplyOutcome::Accepted};
+    QTest::newRow("taken") << QStringList{"ack"} << 1 << Outcomes{SetOutcome::Accepted};
+    QTest::newRow("refused") << QStringList{"nak"} << 1 << Outcomes{SetOutcome::Refused};
+    QTest::newRow("taken after a lost answer") << QStringList{"timeout", "ack"} << 2 << Outcomes{SetOutcome::Accepted};
     QTest::newRow("never answered: given up after three sends")
-        << QStringList{"timeout", "timeout", "timeout"} << 3 << Outcomes{ApplyOutcome::TimedOut};
+        << QStringList{"timeout", "timeout", "timeout"} << 3 << Outcomes{SetOutcome::TimedOut};
     QTest::newRow("an answer nobody waits for says nothing") << QStringList{"ack", "ack", "nak"} << 1
-                                                             << Outcomes{ApplyOutcome::Accepted};
+                                                             << Outcomes{SetOutcome::Accepted};
     // The pump went before it answered: its outcome is not the next pump's.
     QTest::newRow("pump gone before the answer") << QStringList{"forget", "nak"} << 1 << Outcomes{};
     // Nothing went out: not a pump that did not answer.
-    QTest::newRow("not sent") << QStringList{"unsendable"} << 0 << Outcomes{ApplyOutcome::NotSent};
+    QTest::newRow("not sent") << QStringList{"unsendable"} << 0 << Outcomes{SetOutcome::NotSent};
     QTest::newRow("sent once, the resend not sent: no answer") << QStringList{"down", "timeout"} << 1
-                                                               << Outcomes{ApplyOutcome::TimedOut};
+                                                               << Outcomes{SetOutcome::TimedOut};
 }
 
 // The message of Clear Faults follows the pump's answer to the acknowledgement.
@@ -520,7 +520,7 @@ void TestPumpValuesController::faultAcknowledgementOutcome()
     }
     Outcomes said;
     for (const QList<QVariant>& emission : acknowledged)
-        said << emission.first().value<ApplyOutcome::Value>();
+        said << emission.first().value<SetOutcome::Value>();
     QCOMPARE(said, outcomes);
     QCOMPARE(f.link.engine.take(), QStringList(sends, QStringLiteral("send 2/1 att=0 op=9 []")));
 }

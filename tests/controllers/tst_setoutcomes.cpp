@@ -26,20 +26,20 @@
 #include "Model/SpeedResolution/SpeedResolution.h"
 
 using namespace values;
-using communication::ApplyOutcome;
+using communication::SetOutcome;
 using communication::objects::ProtocolObjects;
 
 namespace {
 
 // The Sets a page's controller reported ended, in order: value and outcome.
-using Ended = QList<std::pair<QString, ApplyOutcome::Value>>;
+using Ended = QList<std::pair<QString, SetOutcome::Value>>;
 
 // The ways the pump ends a Set it was sent.
-constexpr ApplyOutcome::Value kAnswered[] = {ApplyOutcome::Accepted, ApplyOutcome::Refused, ApplyOutcome::TimedOut};
+constexpr SetOutcome::Value kAnswered[] = {SetOutcome::Accepted, SetOutcome::Refused, SetOutcome::TimedOut};
 
-const char* Key(ApplyOutcome::Value outcome)
+const char* Key(SetOutcome::Value outcome)
 {
-    return QMetaEnum::fromType<ApplyOutcome::Value>().valueToKey(outcome);
+    return QMetaEnum::fromType<SetOutcome::Value>().valueToKey(outcome);
 }
 
 struct Fixture {
@@ -53,7 +53,7 @@ struct Fixture {
         , filter(&link, &values, nullptr)
         , speed(&link, &values, nullptr)
     {
-        const auto record = [this](const QString& value, ApplyOutcome::Value outcome) {
+        const auto record = [this](const QString& value, SetOutcome::Value outcome) {
             outcomes.append({value, outcome});
         };
         QObject::connect(&settings, &communication::PumpSettingsController::setFinished, record);
@@ -78,17 +78,17 @@ struct Fixture {
 
 using Send = std::function<void(Fixture&)>;
 // Delivers the pump's answer (Accepted, Refused, TimedOut) to the Set (or Get) just sent.
-using Answer = std::function<bool(Fixture&, ApplyOutcome::Value)>;
+using Answer = std::function<bool(Fixture&, SetOutcome::Value)>;
 
 template <typename Object>
 Answer answerOn(Object* (ProtocolObjects::*object)(), std::uint8_t attribute, std::uint8_t operation = bp::Set,
                 const QByteArray& payload = {})
 {
-    return [object, attribute, operation, payload](Fixture& f, ApplyOutcome::Value outcome) {
+    return [object, attribute, operation, payload](Fixture& f, SetOutcome::Value outcome) {
         Object& target = *(f.link.objects.*object)();
-        if (outcome == ApplyOutcome::Accepted)
+        if (outcome == SetOutcome::Accepted)
             return Ack(target, operation, attribute, payload);
-        if (outcome == ApplyOutcome::Refused)
+        if (outcome == SetOutcome::Refused)
             return Refuse(target, operation, attribute, msg::InvalidMessageData);
         // The value resends twice; the third time-out gives the request up.
         for (std::size_t i = 0; i < communication::PumpValueBase::kSendsPerRequest; ++i) {
@@ -197,10 +197,10 @@ void TestSetOutcomes::eachValueReportsItsSet_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<Send>("send");
     QTest::addColumn<Answer>("answer");
-    QTest::addColumn<ApplyOutcome::Value>("outcome");
+    QTest::addColumn<SetOutcome::Value>("outcome");
 
     const auto values = [](const char* name, const Send& send, const Answer& answer) {
-        for (const ApplyOutcome::Value outcome : kAnswered)
+        for (const SetOutcome::Value outcome : kAnswered)
             QTest::addRow("%s %s", name, Key(outcome)) << QString::fromLatin1(name) << send << answer << outcome;
     };
     using PO = ProtocolObjects;
@@ -236,7 +236,7 @@ void TestSetOutcomes::eachValueReportsItsSet()
     QFETCH(QString, value);
     QFETCH(Send, send);
     QFETCH(Answer, answer);
-    QFETCH(ApplyOutcome::Value, outcome);
+    QFETCH(SetOutcome::Value, outcome);
 
     Fixture f;
     reportAll(f);
@@ -289,7 +289,7 @@ void TestSetOutcomes::notSentBeforeThePumpReported()
     f.link.engine.take();
     send(f);
     QCOMPARE(f.outcomes, Ended{});
-    QTRY_COMPARE(f.outcomes, (Ended{{value, ApplyOutcome::NotKnown}}));
+    QTRY_COMPARE(f.outcomes, (Ended{{value, SetOutcome::NotKnown}}));
     QCOMPARE(f.link.engine.take().filter(QStringLiteral("op=2 ")), QStringList{});
 }
 
@@ -300,10 +300,10 @@ void TestSetOutcomes::aSettingsLoadsSetsAreNoPagesOwn_data()
     QTest::addColumn<Send>("own");
     QTest::addColumn<Send>("load");
     QTest::addColumn<Answer>("answer");
-    QTest::addColumn<ApplyOutcome::Value>("outcome");
+    QTest::addColumn<SetOutcome::Value>("outcome");
 
     const auto values = [](const char* name, const Send& own, const Send& load, const Answer& answer) {
-        for (const ApplyOutcome::Value outcome : kAnswered)
+        for (const SetOutcome::Value outcome : kAnswered)
             QTest::addRow("%s %s", name, Key(outcome)) << QString::fromLatin1(name) << own << load << answer << outcome;
     };
     using PO = ProtocolObjects;
@@ -357,7 +357,7 @@ void TestSetOutcomes::aSettingsLoadsSetsAreNoPagesOwn()
     QFETCH(Send, own);
     QFETCH(Send, load);
     QFETCH(Answer, answer);
-    QFETCH(ApplyOutcome::Value, outcome);
+    QFETCH(SetOutcome::Value, outcome);
     const auto sets = [](Fixture& f) { return f.link.engine.take().filter(QStringLiteral("op=2 ")).size(); };
 
     Fixture f;
@@ -457,7 +457,7 @@ void TestSetOutcomes::readAgainUntilAnsweredGivenUpOrForgotten()
     QCOMPARE(Reading(c), (QVariantMap{{name, true}}));
     QCOMPARE(readingChanged.size(), 1);
     // The answer ends the read and makes the value known.
-    QVERIFY(answer(f, ApplyOutcome::Accepted));
+    QVERIFY(answer(f, SetOutcome::Accepted));
     QCOMPARE(Reading(c), QVariantMap());
     QCOMPARE(readingChanged.size(), 2);
     QVERIFY(c->property("known").toMap().contains(name));
@@ -467,7 +467,7 @@ void TestSetOutcomes::readAgainUntilAnsweredGivenUpOrForgotten()
     // before the end of the read, so a page waiting for the answer never takes the end for it.
     QVERIFY(ReadAgain(c, {name}));
     order.seen.clear();
-    QVERIFY(answer(f, ApplyOutcome::TimedOut));
+    QVERIFY(answer(f, SetOutcome::TimedOut));
     QCOMPARE(Reading(c), QVariantMap());
     QCOMPARE(readingChanged.size(), 4);
     QCOMPARE(readLost.size(), 1);
@@ -479,7 +479,7 @@ void TestSetOutcomes::readAgainUntilAnsweredGivenUpOrForgotten()
     QVERIFY(ReadAgain(c, {name}));
     QCOMPARE(gets(f).size(), 1);
     order.seen.clear();
-    QVERIFY(answer(f, ApplyOutcome::Refused));
+    QVERIFY(answer(f, SetOutcome::Refused));
     QCOMPARE(Reading(c), QVariantMap());
     QCOMPARE(order.seen, (QStringList{"readRefused " + name, QStringLiteral("readingChanged")}));
     QCOMPARE(readLost.size(), 1);
@@ -492,7 +492,7 @@ void TestSetOutcomes::readAgainUntilAnsweredGivenUpOrForgotten()
     QVERIFY(QMetaObject::invokeMethod(c, "forgetPump", Qt::DirectConnection));
     QCOMPARE(Reading(c), QVariantMap());
     QCOMPARE(readingChanged.size(), 8);
-    QVERIFY(answer(f, ApplyOutcome::TimedOut));
+    QVERIFY(answer(f, SetOutcome::TimedOut));
     QCOMPARE(readingChanged.size(), 8);
     QCOMPARE(readLost.size(), 1);
     QCOMPARE(readRefused.size(), 1);

@@ -144,7 +144,7 @@ void TestE2eMaintenance::pumpLogRefreshExportClear()
     flow.clearReceived();
     flow.pump().device().profile()->appendLogEntry(QStringLiteral("7200000: Refreshed entry"));
     QVERIFY(flow.click(QStringLiteral("refreshLogButton")));
-    QVERIFY(flow.snackbarShows(QStringLiteral("logAppliedSnackbar"), translated("MaintenanceTab", "Applied")));
+    QVERIFY(flow.snackbarShows(QStringLiteral("logAppliedSnackbar"), translated("Outcome", "Applied")));
     QVERIFY(flow.waitForRequest(kLoggerObject, 1, 1, UiFlow::kGet));
     QTRY_COMPARE_WITH_TIMEOUT(view->property("count").toInt(), int(profile.eventLog.size()) + 1, 10000);
     flow.shot(QStringLiteral("log-refreshed"));
@@ -180,7 +180,7 @@ void TestE2eMaintenance::pumpLogRefreshExportClear()
     QVERIFY(flow.click(QStringLiteral("clearLogButton")));
     QTRY_VERIFY(warning->property("opened").toBool());
     QVERIFY(flow.click(QStringLiteral("clearLogYesBtn")));
-    QVERIFY(flow.snackbarShows(QStringLiteral("logAppliedSnackbar"), translated("MaintenanceTab", "Applied")));
+    QVERIFY(flow.snackbarShows(QStringLiteral("logAppliedSnackbar"), translated("Outcome", "Applied")));
     QVERIFY(flow.waitForRequest(kLoggerObject, 1, 0, UiFlow::kReset));
     QCOMPARE(flow.countReceived(kLoggerObject, 1, 0, UiFlow::kReset), 1);
     // The pump's log is empty; a read of it gives its one empty first entry at most.
@@ -319,7 +319,7 @@ void TestE2eMaintenance::resetPump()
 
     flow.clearReceived();
     QVERIFY(flow.click(QStringLiteral("resetPumpButton")));
-    QVERIFY(flow.snackbarShows(QStringLiteral("resetSnackbar"), translated("MaintenanceTab", "Applied & Restarting")));
+    QVERIFY(flow.snackbarShows(QStringLiteral("resetSnackbar"), translated("Outcome", "Applied & Restarting")));
     flow.shot(QStringLiteral("resetting"));
     QVERIFY(flow.waitForRequest(kDeviceObject, 1, 0, UiFlow::kReset));
     QVERIFY(flow.waitForConnecting(10000));
@@ -358,7 +358,7 @@ void TestE2eMaintenance::resetPumpAnsweredLate()
     const auto saysRestarting = [&flow] {
         QObject* said = flow.object(QStringLiteral("resetSnackbar"));
         return said != nullptr && said->property("opened").toBool()
-            && said->property("text").toString() == translated("MaintenanceTab", "Applied & Restarting");
+            && said->property("text").toString() == translated("Outcome", "Applied & Restarting");
     };
     QTRY_VERIFY_WITH_TIMEOUT(saysRestarting(), 5000);
     // The session ends with the restart (the connecting page may pass before it is looked at).

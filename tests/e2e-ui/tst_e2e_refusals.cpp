@@ -39,7 +39,7 @@ QString local(const char* number)
 
 QString refusalOf(const QString& label)
 {
-    return QCoreApplication::translate("EditButtonGroup", "Not applied: the pump refused %1").arg(label);
+    return QCoreApplication::translate("Outcome", "Not applied: the pump refused %1").arg(label);
 }
 
 QQuickItem* visibleIn(UiFlow& flow, const char* container, const char* name)

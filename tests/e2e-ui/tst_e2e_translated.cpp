@@ -151,7 +151,7 @@ void TestE2eTranslated::boxListsJoined()
     }
     const QString acceleration = QCoreApplication::translate("SetupTabForm.ui", "Acceleration");
     const QString deceleration = QCoreApplication::translate("SetupTabForm.ui", "Deceleration");
-    const QString refused = QCoreApplication::translate("EditButtonGroup", "Not applied: the pump refused %1");
+    const QString refused = QCoreApplication::translate("Outcome", "Not applied: the pump refused %1");
     const QString message = applyMessage(flow, "setupEditButtons");
     flow.shot(QStringLiteral("both-refused"));
     QVERIFY2(message == refused.arg(acceleration + separator + deceleration)

@@ -162,7 +162,7 @@ void TestE2eValuesReadings::exportWaitsForAWholeRead()
     QTRY_COMPARE(flow.item(QStringLiteral("logView"))->property("count").toInt(), 1);
     flow.shot(QStringLiteral("export-while-reading"));
     QVERIFY(flow.snackbarShows(QStringLiteral("logFailedSnackbar"),
-                          translated("MaintenanceTab", "Log not read: no answer from the pump"), 15000));
+                          translated("Outcome", "Log not read: no answer from the pump"), 15000));
     QCOMPARE(exportState(flow), QStringLiteral("disabled \"%1\"")
                                     .arg(translated("MaintenanceTab", "Log incomplete: Refresh log reads it again")));
     flow.shot(QStringLiteral("read-unanswered"));
@@ -170,7 +170,7 @@ void TestE2eValuesReadings::exportWaitsForAWholeRead()
 
     flow.pump().device().withhold(kLogNextEntry, false);
     QVERIFY(flow.click(QStringLiteral("refreshLogButton")));
-    QVERIFY(flow.snackbarShows(QStringLiteral("logAppliedSnackbar"), translated("MaintenanceTab", "Applied"), 15000));
+    QVERIFY(flow.snackbarShows(QStringLiteral("logAppliedSnackbar"), translated("Outcome", "Applied"), 15000));
     QVERIFY(logReadWhole(flow));
     flow.shot(QStringLiteral("read-whole"));
     QVERIFY(flow.resize(QSize(1920, 1080)));
@@ -192,7 +192,7 @@ void TestE2eValuesReadings::clearFaultsSaysWhatThePumpAnswered()
     refuseFaultAcknowledgement(device);
     QVERIFY(flow.click(QStringLiteral("clearFaultsBtn")));
     QVERIFY(flow.snackbarShows(QStringLiteral("faultClearedSnackbar"),
-                          translated("MainScreen.ui", "Faults not cleared: the pump refused")));
+                          translated("Outcome", "Faults not cleared: the pump refused")));
     QVERIFY(flow.visibleItem(QStringLiteral("faultStatusRow")) != nullptr);
     flow.shot(QStringLiteral("clear-faults-refused"));
     QVERIFY(flow.snackbarGone(QStringLiteral("faultClearedSnackbar")));
@@ -201,7 +201,7 @@ void TestE2eValuesReadings::clearFaultsSaysWhatThePumpAnswered()
     device.withhold(sim::PumpSim::pump(sim::PumpSim::kFaultAcknowledge));
     QVERIFY(flow.click(QStringLiteral("clearFaultsBtn")));
     QVERIFY(flow.snackbarShows(QStringLiteral("faultClearedSnackbar"),
-                          translated("MainScreen.ui", "Faults not cleared: no answer from the pump")));
+                          translated("Outcome", "Faults not cleared: no answer from the pump")));
     // Sent again before it was given up, never more than three times.
     const int sends = flow.countReceived(UiFlow::kPumpObject, 1, sim::PumpSim::kFaultAcknowledge, UiFlow::kAck);
     QVERIFY2(sends >= 1 && sends <= 3, qPrintable(QString::number(sends)));
@@ -217,7 +217,7 @@ void TestE2eValuesReadings::clearFaultsSaysWhatThePumpAnswered()
                       return sim::Reply::ack();
                   });
     QVERIFY(flow.click(QStringLiteral("clearFaultsBtn")));
-    QVERIFY(flow.snackbarShows(QStringLiteral("faultClearedSnackbar"), translated("MainScreen.ui", "Faults Cleared")));
+    QVERIFY(flow.snackbarShows(QStringLiteral("faultClearedSnackbar"), translated("Outcome", "Faults Cleared")));
     QTRY_VERIFY(flow.visibleItem(QStringLiteral("faultStatusRow")) == nullptr);
     QVERIFY(flow.resize(QSize(1920, 1080)));
     flow.shot(QStringLiteral("faults-cleared-large"));
@@ -247,7 +247,7 @@ void TestE2eValuesReadings::clearLogSaysWhatThePumpAnswered()
                   [](const sim::Request&) -> std::optional<sim::Reply> { return sim::Reply::nak(msg::Failed); });
     QVERIFY(clear());
     QVERIFY(flow.snackbarShows(QStringLiteral("logFailedSnackbar"),
-                          translated("MaintenanceTab", "Log not cleared: the pump refused")));
+                          translated("Outcome", "Log not cleared: the pump refused")));
     QCOMPARE(int(device.profile()->profile().eventLog.size()), entries);
     // The log is read again after the refusal: pictured once it is whole and the message gone.
     QVERIFY(flow.snackbarGone(QStringLiteral("logFailedSnackbar")));
@@ -257,7 +257,7 @@ void TestE2eValuesReadings::clearLogSaysWhatThePumpAnswered()
     device.withhold(kWholeLog);
     QVERIFY(clear());
     QVERIFY(flow.snackbarShows(QStringLiteral("logFailedSnackbar"),
-                          translated("MaintenanceTab", "Log not cleared: no answer from the pump")));
+                          translated("Outcome", "Log not cleared: no answer from the pump")));
     QCOMPARE(int(device.profile()->profile().eventLog.size()), entries);
     QVERIFY(flow.visibleItem(QStringLiteral("logAppliedSnackbar")) == nullptr);
     flow.shot(QStringLiteral("clear-log-unanswered"));

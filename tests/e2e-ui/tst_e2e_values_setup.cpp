@@ -231,7 +231,7 @@ void TestE2eValuesSetup::resetAcknowledged()
             [&] { openedBeforeTheRequest = snackbar->property("opened").toBool(); });
     flow.clearReceived();
     QVERIFY(flow.click(QStringLiteral("resetPumpButton")));
-    QVERIFY(snackbarShows(flow, translated("MaintenanceTab", "Applied & Restarting")));
+    QVERIFY(snackbarShows(flow, translated("Outcome", "Applied & Restarting")));
     QVERIFY(!openedBeforeTheRequest);
     QCOMPARE(flow.countReceived(kDeviceObject, 1, 0, UiFlow::kReset), 1);
     flow.shot(QStringLiteral("reset-acknowledged"));
@@ -255,7 +255,7 @@ void TestE2eValuesSetup::resetAnsweredLate()
     QVERIFY(openMaintenance(flow));
     flow.clearReceived();
     QVERIFY(flow.click(QStringLiteral("resetPumpButton")));
-    QVERIFY(snackbarShows(flow, translated("MaintenanceTab", "Applied & Restarting")));
+    QVERIFY(snackbarShows(flow, translated("Outcome", "Applied & Restarting")));
     flow.shot(QStringLiteral("reset-answered-late"));
     QTest::qWait(1200); // past any resend
     QCOMPARE(flow.countReceived(kDeviceObject, 1, 0, UiFlow::kReset), 1);
@@ -272,7 +272,7 @@ void TestE2eValuesSetup::resetRefused()
     QVERIFY(openMaintenance(flow));
     flow.clearReceived();
     QVERIFY(flow.click(QStringLiteral("resetPumpButton")));
-    QVERIFY(snackbarShows(flow, translated("MaintenanceTab", "Pump not reset: the pump refused")));
+    QVERIFY(snackbarShows(flow, translated("Outcome", "Pump not reset: the pump refused")));
     QCOMPARE(flow.countReceived(kDeviceObject, 1, 0, UiFlow::kReset), 1);
     flow.shot(QStringLiteral("reset-refused"));
     QVERIFY(flow.waitForNoPopup());
@@ -289,7 +289,7 @@ void TestE2eValuesSetup::resetUnanswered()
     flow.pump().device().withhold({kDeviceObject, 1, 0});
     flow.clearReceived();
     QVERIFY(flow.click(QStringLiteral("resetPumpButton")));
-    QVERIFY(snackbarShows(flow, translated("MaintenanceTab", "Pump not reset: no answer from the pump")));
+    QVERIFY(snackbarShows(flow, translated("Outcome", "Pump not reset: no answer from the pump")));
     QTest::qWait(300);
     QCOMPARE(flow.countReceived(kDeviceObject, 1, 0, UiFlow::kReset), 1);
     flow.shot(QStringLiteral("reset-unanswered"));
@@ -307,7 +307,7 @@ void TestE2eValuesSetup::restartUnderWayHoldsBackTheOthers()
     QVERIFY(load != nullptr && load->property("enabled").toBool());
     flow.clearReceived();
     QVERIFY(flow.click(QStringLiteral("resetPumpButton")));
-    QVERIFY(snackbarShows(flow, translated("MaintenanceTab", "Pump not reset: no answer from the pump")));
+    QVERIFY(snackbarShows(flow, translated("Outcome", "Pump not reset: no answer from the pump")));
     QVERIFY(!load->property("enabled").toBool());
     QVERIFY(!flow.object(QStringLiteral("resetPumpButton"))->property("enabled").toBool());
     flow.shot(QStringLiteral("load-held-back"));

@@ -36,7 +36,7 @@
 namespace {
 
 namespace bp = baltrin::protocol;
-using communication::ApplyOutcome;
+using communication::SetOutcome;
 
 QString Key(int object, int instance, int attribute, int operation)
 {
@@ -44,9 +44,9 @@ QString Key(int object, int instance, int attribute, int operation)
 }
 
 // An outcome as the results name it: its key ("Accepted").
-QString OutcomeKey(ApplyOutcome::Value outcome)
+QString OutcomeKey(SetOutcome::Value outcome)
 {
-    return QLatin1String(QMetaEnum::fromType<ApplyOutcome::Value>().valueToKey(outcome));
+    return QLatin1String(QMetaEnum::fromType<SetOutcome::Value>().valueToKey(outcome));
 }
 
 const QString kDeviceReset = Key(1, 1, 0, bp::Reset);
@@ -116,7 +116,7 @@ QMap<QString, Action> Actions()
         false, kDeviceReset,
         [](Core& core, const QString&, QStringList& results) {
             QObject::connect(core.settings(), &communication::PumpSettingsController::resetFinished, core.settings(),
-                             [&results](ApplyOutcome::Value o) { results << QStringLiteral("reset ") + OutcomeKey(o); });
+                             [&results](SetOutcome::Value o) { results << QStringLiteral("reset ") + OutcomeKey(o); });
             core.settings()->resetPump();
         },
         outcome(QStringLiteral("reset Accepted"))};
@@ -140,7 +140,7 @@ QMap<QString, Action> Actions()
             settings->getPumpHead();
             QTRY_VERIFY(settings->known().contains(QStringLiteral("pumpHead")));
             QObject::connect(settings, &communication::PumpSettingsController::setFinished, settings,
-                             [&results](const QString& value, ApplyOutcome::Value o) { results << value + ' ' + OutcomeKey(o); });
+                             [&results](const QString& value, SetOutcome::Value o) { results << value + ' ' + OutcomeKey(o); });
             settings->setPumpHead(OtherPumpHead());
         },
         [](Core& core, const QStringList& results) {
@@ -150,7 +150,7 @@ QMap<QString, Action> Actions()
         false, kLogClear,
         [](Core& core, const QString&, QStringList& results) {
             QObject::connect(&core.logModel, &models::log::PumpLogModel::logClearFinished, &core.logModel,
-                             [&results](ApplyOutcome::Value o) { results << QStringLiteral("clear ") + OutcomeKey(o); });
+                             [&results](SetOutcome::Value o) { results << QStringLiteral("clear ") + OutcomeKey(o); });
             core.logModel.clearPumpLog();
         },
         outcome(QStringLiteral("clear Accepted"))};
@@ -161,7 +161,7 @@ QMap<QString, Action> Actions()
             network->subscribe();
             QTRY_VERIFY(network->known().contains(QStringLiteral("ipAddress")));
             QObject::connect(network, &communication::PumpNetworkController::setFinished, network,
-                             [&results](const QString& value, ApplyOutcome::Value o) { results << value + ' ' + OutcomeKey(o); });
+                             [&results](const QString& value, SetOutcome::Value o) { results << value + ' ' + OutcomeKey(o); });
             QVERIFY(network->setIpConfig(false, QStringLiteral("10.0.0.10"), QStringLiteral("255.0.0.0"),
                                          QStringLiteral("10.0.0.1")));
         },
@@ -270,7 +270,7 @@ void TestOnceOnly::unansweredResetIsSentOnce()
     core.settings()->resetPump();
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, testtime::limit(3000));
     QVERIFY(clock.elapsed() >= communication::ProtocolRequestLogWrapper::kOnceOnlyWaitMs);
-    QCOMPARE(finished.at(0).at(0).value<ApplyOutcome::Value>(), ApplyOutcome::TimedOut);
+    QCOMPARE(finished.at(0).at(0).value<SetOutcome::Value>(), SetOutcome::TimedOut);
     QTest::qWait(500);
     QCOMPARE(pump.count(kDeviceReset), 1);
     QCOMPARE(finished.size(), 1);
@@ -337,7 +337,7 @@ QMap<QString, LateAction> LateActions()
         [](Core& core) { core.settings()->resetPump(); },
         [](Core& core, QStringList& results) {
             QObject::connect(core.settings(), &communication::PumpSettingsController::resetFinished, core.settings(),
-                             [&results](ApplyOutcome::Value o) { results << OutcomeKey(o); });
+                             [&results](SetOutcome::Value o) { results << OutcomeKey(o); });
         },
         [](Core& core) { return core.settings()->resetBusy(); },
         // The restart ends the session.
@@ -347,7 +347,7 @@ QMap<QString, LateAction> LateActions()
         [](Core& core) { core.logModel.clearPumpLog(); },
         [](Core& core, QStringList& results) {
             QObject::connect(&core.logModel, &models::log::PumpLogModel::logClearFinished, &core.logModel,
-                             [&results](ApplyOutcome::Value o) { results << OutcomeKey(o); });
+                             [&results](SetOutcome::Value o) { results << OutcomeKey(o); });
             QObject::connect(&core.logModel, &models::log::PumpLogModel::logReadingChanged, &core.logModel,
                              [&results, &core] {
                                  if (core.logModel.logReading())
@@ -368,9 +368,9 @@ QMap<QString, LateAction> LateActions()
             network->subscribe();
             QTRY_VERIFY(network->known().contains(QStringLiteral("ipAddress")));
             QObject::connect(network, &communication::PumpNetworkController::setFinished, network,
-                             [&results](const QString&, ApplyOutcome::Value o) { results << OutcomeKey(o); });
+                             [&results](const QString&, SetOutcome::Value o) { results << OutcomeKey(o); });
             QObject::connect(network, &communication::PumpNetworkController::lateSetFinished, network,
-                             [&results](const QString&, ApplyOutcome::Value o) { results << OutcomeKey(o); });
+                             [&results](const QString&, SetOutcome::Value o) { results << OutcomeKey(o); });
         },
         [](Core& core) { return core.controller<communication::PumpNetworkController>()->ipConfigBusy(); },
         [](Core&) { return true; }};

@@ -27,7 +27,7 @@
 namespace {
 
 namespace bp = baltrin::protocol;
-using communication::ApplyOutcome;
+using communication::SetOutcome;
 
 const sim::Address kDeviceReset{1, 1, 0};
 const sim::Address kLogClear{7, 1, 0};
@@ -39,9 +39,9 @@ constexpr int kNeverMs = 60000;
 // Past the one-second wait of a request sent once, within its late wait.
 constexpr int kLateMs = 2500;
 
-QString OutcomeKey(ApplyOutcome::Value outcome)
+QString OutcomeKey(SetOutcome::Value outcome)
 {
-    return QLatin1String(QMetaEnum::fromType<ApplyOutcome::Value>().valueToKey(outcome));
+    return QLatin1String(QMetaEnum::fromType<SetOutcome::Value>().valueToKey(outcome));
 }
 
 // The back end's sentences by a short name, in the language installed.
@@ -267,21 +267,21 @@ void TestOperationsMeet::twoOperationsMeet()
     QObject::connect(settings, &communication::PumpSettingsController::configLoadResultReceived, settings,
                      [&] { messages << QStringLiteral("load: ") + settings->configLoadResult(); });
     QObject::connect(settings, &communication::PumpSettingsController::resetFinished, settings,
-                     [&](ApplyOutcome::Value o) { messages << QStringLiteral("reset: ") + OutcomeKey(o); });
+                     [&](SetOutcome::Value o) { messages << QStringLiteral("reset: ") + OutcomeKey(o); });
     QObject::connect(settings, &communication::PumpSettingsController::pumpHeadRestartFinished, settings,
                      [&](bool restarted, const QString& message) {
                          messages << QStringLiteral("head restart: ") + (restarted ? QStringLiteral("restarted") : message);
                      });
     QObject::connect(settings, &communication::PumpSettingsController::setFinished, settings,
-                     [&](const QString& value, ApplyOutcome::Value o) { messages << value + ": " + OutcomeKey(o); });
+                     [&](const QString& value, SetOutcome::Value o) { messages << value + ": " + OutcomeKey(o); });
     QObject::connect(networkController, &communication::PumpNetworkController::setFinished, networkController,
-                     [&](const QString& value, ApplyOutcome::Value o) { messages << value + ": " + OutcomeKey(o); });
+                     [&](const QString& value, SetOutcome::Value o) { messages << value + ": " + OutcomeKey(o); });
     QObject::connect(networkController, &communication::PumpNetworkController::lateSetFinished, networkController,
-                     [&](const QString& value, ApplyOutcome::Value o) {
+                     [&](const QString& value, SetOutcome::Value o) {
                          messages << value + " late: " + OutcomeKey(o);
                      });
     QObject::connect(&core.logModel, &models::log::PumpLogModel::logClearFinished, &core.logModel,
-                     [&](ApplyOutcome::Value o) { messages << QStringLiteral("clear: ") + OutcomeKey(o); });
+                     [&](SetOutcome::Value o) { messages << QStringLiteral("clear: ") + OutcomeKey(o); });
 
     if (first == QLatin1String("head") || second == QLatin1String("head")) {
         settings->getPumpHead();

@@ -10,6 +10,7 @@
 #include "ValuesTestSupport.h"
 
 using namespace values;
+using communication::LogReadOutcome;
 using communication::PumpLog;
 
 namespace {
@@ -31,8 +32,12 @@ struct LoggerBench {
             updates << entries;
             link.engine.events << QStringLiteral("logUpdated(%1)").arg(entries.join(QLatin1Char(',')));
         });
-        QObject::connect(&log, &PumpLog::readIncomplete,
-                         [this] { link.engine.events << QStringLiteral("readIncomplete"); });
+        // A read that did not reach the log's end says how it ended.
+        QObject::connect(&log, &PumpLog::readFinished, [this](LogReadOutcome::Value outcome) {
+            if (outcome != LogReadOutcome::Complete)
+                link.engine.events << QStringLiteral("ended ")
+                                          + QLatin1String(QMetaEnum::fromType<LogReadOutcome::Value>().valueToKey(outcome));
+        });
         QObject::connect(&log, &PumpLog::setSuccess, [this] { link.engine.events << QStringLiteral("setSuccess"); });
         QObject::connect(&log, &PumpLog::setValueAborted,
                          [this] { link.engine.events << QStringLiteral("setValueAborted"); });
@@ -99,14 +104,14 @@ void TestPumpLog::read_data()
         << QStringList{kFirst, kNext, kNext, kFirst, kNext, kNext, kNext, "logUpdated(a,b,c)"};
     QTest::newRow("answers lost at every read: incomplete after three more")
         << QStringList{"entry a", "timeout", "entry a", "timeout", "entry a", "timeout", "entry a", "timeout"}
-        << QStringList{kFirst, kNext, kFirst, kNext, kFirst, kNext, kFirst, kNext, "readIncomplete", "logUpdated(a)"};
+        << QStringList{kFirst, kNext, kFirst, kNext, kFirst, kNext, kFirst, kNext, "ended TimedOut", "logUpdated(a)"};
     QTest::newRow("a first entry never answered ends the read empty, incomplete")
         << QStringList{"timeout", "timeout", "timeout"}
-        << QStringList{kFirst, kFirst, kFirst, "readIncomplete", "logUpdated()"};
+        << QStringList{kFirst, kFirst, kFirst, "ended TimedOut", "logUpdated()"};
     QTest::newRow("a refused first entry ends the read") << QStringList{"nak"}
-                                                         << QStringList{kFirst, "readIncomplete", "logUpdated()"};
+                                                         << QStringList{kFirst, "ended Refused", "logUpdated()"};
     QTest::newRow("a refused next entry ends the read")
-        << QStringList{"entry a", "nak"} << QStringList{kFirst, kNext, "readIncomplete", "logUpdated(a)"};
+        << QStringList{"entry a", "nak"} << QStringList{kFirst, kNext, "ended Refused", "logUpdated(a)"};
     QTest::newRow("a getLog while reading is ignored; that read still ends")
         << QStringList{"entry a", "getLog", "entry b", "getLog", "entry "}
         << QStringList{kFirst, kNext, kNext, "logUpdated(a,b)"};
@@ -152,7 +157,7 @@ void TestPumpLog::pumpThatNeverEnds()
     QCOMPARE(bench.updates[0].size(), 65536);
     QCOMPARE(bench.updates[0].last(), QStringLiteral("65535"));
     QCOMPARE(capture.take(), (QStringList{"INFO getLog, 65536 entries without an end, read ended",
-                                          "INFO getLog, read incomplete, 65536 entries"}));
+                                          "INFO getLog, read incomplete (Incomplete), 65536 entries"}));
 }
 
 // No answer and no time-out (a malformed answer, or requests dropped with the link):
@@ -300,7 +305,10 @@ void TestPumpLog::lossyPump()
     communication::ProtocolComms link(&requestLog);
     QVERIFY(link.open(pump.portName()));
     PumpLog log(&link);
-    QSignalSpy incomplete(&log, &PumpLog::readIncomplete);
+    int incomplete = 0;
+    connect(&log, &PumpLog::readFinished, this, [&](LogReadOutcome::Value outcome) {
+        incomplete += outcome == LogReadOutcome::Complete ? 0 : 1;
+    });
     QList<QStringList> updates;
     connect(&log, &PumpLog::logUpdated, this, [&](QStringList& read) { updates << read; });
 
@@ -310,7 +318,7 @@ void TestPumpLog::lossyPump()
         QTRY_COMPARE_WITH_TIMEOUT(updates.size(), read, 30000);
         if (complete)
             QCOMPARE(updates.last(), entries);
-        QCOMPARE(incomplete.size(), complete ? 0 : read);
+        QCOMPARE(incomplete, complete ? 0 : read);
     }
     link.close();
 }

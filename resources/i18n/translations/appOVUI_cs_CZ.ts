@@ -58,18 +58,6 @@
         <source>the speed</source>
         <translation>otáčky</translation>
     </message>
-    <message>
-        <source>Not applied: the pump refused %1</source>
-        <translation>Nepoužito, čerpadlo odmítlo: %1</translation>
-    </message>
-    <message>
-        <source>Not applied: no answer from the pump for %1</source>
-        <translation>Nepoužito, čerpadlo neodpovědělo: %1</translation>
-    </message>
-    <message>
-        <source>Not applied: the pump has not reported %1</source>
-        <translation>Nepoužito, čerpadlo zatím nehlásilo: %1</translation>
-    </message>
 </context>
 <context>
     <name>AppOverrideForm.ui</name>
@@ -127,14 +115,6 @@
     <message>
         <source>Network</source>
         <translation>Síť</translation>
-    </message>
-    <message>
-        <source>Control input not changed: the pump refused it</source>
-        <translation>Řídicí vstup nezměněn: čerpadlo jej odmítlo</translation>
-    </message>
-    <message>
-        <source>Control input not changed: no answer from the pump</source>
-        <translation>Řídicí vstup nezměněn: čerpadlo neodpovědělo</translation>
     </message>
 </context>
 <context>
@@ -236,25 +216,10 @@
 <context>
     <name>EditButtonGroup</name>
     <message>
-        <source>Not applied: the pump refused %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator</extracomment>
-        <translation>Nepoužito, čerpadlo odmítlo: %1</translation>
-    </message>
-    <message>
-        <source>Not applied: no answer from the pump for %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
-        <translation>Nepoužito, čerpadlo neodpovědělo: %1</translation>
-    </message>
-    <message>
         <source>, </source>
         <comment>list separator</comment>
         <extracomment>Between the box labels of a list, as in &quot;Acceleration, Prime speed&quot;: the language&apos;s list separator (&quot;、&quot; in Japanese and Chinese)</extracomment>
         <translation>, </translation>
-    </message>
-    <message>
-        <source>Not applied: the pump has not reported %1</source>
-        <extracomment>%1: the labels of the boxes whose values were not sent because the pump has not yet reported a value they need, joined by the list separator</extracomment>
-        <translation>Nepoužito, čerpadlo zatím nehlásilo: %1</translation>
     </message>
     <message>
         <source>Not applied: the connection was lost before the pump answered for %1</source>
@@ -353,28 +318,12 @@
         <source>Maintenance</source>
         <translation>Údržba</translation>
     </message>
-    <message>
-        <source>Faults not cleared: the pump refused</source>
-        <translation>Poruchy nevymazány: čerpadlo odmítlo</translation>
-    </message>
-    <message>
-        <source>Faults not cleared: no answer from the pump</source>
-        <translation>Poruchy nevymazány: čerpadlo neodpovědělo</translation>
-    </message>
-    <message>
-        <source>Faults not cleared: the request could not be sent</source>
-        <translation>Poruchy nevymazány: požadavek nelze odeslat</translation>
-    </message>
 </context>
 <context>
     <name>MaintenanceTab</name>
     <message>
         <source>Log files (*.log)</source>
         <translation>Soubory protokolu (*.log)</translation>
-    </message>
-    <message>
-        <source>Applied &amp; Restarting</source>
-        <translation>Použito, restartuje se</translation>
     </message>
     <message>
         <source>Applied</source>
@@ -396,34 +345,6 @@
     <message>
         <source>Waiting for the pump&apos;s serial number</source>
         <translation>Čeká se na sériové číslo čerpadla</translation>
-    </message>
-    <message>
-        <source>Pump not reset: the pump refused</source>
-        <translation>Čerpadlo nerestartováno: čerpadlo odmítlo</translation>
-    </message>
-    <message>
-        <source>Pump not reset: the request could not be sent</source>
-        <translation>Čerpadlo nerestartováno: požadavek nelze odeslat</translation>
-    </message>
-    <message>
-        <source>Pump not reset: no answer from the pump</source>
-        <translation>Čerpadlo nerestartováno: čerpadlo neodpovědělo</translation>
-    </message>
-    <message>
-        <source>Log not read: the pump refused</source>
-        <translation>Protokol nenačten: čerpadlo odmítlo</translation>
-    </message>
-    <message>
-        <source>Log not read: no answer from the pump</source>
-        <translation>Protokol nenačten: čerpadlo neodpovědělo</translation>
-    </message>
-    <message>
-        <source>Log not cleared: the pump refused</source>
-        <translation>Protokol nevymazán: čerpadlo odmítlo</translation>
-    </message>
-    <message>
-        <source>Log not cleared: no answer from the pump</source>
-        <translation>Protokol nevymazán: čerpadlo neodpovědělo</translation>
     </message>
 </context>
 <context>
@@ -572,6 +493,97 @@
     <message>
         <source>Post filtering range:</source>
         <translation>Rozsah po filtraci:</translation>
+    </message>
+</context>
+<context>
+    <name>Outcome</name>
+    <message>
+        <source>Control input not changed: the pump refused it</source>
+        <translation>Řídicí vstup nezměněn: čerpadlo jej odmítlo</translation>
+    </message>
+    <message>
+        <source>Control input not changed: no answer from the pump</source>
+        <translation>Řídicí vstup nezměněn: čerpadlo neodpovědělo</translation>
+    </message>
+    <message>
+        <source>Faults Cleared</source>
+        <translation>Poruchy vymazány</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: the pump refused</source>
+        <translation>Poruchy nevymazány: čerpadlo odmítlo</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: the request could not be sent</source>
+        <translation>Poruchy nevymazány: požadavek nelze odeslat</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: no answer from the pump</source>
+        <translation>Poruchy nevymazány: čerpadlo neodpovědělo</translation>
+    </message>
+    <message>
+        <source>Applied &amp; Restarting</source>
+        <translation>Použito, restartuje se</translation>
+    </message>
+    <message>
+        <source>Pump not reset: the pump refused</source>
+        <translation>Čerpadlo nerestartováno: čerpadlo odmítlo</translation>
+    </message>
+    <message>
+        <source>Pump not reset: the request could not be sent</source>
+        <translation>Čerpadlo nerestartováno: požadavek nelze odeslat</translation>
+    </message>
+    <message>
+        <source>Pump not reset: no answer from the pump</source>
+        <translation>Čerpadlo nerestartováno: čerpadlo neodpovědělo</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Použito</translation>
+    </message>
+    <message>
+        <source>Log not read: the pump refused</source>
+        <translation>Protokol nenačten: čerpadlo odmítlo</translation>
+    </message>
+    <message>
+        <source>Log not read: no answer from the pump</source>
+        <translation>Protokol nenačten: čerpadlo neodpovědělo</translation>
+    </message>
+    <message>
+        <source>Log incomplete: Refresh log reads it again</source>
+        <translation>Protokol je neúplný: „Obnovit protokol“ jej načte znovu</translation>
+    </message>
+    <message>
+        <source>Log not cleared: the pump refused</source>
+        <translation>Protokol nevymazán: čerpadlo odmítlo</translation>
+    </message>
+    <message>
+        <source>Log not cleared: the request could not be sent</source>
+        <translation>Protokol nevymazán: požadavek nelze odeslat</translation>
+    </message>
+    <message>
+        <source>Log not cleared: no answer from the pump</source>
+        <translation>Protokol nevymazán: čerpadlo neodpovědělo</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump refused %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator</extracomment>
+        <translation>Nepoužito, čerpadlo odmítlo: %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump has not reported %1</source>
+        <extracomment>%1: the labels of the boxes whose values were not sent because the pump has not yet reported a value they need, joined by the list separator</extracomment>
+        <translation>Nepoužito, čerpadlo zatím nehlásilo: %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the request could not be sent for %1</source>
+        <extracomment>%1: the labels of the boxes whose values could not be sent, joined by the list separator</extracomment>
+        <translation>Nepoužito, požadavek nelze odeslat: %1</translation>
+    </message>
+    <message>
+        <source>Not applied: no answer from the pump for %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
+        <translation>Nepoužito, čerpadlo neodpovědělo: %1</translation>
     </message>
 </context>
 <context>

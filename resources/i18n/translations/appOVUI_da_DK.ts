@@ -58,18 +58,6 @@
         <source>the speed</source>
         <translation>hastigheden</translation>
     </message>
-    <message>
-        <source>Not applied: the pump refused %1</source>
-        <translation>Ikke anvendt: pumpen afviste %1</translation>
-    </message>
-    <message>
-        <source>Not applied: no answer from the pump for %1</source>
-        <translation>Ikke anvendt: intet svar fra pumpen for %1</translation>
-    </message>
-    <message>
-        <source>Not applied: the pump has not reported %1</source>
-        <translation>Ikke anvendt: pumpen har ikke rapporteret %1</translation>
-    </message>
 </context>
 <context>
     <name>AppOverrideForm.ui</name>
@@ -127,14 +115,6 @@
     <message>
         <source>Network</source>
         <translation>Netværk</translation>
-    </message>
-    <message>
-        <source>Control input not changed: the pump refused it</source>
-        <translation>Styreindgang ikke ændret: pumpen afviste den</translation>
-    </message>
-    <message>
-        <source>Control input not changed: no answer from the pump</source>
-        <translation>Styreindgang ikke ændret: intet svar fra pumpen</translation>
     </message>
 </context>
 <context>
@@ -236,25 +216,10 @@
 <context>
     <name>EditButtonGroup</name>
     <message>
-        <source>Not applied: the pump refused %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator</extracomment>
-        <translation>Ikke anvendt: pumpen afviste %1</translation>
-    </message>
-    <message>
-        <source>Not applied: no answer from the pump for %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
-        <translation>Ikke anvendt: intet svar fra pumpen for %1</translation>
-    </message>
-    <message>
         <source>, </source>
         <comment>list separator</comment>
         <extracomment>Between the box labels of a list, as in &quot;Acceleration, Prime speed&quot;: the language&apos;s list separator (&quot;、&quot; in Japanese and Chinese)</extracomment>
         <translation>, </translation>
-    </message>
-    <message>
-        <source>Not applied: the pump has not reported %1</source>
-        <extracomment>%1: the labels of the boxes whose values were not sent because the pump has not yet reported a value they need, joined by the list separator</extracomment>
-        <translation>Ikke anvendt: pumpen har ikke rapporteret %1</translation>
     </message>
     <message>
         <source>Not applied: the connection was lost before the pump answered for %1</source>
@@ -353,28 +318,12 @@
         <source>Maintenance</source>
         <translation>Vedligeholdelse</translation>
     </message>
-    <message>
-        <source>Faults not cleared: the pump refused</source>
-        <translation>Fejl ikke nulstillet: pumpen afviste</translation>
-    </message>
-    <message>
-        <source>Faults not cleared: no answer from the pump</source>
-        <translation>Fejl ikke nulstillet: intet svar fra pumpen</translation>
-    </message>
-    <message>
-        <source>Faults not cleared: the request could not be sent</source>
-        <translation>Fejl ikke nulstillet: anmodningen kunne ikke sendes</translation>
-    </message>
 </context>
 <context>
     <name>MaintenanceTab</name>
     <message>
         <source>Log files (*.log)</source>
         <translation>Logfiler (*.log)</translation>
-    </message>
-    <message>
-        <source>Applied &amp; Restarting</source>
-        <translation>Anvendt &amp; genstarter</translation>
     </message>
     <message>
         <source>Applied</source>
@@ -396,34 +345,6 @@
     <message>
         <source>Waiting for the pump&apos;s serial number</source>
         <translation>Venter på pumpens serienummer</translation>
-    </message>
-    <message>
-        <source>Pump not reset: the pump refused</source>
-        <translation>Pumpe ikke genstartet: pumpen afviste</translation>
-    </message>
-    <message>
-        <source>Pump not reset: the request could not be sent</source>
-        <translation>Pumpe ikke genstartet: anmodningen kunne ikke sendes</translation>
-    </message>
-    <message>
-        <source>Pump not reset: no answer from the pump</source>
-        <translation>Pumpe ikke genstartet: intet svar fra pumpen</translation>
-    </message>
-    <message>
-        <source>Log not read: the pump refused</source>
-        <translation>Log ikke læst: pumpen afviste</translation>
-    </message>
-    <message>
-        <source>Log not read: no answer from the pump</source>
-        <translation>Log ikke læst: intet svar fra pumpen</translation>
-    </message>
-    <message>
-        <source>Log not cleared: the pump refused</source>
-        <translation>Log ikke ryddet: pumpen afviste</translation>
-    </message>
-    <message>
-        <source>Log not cleared: no answer from the pump</source>
-        <translation>Log ikke ryddet: intet svar fra pumpen</translation>
     </message>
 </context>
 <context>
@@ -572,6 +493,97 @@
     <message>
         <source>Post filtering range:</source>
         <translation>Område efter filtrering:</translation>
+    </message>
+</context>
+<context>
+    <name>Outcome</name>
+    <message>
+        <source>Control input not changed: the pump refused it</source>
+        <translation>Styreindgang ikke ændret: pumpen afviste den</translation>
+    </message>
+    <message>
+        <source>Control input not changed: no answer from the pump</source>
+        <translation>Styreindgang ikke ændret: intet svar fra pumpen</translation>
+    </message>
+    <message>
+        <source>Faults Cleared</source>
+        <translation>Fejl nulstillet</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: the pump refused</source>
+        <translation>Fejl ikke nulstillet: pumpen afviste</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: the request could not be sent</source>
+        <translation>Fejl ikke nulstillet: anmodningen kunne ikke sendes</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: no answer from the pump</source>
+        <translation>Fejl ikke nulstillet: intet svar fra pumpen</translation>
+    </message>
+    <message>
+        <source>Applied &amp; Restarting</source>
+        <translation>Anvendt &amp; genstarter</translation>
+    </message>
+    <message>
+        <source>Pump not reset: the pump refused</source>
+        <translation>Pumpe ikke genstartet: pumpen afviste</translation>
+    </message>
+    <message>
+        <source>Pump not reset: the request could not be sent</source>
+        <translation>Pumpe ikke genstartet: anmodningen kunne ikke sendes</translation>
+    </message>
+    <message>
+        <source>Pump not reset: no answer from the pump</source>
+        <translation>Pumpe ikke genstartet: intet svar fra pumpen</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Anvendt</translation>
+    </message>
+    <message>
+        <source>Log not read: the pump refused</source>
+        <translation>Log ikke læst: pumpen afviste</translation>
+    </message>
+    <message>
+        <source>Log not read: no answer from the pump</source>
+        <translation>Log ikke læst: intet svar fra pumpen</translation>
+    </message>
+    <message>
+        <source>Log incomplete: Refresh log reads it again</source>
+        <translation>Loggen er ufuldstændig: »Opdater log« læser den igen</translation>
+    </message>
+    <message>
+        <source>Log not cleared: the pump refused</source>
+        <translation>Log ikke ryddet: pumpen afviste</translation>
+    </message>
+    <message>
+        <source>Log not cleared: the request could not be sent</source>
+        <translation>Log ikke ryddet: anmodningen kunne ikke sendes</translation>
+    </message>
+    <message>
+        <source>Log not cleared: no answer from the pump</source>
+        <translation>Log ikke ryddet: intet svar fra pumpen</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump refused %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator</extracomment>
+        <translation>Ikke anvendt: pumpen afviste %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump has not reported %1</source>
+        <extracomment>%1: the labels of the boxes whose values were not sent because the pump has not yet reported a value they need, joined by the list separator</extracomment>
+        <translation>Ikke anvendt: pumpen har ikke rapporteret %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the request could not be sent for %1</source>
+        <extracomment>%1: the labels of the boxes whose values could not be sent, joined by the list separator</extracomment>
+        <translation>Ikke anvendt: anmodningen kunne ikke sendes for %1</translation>
+    </message>
+    <message>
+        <source>Not applied: no answer from the pump for %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
+        <translation>Ikke anvendt: intet svar fra pumpen for %1</translation>
     </message>
 </context>
 <context>

@@ -58,18 +58,6 @@
         <source>the speed</source>
         <translation>Drehzahl</translation>
     </message>
-    <message>
-        <source>Not applied: the pump refused %1</source>
-        <translation>Nicht übernommen, von der Pumpe abgelehnt: %1</translation>
-    </message>
-    <message>
-        <source>Not applied: no answer from the pump for %1</source>
-        <translation>Nicht übernommen: keine Antwort der Pumpe für %1</translation>
-    </message>
-    <message>
-        <source>Not applied: the pump has not reported %1</source>
-        <translation>Nicht übernommen, von der Pumpe noch nicht gemeldet: %1</translation>
-    </message>
 </context>
 <context>
     <name>AppOverrideForm.ui</name>
@@ -127,14 +115,6 @@
     <message>
         <source>Network</source>
         <translation>Netzwerk</translation>
-    </message>
-    <message>
-        <source>Control input not changed: the pump refused it</source>
-        <translation>Steuereingang nicht geändert: von der Pumpe abgelehnt</translation>
-    </message>
-    <message>
-        <source>Control input not changed: no answer from the pump</source>
-        <translation>Steuereingang nicht geändert: keine Antwort der Pumpe</translation>
     </message>
 </context>
 <context>
@@ -236,25 +216,10 @@
 <context>
     <name>EditButtonGroup</name>
     <message>
-        <source>Not applied: the pump refused %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator</extracomment>
-        <translation>Nicht übernommen, von der Pumpe abgelehnt: %1</translation>
-    </message>
-    <message>
-        <source>Not applied: no answer from the pump for %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
-        <translation>Nicht übernommen: keine Antwort der Pumpe für %1</translation>
-    </message>
-    <message>
         <source>, </source>
         <comment>list separator</comment>
         <extracomment>Between the box labels of a list, as in &quot;Acceleration, Prime speed&quot;: the language&apos;s list separator (&quot;、&quot; in Japanese and Chinese)</extracomment>
         <translation>, </translation>
-    </message>
-    <message>
-        <source>Not applied: the pump has not reported %1</source>
-        <extracomment>%1: the labels of the boxes whose values were not sent because the pump has not yet reported a value they need, joined by the list separator</extracomment>
-        <translation>Nicht übernommen, von der Pumpe noch nicht gemeldet: %1</translation>
     </message>
     <message>
         <source>Not applied: the connection was lost before the pump answered for %1</source>
@@ -353,28 +318,12 @@
         <source>Maintenance</source>
         <translation>Wartung</translation>
     </message>
-    <message>
-        <source>Faults not cleared: the pump refused</source>
-        <translation>Fehler nicht gelöscht: von der Pumpe abgelehnt</translation>
-    </message>
-    <message>
-        <source>Faults not cleared: no answer from the pump</source>
-        <translation>Fehler nicht gelöscht: keine Antwort der Pumpe</translation>
-    </message>
-    <message>
-        <source>Faults not cleared: the request could not be sent</source>
-        <translation>Fehler nicht gelöscht: die Anfrage konnte nicht gesendet werden</translation>
-    </message>
 </context>
 <context>
     <name>MaintenanceTab</name>
     <message>
         <source>Log files (*.log)</source>
         <translation>Protokolldateien (*.log)</translation>
-    </message>
-    <message>
-        <source>Applied &amp; Restarting</source>
-        <translation>Übernommen &amp; Neustart</translation>
     </message>
     <message>
         <source>Applied</source>
@@ -396,34 +345,6 @@
     <message>
         <source>Waiting for the pump&apos;s serial number</source>
         <translation>Warten auf die Seriennummer der Pumpe</translation>
-    </message>
-    <message>
-        <source>Pump not reset: the pump refused</source>
-        <translation>Pumpe nicht neu gestartet: von der Pumpe abgelehnt</translation>
-    </message>
-    <message>
-        <source>Pump not reset: the request could not be sent</source>
-        <translation>Pumpe nicht neu gestartet: die Anfrage konnte nicht gesendet werden</translation>
-    </message>
-    <message>
-        <source>Pump not reset: no answer from the pump</source>
-        <translation>Pumpe nicht neu gestartet: keine Antwort der Pumpe</translation>
-    </message>
-    <message>
-        <source>Log not read: the pump refused</source>
-        <translation>Protokoll nicht gelesen: von der Pumpe abgelehnt</translation>
-    </message>
-    <message>
-        <source>Log not read: no answer from the pump</source>
-        <translation>Protokoll nicht gelesen: keine Antwort der Pumpe</translation>
-    </message>
-    <message>
-        <source>Log not cleared: the pump refused</source>
-        <translation>Protokoll nicht gelöscht: von der Pumpe abgelehnt</translation>
-    </message>
-    <message>
-        <source>Log not cleared: no answer from the pump</source>
-        <translation>Protokoll nicht gelöscht: keine Antwort der Pumpe</translation>
     </message>
 </context>
 <context>
@@ -572,6 +493,97 @@
     <message>
         <source>Post filtering range:</source>
         <translation>Bereich nach Filterung:</translation>
+    </message>
+</context>
+<context>
+    <name>Outcome</name>
+    <message>
+        <source>Control input not changed: the pump refused it</source>
+        <translation>Steuereingang nicht geändert: von der Pumpe abgelehnt</translation>
+    </message>
+    <message>
+        <source>Control input not changed: no answer from the pump</source>
+        <translation>Steuereingang nicht geändert: keine Antwort der Pumpe</translation>
+    </message>
+    <message>
+        <source>Faults Cleared</source>
+        <translation>Fehler gelöscht</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: the pump refused</source>
+        <translation>Fehler nicht gelöscht: von der Pumpe abgelehnt</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: the request could not be sent</source>
+        <translation>Fehler nicht gelöscht: die Anfrage konnte nicht gesendet werden</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: no answer from the pump</source>
+        <translation>Fehler nicht gelöscht: keine Antwort der Pumpe</translation>
+    </message>
+    <message>
+        <source>Applied &amp; Restarting</source>
+        <translation>Übernommen &amp; Neustart</translation>
+    </message>
+    <message>
+        <source>Pump not reset: the pump refused</source>
+        <translation>Pumpe nicht neu gestartet: von der Pumpe abgelehnt</translation>
+    </message>
+    <message>
+        <source>Pump not reset: the request could not be sent</source>
+        <translation>Pumpe nicht neu gestartet: die Anfrage konnte nicht gesendet werden</translation>
+    </message>
+    <message>
+        <source>Pump not reset: no answer from the pump</source>
+        <translation>Pumpe nicht neu gestartet: keine Antwort der Pumpe</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Übernommen</translation>
+    </message>
+    <message>
+        <source>Log not read: the pump refused</source>
+        <translation>Protokoll nicht gelesen: von der Pumpe abgelehnt</translation>
+    </message>
+    <message>
+        <source>Log not read: no answer from the pump</source>
+        <translation>Protokoll nicht gelesen: keine Antwort der Pumpe</translation>
+    </message>
+    <message>
+        <source>Log incomplete: Refresh log reads it again</source>
+        <translation>Protokoll unvollständig: „Protokoll aktualisieren“ liest es erneut ein</translation>
+    </message>
+    <message>
+        <source>Log not cleared: the pump refused</source>
+        <translation>Protokoll nicht gelöscht: von der Pumpe abgelehnt</translation>
+    </message>
+    <message>
+        <source>Log not cleared: the request could not be sent</source>
+        <translation>Protokoll nicht gelöscht: die Anfrage konnte nicht gesendet werden</translation>
+    </message>
+    <message>
+        <source>Log not cleared: no answer from the pump</source>
+        <translation>Protokoll nicht gelöscht: keine Antwort der Pumpe</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump refused %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator</extracomment>
+        <translation>Nicht übernommen, von der Pumpe abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump has not reported %1</source>
+        <extracomment>%1: the labels of the boxes whose values were not sent because the pump has not yet reported a value they need, joined by the list separator</extracomment>
+        <translation>Nicht übernommen, von der Pumpe noch nicht gemeldet: %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the request could not be sent for %1</source>
+        <extracomment>%1: the labels of the boxes whose values could not be sent, joined by the list separator</extracomment>
+        <translation>Nicht übernommen, Anfrage konnte nicht gesendet werden: %1</translation>
+    </message>
+    <message>
+        <source>Not applied: no answer from the pump for %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
+        <translation>Nicht übernommen: keine Antwort der Pumpe für %1</translation>
     </message>
 </context>
 <context>

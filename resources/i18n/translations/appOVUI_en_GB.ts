@@ -58,18 +58,6 @@
         <source>the speed</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Not applied: the pump refused %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not applied: no answer from the pump for %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not applied: the pump has not reported %1</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>AppOverrideForm.ui</name>
@@ -126,14 +114,6 @@
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Control input not changed: the pump refused it</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Control input not changed: no answer from the pump</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -236,24 +216,9 @@
 <context>
     <name>EditButtonGroup</name>
     <message>
-        <source>Not applied: the pump refused %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not applied: no answer from the pump for %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>, </source>
         <comment>list separator</comment>
         <extracomment>Between the box labels of a list, as in &quot;Acceleration, Prime speed&quot;: the language&apos;s list separator (&quot;、&quot; in Japanese and Chinese)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not applied: the pump has not reported %1</source>
-        <extracomment>%1: the labels of the boxes whose values were not sent because the pump has not yet reported a value they need, joined by the list separator</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -353,27 +318,11 @@
         <source>Maintenance</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Faults not cleared: the pump refused</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Faults not cleared: no answer from the pump</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Faults not cleared: the request could not be sent</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>MaintenanceTab</name>
     <message>
         <source>Log files (*.log)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Applied &amp; Restarting</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -395,34 +344,6 @@
     </message>
     <message>
         <source>Waiting for the pump&apos;s serial number</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pump not reset: the pump refused</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pump not reset: the request could not be sent</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pump not reset: no answer from the pump</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Log not read: the pump refused</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Log not read: no answer from the pump</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Log not cleared: the pump refused</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Log not cleared: no answer from the pump</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -571,6 +492,97 @@
     </message>
     <message>
         <source>Post filtering range:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Outcome</name>
+    <message>
+        <source>Control input not changed: the pump refused it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control input not changed: no answer from the pump</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Faults Cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Faults not cleared: the pump refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Faults not cleared: the request could not be sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Faults not cleared: no answer from the pump</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applied &amp; Restarting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pump not reset: the pump refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pump not reset: the request could not be sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pump not reset: no answer from the pump</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log not read: the pump refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log not read: no answer from the pump</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log incomplete: Refresh log reads it again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log not cleared: the pump refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log not cleared: the request could not be sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log not cleared: no answer from the pump</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not applied: the pump refused %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not applied: the pump has not reported %1</source>
+        <extracomment>%1: the labels of the boxes whose values were not sent because the pump has not yet reported a value they need, joined by the list separator</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not applied: the request could not be sent for %1</source>
+        <extracomment>%1: the labels of the boxes whose values could not be sent, joined by the list separator</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not applied: no answer from the pump for %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

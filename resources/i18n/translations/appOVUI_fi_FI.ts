@@ -58,18 +58,6 @@
         <source>the speed</source>
         <translation>nopeus</translation>
     </message>
-    <message>
-        <source>Not applied: the pump refused %1</source>
-        <translation>Ei otettu käyttöön, pumppu hylkäsi: %1</translation>
-    </message>
-    <message>
-        <source>Not applied: no answer from the pump for %1</source>
-        <translation>Ei otettu käyttöön, ei vastausta pumpulta: %1</translation>
-    </message>
-    <message>
-        <source>Not applied: the pump has not reported %1</source>
-        <translation>Ei otettu käyttöön, pumppu ei ole ilmoittanut: %1</translation>
-    </message>
 </context>
 <context>
     <name>AppOverrideForm.ui</name>
@@ -127,14 +115,6 @@
     <message>
         <source>Network</source>
         <translation>Verkko</translation>
-    </message>
-    <message>
-        <source>Control input not changed: the pump refused it</source>
-        <translation>Ohjaustuloa ei muutettu: pumppu hylkäsi sen</translation>
-    </message>
-    <message>
-        <source>Control input not changed: no answer from the pump</source>
-        <translation>Ohjaustuloa ei muutettu: ei vastausta pumpulta</translation>
     </message>
 </context>
 <context>
@@ -236,25 +216,10 @@
 <context>
     <name>EditButtonGroup</name>
     <message>
-        <source>Not applied: the pump refused %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator</extracomment>
-        <translation>Ei otettu käyttöön, pumppu hylkäsi: %1</translation>
-    </message>
-    <message>
-        <source>Not applied: no answer from the pump for %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
-        <translation>Ei otettu käyttöön, ei vastausta pumpulta: %1</translation>
-    </message>
-    <message>
         <source>, </source>
         <comment>list separator</comment>
         <extracomment>Between the box labels of a list, as in &quot;Acceleration, Prime speed&quot;: the language&apos;s list separator (&quot;、&quot; in Japanese and Chinese)</extracomment>
         <translation>, </translation>
-    </message>
-    <message>
-        <source>Not applied: the pump has not reported %1</source>
-        <extracomment>%1: the labels of the boxes whose values were not sent because the pump has not yet reported a value they need, joined by the list separator</extracomment>
-        <translation>Ei otettu käyttöön, pumppu ei ole ilmoittanut: %1</translation>
     </message>
     <message>
         <source>Not applied: the connection was lost before the pump answered for %1</source>
@@ -353,28 +318,12 @@
         <source>Maintenance</source>
         <translation>Huolto</translation>
     </message>
-    <message>
-        <source>Faults not cleared: the pump refused</source>
-        <translation>Vikoja ei kuitattu: pumppu hylkäsi</translation>
-    </message>
-    <message>
-        <source>Faults not cleared: no answer from the pump</source>
-        <translation>Vikoja ei kuitattu: ei vastausta pumpulta</translation>
-    </message>
-    <message>
-        <source>Faults not cleared: the request could not be sent</source>
-        <translation>Vikoja ei kuitattu: pyyntöä ei voitu lähettää</translation>
-    </message>
 </context>
 <context>
     <name>MaintenanceTab</name>
     <message>
         <source>Log files (*.log)</source>
         <translation>Lokitiedostot (*.log)</translation>
-    </message>
-    <message>
-        <source>Applied &amp; Restarting</source>
-        <translation>Otettu käyttöön, käynnistyy uudelleen</translation>
     </message>
     <message>
         <source>Applied</source>
@@ -396,34 +345,6 @@
     <message>
         <source>Waiting for the pump&apos;s serial number</source>
         <translation>Odotetaan pumpun sarjanumeroa</translation>
-    </message>
-    <message>
-        <source>Pump not reset: the pump refused</source>
-        <translation>Pumppua ei käynnistetty uudelleen: pumppu hylkäsi</translation>
-    </message>
-    <message>
-        <source>Pump not reset: the request could not be sent</source>
-        <translation>Pumppua ei käynnistetty uudelleen: pyyntöä ei voitu lähettää</translation>
-    </message>
-    <message>
-        <source>Pump not reset: no answer from the pump</source>
-        <translation>Pumppua ei käynnistetty uudelleen: ei vastausta pumpulta</translation>
-    </message>
-    <message>
-        <source>Log not read: the pump refused</source>
-        <translation>Lokia ei luettu: pumppu hylkäsi</translation>
-    </message>
-    <message>
-        <source>Log not read: no answer from the pump</source>
-        <translation>Lokia ei luettu: ei vastausta pumpulta</translation>
-    </message>
-    <message>
-        <source>Log not cleared: the pump refused</source>
-        <translation>Lokia ei tyhjennetty: pumppu hylkäsi</translation>
-    </message>
-    <message>
-        <source>Log not cleared: no answer from the pump</source>
-        <translation>Lokia ei tyhjennetty: ei vastausta pumpulta</translation>
     </message>
 </context>
 <context>
@@ -572,6 +493,97 @@
     <message>
         <source>Post filtering range:</source>
         <translation>Alue suodatuksen jälkeen:</translation>
+    </message>
+</context>
+<context>
+    <name>Outcome</name>
+    <message>
+        <source>Control input not changed: the pump refused it</source>
+        <translation>Ohjaustuloa ei muutettu: pumppu hylkäsi sen</translation>
+    </message>
+    <message>
+        <source>Control input not changed: no answer from the pump</source>
+        <translation>Ohjaustuloa ei muutettu: ei vastausta pumpulta</translation>
+    </message>
+    <message>
+        <source>Faults Cleared</source>
+        <translation>Viat kuitattu</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: the pump refused</source>
+        <translation>Vikoja ei kuitattu: pumppu hylkäsi</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: the request could not be sent</source>
+        <translation>Vikoja ei kuitattu: pyyntöä ei voitu lähettää</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: no answer from the pump</source>
+        <translation>Vikoja ei kuitattu: ei vastausta pumpulta</translation>
+    </message>
+    <message>
+        <source>Applied &amp; Restarting</source>
+        <translation>Otettu käyttöön, käynnistyy uudelleen</translation>
+    </message>
+    <message>
+        <source>Pump not reset: the pump refused</source>
+        <translation>Pumppua ei käynnistetty uudelleen: pumppu hylkäsi</translation>
+    </message>
+    <message>
+        <source>Pump not reset: the request could not be sent</source>
+        <translation>Pumppua ei käynnistetty uudelleen: pyyntöä ei voitu lähettää</translation>
+    </message>
+    <message>
+        <source>Pump not reset: no answer from the pump</source>
+        <translation>Pumppua ei käynnistetty uudelleen: ei vastausta pumpulta</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Otettu käyttöön</translation>
+    </message>
+    <message>
+        <source>Log not read: the pump refused</source>
+        <translation>Lokia ei luettu: pumppu hylkäsi</translation>
+    </message>
+    <message>
+        <source>Log not read: no answer from the pump</source>
+        <translation>Lokia ei luettu: ei vastausta pumpulta</translation>
+    </message>
+    <message>
+        <source>Log incomplete: Refresh log reads it again</source>
+        <translation>Loki on puutteellinen: ”Päivitä loki” lukee sen uudelleen</translation>
+    </message>
+    <message>
+        <source>Log not cleared: the pump refused</source>
+        <translation>Lokia ei tyhjennetty: pumppu hylkäsi</translation>
+    </message>
+    <message>
+        <source>Log not cleared: the request could not be sent</source>
+        <translation>Lokia ei tyhjennetty: pyyntöä ei voitu lähettää</translation>
+    </message>
+    <message>
+        <source>Log not cleared: no answer from the pump</source>
+        <translation>Lokia ei tyhjennetty: ei vastausta pumpulta</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump refused %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator</extracomment>
+        <translation>Ei otettu käyttöön, pumppu hylkäsi: %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump has not reported %1</source>
+        <extracomment>%1: the labels of the boxes whose values were not sent because the pump has not yet reported a value they need, joined by the list separator</extracomment>
+        <translation>Ei otettu käyttöön, pumppu ei ole ilmoittanut: %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the request could not be sent for %1</source>
+        <extracomment>%1: the labels of the boxes whose values could not be sent, joined by the list separator</extracomment>
+        <translation>Ei otettu käyttöön, pyyntöä ei voitu lähettää: %1</translation>
+    </message>
+    <message>
+        <source>Not applied: no answer from the pump for %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
+        <translation>Ei otettu käyttöön, ei vastausta pumpulta: %1</translation>
     </message>
 </context>
 <context>

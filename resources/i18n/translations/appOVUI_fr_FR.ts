@@ -58,18 +58,6 @@
         <source>the speed</source>
         <translation>la vitesse</translation>
     </message>
-    <message>
-        <source>Not applied: the pump refused %1</source>
-        <translation>Non appliqué&#xa0;: la pompe a refusé %1</translation>
-    </message>
-    <message>
-        <source>Not applied: no answer from the pump for %1</source>
-        <translation>Non appliqué&#xa0;: pas de réponse de la pompe pour %1</translation>
-    </message>
-    <message>
-        <source>Not applied: the pump has not reported %1</source>
-        <translation>Non appliqué&#xa0;: la pompe n&apos;a pas signalé %1</translation>
-    </message>
 </context>
 <context>
     <name>AppOverrideForm.ui</name>
@@ -127,14 +115,6 @@
     <message>
         <source>Network</source>
         <translation>Réseau</translation>
-    </message>
-    <message>
-        <source>Control input not changed: the pump refused it</source>
-        <translation>Entrée de commande non modifiée : la pompe l&apos;a refusée</translation>
-    </message>
-    <message>
-        <source>Control input not changed: no answer from the pump</source>
-        <translation>Entrée de commande non modifiée : pas de réponse de la pompe</translation>
     </message>
 </context>
 <context>
@@ -236,25 +216,10 @@
 <context>
     <name>EditButtonGroup</name>
     <message>
-        <source>Not applied: the pump refused %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator</extracomment>
-        <translation>Non appliqué&#xa0;: la pompe a refusé %1</translation>
-    </message>
-    <message>
-        <source>Not applied: no answer from the pump for %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
-        <translation>Non appliqué&#xa0;: pas de réponse de la pompe pour %1</translation>
-    </message>
-    <message>
         <source>, </source>
         <comment>list separator</comment>
         <extracomment>Between the box labels of a list, as in &quot;Acceleration, Prime speed&quot;: the language&apos;s list separator (&quot;、&quot; in Japanese and Chinese)</extracomment>
         <translation>, </translation>
-    </message>
-    <message>
-        <source>Not applied: the pump has not reported %1</source>
-        <extracomment>%1: the labels of the boxes whose values were not sent because the pump has not yet reported a value they need, joined by the list separator</extracomment>
-        <translation>Non appliqué&#xa0;: la pompe n&apos;a pas signalé %1</translation>
     </message>
     <message>
         <source>Not applied: the connection was lost before the pump answered for %1</source>
@@ -353,28 +318,12 @@
         <source>Maintenance</source>
         <translation>Maintenance</translation>
     </message>
-    <message>
-        <source>Faults not cleared: the pump refused</source>
-        <translation>Défauts non effacés : la pompe a refusé</translation>
-    </message>
-    <message>
-        <source>Faults not cleared: no answer from the pump</source>
-        <translation>Défauts non effacés : pas de réponse de la pompe</translation>
-    </message>
-    <message>
-        <source>Faults not cleared: the request could not be sent</source>
-        <translation>Défauts non effacés : la demande n&apos;a pas pu être envoyée</translation>
-    </message>
 </context>
 <context>
     <name>MaintenanceTab</name>
     <message>
         <source>Log files (*.log)</source>
         <translation>Fichiers journaux (*.log)</translation>
-    </message>
-    <message>
-        <source>Applied &amp; Restarting</source>
-        <translation>Appliqué &amp; redémarrage</translation>
     </message>
     <message>
         <source>Applied</source>
@@ -396,34 +345,6 @@
     <message>
         <source>Waiting for the pump&apos;s serial number</source>
         <translation>En attente du numéro de série de la pompe</translation>
-    </message>
-    <message>
-        <source>Pump not reset: the pump refused</source>
-        <translation>Pompe non redémarrée : la pompe a refusé</translation>
-    </message>
-    <message>
-        <source>Pump not reset: the request could not be sent</source>
-        <translation>Pompe non redémarrée : la demande n&apos;a pas pu être envoyée</translation>
-    </message>
-    <message>
-        <source>Pump not reset: no answer from the pump</source>
-        <translation>Pompe non redémarrée : pas de réponse de la pompe</translation>
-    </message>
-    <message>
-        <source>Log not read: the pump refused</source>
-        <translation>Journal non lu : la pompe a refusé</translation>
-    </message>
-    <message>
-        <source>Log not read: no answer from the pump</source>
-        <translation>Journal non lu : pas de réponse de la pompe</translation>
-    </message>
-    <message>
-        <source>Log not cleared: the pump refused</source>
-        <translation>Journal non effacé : la pompe a refusé</translation>
-    </message>
-    <message>
-        <source>Log not cleared: no answer from the pump</source>
-        <translation>Journal non effacé : pas de réponse de la pompe</translation>
     </message>
 </context>
 <context>
@@ -572,6 +493,97 @@
     <message>
         <source>Post filtering range:</source>
         <translation>Plage après filtrage&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>Outcome</name>
+    <message>
+        <source>Control input not changed: the pump refused it</source>
+        <translation>Entrée de commande non modifiée : la pompe l&apos;a refusée</translation>
+    </message>
+    <message>
+        <source>Control input not changed: no answer from the pump</source>
+        <translation>Entrée de commande non modifiée : pas de réponse de la pompe</translation>
+    </message>
+    <message>
+        <source>Faults Cleared</source>
+        <translation>Défauts effacés</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: the pump refused</source>
+        <translation>Défauts non effacés : la pompe a refusé</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: the request could not be sent</source>
+        <translation>Défauts non effacés : la demande n&apos;a pas pu être envoyée</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: no answer from the pump</source>
+        <translation>Défauts non effacés : pas de réponse de la pompe</translation>
+    </message>
+    <message>
+        <source>Applied &amp; Restarting</source>
+        <translation>Appliqué &amp; redémarrage</translation>
+    </message>
+    <message>
+        <source>Pump not reset: the pump refused</source>
+        <translation>Pompe non redémarrée : la pompe a refusé</translation>
+    </message>
+    <message>
+        <source>Pump not reset: the request could not be sent</source>
+        <translation>Pompe non redémarrée : la demande n&apos;a pas pu être envoyée</translation>
+    </message>
+    <message>
+        <source>Pump not reset: no answer from the pump</source>
+        <translation>Pompe non redémarrée : pas de réponse de la pompe</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Appliqué</translation>
+    </message>
+    <message>
+        <source>Log not read: the pump refused</source>
+        <translation>Journal non lu : la pompe a refusé</translation>
+    </message>
+    <message>
+        <source>Log not read: no answer from the pump</source>
+        <translation>Journal non lu : pas de réponse de la pompe</translation>
+    </message>
+    <message>
+        <source>Log incomplete: Refresh log reads it again</source>
+        <translation>Journal incomplet&#xa0;: «&#xa0;Actualiser le journal&#xa0;» le relit</translation>
+    </message>
+    <message>
+        <source>Log not cleared: the pump refused</source>
+        <translation>Journal non effacé : la pompe a refusé</translation>
+    </message>
+    <message>
+        <source>Log not cleared: the request could not be sent</source>
+        <translation>Journal non effacé : la demande n&apos;a pas pu être envoyée</translation>
+    </message>
+    <message>
+        <source>Log not cleared: no answer from the pump</source>
+        <translation>Journal non effacé : pas de réponse de la pompe</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump refused %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator</extracomment>
+        <translation>Non appliqué&#xa0;: la pompe a refusé %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump has not reported %1</source>
+        <extracomment>%1: the labels of the boxes whose values were not sent because the pump has not yet reported a value they need, joined by the list separator</extracomment>
+        <translation>Non appliqué&#xa0;: la pompe n&apos;a pas signalé %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the request could not be sent for %1</source>
+        <extracomment>%1: the labels of the boxes whose values could not be sent, joined by the list separator</extracomment>
+        <translation>Non appliqué&#xa0;: la demande n&apos;a pas pu être envoyée pour %1</translation>
+    </message>
+    <message>
+        <source>Not applied: no answer from the pump for %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
+        <translation>Non appliqué&#xa0;: pas de réponse de la pompe pour %1</translation>
     </message>
 </context>
 <context>

@@ -58,18 +58,6 @@
         <source>the speed</source>
         <translation>sebesség</translation>
     </message>
-    <message>
-        <source>Not applied: the pump refused %1</source>
-        <translation>Nincs alkalmazva, a szivattyú elutasította: %1</translation>
-    </message>
-    <message>
-        <source>Not applied: no answer from the pump for %1</source>
-        <translation>Nincs alkalmazva, nem érkezett válasz a szivattyútól: %1</translation>
-    </message>
-    <message>
-        <source>Not applied: the pump has not reported %1</source>
-        <translation>Nincs alkalmazva, a szivattyú nem jelentette: %1</translation>
-    </message>
 </context>
 <context>
     <name>AppOverrideForm.ui</name>
@@ -127,14 +115,6 @@
     <message>
         <source>Network</source>
         <translation>Hálózat</translation>
-    </message>
-    <message>
-        <source>Control input not changed: the pump refused it</source>
-        <translation>A vezérlőbemenet nem változott: a szivattyú elutasította</translation>
-    </message>
-    <message>
-        <source>Control input not changed: no answer from the pump</source>
-        <translation>A vezérlőbemenet nem változott: nem érkezett válasz a szivattyútól</translation>
     </message>
 </context>
 <context>
@@ -236,25 +216,10 @@
 <context>
     <name>EditButtonGroup</name>
     <message>
-        <source>Not applied: the pump refused %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator</extracomment>
-        <translation>Nincs alkalmazva, a szivattyú elutasította: %1</translation>
-    </message>
-    <message>
-        <source>Not applied: no answer from the pump for %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
-        <translation>Nincs alkalmazva, nem érkezett válasz a szivattyútól: %1</translation>
-    </message>
-    <message>
         <source>, </source>
         <comment>list separator</comment>
         <extracomment>Between the box labels of a list, as in &quot;Acceleration, Prime speed&quot;: the language&apos;s list separator (&quot;、&quot; in Japanese and Chinese)</extracomment>
         <translation>, </translation>
-    </message>
-    <message>
-        <source>Not applied: the pump has not reported %1</source>
-        <extracomment>%1: the labels of the boxes whose values were not sent because the pump has not yet reported a value they need, joined by the list separator</extracomment>
-        <translation>Nincs alkalmazva, a szivattyú nem jelentette: %1</translation>
     </message>
     <message>
         <source>Not applied: the connection was lost before the pump answered for %1</source>
@@ -353,28 +318,12 @@
         <source>Maintenance</source>
         <translation>Karbantartás</translation>
     </message>
-    <message>
-        <source>Faults not cleared: the pump refused</source>
-        <translation>A hibák nincsenek törölve: a szivattyú elutasította</translation>
-    </message>
-    <message>
-        <source>Faults not cleared: no answer from the pump</source>
-        <translation>A hibák nincsenek törölve: nem érkezett válasz a szivattyútól</translation>
-    </message>
-    <message>
-        <source>Faults not cleared: the request could not be sent</source>
-        <translation>A hibák nincsenek törölve: a kérést nem sikerült elküldeni</translation>
-    </message>
 </context>
 <context>
     <name>MaintenanceTab</name>
     <message>
         <source>Log files (*.log)</source>
         <translation>Naplófájlok (*.log)</translation>
-    </message>
-    <message>
-        <source>Applied &amp; Restarting</source>
-        <translation>Alkalmazva, újraindítás</translation>
     </message>
     <message>
         <source>Applied</source>
@@ -396,34 +345,6 @@
     <message>
         <source>Waiting for the pump&apos;s serial number</source>
         <translation>Várakozás a szivattyú sorozatszámára</translation>
-    </message>
-    <message>
-        <source>Pump not reset: the pump refused</source>
-        <translation>A szivattyú nem indult újra: a szivattyú elutasította</translation>
-    </message>
-    <message>
-        <source>Pump not reset: the request could not be sent</source>
-        <translation>A szivattyú nem indult újra: a kérést nem sikerült elküldeni</translation>
-    </message>
-    <message>
-        <source>Pump not reset: no answer from the pump</source>
-        <translation>A szivattyú nem indult újra: nem érkezett válasz a szivattyútól</translation>
-    </message>
-    <message>
-        <source>Log not read: the pump refused</source>
-        <translation>A napló nincs beolvasva: a szivattyú elutasította</translation>
-    </message>
-    <message>
-        <source>Log not read: no answer from the pump</source>
-        <translation>A napló nincs beolvasva: nem érkezett válasz a szivattyútól</translation>
-    </message>
-    <message>
-        <source>Log not cleared: the pump refused</source>
-        <translation>A napló nincs törölve: a szivattyú elutasította</translation>
-    </message>
-    <message>
-        <source>Log not cleared: no answer from the pump</source>
-        <translation>A napló nincs törölve: nem érkezett válasz a szivattyútól</translation>
     </message>
 </context>
 <context>
@@ -572,6 +493,97 @@
     <message>
         <source>Post filtering range:</source>
         <translation>Szűrés utáni tartomány:</translation>
+    </message>
+</context>
+<context>
+    <name>Outcome</name>
+    <message>
+        <source>Control input not changed: the pump refused it</source>
+        <translation>A vezérlőbemenet nem változott: a szivattyú elutasította</translation>
+    </message>
+    <message>
+        <source>Control input not changed: no answer from the pump</source>
+        <translation>A vezérlőbemenet nem változott: nem érkezett válasz a szivattyútól</translation>
+    </message>
+    <message>
+        <source>Faults Cleared</source>
+        <translation>Hibák törölve</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: the pump refused</source>
+        <translation>A hibák nincsenek törölve: a szivattyú elutasította</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: the request could not be sent</source>
+        <translation>A hibák nincsenek törölve: a kérést nem sikerült elküldeni</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: no answer from the pump</source>
+        <translation>A hibák nincsenek törölve: nem érkezett válasz a szivattyútól</translation>
+    </message>
+    <message>
+        <source>Applied &amp; Restarting</source>
+        <translation>Alkalmazva, újraindítás</translation>
+    </message>
+    <message>
+        <source>Pump not reset: the pump refused</source>
+        <translation>A szivattyú nem indult újra: a szivattyú elutasította</translation>
+    </message>
+    <message>
+        <source>Pump not reset: the request could not be sent</source>
+        <translation>A szivattyú nem indult újra: a kérést nem sikerült elküldeni</translation>
+    </message>
+    <message>
+        <source>Pump not reset: no answer from the pump</source>
+        <translation>A szivattyú nem indult újra: nem érkezett válasz a szivattyútól</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Alkalmazva</translation>
+    </message>
+    <message>
+        <source>Log not read: the pump refused</source>
+        <translation>A napló nincs beolvasva: a szivattyú elutasította</translation>
+    </message>
+    <message>
+        <source>Log not read: no answer from the pump</source>
+        <translation>A napló nincs beolvasva: nem érkezett válasz a szivattyútól</translation>
+    </message>
+    <message>
+        <source>Log incomplete: Refresh log reads it again</source>
+        <translation>A napló hiányos: a „Napló frissítése” újra beolvassa</translation>
+    </message>
+    <message>
+        <source>Log not cleared: the pump refused</source>
+        <translation>A napló nincs törölve: a szivattyú elutasította</translation>
+    </message>
+    <message>
+        <source>Log not cleared: the request could not be sent</source>
+        <translation>A napló nincs törölve: a kérést nem sikerült elküldeni</translation>
+    </message>
+    <message>
+        <source>Log not cleared: no answer from the pump</source>
+        <translation>A napló nincs törölve: nem érkezett válasz a szivattyútól</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump refused %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator</extracomment>
+        <translation>Nincs alkalmazva, a szivattyú elutasította: %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump has not reported %1</source>
+        <extracomment>%1: the labels of the boxes whose values were not sent because the pump has not yet reported a value they need, joined by the list separator</extracomment>
+        <translation>Nincs alkalmazva, a szivattyú nem jelentette: %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the request could not be sent for %1</source>
+        <extracomment>%1: the labels of the boxes whose values could not be sent, joined by the list separator</extracomment>
+        <translation>Nincs alkalmazva, a kérést nem sikerült elküldeni: %1</translation>
+    </message>
+    <message>
+        <source>Not applied: no answer from the pump for %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
+        <translation>Nincs alkalmazva, nem érkezett válasz a szivattyútól: %1</translation>
     </message>
 </context>
 <context>

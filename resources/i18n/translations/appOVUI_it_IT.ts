@@ -58,18 +58,6 @@
         <source>the speed</source>
         <translation>la velocità</translation>
     </message>
-    <message>
-        <source>Not applied: the pump refused %1</source>
-        <translation>Non applicato: la pompa ha rifiutato %1</translation>
-    </message>
-    <message>
-        <source>Not applied: no answer from the pump for %1</source>
-        <translation>Non applicato: nessuna risposta dalla pompa per %1</translation>
-    </message>
-    <message>
-        <source>Not applied: the pump has not reported %1</source>
-        <translation>Non applicato: la pompa non ha comunicato %1</translation>
-    </message>
 </context>
 <context>
     <name>AppOverrideForm.ui</name>
@@ -127,14 +115,6 @@
     <message>
         <source>Network</source>
         <translation>Rete</translation>
-    </message>
-    <message>
-        <source>Control input not changed: the pump refused it</source>
-        <translation>Ingresso di controllo non modificato: la pompa lo ha rifiutato</translation>
-    </message>
-    <message>
-        <source>Control input not changed: no answer from the pump</source>
-        <translation>Ingresso di controllo non modificato: nessuna risposta dalla pompa</translation>
     </message>
 </context>
 <context>
@@ -236,25 +216,10 @@
 <context>
     <name>EditButtonGroup</name>
     <message>
-        <source>Not applied: the pump refused %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator</extracomment>
-        <translation>Non applicato: la pompa ha rifiutato %1</translation>
-    </message>
-    <message>
-        <source>Not applied: no answer from the pump for %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
-        <translation>Non applicato: nessuna risposta dalla pompa per %1</translation>
-    </message>
-    <message>
         <source>, </source>
         <comment>list separator</comment>
         <extracomment>Between the box labels of a list, as in &quot;Acceleration, Prime speed&quot;: the language&apos;s list separator (&quot;、&quot; in Japanese and Chinese)</extracomment>
         <translation>, </translation>
-    </message>
-    <message>
-        <source>Not applied: the pump has not reported %1</source>
-        <extracomment>%1: the labels of the boxes whose values were not sent because the pump has not yet reported a value they need, joined by the list separator</extracomment>
-        <translation>Non applicato: la pompa non ha comunicato %1</translation>
     </message>
     <message>
         <source>Not applied: the connection was lost before the pump answered for %1</source>
@@ -353,28 +318,12 @@
         <source>Maintenance</source>
         <translation>Manutenzione</translation>
     </message>
-    <message>
-        <source>Faults not cleared: the pump refused</source>
-        <translation>Guasti non cancellati: la pompa ha rifiutato</translation>
-    </message>
-    <message>
-        <source>Faults not cleared: no answer from the pump</source>
-        <translation>Guasti non cancellati: nessuna risposta dalla pompa</translation>
-    </message>
-    <message>
-        <source>Faults not cleared: the request could not be sent</source>
-        <translation>Guasti non cancellati: non è stato possibile inviare la richiesta</translation>
-    </message>
 </context>
 <context>
     <name>MaintenanceTab</name>
     <message>
         <source>Log files (*.log)</source>
         <translation>File di registro (*.log)</translation>
-    </message>
-    <message>
-        <source>Applied &amp; Restarting</source>
-        <translation>Applicato e riavvio in corso</translation>
     </message>
     <message>
         <source>Applied</source>
@@ -396,34 +345,6 @@
     <message>
         <source>Waiting for the pump&apos;s serial number</source>
         <translation>In attesa del numero di serie della pompa</translation>
-    </message>
-    <message>
-        <source>Pump not reset: the pump refused</source>
-        <translation>Pompa non riavviata: la pompa ha rifiutato</translation>
-    </message>
-    <message>
-        <source>Pump not reset: the request could not be sent</source>
-        <translation>Pompa non riavviata: non è stato possibile inviare la richiesta</translation>
-    </message>
-    <message>
-        <source>Pump not reset: no answer from the pump</source>
-        <translation>Pompa non riavviata: nessuna risposta dalla pompa</translation>
-    </message>
-    <message>
-        <source>Log not read: the pump refused</source>
-        <translation>Registro non letto: la pompa ha rifiutato</translation>
-    </message>
-    <message>
-        <source>Log not read: no answer from the pump</source>
-        <translation>Registro non letto: nessuna risposta dalla pompa</translation>
-    </message>
-    <message>
-        <source>Log not cleared: the pump refused</source>
-        <translation>Registro non cancellato: la pompa ha rifiutato</translation>
-    </message>
-    <message>
-        <source>Log not cleared: no answer from the pump</source>
-        <translation>Registro non cancellato: nessuna risposta dalla pompa</translation>
     </message>
 </context>
 <context>
@@ -572,6 +493,97 @@
     <message>
         <source>Post filtering range:</source>
         <translation>Intervallo dopo il filtraggio:</translation>
+    </message>
+</context>
+<context>
+    <name>Outcome</name>
+    <message>
+        <source>Control input not changed: the pump refused it</source>
+        <translation>Ingresso di controllo non modificato: la pompa lo ha rifiutato</translation>
+    </message>
+    <message>
+        <source>Control input not changed: no answer from the pump</source>
+        <translation>Ingresso di controllo non modificato: nessuna risposta dalla pompa</translation>
+    </message>
+    <message>
+        <source>Faults Cleared</source>
+        <translation>Guasti cancellati</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: the pump refused</source>
+        <translation>Guasti non cancellati: la pompa ha rifiutato</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: the request could not be sent</source>
+        <translation>Guasti non cancellati: non è stato possibile inviare la richiesta</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: no answer from the pump</source>
+        <translation>Guasti non cancellati: nessuna risposta dalla pompa</translation>
+    </message>
+    <message>
+        <source>Applied &amp; Restarting</source>
+        <translation>Applicato e riavvio in corso</translation>
+    </message>
+    <message>
+        <source>Pump not reset: the pump refused</source>
+        <translation>Pompa non riavviata: la pompa ha rifiutato</translation>
+    </message>
+    <message>
+        <source>Pump not reset: the request could not be sent</source>
+        <translation>Pompa non riavviata: non è stato possibile inviare la richiesta</translation>
+    </message>
+    <message>
+        <source>Pump not reset: no answer from the pump</source>
+        <translation>Pompa non riavviata: nessuna risposta dalla pompa</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Applicato</translation>
+    </message>
+    <message>
+        <source>Log not read: the pump refused</source>
+        <translation>Registro non letto: la pompa ha rifiutato</translation>
+    </message>
+    <message>
+        <source>Log not read: no answer from the pump</source>
+        <translation>Registro non letto: nessuna risposta dalla pompa</translation>
+    </message>
+    <message>
+        <source>Log incomplete: Refresh log reads it again</source>
+        <translation>Registro incompleto: «Aggiorna registro» lo rilegge</translation>
+    </message>
+    <message>
+        <source>Log not cleared: the pump refused</source>
+        <translation>Registro non cancellato: la pompa ha rifiutato</translation>
+    </message>
+    <message>
+        <source>Log not cleared: the request could not be sent</source>
+        <translation>Registro non cancellato: non è stato possibile inviare la richiesta</translation>
+    </message>
+    <message>
+        <source>Log not cleared: no answer from the pump</source>
+        <translation>Registro non cancellato: nessuna risposta dalla pompa</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump refused %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator</extracomment>
+        <translation>Non applicato: la pompa ha rifiutato %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump has not reported %1</source>
+        <extracomment>%1: the labels of the boxes whose values were not sent because the pump has not yet reported a value they need, joined by the list separator</extracomment>
+        <translation>Non applicato: la pompa non ha comunicato %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the request could not be sent for %1</source>
+        <extracomment>%1: the labels of the boxes whose values could not be sent, joined by the list separator</extracomment>
+        <translation>Non applicato: non è stato possibile inviare la richiesta per %1</translation>
+    </message>
+    <message>
+        <source>Not applied: no answer from the pump for %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
+        <translation>Non applicato: nessuna risposta dalla pompa per %1</translation>
     </message>
 </context>
 <context>

@@ -58,18 +58,6 @@
         <source>the speed</source>
         <translation>速度</translation>
     </message>
-    <message>
-        <source>Not applied: the pump refused %1</source>
-        <translation>適用されませんでした。ポンプが拒否した項目: %1</translation>
-    </message>
-    <message>
-        <source>Not applied: no answer from the pump for %1</source>
-        <translation>適用されませんでした。ポンプから応答がなかった項目: %1</translation>
-    </message>
-    <message>
-        <source>Not applied: the pump has not reported %1</source>
-        <translation>適用されませんでした。ポンプが報告していない項目: %1</translation>
-    </message>
 </context>
 <context>
     <name>AppOverrideForm.ui</name>
@@ -127,14 +115,6 @@
     <message>
         <source>Network</source>
         <translation>ネットワーク</translation>
-    </message>
-    <message>
-        <source>Control input not changed: the pump refused it</source>
-        <translation>制御入力は変更されませんでした: ポンプが拒否しました</translation>
-    </message>
-    <message>
-        <source>Control input not changed: no answer from the pump</source>
-        <translation>制御入力は変更されませんでした: ポンプから応答がありません</translation>
     </message>
 </context>
 <context>
@@ -236,25 +216,10 @@
 <context>
     <name>EditButtonGroup</name>
     <message>
-        <source>Not applied: the pump refused %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator</extracomment>
-        <translation>適用されませんでした。ポンプが拒否した項目: %1</translation>
-    </message>
-    <message>
-        <source>Not applied: no answer from the pump for %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
-        <translation>適用されませんでした。ポンプから応答がなかった項目: %1</translation>
-    </message>
-    <message>
         <source>, </source>
         <comment>list separator</comment>
         <extracomment>Between the box labels of a list, as in &quot;Acceleration, Prime speed&quot;: the language&apos;s list separator (&quot;、&quot; in Japanese and Chinese)</extracomment>
         <translation>、</translation>
-    </message>
-    <message>
-        <source>Not applied: the pump has not reported %1</source>
-        <extracomment>%1: the labels of the boxes whose values were not sent because the pump has not yet reported a value they need, joined by the list separator</extracomment>
-        <translation>適用されませんでした。ポンプが報告していない項目: %1</translation>
     </message>
     <message>
         <source>Not applied: the connection was lost before the pump answered for %1</source>
@@ -353,28 +318,12 @@
         <source>Maintenance</source>
         <translation>メンテナンス</translation>
     </message>
-    <message>
-        <source>Faults not cleared: the pump refused</source>
-        <translation>故障はクリアされませんでした: ポンプが拒否しました</translation>
-    </message>
-    <message>
-        <source>Faults not cleared: no answer from the pump</source>
-        <translation>故障はクリアされませんでした: ポンプから応答がありません</translation>
-    </message>
-    <message>
-        <source>Faults not cleared: the request could not be sent</source>
-        <translation>故障はクリアされませんでした: 要求を送信できませんでした</translation>
-    </message>
 </context>
 <context>
     <name>MaintenanceTab</name>
     <message>
         <source>Log files (*.log)</source>
         <translation>ログファイル (*.log)</translation>
-    </message>
-    <message>
-        <source>Applied &amp; Restarting</source>
-        <translation>適用しました。再起動中</translation>
     </message>
     <message>
         <source>Applied</source>
@@ -396,34 +345,6 @@
     <message>
         <source>Waiting for the pump&apos;s serial number</source>
         <translation>ポンプのシリアル番号を待っています</translation>
-    </message>
-    <message>
-        <source>Pump not reset: the pump refused</source>
-        <translation>ポンプは再起動されませんでした: ポンプが拒否しました</translation>
-    </message>
-    <message>
-        <source>Pump not reset: the request could not be sent</source>
-        <translation>ポンプは再起動されませんでした: 要求を送信できませんでした</translation>
-    </message>
-    <message>
-        <source>Pump not reset: no answer from the pump</source>
-        <translation>ポンプは再起動されませんでした: ポンプから応答がありません</translation>
-    </message>
-    <message>
-        <source>Log not read: the pump refused</source>
-        <translation>ログは読み込まれませんでした: ポンプが拒否しました</translation>
-    </message>
-    <message>
-        <source>Log not read: no answer from the pump</source>
-        <translation>ログは読み込まれませんでした: ポンプから応答がありません</translation>
-    </message>
-    <message>
-        <source>Log not cleared: the pump refused</source>
-        <translation>ログは消去されませんでした: ポンプが拒否しました</translation>
-    </message>
-    <message>
-        <source>Log not cleared: no answer from the pump</source>
-        <translation>ログは消去されませんでした: ポンプから応答がありません</translation>
     </message>
 </context>
 <context>
@@ -572,6 +493,97 @@
     <message>
         <source>Post filtering range:</source>
         <translation>フィルター後:</translation>
+    </message>
+</context>
+<context>
+    <name>Outcome</name>
+    <message>
+        <source>Control input not changed: the pump refused it</source>
+        <translation>制御入力は変更されませんでした: ポンプが拒否しました</translation>
+    </message>
+    <message>
+        <source>Control input not changed: no answer from the pump</source>
+        <translation>制御入力は変更されませんでした: ポンプから応答がありません</translation>
+    </message>
+    <message>
+        <source>Faults Cleared</source>
+        <translation>故障をクリアしました</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: the pump refused</source>
+        <translation>故障はクリアされませんでした: ポンプが拒否しました</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: the request could not be sent</source>
+        <translation>故障はクリアされませんでした: 要求を送信できませんでした</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: no answer from the pump</source>
+        <translation>故障はクリアされませんでした: ポンプから応答がありません</translation>
+    </message>
+    <message>
+        <source>Applied &amp; Restarting</source>
+        <translation>適用しました。再起動中</translation>
+    </message>
+    <message>
+        <source>Pump not reset: the pump refused</source>
+        <translation>ポンプは再起動されませんでした: ポンプが拒否しました</translation>
+    </message>
+    <message>
+        <source>Pump not reset: the request could not be sent</source>
+        <translation>ポンプは再起動されませんでした: 要求を送信できませんでした</translation>
+    </message>
+    <message>
+        <source>Pump not reset: no answer from the pump</source>
+        <translation>ポンプは再起動されませんでした: ポンプから応答がありません</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>適用しました</translation>
+    </message>
+    <message>
+        <source>Log not read: the pump refused</source>
+        <translation>ログは読み込まれませんでした: ポンプが拒否しました</translation>
+    </message>
+    <message>
+        <source>Log not read: no answer from the pump</source>
+        <translation>ログは読み込まれませんでした: ポンプから応答がありません</translation>
+    </message>
+    <message>
+        <source>Log incomplete: Refresh log reads it again</source>
+        <translation>ログが不完全です: 「ログを更新」で再度読み込みます</translation>
+    </message>
+    <message>
+        <source>Log not cleared: the pump refused</source>
+        <translation>ログは消去されませんでした: ポンプが拒否しました</translation>
+    </message>
+    <message>
+        <source>Log not cleared: the request could not be sent</source>
+        <translation>ログは消去されませんでした: 要求を送信できませんでした</translation>
+    </message>
+    <message>
+        <source>Log not cleared: no answer from the pump</source>
+        <translation>ログは消去されませんでした: ポンプから応答がありません</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump refused %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator</extracomment>
+        <translation>適用されませんでした。ポンプが拒否した項目: %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump has not reported %1</source>
+        <extracomment>%1: the labels of the boxes whose values were not sent because the pump has not yet reported a value they need, joined by the list separator</extracomment>
+        <translation>適用されませんでした。ポンプが報告していない項目: %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the request could not be sent for %1</source>
+        <extracomment>%1: the labels of the boxes whose values could not be sent, joined by the list separator</extracomment>
+        <translation>適用されませんでした。要求を送信できなかった項目: %1</translation>
+    </message>
+    <message>
+        <source>Not applied: no answer from the pump for %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
+        <translation>適用されませんでした。ポンプから応答がなかった項目: %1</translation>
     </message>
 </context>
 <context>

@@ -58,18 +58,6 @@
         <source>the speed</source>
         <translation>속도</translation>
     </message>
-    <message>
-        <source>Not applied: the pump refused %1</source>
-        <translation>적용되지 않음 - 펌프가 거부한 항목: %1</translation>
-    </message>
-    <message>
-        <source>Not applied: no answer from the pump for %1</source>
-        <translation>적용되지 않음 - 펌프의 응답이 없는 항목: %1</translation>
-    </message>
-    <message>
-        <source>Not applied: the pump has not reported %1</source>
-        <translation>적용되지 않음 - 펌프가 보고하지 않은 항목: %1</translation>
-    </message>
 </context>
 <context>
     <name>AppOverrideForm.ui</name>
@@ -127,14 +115,6 @@
     <message>
         <source>Network</source>
         <translation>네트워크</translation>
-    </message>
-    <message>
-        <source>Control input not changed: the pump refused it</source>
-        <translation>제어 입력이 변경되지 않음: 펌프가 거부함</translation>
-    </message>
-    <message>
-        <source>Control input not changed: no answer from the pump</source>
-        <translation>제어 입력이 변경되지 않음: 펌프의 응답 없음</translation>
     </message>
 </context>
 <context>
@@ -236,25 +216,10 @@
 <context>
     <name>EditButtonGroup</name>
     <message>
-        <source>Not applied: the pump refused %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator</extracomment>
-        <translation>적용되지 않음 - 펌프가 거부한 항목: %1</translation>
-    </message>
-    <message>
-        <source>Not applied: no answer from the pump for %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
-        <translation>적용되지 않음 - 펌프의 응답이 없는 항목: %1</translation>
-    </message>
-    <message>
         <source>, </source>
         <comment>list separator</comment>
         <extracomment>Between the box labels of a list, as in &quot;Acceleration, Prime speed&quot;: the language&apos;s list separator (&quot;、&quot; in Japanese and Chinese)</extracomment>
         <translation>, </translation>
-    </message>
-    <message>
-        <source>Not applied: the pump has not reported %1</source>
-        <extracomment>%1: the labels of the boxes whose values were not sent because the pump has not yet reported a value they need, joined by the list separator</extracomment>
-        <translation>적용되지 않음 - 펌프가 보고하지 않은 항목: %1</translation>
     </message>
     <message>
         <source>Not applied: the connection was lost before the pump answered for %1</source>
@@ -353,28 +318,12 @@
         <source>Maintenance</source>
         <translation>유지보수</translation>
     </message>
-    <message>
-        <source>Faults not cleared: the pump refused</source>
-        <translation>고장이 해제되지 않음: 펌프가 거부함</translation>
-    </message>
-    <message>
-        <source>Faults not cleared: no answer from the pump</source>
-        <translation>고장이 해제되지 않음: 펌프의 응답 없음</translation>
-    </message>
-    <message>
-        <source>Faults not cleared: the request could not be sent</source>
-        <translation>고장이 해제되지 않음: 요청을 보낼 수 없음</translation>
-    </message>
 </context>
 <context>
     <name>MaintenanceTab</name>
     <message>
         <source>Log files (*.log)</source>
         <translation>로그 파일 (*.log)</translation>
-    </message>
-    <message>
-        <source>Applied &amp; Restarting</source>
-        <translation>적용됨, 재시작 중</translation>
     </message>
     <message>
         <source>Applied</source>
@@ -396,34 +345,6 @@
     <message>
         <source>Waiting for the pump&apos;s serial number</source>
         <translation>펌프 일련 번호를 기다리는 중</translation>
-    </message>
-    <message>
-        <source>Pump not reset: the pump refused</source>
-        <translation>펌프가 재시작되지 않음: 펌프가 거부함</translation>
-    </message>
-    <message>
-        <source>Pump not reset: the request could not be sent</source>
-        <translation>펌프가 재시작되지 않음: 요청을 보낼 수 없음</translation>
-    </message>
-    <message>
-        <source>Pump not reset: no answer from the pump</source>
-        <translation>펌프가 재시작되지 않음: 펌프의 응답 없음</translation>
-    </message>
-    <message>
-        <source>Log not read: the pump refused</source>
-        <translation>로그를 읽지 못함: 펌프가 거부함</translation>
-    </message>
-    <message>
-        <source>Log not read: no answer from the pump</source>
-        <translation>로그를 읽지 못함: 펌프의 응답 없음</translation>
-    </message>
-    <message>
-        <source>Log not cleared: the pump refused</source>
-        <translation>로그가 지워지지 않음: 펌프가 거부함</translation>
-    </message>
-    <message>
-        <source>Log not cleared: no answer from the pump</source>
-        <translation>로그가 지워지지 않음: 펌프의 응답 없음</translation>
     </message>
 </context>
 <context>
@@ -572,6 +493,97 @@
     <message>
         <source>Post filtering range:</source>
         <translation>필터링 후 범위:</translation>
+    </message>
+</context>
+<context>
+    <name>Outcome</name>
+    <message>
+        <source>Control input not changed: the pump refused it</source>
+        <translation>제어 입력이 변경되지 않음: 펌프가 거부함</translation>
+    </message>
+    <message>
+        <source>Control input not changed: no answer from the pump</source>
+        <translation>제어 입력이 변경되지 않음: 펌프의 응답 없음</translation>
+    </message>
+    <message>
+        <source>Faults Cleared</source>
+        <translation>고장이 해제되었습니다</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: the pump refused</source>
+        <translation>고장이 해제되지 않음: 펌프가 거부함</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: the request could not be sent</source>
+        <translation>고장이 해제되지 않음: 요청을 보낼 수 없음</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: no answer from the pump</source>
+        <translation>고장이 해제되지 않음: 펌프의 응답 없음</translation>
+    </message>
+    <message>
+        <source>Applied &amp; Restarting</source>
+        <translation>적용됨, 재시작 중</translation>
+    </message>
+    <message>
+        <source>Pump not reset: the pump refused</source>
+        <translation>펌프가 재시작되지 않음: 펌프가 거부함</translation>
+    </message>
+    <message>
+        <source>Pump not reset: the request could not be sent</source>
+        <translation>펌프가 재시작되지 않음: 요청을 보낼 수 없음</translation>
+    </message>
+    <message>
+        <source>Pump not reset: no answer from the pump</source>
+        <translation>펌프가 재시작되지 않음: 펌프의 응답 없음</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>적용됨</translation>
+    </message>
+    <message>
+        <source>Log not read: the pump refused</source>
+        <translation>로그를 읽지 못함: 펌프가 거부함</translation>
+    </message>
+    <message>
+        <source>Log not read: no answer from the pump</source>
+        <translation>로그를 읽지 못함: 펌프의 응답 없음</translation>
+    </message>
+    <message>
+        <source>Log incomplete: Refresh log reads it again</source>
+        <translation>로그가 불완전합니다: &apos;로그 새로 고침&apos;으로 다시 읽습니다</translation>
+    </message>
+    <message>
+        <source>Log not cleared: the pump refused</source>
+        <translation>로그가 지워지지 않음: 펌프가 거부함</translation>
+    </message>
+    <message>
+        <source>Log not cleared: the request could not be sent</source>
+        <translation>로그가 지워지지 않음: 요청을 보낼 수 없음</translation>
+    </message>
+    <message>
+        <source>Log not cleared: no answer from the pump</source>
+        <translation>로그가 지워지지 않음: 펌프의 응답 없음</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump refused %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator</extracomment>
+        <translation>적용되지 않음 - 펌프가 거부한 항목: %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump has not reported %1</source>
+        <extracomment>%1: the labels of the boxes whose values were not sent because the pump has not yet reported a value they need, joined by the list separator</extracomment>
+        <translation>적용되지 않음 - 펌프가 보고하지 않은 항목: %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the request could not be sent for %1</source>
+        <extracomment>%1: the labels of the boxes whose values could not be sent, joined by the list separator</extracomment>
+        <translation>적용되지 않음 - 요청을 보낼 수 없는 항목: %1</translation>
+    </message>
+    <message>
+        <source>Not applied: no answer from the pump for %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
+        <translation>적용되지 않음 - 펌프의 응답이 없는 항목: %1</translation>
     </message>
 </context>
 <context>

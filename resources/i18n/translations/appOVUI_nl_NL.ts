@@ -58,18 +58,6 @@
         <source>the speed</source>
         <translation>de snelheid</translation>
     </message>
-    <message>
-        <source>Not applied: the pump refused %1</source>
-        <translation>Niet toegepast: de pomp weigerde %1</translation>
-    </message>
-    <message>
-        <source>Not applied: no answer from the pump for %1</source>
-        <translation>Niet toegepast: geen antwoord van de pomp voor %1</translation>
-    </message>
-    <message>
-        <source>Not applied: the pump has not reported %1</source>
-        <translation>Niet toegepast: de pomp heeft %1 niet gemeld</translation>
-    </message>
 </context>
 <context>
     <name>AppOverrideForm.ui</name>
@@ -127,14 +115,6 @@
     <message>
         <source>Network</source>
         <translation>Netwerk</translation>
-    </message>
-    <message>
-        <source>Control input not changed: the pump refused it</source>
-        <translation>Stuuringang niet gewijzigd: de pomp weigerde</translation>
-    </message>
-    <message>
-        <source>Control input not changed: no answer from the pump</source>
-        <translation>Stuuringang niet gewijzigd: geen antwoord van de pomp</translation>
     </message>
 </context>
 <context>
@@ -236,25 +216,10 @@
 <context>
     <name>EditButtonGroup</name>
     <message>
-        <source>Not applied: the pump refused %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator</extracomment>
-        <translation>Niet toegepast: de pomp weigerde %1</translation>
-    </message>
-    <message>
-        <source>Not applied: no answer from the pump for %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
-        <translation>Niet toegepast: geen antwoord van de pomp voor %1</translation>
-    </message>
-    <message>
         <source>, </source>
         <comment>list separator</comment>
         <extracomment>Between the box labels of a list, as in &quot;Acceleration, Prime speed&quot;: the language&apos;s list separator (&quot;、&quot; in Japanese and Chinese)</extracomment>
         <translation>, </translation>
-    </message>
-    <message>
-        <source>Not applied: the pump has not reported %1</source>
-        <extracomment>%1: the labels of the boxes whose values were not sent because the pump has not yet reported a value they need, joined by the list separator</extracomment>
-        <translation>Niet toegepast: de pomp heeft %1 niet gemeld</translation>
     </message>
     <message>
         <source>Not applied: the connection was lost before the pump answered for %1</source>
@@ -353,28 +318,12 @@
         <source>Maintenance</source>
         <translation>Onderhoud</translation>
     </message>
-    <message>
-        <source>Faults not cleared: the pump refused</source>
-        <translation>Storingen niet gewist: de pomp weigerde</translation>
-    </message>
-    <message>
-        <source>Faults not cleared: no answer from the pump</source>
-        <translation>Storingen niet gewist: geen antwoord van de pomp</translation>
-    </message>
-    <message>
-        <source>Faults not cleared: the request could not be sent</source>
-        <translation>Storingen niet gewist: het verzoek kon niet worden verzonden</translation>
-    </message>
 </context>
 <context>
     <name>MaintenanceTab</name>
     <message>
         <source>Log files (*.log)</source>
         <translation>Logbestanden (*.log)</translation>
-    </message>
-    <message>
-        <source>Applied &amp; Restarting</source>
-        <translation>Toegepast &amp; herstarten</translation>
     </message>
     <message>
         <source>Applied</source>
@@ -396,34 +345,6 @@
     <message>
         <source>Waiting for the pump&apos;s serial number</source>
         <translation>Wachten op het serienummer van de pomp</translation>
-    </message>
-    <message>
-        <source>Pump not reset: the pump refused</source>
-        <translation>Pomp niet herstart: de pomp weigerde</translation>
-    </message>
-    <message>
-        <source>Pump not reset: the request could not be sent</source>
-        <translation>Pomp niet herstart: het verzoek kon niet worden verzonden</translation>
-    </message>
-    <message>
-        <source>Pump not reset: no answer from the pump</source>
-        <translation>Pomp niet herstart: geen antwoord van de pomp</translation>
-    </message>
-    <message>
-        <source>Log not read: the pump refused</source>
-        <translation>Logboek niet gelezen: de pomp weigerde</translation>
-    </message>
-    <message>
-        <source>Log not read: no answer from the pump</source>
-        <translation>Logboek niet gelezen: geen antwoord van de pomp</translation>
-    </message>
-    <message>
-        <source>Log not cleared: the pump refused</source>
-        <translation>Logboek niet gewist: de pomp weigerde</translation>
-    </message>
-    <message>
-        <source>Log not cleared: no answer from the pump</source>
-        <translation>Logboek niet gewist: geen antwoord van de pomp</translation>
     </message>
 </context>
 <context>
@@ -572,6 +493,97 @@
     <message>
         <source>Post filtering range:</source>
         <translation>Bereik na filtering:</translation>
+    </message>
+</context>
+<context>
+    <name>Outcome</name>
+    <message>
+        <source>Control input not changed: the pump refused it</source>
+        <translation>Stuuringang niet gewijzigd: de pomp weigerde</translation>
+    </message>
+    <message>
+        <source>Control input not changed: no answer from the pump</source>
+        <translation>Stuuringang niet gewijzigd: geen antwoord van de pomp</translation>
+    </message>
+    <message>
+        <source>Faults Cleared</source>
+        <translation>Storingen gewist</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: the pump refused</source>
+        <translation>Storingen niet gewist: de pomp weigerde</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: the request could not be sent</source>
+        <translation>Storingen niet gewist: het verzoek kon niet worden verzonden</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: no answer from the pump</source>
+        <translation>Storingen niet gewist: geen antwoord van de pomp</translation>
+    </message>
+    <message>
+        <source>Applied &amp; Restarting</source>
+        <translation>Toegepast &amp; herstarten</translation>
+    </message>
+    <message>
+        <source>Pump not reset: the pump refused</source>
+        <translation>Pomp niet herstart: de pomp weigerde</translation>
+    </message>
+    <message>
+        <source>Pump not reset: the request could not be sent</source>
+        <translation>Pomp niet herstart: het verzoek kon niet worden verzonden</translation>
+    </message>
+    <message>
+        <source>Pump not reset: no answer from the pump</source>
+        <translation>Pomp niet herstart: geen antwoord van de pomp</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Toegepast</translation>
+    </message>
+    <message>
+        <source>Log not read: the pump refused</source>
+        <translation>Logboek niet gelezen: de pomp weigerde</translation>
+    </message>
+    <message>
+        <source>Log not read: no answer from the pump</source>
+        <translation>Logboek niet gelezen: geen antwoord van de pomp</translation>
+    </message>
+    <message>
+        <source>Log incomplete: Refresh log reads it again</source>
+        <translation>Logboek onvolledig: ‘Logboek vernieuwen’ leest het opnieuw</translation>
+    </message>
+    <message>
+        <source>Log not cleared: the pump refused</source>
+        <translation>Logboek niet gewist: de pomp weigerde</translation>
+    </message>
+    <message>
+        <source>Log not cleared: the request could not be sent</source>
+        <translation>Logboek niet gewist: het verzoek kon niet worden verzonden</translation>
+    </message>
+    <message>
+        <source>Log not cleared: no answer from the pump</source>
+        <translation>Logboek niet gewist: geen antwoord van de pomp</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump refused %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator</extracomment>
+        <translation>Niet toegepast: de pomp weigerde %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump has not reported %1</source>
+        <extracomment>%1: the labels of the boxes whose values were not sent because the pump has not yet reported a value they need, joined by the list separator</extracomment>
+        <translation>Niet toegepast: de pomp heeft %1 niet gemeld</translation>
+    </message>
+    <message>
+        <source>Not applied: the request could not be sent for %1</source>
+        <extracomment>%1: the labels of the boxes whose values could not be sent, joined by the list separator</extracomment>
+        <translation>Niet toegepast: het verzoek kon niet worden verzonden voor %1</translation>
+    </message>
+    <message>
+        <source>Not applied: no answer from the pump for %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
+        <translation>Niet toegepast: geen antwoord van de pomp voor %1</translation>
     </message>
 </context>
 <context>

@@ -58,18 +58,6 @@
         <source>the speed</source>
         <translation>prędkość</translation>
     </message>
-    <message>
-        <source>Not applied: the pump refused %1</source>
-        <translation>Nie zastosowano, pompa odrzuciła: %1</translation>
-    </message>
-    <message>
-        <source>Not applied: no answer from the pump for %1</source>
-        <translation>Nie zastosowano, brak odpowiedzi pompy dla: %1</translation>
-    </message>
-    <message>
-        <source>Not applied: the pump has not reported %1</source>
-        <translation>Nie zastosowano, pompa nie zgłosiła: %1</translation>
-    </message>
 </context>
 <context>
     <name>AppOverrideForm.ui</name>
@@ -127,14 +115,6 @@
     <message>
         <source>Network</source>
         <translation>Sieć</translation>
-    </message>
-    <message>
-        <source>Control input not changed: the pump refused it</source>
-        <translation>Nie zmieniono wejścia sterującego: pompa je odrzuciła</translation>
-    </message>
-    <message>
-        <source>Control input not changed: no answer from the pump</source>
-        <translation>Nie zmieniono wejścia sterującego: brak odpowiedzi pompy</translation>
     </message>
 </context>
 <context>
@@ -236,25 +216,10 @@
 <context>
     <name>EditButtonGroup</name>
     <message>
-        <source>Not applied: the pump refused %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator</extracomment>
-        <translation>Nie zastosowano, pompa odrzuciła: %1</translation>
-    </message>
-    <message>
-        <source>Not applied: no answer from the pump for %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
-        <translation>Nie zastosowano, brak odpowiedzi pompy dla: %1</translation>
-    </message>
-    <message>
         <source>, </source>
         <comment>list separator</comment>
         <extracomment>Between the box labels of a list, as in &quot;Acceleration, Prime speed&quot;: the language&apos;s list separator (&quot;、&quot; in Japanese and Chinese)</extracomment>
         <translation>, </translation>
-    </message>
-    <message>
-        <source>Not applied: the pump has not reported %1</source>
-        <extracomment>%1: the labels of the boxes whose values were not sent because the pump has not yet reported a value they need, joined by the list separator</extracomment>
-        <translation>Nie zastosowano, pompa nie zgłosiła: %1</translation>
     </message>
     <message>
         <source>Not applied: the connection was lost before the pump answered for %1</source>
@@ -353,28 +318,12 @@
         <source>Maintenance</source>
         <translation>Konserwacja</translation>
     </message>
-    <message>
-        <source>Faults not cleared: the pump refused</source>
-        <translation>Nie skasowano usterek: pompa odrzuciła</translation>
-    </message>
-    <message>
-        <source>Faults not cleared: no answer from the pump</source>
-        <translation>Nie skasowano usterek: brak odpowiedzi pompy</translation>
-    </message>
-    <message>
-        <source>Faults not cleared: the request could not be sent</source>
-        <translation>Nie skasowano usterek: nie można wysłać żądania</translation>
-    </message>
 </context>
 <context>
     <name>MaintenanceTab</name>
     <message>
         <source>Log files (*.log)</source>
         <translation>Pliki dziennika (*.log)</translation>
-    </message>
-    <message>
-        <source>Applied &amp; Restarting</source>
-        <translation>Zastosowano, trwa restart</translation>
     </message>
     <message>
         <source>Applied</source>
@@ -396,34 +345,6 @@
     <message>
         <source>Waiting for the pump&apos;s serial number</source>
         <translation>Oczekiwanie na numer seryjny pompy</translation>
-    </message>
-    <message>
-        <source>Pump not reset: the pump refused</source>
-        <translation>Nie uruchomiono ponownie pompy: pompa odrzuciła</translation>
-    </message>
-    <message>
-        <source>Pump not reset: the request could not be sent</source>
-        <translation>Nie uruchomiono ponownie pompy: nie można wysłać żądania</translation>
-    </message>
-    <message>
-        <source>Pump not reset: no answer from the pump</source>
-        <translation>Nie uruchomiono ponownie pompy: brak odpowiedzi pompy</translation>
-    </message>
-    <message>
-        <source>Log not read: the pump refused</source>
-        <translation>Nie odczytano dziennika: pompa odrzuciła</translation>
-    </message>
-    <message>
-        <source>Log not read: no answer from the pump</source>
-        <translation>Nie odczytano dziennika: brak odpowiedzi pompy</translation>
-    </message>
-    <message>
-        <source>Log not cleared: the pump refused</source>
-        <translation>Nie wyczyszczono dziennika: pompa odrzuciła</translation>
-    </message>
-    <message>
-        <source>Log not cleared: no answer from the pump</source>
-        <translation>Nie wyczyszczono dziennika: brak odpowiedzi pompy</translation>
     </message>
 </context>
 <context>
@@ -572,6 +493,97 @@
     <message>
         <source>Post filtering range:</source>
         <translation>Zakres po filtracji:</translation>
+    </message>
+</context>
+<context>
+    <name>Outcome</name>
+    <message>
+        <source>Control input not changed: the pump refused it</source>
+        <translation>Nie zmieniono wejścia sterującego: pompa je odrzuciła</translation>
+    </message>
+    <message>
+        <source>Control input not changed: no answer from the pump</source>
+        <translation>Nie zmieniono wejścia sterującego: brak odpowiedzi pompy</translation>
+    </message>
+    <message>
+        <source>Faults Cleared</source>
+        <translation>Usterki skasowane</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: the pump refused</source>
+        <translation>Nie skasowano usterek: pompa odrzuciła</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: the request could not be sent</source>
+        <translation>Nie skasowano usterek: nie można wysłać żądania</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: no answer from the pump</source>
+        <translation>Nie skasowano usterek: brak odpowiedzi pompy</translation>
+    </message>
+    <message>
+        <source>Applied &amp; Restarting</source>
+        <translation>Zastosowano, trwa restart</translation>
+    </message>
+    <message>
+        <source>Pump not reset: the pump refused</source>
+        <translation>Nie uruchomiono ponownie pompy: pompa odrzuciła</translation>
+    </message>
+    <message>
+        <source>Pump not reset: the request could not be sent</source>
+        <translation>Nie uruchomiono ponownie pompy: nie można wysłać żądania</translation>
+    </message>
+    <message>
+        <source>Pump not reset: no answer from the pump</source>
+        <translation>Nie uruchomiono ponownie pompy: brak odpowiedzi pompy</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Zastosowano</translation>
+    </message>
+    <message>
+        <source>Log not read: the pump refused</source>
+        <translation>Nie odczytano dziennika: pompa odrzuciła</translation>
+    </message>
+    <message>
+        <source>Log not read: no answer from the pump</source>
+        <translation>Nie odczytano dziennika: brak odpowiedzi pompy</translation>
+    </message>
+    <message>
+        <source>Log incomplete: Refresh log reads it again</source>
+        <translation>Dziennik niepełny: „Odśwież dziennik” odczyta go ponownie</translation>
+    </message>
+    <message>
+        <source>Log not cleared: the pump refused</source>
+        <translation>Nie wyczyszczono dziennika: pompa odrzuciła</translation>
+    </message>
+    <message>
+        <source>Log not cleared: the request could not be sent</source>
+        <translation>Nie wyczyszczono dziennika: nie można wysłać żądania</translation>
+    </message>
+    <message>
+        <source>Log not cleared: no answer from the pump</source>
+        <translation>Nie wyczyszczono dziennika: brak odpowiedzi pompy</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump refused %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator</extracomment>
+        <translation>Nie zastosowano, pompa odrzuciła: %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump has not reported %1</source>
+        <extracomment>%1: the labels of the boxes whose values were not sent because the pump has not yet reported a value they need, joined by the list separator</extracomment>
+        <translation>Nie zastosowano, pompa nie zgłosiła: %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the request could not be sent for %1</source>
+        <extracomment>%1: the labels of the boxes whose values could not be sent, joined by the list separator</extracomment>
+        <translation>Nie zastosowano, nie można wysłać żądania dla: %1</translation>
+    </message>
+    <message>
+        <source>Not applied: no answer from the pump for %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
+        <translation>Nie zastosowano, brak odpowiedzi pompy dla: %1</translation>
     </message>
 </context>
 <context>

@@ -58,18 +58,6 @@
         <source>the speed</source>
         <translation>a velocidade</translation>
     </message>
-    <message>
-        <source>Not applied: the pump refused %1</source>
-        <translation>Não aplicado: a bomba recusou %1</translation>
-    </message>
-    <message>
-        <source>Not applied: no answer from the pump for %1</source>
-        <translation>Não aplicado: sem resposta da bomba para %1</translation>
-    </message>
-    <message>
-        <source>Not applied: the pump has not reported %1</source>
-        <translation>Não aplicado: a bomba não informou %1</translation>
-    </message>
 </context>
 <context>
     <name>AppOverrideForm.ui</name>
@@ -127,14 +115,6 @@
     <message>
         <source>Network</source>
         <translation>Rede</translation>
-    </message>
-    <message>
-        <source>Control input not changed: the pump refused it</source>
-        <translation>Entrada de controle não alterada: a bomba recusou</translation>
-    </message>
-    <message>
-        <source>Control input not changed: no answer from the pump</source>
-        <translation>Entrada de controle não alterada: sem resposta da bomba</translation>
     </message>
 </context>
 <context>
@@ -236,25 +216,10 @@
 <context>
     <name>EditButtonGroup</name>
     <message>
-        <source>Not applied: the pump refused %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator</extracomment>
-        <translation>Não aplicado: a bomba recusou %1</translation>
-    </message>
-    <message>
-        <source>Not applied: no answer from the pump for %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
-        <translation>Não aplicado: sem resposta da bomba para %1</translation>
-    </message>
-    <message>
         <source>, </source>
         <comment>list separator</comment>
         <extracomment>Between the box labels of a list, as in &quot;Acceleration, Prime speed&quot;: the language&apos;s list separator (&quot;、&quot; in Japanese and Chinese)</extracomment>
         <translation>, </translation>
-    </message>
-    <message>
-        <source>Not applied: the pump has not reported %1</source>
-        <extracomment>%1: the labels of the boxes whose values were not sent because the pump has not yet reported a value they need, joined by the list separator</extracomment>
-        <translation>Não aplicado: a bomba não informou %1</translation>
     </message>
     <message>
         <source>Not applied: the connection was lost before the pump answered for %1</source>
@@ -353,28 +318,12 @@
         <source>Maintenance</source>
         <translation>Manutenção</translation>
     </message>
-    <message>
-        <source>Faults not cleared: the pump refused</source>
-        <translation>Falhas não apagadas: a bomba recusou</translation>
-    </message>
-    <message>
-        <source>Faults not cleared: no answer from the pump</source>
-        <translation>Falhas não apagadas: sem resposta da bomba</translation>
-    </message>
-    <message>
-        <source>Faults not cleared: the request could not be sent</source>
-        <translation>Falhas não apagadas: não foi possível enviar a solicitação</translation>
-    </message>
 </context>
 <context>
     <name>MaintenanceTab</name>
     <message>
         <source>Log files (*.log)</source>
         <translation>Arquivos de log (*.log)</translation>
-    </message>
-    <message>
-        <source>Applied &amp; Restarting</source>
-        <translation>Aplicado e reiniciando</translation>
     </message>
     <message>
         <source>Applied</source>
@@ -396,34 +345,6 @@
     <message>
         <source>Waiting for the pump&apos;s serial number</source>
         <translation>Aguardando o número de série da bomba</translation>
-    </message>
-    <message>
-        <source>Pump not reset: the pump refused</source>
-        <translation>Bomba não reiniciada: a bomba recusou</translation>
-    </message>
-    <message>
-        <source>Pump not reset: the request could not be sent</source>
-        <translation>Bomba não reiniciada: não foi possível enviar a solicitação</translation>
-    </message>
-    <message>
-        <source>Pump not reset: no answer from the pump</source>
-        <translation>Bomba não reiniciada: sem resposta da bomba</translation>
-    </message>
-    <message>
-        <source>Log not read: the pump refused</source>
-        <translation>Registro não lido: a bomba recusou</translation>
-    </message>
-    <message>
-        <source>Log not read: no answer from the pump</source>
-        <translation>Registro não lido: sem resposta da bomba</translation>
-    </message>
-    <message>
-        <source>Log not cleared: the pump refused</source>
-        <translation>Registro não limpo: a bomba recusou</translation>
-    </message>
-    <message>
-        <source>Log not cleared: no answer from the pump</source>
-        <translation>Registro não limpo: sem resposta da bomba</translation>
     </message>
 </context>
 <context>
@@ -572,6 +493,97 @@
     <message>
         <source>Post filtering range:</source>
         <translation>Faixa após a filtragem:</translation>
+    </message>
+</context>
+<context>
+    <name>Outcome</name>
+    <message>
+        <source>Control input not changed: the pump refused it</source>
+        <translation>Entrada de controle não alterada: a bomba recusou</translation>
+    </message>
+    <message>
+        <source>Control input not changed: no answer from the pump</source>
+        <translation>Entrada de controle não alterada: sem resposta da bomba</translation>
+    </message>
+    <message>
+        <source>Faults Cleared</source>
+        <translation>Falhas apagadas</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: the pump refused</source>
+        <translation>Falhas não apagadas: a bomba recusou</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: the request could not be sent</source>
+        <translation>Falhas não apagadas: não foi possível enviar a solicitação</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: no answer from the pump</source>
+        <translation>Falhas não apagadas: sem resposta da bomba</translation>
+    </message>
+    <message>
+        <source>Applied &amp; Restarting</source>
+        <translation>Aplicado e reiniciando</translation>
+    </message>
+    <message>
+        <source>Pump not reset: the pump refused</source>
+        <translation>Bomba não reiniciada: a bomba recusou</translation>
+    </message>
+    <message>
+        <source>Pump not reset: the request could not be sent</source>
+        <translation>Bomba não reiniciada: não foi possível enviar a solicitação</translation>
+    </message>
+    <message>
+        <source>Pump not reset: no answer from the pump</source>
+        <translation>Bomba não reiniciada: sem resposta da bomba</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Aplicado</translation>
+    </message>
+    <message>
+        <source>Log not read: the pump refused</source>
+        <translation>Registro não lido: a bomba recusou</translation>
+    </message>
+    <message>
+        <source>Log not read: no answer from the pump</source>
+        <translation>Registro não lido: sem resposta da bomba</translation>
+    </message>
+    <message>
+        <source>Log incomplete: Refresh log reads it again</source>
+        <translation>Registro incompleto: “Atualizar registro” o lê novamente</translation>
+    </message>
+    <message>
+        <source>Log not cleared: the pump refused</source>
+        <translation>Registro não limpo: a bomba recusou</translation>
+    </message>
+    <message>
+        <source>Log not cleared: the request could not be sent</source>
+        <translation>Registro não limpo: não foi possível enviar a solicitação</translation>
+    </message>
+    <message>
+        <source>Log not cleared: no answer from the pump</source>
+        <translation>Registro não limpo: sem resposta da bomba</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump refused %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator</extracomment>
+        <translation>Não aplicado: a bomba recusou %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump has not reported %1</source>
+        <extracomment>%1: the labels of the boxes whose values were not sent because the pump has not yet reported a value they need, joined by the list separator</extracomment>
+        <translation>Não aplicado: a bomba não informou %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the request could not be sent for %1</source>
+        <extracomment>%1: the labels of the boxes whose values could not be sent, joined by the list separator</extracomment>
+        <translation>Não aplicado: não foi possível enviar a solicitação para %1</translation>
+    </message>
+    <message>
+        <source>Not applied: no answer from the pump for %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
+        <translation>Não aplicado: sem resposta da bomba para %1</translation>
     </message>
 </context>
 <context>

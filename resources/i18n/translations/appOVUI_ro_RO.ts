@@ -58,18 +58,6 @@
         <source>the speed</source>
         <translation>viteza</translation>
     </message>
-    <message>
-        <source>Not applied: the pump refused %1</source>
-        <translation>Neaplicat: pompa a refuzat %1</translation>
-    </message>
-    <message>
-        <source>Not applied: no answer from the pump for %1</source>
-        <translation>Neaplicat: niciun răspuns de la pompă pentru %1</translation>
-    </message>
-    <message>
-        <source>Not applied: the pump has not reported %1</source>
-        <translation>Neaplicat: pompa nu a raportat %1</translation>
-    </message>
 </context>
 <context>
     <name>AppOverrideForm.ui</name>
@@ -127,14 +115,6 @@
     <message>
         <source>Network</source>
         <translation>Rețea</translation>
-    </message>
-    <message>
-        <source>Control input not changed: the pump refused it</source>
-        <translation>Intrarea de comandă nu a fost schimbată: pompa a refuzat-o</translation>
-    </message>
-    <message>
-        <source>Control input not changed: no answer from the pump</source>
-        <translation>Intrarea de comandă nu a fost schimbată: niciun răspuns de la pompă</translation>
     </message>
 </context>
 <context>
@@ -236,25 +216,10 @@
 <context>
     <name>EditButtonGroup</name>
     <message>
-        <source>Not applied: the pump refused %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator</extracomment>
-        <translation>Neaplicat: pompa a refuzat %1</translation>
-    </message>
-    <message>
-        <source>Not applied: no answer from the pump for %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
-        <translation>Neaplicat: niciun răspuns de la pompă pentru %1</translation>
-    </message>
-    <message>
         <source>, </source>
         <comment>list separator</comment>
         <extracomment>Between the box labels of a list, as in &quot;Acceleration, Prime speed&quot;: the language&apos;s list separator (&quot;、&quot; in Japanese and Chinese)</extracomment>
         <translation>, </translation>
-    </message>
-    <message>
-        <source>Not applied: the pump has not reported %1</source>
-        <extracomment>%1: the labels of the boxes whose values were not sent because the pump has not yet reported a value they need, joined by the list separator</extracomment>
-        <translation>Neaplicat: pompa nu a raportat %1</translation>
     </message>
     <message>
         <source>Not applied: the connection was lost before the pump answered for %1</source>
@@ -353,28 +318,12 @@
         <source>Maintenance</source>
         <translation>Întreținere</translation>
     </message>
-    <message>
-        <source>Faults not cleared: the pump refused</source>
-        <translation>Defecte neșterse: pompa a refuzat</translation>
-    </message>
-    <message>
-        <source>Faults not cleared: no answer from the pump</source>
-        <translation>Defecte neșterse: niciun răspuns de la pompă</translation>
-    </message>
-    <message>
-        <source>Faults not cleared: the request could not be sent</source>
-        <translation>Defecte neșterse: cererea nu a putut fi trimisă</translation>
-    </message>
 </context>
 <context>
     <name>MaintenanceTab</name>
     <message>
         <source>Log files (*.log)</source>
         <translation>Fișiere jurnal (*.log)</translation>
-    </message>
-    <message>
-        <source>Applied &amp; Restarting</source>
-        <translation>Aplicat, se repornește</translation>
     </message>
     <message>
         <source>Applied</source>
@@ -396,34 +345,6 @@
     <message>
         <source>Waiting for the pump&apos;s serial number</source>
         <translation>Se așteaptă numărul de serie al pompei</translation>
-    </message>
-    <message>
-        <source>Pump not reset: the pump refused</source>
-        <translation>Pompa nu a fost repornită: pompa a refuzat</translation>
-    </message>
-    <message>
-        <source>Pump not reset: the request could not be sent</source>
-        <translation>Pompa nu a fost repornită: cererea nu a putut fi trimisă</translation>
-    </message>
-    <message>
-        <source>Pump not reset: no answer from the pump</source>
-        <translation>Pompa nu a fost repornită: niciun răspuns de la pompă</translation>
-    </message>
-    <message>
-        <source>Log not read: the pump refused</source>
-        <translation>Jurnal necitit: pompa a refuzat</translation>
-    </message>
-    <message>
-        <source>Log not read: no answer from the pump</source>
-        <translation>Jurnal necitit: niciun răspuns de la pompă</translation>
-    </message>
-    <message>
-        <source>Log not cleared: the pump refused</source>
-        <translation>Jurnal neșters: pompa a refuzat</translation>
-    </message>
-    <message>
-        <source>Log not cleared: no answer from the pump</source>
-        <translation>Jurnal neșters: niciun răspuns de la pompă</translation>
     </message>
 </context>
 <context>
@@ -542,7 +463,7 @@
     <message>
         <source>Use actual</source>
         <extracomment>Button that copies the measured input value into the box beside it: a verb with its object.</extracomment>
-        <translation>Preia valoarea</translation>
+        <translation>Preia valoarea măsurată</translation>
     </message>
     <message>
         <source>Low</source>
@@ -572,6 +493,97 @@
     <message>
         <source>Post filtering range:</source>
         <translation>Interval după filtrare:</translation>
+    </message>
+</context>
+<context>
+    <name>Outcome</name>
+    <message>
+        <source>Control input not changed: the pump refused it</source>
+        <translation>Intrarea de comandă nu a fost schimbată: pompa a refuzat-o</translation>
+    </message>
+    <message>
+        <source>Control input not changed: no answer from the pump</source>
+        <translation>Intrarea de comandă nu a fost schimbată: niciun răspuns de la pompă</translation>
+    </message>
+    <message>
+        <source>Faults Cleared</source>
+        <translation>Defecte șterse</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: the pump refused</source>
+        <translation>Defecte neșterse: pompa a refuzat</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: the request could not be sent</source>
+        <translation>Defecte neșterse: cererea nu a putut fi trimisă</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: no answer from the pump</source>
+        <translation>Defecte neșterse: niciun răspuns de la pompă</translation>
+    </message>
+    <message>
+        <source>Applied &amp; Restarting</source>
+        <translation>Aplicat, se repornește</translation>
+    </message>
+    <message>
+        <source>Pump not reset: the pump refused</source>
+        <translation>Pompa nu a fost repornită: pompa a refuzat</translation>
+    </message>
+    <message>
+        <source>Pump not reset: the request could not be sent</source>
+        <translation>Pompa nu a fost repornită: cererea nu a putut fi trimisă</translation>
+    </message>
+    <message>
+        <source>Pump not reset: no answer from the pump</source>
+        <translation>Pompa nu a fost repornită: niciun răspuns de la pompă</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Aplicat</translation>
+    </message>
+    <message>
+        <source>Log not read: the pump refused</source>
+        <translation>Jurnal necitit: pompa a refuzat</translation>
+    </message>
+    <message>
+        <source>Log not read: no answer from the pump</source>
+        <translation>Jurnal necitit: niciun răspuns de la pompă</translation>
+    </message>
+    <message>
+        <source>Log incomplete: Refresh log reads it again</source>
+        <translation>Jurnal incomplet: „Reîmprospătare jurnal” îl citește din nou</translation>
+    </message>
+    <message>
+        <source>Log not cleared: the pump refused</source>
+        <translation>Jurnal neșters: pompa a refuzat</translation>
+    </message>
+    <message>
+        <source>Log not cleared: the request could not be sent</source>
+        <translation>Jurnal neșters: cererea nu a putut fi trimisă</translation>
+    </message>
+    <message>
+        <source>Log not cleared: no answer from the pump</source>
+        <translation>Jurnal neșters: niciun răspuns de la pompă</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump refused %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator</extracomment>
+        <translation>Neaplicat: pompa a refuzat %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump has not reported %1</source>
+        <extracomment>%1: the labels of the boxes whose values were not sent because the pump has not yet reported a value they need, joined by the list separator</extracomment>
+        <translation>Neaplicat: pompa nu a raportat %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the request could not be sent for %1</source>
+        <extracomment>%1: the labels of the boxes whose values could not be sent, joined by the list separator</extracomment>
+        <translation>Neaplicat: cererea nu a putut fi trimisă pentru %1</translation>
+    </message>
+    <message>
+        <source>Not applied: no answer from the pump for %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
+        <translation>Neaplicat: niciun răspuns de la pompă pentru %1</translation>
     </message>
 </context>
 <context>

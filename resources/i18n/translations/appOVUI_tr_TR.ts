@@ -58,18 +58,6 @@
         <source>the speed</source>
         <translation>hız</translation>
     </message>
-    <message>
-        <source>Not applied: the pump refused %1</source>
-        <translation>Uygulanmadı, pompa reddetti: %1</translation>
-    </message>
-    <message>
-        <source>Not applied: no answer from the pump for %1</source>
-        <translation>Uygulanmadı, pompadan yanıt gelmedi: %1</translation>
-    </message>
-    <message>
-        <source>Not applied: the pump has not reported %1</source>
-        <translation>Uygulanmadı, pompa bildirmedi: %1</translation>
-    </message>
 </context>
 <context>
     <name>AppOverrideForm.ui</name>
@@ -127,14 +115,6 @@
     <message>
         <source>Network</source>
         <translation>Ağ</translation>
-    </message>
-    <message>
-        <source>Control input not changed: the pump refused it</source>
-        <translation>Kontrol girişi değiştirilmedi: pompa reddetti</translation>
-    </message>
-    <message>
-        <source>Control input not changed: no answer from the pump</source>
-        <translation>Kontrol girişi değiştirilmedi: pompadan yanıt gelmedi</translation>
     </message>
 </context>
 <context>
@@ -236,25 +216,10 @@
 <context>
     <name>EditButtonGroup</name>
     <message>
-        <source>Not applied: the pump refused %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator</extracomment>
-        <translation>Uygulanmadı, pompa reddetti: %1</translation>
-    </message>
-    <message>
-        <source>Not applied: no answer from the pump for %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
-        <translation>Uygulanmadı, pompadan yanıt gelmedi: %1</translation>
-    </message>
-    <message>
         <source>, </source>
         <comment>list separator</comment>
         <extracomment>Between the box labels of a list, as in &quot;Acceleration, Prime speed&quot;: the language&apos;s list separator (&quot;、&quot; in Japanese and Chinese)</extracomment>
         <translation>, </translation>
-    </message>
-    <message>
-        <source>Not applied: the pump has not reported %1</source>
-        <extracomment>%1: the labels of the boxes whose values were not sent because the pump has not yet reported a value they need, joined by the list separator</extracomment>
-        <translation>Uygulanmadı, pompa bildirmedi: %1</translation>
     </message>
     <message>
         <source>Not applied: the connection was lost before the pump answered for %1</source>
@@ -353,28 +318,12 @@
         <source>Maintenance</source>
         <translation>Bakım</translation>
     </message>
-    <message>
-        <source>Faults not cleared: the pump refused</source>
-        <translation>Arızalar temizlenmedi: pompa reddetti</translation>
-    </message>
-    <message>
-        <source>Faults not cleared: no answer from the pump</source>
-        <translation>Arızalar temizlenmedi: pompadan yanıt gelmedi</translation>
-    </message>
-    <message>
-        <source>Faults not cleared: the request could not be sent</source>
-        <translation>Arızalar temizlenmedi: istek gönderilemedi</translation>
-    </message>
 </context>
 <context>
     <name>MaintenanceTab</name>
     <message>
         <source>Log files (*.log)</source>
         <translation>Günlük dosyaları (*.log)</translation>
-    </message>
-    <message>
-        <source>Applied &amp; Restarting</source>
-        <translation>Uygulandı, yeniden başlatılıyor</translation>
     </message>
     <message>
         <source>Applied</source>
@@ -396,34 +345,6 @@
     <message>
         <source>Waiting for the pump&apos;s serial number</source>
         <translation>Pompanın seri numarası bekleniyor</translation>
-    </message>
-    <message>
-        <source>Pump not reset: the pump refused</source>
-        <translation>Pompa yeniden başlatılmadı: pompa reddetti</translation>
-    </message>
-    <message>
-        <source>Pump not reset: the request could not be sent</source>
-        <translation>Pompa yeniden başlatılmadı: istek gönderilemedi</translation>
-    </message>
-    <message>
-        <source>Pump not reset: no answer from the pump</source>
-        <translation>Pompa yeniden başlatılmadı: pompadan yanıt gelmedi</translation>
-    </message>
-    <message>
-        <source>Log not read: the pump refused</source>
-        <translation>Günlük okunmadı: pompa reddetti</translation>
-    </message>
-    <message>
-        <source>Log not read: no answer from the pump</source>
-        <translation>Günlük okunmadı: pompadan yanıt gelmedi</translation>
-    </message>
-    <message>
-        <source>Log not cleared: the pump refused</source>
-        <translation>Günlük temizlenmedi: pompa reddetti</translation>
-    </message>
-    <message>
-        <source>Log not cleared: no answer from the pump</source>
-        <translation>Günlük temizlenmedi: pompadan yanıt gelmedi</translation>
     </message>
 </context>
 <context>
@@ -572,6 +493,97 @@
     <message>
         <source>Post filtering range:</source>
         <translation>Filtreleme sonrası aralık:</translation>
+    </message>
+</context>
+<context>
+    <name>Outcome</name>
+    <message>
+        <source>Control input not changed: the pump refused it</source>
+        <translation>Kontrol girişi değiştirilmedi: pompa reddetti</translation>
+    </message>
+    <message>
+        <source>Control input not changed: no answer from the pump</source>
+        <translation>Kontrol girişi değiştirilmedi: pompadan yanıt gelmedi</translation>
+    </message>
+    <message>
+        <source>Faults Cleared</source>
+        <translation>Arızalar temizlendi</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: the pump refused</source>
+        <translation>Arızalar temizlenmedi: pompa reddetti</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: the request could not be sent</source>
+        <translation>Arızalar temizlenmedi: istek gönderilemedi</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: no answer from the pump</source>
+        <translation>Arızalar temizlenmedi: pompadan yanıt gelmedi</translation>
+    </message>
+    <message>
+        <source>Applied &amp; Restarting</source>
+        <translation>Uygulandı, yeniden başlatılıyor</translation>
+    </message>
+    <message>
+        <source>Pump not reset: the pump refused</source>
+        <translation>Pompa yeniden başlatılmadı: pompa reddetti</translation>
+    </message>
+    <message>
+        <source>Pump not reset: the request could not be sent</source>
+        <translation>Pompa yeniden başlatılmadı: istek gönderilemedi</translation>
+    </message>
+    <message>
+        <source>Pump not reset: no answer from the pump</source>
+        <translation>Pompa yeniden başlatılmadı: pompadan yanıt gelmedi</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Uygulandı</translation>
+    </message>
+    <message>
+        <source>Log not read: the pump refused</source>
+        <translation>Günlük okunmadı: pompa reddetti</translation>
+    </message>
+    <message>
+        <source>Log not read: no answer from the pump</source>
+        <translation>Günlük okunmadı: pompadan yanıt gelmedi</translation>
+    </message>
+    <message>
+        <source>Log incomplete: Refresh log reads it again</source>
+        <translation>Günlük eksik: “Günlüğü yenile” günlüğü yeniden okur</translation>
+    </message>
+    <message>
+        <source>Log not cleared: the pump refused</source>
+        <translation>Günlük temizlenmedi: pompa reddetti</translation>
+    </message>
+    <message>
+        <source>Log not cleared: the request could not be sent</source>
+        <translation>Günlük temizlenmedi: istek gönderilemedi</translation>
+    </message>
+    <message>
+        <source>Log not cleared: no answer from the pump</source>
+        <translation>Günlük temizlenmedi: pompadan yanıt gelmedi</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump refused %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator</extracomment>
+        <translation>Uygulanmadı, pompa reddetti: %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump has not reported %1</source>
+        <extracomment>%1: the labels of the boxes whose values were not sent because the pump has not yet reported a value they need, joined by the list separator</extracomment>
+        <translation>Uygulanmadı, pompa bildirmedi: %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the request could not be sent for %1</source>
+        <extracomment>%1: the labels of the boxes whose values could not be sent, joined by the list separator</extracomment>
+        <translation>Uygulanmadı, istek gönderilemedi: %1</translation>
+    </message>
+    <message>
+        <source>Not applied: no answer from the pump for %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
+        <translation>Uygulanmadı, pompadan yanıt gelmedi: %1</translation>
     </message>
 </context>
 <context>

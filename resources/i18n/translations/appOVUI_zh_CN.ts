@@ -58,18 +58,6 @@
         <source>the speed</source>
         <translation>速度</translation>
     </message>
-    <message>
-        <source>Not applied: the pump refused %1</source>
-        <translation>未应用：泵拒绝了 %1</translation>
-    </message>
-    <message>
-        <source>Not applied: no answer from the pump for %1</source>
-        <translation>未应用：泵未对%1作出响应</translation>
-    </message>
-    <message>
-        <source>Not applied: the pump has not reported %1</source>
-        <translation>未应用：泵尚未报告 %1</translation>
-    </message>
 </context>
 <context>
     <name>AppOverrideForm.ui</name>
@@ -127,14 +115,6 @@
     <message>
         <source>Network</source>
         <translation>网络</translation>
-    </message>
-    <message>
-        <source>Control input not changed: the pump refused it</source>
-        <translation>控制输入未更改：泵拒绝了请求</translation>
-    </message>
-    <message>
-        <source>Control input not changed: no answer from the pump</source>
-        <translation>控制输入未更改：泵未响应</translation>
     </message>
 </context>
 <context>
@@ -236,25 +216,10 @@
 <context>
     <name>EditButtonGroup</name>
     <message>
-        <source>Not applied: the pump refused %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator</extracomment>
-        <translation>未应用：泵拒绝了 %1</translation>
-    </message>
-    <message>
-        <source>Not applied: no answer from the pump for %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
-        <translation>未应用：泵未对%1作出响应</translation>
-    </message>
-    <message>
         <source>, </source>
         <comment>list separator</comment>
         <extracomment>Between the box labels of a list, as in &quot;Acceleration, Prime speed&quot;: the language&apos;s list separator (&quot;、&quot; in Japanese and Chinese)</extracomment>
         <translation>、</translation>
-    </message>
-    <message>
-        <source>Not applied: the pump has not reported %1</source>
-        <extracomment>%1: the labels of the boxes whose values were not sent because the pump has not yet reported a value they need, joined by the list separator</extracomment>
-        <translation>未应用：泵尚未报告 %1</translation>
     </message>
     <message>
         <source>Not applied: the connection was lost before the pump answered for %1</source>
@@ -353,28 +318,12 @@
         <source>Maintenance</source>
         <translation>维护</translation>
     </message>
-    <message>
-        <source>Faults not cleared: the pump refused</source>
-        <translation>故障未清除：泵拒绝了请求</translation>
-    </message>
-    <message>
-        <source>Faults not cleared: no answer from the pump</source>
-        <translation>故障未清除：泵未响应</translation>
-    </message>
-    <message>
-        <source>Faults not cleared: the request could not be sent</source>
-        <translation>故障未清除：无法发送请求</translation>
-    </message>
 </context>
 <context>
     <name>MaintenanceTab</name>
     <message>
         <source>Log files (*.log)</source>
         <translation>日志文件 (*.log)</translation>
-    </message>
-    <message>
-        <source>Applied &amp; Restarting</source>
-        <translation>已应用，正在重启</translation>
     </message>
     <message>
         <source>Applied</source>
@@ -396,34 +345,6 @@
     <message>
         <source>Waiting for the pump&apos;s serial number</source>
         <translation>正在等待泵的序列号</translation>
-    </message>
-    <message>
-        <source>Pump not reset: the pump refused</source>
-        <translation>泵未重启：泵拒绝了请求</translation>
-    </message>
-    <message>
-        <source>Pump not reset: the request could not be sent</source>
-        <translation>泵未重启：无法发送请求</translation>
-    </message>
-    <message>
-        <source>Pump not reset: no answer from the pump</source>
-        <translation>泵未重启：泵未响应</translation>
-    </message>
-    <message>
-        <source>Log not read: the pump refused</source>
-        <translation>日志未读取：泵拒绝了请求</translation>
-    </message>
-    <message>
-        <source>Log not read: no answer from the pump</source>
-        <translation>日志未读取：泵未响应</translation>
-    </message>
-    <message>
-        <source>Log not cleared: the pump refused</source>
-        <translation>日志未清除：泵拒绝了请求</translation>
-    </message>
-    <message>
-        <source>Log not cleared: no answer from the pump</source>
-        <translation>日志未清除：泵未响应</translation>
     </message>
 </context>
 <context>
@@ -572,6 +493,97 @@
     <message>
         <source>Post filtering range:</source>
         <translation>滤波后范围：</translation>
+    </message>
+</context>
+<context>
+    <name>Outcome</name>
+    <message>
+        <source>Control input not changed: the pump refused it</source>
+        <translation>控制输入未更改：泵拒绝了请求</translation>
+    </message>
+    <message>
+        <source>Control input not changed: no answer from the pump</source>
+        <translation>控制输入未更改：泵未响应</translation>
+    </message>
+    <message>
+        <source>Faults Cleared</source>
+        <translation>故障已清除</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: the pump refused</source>
+        <translation>故障未清除：泵拒绝了请求</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: the request could not be sent</source>
+        <translation>故障未清除：无法发送请求</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: no answer from the pump</source>
+        <translation>故障未清除：泵未响应</translation>
+    </message>
+    <message>
+        <source>Applied &amp; Restarting</source>
+        <translation>已应用，正在重启</translation>
+    </message>
+    <message>
+        <source>Pump not reset: the pump refused</source>
+        <translation>泵未重启：泵拒绝了请求</translation>
+    </message>
+    <message>
+        <source>Pump not reset: the request could not be sent</source>
+        <translation>泵未重启：无法发送请求</translation>
+    </message>
+    <message>
+        <source>Pump not reset: no answer from the pump</source>
+        <translation>泵未重启：泵未响应</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>已应用</translation>
+    </message>
+    <message>
+        <source>Log not read: the pump refused</source>
+        <translation>日志未读取：泵拒绝了请求</translation>
+    </message>
+    <message>
+        <source>Log not read: no answer from the pump</source>
+        <translation>日志未读取：泵未响应</translation>
+    </message>
+    <message>
+        <source>Log incomplete: Refresh log reads it again</source>
+        <translation>日志不完整：“刷新日志”可重新读取</translation>
+    </message>
+    <message>
+        <source>Log not cleared: the pump refused</source>
+        <translation>日志未清除：泵拒绝了请求</translation>
+    </message>
+    <message>
+        <source>Log not cleared: the request could not be sent</source>
+        <translation>日志未清除：无法发送请求</translation>
+    </message>
+    <message>
+        <source>Log not cleared: no answer from the pump</source>
+        <translation>日志未清除：泵未响应</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump refused %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator</extracomment>
+        <translation>未应用：泵拒绝了 %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump has not reported %1</source>
+        <extracomment>%1: the labels of the boxes whose values were not sent because the pump has not yet reported a value they need, joined by the list separator</extracomment>
+        <translation>未应用：泵尚未报告 %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the request could not be sent for %1</source>
+        <extracomment>%1: the labels of the boxes whose values could not be sent, joined by the list separator</extracomment>
+        <translation>未应用：无法发送 %1 的请求</translation>
+    </message>
+    <message>
+        <source>Not applied: no answer from the pump for %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
+        <translation>未应用：泵未对%1作出响应</translation>
     </message>
 </context>
 <context>

@@ -58,18 +58,6 @@
         <source>the speed</source>
         <translation>速度</translation>
     </message>
-    <message>
-        <source>Not applied: the pump refused %1</source>
-        <translation>未套用：泵浦拒絕了 %1</translation>
-    </message>
-    <message>
-        <source>Not applied: no answer from the pump for %1</source>
-        <translation>未套用：泵浦未對%1作出回應</translation>
-    </message>
-    <message>
-        <source>Not applied: the pump has not reported %1</source>
-        <translation>未套用：泵浦尚未回報 %1</translation>
-    </message>
 </context>
 <context>
     <name>AppOverrideForm.ui</name>
@@ -127,14 +115,6 @@
     <message>
         <source>Network</source>
         <translation>網路</translation>
-    </message>
-    <message>
-        <source>Control input not changed: the pump refused it</source>
-        <translation>控制輸入未變更：泵浦拒絕了要求</translation>
-    </message>
-    <message>
-        <source>Control input not changed: no answer from the pump</source>
-        <translation>控制輸入未變更：泵浦未回應</translation>
     </message>
 </context>
 <context>
@@ -236,25 +216,10 @@
 <context>
     <name>EditButtonGroup</name>
     <message>
-        <source>Not applied: the pump refused %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator</extracomment>
-        <translation>未套用：泵浦拒絕了 %1</translation>
-    </message>
-    <message>
-        <source>Not applied: no answer from the pump for %1</source>
-        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
-        <translation>未套用：泵浦未對%1作出回應</translation>
-    </message>
-    <message>
         <source>, </source>
         <comment>list separator</comment>
         <extracomment>Between the box labels of a list, as in &quot;Acceleration, Prime speed&quot;: the language&apos;s list separator (&quot;、&quot; in Japanese and Chinese)</extracomment>
         <translation>、</translation>
-    </message>
-    <message>
-        <source>Not applied: the pump has not reported %1</source>
-        <extracomment>%1: the labels of the boxes whose values were not sent because the pump has not yet reported a value they need, joined by the list separator</extracomment>
-        <translation>未套用：泵浦尚未回報 %1</translation>
     </message>
     <message>
         <source>Not applied: the connection was lost before the pump answered for %1</source>
@@ -353,28 +318,12 @@
         <source>Maintenance</source>
         <translation>維護</translation>
     </message>
-    <message>
-        <source>Faults not cleared: the pump refused</source>
-        <translation>故障未清除：泵浦拒絕了要求</translation>
-    </message>
-    <message>
-        <source>Faults not cleared: no answer from the pump</source>
-        <translation>故障未清除：泵浦未回應</translation>
-    </message>
-    <message>
-        <source>Faults not cleared: the request could not be sent</source>
-        <translation>故障未清除：無法傳送要求</translation>
-    </message>
 </context>
 <context>
     <name>MaintenanceTab</name>
     <message>
         <source>Log files (*.log)</source>
         <translation>日誌檔案 (*.log)</translation>
-    </message>
-    <message>
-        <source>Applied &amp; Restarting</source>
-        <translation>已套用，正在重新啟動</translation>
     </message>
     <message>
         <source>Applied</source>
@@ -396,34 +345,6 @@
     <message>
         <source>Waiting for the pump&apos;s serial number</source>
         <translation>正在等待泵浦的序號</translation>
-    </message>
-    <message>
-        <source>Pump not reset: the pump refused</source>
-        <translation>泵浦未重新啟動：泵浦拒絕了要求</translation>
-    </message>
-    <message>
-        <source>Pump not reset: the request could not be sent</source>
-        <translation>泵浦未重新啟動：無法傳送要求</translation>
-    </message>
-    <message>
-        <source>Pump not reset: no answer from the pump</source>
-        <translation>泵浦未重新啟動：泵浦未回應</translation>
-    </message>
-    <message>
-        <source>Log not read: the pump refused</source>
-        <translation>日誌未讀取：泵浦拒絕了要求</translation>
-    </message>
-    <message>
-        <source>Log not read: no answer from the pump</source>
-        <translation>日誌未讀取：泵浦未回應</translation>
-    </message>
-    <message>
-        <source>Log not cleared: the pump refused</source>
-        <translation>日誌未清除：泵浦拒絕了要求</translation>
-    </message>
-    <message>
-        <source>Log not cleared: no answer from the pump</source>
-        <translation>日誌未清除：泵浦未回應</translation>
     </message>
 </context>
 <context>
@@ -572,6 +493,97 @@
     <message>
         <source>Post filtering range:</source>
         <translation>濾波後範圍：</translation>
+    </message>
+</context>
+<context>
+    <name>Outcome</name>
+    <message>
+        <source>Control input not changed: the pump refused it</source>
+        <translation>控制輸入未變更：泵浦拒絕了要求</translation>
+    </message>
+    <message>
+        <source>Control input not changed: no answer from the pump</source>
+        <translation>控制輸入未變更：泵浦未回應</translation>
+    </message>
+    <message>
+        <source>Faults Cleared</source>
+        <translation>故障已清除</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: the pump refused</source>
+        <translation>故障未清除：泵浦拒絕了要求</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: the request could not be sent</source>
+        <translation>故障未清除：無法傳送要求</translation>
+    </message>
+    <message>
+        <source>Faults not cleared: no answer from the pump</source>
+        <translation>故障未清除：泵浦未回應</translation>
+    </message>
+    <message>
+        <source>Applied &amp; Restarting</source>
+        <translation>已套用，正在重新啟動</translation>
+    </message>
+    <message>
+        <source>Pump not reset: the pump refused</source>
+        <translation>泵浦未重新啟動：泵浦拒絕了要求</translation>
+    </message>
+    <message>
+        <source>Pump not reset: the request could not be sent</source>
+        <translation>泵浦未重新啟動：無法傳送要求</translation>
+    </message>
+    <message>
+        <source>Pump not reset: no answer from the pump</source>
+        <translation>泵浦未重新啟動：泵浦未回應</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>已套用</translation>
+    </message>
+    <message>
+        <source>Log not read: the pump refused</source>
+        <translation>日誌未讀取：泵浦拒絕了要求</translation>
+    </message>
+    <message>
+        <source>Log not read: no answer from the pump</source>
+        <translation>日誌未讀取：泵浦未回應</translation>
+    </message>
+    <message>
+        <source>Log incomplete: Refresh log reads it again</source>
+        <translation>日誌不完整：「重新整理日誌」可重新讀取</translation>
+    </message>
+    <message>
+        <source>Log not cleared: the pump refused</source>
+        <translation>日誌未清除：泵浦拒絕了要求</translation>
+    </message>
+    <message>
+        <source>Log not cleared: the request could not be sent</source>
+        <translation>日誌未清除：無法傳送要求</translation>
+    </message>
+    <message>
+        <source>Log not cleared: no answer from the pump</source>
+        <translation>日誌未清除：泵浦未回應</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump refused %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump refused, as shown, joined by the list separator</extracomment>
+        <translation>未套用：泵浦拒絕了 %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the pump has not reported %1</source>
+        <extracomment>%1: the labels of the boxes whose values were not sent because the pump has not yet reported a value they need, joined by the list separator</extracomment>
+        <translation>未套用：泵浦尚未回報 %1</translation>
+    </message>
+    <message>
+        <source>Not applied: the request could not be sent for %1</source>
+        <extracomment>%1: the labels of the boxes whose values could not be sent, joined by the list separator</extracomment>
+        <translation>未套用：無法傳送 %1 的要求</translation>
+    </message>
+    <message>
+        <source>Not applied: no answer from the pump for %1</source>
+        <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
+        <translation>未套用：泵浦未對%1作出回應</translation>
     </message>
 </context>
 <context>

@@ -15,8 +15,8 @@ import cpp.PumpAnalogFilterController
 import cpp.PumpLogModel 1.0
 import cpp.PumpTorqueTargetsModel
 import cpp.FirmwareUpdateController 1.0
-import cpp.ApplyOutcome 1.0
-import cpp.LogReadResult 1.0
+import cpp.SetOutcome 1.0
+import cpp.LogReadOutcome 1.0
 
 TestCase {
     name: "Registries"
@@ -217,17 +217,17 @@ TestCase {
         tryVerify(() => ended.length === 1)
         compare(ended[0][0], "acceleration")
         compare(typeof ended[0][1], "number")
-        verify(ended[0][1] === ApplyOutcome.NotKnown, String(ended[0][1]))
+        verify(ended[0][1] === SetOutcome.NotKnown, String(ended[0][1]))
         // Distinct numbers, none missing.
-        const all = [ApplyOutcome.Accepted, ApplyOutcome.Refused, ApplyOutcome.TimedOut, ApplyOutcome.NotKnown,
-                     ApplyOutcome.NotSent]
+        const all = [SetOutcome.Accepted, SetOutcome.Refused, SetOutcome.TimedOut, SetOutcome.NotKnown,
+                     SetOutcome.NotSent]
         compare(all.filter((v, i) => typeof v === "number" && all.indexOf(v) === i).length, 5)
     }
 
     // The log model's read outcomes have their own published type.
-    function test_logReadResultIsPublished() {
-        const all = [LogReadResult.Complete, LogReadResult.Refused, LogReadResult.TimedOut, LogReadResult.CutShort,
-                     LogReadResult.Incomplete]
+    function test_logReadOutcomeIsPublished() {
+        const all = [LogReadOutcome.Complete, LogReadOutcome.Refused, LogReadOutcome.TimedOut, LogReadOutcome.CutShort,
+                     LogReadOutcome.Incomplete]
         compare(all.filter((v, i) => typeof v === "number" && all.indexOf(v) === i).length, 5)
     }
 

@@ -8,7 +8,7 @@ import cpp.PumpDetailsController 1.0
 import cpp.PumpSettingsController 1.0
 import cpp.PumpSpeedRangeController 1.0
 import cpp.PumpValuesController 1.0
-import cpp.ApplyOutcome 1.0
+import cpp.SetOutcome 1.0
 
 // The Control tab against the controller stand-ins: its requests, the sub-tab it selects,
 // and every switch and dialog path as the calls it makes.
@@ -420,17 +420,17 @@ Item {
         function test_late_answer_then_report_data() {
             return [
                 { tag: "override, report before the time-out", switchName: "overrideActiveSlider",
-                  value: "applicationOverrideActive", outcome: ApplyOutcome.TimedOut, before: true },
+                  value: "applicationOverrideActive", outcome: SetOutcome.TimedOut, before: true },
                 { tag: "override, report after the time-out", switchName: "overrideActiveSlider",
-                  value: "applicationOverrideActive", outcome: ApplyOutcome.TimedOut, before: false },
+                  value: "applicationOverrideActive", outcome: SetOutcome.TimedOut, before: false },
                 { tag: "run/brake, report before the time-out", switchName: "runNowSwitch",
-                  value: "pumpApplicationSpeedEnable", outcome: ApplyOutcome.TimedOut, before: true },
+                  value: "pumpApplicationSpeedEnable", outcome: SetOutcome.TimedOut, before: true },
                 { tag: "run/brake, report after the time-out", switchName: "runNowSwitch",
-                  value: "pumpApplicationSpeedEnable", outcome: ApplyOutcome.TimedOut, before: false },
+                  value: "pumpApplicationSpeedEnable", outcome: SetOutcome.TimedOut, before: false },
                 { tag: "direction, report after the time-out", switchName: "overrideDirectionSwitch",
-                  value: "motorDirection", outcome: ApplyOutcome.TimedOut, before: false },
+                  value: "motorDirection", outcome: SetOutcome.TimedOut, before: false },
                 { tag: "run/brake refused, then reported as asked", switchName: "runNowSwitch",
-                  value: "pumpApplicationSpeedEnable", outcome: ApplyOutcome.Refused, before: false }
+                  value: "pumpApplicationSpeedEnable", outcome: SetOutcome.Refused, before: false }
             ]
         }
         function test_late_answer_then_report(row) {
@@ -687,7 +687,7 @@ Item {
             var snackbar = snackbarOf(group)
             // The message waits for the pump's answer.
             compare(snackbar.visible, false)
-            PumpSpeedRangeController.setFinished("enableLineSpeed", ApplyOutcome.Accepted)
+            PumpSpeedRangeController.setFinished("enableLineSpeed", SetOutcome.Accepted)
             compare(snackbar.text, qsTr("Applied"))
             tryCompare(snackbar, "opened", true)
             tryCompare(page, "editMode", false)
@@ -749,19 +749,19 @@ Item {
             tryCompare(group.applyButton, "enabled", true)
             mouseClick(group.applyButton)
             var snackbar = snackbarOf(group)
-            PumpSpeedRangeController.setFinished("enableLineSpeed", ApplyOutcome.Refused)
+            PumpSpeedRangeController.setFinished("enableLineSpeed", SetOutcome.Refused)
             var rangeValue = row.input + "SpeedRange"
-            PumpSpeedRangeController.setFinished(rangeValue, row.refuse === "range" ? ApplyOutcome.Refused : ApplyOutcome.Accepted)
+            PumpSpeedRangeController.setFinished(rangeValue, row.refuse === "range" ? SetOutcome.Refused : SetOutcome.Accepted)
             if (row.filter) {
                 compare(snackbar.visible, false)
                 PumpAnalogFilterController.setFinished(row.input + "NumSamples",
-                                                       row.refuse === "samples" ? ApplyOutcome.Refused : ApplyOutcome.Accepted)
+                                                       row.refuse === "samples" ? SetOutcome.Refused : SetOutcome.Accepted)
             }
             tryCompare(snackbar, "opened", true)
             var refused = row.refuse === "range" ? high.label
                         : row.refuse === "samples" ? qsTranslate("OVChartFilterInput", "Number of samples") : ""
             compare(snackbar.text, refused === "" ? qsTr("Applied")
-                                                  : qsTranslate("EditButtonGroup", "Not applied: the pump refused %1").arg(refused))
+                                                  : qsTranslate("Outcome", "Not applied: the pump refused %1").arg(refused))
             tryCompare(chart, "editMode", false)
         }
             // Each page until the pump has reported what its Apply would send: the values as dashes,
@@ -871,12 +871,12 @@ Item {
         // the pump's input is read again; the switches still show what the pump reported.
         function test_control_input_not_changed_data() {
             return [
-                { tag: "refused", outcome: ApplyOutcome.Refused,
-                  text: qsTranslate("ControlTab", "Control input not changed: the pump refused it") },
-                { tag: "no answer", outcome: ApplyOutcome.TimedOut,
-                  text: qsTranslate("ControlTab", "Control input not changed: no answer from the pump") },
-                { tag: "accepted: nothing said", outcome: ApplyOutcome.Accepted, text: "" },
-                { tag: "another value refused: not this switch's", outcome: ApplyOutcome.Refused, value: "primeSpeed", text: "" }
+                { tag: "refused", outcome: SetOutcome.Refused,
+                  text: qsTranslate("Outcome", "Control input not changed: the pump refused it") },
+                { tag: "no answer", outcome: SetOutcome.TimedOut,
+                  text: qsTranslate("Outcome", "Control input not changed: no answer from the pump") },
+                { tag: "accepted: nothing said", outcome: SetOutcome.Accepted, text: "" },
+                { tag: "another value refused: not this switch's", outcome: SetOutcome.Refused, value: "primeSpeed", text: "" }
             ]
         }
         function test_control_input_not_changed(row) {

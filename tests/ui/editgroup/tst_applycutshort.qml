@@ -3,7 +3,7 @@ import QtTest
 import contents
 import cpp.PumpSessionController 1.0
 import cpp.PumpSettingsController 1.0
-import cpp.ApplyOutcome 1.0
+import cpp.SetOutcome 1.0
 
 // An Apply still waiting for the pump's answers when the connection ends, or whose Sets ended
 // unanswered just before (a pulled cable fails them before the session notices): the session
@@ -74,9 +74,9 @@ Item {
             if (data.sends.length > 0) {
                 mouseClick(group.applyButton)
                 for (var i = 0; i < data.answered.length; ++i)
-                    PumpSettingsController.setFinished(data.answered[i], ApplyOutcome.Accepted)
+                    PumpSettingsController.setFinished(data.answered[i], SetOutcome.Accepted)
                 for (var j = 0; j < (data.timedOut || []).length; ++j)
-                    PumpSettingsController.setFinished(data.timedOut[j], ApplyOutcome.TimedOut)
+                    PumpSettingsController.setFinished(data.timedOut[j], SetOutcome.TimedOut)
                 if (data.before)
                     group.answeredAt -= data.before
             }
@@ -87,7 +87,7 @@ Item {
                 return
             // Said once; a Set given up late and the group's own wait add nothing to it.
             var shown = snackbar(group).visible
-            PumpSettingsController.setFinished("primeSpeed", ApplyOutcome.TimedOut)
+            PumpSettingsController.setFinished("primeSpeed", SetOutcome.TimedOut)
             wait(group.answerTimeoutMs + 200)
             if (!shown)
                 verify(!snackbar(group).visible)

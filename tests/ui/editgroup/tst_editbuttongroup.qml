@@ -7,7 +7,7 @@ import cpp.PumpNetworkController 1.0
 import cpp.PumpSessionController 1.0
 import cpp.PumpSettingsController 1.0
 import cpp.PumpSpeedRangeController 1.0
-import cpp.ApplyOutcome 1.0
+import cpp.SetOutcome 1.0
 
 Item {
     id: root
@@ -200,11 +200,11 @@ Item {
         // click, a late refusal too. Edit is not offered again until those answers are in.
         function test_secondApplyAddsNothing_data() {
             return [
-                { tag: "both accepted", answers: [["acceleration", ApplyOutcome.Accepted], ["primeSpeed", ApplyOutcome.Accepted]],
+                { tag: "both accepted", answers: [["acceleration", SetOutcome.Accepted], ["primeSpeed", SetOutcome.Accepted]],
                   text: "Applied" },
-                { tag: "refused late", answers: [["acceleration", ApplyOutcome.Accepted], ["primeSpeed", ApplyOutcome.Refused]],
+                { tag: "refused late", answers: [["acceleration", SetOutcome.Accepted], ["primeSpeed", SetOutcome.Refused]],
                   text: qsTr("Not applied: the pump refused %1").arg("Prime speed") },
-                { tag: "never answered", answers: [["acceleration", ApplyOutcome.Accepted]],
+                { tag: "never answered", answers: [["acceleration", SetOutcome.Accepted]],
                   text: qsTr("Not applied: no answer from the pump for %1").arg("Prime speed") },
                 { tag: "answered before the second click", answers: [], early: true, text: "Applied" }
             ]
@@ -217,8 +217,8 @@ Item {
             clickEdit(group)
             group.applyButton.clicked()
             if (data.early) {
-                PumpSettingsController.setFinished("acceleration", ApplyOutcome.Accepted)
-                PumpSettingsController.setFinished("primeSpeed", ApplyOutcome.Accepted)
+                PumpSettingsController.setFinished("acceleration", SetOutcome.Accepted)
+                PumpSettingsController.setFinished("primeSpeed", SetOutcome.Accepted)
                 compare(snackbar.visible, true)
                 snackbar.close()
             }
@@ -258,30 +258,34 @@ Item {
             var sends = [ { value: "acceleration", label: "Acceleration" },
                           { value: "primeSpeed", label: "Prime speed" } ]
             return [
-                { tag: "all accepted", sends: sends, answers: [["acceleration", ApplyOutcome.Accepted], ["primeSpeed", ApplyOutcome.Accepted]],
+                { tag: "all accepted", sends: sends, answers: [["acceleration", SetOutcome.Accepted], ["primeSpeed", SetOutcome.Accepted]],
                   text: "Applied", success: true },
-                { tag: "one refused", sends: sends, answers: [["acceleration", ApplyOutcome.Accepted], ["primeSpeed", ApplyOutcome.Refused]],
+                { tag: "one refused", sends: sends, answers: [["acceleration", SetOutcome.Accepted], ["primeSpeed", SetOutcome.Refused]],
                   text: qsTr("Not applied: the pump refused %1").arg("Prime speed"), success: false },
-                { tag: "both refused", sends: sends, answers: [["acceleration", ApplyOutcome.Refused], ["primeSpeed", ApplyOutcome.Refused]],
+                { tag: "both refused", sends: sends, answers: [["acceleration", SetOutcome.Refused], ["primeSpeed", SetOutcome.Refused]],
                   text: qsTr("Not applied: the pump refused %1").arg("Acceleration, Prime speed"), success: false },
                 { tag: "refused before a time-out", sends: sends,
-                  answers: [["acceleration", ApplyOutcome.TimedOut], ["primeSpeed", ApplyOutcome.Refused]],
+                  answers: [["acceleration", SetOutcome.TimedOut], ["primeSpeed", SetOutcome.Refused]],
                   text: qsTr("Not applied: the pump refused %1").arg("Prime speed"), success: false },
-                { tag: "timed out", sends: sends, answers: [["acceleration", ApplyOutcome.TimedOut], ["primeSpeed", ApplyOutcome.Accepted]],
+                { tag: "timed out", sends: sends, answers: [["acceleration", SetOutcome.TimedOut], ["primeSpeed", SetOutcome.Accepted]],
                   text: qsTr("Not applied: no answer from the pump for %1").arg("Acceleration"), success: false },
-                { tag: "never answered", sends: sends, answers: [["primeSpeed", ApplyOutcome.Accepted]],
+                { tag: "never answered", sends: sends, answers: [["primeSpeed", SetOutcome.Accepted]],
                   text: qsTr("Not applied: no answer from the pump for %1").arg("Acceleration"), success: false },
-                { tag: "not known", sends: sends, answers: [["acceleration", ApplyOutcome.Accepted], ["primeSpeed", ApplyOutcome.NotKnown]],
+                { tag: "not known", sends: sends, answers: [["acceleration", SetOutcome.Accepted], ["primeSpeed", SetOutcome.NotKnown]],
                   text: qsTr("Not applied: the pump has not reported %1").arg("Prime speed"), success: false },
-                { tag: "both not known", sends: sends, answers: [["acceleration", ApplyOutcome.NotKnown], ["primeSpeed", ApplyOutcome.NotKnown]],
+                { tag: "both not known", sends: sends, answers: [["acceleration", SetOutcome.NotKnown], ["primeSpeed", SetOutcome.NotKnown]],
                   text: qsTr("Not applied: the pump has not reported %1").arg("Acceleration, Prime speed"),
                   success: false },
                 { tag: "refused before not known", sends: sends,
-                  answers: [["acceleration", ApplyOutcome.NotKnown], ["primeSpeed", ApplyOutcome.Refused]],
+                  answers: [["acceleration", SetOutcome.NotKnown], ["primeSpeed", SetOutcome.Refused]],
                   text: qsTr("Not applied: the pump refused %1").arg("Prime speed"), success: false },
                 { tag: "not known before a time-out", sends: sends,
-                  answers: [["acceleration", ApplyOutcome.TimedOut], ["primeSpeed", ApplyOutcome.NotKnown]],
+                  answers: [["acceleration", SetOutcome.TimedOut], ["primeSpeed", SetOutcome.NotKnown]],
                   text: qsTr("Not applied: the pump has not reported %1").arg("Prime speed"), success: false },
+                // Nothing went out: not told as a pump that did not answer.
+                { tag: "not sent before a time-out", sends: sends,
+                  answers: [["acceleration", SetOutcome.TimedOut], ["primeSpeed", SetOutcome.NotSent]],
+                  text: qsTr("Not applied: the request could not be sent for %1").arg("Prime speed"), success: false },
                 { tag: "nothing sent", sends: [], answers: [], text: "Applied", success: true }
             ]
         }
@@ -291,8 +295,8 @@ Item {
             clickEdit(group)
             group.applyButton.clicked()
             // Another page's value, and a value this Apply did not send, are not its answers.
-            PumpSpeedRangeController.setFinished("enableLineSpeed", ApplyOutcome.Refused)
-            PumpSettingsController.setFinished("deceleration", ApplyOutcome.Refused)
+            PumpSpeedRangeController.setFinished("enableLineSpeed", SetOutcome.Refused)
+            PumpSettingsController.setFinished("deceleration", SetOutcome.Refused)
             for (var i = 0; i < data.answers.length; ++i) {
                 compare(snackbar.visible, false, "opened before the answer for " + data.answers[i][0])
                 PumpSettingsController.setFinished(data.answers[i][0], data.answers[i][1])
@@ -304,7 +308,7 @@ Item {
             tryCompare(group, "state", "view", 5000)
             // A late answer opens nothing again.
             tryCompare(snackbar, "visible", false, 5000)
-            PumpSettingsController.setFinished("acceleration", ApplyOutcome.Refused)
+            PumpSettingsController.setFinished("acceleration", SetOutcome.Refused)
             compare(snackbar.visible, false)
         }
 
@@ -314,10 +318,10 @@ Item {
             var sends = [ { value: "acceleration", label: "Acceleration" },
                           { value: "ipConfig", label: "IP address" } ]
             return [
-                { tag: "taken late", sends: sends, late: ["ipConfig", ApplyOutcome.Accepted], text: "Applied", success: true },
-                { tag: "refused late", sends: sends, late: ["ipConfig", ApplyOutcome.Refused],
+                { tag: "taken late", sends: sends, late: ["ipConfig", SetOutcome.Accepted], text: "Applied", success: true },
+                { tag: "refused late", sends: sends, late: ["ipConfig", SetOutcome.Refused],
                   text: qsTr("Not applied: the pump refused %1").arg("IP address"), success: false },
-                { tag: "another value", sends: sends, late: ["acceleration", ApplyOutcome.Accepted],
+                { tag: "another value", sends: sends, late: ["acceleration", SetOutcome.Accepted],
                   text: qsTr("Not applied: no answer from the pump for %1").arg("IP address"), success: false }
             ]
         }
@@ -326,8 +330,8 @@ Item {
             var snackbar = findSnackbar(group)
             clickEdit(group)
             group.applyButton.clicked()
-            PumpSettingsController.setFinished("acceleration", ApplyOutcome.Accepted)
-            PumpNetworkController.setFinished("ipConfig", ApplyOutcome.TimedOut)
+            PumpSettingsController.setFinished("acceleration", SetOutcome.Accepted)
+            PumpNetworkController.setFinished("ipConfig", SetOutcome.TimedOut)
             tryCompare(snackbar, "visible", true, 2000)
             compare(snackbar.text, qsTr("Not applied: no answer from the pump for %1").arg("IP address"))
             PumpNetworkController.lateSetFinished(data.late[0], data.late[1])
@@ -345,13 +349,13 @@ Item {
             var snackbar = findSnackbar(group)
             clickEdit(group)
             group.applyButton.clicked()
-            PumpSettingsController.setFinished("acceleration", ApplyOutcome.Accepted)
+            PumpSettingsController.setFinished("acceleration", SetOutcome.Accepted)
             wait(500)
             compare(snackbar.visible, false)
             group.expectSet("pumpHead", "Pump head")
             group.releaseResult()
             compare(snackbar.visible, false)
-            PumpSettingsController.setFinished("pumpHead", ApplyOutcome.Refused)
+            PumpSettingsController.setFinished("pumpHead", SetOutcome.Refused)
             compare(snackbar.visible, true)
             compare(snackbar.text, qsTr("Not applied: the pump refused %1").arg("Pump head"))
         }

@@ -10,8 +10,8 @@ import cpp.PumpSettingsController 1.0
 import cpp.PumpDetailsController 1.0
 import cpp.FirmwareUpdateController 1.0
 import "qrc:/contents/links.js" as Links
-import cpp.ApplyOutcome 1.0
-import cpp.LogReadResult 1.0
+import cpp.LogReadOutcome 1.0
+import cpp.SetOutcome 1.0
 
 Item {
     id: root
@@ -121,12 +121,12 @@ Item {
         // answer says the pump was not reset, and why.
         function test_resetFollowsThePumpsAnswer_data() {
             return [
-                { tag: "acknowledged", outcome: ApplyOutcome.Accepted, text: "Applied & Restarting", icon: OVIcons.tickCircle },
-                { tag: "refused", outcome: ApplyOutcome.Refused, text: "Pump not reset: the pump refused",
+                { tag: "acknowledged", outcome: SetOutcome.Accepted, text: "Applied & Restarting", icon: OVIcons.tickCircle },
+                { tag: "refused", outcome: SetOutcome.Refused, text: "Pump not reset: the pump refused",
                   icon: OVIcons.warningCircle },
-                { tag: "no answer", outcome: ApplyOutcome.TimedOut, text: "Pump not reset: no answer from the pump",
+                { tag: "no answer", outcome: SetOutcome.TimedOut, text: "Pump not reset: no answer from the pump",
                   icon: OVIcons.warningCircle },
-                { tag: "not sent", outcome: ApplyOutcome.NotSent, text: "Pump not reset: the request could not be sent",
+                { tag: "not sent", outcome: SetOutcome.NotSent, text: "Pump not reset: the request could not be sent",
                   icon: OVIcons.warningCircle }
             ]
         }
@@ -138,7 +138,7 @@ Item {
             verify(!snackbar.visible)
             PumpSettingsController.resetFinished(data.outcome)
             tryCompare(snackbar, "visible", true)
-            compare(snackbar.text, qsTranslate("MaintenanceTab", data.text))
+            compare(snackbar.text, qsTranslate("Outcome", data.text))
             compare(snackbar.iconSrc, data.icon)
             tryCompare(snackbar, "visible", false, 5000)
         }
@@ -170,9 +170,9 @@ Item {
             var applied = part(tab, "logAppliedSnackbar")
             verify(!applied.visible)
             if (data.cleared) {
-                PumpLogModel.logClearFinished(ApplyOutcome.Accepted)
+                PumpLogModel.logClearFinished(SetOutcome.Accepted)
                 verify(applied.visible)
-                compare(applied.text, qsTranslate("MaintenanceTab", "Applied"))
+                compare(applied.text, qsTranslate("Outcome", "Applied"))
                 tryCompare(applied, "visible", false, 5000)
             }
         }
@@ -182,17 +182,19 @@ Item {
         // for (the first, or the one after a clear) says nothing.
         function test_logOutcomes_data() {
             return [
-                { tag: "read whole", action: "refresh", outcome: LogReadResult.Complete, ok: true, text: "Applied" },
-                { tag: "read refused", action: "refresh", outcome: LogReadResult.Refused, text: "Log not read: the pump refused" },
-                { tag: "read unanswered", action: "refresh", outcome: LogReadResult.TimedOut,
+                { tag: "read whole", action: "refresh", outcome: LogReadOutcome.Complete, ok: true, text: "Applied" },
+                { tag: "read refused", action: "refresh", outcome: LogReadOutcome.Refused, text: "Log not read: the pump refused" },
+                { tag: "read unanswered", action: "refresh", outcome: LogReadOutcome.TimedOut,
                   text: "Log not read: no answer from the pump" },
-                { tag: "read cut short", action: "refresh", outcome: LogReadResult.CutShort,
+                { tag: "read cut short", action: "refresh", outcome: LogReadOutcome.CutShort,
                   text: "Log incomplete: Refresh log reads it again" },
-                { tag: "clear taken", action: "clear", outcome: ApplyOutcome.Accepted, ok: true, text: "Applied" },
-                { tag: "clear refused", action: "clear", outcome: ApplyOutcome.Refused, text: "Log not cleared: the pump refused" },
-                { tag: "clear unanswered", action: "clear", outcome: ApplyOutcome.TimedOut,
+                { tag: "clear taken", action: "clear", outcome: SetOutcome.Accepted, ok: true, text: "Applied" },
+                { tag: "clear refused", action: "clear", outcome: SetOutcome.Refused, text: "Log not cleared: the pump refused" },
+                { tag: "clear unanswered", action: "clear", outcome: SetOutcome.TimedOut,
                   text: "Log not cleared: no answer from the pump" },
-                { tag: "read not asked for", action: "", outcome: LogReadResult.TimedOut, silent: true }
+                { tag: "clear not sent", action: "clear", outcome: SetOutcome.NotSent,
+                  text: "Log not cleared: the request could not be sent" },
+                { tag: "read not asked for", action: "", outcome: LogReadOutcome.TimedOut, silent: true }
             ]
         }
         function test_logOutcomes(data) {
@@ -218,13 +220,13 @@ Item {
             var shown = data.ok ? applied : failed
             verify(shown.visible)
             verify(!(data.ok ? failed : applied).visible)
-            compare(shown.text, qsTranslate("MaintenanceTab", data.text))
+            compare(shown.text, qsTranslate("Outcome", data.text))
             compare(shown.iconSrc, data.ok ? OVIcons.tickCircle : OVIcons.warningCircle)
             if (!data.ok)
                 TestRig.saveImage(grabImage(root), "maintenance-log-" + data.tag.replace(/ /g, "-"))
             // One announcement per request: a later read the user did not ask for says nothing.
             tryCompare(shown, "visible", false, 5000)
-            PumpLogModel.logReadFinished(LogReadResult.Refused)
+            PumpLogModel.logReadFinished(LogReadOutcome.Refused)
             verify(!failed.visible)
         }
 

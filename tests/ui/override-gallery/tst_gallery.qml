@@ -6,7 +6,7 @@ import OVConstants
 import contents
 import cpp.PumpApplicationSpeedController 1.0
 import cpp.PumpSimulatedFaultsModel 1.0
-import cpp.ApplyOutcome 1.0
+import cpp.SetOutcome 1.0
 
 // The application override page in its body above its activity bar, as the Control tab
 // stacks them, at the two window sizes (build/ui-shots/override-gallery/<locale>).
@@ -105,11 +105,11 @@ Item {
             wait(400)
             shoot("override-anticlockwise-fault")
 
-            PumpApplicationSpeedController.setFinished("pumpApplicationSpeedEnable", ApplyOutcome.TimedOut)
+            PumpApplicationSpeedController.setFinished("pumpApplicationSpeedEnable", SetOutcome.TimedOut)
             page.speedEdit.sentOutcome(false)
             wait(400)
             shoot("override-not-applied")
-            PumpApplicationSpeedController.setFinished("pumpApplicationSpeedEnable", ApplyOutcome.Accepted)
+            PumpApplicationSpeedController.setFinished("pumpApplicationSpeedEnable", SetOutcome.Accepted)
 
             var face = findChild(page.speedEdit, "sliderComboUI")
             mouseClick(face.textInput)

@@ -5,7 +5,7 @@ import QtTest
 import contents
 import cpp.PumpApplicationSpeedController 1.0
 import cpp.PumpSimulatedFaultsModel 1.0
-import cpp.ApplyOutcome 1.0
+import cpp.SetOutcome 1.0
 
 // The application override page: what it shows, and what reaches the controller and the
 // fault model from the slider, the buttons, the keys, the text box, the direction switch
@@ -459,14 +459,14 @@ Item {
         // outcome at all shows the pump's value unmarked. "+" steps from what the box shows.
         function test_speed_outcome_data() {
             return [
-                { tag: "accepted, clamped, reported", outcome: ApplyOutcome.Accepted, report: 3000, text: "300.0", hint: "",
+                { tag: "accepted, clamped, reported", outcome: SetOutcome.Accepted, report: 3000, text: "300.0", hint: "",
                   plus: 3001 },
-                { tag: "accepted, the pump had the clamped speed already", outcome: ApplyOutcome.Accepted, report: -1,
+                { tag: "accepted, the pump had the clamped speed already", outcome: SetOutcome.Accepted, report: -1,
                   text: "300.0", hint: "", plus: 3001 },
-                { tag: "accepted as sent", outcome: ApplyOutcome.Accepted, report: 3500, text: "350.0", hint: "", plus: 3501 },
-                { tag: "refused", outcome: ApplyOutcome.Refused, report: -1, text: "300.0", hint: "Not applied", plus: 3001 },
-                { tag: "not answered", outcome: ApplyOutcome.TimedOut, report: -1, text: "300.0", hint: "Not applied", plus: 3001 },
-                { tag: "not known", outcome: ApplyOutcome.NotKnown, report: -1, text: "300.0", hint: "Not applied", plus: 3001 },
+                { tag: "accepted as sent", outcome: SetOutcome.Accepted, report: 3500, text: "350.0", hint: "", plus: 3501 },
+                { tag: "refused", outcome: SetOutcome.Refused, report: -1, text: "300.0", hint: "Not applied", plus: 3001 },
+                { tag: "not answered", outcome: SetOutcome.TimedOut, report: -1, text: "300.0", hint: "Not applied", plus: 3001 },
+                { tag: "not known", outcome: SetOutcome.NotKnown, report: -1, text: "300.0", hint: "Not applied", plus: 3001 },
                 { tag: "no outcome in time", outcome: "", report: -1, text: "300.0", hint: "", plus: 3001 }
             ]
         }
@@ -505,9 +505,9 @@ Item {
             mouseClick(f.plusBtnHover)
             mouseClick(f.plusBtnHover)
             compare(speeds(), [3001, 3002])
-            PumpApplicationSpeedController.setFinished("pumpApplicationSpeedDrpm", ApplyOutcome.Refused)
+            PumpApplicationSpeedController.setFinished("pumpApplicationSpeedDrpm", SetOutcome.Refused)
             compare(hint.visible, false, "an older Set's refusal")
-            PumpApplicationSpeedController.setFinished("pumpApplicationSpeedDrpm", ApplyOutcome.TimedOut)
+            PumpApplicationSpeedController.setFinished("pumpApplicationSpeedDrpm", SetOutcome.TimedOut)
             compare(hint.text, "Not applied")
             tryCompare(f.textInput, "text", d("300.0"))
             // The pump took it after all.
@@ -515,7 +515,7 @@ Item {
             compare(hint.visible, false)
             tryCompare(f.textInput, "text", d("300.2"))
             // Other values' outcomes are not the box's.
-            PumpApplicationSpeedController.setFinished("motorDirection", ApplyOutcome.Refused)
+            PumpApplicationSpeedController.setFinished("motorDirection", SetOutcome.Refused)
             compare(hint.visible, false)
         }
 
@@ -523,23 +523,23 @@ Item {
         // accepted one of the same clears it, and so does the pump going.
         function test_outcome_said_on_the_page_data() {
             return [
-                { tag: "override refused", value: "applicationOverrideActive", outcome: ApplyOutcome.Refused,
+                { tag: "override refused", value: "applicationOverrideActive", outcome: SetOutcome.Refused,
                   text: "Not applied: the pump refused the override switch" },
-                { tag: "override not answered", value: "applicationOverrideActive", outcome: ApplyOutcome.TimedOut,
+                { tag: "override not answered", value: "applicationOverrideActive", outcome: SetOutcome.TimedOut,
                   text: "Not applied: no answer from the pump for the override switch" },
-                { tag: "run refused", value: "pumpApplicationSpeedEnable", outcome: ApplyOutcome.Refused,
+                { tag: "run refused", value: "pumpApplicationSpeedEnable", outcome: SetOutcome.Refused,
                   text: "Not applied: the pump refused Run/Brake" },
-                { tag: "run not answered", value: "pumpApplicationSpeedEnable", outcome: ApplyOutcome.TimedOut,
+                { tag: "run not answered", value: "pumpApplicationSpeedEnable", outcome: SetOutcome.TimedOut,
                   text: "Not applied: no answer from the pump for Run/Brake" },
-                { tag: "run not known", value: "pumpApplicationSpeedEnable", outcome: ApplyOutcome.NotKnown,
+                { tag: "run not known", value: "pumpApplicationSpeedEnable", outcome: SetOutcome.NotKnown,
                   text: "Not applied: the pump has not reported Run/Brake" },
-                { tag: "direction refused", value: "motorDirection", outcome: ApplyOutcome.Refused,
+                { tag: "direction refused", value: "motorDirection", outcome: SetOutcome.Refused,
                   text: "Not applied: the pump refused the direction" },
-                { tag: "direction not answered", value: "motorDirection", outcome: ApplyOutcome.TimedOut,
+                { tag: "direction not answered", value: "motorDirection", outcome: SetOutcome.TimedOut,
                   text: "Not applied: no answer from the pump for the direction" },
-                { tag: "speed not known", value: "pumpApplicationSpeedDrpm", outcome: ApplyOutcome.NotKnown,
+                { tag: "speed not known", value: "pumpApplicationSpeedDrpm", outcome: SetOutcome.NotKnown,
                   text: "Not applied: the pump has not reported the speed" },
-                { tag: "speed refused: said by the box", value: "pumpApplicationSpeedDrpm", outcome: ApplyOutcome.Refused,
+                { tag: "speed refused: said by the box", value: "pumpApplicationSpeedDrpm", outcome: SetOutcome.Refused,
                   text: "" }
             ]
         }
@@ -557,9 +557,9 @@ Item {
                 compare(said.text, row.text)
             compare(said.textFormat, Text.PlainText)
             PumpApplicationSpeedController.setFinished("applicationOverrideActive" === row.value
-                                                       ? "motorDirection" : "applicationOverrideActive", ApplyOutcome.Accepted)
+                                                       ? "motorDirection" : "applicationOverrideActive", SetOutcome.Accepted)
             compare(said.visible, true, "another value's acceptance")
-            PumpApplicationSpeedController.setFinished(row.value, ApplyOutcome.Accepted)
+            PumpApplicationSpeedController.setFinished(row.value, SetOutcome.Accepted)
             compare(said.visible, false)
             PumpApplicationSpeedController.setFinished(row.value, row.outcome)
             compare(said.visible, true)

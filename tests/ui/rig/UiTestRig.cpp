@@ -14,8 +14,8 @@
 
 #include <cstdio>
 
-#include "Controller/ApplyOutcome.h"
-#include "Controller/Models/Log/LogReadResult.h"
+#include "Controller/QmlSingleton.h"
+#include "Model/PumpValues/Logger/PumpLog.h"
 
 QString UiTestRig::outputDir() const
 {
@@ -83,8 +83,8 @@ void UiTestRig::qmlEngineAvailable(QQmlEngine* engine)
     if (!registered) {
         registered = true;
         // The stand-ins' signals carry the real outcome type's values.
-        communication::ApplyOutcome::publish();
-        models::log::LogReadResult::publish();
+        communication::publishQmlEnum<communication::SetOutcome>();
+        communication::publishQmlEnum<communication::LogReadOutcome>();
         QDirIterator it(QStringLiteral(":/standins"), {QStringLiteral("*.qml")});
         while (it.hasNext()) {
             it.next();

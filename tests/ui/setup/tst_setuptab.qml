@@ -9,7 +9,7 @@ import cpp.PumpNetworkController 1.0
 import cpp.PumpSettingsController 1.0
 import cpp.PumpSpeedRangeController 1.0
 import cpp.PumpValuesController 1.0
-import cpp.ApplyOutcome 1.0
+import cpp.SetOutcome 1.0
 
 // The Setup tab against the stand-ins: every controller call it makes, in one ordered log.
 Item {
@@ -167,7 +167,7 @@ Item {
 
         // The pump's answer to a Set, as the controller reports it.
         function answerSet(value, outcome) {
-            PumpSettingsController.setFinished(value, outcome === undefined ? ApplyOutcome.Accepted : outcome)
+            PumpSettingsController.setFinished(value, outcome === undefined ? SetOutcome.Accepted : outcome)
         }
 
         function startEditing() {
@@ -478,7 +478,7 @@ Item {
             type(tab[row.box], d(row.text))
             mouseClick(button("applyButton"))
             compare(snackbarShown(), false)
-            answerSet(row.value, ApplyOutcome.Refused)
+            answerSet(row.value, SetOutcome.Refused)
             compare(appliedMessage(), qsTr("Not applied: the pump refused %1").arg(row.label))
             tryCompare(tab.editControl, "checked", false, 3000)
             compare(tab[row.box].userInputText, shown)
@@ -489,11 +489,11 @@ Item {
         // next ends; a refused or unanswered head announces no restart.
         function test_restart_follows_the_heads_answer_data() {
             return [
-                { tag: "at once, accepted", head: "HD1", outcome: ApplyOutcome.Accepted, text: qsTr("Applied & restarting") },
-                { tag: "at once, refused", head: "HD1", outcome: ApplyOutcome.Refused,
+                { tag: "at once, accepted", head: "HD1", outcome: SetOutcome.Accepted, text: qsTr("Applied & restarting") },
+                { tag: "at once, refused", head: "HD1", outcome: SetOutcome.Refused,
                   text: qsTr("Not applied: the pump refused %1").arg(qsTranslate("SetupTabForm.ui", "Pump head")) },
-                { tag: "continue, accepted", head: "HC1", outcome: ApplyOutcome.Accepted, text: qsTr("Applied & restarting") },
-                { tag: "continue, no answer", head: "HC1", outcome: ApplyOutcome.TimedOut,
+                { tag: "continue, accepted", head: "HC1", outcome: SetOutcome.Accepted, text: qsTr("Applied & restarting") },
+                { tag: "continue, no answer", head: "HC1", outcome: SetOutcome.TimedOut,
                   text: qsTr("Not applied: no answer from the pump for %1").arg(qsTranslate("SetupTabForm.ui", "Pump head")) }
             ]
         }
@@ -522,7 +522,7 @@ Item {
             type(tab.acceleration, "600")
             mouseClick(button("applyButton"))
             answerSet("acceleration")
-            compare(appliedMessage(), row.outcome === ApplyOutcome.Accepted ? qsTr("Applied & restarting") : qsTr("Applied"))
+            compare(appliedMessage(), row.outcome === SetOutcome.Accepted ? qsTr("Applied & restarting") : qsTr("Applied"))
         }
 
         function test_continue_after_the_pump_changed_head_sends_nothing() {

@@ -10,7 +10,7 @@ import cpp.PumpSettingsController 1.0
 import cpp.PumpSpeedRangeController 1.0
 import cpp.PumpValuesController 1.0
 import cpp.PumpFaultsSortFilterProxyModel 1.0
-import cpp.ApplyOutcome 1.0
+import cpp.SetOutcome 1.0
 
 Item {
     id: root
@@ -139,7 +139,7 @@ Item {
             // Nothing is announced before the pump has answered.
             wait(50)
             verify(!snackbar.visible)
-            PumpValuesController.faultsAcknowledged(ApplyOutcome.Accepted)
+            PumpValuesController.faultsAcknowledged(SetOutcome.Accepted)
             tryVerify(function () { return snackbar.opened })
             compare(snackbar.text, "Faults Cleared")
             TestRig.saveImage(grabImage(root), "mainscreen-faults-cleared-960x540")
@@ -152,9 +152,9 @@ Item {
 
         function test_clearFaultsFailures_data() {
             return [
-                { tag: "refused", outcome: ApplyOutcome.Refused, expected: "Faults not cleared: the pump refused" },
-                { tag: "no answer", outcome: ApplyOutcome.TimedOut, expected: "Faults not cleared: no answer from the pump" },
-                { tag: "not sent", outcome: ApplyOutcome.NotSent, expected: "Faults not cleared: the request could not be sent" }
+                { tag: "refused", outcome: SetOutcome.Refused, expected: "Faults not cleared: the pump refused" },
+                { tag: "no answer", outcome: SetOutcome.TimedOut, expected: "Faults not cleared: no answer from the pump" },
+                { tag: "not sent", outcome: SetOutcome.NotSent, expected: "Faults not cleared: the request could not be sent" }
             ]
         }
         // A refusal or silence says what failed, never that the faults were cleared.
@@ -165,8 +165,8 @@ Item {
             var snackbar = findChild(screen, "faultClearedSnackbar")
             PumpValuesController.faultsAcknowledged(data.outcome)
             tryVerify(function () { return snackbar.opened })
-            compare(snackbar.text, qsTranslate("MainScreen.ui", data.expected))
-            verify(snackbar.text !== qsTranslate("MainScreen.ui", "Faults Cleared"))
+            compare(snackbar.text, qsTranslate("Outcome", data.expected))
+            verify(snackbar.text !== qsTranslate("Outcome", "Faults Cleared"))
             compare(snackbar.iconSrc, OVIcons.warningCircle)
             TestRig.saveImage(grabImage(root), "mainscreen-faults-" + data.tag.replace(/ /g, "-") + "-960x540")
             PumpFaultsSortFilterProxyModel.setFaults([false, false, false, false, false, false, false])

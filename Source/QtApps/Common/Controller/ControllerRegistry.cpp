@@ -1,6 +1,5 @@
 #include "ControllerRegistry.h"
 
-#include "Controller/ApplyOutcome.h"
 #include "Controller/PumpAnalogFilterController.h"
 #include "Controller/FirmwareUpdateController.h"
 #include "Controller/PumpApplicationSpeedController.h"
@@ -13,6 +12,7 @@
 #include "Controller/QmlSingleton.h"
 #include "Core/Communication/ProtocolCommsInterface.h"
 #include "Model/FirmwareUpdate/MiniZipReader.h"
+#include "Model/PumpValues/PumpValueBase.h"
 #include "Model/PumpValues/PumpValues.h"
 #include "Model/SpeedResolution/SpeedResolution.h"
 
@@ -39,7 +39,7 @@ ControllerRegistry::ControllerRegistry(ProtocolCommsInterface* comms, PumpValues
           this, zipReader, mDetailsController, mSessionController, comms->protocolObjects(), values, comms))
 {
     // The type of the outcomes the controllers' signals carry, for the screens to compare with.
-    ApplyOutcome::publish();
+    publishQmlEnum<SetOutcome>();
     RegisterPumpAnalogFilterController();
     RegisterApplicationSpeedController();
     RegisterDetailsController();

@@ -69,7 +69,6 @@ public:
     // The published controllers that hold values of a pump.
     QList<PumpBound*> pumpBound() const;
     PumpDetailsController* detailsController() const { return mDetailsController; }
-    firmwareUpdate::FirmwareUpdateController* firmwareUpdateController() const { return mFirmwareUpdateController; }
 
 private:
     void RegisterPumpAnalogFilterController();

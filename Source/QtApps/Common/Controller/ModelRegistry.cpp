@@ -5,7 +5,6 @@
 #include "Controller/Models/Faults/PumpFaultsModel.h"
 #include "Controller/Models/Faults/PumpFaultsSortFilterProxyModel.h"
 #include "Controller/Models/Faults/PumpSimulatedFaultsModel.h"
-#include "Controller/Models/Log/LogReadResult.h"
 #include "Controller/Models/Log/PumpLogModel.h"
 #include "Controller/Models/Torque/PumpTorqueTargetsModel.h"
 #include "Controller/ControllerRegistry.h"
@@ -103,7 +102,7 @@ void ModelRegistry::RegisterFaultsModel()
 void ModelRegistry::RegisterLogModel()
 {
     // The type of the read outcomes its signal carries, for the screens to compare with.
-    log::LogReadResult::publish();
+    communication::publishQmlEnum<communication::LogReadOutcome>();
     communication::deleteOnQuit(mApplication, mPumpLogModel);
     communication::publishQmlSingleton(mPumpLogModel.data());
 }

@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "Controller/ApplyOutcome.h"
 #include "Controller/KnownValues.h"
 #include "Controller/ReadAgain.h"
 #include "Controller/SetOutcomes.h"
@@ -88,7 +87,7 @@ signals:
     // A Set for the named value (currentNumSamples, voltageNumSamples) ended: outcome
     // Accepted, Refused or TimedOut; NotKnown (after the call returns) when it was
     // not sent, as the pump has not reported that input's count and its maximum.
-    void setFinished(QString value, communication::ApplyOutcome::Value outcome);
+    void setFinished(QString value, communication::SetOutcome::Value outcome);
 
 public slots:
     // Forgets every value of the pump whose session ended: counts, maxima, data, ranges and

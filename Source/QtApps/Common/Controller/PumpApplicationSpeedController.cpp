@@ -168,7 +168,7 @@ void PumpApplicationSpeedController::onApplicationSpeedSetRefused()
     mPump.speedSentUnreported = false;
 }
 
-void PumpApplicationSpeedController::onApplicationSpeedSetFinished(SetOutcome outcome)
+void PumpApplicationSpeedController::onApplicationSpeedSetFinished(SetOutcome::Value outcome)
 {
     // A Set of a pump since forgotten ends here unnamed: its outcome is nothing of this pump.
     if (mPump.speedSets.isEmpty())
@@ -182,7 +182,7 @@ void PumpApplicationSpeedController::onApplicationSpeedSetFinished(SetOutcome ou
     }
     emit setFinished(reason == SpeedSetFor::Direction ? QStringLiteral("motorDirection")
                                                       : QStringLiteral("pumpApplicationSpeedDrpm"),
-                     ApplyOutcome::fromSet(outcome));
+                     outcome);
 }
 
 void PumpApplicationSpeedController::sendCommandedSpeed()

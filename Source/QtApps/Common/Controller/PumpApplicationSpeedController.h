@@ -7,7 +7,6 @@
 
 #include <cstdint>
 
-#include "Controller/ApplyOutcome.h"
 #include "Controller/KnownValues.h"
 #include "Model/PumpValues/PumpValueBase.h"
 #include "Controller/PumpBound.h"
@@ -70,7 +69,7 @@ signals:
     void motorDirectionChanged();
     void knownChanged();
     // How a Set ended: Accepted, Refused, TimedOut, or NotKnown (not sent; after the call returns).
-    void setFinished(QString value, communication::ApplyOutcome::Value outcome);
+    void setFinished(QString value, communication::SetOutcome::Value outcome);
 
 public slots:
     // The override flag, the maximum and the speed; the speed is read as well.
@@ -105,7 +104,7 @@ public slots:
 private slots:
     void onApplicationSpeedGetAborted();
     void onApplicationSpeedSetRefused();
-    void onApplicationSpeedSetFinished(communication::SetOutcome outcome);
+    void onApplicationSpeedSetFinished(communication::SetOutcome::Value outcome);
 
 private:
     // What a speed Set was sent for, as its outcome names it.

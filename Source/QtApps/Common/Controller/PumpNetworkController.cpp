@@ -25,16 +25,16 @@ PumpNetworkController::PumpNetworkController(ProtocolCommsInterface* /*comms*/, 
     forwardSetOutcomes(this, mValues->pumpNetworkIpConfig(), QStringLiteral("ipConfig"), &mOwnSets);
     // After a time-out the answer may still come late; meanwhile a settings load's Sets of the
     // value are answered as their own.
-    connect(mValues->pumpNetworkIpConfig(), &PumpValueBase::setFinished, this, [this](SetOutcome outcome) {
+    connect(mValues->pumpNetworkIpConfig(), &PumpValueBase::setFinished, this, [this](SetOutcome::Value outcome) {
         if (outcome == SetOutcome::TimedOut)
             mIpConfigLate = mIpConfigBusy;
         else if (!mIpConfigLate)
             setIpConfigBusy(false);
     });
     // The late answer to the Set whose time-out was told.
-    connect(mValues->pumpNetworkIpConfig(), &PumpValueBase::lateSetFinished, this, [this](SetOutcome outcome) {
+    connect(mValues->pumpNetworkIpConfig(), &PumpValueBase::lateSetFinished, this, [this](SetOutcome::Value outcome) {
         if (std::exchange(mIpConfigLate, false))
-            emit lateSetFinished(QStringLiteral("ipConfig"), ApplyOutcome::fromSet(outcome));
+            emit lateSetFinished(QStringLiteral("ipConfig"), outcome);
         setIpConfigBusy(false);
     });
     connect(mValues->pumpNetworkIpConfig(), &PumpValueBase::lateAnswerWaitEnded, this,

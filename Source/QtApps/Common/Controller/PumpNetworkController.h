@@ -4,7 +4,6 @@
 #include <QString>
 #include <QVariantMap>
 
-#include "Controller/ApplyOutcome.h"
 #include "Controller/KnownValues.h"
 #include "Controller/SetOutcomes.h"
 #include "Core/Communication/ProtocolObjects/NetworkObject.h"
@@ -51,9 +50,9 @@ signals:
     void ipConfigBusyChanged();
     // A Set for the named value (ipConfig) ended: Accepted, Refused or TimedOut;
     // NotKnown when it was not sent because the pump has not reported its IP configuration.
-    void setFinished(QString value, communication::ApplyOutcome::Value outcome);
+    void setFinished(QString value, communication::SetOutcome::Value outcome);
     // The answer to a Set that setFinished told as TimedOut, come late: Accepted or Refused.
-    void lateSetFinished(QString value, communication::ApplyOutcome::Value outcome);
+    void lateSetFinished(QString value, communication::SetOutcome::Value outcome);
 
 public slots:
     // The IP configuration, then the link status.

@@ -162,7 +162,7 @@ void PumpSettingsController::updateResetBusy()
 }
 
 // Each answer goes to whoever asked for the reset; a late one follows its time-out's.
-void PumpSettingsController::onResetFinished(PumpReset::Asker asker, SetOutcome outcome)
+void PumpSettingsController::onResetFinished(PumpReset::Asker asker, SetOutcome::Value outcome)
 {
     mRestartAwaited.reset();
     if (outcome == SetOutcome::TimedOut) {
@@ -174,7 +174,7 @@ void PumpSettingsController::onResetFinished(PumpReset::Asker asker, SetOutcome 
     const bool restarted = outcome == SetOutcome::Accepted;
     switch (asker) {
     case PumpReset::Asker::User:
-        emit resetFinished(ApplyOutcome::fromSet(outcome));
+        emit resetFinished(outcome);
         return;
     case PumpReset::Asker::SettingsLoad:
         mLoadSuccess = restarted;
@@ -202,7 +202,7 @@ void PumpSettingsController::onResetNotSent(PumpReset::Asker asker)
     mRestartUnanswered.start();
     switch (asker) {
     case PumpReset::Asker::User:
-        emit resetFinished(ApplyOutcome::NotSent);
+        emit resetFinished(SetOutcome::NotSent);
         return;
     case PumpReset::Asker::SettingsLoad:
         mLoadSuccess = false;
@@ -252,7 +252,7 @@ void PumpSettingsController::setPumpHead(QString pumpHead)
     if (mResetBusy) {
         logInfo(QStringLiteral("setPumpHead, a restart of the pump is under way, nothing sent"));
         QMetaObject::invokeMethod(
-            this, [this] { emit setFinished(QStringLiteral("pumpHead"), ApplyOutcome::NotSent); },
+            this, [this] { emit setFinished(QStringLiteral("pumpHead"), SetOutcome::NotSent); },
             Qt::QueuedConnection);
         return;
     }

@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <optional>
 
-#include "Controller/ApplyOutcome.h"
 #include "Controller/KnownValues.h"
 #include "Controller/ReadAgain.h"
 #include "Controller/SetOutcomes.h"
@@ -132,10 +131,10 @@ signals:
     // A Set for the named value (acceleration, deceleration, primeSpeed, pumpHead,
     // controlInput) ended: Accepted, Refused or TimedOut; NotKnown when it
     // was not sent because the pump has not reported what it needs.
-    void setFinished(QString value, communication::ApplyOutcome::Value outcome);
+    void setFinished(QString value, communication::SetOutcome::Value outcome);
     // The reset asked for by resetPump() ended: Accepted (the pump restarts), Refused,
     // TimedOut (no answer) or NotSent.
-    void resetFinished(communication::ApplyOutcome::Value outcome);
+    void resetFinished(communication::SetOutcome::Value outcome);
     // The end of the connection cut an operation short; the report says what did not complete.
     void operationCutShort(QString report);
     // The reset after a pumphead change ended: restarted (acknowledged), or not, with the
@@ -205,7 +204,7 @@ private:
         KnownValues known;
     };
 
-    void onResetFinished(PumpReset::Asker asker, SetOutcome outcome);
+    void onResetFinished(PumpReset::Asker asker, SetOutcome::Value outcome);
     void onResetNotSent(PumpReset::Asker asker);
     void updateResetBusy();
 

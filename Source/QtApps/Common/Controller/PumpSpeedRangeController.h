@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdint>
 
-#include "Controller/ApplyOutcome.h"
 #include "Controller/KnownValues.h"
 #include "Controller/ReadAgain.h"
 #include "Controller/SetOutcomes.h"
@@ -115,7 +114,7 @@ signals:
     // currentHysteresis, voltageHysteresis, frequencyHysteresis, enableLineSpeed) ended:
     // Accepted, Refused or TimedOut; NotKnown (after the call returns) when
     // it was not sent, as the pump has not reported what it needs.
-    void setFinished(QString value, communication::ApplyOutcome::Value outcome);
+    void setFinished(QString value, communication::SetOutcome::Value outcome);
 
 public slots:
     // Forgets every value of the pump whose session ended: each property back to its start

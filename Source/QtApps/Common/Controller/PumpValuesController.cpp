@@ -45,7 +45,7 @@ PumpValuesController::PumpValuesController(ProtocolCommsInterface* /*comms*/, Pu
     connect(mValues->pumpFaults(), &PumpFaults::ackFaultsFinished, this,
             &PumpValuesController::pumpFaults_ackFaultsFinished);
     connect(mValues->pumpFaults(), &PumpFaults::ackFaultsNotSent, this,
-            [this] { endAcknowledgement(ApplyOutcome::NotSent); });
+            [this] { endAcknowledgement(SetOutcome::NotSent); });
 }
 
 void PumpValuesController::forgetPump()
@@ -81,12 +81,12 @@ void PumpValuesController::acknowledgeFaults()
     QMetaObject::invokeMethod(mValues->pumpFaults(), &PumpFaults::ackFaults, Qt::AutoConnection);
 }
 
-void PumpValuesController::pumpFaults_ackFaultsFinished(SetOutcome outcome)
+void PumpValuesController::pumpFaults_ackFaultsFinished(SetOutcome::Value outcome)
 {
-    endAcknowledgement(ApplyOutcome::fromSet(outcome));
+    endAcknowledgement(outcome);
 }
 
-void PumpValuesController::endAcknowledgement(ApplyOutcome::Value outcome)
+void PumpValuesController::endAcknowledgement(SetOutcome::Value outcome)
 {
     // The outcome of an acknowledgement sent to a pump since gone is not this pump's.
     if (!mPump.acknowledging) {

@@ -7,7 +7,6 @@
 
 #include <QVariantMap>
 
-#include "Controller/ApplyOutcome.h"
 #include "Controller/KnownValues.h"
 #include "Core/Communication/ProtocolObjects/DeviceObject/PumpDetails.h"
 #include "Definitions/Direction.h"
@@ -91,7 +90,7 @@ signals:
     // How the acknowledgement sent by acknowledgeFaults() ended: Accepted, Refused,
     // TimedOut (no answer after its resends) or NotSent (nothing went out). Only for an
     // acknowledgement of the connected pump; none after forgetPump() for one sent before.
-    void faultsAcknowledged(communication::ApplyOutcome::Value outcome);
+    void faultsAcknowledged(communication::SetOutcome::Value outcome);
 
 public slots:
     // Every reading back to its start, none known, the network flag and the subscription
@@ -124,10 +123,10 @@ public slots:
     void pumpPowerUsage_powerUsageChanged(float powerUsageW);
     void motorEnergized_motorEnergizedChanged(bool isEnergized);
     void pumpEnableState_enableStateChanged(bool enableState);
-    void pumpFaults_ackFaultsFinished(communication::SetOutcome outcome);
+    void pumpFaults_ackFaultsFinished(communication::SetOutcome::Value outcome);
 
 private:
-    void endAcknowledgement(ApplyOutcome::Value outcome);
+    void endAcknowledgement(SetOutcome::Value outcome);
 
     // Each reading in turn, then the three analogue inputs unless this is a network pump.
     void invokeOnReadings(void (PumpValueBase::*slot)());

@@ -7,6 +7,14 @@
 
 namespace communication {
 
+// The class name without its namespaces: what a published type is called in QML.
+inline QByteArray qmlTypeName(const QMetaObject& metaObject)
+{
+    QByteArray typeName = metaObject.className();
+    const int separator = typeName.lastIndexOf("::");
+    return separator >= 0 ? typeName.mid(separator + 2) : typeName;
+}
+
 // Publishes an existing object as the QML singleton "cpp.<Class>" 1.0 named <Class>.
 // The object stays owned by C++: the engine must never delete it. After the object
 // is gone, the factory hands out null instead of a dangling pointer.
@@ -15,11 +23,7 @@ void publishQmlSingleton(T* object)
 {
     QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
 
-    QByteArray typeName = T::staticMetaObject.className();
-    const int separator = typeName.lastIndexOf("::");
-    if (separator >= 0) {
-        typeName = typeName.mid(separator + 2);
-    }
+    const QByteArray typeName = qmlTypeName(T::staticMetaObject);
     // The registration keeps the texts it is given, so they must live as long as the process.
     static QList<QByteArray>* names = new QList<QByteArray>();
     names->append(QByteArrayLiteral("cpp.") + typeName);
@@ -37,15 +41,18 @@ void publishQmlSingleton(T* object)
     });
 }
 
-// Publishes a gadget's enum to QML as the uncreatable type "cpp.<name>" 1.0 named <name>
-// (`Name.Value` there), and registers the enum for queued connections. The texts must live as
-// long as the process (literals). Once per process; later calls do nothing.
-template <typename Gadget, typename Enum>
-void publishQmlEnum(const char* uri, const char* name)
+// Publishes a gadget's enum Value to QML as it is, as the uncreatable type "cpp.<Gadget>" 1.0
+// named <Gadget> (`Gadget.Key` there), and registers the enum for queued connections. Once per
+// process; later calls do nothing.
+template <typename Gadget>
+void publishQmlEnum()
 {
-    static const bool published = [uri, name] {
-        qRegisterMetaType<Enum>();
-        qmlRegisterUncreatableMetaObject(Gadget::staticMetaObject, uri, 1, 0, name,
+    static const bool published = [] {
+        // The registration keeps the texts it is given.
+        static const QByteArray name = qmlTypeName(Gadget::staticMetaObject);
+        static const QByteArray uri = QByteArrayLiteral("cpp.") + name;
+        qRegisterMetaType<typename Gadget::Value>();
+        qmlRegisterUncreatableMetaObject(Gadget::staticMetaObject, uri.constData(), 1, 0, name.constData(),
                                          QStringLiteral("%1 only names values").arg(QLatin1String(name)));
         return true;
     }();

@@ -10,10 +10,10 @@ void logNotKnown(const char* slot, const char* missing)
                 .arg(QLatin1String(slot), QLatin1String(missing)));
 }
 
-void logNotOwnSet(const QString& valueName, ApplyOutcome::Value outcome)
+void logNotOwnSet(const QString& valueName, SetOutcome::Value outcome)
 {
     logInfo(QStringLiteral("%1 Set ended (%2), sent by a settings load: not reported to the screens")
-                .arg(valueName, ApplyOutcome::name(outcome)));
+                .arg(valueName, SetOutcome::name(outcome)));
 }
 
 bool OwnSets::ended(const QString& value)

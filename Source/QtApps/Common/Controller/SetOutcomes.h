@@ -5,12 +5,11 @@
 #include <QObject>
 #include <QString>
 
-#include "Controller/ApplyOutcome.h"
 #include "Model/PumpValues/PumpValueBase.h"
 
 namespace communication {
 
-void logNotOwnSet(const QString& valueName, ApplyOutcome::Value outcome);
+void logNotOwnSet(const QString& valueName, SetOutcome::Value outcome);
 
 // Passes each ended Set of the value on as the controller's setFinished(valueName, outcome),
 // so that a screen can tell the user which of the values it sent the pump refused.
@@ -18,9 +17,8 @@ void logNotOwnSet(const QString& valueName, ApplyOutcome::Value outcome);
 template <typename Controller>
 void forwardSetOutcomes(Controller* controller, PumpValueBase* value, const QString& valueName)
 {
-    QObject::connect(value, &PumpValueBase::setFinished, controller, [controller, valueName](SetOutcome outcome) {
-        emit controller->setFinished(valueName, ApplyOutcome::fromSet(outcome));
-    });
+    QObject::connect(value, &PumpValueBase::setFinished, controller,
+                     [controller, valueName](SetOutcome::Value outcome) { emit controller->setFinished(valueName, outcome); });
 }
 
 // The Sets a controller sent itself and has not heard the end of, by value name. A settings
@@ -46,11 +44,11 @@ template <typename Controller>
 void forwardSetOutcomes(Controller* controller, PumpValueBase* value, const QString& valueName, OwnSets* own)
 {
     QObject::connect(value, &PumpValueBase::setFinished, controller,
-                     [controller, valueName, own](SetOutcome outcome) {
+                     [controller, valueName, own](SetOutcome::Value outcome) {
                          if (own->ended(valueName))
-                             emit controller->setFinished(valueName, ApplyOutcome::fromSet(outcome));
+                             emit controller->setFinished(valueName, outcome);
                          else
-                             logNotOwnSet(valueName, ApplyOutcome::fromSet(outcome));
+                             logNotOwnSet(valueName, outcome);
                      });
 }
 
@@ -61,7 +59,7 @@ template <typename Controller>
 void reportNotKnown(Controller* controller, const QString& valueName)
 {
     QMetaObject::invokeMethod(
-        controller, [controller, valueName] { emit controller->setFinished(valueName, ApplyOutcome::NotKnown); },
+        controller, [controller, valueName] { emit controller->setFinished(valueName, SetOutcome::NotKnown); },
         Qt::QueuedConnection);
 }
 

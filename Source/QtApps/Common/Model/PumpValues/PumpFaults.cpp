@@ -23,7 +23,7 @@ PumpFaults::PumpFaults(ProtocolCommsInterface* comms)
     , mLink(comms)
     , mPumpObject(comms->protocolObjects()->pumpObject())
 {
-    qRegisterMetaType<SetOutcome>();
+    qRegisterMetaType<SetOutcome::Value>();
     qRegisterMetaType<FaultStatus>();
     qRegisterMetaType<QList<FaultStatus>>();
     moveToThread(comms->thread());

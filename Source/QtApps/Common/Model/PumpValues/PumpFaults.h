@@ -54,7 +54,7 @@ public slots:
 signals:
     void faultsChanged(QList<communication::PumpFaults::FaultStatus> faultList);
     void setFaultAck(PumpFaultType type);
-    void ackFaultsFinished(communication::SetOutcome outcome);
+    void ackFaultsFinished(communication::SetOutcome::Value outcome);
     void ackFaultsNotSent();
 
 private slots:

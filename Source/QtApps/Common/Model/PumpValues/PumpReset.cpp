@@ -39,7 +39,7 @@ void PumpReset::setBusy(bool busy)
         emit busyChanged(busy);
 }
 
-void PumpReset::finished(SetOutcome outcome)
+void PumpReset::finished(SetOutcome::Value outcome)
 {
     // An acknowledged reset stays busy until its session is over; an unanswered one until
     // its late wait ends.

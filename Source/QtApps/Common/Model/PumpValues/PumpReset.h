@@ -36,7 +36,7 @@ public:
     bool reset(communication::PumpReset::Asker asker);
 
 signals:
-    void resetFinished(communication::PumpReset::Asker asker, communication::SetOutcome outcome);
+    void resetFinished(communication::PumpReset::Asker asker, communication::SetOutcome::Value outcome);
     void resetNotSent(communication::PumpReset::Asker asker);
     // The reset went out for the asker.
     void resetSent(communication::PumpReset::Asker asker);
@@ -52,7 +52,7 @@ public slots:
 
 private:
     void setBusy(bool busy);
-    void finished(SetOutcome outcome);
+    void finished(SetOutcome::Value outcome);
 
     objects::DeviceObject* mDeviceObject;
     std::atomic<bool> mBusy{false};

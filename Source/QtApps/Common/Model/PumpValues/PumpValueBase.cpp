@@ -19,7 +19,7 @@ PumpValueBase::PumpValueBase(std::uint8_t attribute, const QString& name,
     , mLateAnswerTimer(this)
     , mAttribute(attribute)
 {
-    qRegisterMetaType<SetOutcome>();
+    qRegisterMetaType<SetOutcome::Value>();
     mLateAnswerTimer.setSingleShot(true);
     connect(&mLateAnswerTimer, &QTimer::timeout, this, &PumpValueBase::lateAnswerWaitEnded);
     if (mSubscribeTarget != nullptr) {
@@ -35,7 +35,7 @@ PumpValueBase::PumpValueBase(std::uint8_t attribute, QString name)
     , mLateAnswerTimer(this)
     , mAttribute(attribute)
 {
-    qRegisterMetaType<SetOutcome>();
+    qRegisterMetaType<SetOutcome::Value>();
     mLateAnswerTimer.setSingleShot(true);
     connect(&mLateAnswerTimer, &QTimer::timeout, this, &PumpValueBase::lateAnswerWaitEnded);
 }
@@ -201,7 +201,7 @@ void PumpValueBase::onSetAnswer(std::uint8_t attribute, bool accepted, bool late
         return;
     if (!accepted)
         logInfo(QStringLiteral("%1 onNakSetValue, refused, aborting Set").arg(mName));
-    const SetOutcome outcome = accepted ? SetOutcome::Accepted : SetOutcome::Refused;
+    const SetOutcome::Value outcome = accepted ? SetOutcome::Accepted : SetOutcome::Refused;
     if (late && mLateAnswerTimer.isActive()) {
         logInfo(QStringLiteral("%1 late answer to the Set sent once").arg(mName));
         mLateAnswerTimer.stop();

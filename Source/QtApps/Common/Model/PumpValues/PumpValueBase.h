@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaEnum>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -16,9 +17,26 @@ namespace objects {
 class ProtocolObjectSubscribeInterface;
 }
 
-// How a Set of a value ended: the pump took it, refused it, or never answered (given up
-// after its resends).
-enum class SetOutcome { Accepted, Refused, TimedOut };
+// How a Set ended: the pump took it, refused it, or never answered (given up after its
+// resends; a late answer may still follow a Set sent once). The controllers add the ends of a
+// Set that never went out: the pump has not reported what it needs (NotKnown), or the request
+// could not be sent (NotSent). A value object's own signals carry the first three only.
+//
+// The screens compare with the same values: `import cpp.SetOutcome 1.0`, then
+// `outcome === SetOutcome.Accepted`. A signal argument of this type reaches a QML handler as
+// its number. The log names a value by its key.
+class SetOutcome {
+    Q_GADGET
+
+public:
+    enum Value { Accepted, Refused, TimedOut, NotKnown, NotSent };
+    Q_ENUM(Value)
+
+    static QString name(Value outcome)
+    {
+        return QString::fromLatin1(QMetaEnum::fromType<Value>().valueToKey(outcome));
+    }
+};
 
 // What every pump value shares: the attribute that filters its protocol object's
 // notifications, its log name, its subscription, and the retry rule (a request is
@@ -83,9 +101,9 @@ signals:
     // Every Set that reaches the pump ends in exactly one of these, before setSuccess or
     // setValueAborted; a Set sent once whose answer comes late ends once more, with
     // lateSetFinished (see above).
-    void setFinished(communication::SetOutcome outcome);
+    void setFinished(communication::SetOutcome::Value outcome);
     // The late answer, Accepted or Refused, to the Set sent once whose time-out setFinished told.
-    void lateSetFinished(communication::SetOutcome outcome);
+    void lateSetFinished(communication::SetOutcome::Value outcome);
     // No late answer can come any more for the Set sent once that timed out (or, from a value
     // that says so, for one that could not be sent).
     void lateAnswerWaitEnded();
@@ -158,5 +176,3 @@ private:
 };
 
 } // namespace communication
-
-Q_DECLARE_METATYPE(communication::SetOutcome)

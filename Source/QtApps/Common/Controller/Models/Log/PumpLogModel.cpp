@@ -73,7 +73,7 @@ PumpLogModel::PumpLogModel(communication::PumpValues* values, QObject* parent)
     connect(mPumpLog, &communication::PumpLog::setFinished, this, &PumpLogModel::onClearFinished);
     connect(mPumpLog, &communication::PumpLog::lateSetFinished, this, &PumpLogModel::onClearFinished);
     connect(mPumpLog, &communication::PumpLog::lateAnswerWaitEnded, this, [this] { setClearing(false); });
-    connect(mPumpLog, &communication::PumpLog::clearNotSent, this, [this] { setClearing(false); });
+    connect(mPumpLog, &communication::PumpLog::clearNotSent, this, &PumpLogModel::onClearNotSent);
     connect(values->pumpDetailsGetAll(), &communication::PumpDetailsGetAll::getAllResponse, this,
             &PumpLogModel::onPumpDetails);
 }
@@ -136,7 +136,7 @@ void PumpLogModel::onReadStarted()
     setReading(true);
 }
 
-void PumpLogModel::onReadFinished(communication::LogReadOutcome outcome)
+void PumpLogModel::onReadFinished(communication::LogReadOutcome::Value outcome)
 {
     // The end of a read of a pump since gone: its rows are not this pump's.
     if (!mPump.reading) {
@@ -147,7 +147,7 @@ void PumpLogModel::onReadFinished(communication::LogReadOutcome outcome)
     mPump.readOutcome = outcome;
 }
 
-void PumpLogModel::onClearFinished(communication::SetOutcome outcome)
+void PumpLogModel::onClearFinished(communication::SetOutcome::Value outcome)
 {
     if (!mPump.clearing) {
         logInfo(QStringLiteral("clearLog, an answer for no clear of the pump connected now, dropped"));
@@ -156,7 +156,15 @@ void PumpLogModel::onClearFinished(communication::SetOutcome outcome)
     // After a time-out the answer may still come late.
     if (outcome != communication::SetOutcome::TimedOut)
         setClearing(false);
-    emit logClearFinished(communication::ApplyOutcome::fromSet(outcome));
+    emit logClearFinished(outcome);
+}
+
+void PumpLogModel::onClearNotSent()
+{
+    if (!mPump.clearing)
+        return;
+    setClearing(false);
+    emit logClearFinished(communication::SetOutcome::NotSent);
 }
 
 int PumpLogModel::rowCount(const QModelIndex& parent) const
@@ -348,7 +356,7 @@ void PumpLogModel::updatePumpLog(QStringList& Log)
         logInfo(QStringLiteral("getLog, rows of no read of the pump connected now, dropped"));
         return;
     }
-    const communication::LogReadOutcome outcome = *mPump.readOutcome;
+    const communication::LogReadOutcome::Value outcome = *mPump.readOutcome;
     mPump.readOutcome.reset();
     if (!mPump.rows.isEmpty()) {
         beginRemoveRows(QModelIndex(), 0, int(mPump.rows.size()) - 1);
@@ -364,7 +372,7 @@ void PumpLogModel::updatePumpLog(QStringList& Log)
     }
     setComplete(outcome == communication::LogReadOutcome::Complete);
     setReading(false);
-    emit logReadFinished(LogReadResult::fromRead(outcome));
+    emit logReadFinished(outcome);
 }
 
 } // namespace log

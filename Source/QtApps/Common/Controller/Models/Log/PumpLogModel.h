@@ -10,8 +10,6 @@
 #include <functional>
 #include <optional>
 
-#include "Controller/ApplyOutcome.h"
-#include "Controller/Models/Log/LogReadResult.h"
 #include "Model/PumpValues/Logger/PumpLog.h"
 #include "Model/PumpValues/PumpValueBase.h"
 #include "Controller/PumpBound.h"
@@ -112,18 +110,19 @@ signals:
     // A read of the connected pump's log ended: Complete, Refused (an entry refused),
     // TimedOut (the pump stopped answering), CutShort (its connection ended or the
     // request could not go out) or Incomplete (no end found).
-    void logReadFinished(models::log::LogReadResult::Value outcome);
+    void logReadFinished(communication::LogReadOutcome::Value outcome);
     // The pump's answer to clearPumpLog(): Accepted, Refused or TimedOut; after
-    // TimedOut a late answer ends it again with its outcome.
-    void logClearFinished(communication::ApplyOutcome::Value outcome);
+    // TimedOut a late answer ends it again with its outcome. NotSent when nothing went out.
+    void logClearFinished(communication::SetOutcome::Value outcome);
     // An export by exportTo wrote nothing; the reason is for the user.
     void exportFailed(QString reason);
 
 private slots:
     void updatePumpLog(QStringList& Log);
     void onReadStarted();
-    void onReadFinished(communication::LogReadOutcome outcome);
-    void onClearFinished(communication::SetOutcome outcome);
+    void onReadFinished(communication::LogReadOutcome::Value outcome);
+    void onClearFinished(communication::SetOutcome::Value outcome);
+    void onClearNotSent();
     void onPumpDetails(communication::objects::PumpDetails details);
 
 private:
@@ -144,7 +143,7 @@ private:
         bool reading = false;
         bool clearing = false;
         // How the read that ends with the next update ended; none for an update no read here awaits.
-        std::optional<communication::LogReadOutcome> readOutcome;
+        std::optional<communication::LogReadOutcome::Value> readOutcome;
         std::optional<QString> serial;
     } mPump;
 };

@@ -20,7 +20,7 @@ PumpLog::PumpLog(ProtocolCommsInterface* comms)
     , mNextEntry(comms)
     , mStallTimer(this)
 {
-    qRegisterMetaType<LogReadOutcome>();
+    qRegisterMetaType<LogReadOutcome::Value>();
     moveToThread(comms->thread());
     setSentOnce(ProtocolRequestLogWrapper::isOnceOnly(baltrin::protocol::ProtocolObjectId::Logger,
                                                       LoggerObject::WholeLog, baltrin::protocol::Reset));
@@ -117,7 +117,7 @@ void PumpLog::requestNext()
         finishRead(LogReadOutcome::CutShort);
 }
 
-void PumpLog::finishRead(LogReadOutcome outcome)
+void PumpLog::finishRead(LogReadOutcome::Value outcome)
 {
     mState = State::Idle;
     mStallTimer.stop();
@@ -127,8 +127,9 @@ void PumpLog::finishRead(LogReadOutcome outcome)
         return;
     }
     if (outcome != LogReadOutcome::Complete) {
-        logInfo(QStringLiteral("getLog, read incomplete, %1 entries").arg(mLog.size()));
-        emit readIncomplete();
+        logInfo(QStringLiteral("getLog, read incomplete (%1), %2 entries")
+                    .arg(QLatin1String(QMetaEnum::fromType<LogReadOutcome::Value>().valueToKey(outcome)))
+                    .arg(mLog.size()));
     }
     emit readFinished(outcome);
     emit logUpdated(mLog);

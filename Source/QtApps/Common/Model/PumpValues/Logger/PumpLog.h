@@ -16,7 +16,16 @@ class ProtocolCommsInterface;
 // How a read of the log ended: whole; an entry refused; the pump stopped answering (an entry
 // given up, lost answers past the restarts, or silence); the connection ended or the request
 // could not go out; or no end after kMaxEntries.
-enum class LogReadOutcome { Complete, Refused, TimedOut, CutShort, Incomplete };
+//
+// The screens compare with the same values: `import cpp.LogReadOutcome 1.0`, then
+// `outcome === LogReadOutcome.Complete`.
+class LogReadOutcome {
+    Q_GADGET
+
+public:
+    enum Value { Complete, Refused, TimedOut, CutShort, Incomplete };
+    Q_ENUM(Value)
+};
 
 namespace objects {
 class LoggerObject;
@@ -25,8 +34,7 @@ class LoggerObject;
 // The pump's event log (logger object): read entry by entry and cleared as a whole.
 // Every read ends with exactly one logUpdated: at the empty entry, when an entry Get is
 // given up or refused, after kMaxEntries entries, or when the pump falls silent. Only
-// the empty entry completes a read; any other end is logged and announced by
-// readIncomplete just before its logUpdated. A lost answer to a next-entry Get starts
+// the empty entry completes a read; any other end is logged. A lost answer to a next-entry Get starts
 // the read again from the first entry, at most kMaxRestarts times. A getLog while a
 // read runs is ignored. A read and a clear belong to the connection they began on: they
 // send on no other, the end of that connection ends the read (incomplete), and a clear
@@ -53,10 +61,8 @@ public slots:
     void clearLog();
 
 signals:
-    // Before the logUpdated of a read that did not reach the log's end.
-    void readIncomplete();
     void readStarted();
-    void readFinished(communication::LogReadOutcome outcome);
+    void readFinished(communication::LogReadOutcome::Value outcome);
     void logUpdated(QStringList& log);
     // clearLog() sent nothing (its connection has ended, or the request could not go out).
     void clearNotSent();
@@ -82,7 +88,7 @@ private:
     void startRead();
     void readFromFirst();
     void requestNext();
-    void finishRead(LogReadOutcome outcome);
+    void finishRead(LogReadOutcome::Value outcome);
 
     // Runs send on the connection given; false when it has ended or send failed.
     bool sendOn(std::uint64_t connection, const std::function<bool()>& send);
@@ -102,5 +108,3 @@ private:
 };
 
 } // namespace communication
-
-Q_DECLARE_METATYPE(communication::LogReadOutcome)

@@ -24,9 +24,6 @@ class PumpSpeedRangeBase : public PumpValueBase {
 public:
     PumpSpeedRangeBase(std::uint8_t attribute, const QString& name, objects::SpeedCommanderObject* speedCommander);
 
-    // The profile of the last setSpeedRange, the one a retry resends.
-    const objects::QSpeedRangeProfile& storedProfile() const { return mProfile; }
-
 signals:
     void getSpeedRangeResponse(communication::objects::QSpeedRangeProfile profile);
 
