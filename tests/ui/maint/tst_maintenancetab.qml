@@ -302,9 +302,11 @@ Item {
             var file = data.mode === FileDialog.SaveFile ? "file:///tmp/pump-settings.json"
                                                          : String(Qt.resolvedUrl("CMakeLists.txt"))
             answer(dialog, file, data.accept)
-            compare(callNames(PumpSettingsController), data.calls)
+            // The save's proposed name is asked for as the dialog opens.
+            compare(callNames(PumpSettingsController).filter(function (name) { return name !== "proposedSaveName" }),
+                    data.calls)
             if (data.accept)
-                compare(String(PumpSettingsController.calls[0].args[0]), file)
+                compare(String(PumpSettingsController.callsOf(data.calls[0])[0].args[0]), file)
             compare(PumpLogModel.calls.length, 0)
         }
 
