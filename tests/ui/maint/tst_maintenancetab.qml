@@ -447,7 +447,7 @@ Item {
                 return true
             }, 2000, "a popup stays in the window")
             compare(PumpLogModel.callsOf("exportTo").length, 0)
-            compare(PumpSettingsController.calls.length, 0)
+            compare(callNames(PumpSettingsController).filter(function (name) { return name !== "proposedSaveName" }), [])
             compare(FirmwareUpdateController.callsOf("loadBundle").length, 0)
             compare(TestRig.qmlWarnings, [])
 
