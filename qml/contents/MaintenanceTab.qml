@@ -54,8 +54,9 @@ MaintenanceTabForm {
             logIncompleteSnackbar.open()
             return
         }
-        exportLogFileDialog.selectedFile = PumpLogModel.proposedExportFile(PumpDetailsController.pumpSerial)
-        exportLogFileDialog.open()
+        const proposal = PumpLogModel.proposedExportFile(PumpDetailsController.pumpSerial)
+        exportLogFileDialog.openIn(exportLogFileDialog.drawn.folderOf(proposal),
+                                   exportLogFileDialog.drawn.fileName(proposal))
     }
 
     // A clear awaiting its answer, also a late one, is not sent again.
@@ -82,13 +83,11 @@ MaintenanceTabForm {
 
     // The settings dialogs open where the last settings file of this run was, else in the home
     // folder; left alone they would open in the program's own working folder.
-    saveConfigButton.onClicked: openSettingsDialog(tabRoot.pumpSaveSettingsFileDialog)
-    loadConfigButton.onClicked: openSettingsDialog(tabRoot.pumpLoadSettingsFileDialog)
-
-    function openSettingsDialog(dialog) {
-        dialog.currentFolder = PumpSettingsController.settingsFolder
-        dialog.open()
-    }
+    saveConfigButton.onClicked: tabRoot.pumpSaveSettingsFileDialog.openIn(
+                                    PumpSettingsController.settingsFolder,
+                                    PumpSettingsController.proposedSaveName(serialKnown ? PumpDetailsController.pumpSerial
+                                                                                        : ""))
+    loadConfigButton.onClicked: tabRoot.pumpLoadSettingsFileDialog.openIn(PumpSettingsController.settingsFolder, "")
 
     onSaveSettings: (filePath) => PumpSettingsController.save(filePath)
     onLoadSettings: (filePath) => PumpSettingsController.load(filePath)
@@ -97,11 +96,12 @@ MaintenanceTabForm {
         id: exportLogFileDialog
         objectName: "exportLogFileDialog"
         fileMode: FileDialog.SaveFile
+        saveSuffix: "log"
         acceptLabel: qsTranslate("MaintenanceTabForm.ui", "Save")
         nameFilters: [qsTr("Log files (*.log)")]
-        onAccepted: PumpLogModel.exportTo(exportLogFileDialog.selectedFile, PumpDetailsController.pumpSerial,
-                                          tabRoot.firmwareVersionKnown ? PumpDetailsController.appVersion : "",
-                                          Qt.application.version)
+        onChosen: (file) => PumpLogModel.exportTo(file, PumpDetailsController.pumpSerial,
+                                                  tabRoot.firmwareVersionKnown ? PumpDetailsController.appVersion : "",
+                                                  Qt.application.version)
     }
 
     // The list makes its delegates a moment after an update; the newest entry is shown then.

@@ -43,9 +43,10 @@ Item {
         id: pumpSaveSettingsFileDialog
         objectName: "pumpSaveSettingsFileDialog"
         fileMode: FileDialog.SaveFile
+        saveSuffix: "json"
         acceptLabel: qsTranslate("MaintenanceTabForm.ui", "Save")
         nameFilters: [qsTranslate("MaintenanceTabForm.ui", "JSON files (*.json)")]
-        onAccepted: contentBox.saveSettings(pumpSaveSettingsFileDialog.selectedFile)
+        onChosen: (file) => contentBox.saveSettings(file)
     }
 
     SessionFileDialog {
@@ -53,7 +54,7 @@ Item {
         objectName: "pumpLoadSettingsFileDialog"
         fileMode: FileDialog.OpenFile
         nameFilters: [qsTranslate("MaintenanceTabForm.ui", "JSON files (*.json)")]
-        onAccepted: contentBox.loadSettings(pumpLoadSettingsFileDialog.selectedFile)
+        onChosen: (file) => contentBox.loadSettings(file)
     }
 
     ModalOverlay {

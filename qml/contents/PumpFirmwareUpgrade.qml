@@ -91,9 +91,9 @@ Item {
 
         // The URL itself goes to the controller: a typed name comes without "file:", and its
         // text form would be read again differently.
-        onAccepted: {
-            updateRoot.bundleFileName = BundleName.shownName(bundleFileDialog.selectedFile)
-            FirmwareUpdateController.loadBundle(bundleFileDialog.selectedFile)
+        onChosen: (file) => {
+            updateRoot.bundleFileName = BundleName.shownName(file)
+            FirmwareUpdateController.loadBundle(file)
         }
     }
 
@@ -191,10 +191,7 @@ Item {
                         visible: !updateRoot.updating
                         // Where the last bundle of this run was, else the home folder, not the
                         // program's own working folder.
-                        onClicked: {
-                            bundleFileDialog.currentFolder = FirmwareUpdateController.bundleFolder
-                            bundleFileDialog.open()
-                        }
+                        onClicked: bundleFileDialog.openIn(FirmwareUpdateController.bundleFolder, "")
                     }
 
                     Text {

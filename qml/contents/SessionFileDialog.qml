@@ -1,12 +1,142 @@
+import QtQuick
+import QtQuick.Controls
 import QtQuick.Dialogs
+import QtQuick.Layouts
+import OVConstants
 import RERar
 
 // A file dialog of a screen that goes with its session: what Qt draws for it in the window goes
-// with it (see DrawnFileDialog).
+// with it (see DrawnFileDialog). Its answer is `chosen`: a save that names an existing file asks
+// first whether to replace it, and the dialog comes back when the user keeps the file.
 FileDialog {
     id: sessionFileDialogRoot
 
+    // The file the user chose, and for a save agreed to replace when it was there.
+    signal chosen(url file)
+
+    // What a save adds to a name without a suffix, as the file written gets it.
+    property string saveSuffix: ""
+
+    // A desktop's own dialog would ask as well: the question is ours, once.
+    options: FileDialog.DontConfirmOverwrite
+
     readonly property DrawnFileDialog drawn: DrawnFileDialog {
         dialog: sessionFileDialogRoot
+        onPartsShown: (nameField, filter, upButton) => {
+            if (nameField)
+                nameField.Accessible.name = qsTr("File name")
+            if (filter)
+                filter.Accessible.name = qsTr("File type")
+            if (upButton)
+                upButton.Accessible.name = qsTr("Parent folder")
+        }
+    }
+
+    // Opens in `folder`, a save with `name` proposed in its "File name" box. The file answered
+    // last is set aside: Qt's dialog would open in its folder, and a typed name's folder (a URL
+    // without "file:") is the program's working folder to it.
+    function openIn(folder, name) {
+        currentFolder = folder
+        selectedFile = drawn.fileIn(folder, name)
+        open()
+    }
+
+    onAccepted: {
+        const answer = selectedFile
+        const replaced = fileMode === FileDialog.SaveFile ? drawn.replacedFile(answer, saveSuffix) : ""
+        if (replaced.toString() === "") {
+            chosen(answer)
+            return
+        }
+        replaceQuestion.answer = answer
+        replaceQuestion.replaced = replaced
+        replaceQuestion.open()
+    }
+
+    ModalOverlay {
+        id: replaceQuestion
+        objectName: "replaceFileQuestion"
+
+        property url answer
+        property url replaced
+
+        // Nothing replaced: back to the dialog, in the file's folder and with its name.
+        function keep() {
+            close()
+            sessionFileDialogRoot.openIn(sessionFileDialogRoot.drawn.folderOf(replaced),
+                                         sessionFileDialogRoot.drawn.fileName(replaced))
+        }
+
+        function replace() {
+            close()
+            sessionFileDialogRoot.chosen(answer)
+        }
+
+        parent: sessionFileDialogRoot.parentWindow ? sessionFileDialogRoot.parentWindow.contentItem : null
+        isDialog: true
+        iconSrc: OVIcons.warningCircle
+        iconColour: OVColours.orange
+        title: qsTranslate("MaintenanceTabForm.ui", "Warning")
+        message: replaceMessage.text
+
+        // Return, Enter and Escape keep the file; only Replace itself replaces it.
+        Item {
+            id: replaceKeys
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            focus: true
+            Keys.onReturnPressed: replaceQuestion.keep()
+            Keys.onEnterPressed: replaceQuestion.keep()
+            Keys.onEscapePressed: replaceQuestion.keep()
+
+            Column {
+                id: replaceColumn
+                width: parent.width
+                spacing: OVSpacing.smallMargin
+
+                Text {
+                    id: replaceMessage
+                    objectName: "replaceFileMessage"
+                    width: replaceColumn.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                    textFormat: Text.PlainText
+                    //: %1: the name of the file the save would replace
+                    text: qsTr("\"%1\" already exists. Replace it?")
+                          .arg(sessionFileDialogRoot.drawn.fileName(replaceQuestion.replaced))
+                    font.family: OVFonts.notoSansRegular.family
+                    font.weight: OVFonts.notoSansRegular.weight
+                    font.styleName: OVFonts.notoSansRegular.styleName
+                    font.pixelSize: OVFonts.fontPointSize
+                }
+
+                Item {
+                    width: replaceColumn.width
+                    height: Math.max(keepButton.height, replaceButton.height)
+
+                    Button {
+                        id: keepButton
+                        objectName: "replaceFileNoBtn"
+                        anchors.left: parent.left
+                        text: qsTranslate("MaintenanceTabForm.ui", "Cancel")
+                        mainColour: OVColours.red
+                        lessRounded: true
+                        iconSource: OVIcons.close
+                        onClicked: replaceQuestion.keep()
+                    }
+
+                    Button {
+                        id: replaceButton
+                        objectName: "replaceFileYesBtn"
+                        anchors.right: parent.right
+                        text: qsTr("Replace")
+                        mainColour: OVColours.green
+                        lessRounded: true
+                        iconSource: OVIcons.tick
+                        onClicked: replaceQuestion.replace()
+                    }
+                }
+            }
+        }
     }
 }

@@ -96,6 +96,8 @@ private slots:
     void everyResultIsShown();
     void resultTexts_data();
     void resultTexts();
+    void proposedSaveName_data();
+    void proposedSaveName();
     void forgetPumpForgetsEveryValue();
     void setOfAValueNotKnown_data();
     void setOfAValueNotKnown();
@@ -366,6 +368,28 @@ void TestPumpSettingsController::resultTexts()
     QFETCH(int, result);
     QFETCH(QString, text);
     QCOMPARE(PumpSettingsResult::toString(PumpSettingsResultType(result)), text);
+}
+
+void TestPumpSettingsController::proposedSaveName_data()
+{
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<QString>("stem");
+    QTest::newRow("serial number") << QStringLiteral("SN4711") << QStringLiteral("SN4711");
+    QTest::newRow("what no file name holds is left out") << QStringLiteral("SN 47/1:1") << QStringLiteral("SN4711");
+    QTest::newRow("not known") << QString() << QStringLiteral("pump");
+    QTest::newRow("nothing a name holds") << QStringLiteral("/ *") << QStringLiteral("pump");
+}
+
+// A new name each time: the time to the second follows the stem, so accepting it replaces nothing.
+void TestPumpSettingsController::proposedSaveName()
+{
+    QFETCH(QString, serial);
+    QFETCH(QString, stem);
+    Fixture f;
+    const QString name = f.controller.proposedSaveName(serial);
+    const QRegularExpression form(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(stem) + QStringLiteral("_\\d{6}_\\d{6}\\.json")));
+    QVERIFY2(form.match(name).hasMatch(), qPrintable(name));
 }
 
 // Everything held of a pump goes back to its start in one step, each change announced, and

@@ -5,6 +5,7 @@
 
 #include <QtTest>
 
+#include <QAccessible>
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -138,6 +139,7 @@ class TestE2eDialogs : public QObject {
 private slots:
     void fileDialogsOpenAgainAndAgain();
     void fileDialogsLeaveNothingWhenTheSessionEnds();
+    void fileDialogsStartWhereTheUserStarts();
 
 private:
     // Opens the dialog with its button, waits for a frame that draws it with its type filter,
@@ -308,6 +310,132 @@ void TestE2eDialogs::fileDialogsLeaveNothingWhenTheSessionEnds()
     QVERIFY2(afterTen.descriptors - afterOne.descriptors < 2 * kDialogs, qPrintable(both));
     QVERIFY2(afterTen.residentKb - afterOne.residentKb < kMemorySlackKb, qPrintable(both));
     flow.shot(QStringLiteral("after-ten-sessions"));
+}
+
+namespace {
+
+// The drawn dialog shown now (Qt's own, in the window).
+QQuickItem* drawnDialog(QQuickWindow* window)
+{
+    const QList<QObject*> children = window->children();
+    for (QObject* child : children) {
+        if (child->inherits("QQuickFileDialogImpl") && child->property("visible").toBool())
+            return child->property("contentItem").value<QQuickItem*>()->parentItem();
+    }
+    return nullptr;
+}
+
+bool inside(const QQuickItem* item, const QQuickItem* ancestor)
+{
+    for (const QQuickItem* up = item; up != nullptr; up = up->parentItem()) {
+        if (up == ancestor)
+            return true;
+    }
+    return false;
+}
+
+// The row of the dialog's list that holds the focus, or null.
+const QQuickItem* focusedRow(QQuickWindow* window)
+{
+    for (const QQuickItem* up = window->activeFocusItem(); up != nullptr; up = up->parentItem()) {
+        if (up->objectName().startsWith(QLatin1String("fileDialogDelegate")))
+            return up;
+    }
+    return nullptr;
+}
+
+QString accessibleName(QQuickItem* item)
+{
+    QAccessibleInterface* read = item != nullptr ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    return read != nullptr ? read->text(QAccessible::Name) : QStringLiteral("(no item)");
+}
+
+} // namespace
+
+// Save and export open in "File name", holding the proposed name with its stem selected; load
+// and bundle in the list, and Tab comes round to it again without leaving the dialog. A long
+// typed name leaves the dialog as wide as it opened. The name box, the type filter and the
+// button to the parent folder are named for a screen reader.
+void TestE2eDialogs::fileDialogsStartWhereTheUserStarts()
+{
+    constexpr int kMostStops = 20;
+    QAccessible::setActive(true);
+    UiFlow flow;
+    QVERIFY(flow.start());
+    // Something to list in the home folder, where the open dialogs start.
+    QVERIFY(QDir(QDir::homePath()).mkpath(QStringLiteral("a folder")));
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen(kMainScreenMs));
+    QVERIFY(flow.openMaintenanceTab());
+    QVERIFY(flow.waitForLogRead());
+    QTRY_VERIFY_WITH_TIMEOUT(flow.item(QStringLiteral("exportLogButton"))->isEnabled(), 10000);
+    QObject* firmware = flow.object(QStringLiteral("firmwareUpgrade"));
+    QVERIFY(firmware != nullptr);
+    QQuickWindow* window = flow.window();
+
+    struct Case {
+        QString button;
+        QObject* dialog;
+        bool save;
+    };
+    const QList<Case> cases{
+        {QStringLiteral("exportLogButton"), flow.object(QStringLiteral("exportLogFileDialog")), true},
+        {QStringLiteral("saveConfigButton"), flow.object(QStringLiteral("pumpSaveSettingsFileDialog")), true},
+        {QStringLiteral("loadConfigButton"), flow.object(QStringLiteral("pumpLoadSettingsFileDialog")), false},
+        {QStringLiteral("browseButton"), firmware->property("bundleFileDialog").value<QObject*>(), false},
+    };
+    for (const Case& c : cases) {
+        const QByteArray where = c.button.toUtf8();
+        QVERIFY2(c.dialog != nullptr && flow.click(c.button), where);
+        QVERIFY2(QTest::qWaitFor([&] { return c.dialog->property("visible").toBool(); }, UiFlow::kStepMs), where);
+        QQuickItem* drawn = nullptr;
+        QVERIFY2(QTest::qWaitFor([&] { return (drawn = drawnDialog(window)) != nullptr; }, UiFlow::kStepMs), where);
+        QQuickItem* name = flow.visibleItem(QStringLiteral("fileNameTextField"));
+        const QList<QQuickItem*> filters = inPopups(window, "QQuickComboBox");
+        QList<QQuickItem*> bars;
+        itemsUnder(drawn, "QQuickFolderBreadcrumbBar", bars);
+        QVERIFY2(filters.size() == 1 && bars.size() == 1, where);
+        QCOMPARE(accessibleName(filters.constFirst()), QCoreApplication::translate("SessionFileDialog", "File type"));
+        QCOMPARE(accessibleName(bars.constFirst()->property("upButton").value<QQuickItem*>()),
+                 QCoreApplication::translate("SessionFileDialog", "Parent folder"));
+        if (c.save) {
+            QVERIFY2(name != nullptr, where);
+            QTRY_VERIFY2(window->activeFocusItem() == name, where);
+            const QString proposal = name->property("text").toString();
+            const QString proposed = QFileInfo(c.dialog->property("selectedFile").toUrl().toLocalFile()).fileName();
+            QCOMPARE(proposal, proposed);
+            QVERIFY2(proposal.endsWith(c.button == QLatin1String("exportLogButton") ? QLatin1String(".log")
+                                                                                     : QLatin1String(".json")),
+                     qPrintable(proposal));
+            QCOMPARE(name->property("selectedText").toString(), QFileInfo(proposal).completeBaseName());
+            QCOMPARE(accessibleName(name), QCoreApplication::translate("SessionFileDialog", "File name"));
+            // A long name: the dialog keeps its width.
+            const qreal width = drawn->width();
+            flow.typeText(QString(200, QLatin1Char('x')));
+            QTRY_VERIFY(name->property("text").toString().size() > 200);
+            flow.shot(QStringLiteral("long-name-") + c.button);
+            QCOMPARE(drawn->width(), width);
+            QVERIFY2(width < window->width() * 0.8, qPrintable(QString::number(width)));
+        } else {
+            QVERIFY2(name == nullptr, where);
+            QTRY_VERIFY2(focusedRow(window) != nullptr, where);
+            const QQuickItem* row = focusedRow(window);
+            // Round the dialog's stops and back to the list's row, never out of the dialog.
+            int stops = 0;
+            do {
+                flow.key(Qt::Key_Tab);
+                QVERIFY2(inside(window->activeFocusItem(), drawn),
+                         qPrintable(c.button + QStringLiteral(": Tab left the dialog")));
+            } while (focusedRow(window) == nullptr && ++stops < kMostStops);
+            QVERIFY2(focusedRow(window) == row, qPrintable(c.button + QStringLiteral(": Tab never came back")));
+            QVERIFY2(stops > 2, where);
+        }
+        flow.key(Qt::Key_Escape);
+        if (c.save && c.dialog->property("visible").toBool())
+            flow.key(Qt::Key_Escape);
+        QVERIFY2(QTest::qWaitFor([&] { return !c.dialog->property("visible").toBool(); }, UiFlow::kStepMs), where);
+    }
+    QCOMPARE(flow.setsReceived(), QStringList());
 }
 
 QTEST_MAIN(TestE2eDialogs)

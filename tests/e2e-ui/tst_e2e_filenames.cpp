@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -57,6 +59,17 @@ QStringList texts(const QList<QQuickItem*>& buttons)
     return all;
 }
 
+// The accept label the screens give a save dialog, in the language shown.
+QString saveLabel()
+{
+    return QCoreApplication::translate("MaintenanceTabForm.ui", "Save");
+}
+
+QString settingsResult(const char* text)
+{
+    return QCoreApplication::translate("pumpSettings::PumpSettingsResult", text);
+}
+
 bool waitForDialog(QObject* dialog)
 {
     return dialog != nullptr
@@ -78,7 +91,10 @@ bool clickAccept(UiFlow& flow, QObject* dialog, const QString& acceptText)
 {
     QList<QQuickItem*> buttons = dialogButtons(flow);
     buttons.erase(std::remove_if(buttons.begin(), buttons.end(),
-                                 [](QQuickItem* b) { return b->property("text").toString() == QLatin1String("Cancel"); }),
+                                 [](QQuickItem* b) {
+                                     return b->property("text").toString()
+                                         == QCoreApplication::translate("QPlatformTheme", "Cancel");
+                                 }),
                   buttons.end());
     if (buttons.size() != 1 || buttons.first()->property("text").toString() != acceptText) {
         qWarning("dialog buttons: %s", qPrintable(texts(dialogButtons(flow)).join(QStringLiteral(", "))));
@@ -103,12 +119,12 @@ bool typeNameAndSave(UiFlow& flow, QObject* dialog, const QString& name)
         return false;
     flow.replaceText(name);
     // "Save" is enabled as soon as a name is typed, while the box still has the focus.
-    if (!QTest::qWaitFor([&] { return acceptEnabled(flow, QStringLiteral("Save")); }, UiFlow::kStepMs)
+    if (!QTest::qWaitFor([&] { return acceptEnabled(flow, saveLabel()); }, UiFlow::kStepMs)
         || !field->hasActiveFocus()) {
         qWarning("\"Save\" stays disabled after a name was typed");
         return false;
     }
-    return clickAccept(flow, dialog, QStringLiteral("Save"));
+    return clickAccept(flow, dialog, saveLabel());
 }
 
 // A save dialog: the user's name typed into its "File name" box, then Return in the box.
@@ -180,6 +196,32 @@ QString currentFolder(QObject* dialog)
     return dialog->property("currentFolder").toUrl().toLocalFile();
 }
 
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The message of the question shown over a save to an existing file (each save dialog has one).
+QQuickItem* replaceQuestion(const UiFlow& flow)
+{
+    return flow.visibleItem(QStringLiteral("replaceFileMessage"));
+}
+
+// The question asked, once it is shown; empty when none is.
+QString questionAsked(UiFlow& flow)
+{
+    QQuickItem* message = nullptr;
+    if (!QTest::qWaitFor([&] { return (message = replaceQuestion(flow)) != nullptr; }, UiFlow::kStepMs))
+        return {};
+    return message->property("text").toString();
+}
+
+QString replaceText(const QString& name)
+{
+    return QCoreApplication::translate("SessionFileDialog", "\"%1\" already exists. Replace it?").arg(name);
+}
+
 bool startOnMaintenance(UiFlow& flow)
 {
     return flow.start() && flow.plugIn() && flow.waitForMainScreen(kMainScreenMs) && flow.openMaintenanceTab();
@@ -195,6 +237,8 @@ private slots:
     void logExportedWithoutDownloads();
     void bundleChosenFromTheHomeFolder();
     void typedNamesAreTheFilesWritten();
+    void saveAsksBeforeReplacing();
+    void specialFilesAreRefusedThroughTheDialogs();
 };
 
 void TestE2eFilenames::settingsSavedAndLoadedUnderATypedName()
@@ -352,10 +396,8 @@ void TestE2eFilenames::typedNamesAreTheFilesWritten()
         if (first)
             QVERIFY(enterFolder(flow, save, QStringLiteral("first.last")));
         first = false;
-        // Qt 6.4's dialog reopens in the working folder after a typed name (it takes the folder
-        // of its last answer, which has no "file:"): put back where the user was.
-        if (currentFolder(save) != folder)
-            QVERIFY(save->setProperty("currentFolder", QUrl::fromLocalFile(folder)));
+        // Each save after the first opens where the last one went, not in the working folder
+        // (Qt's dialog would take the folder of its last answer, which has no "file:").
         QCOMPARE(currentFolder(save), folder);
         QVERIFY(typeNameAndSave(flow, save, row.typed));
         QVERIFY2(flow.snackbarShows(QStringLiteral("saveConfigSnackBar"), QStringLiteral("Success")),
@@ -404,6 +446,123 @@ void TestE2eFilenames::typedNamesAreTheFilesWritten()
         QTRY_VERIFY(readAll(folder + QLatin1Char('/') + row.file).startsWith("\"Pump serial number\","));
     }
     QCOMPARE(failures.size(), 0);
+}
+
+// A save that names an existing file, typed (without its suffix) or picked from the list, asks
+// first, with the file's name; Return keeps the file and goes back to the dialog. Only Replace
+// writes over it. The log export asks as well: it replaces its file too.
+void TestE2eFilenames::saveAsksBeforeReplacing()
+{
+    UiFlow flow;
+    QVERIFY(flow.start());
+    const QString folder = QDir::homePath() + QStringLiteral("/kept");
+    QVERIFY(QDir(QDir::homePath()).mkpath(QStringLiteral("kept")));
+    const QString settingsFile = folder + QStringLiteral("/old.json");
+    const QString logFile = folder + QStringLiteral("/old.log");
+    const QByteArray before("{\"kept\": true}\n");
+    QVERIFY(writeFile(settingsFile, before));
+    QVERIFY(writeFile(logFile, before));
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen(kMainScreenMs));
+    QVERIFY(flow.openMaintenanceTab());
+    QVERIFY(flow.waitForLogRead());
+    QTRY_VERIFY_WITH_TIMEOUT(flow.item(QStringLiteral("exportLogButton"))->isEnabled(), 10000);
+    QObject* save = flow.object(QStringLiteral("pumpSaveSettingsFileDialog"));
+    QObject* exportDialog = flow.object(QStringLiteral("exportLogFileDialog"));
+    QObject* saved = flow.object(QStringLiteral("saveConfigSnackBar"));
+    QObject* failed = flow.object(QStringLiteral("exportFailedSnackbar"));
+    QVERIFY(saved != nullptr && failed != nullptr);
+    QSignalSpy saveResults(saved, SIGNAL(aboutToShow()));
+    QSignalSpy exportFailures(failed, SIGNAL(aboutToShow()));
+
+    // Typed without its suffix, kept by Return: back in the dialog, in the file's folder with its
+    // name, and the file as it was.
+    QVERIFY(flow.click(QStringLiteral("saveConfigButton")));
+    QVERIFY(waitForDialog(save));
+    QVERIFY(enterFolder(flow, save, QStringLiteral("kept")));
+    QVERIFY(typeNameAndSave(flow, save, QStringLiteral("old")));
+    QCOMPARE(questionAsked(flow), replaceText(QStringLiteral("old.json")));
+    flow.shot(QStringLiteral("replace-question"));
+    flow.key(Qt::Key_Return);
+    QVERIFY(waitForDialog(save));
+    QTRY_VERIFY(replaceQuestion(flow) == nullptr);
+    QCOMPARE(currentFolder(save), folder);
+    QTRY_COMPARE(flow.visibleItem(QStringLiteral("fileNameTextField"))->property("text").toString(),
+                 QStringLiteral("old.json"));
+    flow.key(Qt::Key_Escape);
+    QTRY_VERIFY(!save->property("visible").toBool());
+    QTest::qWait(300);
+    QCOMPARE(readAll(settingsFile), before);
+    QCOMPARE(saveResults.size(), 0);
+
+    // Picked from the list, replaced by the user's Replace: written, and said. Nothing was
+    // saved yet: the dialog opens in the home folder again.
+    QVERIFY(flow.click(QStringLiteral("saveConfigButton")));
+    QVERIFY(waitForDialog(save));
+    QCOMPARE(currentFolder(save), QDir::homePath());
+    QVERIFY(enterFolder(flow, save, QStringLiteral("kept")));
+    QQuickItem* entry = listEntry(flow, QStringLiteral("old.json"));
+    QVERIFY(entry != nullptr && flow.clickAt(entry));
+    QVERIFY(clickAccept(flow, save, saveLabel()));
+    QCOMPARE(questionAsked(flow), replaceText(QStringLiteral("old.json")));
+    QVERIFY(readAll(settingsFile) == before);
+    QVERIFY(flow.click(QStringLiteral("replaceFileYesBtn")));
+    QVERIFY(flow.snackbarShows(QStringLiteral("saveConfigSnackBar"), settingsResult("Success")));
+    QVERIFY(QJsonDocument::fromJson(readAll(settingsFile)).object().contains(QStringLiteral("oemPump")));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             (QStringList{QStringLiteral("old.json"), QStringLiteral("old.log")}));
+    QVERIFY(flow.snackbarGone(QStringLiteral("saveConfigSnackBar")));
+
+    // The export asks too; its Cancel keeps the file.
+    QVERIFY(flow.click(QStringLiteral("exportLogButton")));
+    QVERIFY(waitForDialog(exportDialog));
+    QVERIFY(exportDialog->setProperty("currentFolder", QUrl::fromLocalFile(folder)));
+    QVERIFY(typeNameAndSave(flow, exportDialog, QStringLiteral("old.log")));
+    QCOMPARE(questionAsked(flow), replaceText(QStringLiteral("old.log")));
+    QVERIFY(flow.click(QStringLiteral("replaceFileNoBtn")));
+    QVERIFY(waitForDialog(exportDialog));
+    QTRY_COMPARE(flow.visibleItem(QStringLiteral("fileNameTextField"))->property("text").toString(),
+                 QStringLiteral("old.log"));
+    // The name box takes back what was typed in it first, then the dialog closes.
+    flow.key(Qt::Key_Escape);
+    if (exportDialog->property("visible").toBool())
+        flow.key(Qt::Key_Escape);
+    QTRY_VERIFY(!exportDialog->property("visible").toBool());
+    QTest::qWait(300);
+    QCOMPARE(readAll(logFile), before);
+    QCOMPARE(exportFailures.size(), 0);
+    QVERIFY(flow.setsReceived().isEmpty());
+}
+
+// A save through a link to a named pipe is refused and the pipe stays. (Qt's open dialog lists
+// no pipe or device, and has no box to type one in: the loads of one are the back end's tests.)
+void TestE2eFilenames::specialFilesAreRefusedThroughTheDialogs()
+{
+    UiFlow flow;
+    QVERIFY(flow.start());
+    const QString folder = QDir::homePath() + QStringLiteral("/special");
+    QVERIFY(QDir(QDir::homePath()).mkpath(QStringLiteral("special")));
+    const QString pipe = folder + QStringLiteral("/pipe.json");
+    QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    QVERIFY(QFile::link(pipe, folder + QStringLiteral("/to pipe.json")));
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen(kMainScreenMs));
+    QVERIFY(flow.openMaintenanceTab());
+    QObject* save = flow.object(QStringLiteral("pumpSaveSettingsFileDialog"));
+    const QString notRegular = settingsResult("Not a regular file");
+
+    QVERIFY(flow.click(QStringLiteral("saveConfigButton")));
+    QVERIFY(waitForDialog(save));
+    QVERIFY(enterFolder(flow, save, QStringLiteral("special")));
+    QVERIFY(typeNameAndSave(flow, save, QStringLiteral("to pipe")));
+    QVERIFY(replaceQuestion(flow) == nullptr);
+    QVERIFY(flow.snackbarShows(QStringLiteral("saveConfigSnackBar"), notRegular));
+    struct stat info = {};
+    QVERIFY(::stat(QFile::encodeName(pipe).constData(), &info) == 0 && S_ISFIFO(info.st_mode));
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+             (QStringList{QStringLiteral("pipe.json"), QStringLiteral("to pipe.json")}));
+    QVERIFY(flow.setsReceived().isEmpty());
+    QCOMPARE(flow.countReceived(kDeviceObject, 1, 0, UiFlow::kReset), 0);
 }
 
 QTEST_MAIN(TestE2eFilenames)

@@ -161,6 +161,10 @@ void TestE2eMaintenance::pumpLogRefreshExportClear()
     QVERIFY(exportDialog->property("selectedFile").toUrl().toLocalFile().endsWith(QStringLiteral(".log")));
     flow.shot(QStringLiteral("export-dialog"));
     QVERIFY(answerDialog(exportDialog, exportPath));
+    // It is there: asked first, replaced by the user's Replace.
+    QVERIFY(flow.waitForVisible(QStringLiteral("replaceFileMessage")));
+    QCOMPARE(readAll(exportPath), QByteArray("an older export\n").repeated(200));
+    QVERIFY(flow.click(QStringLiteral("replaceFileYesBtn")));
     const QStringList held = flow.pump().device().profile()->profile().eventLog;
     QTRY_COMPARE(readAll(exportPath),
                  expectedExport(held, QString::fromUtf8(profile.serialNumber), QStringLiteral("1.18.0")));

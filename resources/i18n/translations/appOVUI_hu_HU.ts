@@ -802,6 +802,30 @@
     </message>
 </context>
 <context>
+    <name>SessionFileDialog</name>
+    <message>
+        <source>File name</source>
+        <translation>Fájlnév</translation>
+    </message>
+    <message>
+        <source>File type</source>
+        <translation>Fájltípus</translation>
+    </message>
+    <message>
+        <source>Parent folder</source>
+        <translation>Szülőmappa</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Replace it?</source>
+        <extracomment>%1: the name of the file the save would replace</extracomment>
+        <translation>„%1” már létezik. Lecseréli?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Csere</translation>
+    </message>
+</context>
+<context>
     <name>SetupTab</name>
     <message>
         <source>Applied &amp; restarting</source>

@@ -802,6 +802,30 @@
     </message>
 </context>
 <context>
+    <name>SessionFileDialog</name>
+    <message>
+        <source>File name</source>
+        <translation>Nome do arquivo</translation>
+    </message>
+    <message>
+        <source>File type</source>
+        <translation>Tipo de arquivo</translation>
+    </message>
+    <message>
+        <source>Parent folder</source>
+        <translation>Pasta superior</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Replace it?</source>
+        <extracomment>%1: the name of the file the save would replace</extracomment>
+        <translation>&quot;%1&quot; já existe. Substituir?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Substituir</translation>
+    </message>
+</context>
+<context>
     <name>SetupTab</name>
     <message>
         <source>Applied &amp; restarting</source>

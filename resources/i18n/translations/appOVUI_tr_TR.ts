@@ -802,6 +802,30 @@
     </message>
 </context>
 <context>
+    <name>SessionFileDialog</name>
+    <message>
+        <source>File name</source>
+        <translation>Dosya adı</translation>
+    </message>
+    <message>
+        <source>File type</source>
+        <translation>Dosya türü</translation>
+    </message>
+    <message>
+        <source>Parent folder</source>
+        <translation>Üst klasör</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Replace it?</source>
+        <extracomment>%1: the name of the file the save would replace</extracomment>
+        <translation>&quot;%1&quot; zaten var. Değiştirilsin mi?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Değiştir</translation>
+    </message>
+</context>
+<context>
     <name>SetupTab</name>
     <message>
         <source>Applied &amp; restarting</source>

@@ -304,9 +304,11 @@ Item {
             var file = data.mode === FileDialog.SaveFile ? "file:///tmp/pump-settings.json"
                                                          : String(Qt.resolvedUrl("CMakeLists.txt"))
             answer(dialog, file, data.accept)
-            compare(callNames(PumpSettingsController), data.calls)
+            // The save's proposed name is asked for as the dialog opens.
+            compare(callNames(PumpSettingsController).filter(function (name) { return name !== "proposedSaveName" }),
+                    data.calls)
             if (data.accept)
-                compare(String(PumpSettingsController.calls[0].args[0]), file)
+                compare(String(PumpSettingsController.callsOf(data.calls[0])[0].args[0]), file)
             compare(PumpLogModel.calls.length, 0)
         }
 
@@ -447,7 +449,7 @@ Item {
                 return true
             }, 2000, "a popup stays in the window")
             compare(PumpLogModel.callsOf("exportTo").length, 0)
-            compare(PumpSettingsController.calls.length, 0)
+            compare(callNames(PumpSettingsController).filter(function (name) { return name !== "proposedSaveName" }), [])
             compare(FirmwareUpdateController.callsOf("loadBundle").length, 0)
             compare(TestRig.qmlWarnings, [])
 

@@ -1,10 +1,16 @@
 #include "DrawnFileDialog.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMetaProperty>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
+
+#include "Model/Files/DialogFile.h"
 
 namespace {
 
@@ -43,6 +49,32 @@ QObject* drawnDialogOf(QObject* part)
     return nullptr;
 }
 
+// The first item under `item` (itself included) of a class, or with an object name.
+QQuickItem* findItem(QQuickItem* item, const char* className, const QString& objectName = QString())
+{
+    if (item == nullptr)
+        return nullptr;
+    if ((className != nullptr && item->inherits(className))
+        || (!objectName.isEmpty() && item->objectName() == objectName))
+        return item;
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children) {
+        if (QQuickItem* found = findItem(child, className, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
+// The drawn dialog's own item: what it draws lies under it, its header and footer included.
+QQuickItem* popupItemOf(QObject* drawn)
+{
+    auto* content = drawn->property("contentItem").value<QQuickItem*>();
+    return content != nullptr ? content->parentItem() : nullptr;
+}
+
+// FileDialog.SaveFile
+constexpr int kSaveFile = 2;
+
 } // namespace
 
 DrawnFileDialog::DrawnFileDialog(QObject* parent) : QObject(parent) {}
@@ -70,17 +102,23 @@ void DrawnFileDialog::setDialog(QObject* dialog)
 
 void DrawnFileDialog::tieDrawnDialog()
 {
-    if (!m_dialog || !m_dialog->property("visible").toBool())
-        return;
-    QQuickWindow* window = windowOf(m_dialog);
+    QQuickWindow* window = m_dialog ? windowOf(m_dialog) : nullptr;
     if (window == nullptr)
         return;
+    if (!m_dialog->property("visible").toBool()) {
+        window->removeEventFilter(this);
+        return;
+    }
+    window->installEventFilter(this);
     // One dialog is open at a time (it is modal): the drawn dialog shown now is this one's.
     const QList<QObject*> children = window->children();
     for (QObject* drawn : children) {
         if (!drawn->inherits("QQuickFileDialogImpl") || !drawn->property("visible").toBool())
             continue;
         connect(m_dialog, &QObject::destroyed, drawn, &QObject::deleteLater, Qt::UniqueConnection);
+        m_drawn = drawn;
+        // After the popup's own opening, which gives the focus to its list.
+        QMetaObject::invokeMethod(this, &DrawnFileDialog::placeFocus, Qt::QueuedConnection);
         auto* name = drawn->findChild<QQuickItem*>(QStringLiteral("fileNameTextField"));
         if (name == nullptr)
             continue;
@@ -91,6 +129,88 @@ void DrawnFileDialog::tieDrawnDialog()
         if (returned.isValid())
             connect(name, returned, this, slotOf(this, "nameReturned()"), Qt::UniqueConnection);
     }
+}
+
+void DrawnFileDialog::placeFocus()
+{
+    QObject* drawn = m_drawn;
+    if (drawn == nullptr || m_dialog == nullptr || !drawn->property("visible").toBool())
+        return;
+    QQuickItem* popup = popupItemOf(drawn);
+    auto* name = drawn->findChild<QQuickItem*>(QStringLiteral("fileNameTextField"));
+    if (name != nullptr && !name->isVisible())
+        name = nullptr;
+    QQuickItem* filter = findItem(popup, "QQuickComboBox");
+    QQuickItem* bar = findItem(popup, "QQuickFolderBreadcrumbBar");
+    QQuickItem* up = bar != nullptr ? bar->property("upButton").value<QQuickItem*>() : nullptr;
+    if (name != nullptr) {
+        // Its width is the layout's: a long name would widen the dialog up to the window's.
+        QQmlProperty::write(name, QStringLiteral("implicitWidth"), name->height() * 6);
+    }
+    emit partsShown(name, filter, up);
+
+    if (m_dialog->property("fileMode").toInt() == kSaveFile && name != nullptr) {
+        // The proposal's stem is selected: what is typed replaces it and keeps the suffix.
+        const QString text = name->property("text").toString();
+        const qsizetype dot = text.lastIndexOf(QLatin1Char('.'));
+        name->forceActiveFocus(Qt::OtherFocusReason);
+        QMetaObject::invokeMethod(name, "select", Q_ARG(int, 0), Q_ARG(int, int(dot > 0 ? dot : text.size())));
+        return;
+    }
+    QQuickItem* list = findItem(popup, nullptr, QStringLiteral("fileDialogListView"));
+    if (list == nullptr)
+        return;
+    auto* current = list->property("currentItem").value<QQuickItem*>();
+    (current != nullptr ? current : list)->forceActiveFocus(Qt::OtherFocusReason);
+}
+
+bool DrawnFileDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* window = qobject_cast<QQuickWindow*>(watched);
+    if (window == nullptr || event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Tab
+        || static_cast<QKeyEvent*>(event)->modifiers() != Qt::NoModifier || m_drawn == nullptr
+        || !m_drawn->property("visible").toBool())
+        return false;
+    QQuickItem* popup = popupItemOf(m_drawn);
+    QQuickItem* bar = findItem(popup, "QQuickFolderBreadcrumbBar");
+    QQuickItem* focused = window->activeFocusItem();
+    if (bar == nullptr || focused == nullptr || !bar->isAncestorOf(focused))
+        return false;
+    QQuickItem* next = focused->nextItemInFocusChain(true);
+    if (next != nullptr && bar->isAncestorOf(next))
+        return false;
+    QQuickItem* list = findItem(popup, nullptr, QStringLiteral("fileDialogListView"));
+    if (list == nullptr)
+        return false;
+    auto* current = list->property("currentItem").value<QQuickItem*>();
+    (current != nullptr ? current : list)->forceActiveFocus(Qt::TabFocusReason);
+    return true;
+}
+
+QUrl DrawnFileDialog::fileIn(const QUrl& folder, const QString& name) const
+{
+    // Without a name, the folder itself: "/a/b/" (Qt's dialog takes "/a/b" for a file in "/a").
+    const QDir dir(folder.toLocalFile());
+    return QUrl::fromLocalFile(name.isEmpty() ? dir.absolutePath() + QLatin1Char('/') : dir.filePath(name));
+}
+
+QUrl DrawnFileDialog::replacedFile(const QUrl& answer, const QString& suffix) const
+{
+    const files::DialogFile::Result file = files::DialogFile::localPath(answer, suffix);
+    // Links followed: a link to a file replaces what it names.
+    if (!file.accepted() || !QFileInfo(file.path).isFile())
+        return {};
+    return QUrl::fromLocalFile(file.path);
+}
+
+QString DrawnFileDialog::fileName(const QUrl& file) const
+{
+    return QFileInfo(file.toLocalFile()).fileName();
+}
+
+QUrl DrawnFileDialog::folderOf(const QUrl& file) const
+{
+    return QUrl::fromLocalFile(QFileInfo(file.toLocalFile()).absolutePath());
 }
 
 QQuickItem* DrawnFileDialog::acceptButton(QObject* drawn) const

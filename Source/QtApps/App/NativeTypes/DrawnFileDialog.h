@@ -2,9 +2,10 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
-class QQuickItem;
+#include <QQuickItem>
 
 // Mends Qt Quick's own file dialog, which draws in the window where the desktop offers none.
 // - At its first opening it moves what it draws (with a folder model that holds a thread and a
@@ -15,6 +16,9 @@ class QQuickItem;
 //   disabled until then, and Return in the box accepts nothing. The button is enabled while the
 //   box holds a name (a press on it leaves the box, so the dialog takes the name first), and
 //   Return hands the name over and accepts as the button does.
+// - It opens a save with the focus in "File name", the proposed name's stem selected, and an open
+//   in the list; Tab comes round to the list again. A long name does not widen the dialog.
+// - It tells a save's answer apart from a file it would replace.
 class DrawnFileDialog : public QObject
 {
     Q_OBJECT
@@ -27,8 +31,19 @@ public:
     QObject* dialog() const;
     void setDialog(QObject* dialog);
 
+    // The answer to propose in `folder`: the file `name` there, or the folder itself without one.
+    Q_INVOKABLE QUrl fileIn(const QUrl& folder, const QString& name) const;
+    // The regular file a save to `answer` (with `suffix` added as the save adds it) would
+    // replace, as a file: URL; empty when there is none (a new name, a folder, a named pipe).
+    Q_INVOKABLE QUrl replacedFile(const QUrl& answer, const QString& suffix) const;
+    Q_INVOKABLE QString fileName(const QUrl& file) const;
+    Q_INVOKABLE QUrl folderOf(const QUrl& file) const;
+
 signals:
     void dialogChanged();
+    // The drawn dialog's own parts, shown: its "File name" box (null in an open dialog), its type
+    // filter and its button to the parent folder, for names a screen reader says.
+    void partsShown(QQuickItem* nameField, QQuickItem* filter, QQuickItem* upButton);
 
 private slots:
     // The dialog opened or closed: what it draws is in the window while it is open.
@@ -36,10 +51,18 @@ private slots:
     // The text of the drawn dialog's "File name" box changed, or Return was pressed in it.
     void nameEdited();
     void nameReturned();
+    // The drawn dialog has opened: the focus goes where the user starts.
+    void placeFocus();
+
+protected:
+    // Tab from the folder path's last stop goes on to the list (Qt's dialog skips it).
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The drawn dialog's accept button ("Save", "Open" or the label the dialog is given).
     QQuickItem* acceptButton(QObject* drawn) const;
 
     QPointer<QObject> m_dialog;
+    // What the dialog draws while it is open.
+    QPointer<QObject> m_drawn;
 };

@@ -1,5 +1,6 @@
 #include "PumpSettingsController.h"
 
+#include <QDateTime>
 #include <QMetaObject>
 
 #include <utility>
@@ -139,6 +140,14 @@ void PumpSettingsController::rememberFolder(const QUrl& filePath)
 QUrl PumpSettingsController::settingsFolder() const
 {
     return files::DialogFile::startFolder(mLastSettingsFile);
+}
+
+QString PumpSettingsController::proposedSaveName(const QString& pumpSerial) const
+{
+    QString stem = files::DialogFile::nameFrom(pumpSerial);
+    if (stem.isEmpty())
+        stem = QStringLiteral("pump");
+    return stem + QDateTime::currentDateTime().toString(QStringLiteral("_yyMMdd_hhmmss")) + QStringLiteral(".json");
 }
 
 void PumpSettingsController::resetPump()

@@ -107,6 +107,9 @@ public:
 
     // Where the settings dialogs open: the folder of the last settings file of this run, else the home.
     QUrl settingsFolder() const;
+    // The name a settings save proposes: the pump's serial number (when known) and the time, so
+    // that accepting it replaces no earlier save.
+    Q_INVOKABLE QString proposedSaveName(const QString& pumpSerial) const;
 
 signals:
     void settingsFolderChanged();
