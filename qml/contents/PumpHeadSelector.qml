@@ -79,6 +79,11 @@ ListView {
     }
 
     clip: true
+    // The clip keeps the focus mark round a card whole.
+    readonly property real markRoom: OVSpacing.focusMarkRoom(Window.width, Window.height)
+    leftMargin: markRoom
+    topMargin: markRoom
+    bottomMargin: markRoom
     // Cards beyond the shown ones would be made in the background: the proxy empties when
     // the pump goes, and the view then cancels a card of a row that is no longer there.
     cacheBuffer: 0
@@ -181,7 +186,7 @@ ListView {
                                        ? 1 : OVColours.opacity56Percent
 
             objectName: "pumpHeadCard"
-            width: pumpHeadSelectorRoot.width - 2 * OVSpacing.margin
+            width: pumpHeadSelectorRoot.width - 2 * OVSpacing.margin - pumpHeadSelectorRoot.markRoom
             height: pumpHeadContent.height + 2 * OVSpacing.margin
             color: "transparent"
             border.width: OVSpacing.smallBorderWidth
