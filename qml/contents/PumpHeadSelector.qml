@@ -81,7 +81,6 @@ ListView {
     clip: true
     // The clip keeps the focus mark round a card whole.
     readonly property real markRoom: OVSpacing.focusMarkRoom(Window.width, Window.height)
-    leftMargin: markRoom
     topMargin: markRoom
     bottomMargin: markRoom
     // Cards beyond the shown ones would be made in the background: the proxy empties when
@@ -186,6 +185,7 @@ ListView {
                                        ? 1 : OVColours.opacity56Percent
 
             objectName: "pumpHeadCard"
+            x: pumpHeadSelectorRoot.markRoom
             width: pumpHeadSelectorRoot.width - 2 * OVSpacing.margin - pumpHeadSelectorRoot.markRoom
             height: pumpHeadContent.height + 2 * OVSpacing.margin
             color: "transparent"

@@ -182,7 +182,7 @@ QList<QQuickItem*> shownRings(QQuickWindow* window)
         if (!UiFlow::shown(item)) {
             continue;
         }
-        if (item->objectName() == QLatin1String("focusMark")) {
+        if (QByteArray(item->metaObject()->className()).startsWith("FocusMark")) {
             rings.append(item);
         }
         pending.append(item->childItems());
@@ -200,7 +200,13 @@ QString ringFault(UiFlow& flow)
     QQuickItem* focus = window->activeFocusItem();
     const QList<QQuickItem*> rings = shownRings(window);
     if (rings.size() != 1) {
-        return QStringLiteral("%1 rings shown").arg(rings.size());
+        QStringList near;
+        for (const QObject* mark : stopOf(focus) != nullptr ? stopOf(focus)->findChildren<QObject*>() : QList<QObject*>()) {
+            if (QByteArray(mark->metaObject()->className()).startsWith("FocusMark")) {
+                near << QStringLiteral("shown %1, visible %2").arg(mark->property("shown").toBool()).arg(mark->property("visible").toBool());
+            }
+        }
+        return QStringLiteral("%1 rings shown; the stop's own: %2").arg(rings.size()).arg(near.join(QStringLiteral(", ")));
     }
     QQuickItem* ring = rings.first();
     QQuickItem* stop = stopOf(focus);
