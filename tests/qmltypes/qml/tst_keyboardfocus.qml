@@ -49,6 +49,7 @@ Item {
         function init() {
             // A click on the empty part of the window: the last press was not a key.
             mouseClick(root, 190, 90)
+            scope.forceActiveFocus()
             first.forceActiveFocus()
             compare(first.KeyboardFocus.shown, false)
         }
