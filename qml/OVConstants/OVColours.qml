@@ -20,8 +20,10 @@ QtObject {
     readonly property color action: "#0090DF"
     readonly property color actionContrast: "#FFFFFF"
     readonly property color action200: "#80C8EF"
-    // The keyboard focus mark: bright beside both the primary fills and the pale blue panels.
-    readonly property color focusMark: action
+    // The keyboard focus mark's two lines: any colour of the screens is at least 3:1 from one of
+    // them (the two are 17:1 apart).
+    readonly property color focusMarkDark: black
+    readonly property color focusMarkLight: white
     readonly property color red: "#DD171B"
     readonly property color redContrast: "#FFFFFF"
     readonly property color green: "#5DA322"

@@ -78,9 +78,23 @@ QtObject {
     readonly property real chartThinLinesWidth: 1
     readonly property real chartLinesWidth: 2
     readonly property real chartMainPlotLineWidthPx: 3
-    // The keyboard focus mark: its line, and the gap between it and the outline it surrounds.
+    // The keyboard focus mark at the smallest window: its dark line, and the light line between it
+    // and the outline it surrounds.
     readonly property real focusMarkWidth: 2
     readonly property real focusMarkGap: 1
+
+    // How much a window of that size is larger than the smallest design: the focus mark grows by
+    // it (a size of 0, an item not yet in a window, counts as the smallest).
+    function focusMarkScale(windowWidth: real, windowHeight: real): real {
+        return Math.max(1, Math.min(windowWidth / appMinWidth, windowHeight / appMinHeight))
+    }
+
+    // The room the focus mark takes outside the outline it surrounds: what a list that clips
+    // leaves round its rows.
+    function focusMarkRoom(windowWidth: real, windowHeight: real): real {
+        var scale = focusMarkScale(windowWidth, windowHeight)
+        return Math.round(focusMarkWidth * scale) + Math.round(focusMarkGap * scale)
+    }
 
     // icon and mark sizes
     readonly property real buttonIconSize: 12

@@ -5,14 +5,14 @@ import QtQuick.Templates as T
 // closes gives it back to the control that had it before (also Qt's own file dialogs, which do
 // not), and a control that an action hides (Apply, Cancel, Clear Faults) hands it to the control
 // it names as its focusFallback (one declared on it, an Item). A control that drops the focus
-// itself while shown and enabled (a box that ends its edit) is left so. One in the window,
-// beside its content.
+// itself while shown and enabled (a box that ends its edit) is left so. Whether the mark shows
+// is KeyboardFocus's to say, from what the user last pressed. One in the window, beside its
+// content.
 Item {
     id: keeper
 
-    // The last Tab stop outside the popups that had the focus, and whether a keyboard gave it.
+    // The last Tab stop outside the popups that had the focus.
     property Item lastStop: null
-    property bool lastByKeyboard: false
     // The focus went into a popup after lastStop had it.
     property bool awayInPopup: false
 
@@ -47,10 +47,6 @@ Item {
         return null
     }
 
-    function keyboardReason(reason) {
-        return reason === Qt.TabFocusReason || reason === Qt.BacktabFocusReason || reason === Qt.ShortcutFocusReason
-    }
-
     function check() {
         if (!window || !window.active)
             return
@@ -64,7 +60,6 @@ Item {
         if (stop && shown(stop)) {
             if (stop !== lastStop || awayInPopup) {
                 lastStop = stop
-                lastByKeyboard = keyboardReason(stop.focusReason)
                 awayInPopup = false
             }
             return
@@ -79,7 +74,7 @@ Item {
         if (!target || !shown(target))
             return
         awayInPopup = false
-        target.forceActiveFocus(lastByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
+        target.forceActiveFocus()
     }
 
     Connections {

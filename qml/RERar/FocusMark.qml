@@ -1,17 +1,24 @@
 import QtQuick
+import QtQuick.Window
 import OVConstants
 
 // The style's one mark of the keyboard focus, for every kind of control: a ring just outside
 // the outline it surrounds (inside it for a negative outset). Put it inside that outline, or
 // beside it in the same parent, and show it from the focused item's KeyboardFocus.shown, so a
 // click draws nothing.
+// The ring is a dark line with a light one inside it: whatever it sits on, light or dark, one of
+// the two stands out from it. Both grow with the window.
 Rectangle {
     id: mark
 
     // The outline the ring surrounds: the parent, or an item beside the mark.
     property Item target: parent
     property real targetRadius: target && target.radius !== undefined ? target.radius : 0
-    property real outset: OVSpacing.focusMarkGap + OVSpacing.focusMarkWidth
+    // The attached Window of an item in a popup reads the real window.
+    readonly property real windowScale: OVSpacing.focusMarkScale(Window.width, Window.height)
+    readonly property real darkWidth: Math.round(OVSpacing.focusMarkWidth * windowScale)
+    readonly property real lightWidth: Math.round(OVSpacing.focusMarkGap * windowScale)
+    property real outset: darkWidth + lightWidth
     property bool shown: false
 
     readonly property bool _inTarget: target === parent
@@ -26,6 +33,15 @@ Rectangle {
     z: 100
     radius: Math.max(0, targetRadius + outset)
     color: "transparent"
-    border.width: OVSpacing.focusMarkWidth
-    border.color: OVColours.focusMark
+    border.width: darkWidth
+    border.color: OVColours.focusMarkDark
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: mark.darkWidth
+        radius: Math.max(0, mark.radius - mark.darkWidth)
+        color: "transparent"
+        border.width: mark.lightWidth
+        border.color: OVColours.focusMarkLight
+    }
 }

@@ -227,7 +227,7 @@ FocusScope {
                         Layout.preferredWidth: textMeasure.width + 4 * sliderComboUIRoot.textBoxSideMargin
 
                         FocusMark {
-                            shown: textInput.KeyboardFocus.shown
+                            shown: textInput.KeyboardFocus.shown || valueBoxFocus.KeyboardFocus.shown
                         }
 
                         Row {
@@ -285,6 +285,19 @@ FocusScope {
                                 textFormat: Text.PlainText
                                 visible: !textInput.activeFocus
                             }
+                        }
+
+                        // The box once its edit has ended: it holds the focus, and Tab goes on
+                        // from here (Tab is taken by the first item up from the focus that is a stop).
+                        Item {
+                            id: valueBoxFocus
+                            objectName: "valueBoxFocus"
+                            anchors.fill: parent
+                            activeFocusOnTab: activeFocus
+                            Accessible.role: Accessible.EditableText
+                            Accessible.name: textInput.Accessible.name
+                            Accessible.description: textInput.Accessible.description
+                            Accessible.focusable: true
                         }
                     }
 
@@ -507,12 +520,12 @@ FocusScope {
         textInput.text = Qt.binding(function () { return sliderComboUIRoot.writtenDisplayVal })
     }
 
-    // Return (sending) and Escape (dropping) end the edit with the focus just after the box, as a
-    // press on "+" leaves it: the arrow keys still step the value, and Tab goes on to the next
+    // Return (sending) and Escape (dropping) end the edit with the focus still on the box, shown
+    // and read as the box: the arrow keys go on stepping the value, and Tab goes on to the next
     // control rather than starting again from the window's first.
     function endEdit(discard) {
         textInput.discarding = discard
-        focusButton(incrementButton)
+        focusButton(valueBoxFocus)
         textInput.discarding = false
     }
 

@@ -72,12 +72,12 @@ Item {
 
     // The label takes the focus before its page is shown, so an entry open on the page it
     // leaves ends as any click elsewhere ends it.
-    function chooseTab(index, byMouse) {
+    function chooseTab(index) {
         if (index < 0 || index >= tabTitles.length)
             return
         var label = tabButtonRepeater.itemAt(index)
         if (label)
-            label.forceActiveFocus(byMouse ? Qt.MouseFocusReason : Qt.TabFocusReason)
+            label.forceActiveFocus()
         activeIndex = index
     }
 
@@ -191,8 +191,8 @@ Item {
 
                 color: "transparent"
                 activeFocusOnTab: buttonRect._active
-                Keys.onLeftPressed: root.chooseTab(buttonRect.index - 1, false)
-                Keys.onRightPressed: root.chooseTab(buttonRect.index + 1, false)
+                Keys.onLeftPressed: root.chooseTab(buttonRect.index - 1)
+                Keys.onRightPressed: root.chooseTab(buttonRect.index + 1)
                 Layout.fillWidth: true
                 // Equal preferred widths give equal labels; a wide title keeps its minimum.
                 Layout.preferredWidth: tabRow.width / root.tabTitles.length
@@ -303,7 +303,7 @@ Item {
 
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: root.chooseTab(buttonRect.index, true)
+                    onClicked: root.chooseTab(buttonRect.index)
                 }
             }
         }

@@ -125,6 +125,10 @@ ModalOverlay {
                 border.width: OVSpacing.borderWidth
                 radius: OVSpacing.smallRadius
 
+                FocusMark {
+                    shown: eulaTextBox.KeyboardFocus.shown
+                }
+
                 ScrollView {
                     id: eulaTextView
                     objectName: "eulaTextView"

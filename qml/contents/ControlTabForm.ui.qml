@@ -142,6 +142,8 @@ Item {
         TabBar {
             id: subTabBar
             objectName: "subTabBar"
+            // Above the page while a button has the focus: its ring reaches over the page's edge.
+            z: activeFocus ? 1 : 0
 
             property color activeControlWithAppOverrideColour: OVColours.addOpacity(OVColours.primary,
                                                                                     OVColours.opacity13Percent)

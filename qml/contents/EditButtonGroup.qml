@@ -335,9 +335,9 @@ EditButtonGroupForm {
     function focusTheEditedPage() {
         var box = firstBoxOf(editTarget)
         if (box)
-            box.forceActiveFocus(Qt.TabFocusReason)
+            box.forceActiveFocus()
         else if (editButton.activeFocus)
-            cancelButton.forceActiveFocus(Qt.TabFocusReason)
+            cancelButton.forceActiveFocus()
     }
 
     // Not while the last Apply's Sets wait for their answers: the page would read and send

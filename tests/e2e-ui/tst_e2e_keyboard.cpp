@@ -8,10 +8,15 @@
 
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
+
 #include <QAccessible>
 #include <QImage>
 
 #include <QUrl>
+
+#include <functional>
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -133,25 +138,138 @@ QStringList longLog()
     return entries;
 }
 
-// What a Tab walk found: the controls it never reached, and the stops where nothing on screen
-// told that the focus had come (no pixel around the focused item changed).
+// What a Tab walk found: the controls it never reached, and the stops where the focus ring was
+// not seen (described with what was wrong).
 struct Walk {
     QStringList missed;
     QStringList unmarked;
 };
 
-// The focused item and a few pixels around it, where the style draws its focus mark.
-QRect markArea(const QQuickItem* item, const QQuickWindow* window)
+// Relative luminance and contrast ratio of two colours, as the accessibility guidelines define them.
+double luminance(QRgb colour)
 {
-    constexpr int kAround = 4;
-    const QRect inScene = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
-    return inScene.adjusted(-kAround, -kAround, kAround, kAround).intersected(QRect(QPoint(0, 0), window->size()));
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The Tab stop an item belongs to: itself, or the stop it sits in (a box's text, a list's row).
+QQuickItem* stopOf(QQuickItem* item)
+{
+    QQuickItem* stop = item;
+    while (stop != nullptr && !stop->activeFocusOnTab()) {
+        stop = stop->parentItem();
+    }
+    return stop != nullptr ? stop : item;
+}
+
+// The focus rings shown anywhere in the window, its popups included.
+QList<QQuickItem*> shownRings(QQuickWindow* window)
+{
+    QList<QQuickItem*> rings;
+    QList<QQuickItem*> pending{window->contentItem()};
+    while (!pending.isEmpty()) {
+        QQuickItem* item = pending.takeFirst();
+        if (!UiFlow::shown(item)) {
+            continue;
+        }
+        if (QByteArray(item->metaObject()->className()).startsWith("FocusMark")) {
+            rings.append(item);
+        }
+        pending.append(item->childItems());
+    }
+    return rings;
+}
+
+// What is wrong with the focus ring now, or nothing: one ring is shown, around the focused stop
+// (or inside it, as a list's ring around its current card), and on each side, at its middle, the
+// window shows it whole, at least 1.5 px thick for each step of the window's scale over the
+// smallest size, and at least 3:1 from what lies outside it and from what lies inside it.
+QString ringFault(UiFlow& flow)
+{
+    QQuickWindow* window = flow.window();
+    QQuickItem* focus = window->activeFocusItem();
+    const QList<QQuickItem*> rings = shownRings(window);
+    if (rings.size() != 1) {
+        QStringList near;
+        for (const QObject* mark : stopOf(focus) != nullptr ? stopOf(focus)->findChildren<QObject*>() : QList<QObject*>()) {
+            if (QByteArray(mark->metaObject()->className()).startsWith("FocusMark")) {
+                near << QStringLiteral("shown %1, visible %2").arg(mark->property("shown").toBool()).arg(mark->property("visible").toBool());
+            }
+        }
+        return QStringLiteral("%1 rings shown; the stop's own: %2").arg(rings.size()).arg(near.join(QStringLiteral(", ")));
+    }
+    QQuickItem* ring = rings.first();
+    QQuickItem* stop = stopOf(focus);
+    if (stop == nullptr) {
+        return QStringLiteral("a ring shown while nothing has the focus");
+    }
+    const QRectF ringRect = ring->mapRectToScene(QRectF(0, 0, ring->width(), ring->height()));
+    const QRectF stopRect = stop->mapRectToScene(QRectF(0, 0, stop->width(), stop->height()));
+    if (!ringRect.contains(stopRect.center()) && !stopRect.contains(ringRect.center())) {
+        return QStringLiteral("the ring is on %1, away from the focus").arg(UiFlow::describe(ring->parentItem()));
+    }
+    const double scale = std::max(1.0, std::min(window->width() / 960.0, window->height() / 540.0));
+    const int thick = int(std::floor(1.5 * scale));
+    const int band = qRound(ring->property("darkWidth").toReal() + ring->property("lightWidth").toReal());
+    const QImage image = window->grabWindow();
+    const qreal dpr = image.devicePixelRatio();
+    const QRect ringPixels = QRectF(ringRect.topLeft() * dpr, ringRect.size() * dpr).toAlignedRect();
+    struct Side {
+        const char* name;
+        QPoint outer; // the ring's outer edge at the middle of the side
+        QPoint inward;
+    };
+    const QPoint centre = ringPixels.center();
+    const Side sides[] = {
+        {"left", {ringPixels.left(), centre.y()}, {1, 0}},
+        {"right", {ringPixels.right(), centre.y()}, {-1, 0}},
+        {"top", {centre.x(), ringPixels.top()}, {0, 1}},
+        {"bottom", {centre.x(), ringPixels.bottom()}, {0, -1}},
+    };
+    QStringList faults;
+    for (const Side& side : sides) {
+        const QPoint outside = side.outer - 3 * side.inward;
+        const QPoint inside = side.outer + (band + 2) * side.inward;
+        if (!image.rect().contains(outside) || !image.rect().contains(inside)) {
+            faults << QStringLiteral("%1 side beyond the window").arg(QLatin1String(side.name));
+            continue;
+        }
+        const QRgb out = image.pixel(outside);
+        const QRgb in = image.pixel(inside);
+        double fromOutside = 1;
+        double fromInside = 1;
+        int seen = 0;
+        for (int i = 0; i < band; ++i) {
+            const QRgb pixel = image.pixel(side.outer + i * side.inward);
+            fromOutside = std::max(fromOutside, contrast(pixel, out));
+            fromInside = std::max(fromInside, contrast(pixel, in));
+            seen += contrast(pixel, out) >= 3 || contrast(pixel, in) >= 3 ? 1 : 0;
+        }
+        if (fromOutside < 3 || fromInside < 3 || seen < thick) {
+            faults << QStringLiteral("%1 side %2:1 from outside, %3:1 from inside, %4 px seen of %5")
+                          .arg(QLatin1String(side.name))
+                          .arg(fromOutside, 0, 'f', 2)
+                          .arg(fromInside, 0, 'f', 2)
+                          .arg(seen)
+                          .arg(thick);
+        }
+    }
+    return faults.join(QStringLiteral("; "));
 }
 
 // Presses Tab until every control shown now under `root` (the window's content by default) has
 // had the focus (or twice as many presses as there are controls, and some more, have passed). At
-// each press the window is grabbed before and after: a stop whose surroundings look the same
-// with and without the focus is reported.
+// each new stop the focus ring must be seen there (ringFault).
 Walk walk(UiFlow& flow, QQuickItem* root = nullptr)
 {
     if (!activate(flow)) {
@@ -162,20 +280,17 @@ Walk walk(UiFlow& flow, QQuickItem* root = nullptr)
     const int presses = 2 * int(controls.size()) + 20;
     Walk found;
     QSet<const QQuickItem*> judged;
-    QImage before = window->grabWindow();
     for (int i = 0; i < presses && !controls.isEmpty(); ++i) {
         const QQuickItem* left = window->activeFocusItem();
         flow.key(Qt::Key_Tab);
         QQuickItem* focus = window->activeFocusItem();
-        const QImage after = window->grabWindow();
         if (focus != nullptr && focus != left && UiFlow::shown(focus) && !judged.contains(focus)) {
             judged.insert(focus);
-            const QRect area = markArea(focus, window);
-            if (!area.isEmpty() && before.copy(area) == after.copy(area)) {
-                found.unmarked << UiFlow::describe(focus);
+            const QString fault = ringFault(flow);
+            if (!fault.isEmpty()) {
+                found.unmarked << QStringLiteral("%1 (%2)").arg(UiFlow::describe(focus), fault);
             }
         }
-        before = after;
         controls.removeIf([&](QQuickItem* control) { return reached(control, focus); });
     }
     for (const QQuickItem* control : std::as_const(controls)) {
@@ -249,6 +364,16 @@ bool focusedIs(UiFlow& flow, const char* name)
             return item != nullptr && item->hasActiveFocus();
         },
         UiFlow::kConnectMs);
+}
+
+// The item of that name has the focus and the ring is seen on it; what is wrong otherwise.
+QString ringOn(UiFlow& flow, const char* name)
+{
+    if (!focusedIs(flow, name)) {
+        return QStringLiteral("the focus is on %1").arg(UiFlow::describe(flow.window()->activeFocusItem()));
+    }
+    const QString fault = ringFault(flow);
+    return fault.isEmpty() ? QString() : QStringLiteral("no ring seen on %1: %2").arg(QLatin1String(name), fault);
 }
 
 QString pickedHead(QObject* selector)
@@ -421,14 +546,23 @@ void TestE2eKeyboard::tabReachesEveryControl()
     QVERIFY(flow.waitForVisible(QStringLiteral("qtRow")));
     QTest::qWait(400);
     note(walk(flow, flow.visibleItem(QStringLiteral("overlayContent"))), QStringLiteral("about"));
+    flow.key(Qt::Key_Escape);
+    QVERIFY(flow.waitForNoPopup());
+    // At the largest size the rings grow with the window: Setup in edit mode (the head cards).
+    QVERIFY(flow.resize(QSize(1920, 1080)));
+    QVERIFY(showPage(flow, kPages[5]));
+    QVERIFY(startEditing(flow));
+    note(walk(flow), QStringLiteral("setup, edit, 1920x1080"));
+    flow.shot(QStringLiteral("setup-editing-large"));
+    QVERIFY(cancelEditing(flow));
     for (const QString& line : std::as_const(missed)) {
         qWarning("never reached by Tab: %s", qPrintable(line));
     }
     for (const QString& line : std::as_const(unmarked)) {
-        qWarning("no focus mark: %s", qPrintable(line));
+        qWarning("no focus ring seen: %s", qPrintable(line));
     }
     QVERIFY2(missed.isEmpty(), "shown, enabled controls Tab never reached (listed above)");
-    QVERIFY2(unmarked.isEmpty(), "Tab stops that look the same with the focus as without (listed above)");
+    QVERIFY2(unmarked.isEmpty(), "Tab stops where the focus ring is not seen (listed above)");
     QCOMPARE(flow.setsReceived(), QStringList());
 }
 
@@ -526,7 +660,8 @@ void TestE2eKeyboard::keysUseWhatTheyReach()
 }
 
 // Each action by keys, and where the focus is once it has run: back on the control that
-// started it, or on the control that took its place when it is gone.
+// started it, or on the control that took its place when it is gone; and the ring is seen
+// there, as the keys brought the focus. After a click, no ring.
 void TestE2eKeyboard::focusStaysAfterAnAction()
 {
     UiFlow flow;
@@ -534,7 +669,8 @@ void TestE2eKeyboard::focusStaysAfterAnAction()
     QVERIFY(flow.waitForReadings());
     QVERIFY(activate(flow));
 
-    // Cancel and Apply are gone in view mode: Edit has the focus.
+    // Edit puts the focus into the page's first box; Cancel and Apply are gone in view mode:
+    // Edit has the focus.
     const struct {
         const char* tab;
         const char* subTab;
@@ -545,12 +681,24 @@ void TestE2eKeyboard::focusStaysAfterAnAction()
             QVERIFY(clickShown(flow, page.subTab));
         }
         for (const char* button : {"cancelButton", "applyButton"}) {
-            const QString where = QStringLiteral("%1 %2").arg(QLatin1String(page.subTab != nullptr ? page.subTab : page.tab),
-                                                               QLatin1String(button));
+            const QString where = QStringLiteral("%1 %2: ").arg(QLatin1String(page.subTab != nullptr ? page.subTab : page.tab),
+                                                                 QLatin1String(button));
             QVERIFY2(pressByKeys(flow, "editButton"), qPrintable(where));
+            QVERIFY2(flow.waitForVisible(QStringLiteral("cancelButton")), qPrintable(where));
+            QString fault;
+            const bool inBox = QTest::qWaitFor(
+                [&] {
+                    const QQuickItem* focus = flow.window()->activeFocusItem();
+                    fault = ringFault(flow);
+                    return focus != nullptr && focus != flow.visibleItem(QStringLiteral("editButton")) && fault.isEmpty();
+                },
+                UiFlow::kStepMs);
+            QVERIFY2(inBox, qPrintable(where + QStringLiteral("after Edit, on ") + UiFlow::describe(flow.window()->activeFocusItem())
+                                       + QStringLiteral(": ") + fault));
             QVERIFY2(pressByKeys(flow, button), qPrintable(where));
             QVERIFY2(flow.waitForMessageToPass(), qPrintable(where));
-            QVERIFY2(focusedIs(flow, "editButton"), qPrintable(where + QStringLiteral(": ") + UiFlow::describe(flow.window()->activeFocusItem())));
+            const QString ring = ringOn(flow, "editButton");
+            QVERIFY2(ring.isEmpty(), qPrintable(where + ring));
         }
     }
     flow.shot(QStringLiteral("edit-after-apply"));
@@ -559,8 +707,71 @@ void TestE2eKeyboard::focusStaysAfterAnAction()
     QVERIFY(sim::PumpSim::raiseFault(flow.pump().device().store(), 1));
     QVERIFY(pressByKeys(flow, "clearFaultsBtn"));
     QVERIFY(flow.waitForMessageToPass());
-    QVERIFY2(focusedIs(flow, "aboutBtn"), qPrintable(UiFlow::describe(flow.window()->activeFocusItem())));
+    QString ring = ringOn(flow, "aboutBtn");
+    QVERIFY2(ring.isEmpty(), qPrintable(ring));
     flow.shot(QStringLiteral("about-after-clear-faults"));
+
+    // A popup or a message that passes: its opener has the focus again, with the ring.
+    const auto pressSpaceOn = [&](const char* name, int presses) {
+        if (!flow.waitForVisible(QString::fromLatin1(name)) || !tabTo(flow, name, presses)) {
+            return false;
+        }
+        flow.key(Qt::Key_Space);
+        return flow.waitForNoPopup();
+    };
+    const auto escape = [&](const char* shown) {
+        if (!flow.waitForVisible(QString::fromLatin1(shown))) {
+            return false;
+        }
+        QTest::qWait(400); // its fade
+        flow.key(Qt::Key_Escape);
+        return flow.waitForNoPopup();
+    };
+    const auto saveUnderATypedName = [&] {
+        QObject* dialog = flow.object(QStringLiteral("pumpSaveSettingsFileDialog"));
+        QQuickItem* field = nullptr;
+        if (dialog == nullptr
+            || !QTest::qWaitFor([&] { return (field = flow.visibleItem(QStringLiteral("fileNameTextField"))) != nullptr; },
+                                UiFlow::kStepMs)) {
+            return false;
+        }
+        field->forceActiveFocus();
+        flow.replaceText(QStringLiteral("ring-check"));
+        flow.key(Qt::Key_Return);
+        return flow.waitForMessageToPass()
+               && flow.singleton("PumpSettingsController")->property("configSaveSuccess").toBool();
+    };
+    const struct {
+        const char* what;
+        int page; // of kPages
+        const char* opener;
+        std::function<bool()> answer;
+    } popups[] = {
+        {"remote-control warning, Cancel", 1, "voltageActiveSlider", [&] { return pressSpaceOn("noBtn", 6); }},
+        {"about, its close button", 1, "aboutBtn", [&] { return pressSpaceOn("closeButton", 30); }},
+        {"about, Escape", 1, "aboutBtn", [&] { return escape("qtRow"); }},
+        {"clear log warning, Cancel", 6, "clearLogButton", [&] { return pressSpaceOn("clearLogNoBtn", 6); }},
+        {"refresh log", 6, "refreshLogButton", [&] { return flow.waitForMessageToPass(); }},
+        {"settings saved", 6, "saveConfigButton", saveUnderATypedName},
+        {"remote-control warning, Continue", 1, "voltageActiveSlider", [&] { return pressSpaceOn("yesBtn", 6); }},
+    };
+    for (const auto& popup : popups) {
+        QVERIFY2(showPage(flow, kPages[popup.page]), popup.what);
+        QVERIFY2(pressByKeys(flow, popup.opener), popup.what);
+        QVERIFY2(popup.answer(), popup.what);
+        ring = ringOn(flow, popup.opener);
+        QVERIFY2(ring.isEmpty(), qPrintable(QLatin1String(popup.what) + QStringLiteral(": ") + ring));
+    }
+    flow.shot(QStringLiteral("remote-control-after-continue"));
+
+    // By the pointer: the focus comes back to About's button, with no ring.
+    QVERIFY(flow.click(QStringLiteral("aboutBtn")));
+    QVERIFY(flow.waitForVisible(QStringLiteral("closeButton")));
+    QTest::qWait(400);
+    QVERIFY(flow.click(QStringLiteral("closeButton")));
+    QVERIFY(flow.waitForNoPopup());
+    QVERIFY(focusedIs(flow, "aboutBtn"));
+    QCOMPARE(shownRings(flow.window()).size(), 0);
 
     // A file dialog closed: its opener has the focus again.
     QVERIFY(flow.openMaintenanceTab());
@@ -571,17 +782,34 @@ void TestE2eKeyboard::focusStaysAfterAnAction()
         QTest::qWait(300);
         flow.key(Qt::Key_Escape);
         QVERIFY2(flow.waitForNoPopup(), opener);
-        QVERIFY2(focusedIs(flow, opener), qPrintable(QLatin1String(opener) + QStringLiteral(": ") + UiFlow::describe(flow.window()->activeFocusItem())));
+        ring = ringOn(flow, opener);
+        QVERIFY2(ring.isEmpty(), qPrintable(QLatin1String(opener) + QStringLiteral(": ") + ring));
     }
     flow.shot(QStringLiteral("browse-after-its-dialog"));
 
-    // The override's speed sent by Return: Tab goes on to the direction switch.
+    // The override's speed sent by Return: the box keeps the focus and the ring, and is the focused
+    // object a screen reader reads; an arrow steps the running pump's speed from there, and Tab
+    // goes on to the direction switch.
     QVERIFY(overrideOn(flow));
     QVERIFY(activate(flow));
     QVERIFY(tabTo(flow, "sliderComboUI"));
     flow.typeText(QStringLiteral("50"));
     flow.clearReceived();
     flow.key(Qt::Key_Return);
+    QVERIFY(flow.waitForRequest(UiFlow::kPumpObject, 1, sim::PumpSim::kApplicationSpeed, UiFlow::kSet));
+    QQuickItem* box = flow.visibleItem(QStringLiteral("sliderComboUI"));
+    QQuickItem* focus = flow.window()->activeFocusItem();
+    QVERIFY2(box != nullptr && box->isAncestorOf(focus), qPrintable(UiFlow::describe(focus)));
+    ring = ringFault(flow);
+    QVERIFY2(ring.isEmpty(), qPrintable(ring));
+    screenReaderReads();
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(focus);
+    QVERIFY2(read != nullptr && read->role() == QAccessible::EditableText && read->state().focused
+                 && read->text(QAccessible::Name).contains(QLatin1String("50")),
+             qPrintable(read != nullptr ? read->text(QAccessible::Name) : QStringLiteral("no accessible object")));
+    flow.shot(QStringLiteral("speed-box-after-return"));
+    flow.clearReceived();
+    flow.key(Qt::Key_Right);
     QVERIFY(flow.waitForRequest(UiFlow::kPumpObject, 1, sim::PumpSim::kApplicationSpeed, UiFlow::kSet));
     flow.key(Qt::Key_Tab);
     QVERIFY2(focusedIs(flow, "overrideDirectionSwitch"), qPrintable(UiFlow::describe(flow.window()->activeFocusItem())));

@@ -74,9 +74,10 @@ T.TextField {
     T.ToolTip.visible: Window.window !== null && visible && enabled && !readOnly && activeFocus && showsRefusal
                         && T.ToolTip.text !== ""
 
-    // Beside the background, not in it: a box may bring a background of its own.
+    // Round the field, which takes the background's size: a box may bring a background of its
+    // own, and the style's one it replaces is hidden (a ring bound to it would hide too).
     FocusMark {
-        target: textFieldRoot.background
+        targetRadius: OVSpacing.tinyRadius
         shown: textFieldRoot.KeyboardFocus.shown
     }
 

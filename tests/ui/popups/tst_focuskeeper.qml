@@ -71,30 +71,32 @@ Item {
             tryVerify(function () { return keeper.lastStop === opener })
         }
 
-        // A control its own action hides hands the focus to its fallback, as the keyboard gave it
-        // (the focus mark shows) or as the pointer did (no mark).
+        // A control its own action hides hands the focus to its fallback: the mark shows there
+        // after a key (the keyboard is in use), not after a click.
         function test_hiddenControlHandsToItsFallback_data() {
             return [
-                { tag: "keyboard", reason: Qt.TabFocusReason, mark: true },
-                { tag: "pointer", reason: Qt.MouseFocusReason, mark: false }
+                { tag: "keyboard", reason: Qt.TabFocusReason, press: () => keyClick(Qt.Key_Shift), mark: true },
+                { tag: "pointer", reason: Qt.MouseFocusReason, press: () => mouseClick(root, 900, 500), mark: false }
             ]
         }
 
         function test_hiddenControlHandsToItsFallback(data) {
             apply.forceActiveFocus(data.reason)
             tryVerify(function () { return keeper.lastStop === apply })
+            data.press()
             root.editing = false
             tryVerify(function () { return edit.activeFocus })
-            compare(edit.visualFocus, data.mark)
+            compare(edit.KeyboardFocus.shown, data.mark)
         }
 
-        // A popup that closes gives the focus back to the control that had it.
+        // A popup that closes by a key gives the focus back to the control that had it, with the mark.
         function test_closedPopupGivesItBack() {
             popup.open()
             tryVerify(function () { return !opener.activeFocus && keeper.awayInPopup })
+            keyClick(Qt.Key_Shift)
             popup.close()
             tryVerify(function () { return opener.activeFocus })
-            verify(opener.visualFocus)
+            verify(opener.KeyboardFocus.shown)
         }
 
         // A box that drops the focus itself (its edit ended by a press elsewhere) is left so.

@@ -6,10 +6,12 @@
 
 class QQuickItem;
 
-// Attached to any item: `KeyboardFocus.shown` is true while the item has the active focus and
-// took it from the keyboard (Tab, Backtab, a shortcut). A click, or focus given by the program,
-// gives false. Leaving the window (or a popup taking the focus for a while) keeps how the focus
-// came, so the mark comes back with the window. The style draws the focus mark from it.
+// Attached to any item: `KeyboardFocus.shown` is true while the item holds the active focus (or
+// sits around the item that does, as a list around its current row) and the keyboard brought it.
+// The focus came by the keyboard when it moved by Tab, Backtab or a shortcut, or when the program
+// moved it (a popup closing, a message passing, a page opening) and the user's last press was a
+// key. A click, or a move after a click, gives false. Leaving the window, or a popup taking the
+// focus for a while, keeps how it came. The style draws the focus mark from it.
 class KeyboardFocus : public QObject
 {
     Q_OBJECT
@@ -28,13 +30,9 @@ public:
 signals:
     void shownChanged();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void setShown(bool shown);
+    void update();
 
     QPointer<QQuickItem> m_item;
-    bool m_byKeyboard = false;
     bool m_shown = false;
 };
