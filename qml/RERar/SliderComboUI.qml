@@ -16,7 +16,8 @@ FocusScope {
     property string limitsText: ""
     // The box as a screen reader names it, wherever the combo's focus is.
     readonly property string accessibleName: (label !== "" ? label + ": " : "") + textInput.text + " " + unit
-    readonly property string accessibleDescription: [hint, limitsText].filter(t => t !== "").join("\n")
+    // A refusal is said before the limits, as it is beside the box.
+    readonly property string accessibleDescription: hint !== "" ? hint : limitsText
     // Our own flag: false shows the read-only box instead of the slider face.
     property bool enabled: false
     property real maxValue: 0
