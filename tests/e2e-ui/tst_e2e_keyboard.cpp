@@ -808,6 +808,7 @@ void TestE2eKeyboard::everyStopIsNamed()
     QTest::qWait(400);
     const QStringList inAbout = silentStops(flow, flow.visibleItem(QStringLiteral("overlayContent")));
     QVERIFY2(inAbout.isEmpty(), qPrintable(inAbout.join(QStringLiteral("; "))));
+    flow.shot(QStringLiteral("about-after-its-stops"));
 }
 
 // Names say what a control is: each input switch and the override switch names its input and its
@@ -969,6 +970,7 @@ void TestE2eKeyboard::namesSayWhatAControlIs()
         wrong << missingIn(linkRead->text(QAccessible::Name),
                            {row->property("primaryText").toString(), link->property("plainText").toString()});
     }
+    flow.shot(QStringLiteral("about-links"));
     for (const QString& line : std::as_const(wrong)) {
         qWarning("%s", qPrintable(line));
     }
@@ -1031,6 +1033,7 @@ void TestE2eKeyboard::pumpLogIsRead()
         QVERIFY(where->maximumValue().toDouble() > where->minimumValue().toDouble());
         QCOMPARE(where->currentValue().toDouble(), (key == Qt::Key_Home ? where->minimumValue() : where->maximumValue()).toDouble());
     }
+    flow.shot(QStringLiteral("log-at-its-top"));
 }
 
 // Return presses the focused button of a dialog, as Space does: the remote-control warning's
@@ -1080,6 +1083,7 @@ void TestE2eKeyboard::returnPressesADialogButton()
             QCOMPARE(flow.setsReceived(), QStringList());
         }
     }
+    flow.shot(QStringLiteral("after-the-firmware-error"));
 }
 
 QTEST_MAIN(TestE2eKeyboard)
