@@ -53,6 +53,11 @@ T.Popup {
     }
 
     onAboutToShow: _focusReturn = overlayColumn.Window.activeFocusItem
+    // Each opening starts with no button focused.
+    Connections {
+        target: root
+        function onAboutToShow() { root.contentItem.focus = true }
+    }
     onClosed: {
         const item = _focusReturn
         _focusReturn = null
@@ -61,9 +66,24 @@ T.Popup {
     }
 
     contentItem: Item {
+        // Holds the popup's focus when it opens, no button having it, so that a screen reader
+        // speaks the title and the message.
+        focus: true
         Accessible.role: Accessible.Dialog
         Accessible.name: root.title
         Accessible.description: root.message
+
+        // Return or Enter presses the focused button, as Space does.
+        Keys.onPressed: (event) => {
+            if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter)
+                return
+            const button = Window.activeFocusItem
+            if (!(button instanceof T.AbstractButton) || !button.enabled)
+                return
+            event.accepted = true
+            if (!event.isAutoRepeat)
+                button.clicked()
+        }
 
         AdobeTextMetrics {
             id: titleTextMeasure

@@ -70,6 +70,13 @@ FocusScope {
                        && T.ToolTip.text !== ""
 
     activeFocusOnTab: true
+    // In view mode the box itself holds the focus, its text being off: it is then what a
+    // screen reader names; in edit mode the text does.
+    Accessible.role: Accessible.EditableText
+    Accessible.name: inputText.Accessible.name
+    Accessible.description: inputText.Accessible.description
+    Accessible.readOnly: true
+    Accessible.ignored: inputScope.enabled
     implicitWidth: OVSpacing.padding + inputTextSize.width + OVSpacing.padding
                    + OVSpacing.quantityInputHeightPadding + unitTextSize.width + OVSpacing.quantityInputHeightPadding
     implicitHeight: OVSpacing.quantityInputHeightPadding + unitTextSize.height + OVSpacing.quantityInputHeightPadding

@@ -15,6 +15,9 @@ Item {
 
     property int decimalPlaces: 0
     property string unit: ""
+    // What the box sets and its limits, for the accessibility tree.
+    property string label: ""
+    property string limitsText: ""
     // Our own flag: the item stays enabled so that it keeps its key events.
     property bool enabled: true
     property real maxValue: 0
@@ -279,6 +282,8 @@ Item {
         decimalPlaces: sliderComboRoot.decimalPlaces
         decimals: sliderComboRoot.decimalPlaces
         unit: sliderComboRoot.unit
+        label: sliderComboRoot.label
+        limitsText: sliderComboRoot.limitsText
         enabled: sliderComboRoot.enabled
         maxValue: sliderComboRoot.maxValue
         minValue: sliderComboRoot.minValue

@@ -11,6 +11,13 @@ FocusScope {
 
     property int decimalPlaces: 0
     property string unit: ""
+    // What the box sets and its limits, for the accessibility tree.
+    property string label: ""
+    property string limitsText: ""
+    // The box as a screen reader names it, wherever the combo's focus is.
+    readonly property string accessibleName: (label !== "" ? label + ": " : "") + textInput.text + " " + unit
+    // A refusal is said before the limits, as it is beside the box.
+    readonly property string accessibleDescription: hint !== "" ? hint : limitsText
     // Our own flag: false shows the read-only box instead of the slider face.
     property bool enabled: false
     property real maxValue: 0
@@ -130,6 +137,7 @@ FocusScope {
         objectName: "disabledControl"
         enabled: false
         unit: sliderComboUIRoot.unit
+        label: sliderComboUIRoot.label
         textValueFromModel: sliderComboUIRoot.writtenDisplayVal
         opacity: sliderComboUIRoot.enabled ? 0 : 1
         // Faded out it is gone: no Tab stop, no keys.
@@ -193,6 +201,11 @@ FocusScope {
                         // Holds the focus after a press or the end of an edit: Tab goes on from here
                         // (Tab is taken by the first item up from the focus that is a stop).
                         activeFocusOnTab: activeFocus
+                        // While it holds the focus the arrows step the box: it is read as the box.
+                        Accessible.role: Accessible.EditableText
+                        Accessible.name: sliderComboUIRoot.accessibleName
+                        Accessible.description: sliderComboUIRoot.accessibleDescription
+                        Accessible.ignored: !activeFocus
                         Layout.margins: sliderComboUIRoot.incrementerMargin
                         Layout.preferredWidth: sliderComboUIRoot.incrementBtnSize + 2 * sliderComboUIRoot.incrementBtnMargins
                         Layout.preferredHeight: sliderComboUIRoot.incrementBtnSize + 2 * sliderComboUIRoot.incrementBtnMargins
@@ -249,8 +262,8 @@ FocusScope {
                                 text: sliderComboUIRoot.writtenDisplayVal
 
                                 Accessible.role: Accessible.EditableText
-                                Accessible.name: text + " " + sliderComboUIRoot.unit
-                                Accessible.description: sliderComboUIRoot.hint
+                                Accessible.name: sliderComboUIRoot.accessibleName
+                                Accessible.description: sliderComboUIRoot.accessibleDescription
 
                                 // Set by Escape: the edit ends without sending.
                                 property bool discarding: false
@@ -306,6 +319,11 @@ FocusScope {
                         // Holds the focus after a press or the end of an edit: Tab goes on from here
                         // (Tab is taken by the first item up from the focus that is a stop).
                         activeFocusOnTab: activeFocus
+                        // While it holds the focus the arrows step the box: it is read as the box.
+                        Accessible.role: Accessible.EditableText
+                        Accessible.name: sliderComboUIRoot.accessibleName
+                        Accessible.description: sliderComboUIRoot.accessibleDescription
+                        Accessible.ignored: !activeFocus
                         Layout.margins: sliderComboUIRoot.incrementerMargin
                         Layout.preferredWidth: sliderComboUIRoot.incrementBtnSize + 2 * sliderComboUIRoot.incrementBtnMargins
                         Layout.preferredHeight: sliderComboUIRoot.incrementBtnSize + 2 * sliderComboUIRoot.incrementBtnMargins

@@ -56,6 +56,12 @@ T.Popup {
     }
 
     contentItem: Item {
+        // Holds the focus while it shows: what the focused object says is the result.
+        focus: true
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: root.text
+        Accessible.ignored: root.text === ""
+
         Timer {
             id: displayTimer
             interval: 1200

@@ -191,6 +191,11 @@ Item {
 
                 color: "transparent"
                 activeFocusOnTab: buttonRect._active
+                // The label holds the focus, so it is what a screen reader names.
+                Accessible.role: Accessible.PageTab
+                Accessible.name: buttonRect.modelData
+                Accessible.selectable: true
+                Accessible.selected: buttonRect._active
                 Keys.onLeftPressed: root.chooseTab(buttonRect.index - 1)
                 Keys.onRightPressed: root.chooseTab(buttonRect.index + 1)
                 Layout.fillWidth: true

@@ -75,6 +75,8 @@ Rectangle {
 
                 RowLayout {
                     Text {
+                        id: setSpeedTitle
+                        objectName: "setSpeedTitle"
                         font.family: OVFonts.notoSansSemiBold.family
                         font.weight: OVFonts.notoSansSemiBold.weight
                         font.styleName: OVFonts.notoSansSemiBold.styleName
@@ -108,6 +110,8 @@ Rectangle {
                     Layout.alignment: Qt.AlignTop
                     Layout.fillWidth: true
                     unit: speedQuantity.unit
+                    label: setSpeedTitle.text
+                    limitsText: minMaxSpeedText.text
                     maxValue: speedQuantity.top
                     minValue: speedQuantity.bottom
                     valueFromModel: speedQuantity.pumpValue / speedQuantity.scale
@@ -167,6 +171,7 @@ Rectangle {
                     visible: text !== ""
                     Accessible.role: Accessible.AlertMessage
                     Accessible.name: text
+                    Accessible.ignored: text === ""
                 }
 
                 // Otherwise whether the pump's values are still awaited.

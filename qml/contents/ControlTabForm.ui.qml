@@ -182,6 +182,7 @@ Item {
             // The bar gives every button whose width is unset an equal share, and its own writes
             // would end a width binding: the widths a network pump needs are set by Binding elements.
             TabButton {
+                id: currentTabButton
                 objectName: "currentTabButton"
                 text: qsTranslate("ControlTabForm.ui", "Current (mA)")
                 iconSrc: OVIcons.currentCircle
@@ -194,6 +195,7 @@ Item {
                 }
             }
             TabButton {
+                id: voltageTabButton
                 objectName: "voltageTabButton"
                 text: qsTranslate("ControlTabForm.ui", "Voltage (V)")
                 iconSrc: OVIcons.voltageCircle
@@ -206,6 +208,7 @@ Item {
                 }
             }
             TabButton {
+                id: frequencyTabButton
                 objectName: "frequencyTabButton"
                 text: qsTranslate("ControlTabForm.ui", "Frequency (Hz)")
                 iconSrc: OVIcons.frequencyCircle
@@ -218,6 +221,7 @@ Item {
                 }
             }
             TabButton {
+                id: fixedSpeedTabButton
                 objectName: "fixedSpeedTabButton"
                 text: qsTranslate("ControlTabForm.ui", "Fixed speed")
                 iconSrc: OVIcons.fixedSpeedCircle
@@ -452,6 +456,8 @@ Item {
                 Switch {
                     id: currentActiveSlider
                     objectName: "currentActiveSlider"
+                    // Read as the input it turns on and whether it is on.
+                    Accessible.name: currentTabButton.text + ": " + text
                     checked: controlTab.currentControlInputActive
                     text: checked ? qsTranslate("ControlTabForm.ui", "Active") : qsTranslate("ControlTabForm.ui", "Inactive")
                     rightColor: subTabActivityBars.controlRightColourToUse
@@ -490,6 +496,7 @@ Item {
                 Switch {
                     id: voltageActiveSlider
                     objectName: "voltageActiveSlider"
+                    Accessible.name: voltageTabButton.text + ": " + text
                     checked: controlTab.voltageControlInputActive
                     text: checked ? qsTranslate("ControlTabForm.ui", "Active") : qsTranslate("ControlTabForm.ui", "Inactive")
                     rightColor: subTabActivityBars.controlRightColourToUse
@@ -528,6 +535,7 @@ Item {
                 Switch {
                     id: frequencyActiveSlider
                     objectName: "frequencyActiveSlider"
+                    Accessible.name: frequencyTabButton.text + ": " + text
                     checked: controlTab.frequencyControlInputActive
                     text: checked ? qsTranslate("ControlTabForm.ui", "Active") : qsTranslate("ControlTabForm.ui", "Inactive")
                     rightColor: subTabActivityBars.controlRightColourToUse
@@ -564,6 +572,7 @@ Item {
                 Switch {
                     id: speedActiveSlider
                     objectName: "speedActiveSlider"
+                    Accessible.name: fixedSpeedTabButton.text + ": " + text
                     checked: controlTab.enableLineControlInputActive
                     text: checked ? qsTranslate("ControlTabForm.ui", "Active") : qsTranslate("ControlTabForm.ui", "Inactive")
                     rightColor: subTabActivityBars.controlRightColourToUse
@@ -605,6 +614,7 @@ Item {
                 Switch {
                     id: overrideActiveSlider
                     objectName: "overrideActiveSlider"
+                    Accessible.name: appOverrideTabButton.text + ": " + text
                     checked: controlTab.pumpApplicationOverrideActive
                     text: checked ? qsTranslate("ControlTabForm.ui", "Active") : qsTranslate("ControlTabForm.ui", "Inactive")
                     // A state the pump has not reported is not shown as its own, nor toggled.

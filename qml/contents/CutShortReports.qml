@@ -33,6 +33,7 @@ Rectangle {
     implicitHeight: shown ? row.implicitHeight + 2 * OVSpacing.smallPadding : 0
 
     Accessible.role: Accessible.AlertMessage
+    Accessible.ignored: !shown
     Accessible.name: shown ? (aboutText !== "" ? [aboutText].concat(reports) : reports).join("\n") : ""
 
     GridLayout {

@@ -280,9 +280,12 @@ Item {
                                     textFormat: Text.PlainText
                                     wrapMode: Text.WordWrap
                                     font.pixelSize: OVFonts.fontPointSize
+                                    Accessible.role: Accessible.ListItem
+                                    Accessible.name: logEntry
                                 }
 
                                 ScrollBar.vertical: ScrollBar {
+                                    Accessible.name: logView.Accessible.name
                                     active: true
                                     viewWindowHovered: logAreaMouseEvents.containsMouse
                                 }

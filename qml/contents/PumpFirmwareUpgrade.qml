@@ -38,6 +38,7 @@ Item {
         modal: true
         focus: true
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+        onAboutToShow: contentItem.focus = true
 
         background: Rectangle {
             color: OVColours.background
@@ -52,6 +53,17 @@ Item {
             Accessible.role: Accessible.Dialog
             Accessible.name: errorTitle.text
             Accessible.description: errorDescription.text
+            // Holds the focus when it opens, its button not: a stray key presses nothing.
+            focus: true
+            // Return or Enter presses the focused button, as Space does.
+            Keys.onPressed: (event) => {
+                if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+                        && firmwareUpdateErrorPopupCloseButton.activeFocus) {
+                    event.accepted = true
+                    if (!event.isAutoRepeat)
+                        firmwareUpdateErrorPopupCloseButton.clicked()
+                }
+            }
 
             Text {
                 id: errorTitle

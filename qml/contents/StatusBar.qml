@@ -265,8 +265,10 @@ Rectangle {
             Layout.rightMargin: faultRect.squareForm ? faultRect.horizontalMargin
                                                      : OVSpacing.getHorizontalProportion(OVSpacing.verySmallMargin,
                                                                                          faultRect.Window.width)
-            Accessible.role: Accessible.StaticText
-            Accessible.name: plainText
+            // A link says what it opens: its row's name with its words.
+            Accessible.role: activeFocusOnTab ? Accessible.Link : Accessible.StaticText
+            Accessible.name: activeFocusOnTab && faultRect.primaryText !== "" ? faultRect.primaryText + ": " + plainText
+                                                                                : plainText
 
             onLinkActivated: (link) => Links.openKnown(link)
             // A link is a Tab stop that the keys open.

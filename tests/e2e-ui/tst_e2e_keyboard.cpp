@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include <QAccessible>
+#include <QGuiApplication>
 #include <QImage>
 
 #include <QUrl>
@@ -23,6 +24,7 @@
 
 #include "PumpProfiles.h"
 #include "PumpSim.h"
+#include "SpeedCommanderSim.h"
 #include "UiFlow.h"
 
 class TestE2eKeyboard : public QObject {
@@ -33,6 +35,10 @@ private slots:
     void keysUseWhatTheyReach();
     void focusStaysAfterAnAction();
     void everyControlAndDialogIsNamed();
+    void everyStopIsNamed();
+    void namesSayWhatAControlIs();
+    void pumpLogIsRead();
+    void returnPressesADialogButton();
 };
 
 namespace {
@@ -493,6 +499,97 @@ bool isRead(UiFlow& flow, const QString& textItem)
     return false;
 }
 
+// What a screen reader says of the object that has the keyboard focus: its name, then its
+// description.
+QString focusSays()
+{
+    screenReaderReads();
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(QGuiApplication::focusObject());
+    if (read == nullptr) {
+        return {};
+    }
+    return (read->text(QAccessible::Name).trimmed() + QLatin1Char('\n') + read->text(QAccessible::Description).trimmed())
+        .trimmed();
+}
+
+QString focusedName()
+{
+    screenReaderReads();
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(QGuiApplication::focusObject());
+    return read != nullptr ? read->text(QAccessible::Name).trimmed() : QString();
+}
+
+// Each of `parts` is said; the missing ones are listed with what was said.
+QStringList missingIn(const QString& said, const QStringList& parts)
+{
+    QStringList missing;
+    for (const QString& part : parts) {
+        if (part.trimmed().isEmpty() || !said.contains(part.trimmed())) {
+            missing << QStringLiteral("\"%1\" not in \"%2\"").arg(part, said);
+        }
+    }
+    return missing;
+}
+
+// Presses Tab round the stops under `root` (the window's content by default); the stops whose
+// focused object a screen reader cannot name.
+QStringList silentStops(UiFlow& flow, QQuickItem* root = nullptr)
+{
+    if (!activate(flow)) {
+        return {QStringLiteral("the window never became active")};
+    }
+    QQuickWindow* window = flow.window();
+    const int presses = 2 * int(shownControls(root != nullptr ? root : window->contentItem()).size()) + 10;
+    QStringList silent;
+    QSet<const QObject*> judged;
+    for (int i = 0; i < presses; ++i) {
+        flow.key(Qt::Key_Tab);
+        QQuickItem* focus = window->activeFocusItem();
+        if (focus == nullptr || judged.contains(focus)) {
+            continue;
+        }
+        judged.insert(focus);
+        if (focusedName().isEmpty()) {
+            silent << UiFlow::describe(focus);
+        }
+    }
+    return silent;
+}
+
+// Every object under `node` in the accessibility tree, with its depth kept in bounds.
+void collectNodes(QAccessibleInterface* node, QList<QAccessibleInterface*>& found, int depth = 0)
+{
+    if (node == nullptr || depth > 64) {
+        return;
+    }
+    found << node;
+    for (int i = 0; i < node->childCount(); ++i) {
+        collectNodes(node->child(i), found, depth + 1);
+    }
+}
+
+// The alerts in the window's accessibility tree that say nothing.
+int emptyAlerts(UiFlow& flow)
+{
+    screenReaderReads();
+    QList<QAccessibleInterface*> nodes;
+    collectNodes(QAccessible::queryAccessibleInterface(flow.window()), nodes);
+    int empty = 0;
+    for (QAccessibleInterface* node : std::as_const(nodes)) {
+        if (node->role() == QAccessible::AlertMessage && node->text(QAccessible::Name).trimmed().isEmpty()) {
+            qWarning("an empty alert: %s", qPrintable(UiFlow::describe(qobject_cast<QQuickItem*>(node->object()))));
+            ++empty;
+        }
+    }
+    return empty;
+}
+
+bool dialogOpen(UiFlow& flow, const char* name)
+{
+    QObject* dialog = flow.object(QString::fromLatin1(name));
+    return dialog != nullptr && dialog->property("opened").toBool();
+}
+
 } // namespace
 
 void TestE2eKeyboard::tabReachesEveryControl()
@@ -873,6 +970,346 @@ void TestE2eKeyboard::everyControlAndDialogIsNamed()
         qWarning("no accessible name on a network pump's setup: %s", qPrintable(line));
     }
     QVERIFY2(unnamed.isEmpty(), "controls a screen reader cannot name (listed above)");
+}
+
+// Every Tab stop is named where the user meets it: the object that has the focus, not a label or
+// a text inside it, carries the name, on every page in view and in edit mode, in a dialog, with
+// the override on and in About; the override's box is still read as the box once Return has sent
+// its speed.
+void TestE2eKeyboard::everyStopIsNamed()
+{
+    UiFlow flow;
+    QVERIFY(flow.start() && flow.plugIn() && flow.waitForMainScreen());
+    QVERIFY(flow.waitForReadings());
+    QStringList silent;
+    const auto note = [&](const QStringList& stops, const QString& where) {
+        for (const QString& stop : stops) {
+            silent << QStringLiteral("%1: %2").arg(where, stop);
+        }
+    };
+    flow.clearReceived();
+    for (const Page& page : kPages) {
+        QVERIFY2(showPage(flow, page), page.name);
+        note(silentStops(flow), QStringLiteral("%1, view").arg(QLatin1String(page.name)));
+        if (page.edits) {
+            QVERIFY2(startEditing(flow), page.name);
+            note(silentStops(flow), QStringLiteral("%1, edit").arg(QLatin1String(page.name)));
+            QVERIFY2(cancelEditing(flow), page.name);
+        }
+    }
+    QVERIFY(showPage(flow, kPages[1]));
+    QVERIFY(flow.click(QStringLiteral("voltageActiveSlider")));
+    QVERIFY(flow.waitForVisible(QStringLiteral("yesBtn")));
+    QTest::qWait(400);
+    note(silentStops(flow, flow.visibleItem(QStringLiteral("overlayContent"))), QStringLiteral("remote control warning"));
+    QVERIFY(flow.click(QStringLiteral("noBtn")));
+    QVERIFY(flow.waitForNoPopup());
+    QCOMPARE(flow.setsReceived(), QStringList());
+
+    QVERIFY(overrideOn(flow));
+    flow.clearReceived();
+    note(silentStops(flow), QStringLiteral("override on"));
+    QCOMPARE(flow.setsReceived(), QStringList());
+    for (const QString& line : std::as_const(silent)) {
+        qWarning("a Tab stop a screen reader cannot name: %s", qPrintable(line));
+    }
+    QVERIFY2(silent.isEmpty(), "Tab stops whose focused object has no name (listed above)");
+
+    // The override's speed sent by Return: the focus still reads as the box.
+    QVERIFY(activate(flow));
+    QVERIFY(tabTo(flow, "sliderComboUI"));
+    flow.typeText(QStringLiteral("50"));
+    flow.key(Qt::Key_Return);
+    QVERIFY(flow.waitForRequest(UiFlow::kPumpObject, 1, sim::PumpSim::kApplicationSpeed, UiFlow::kSet));
+    QQuickItem* combo = flow.visibleItem(QStringLiteral("sliderComboUI"));
+    QVERIFY(combo != nullptr);
+    const QStringList missing = missingIn(
+        focusSays(), {flow.text(QStringLiteral("setSpeedTitle")),
+                      combo->property("textInput").value<QObject*>()->property("text").toString(),
+                      combo->property("unit").toString(), flow.text(QStringLiteral("minMaxSpeedText"))});
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral("; "))));
+
+    QVERIFY(flow.click(QStringLiteral("aboutBtn")));
+    QVERIFY(flow.waitForVisible(QStringLiteral("qtRow")));
+    QTest::qWait(400);
+    const QStringList inAbout = silentStops(flow, flow.visibleItem(QStringLiteral("overlayContent")));
+    QVERIFY2(inAbout.isEmpty(), qPrintable(inAbout.join(QStringLiteral("; "))));
+    flow.shot(QStringLiteral("about-after-its-stops"));
+}
+
+// Names say what a control is: each input switch and the override switch names its input and its
+// state, the override's box its label, value, unit and limits, and About's licence links are links
+// that name their library. A dialog opens with no button focused and its focused object reads its
+// title and message; a dialog-form warning stays open on Escape. A result message, while it holds
+// the focus, is read with its words. No alert in the tree says nothing.
+void TestE2eKeyboard::namesSayWhatAControlIs()
+{
+    UiFlow flow;
+    QVERIFY(flow.start() && flow.plugIn() && flow.waitForMainScreen());
+    QVERIFY(flow.waitForReadings());
+    QVERIFY(activate(flow));
+    screenReaderReads();
+    const auto read = [](QObject* object) { return QAccessible::queryAccessibleInterface(object); };
+    const auto nameOf = [&](QObject* object) {
+        QAccessibleInterface* node = read(object);
+        return node != nullptr ? node->text(QAccessible::Name) : QString();
+    };
+    QStringList wrong;
+    QCOMPARE(emptyAlerts(flow), 0);
+
+    const struct {
+        const char* name;
+        const char* tab;
+    } switches[] = {{"currentActiveSlider", "currentTabButton"},
+                    {"voltageActiveSlider", "voltageTabButton"},
+                    {"frequencyActiveSlider", "frequencyTabButton"},
+                    {"speedActiveSlider", "fixedSpeedTabButton"},
+                    {"overrideActiveSlider", "appOverrideTabButton"}};
+    for (const auto& row : switches) {
+        QObject* control = flow.object(QString::fromLatin1(row.name));
+        QObject* tab = flow.object(QString::fromLatin1(row.tab));
+        QVERIFY2(control != nullptr && tab != nullptr, row.name);
+        wrong << missingIn(nameOf(control), {tab->property("text").toString(), control->property("text").toString()});
+    }
+
+    // The dialogs, each opened as the user opens it, or as a failed update does.
+    struct DialogRow {
+        const char* tab;
+        const char* subTab;
+        const char* opener;
+        const char* dialog;
+        const char* title; // the title's text, or the dialog's own title
+        QList<const char*> message;
+        const char* cancel;
+        bool staysOnEscape;
+    };
+    const DialogRow dialogs[] = {
+        {"tabLabel0", "voltageTabButton", "voltageActiveSlider", "pumpUnderRemoteControlWarningDialog", nullptr,
+         {"remoteControlWarningText", "remoteInputText"}, "noBtn", true},
+        {"tabLabel2", nullptr, "clearLogButton", "clearLogDialog", nullptr, {"clearLogMessage"}, "clearLogNoBtn", true},
+        {"tabLabel2", nullptr, nullptr, "firmwareUpdateErrorPopup", "errorTitle", {}, "errorCloseButton", false},
+    };
+    flow.clearReceived();
+    for (const DialogRow& row : dialogs) {
+        QVERIFY2(clickShown(flow, row.tab) && (row.subTab == nullptr || clickShown(flow, row.subTab)), row.dialog);
+        QObject* dialog = flow.object(QString::fromLatin1(row.dialog));
+        QVERIFY2(dialog != nullptr, row.dialog);
+        if (row.opener != nullptr) {
+            QVERIFY2(clickShown(flow, row.opener), row.dialog);
+        } else {
+            QVERIFY(QMetaObject::invokeMethod(dialog, "open"));
+        }
+        QVERIFY2(QTest::qWaitFor([&] { return dialogOpen(flow, row.dialog); }, UiFlow::kStepMs), row.dialog);
+        QStringList said{row.title != nullptr ? flow.text(QString::fromLatin1(row.title)) : dialog->property("title").toString()};
+        for (const char* text : row.message) {
+            said << flow.text(QString::fromLatin1(text));
+        }
+        // Judged below, with what was said.
+        (void)QTest::qWaitFor([&] { return missingIn(focusSays(), said).isEmpty(); }, UiFlow::kStepMs);
+        wrong << missingIn(focusSays(), said);
+        if (::inherits(QGuiApplication::focusObject(), "QQuickAbstractButton")) {
+            wrong << QStringLiteral("%1 opens with a button focused").arg(QLatin1String(row.dialog));
+        }
+        if (row.staysOnEscape) {
+            flow.key(Qt::Key_Escape);
+            QTest::qWait(300);
+            if (!dialogOpen(flow, row.dialog)) {
+                wrong << QStringLiteral("%1 closed on Escape").arg(QLatin1String(row.dialog));
+            }
+        }
+        if (dialogOpen(flow, row.dialog)) {
+            QVERIFY2(flow.click(QString::fromLatin1(row.cancel)), row.cancel);
+        }
+        QVERIFY2(flow.waitForNoPopup(), row.dialog);
+    }
+    QCOMPARE(flow.setsReceived(), QStringList());
+
+    // Result messages, each while it holds the focus: a fixed speed applied, then refused, and
+    // faults cleared.
+    QObject* editGroup = flow.object(QStringLiteral("fixedSpeedEditbtngrp"));
+    QVERIFY(editGroup != nullptr);
+    QObject* applied = editGroup->findChild<QObject*>(QStringLiteral("appliedSnackbar"));
+    const auto applySpeed = [&](const QString& speed) {
+        if (!clickShown(flow, "tabLabel0") || !clickShown(flow, "fixedSpeedTabButton") || !pressByKeys(flow, "editButton")) {
+            return false;
+        }
+        QQuickItem* box = flow.visibleItem(QStringLiteral("fixedSpeedBody"))->findChild<QQuickItem*>(QStringLiteral("fixedSpeedInput"));
+        if (box == nullptr || !flow.clickAt(box)) {
+            return false;
+        }
+        flow.replaceText(speed);
+        return pressByKeys(flow, "applyButton");
+    };
+    const struct {
+        const char* what;
+        std::function<bool()> act;
+        QObject* message;
+    } results[] = {
+        {"applied", [&] { return applySpeed(QStringLiteral("75")); }, applied},
+        {"refused",
+         [&] {
+             flow.pump().device().refuseSets(sim::SpeedCommanderSim::address(sim::SpeedCommanderSim::kEnableLineSpeed));
+             return applySpeed(QStringLiteral("80"));
+         },
+         applied},
+        {"faults cleared",
+         [&] { return sim::PumpSim::raiseFault(flow.pump().device().store(), 1) && pressByKeys(flow, "clearFaultsBtn"); },
+         flow.object(QStringLiteral("faultClearedSnackbar"))},
+    };
+    for (const auto& row : results) {
+        QVERIFY2(row.message != nullptr, row.what);
+        QVERIFY2(row.act(), row.what);
+        QVERIFY2(QTest::qWaitFor([&] { return row.message->property("opened").toBool(); }, UiFlow::kStepMs), row.what);
+        const QString words = row.message->property("text").toString();
+        (void)QTest::qWaitFor([&] { return focusSays().contains(words); }, UiFlow::kStepMs);
+        wrong << missingIn(focusSays(), {words});
+        if (emptyAlerts(flow) != 0) {
+            wrong << QStringLiteral("an empty alert beside \"%1\"").arg(words);
+        }
+        QVERIFY2(flow.waitForMessageToPass(), row.what);
+    }
+
+    // The override's box, once the override is on.
+    QVERIFY(overrideOn(flow));
+    QQuickItem* combo = flow.visibleItem(QStringLiteral("sliderComboUI"));
+    QVERIFY(combo != nullptr);
+    auto* box = combo->property("textInput").value<QObject*>();
+    QAccessibleInterface* boxRead = read(box);
+    QVERIFY(boxRead != nullptr);
+    wrong << missingIn(boxRead->text(QAccessible::Name), {flow.text(QStringLiteral("setSpeedTitle")),
+                                                          box->property("text").toString(), combo->property("unit").toString()});
+    wrong << missingIn(boxRead->text(QAccessible::Description), {flow.text(QStringLiteral("minMaxSpeedText"))});
+    QCOMPARE(emptyAlerts(flow), 0);
+
+    // About's licence links.
+    QVERIFY(flow.click(QStringLiteral("aboutBtn")));
+    QVERIFY(flow.waitForVisible(QStringLiteral("qtRow")));
+    for (const char* name : {"minizipRow", "zlibRow", "qtRow", "notoSansRow"}) {
+        QQuickItem* row = flow.visibleItem(QString::fromLatin1(name));
+        QVERIFY2(row != nullptr, name);
+        auto* link = row->findChild<QQuickItem*>(QStringLiteral("secondaryTextBox"));
+        QAccessibleInterface* linkRead = read(link);
+        QVERIFY2(linkRead != nullptr, name);
+        if (linkRead->role() != QAccessible::Link) {
+            wrong << QStringLiteral("%1: not a link").arg(QLatin1String(name));
+        }
+        wrong << missingIn(linkRead->text(QAccessible::Name),
+                           {row->property("primaryText").toString(), link->property("plainText").toString()});
+    }
+    flow.shot(QStringLiteral("about-links"));
+    for (const QString& line : std::as_const(wrong)) {
+        qWarning("%s", qPrintable(line));
+    }
+    QVERIFY2(wrong.isEmpty(), "names that do not say what a control is (listed above)");
+}
+
+// The pump log is read: each row of the list is in the accessibility tree with its words, and
+// its scroll bar is named and says where the list is.
+void TestE2eKeyboard::pumpLogIsRead()
+{
+    UiFlow flow;
+    QVERIFY(flow.start());
+    flow.pump().device().profile()->setEventLog(longLog());
+    QVERIFY(flow.plugIn() && flow.waitForMainScreen());
+    QVERIFY(activate(flow));
+    QVERIFY(flow.openMaintenanceTab());
+    QVERIFY(flow.waitForLogRead());
+    QQuickItem* log = flow.visibleItem(QStringLiteral("logView"));
+    QVERIFY(log != nullptr);
+    QVERIFY(tabTo(flow, "logView"));
+    QTRY_VERIFY(log->property("atYEnd").toBool());
+
+    const auto readList = [&](QStringList& rows) {
+        screenReaderReads();
+        QList<QAccessibleInterface*> nodes;
+        collectNodes(QAccessible::queryAccessibleInterface(log), nodes);
+        QAccessibleInterface* bar = nullptr;
+        for (QAccessibleInterface* node : std::as_const(nodes)) {
+            if (node->role() == QAccessible::ListItem) {
+                rows << node->text(QAccessible::Name);
+            } else if (node->role() == QAccessible::ScrollBar) {
+                bar = node;
+            }
+        }
+        return bar;
+    };
+    const auto drawnRows = [&] {
+        QStringList drawn;
+        const auto* content = log->property("contentItem").value<QQuickItem*>();
+        for (const QQuickItem* row : content->childItems()) {
+            if (::inherits(row, "QQuickText") && UiFlow::shown(row)) {
+                drawn << row->property("text").toString();
+            }
+        }
+        return drawn;
+    };
+    for (Qt::Key key : {Qt::Key_End, Qt::Key_Home}) {
+        flow.key(key);
+        QStringList rows;
+        QAccessibleInterface* bar = readList(rows);
+        const QStringList drawn = drawnRows();
+        QVERIFY(!drawn.isEmpty());
+        for (const QString& row : drawn) {
+            QVERIFY2(rows.contains(row), qPrintable(QStringLiteral("not read: \"%1\"").arg(row)));
+        }
+        QVERIFY2(bar != nullptr, "no scroll bar in the tree");
+        QCOMPARE(bar->text(QAccessible::Name), QAccessible::queryAccessibleInterface(log)->text(QAccessible::Name));
+        QAccessibleValueInterface* where = bar->valueInterface();
+        QVERIFY2(where != nullptr, "the scroll bar has no position");
+        QVERIFY(where->maximumValue().toDouble() > where->minimumValue().toDouble());
+        QCOMPARE(where->currentValue().toDouble(), (key == Qt::Key_Home ? where->minimumValue() : where->maximumValue()).toDouble());
+    }
+    flow.shot(QStringLiteral("log-at-its-top"));
+}
+
+// Return presses the focused button of a dialog, as Space does: the remote-control warning's
+// Cancel sends nothing and its Continue the input, the Clear log warning's Cancel keeps the log,
+// the firmware error's Ok closes it. No button has the focus when a dialog opens, the second time
+// too.
+void TestE2eKeyboard::returnPressesADialogButton()
+{
+    UiFlow flow;
+    QVERIFY(flow.start() && flow.plugIn() && flow.waitForMainScreen());
+    QVERIFY(flow.waitForReadings());
+    QVERIFY(activate(flow));
+    const struct {
+        const char* tab;
+        const char* subTab;
+        const char* opener;
+        const char* dialog;
+        const char* button;
+        bool sends;
+    } rows[] = {
+        {"tabLabel0", "voltageTabButton", "voltageActiveSlider", "pumpUnderRemoteControlWarningDialog", "noBtn", false},
+        {"tabLabel0", "voltageTabButton", "voltageActiveSlider", "pumpUnderRemoteControlWarningDialog", "yesBtn", true},
+        {"tabLabel2", nullptr, "clearLogButton", "clearLogDialog", "clearLogNoBtn", false},
+        {"tabLabel2", nullptr, nullptr, "firmwareUpdateErrorPopup", "errorCloseButton", false},
+    };
+    for (const auto& row : rows) {
+        const QString where = QStringLiteral("%1 %2").arg(QLatin1String(row.dialog), QLatin1String(row.button));
+        QVERIFY2(clickShown(flow, row.tab) && (row.subTab == nullptr || clickShown(flow, row.subTab)), qPrintable(where));
+        QObject* dialog = flow.object(QString::fromLatin1(row.dialog));
+        QVERIFY2(dialog != nullptr, qPrintable(where));
+        flow.clearReceived();
+        if (row.opener != nullptr) {
+            QVERIFY2(clickShown(flow, row.opener), qPrintable(where));
+        } else {
+            QVERIFY(QMetaObject::invokeMethod(dialog, "open"));
+        }
+        QVERIFY2(QTest::qWaitFor([&] { return dialogOpen(flow, row.dialog); }, UiFlow::kStepMs), qPrintable(where));
+        QVERIFY(activate(flow));
+        QVERIFY2(!::inherits(QGuiApplication::focusObject(), "QQuickAbstractButton"), qPrintable(where));
+        QVERIFY2(tabTo(flow, row.button, 6), qPrintable(where));
+        flow.key(Qt::Key_Return);
+        QVERIFY2(QTest::qWaitFor([&] { return !dialog->property("visible").toBool(); }, UiFlow::kStepMs), qPrintable(where));
+        if (row.sends) {
+            QVERIFY2(QTest::qWaitFor([&] { return !flow.setsReceived().isEmpty(); }, UiFlow::kStepMs), qPrintable(where));
+        } else {
+            QTest::qWait(500);
+            QCOMPARE(flow.setsReceived(), QStringList());
+        }
+    }
+    flow.shot(QStringLiteral("after-the-firmware-error"));
 }
 
 QTEST_MAIN(TestE2eKeyboard)

@@ -30,7 +30,8 @@ fail() {
 # A process group of its own, with SIGINT not ignored, as a terminal runs a command (without
 # job control a background command would ignore SIGINT).
 set -m
-ORVANE_BUILD_DIR="$build" "$root/scripts/run" --no-build -- --verbose >"$workdir/out" 2>"$workdir/log" &
+# As from an ssh or root login, with no runtime folder: Qt is to find one without a warning.
+env -u XDG_RUNTIME_DIR ORVANE_BUILD_DIR="$build" "$root/scripts/run" --no-build -- --verbose >"$workdir/out" 2>"$workdir/log" &
 run_pid=$!
 set +m
 
@@ -55,5 +56,6 @@ status=0
 wait "$run_pid" || status=$?
 run_pid=
 grep -q "Protocol 0/0 att=3 Set" "$workdir/log" || fail "the pump received no stop-session request"
+if grep -q "QStandardPaths" "$workdir/log"; then fail "Qt warned about its runtime folder"; fi
 [ "$status" -eq 0 ] || fail "scripts/run exited with $status"
 echo "PASS: SIG$signal, session stopped, exit 0"

@@ -21,6 +21,10 @@ T.ScrollBar {
     property bool scrollBarAlwaysOff: policy === T.ScrollBar.AlwaysOff
     property bool textOverflow: size < 1.0
     property int hoveredBarWidth: OVSpacing.componentSpacing
+    // Where the view is, as a screen reader reads a scroll bar: a value between its two ends.
+    readonly property real value: position
+    readonly property real minimumValue: 0
+    readonly property real maximumValue: Math.max(0, 1 - size)
 
     function getBottomSpacing() {
         if (orientation === Qt.Horizontal)

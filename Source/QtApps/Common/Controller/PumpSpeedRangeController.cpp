@@ -195,9 +195,9 @@ PumpSpeedRangeController::PumpSpeedRangeController(ProtocolCommsInterface* /*com
     for (const Input input : {Current, Voltage, Frequency}) {
         PumpSpeedRangeBase* range = RangeValue(mValues, input);
         connect(range, &PumpValueBase::getValueAborted, this,
-                [this, input] { endRangeApply(input, ApplyOutcome::TimedOut, "no answer to the read of the range"); });
+                [this, input] { endRangeApply(input, SetOutcome::TimedOut, "no answer to the read of the range"); });
         connect(range, &PumpValueBase::getValueRefused, this,
-                [this, input] { endRangeApply(input, ApplyOutcome::Refused, "the pump refused the read of the range"); });
+                [this, input] { endRangeApply(input, SetOutcome::Refused, "the pump refused the read of the range"); });
     }
 }
 
@@ -375,7 +375,7 @@ void PumpSpeedRangeController::applyRange(Input input, const char* slot, double 
     if (apply.waiting) {
         logInfo(QStringLiteral("%1, an Apply of the range waits for its read, nothing sent").arg(QLatin1String(slot)));
         QMetaObject::invokeMethod(
-            this, [this, value = names.value] { emit setFinished(value, ApplyOutcome::NotSent); },
+            this, [this, value = names.value] { emit setFinished(value, SetOutcome::NotSent); },
             Qt::QueuedConnection);
         return;
     }
@@ -387,7 +387,7 @@ void PumpSpeedRangeController::applyRange(Input input, const char* slot, double 
     apply.given = *given;
     QTimer::singleShot(kApplyReadMs, this, [this, input, ticket = apply.ticket] {
         if (mPump.applies[std::size_t(input)].ticket == ticket)
-            endRangeApply(input, ApplyOutcome::TimedOut, "the read of the range did not end");
+            endRangeApply(input, SetOutcome::TimedOut, "the read of the range did not end");
     });
     QMetaObject::invokeMethod(RangeValue(mValues, input), &PumpSpeedRangeBase::getSpeedRange, Qt::AutoConnection);
 }
@@ -405,7 +405,7 @@ void PumpSpeedRangeController::sendAppliedRange(Input input, const QSpeedRangePr
     QMetaObject::invokeMethod(target, [target, range] { target->setSpeedRange(range); }, Qt::AutoConnection);
 }
 
-void PumpSpeedRangeController::endRangeApply(Input input, ApplyOutcome::Value outcome, const char* why)
+void PumpSpeedRangeController::endRangeApply(Input input, SetOutcome::Value outcome, const char* why)
 {
     RangeApply& apply = mPump.applies[std::size_t(input)];
     if (!apply.waiting)

@@ -202,7 +202,7 @@ private:
                     double maxInput, double hysteresis);
     // The pump answered a read of the input's range: the waiting Apply goes with it.
     void sendAppliedRange(Input input, const objects::QSpeedRangeProfile& pumpRange);
-    void endRangeApply(Input input, communication::ApplyOutcome::Value outcome, const char* why);
+    void endRangeApply(Input input, communication::SetOutcome::Value outcome, const char* why);
 
     // Everything held of the connected pump, reset as a whole when it goes.
     struct PumpState {
