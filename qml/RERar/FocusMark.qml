@@ -25,13 +25,16 @@ Rectangle {
 
     objectName: "focusMark"
     visible: shown && target !== null && target.visible
-    x: (target && !_inTarget ? target.x : 0) - outset
-    y: (target && !_inTarget ? target.y : 0) - outset
-    width: (target ? target.width : 0) + 2 * outset
-    height: (target ? target.height : 0) + 2 * outset
+    // On the window's whole pixels (the parent may lie between two, as in a popup): the smoothing
+    // of its edges then comes out the same under every scene graph. Taken when the ring shows.
+    readonly property point _origin: shown && parent ? parent.mapToItem(null, 0, 0) : Qt.point(0, 0)
+    x: Math.round(_origin.x + (target && !_inTarget ? target.x : 0) - outset) - _origin.x
+    y: Math.round(_origin.y + (target && !_inTarget ? target.y : 0) - outset) - _origin.y
+    width: Math.round((target ? target.width : 0) + 2 * outset)
+    height: Math.round((target ? target.height : 0) + 2 * outset)
     // Above the control's own parts: the ring lies beside them and covers none.
     z: 100
-    radius: Math.max(0, targetRadius + outset)
+    radius: Math.round(Math.max(0, targetRadius + outset))
     color: "transparent"
     border.width: darkWidth
     border.color: OVColours.focusMarkDark

@@ -79,12 +79,19 @@ FileDialog {
         title: qsTranslate("MaintenanceTabForm.ui", "Warning")
         message: replaceMessage.text
 
-        // Return, Enter and Escape keep the file; only Replace itself replaces it.
+        // Return, Enter and Escape keep the file; only Replace itself replaces it. The keys are
+        // caught here, so this item, not the overlay's own, holds the focus while it is open, and
+        // it is read as the overlay is.
+        onOpened: replaceKeys.forceActiveFocus()
+
         Item {
             id: replaceKeys
             Layout.fillWidth: true
             Layout.fillHeight: true
             focus: true
+            Accessible.role: Accessible.Dialog
+            Accessible.name: replaceQuestion.title
+            Accessible.description: replaceQuestion.message
             Keys.onReturnPressed: replaceQuestion.keep()
             Keys.onEnterPressed: replaceQuestion.keep()
             Keys.onEscapePressed: replaceQuestion.keep()

@@ -417,6 +417,7 @@ bool UiFlow::clickAt(QQuickItem* item, QPointF local)
         return false;
     }
     releaseMessages(true);
+    mPassedMessages.clear();
     // The user clicks where the item stays: one sliding in (the edit group's buttons) is not
     // yet where it is going.
     const QPointer<QQuickItem> target(item);
@@ -444,6 +445,7 @@ bool UiFlow::clickAt(QQuickItem* item, QPointF local)
 void UiFlow::typeText(const QString& text)
 {
     releaseMessages(false);
+    mPassedMessages.clear();
     // QTest has no keyClicks() for a QWindow: one click per character, with its text.
     for (const QChar character : text) {
         const char latin = character.toLatin1();
@@ -467,6 +469,7 @@ void UiFlow::replaceText(const QString& text)
 void UiFlow::key(Qt::Key key)
 {
     releaseMessages(false);
+    mPassedMessages.clear();
     QTest::keyClick(mWindow.data(), key);
     settle();
 }
@@ -549,6 +552,12 @@ bool UiFlow::openSubTab(const QString& tabButton, int index)
 bool UiFlow::snackbarShows(const QString& name, const QString& text, int timeoutMs)
 {
     QObject* snackbar = object(name);
+    for (qsizetype i = 0; snackbar != nullptr && i < mPassedMessages.size(); ++i) {
+        if (mPassedMessages.at(i).first == snackbar && mPassedMessages.at(i).second == text) {
+            mPassedMessages.removeAt(i);
+            return true;
+        }
+    }
     const bool shown = snackbar != nullptr
         && QTest::qWaitFor([&] { return snackbar->property("opened").toBool(); }, timeoutMs);
     if (!shown || snackbar->property("text").toString() != text) {
@@ -712,6 +721,28 @@ void UiFlow::holdMessage(QObject* snackbar)
     for (QObject* timer : timers)
         QMetaObject::invokeMethod(timer, "stop");
     mHeldMessages.append(snackbar);
+}
+
+void UiFlow::letMessagesPass()
+{
+    const auto unheldOpen = [this] {
+        QList<QObject*> open = openMessages();
+        open.removeIf([this](QObject* snackbar) { return mHeldMessages.contains(snackbar); });
+        return open;
+    };
+    if (!QTest::qWaitFor(
+            [&] {
+                const QList<QObject*> open = unheldOpen();
+                for (QObject* snackbar : open) {
+                    const QPair<QPointer<QObject>, QString> seen(snackbar, snackbar->property("text").toString());
+                    if (!mPassedMessages.contains(seen))
+                        mPassedMessages.append(seen);
+                }
+                return open.isEmpty();
+            },
+            kStepMs)) {
+        qWarning("UiFlow: a message stays open");
+    }
 }
 
 void UiFlow::releaseMessages(bool waitForThem)
@@ -896,13 +927,7 @@ void UiFlow::shot(const QString& name)
         return;
     }
     // A message the flow has not seen open may be gone already in the other scene graph's run.
-    const auto unheldMessageOpen = [this] {
-        const QList<QObject*> open = openMessages();
-        return std::any_of(open.cbegin(), open.cend(),
-                           [this](QObject* snackbar) { return !mHeldMessages.contains(snackbar); });
-    };
-    if (!QTest::qWaitFor([&] { return !unheldMessageOpen(); }, kStepMs))
-        qWarning("UiFlow: a message stays open");
+    letMessagesPass();
     ++mShotNumber;
     const QSize size = mWindow->size();
     const QString dir = mShotDir + QStringLiteral("/%1x%2").arg(size.width()).arg(size.height());
@@ -1105,9 +1130,7 @@ bool UiFlow::resize(const QSize& size)
     // A message that closes itself 1200 ms after it opened would be in the larger picture or not
     // depending on how busy the machine is: it passes first.
     releaseMessages(false);
-    if (!QTest::qWaitFor([this] { return !messageOpen(); }, kStepMs)) {
-        qWarning("UiFlow: a message stays open");
-    }
+    letMessagesPass();
     mWindow->resize(size);
     const bool ok = QTest::qWaitFor([&] { return mWindow->size() == size; }, kStepMs);
     // The layouts follow the new size on the next frame.

@@ -207,6 +207,9 @@ private:
     bool messageOpen() const { return !openMessages().isEmpty(); }
     // The held messages close themselves from now on; with `waitForThem`, they have closed.
     void releaseMessages(bool waitForThem);
+    // Waits for the open messages not held to close; snackbarShows() still finds them afterwards,
+    // until the flow acts again.
+    void letMessagesPass();
     bool saveWindow(const QString& path);
     // What an animation is moving now (see UiFlow.cpp), named for the log.
     QStringList moving() const;
@@ -229,4 +232,6 @@ private:
     int mShotNumber = 0;
     QString mLeftOutBecause;
     QList<QPointer<QObject>> mHeldMessages;
+    // Messages let pass before a picture: the message and its text.
+    QList<QPair<QPointer<QObject>, QString>> mPassedMessages;
 };

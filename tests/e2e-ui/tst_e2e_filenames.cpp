@@ -557,6 +557,7 @@ void TestE2eFilenames::specialFilesAreRefusedThroughTheDialogs()
     QVERIFY(typeNameAndSave(flow, save, QStringLiteral("to pipe")));
     QVERIFY(replaceQuestion(flow) == nullptr);
     QVERIFY(flow.snackbarShows(QStringLiteral("saveConfigSnackBar"), notRegular));
+    flow.shot(QStringLiteral("not-a-regular-file"));
     struct stat info = {};
     QVERIFY(::stat(QFile::encodeName(pipe).constData(), &info) == 0 && S_ISFIFO(info.st_mode));
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name),

@@ -426,13 +426,14 @@ void TestE2eMaintenance::firmwareUpdate()
     QVERIFY(flow.waitForVisible(QStringLiteral("updateProgress")));
     QTRY_VERIFY(!progress.values.isEmpty() && progress.values.constLast() > 10);
     QCOMPARE(confirmations.size(), 0);
+    flow.shot(QStringLiteral("updating"));
     disconnect(hold);
     loader->setStepMs(sim::FirmwareSim::kDefaultStepMs);
-    flow.shot(QStringLiteral("updating"));
 
     // Success only when the pump says so; then it reboots and comes back with the new version.
     QTRY_COMPARE_WITH_TIMEOUT(confirmations.size(), 1, 20000);
     QCOMPARE(snackbar->property("text").toString(), translated("PumpFirmwareUpgrade", "Firmware Updated"));
+    flow.holdMessage(snackbar);
     flow.shot(QStringLiteral("updated"));
     QCOMPARE(loader->received(), bundlegen::imageBytes(bundlegen::simulatorDevices().constFirst(), 0, 64 * 1024));
     QVERIFY(flow.waitForRequest(kDeviceObject, 1, 0, UiFlow::kReset));

@@ -225,6 +225,13 @@ void TestE2eValuesSetup::resetAcknowledged()
     QVERIFY(openMaintenance(flow));
     QObject* snackbar = flow.object(QStringLiteral("resetSnackbar"));
     QVERIFY(snackbar != nullptr);
+    // The guard as this pump reports it now; the main screen is replaced while the pump restarts.
+    const auto guard = [&flow] {
+        const QObject* status = flow.object(QStringLiteral("guardStatus"));
+        return status != nullptr ? status->property("secondaryText").toString() : QString();
+    };
+    const QString closed = guard();
+    QVERIFY(!closed.isEmpty());
     bool openedBeforeTheRequest = false;
     const QObject here;
     connect(&flow.pump().device(), &sim::PumpDevice::resetReceived, &here,
@@ -238,13 +245,11 @@ void TestE2eValuesSetup::resetAcknowledged()
 
     // This pump dropped its session and subscriptions but answers the keep-alive at once: the
     // application opens a new session and subscribes again, so the panel follows the pump.
-    const QString closed = flow.object(QStringLiteral("guardStatus"))->property("secondaryText").toString();
     QTRY_VERIFY_WITH_TIMEOUT(flow.pump().device().sessionActive(), UiFlow::kStepMs);
     QVERIFY(flow.waitForMainScreen(kMainScreenMs));
     QCOMPARE(flow.countReceived(kDeviceObject, 1, 0, UiFlow::kReset), 1);
     flow.pump().device().store().set(sim::PumpSim::pump(sim::PumpSim::kCoverOpen), QByteArray(1, '\x01'));
-    QTRY_VERIFY_WITH_TIMEOUT(flow.object(QStringLiteral("guardStatus"))->property("secondaryText").toString() != closed,
-                             UiFlow::kStepMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!guard().isEmpty() && guard() != closed, UiFlow::kStepMs);
 }
 
 // A pump that acknowledges later than a request's time-out: one reset, and its answer shown.

@@ -463,7 +463,7 @@
     <message>
         <source>Use actual</source>
         <extracomment>Button that copies the measured input value into the box beside it: a verb with its object.</extracomment>
-        <translation>Preia valoarea măsurată</translation>
+        <translation>Preia intrarea</translation>
     </message>
     <message>
         <source>Low</source>

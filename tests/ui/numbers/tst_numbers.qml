@@ -338,7 +338,7 @@ Item {
 
             var override = createTemporaryObject(overridePage, root)
             var face = findChild(override.speedEdit, "sliderComboUI")
-            compare(face.textInput.Accessible.name, "10" + dp + "0 RPM")
+            compare(face.textInput.Accessible.name, "Set Speed: 10" + dp + "0 RPM")
         }
     }
 }
