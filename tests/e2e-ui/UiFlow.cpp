@@ -577,6 +577,20 @@ bool UiFlow::snackbarGone(const QString& name)
         && QTest::qWaitFor([&] { return !snackbar->property("visible").toBool(); }, kStepMs);
 }
 
+QQuickItem* UiFlow::pumpHeadCard(QQuickItem* item, const QString& id)
+{
+    if (item == nullptr)
+        return nullptr;
+    if (item->objectName() == QLatin1String("pumpHeadCard") && item->property("pumpheadid").toString() == id)
+        return item;
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children) {
+        if (QQuickItem* found = pumpHeadCard(child, id))
+            return found;
+    }
+    return nullptr;
+}
+
 bool UiFlow::waitForConnecting(int timeoutMs)
 {
     return waitForVisible(QStringLiteral("connectingPage"), timeoutMs);

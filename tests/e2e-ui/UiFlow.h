@@ -159,6 +159,9 @@ public:
     // not held to pass, so that the runs under both scene graphs picture the same screen.
     void holdMessage(QObject* snackbar);
 
+    // The Setup tab's pumphead card of that id below `item`, if it is there.
+    static QQuickItem* pumpHeadCard(QQuickItem* item, const QString& id);
+
     // What the pump received, in order.
     QList<sim::Request> received() const { return mPump->received(); }
     int countReceived(quint8 object, quint8 instance, quint8 attribute, quint8 operation) const;

@@ -66,20 +66,6 @@ QQuickItem* inTab(UiFlow& flow, const char* tab, const char* name)
     return item != nullptr ? item->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
 }
 
-QQuickItem* pumpHeadCard(QQuickItem* item, const QString& id)
-{
-    if (item == nullptr)
-        return nullptr;
-    if (item->objectName() == QLatin1String("pumpHeadCard") && item->property("pumpheadid").toString() == id)
-        return item;
-    const QList<QQuickItem*> children = item->childItems();
-    for (QQuickItem* child : children) {
-        if (QQuickItem* found = pumpHeadCard(child, id))
-            return found;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 // The load asks the pump for its details; the pump is unplugged before it answers.
@@ -134,7 +120,7 @@ void TestE2eConnection::pumpHeadChangeInterrupted()
     QTRY_VERIFY(inTab(flow, "setupTab", "editButton") != nullptr);
     QVERIFY(flow.clickAt(inTab(flow, "setupTab", "editButton")));
     QQuickItem* card = nullptr;
-    QTRY_VERIFY((card = pumpHeadCard(inTab(flow, "setupTab", "pumpHeadSelector"), QStringLiteral("HC2"))) != nullptr);
+    QTRY_VERIFY((card = UiFlow::pumpHeadCard(inTab(flow, "setupTab", "pumpHeadSelector"), QStringLiteral("HC2"))) != nullptr);
     QVERIFY(flow.clickAt(card, QPointF(30, 30)));
     QVERIFY(flow.clickAt(inTab(flow, "setupTab", "applyButton")));
     QVERIFY(flow.waitForVisible(QStringLiteral("pumpHeadWarningContinue")));

@@ -103,23 +103,6 @@ QString boxText(UiFlow& flow, const char* name)
     return text.isValid() ? text.toString() : item->property("text").toString();
 }
 
-QQuickItem* pumpHeadCard(QQuickItem* item, const QString& id)
-{
-    if (item == nullptr) {
-        return nullptr;
-    }
-    if (item->objectName() == QLatin1String("pumpHeadCard") && item->property("pumpheadid").toString() == id) {
-        return item;
-    }
-    const QList<QQuickItem*> children = item->childItems();
-    for (QQuickItem* child : children) {
-        if (QQuickItem* found = pumpHeadCard(child, id)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 int indexOf(const UiFlow& flow, const sim::Address& address, quint8 operation)
 {
     const QList<sim::Request>& received = flow.received();
@@ -200,7 +183,7 @@ void TestE2eSetup::editAndApply()
     QVERIFY(typeInto(flow, "primeSpeedInput", decimal("150.5")));
     // HC2 is rated below the motor's speed: the warning asks first.
     QQuickItem* card = nullptr;
-    QTRY_VERIFY((card = pumpHeadCard(inTab(flow, "pumpHeadSelector"), QStringLiteral("HC2"))) != nullptr);
+    QTRY_VERIFY((card = UiFlow::pumpHeadCard(inTab(flow, "pumpHeadSelector"), QStringLiteral("HC2"))) != nullptr);
     QVERIFY(flow.clickAt(card, QPointF(30, 30)));
     flow.shot(QStringLiteral("setup-edited"));
 
@@ -237,7 +220,7 @@ void TestE2eSetup::editAndApply()
     QVERIFY(session != nullptr);
     QTRY_VERIFY_WITH_TIMEOUT(!session->property("pumpConnected").toBool(), 5000);
     QVERIFY(openSetupTab(flow));
-    QTRY_VERIFY_WITH_TIMEOUT(pumpHeadCard(inTab(flow, "pumpHeadSelector"), QStringLiteral("HC2")) != nullptr, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(UiFlow::pumpHeadCard(inTab(flow, "pumpHeadSelector"), QStringLiteral("HC2")) != nullptr, 10000);
     flow.shot(QStringLiteral("after-restart"));
     QVERIFY(flow.resize(QSize(1920, 1080)));
     flow.shot(QStringLiteral("after-restart-large"));
@@ -267,7 +250,7 @@ void TestE2eSetup::nothingChangedAndCancel()
     QVERIFY(typeInto(flow, "accelerationInput", QStringLiteral("900")));
     QVERIFY(typeInto(flow, "primeSpeedInput", decimal("99.9")));
     QQuickItem* card = nullptr;
-    QTRY_VERIFY((card = pumpHeadCard(inTab(flow, "pumpHeadSelector"), QStringLiteral("None"))) != nullptr);
+    QTRY_VERIFY((card = UiFlow::pumpHeadCard(inTab(flow, "pumpHeadSelector"), QStringLiteral("None"))) != nullptr);
     QVERIFY(flow.clickAt(card, QPointF(30, 30)));
     flow.shot(QStringLiteral("edited"));
     QVERIFY(clickInTab(flow, "cancelButton"));
@@ -352,7 +335,7 @@ void TestE2eSetup::pumpHeadWarningCancelled()
     QVERIFY(clickInTab(flow, "editButton"));
     QTRY_VERIFY(editMode(flow));
     QQuickItem* card = nullptr;
-    QTRY_VERIFY((card = pumpHeadCard(inTab(flow, "pumpHeadSelector"), QStringLiteral("HC2"))) != nullptr);
+    QTRY_VERIFY((card = UiFlow::pumpHeadCard(inTab(flow, "pumpHeadSelector"), QStringLiteral("HC2"))) != nullptr);
     QVERIFY(flow.clickAt(card, QPointF(30, 30)));
 
     flow.clearReceived();

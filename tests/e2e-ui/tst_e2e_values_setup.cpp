@@ -121,20 +121,6 @@ bool snackbarShows(UiFlow& flow, const QString& text)
     return true;
 }
 
-QQuickItem* pumpHeadCard(QQuickItem* item, const QString& id)
-{
-    if (item == nullptr)
-        return nullptr;
-    if (item->objectName() == QLatin1String("pumpHeadCard") && item->property("pumpheadid").toString() == id)
-        return item;
-    const QList<QQuickItem*> children = item->childItems();
-    for (QQuickItem* child : children) {
-        if (QQuickItem* found = pumpHeadCard(child, id))
-            return found;
-    }
-    return nullptr;
-}
-
 bool openMaintenance(UiFlow& flow)
 {
     return flow.start() && flow.plugIn() && flow.waitForMainScreen(kMainScreenMs) && openTab(flow, 2)
@@ -324,7 +310,7 @@ void TestE2eValuesSetup::restartUnderWayHoldsBackTheOthers()
     QTRY_VERIFY_WITH_TIMEOUT(visible(flow, "applyButton"), UiFlow::kStepMs);
     QVERIFY(inSetup(flow, "applyButton")->isEnabled());
     QQuickItem* other = nullptr;
-    QTRY_VERIFY((other = pumpHeadCard(inSetup(flow, "pumpHeadSelector"), QStringLiteral("HC2"))) != nullptr);
+    QTRY_VERIFY((other = UiFlow::pumpHeadCard(inSetup(flow, "pumpHeadSelector"), QStringLiteral("HC2"))) != nullptr);
     QVERIFY(flow.clickAt(other, QPointF(30, 30)));
     QTRY_VERIFY(!inSetup(flow, "applyButton")->isEnabled());
     flow.shot(QStringLiteral("new-head-held-back"));
