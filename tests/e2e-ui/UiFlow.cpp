@@ -931,8 +931,9 @@ bool UiFlow::saveWindow(const QString& path)
     }
     // Before an animation moves on.
     saveTexts(path.chopped(4) + QStringLiteral(".txt"), before);
-    // Compressed lightly: the pictures are many, and read once.
-    return image.save(path, "PNG", 90);
+    // zlib's default level: as fast as none for these flat pictures (Qt's quality 90 means no
+    // compression at all), and some thirty times smaller on disk.
+    return image.save(path, "PNG");
 }
 
 void UiFlow::shot(const QString& name)
