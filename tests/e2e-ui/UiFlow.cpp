@@ -1159,3 +1159,124 @@ void UiFlow::closeWindow()
         mWindow->close();
     }
 }
+
+namespace {
+
+// Relative luminance, as the accessibility guidelines define it.
+
+double luminance(QRgb colour)
+{
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
+}
+
+} // namespace
+
+double UiFlow::contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QQuickItem* UiFlow::stopOf(QQuickItem* item)
+{
+    QQuickItem* stop = item;
+    while (stop != nullptr && !stop->activeFocusOnTab()) {
+        stop = stop->parentItem();
+    }
+    return stop != nullptr ? stop : item;
+}
+
+QList<QQuickItem*> UiFlow::shownFocusRings(QQuickWindow* window)
+{
+    QList<QQuickItem*> rings;
+    QList<QQuickItem*> pending{window->contentItem()};
+    while (!pending.isEmpty()) {
+        QQuickItem* item = pending.takeFirst();
+        if (!shown(item)) {
+            continue;
+        }
+        if (QByteArray(item->metaObject()->className()).startsWith("FocusMark")) {
+            rings.append(item);
+        }
+        pending.append(item->childItems());
+    }
+    return rings;
+}
+
+QString UiFlow::focusRingFault() const
+{
+    QQuickWindow* window = mWindow;
+    QQuickItem* focus = window->activeFocusItem();
+    const QList<QQuickItem*> rings = shownFocusRings(window);
+    if (rings.size() != 1) {
+        QStringList near;
+        for (const QObject* mark : stopOf(focus) != nullptr ? stopOf(focus)->findChildren<QObject*>() : QList<QObject*>()) {
+            if (QByteArray(mark->metaObject()->className()).startsWith("FocusMark")) {
+                near << QStringLiteral("shown %1, visible %2").arg(mark->property("shown").toBool()).arg(mark->property("visible").toBool());
+            }
+        }
+        return QStringLiteral("%1 rings shown; the stop's own: %2").arg(rings.size()).arg(near.join(QStringLiteral(", ")));
+    }
+    QQuickItem* ring = rings.first();
+    QQuickItem* stop = stopOf(focus);
+    if (stop == nullptr) {
+        return QStringLiteral("a ring shown while nothing has the focus");
+    }
+    const QRectF ringRect = ring->mapRectToScene(QRectF(0, 0, ring->width(), ring->height()));
+    const QRectF stopRect = stop->mapRectToScene(QRectF(0, 0, stop->width(), stop->height()));
+    if (!ringRect.contains(stopRect.center()) && !stopRect.contains(ringRect.center())) {
+        return QStringLiteral("the ring is on %1, away from the focus").arg(describe(ring->parentItem()));
+    }
+    const double scale = std::max(1.0, std::min(window->width() / 960.0, window->height() / 540.0));
+    const int thick = int(std::floor(1.5 * scale));
+    const int band = qRound(ring->property("darkWidth").toReal() + ring->property("lightWidth").toReal());
+    const QImage image = window->grabWindow();
+    const qreal dpr = image.devicePixelRatio();
+    const QRect ringPixels = QRectF(ringRect.topLeft() * dpr, ringRect.size() * dpr).toAlignedRect();
+    struct Side {
+        const char* name;
+        QPoint outer; // the ring's outer edge at the middle of the side
+        QPoint inward;
+    };
+    const QPoint centre = ringPixels.center();
+    const Side sides[] = {
+        {"left", {ringPixels.left(), centre.y()}, {1, 0}},
+        {"right", {ringPixels.right(), centre.y()}, {-1, 0}},
+        {"top", {centre.x(), ringPixels.top()}, {0, 1}},
+        {"bottom", {centre.x(), ringPixels.bottom()}, {0, -1}},
+    };
+    QStringList faults;
+    for (const Side& side : sides) {
+        const QPoint outside = side.outer - 3 * side.inward;
+        const QPoint inside = side.outer + (band + 2) * side.inward;
+        if (!image.rect().contains(outside) || !image.rect().contains(inside)) {
+            faults << QStringLiteral("%1 side beyond the window").arg(QLatin1String(side.name));
+            continue;
+        }
+        const QRgb out = image.pixel(outside);
+        const QRgb in = image.pixel(inside);
+        double fromOutside = 1;
+        double fromInside = 1;
+        int seen = 0;
+        for (int i = 0; i < band; ++i) {
+            const QRgb pixel = image.pixel(side.outer + i * side.inward);
+            fromOutside = std::max(fromOutside, contrast(pixel, out));
+            fromInside = std::max(fromInside, contrast(pixel, in));
+            seen += contrast(pixel, out) >= 3 || contrast(pixel, in) >= 3 ? 1 : 0;
+        }
+        if (fromOutside < 3 || fromInside < 3 || seen < thick) {
+            faults << QStringLiteral("%1 side %2:1 from outside, %3:1 from inside, %4 px seen of %5")
+                          .arg(QLatin1String(side.name))
+                          .arg(fromOutside, 0, 'f', 2)
+                          .arg(fromInside, 0, 'f', 2)
+                          .arg(seen)
+                          .arg(thick);
+        }
+    }
+    return faults.join(QStringLiteral("; "));
+}

@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRgb>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -100,6 +101,17 @@ public:
     static bool shown(const QQuickItem* item);
     // An item for a message: its class and the nearest objectName above it.
     static QString describe(const QQuickItem* item);
+    // The Tab stop an item belongs to: itself, or the stop it sits in (a box's text, a list's row).
+    static QQuickItem* stopOf(QQuickItem* item);
+    // The focus rings shown anywhere in the window, its popups included.
+    static QList<QQuickItem*> shownFocusRings(QQuickWindow* window);
+    // The contrast ratio of two colours, as the accessibility guidelines define it (1 to 21).
+    static double contrast(QRgb a, QRgb b);
+    // What is wrong with the focus ring now, or nothing: one ring is shown, around the focused stop
+    // (or inside it, as a list's ring around its current card), and on each side, at its middle,
+    // the window shows it whole, at least 1.5 px thick for each step of the window's scale over
+    // the smallest size, and at least 3:1 from what lies outside it and from what lies inside it.
+    QString focusRingFault() const;
     // The open tool tips, each as its text and its item ("\"text\" of TextInput in primeSpeedInput");
     // with `ofItemsNotShown`, only those whose item is not shown (a tip of a hidden page or of an
     // item gone). shot() fails the test on any of these.

@@ -62,18 +62,6 @@ QList<QQuickItem*> inPopups(QQuickWindow* window, const char* className)
 
 enum class Close { Escape, Cancel };
 
-// The contrast of two colours as the accessibility guidelines measure it (1 to 21).
-double contrast(const QColor& a, const QColor& b)
-{
-    const auto luminance = [](const QColor& c) {
-        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // The name in the dialog's current row (the one Return takes) against the row's background:
 // empty when readable, else what is not.
 QString currentRowUnreadable(QQuickWindow* window)
@@ -97,7 +85,7 @@ QString currentRowUnreadable(QQuickWindow* window)
     const QColor ground = background->isVisible() ? background->property("color").value<QColor>() : QColor(Qt::white);
     const QColor ink = texts.constFirst()->property("color").value<QColor>();
     // The guidelines' minimum for normal text.
-    if (contrast(ink, ground) < 4.5)
+    if (UiFlow::contrast(ink.rgb(), ground.rgb()) < 4.5)
         return QStringLiteral("%1 on %2").arg(ink.name(), ground.name());
     return {};
 }

@@ -151,128 +151,6 @@ struct Walk {
     QStringList unmarked;
 };
 
-// Relative luminance and contrast ratio of two colours, as the accessibility guidelines define them.
-double luminance(QRgb colour)
-{
-    const auto linear = [](int channel) {
-        const double c = channel / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
-}
-
-double contrast(QRgb a, QRgb b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// The Tab stop an item belongs to: itself, or the stop it sits in (a box's text, a list's row).
-QQuickItem* stopOf(QQuickItem* item)
-{
-    QQuickItem* stop = item;
-    while (stop != nullptr && !stop->activeFocusOnTab()) {
-        stop = stop->parentItem();
-    }
-    return stop != nullptr ? stop : item;
-}
-
-// The focus rings shown anywhere in the window, its popups included.
-QList<QQuickItem*> shownRings(QQuickWindow* window)
-{
-    QList<QQuickItem*> rings;
-    QList<QQuickItem*> pending{window->contentItem()};
-    while (!pending.isEmpty()) {
-        QQuickItem* item = pending.takeFirst();
-        if (!UiFlow::shown(item)) {
-            continue;
-        }
-        if (QByteArray(item->metaObject()->className()).startsWith("FocusMark")) {
-            rings.append(item);
-        }
-        pending.append(item->childItems());
-    }
-    return rings;
-}
-
-// What is wrong with the focus ring now, or nothing: one ring is shown, around the focused stop
-// (or inside it, as a list's ring around its current card), and on each side, at its middle, the
-// window shows it whole, at least 1.5 px thick for each step of the window's scale over the
-// smallest size, and at least 3:1 from what lies outside it and from what lies inside it.
-QString ringFault(UiFlow& flow)
-{
-    QQuickWindow* window = flow.window();
-    QQuickItem* focus = window->activeFocusItem();
-    const QList<QQuickItem*> rings = shownRings(window);
-    if (rings.size() != 1) {
-        QStringList near;
-        for (const QObject* mark : stopOf(focus) != nullptr ? stopOf(focus)->findChildren<QObject*>() : QList<QObject*>()) {
-            if (QByteArray(mark->metaObject()->className()).startsWith("FocusMark")) {
-                near << QStringLiteral("shown %1, visible %2").arg(mark->property("shown").toBool()).arg(mark->property("visible").toBool());
-            }
-        }
-        return QStringLiteral("%1 rings shown; the stop's own: %2").arg(rings.size()).arg(near.join(QStringLiteral(", ")));
-    }
-    QQuickItem* ring = rings.first();
-    QQuickItem* stop = stopOf(focus);
-    if (stop == nullptr) {
-        return QStringLiteral("a ring shown while nothing has the focus");
-    }
-    const QRectF ringRect = ring->mapRectToScene(QRectF(0, 0, ring->width(), ring->height()));
-    const QRectF stopRect = stop->mapRectToScene(QRectF(0, 0, stop->width(), stop->height()));
-    if (!ringRect.contains(stopRect.center()) && !stopRect.contains(ringRect.center())) {
-        return QStringLiteral("the ring is on %1, away from the focus").arg(UiFlow::describe(ring->parentItem()));
-    }
-    const double scale = std::max(1.0, std::min(window->width() / 960.0, window->height() / 540.0));
-    const int thick = int(std::floor(1.5 * scale));
-    const int band = qRound(ring->property("darkWidth").toReal() + ring->property("lightWidth").toReal());
-    const QImage image = window->grabWindow();
-    const qreal dpr = image.devicePixelRatio();
-    const QRect ringPixels = QRectF(ringRect.topLeft() * dpr, ringRect.size() * dpr).toAlignedRect();
-    struct Side {
-        const char* name;
-        QPoint outer; // the ring's outer edge at the middle of the side
-        QPoint inward;
-    };
-    const QPoint centre = ringPixels.center();
-    const Side sides[] = {
-        {"left", {ringPixels.left(), centre.y()}, {1, 0}},
-        {"right", {ringPixels.right(), centre.y()}, {-1, 0}},
-        {"top", {centre.x(), ringPixels.top()}, {0, 1}},
-        {"bottom", {centre.x(), ringPixels.bottom()}, {0, -1}},
-    };
-    QStringList faults;
-    for (const Side& side : sides) {
-        const QPoint outside = side.outer - 3 * side.inward;
-        const QPoint inside = side.outer + (band + 2) * side.inward;
-        if (!image.rect().contains(outside) || !image.rect().contains(inside)) {
-            faults << QStringLiteral("%1 side beyond the window").arg(QLatin1String(side.name));
-            continue;
-        }
-        const QRgb out = image.pixel(outside);
-        const QRgb in = image.pixel(inside);
-        double fromOutside = 1;
-        double fromInside = 1;
-        int seen = 0;
-        for (int i = 0; i < band; ++i) {
-            const QRgb pixel = image.pixel(side.outer + i * side.inward);
-            fromOutside = std::max(fromOutside, contrast(pixel, out));
-            fromInside = std::max(fromInside, contrast(pixel, in));
-            seen += contrast(pixel, out) >= 3 || contrast(pixel, in) >= 3 ? 1 : 0;
-        }
-        if (fromOutside < 3 || fromInside < 3 || seen < thick) {
-            faults << QStringLiteral("%1 side %2:1 from outside, %3:1 from inside, %4 px seen of %5")
-                          .arg(QLatin1String(side.name))
-                          .arg(fromOutside, 0, 'f', 2)
-                          .arg(fromInside, 0, 'f', 2)
-                          .arg(seen)
-                          .arg(thick);
-        }
-    }
-    return faults.join(QStringLiteral("; "));
-}
-
 // Presses Tab until every control shown now under `root` (the window's content by default) has
 // had the focus (or twice as many presses as there are controls, and some more, have passed). At
 // each new stop the focus ring must be seen there (ringFault).
@@ -292,7 +170,7 @@ Walk walk(UiFlow& flow, QQuickItem* root = nullptr)
         QQuickItem* focus = window->activeFocusItem();
         if (focus != nullptr && focus != left && UiFlow::shown(focus) && !judged.contains(focus)) {
             judged.insert(focus);
-            const QString fault = ringFault(flow);
+            const QString fault = flow.focusRingFault();
             if (!fault.isEmpty()) {
                 found.unmarked << QStringLiteral("%1 (%2)").arg(UiFlow::describe(focus), fault);
             }
@@ -378,7 +256,7 @@ QString ringOn(UiFlow& flow, const char* name)
     if (!focusedIs(flow, name)) {
         return QStringLiteral("the focus is on %1").arg(UiFlow::describe(flow.window()->activeFocusItem()));
     }
-    const QString fault = ringFault(flow);
+    const QString fault = flow.focusRingFault();
     return fault.isEmpty() ? QString() : QStringLiteral("no ring seen on %1: %2").arg(QLatin1String(name), fault);
 }
 
@@ -786,7 +664,7 @@ void TestE2eKeyboard::focusStaysAfterAnAction()
             const bool inBox = QTest::qWaitFor(
                 [&] {
                     const QQuickItem* focus = flow.window()->activeFocusItem();
-                    fault = ringFault(flow);
+                    fault = flow.focusRingFault();
                     return focus != nullptr && focus != flow.visibleItem(QStringLiteral("editButton")) && fault.isEmpty();
                 },
                 UiFlow::kStepMs);
@@ -868,7 +746,7 @@ void TestE2eKeyboard::focusStaysAfterAnAction()
     QVERIFY(flow.click(QStringLiteral("closeButton")));
     QVERIFY(flow.waitForNoPopup());
     QVERIFY(focusedIs(flow, "aboutBtn"));
-    QCOMPARE(shownRings(flow.window()).size(), 0);
+    QCOMPARE(UiFlow::shownFocusRings(flow.window()).size(), 0);
 
     // A file dialog closed: its opener has the focus again.
     QVERIFY(flow.openMaintenanceTab());
@@ -897,7 +775,7 @@ void TestE2eKeyboard::focusStaysAfterAnAction()
     QQuickItem* box = flow.visibleItem(QStringLiteral("sliderComboUI"));
     QQuickItem* focus = flow.window()->activeFocusItem();
     QVERIFY2(box != nullptr && box->isAncestorOf(focus), qPrintable(UiFlow::describe(focus)));
-    ring = ringFault(flow);
+    ring = flow.focusRingFault();
     QVERIFY2(ring.isEmpty(), qPrintable(ring));
     screenReaderReads();
     QAccessibleInterface* read = QAccessible::queryAccessibleInterface(focus);

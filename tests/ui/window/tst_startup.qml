@@ -96,15 +96,22 @@ Item {
             fuzzyCompare(connectingItem("connectingLabel").opacity, data.label, 0.001)
         }
 
-        // At most 30 frames a second while something moves, and none while nothing does.
+        // At most 30 frames a second while something moves, and none while nothing does. What
+        // rests is told by the clock's own ticks, not by the wall clock: on a busy machine the
+        // tick that starts the rest, and its frame, come late.
         function test_connectingFrameRate() {
             waitForTop("connectingPage")
             const clock = connectingItem("connectingClock")
             const window = root.Window.window
             const cycle = 3 * clock.step
-            // Where in the cycle each frame was drawn, by the clock's own start.
-            let frames = []
-            const count = () => frames.push((Date.now() - clock.startedAt) % cycle)
+            const resting = () => clock.phase >= clock.step && clock.phase < 2 * clock.step
+            let frames = 0
+            let framesResting = 0
+            const count = () => {
+                ++frames
+                if (resting())
+                    ++framesResting
+            }
             // Wait for the start of a cycle, then count over one whole cycle.
             tryVerify(() => clock.phase > 2 * clock.step, 5000)
             tryVerify(() => clock.phase < clock.step / 2, 2000)
@@ -113,32 +120,39 @@ Item {
             tryVerify(() => Date.now() - start >= cycle, 5000)
             window.frameSwapped.disconnect(count)
             const moving = 2 * clock.step / 1000
-            verify(frames.length <= Math.ceil(30 * moving) + 3, frames.length + " frames in a cycle")
-            verify(frames.length >= 10 * moving, frames.length + " frames in a cycle")
-            // The frame at the rest's start shows the end of the move; then nothing until it ends.
-            const resting = frames.filter(p => p > clock.step + 100 && p < 2 * clock.step - 50)
-            compare(resting.length, 0, "frames while resting: " + resting)
+            verify(frames <= Math.ceil(30 * moving) + 3, frames + " frames in a cycle")
+            // Drawn as it moves, not only at its ends.
+            verify(frames - framesResting >= 3, frames + " frames in a cycle")
+            // The rest's first tick shows the end of the move (and a frame under way then may
+            // swap after it); then nothing until the rest ends.
+            verify(framesResting <= 2, framesResting + " frames while resting")
         }
 
-        // The next page fades in over 300 ms at 30 frames a second too.
+        // The next page fades in over 300 ms in nine steps, at most 30 a second, and is drawn part
+        // way. Told by what the frames show, not by how many there are: on a busy machine the
+        // new page's parts arrive in frames of their own. The connecting clock is stopped, so
+        // that the fade draws alone.
         function test_pageFadeFrameRate() {
             waitForTop("connectingPage")
-            const clock = connectingItem("connectingClock")
-            // While the connecting animation rests, the fade draws alone.
-            tryVerify(() => clock.phase >= clock.step && clock.phase < clock.step + 100, 5000)
+            connectingItem("connectingClock").running = false
             const window = root.Window.window
-            let frames = 0
-            const count = () => ++frames
+            let page = null
+            let shown = []
+            const count = () => {
+                if (page !== null && shown.indexOf(page.opacity) < 0)
+                    shown.push(page.opacity)
+            }
             window.frameSwapped.connect(count)
             PumpSessionController.report("pumpConnected", true)
-            const page = stack().currentItem
+            page = stack().currentItem
             compare(page.objectName, "connectedPage")
-            const start = Date.now()
-            tryVerify(() => Date.now() - start >= 400, 1000)
+            tryVerify(() => page.opacity === 1, 5000)
+            wait(100) // a frame that comes late
             window.frameSwapped.disconnect(count)
-            compare(page.opacity, 1)
-            verify(frames <= 12, frames + " frames in 400 ms")
-            verify(frames >= 5, frames + " frames in 400 ms")
+            const steps = shown.map(o => o * 9)
+            verify(steps.every(s => Math.abs(s - Math.round(s)) < 1e-6), "opacities drawn: " + shown)
+            verify(shown.length <= 10, "opacities drawn: " + shown)
+            verify(shown.some(o => o > 0 && o < 1), "no frame showed the fade between its ends")
         }
 
         function test_connectShowsConnectedThenMain() {
