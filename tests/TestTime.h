@@ -28,3 +28,34 @@ constexpr int limit(int milliseconds)
 }
 
 } // namespace testtime
+
+// Qt Test's QTRY_ waits give up after 5 s unless told otherwise: short for a sanitizer build on a
+// slow, busy machine. Every test includes this file (tests/CMakeLists.txt), so their default is
+// this build's limit instead. A wait ends as soon as its condition holds: a passing test waits no
+// longer for it.
+#if __has_include(<QtTest/qtestcase.h>)
+#include <QtTest/qtestcase.h>
+
+namespace testtime {
+constexpr int kTryMs = limit(20000);
+} // namespace testtime
+
+#undef QTRY_VERIFY
+#undef QTRY_VERIFY2
+#undef QTRY_COMPARE
+#undef QTRY_COMPARE_EQ
+#undef QTRY_COMPARE_NE
+#undef QTRY_COMPARE_LT
+#undef QTRY_COMPARE_LE
+#undef QTRY_COMPARE_GT
+#undef QTRY_COMPARE_GE
+#define QTRY_VERIFY(expr) QTRY_VERIFY_WITH_TIMEOUT(expr, testtime::kTryMs)
+#define QTRY_VERIFY2(expr, messageExpression) QTRY_VERIFY2_WITH_TIMEOUT(expr, messageExpression, testtime::kTryMs)
+#define QTRY_COMPARE(expr, expected) QTRY_COMPARE_WITH_TIMEOUT(expr, expected, testtime::kTryMs)
+#define QTRY_COMPARE_EQ(left, right) QTRY_COMPARE_EQ_WITH_TIMEOUT(left, right, testtime::kTryMs)
+#define QTRY_COMPARE_NE(left, right) QTRY_COMPARE_NE_WITH_TIMEOUT(left, right, testtime::kTryMs)
+#define QTRY_COMPARE_LT(left, right) QTRY_COMPARE_LT_WITH_TIMEOUT(left, right, testtime::kTryMs)
+#define QTRY_COMPARE_LE(left, right) QTRY_COMPARE_LE_WITH_TIMEOUT(left, right, testtime::kTryMs)
+#define QTRY_COMPARE_GT(left, right) QTRY_COMPARE_GT_WITH_TIMEOUT(left, right, testtime::kTryMs)
+#define QTRY_COMPARE_GE(left, right) QTRY_COMPARE_GE_WITH_TIMEOUT(left, right, testtime::kTryMs)
+#endif

@@ -18,10 +18,28 @@ Rectangle {
     readonly property real windowScale: OVSpacing.focusMarkScale(Window.width, Window.height)
     readonly property real darkWidth: Math.round(OVSpacing.focusMarkWidth * windowScale)
     readonly property real lightWidth: Math.round(OVSpacing.focusMarkGap * windowScale)
-    property real outset: darkWidth + lightWidth
     property bool shown: false
+    // Just outside the outline, or inside it where a clipping box around the control would cut the
+    // ring outside (a row at a list's edge, a button in the file dialog's path bar).
+    property real outset: _cutOutside ? -(darkWidth + lightWidth) : darkWidth + lightWidth
 
     readonly property bool _inTarget: target === parent
+    // Taken when the ring shows, as the place is.
+    readonly property bool _cutOutside: shown && target !== null && _clippedAround(target, darkWidth + lightWidth)
+
+    function _clippedAround(item, band) {
+        for (let box = item.parent; box; box = box.parent) {
+            if (!box.clip)
+                continue
+            // Half a pixel is the rounding of the ring's place, not a cut.
+            const around = item.mapToItem(box, -band + 0.5, -band + 0.5, item.width + 2 * band - 1,
+                                          item.height + 2 * band - 1)
+            if (around.x < 0 || around.y < 0 || around.x + around.width > box.width
+                    || around.y + around.height > box.height)
+                return true
+        }
+        return false
+    }
 
     objectName: "focusMark"
     visible: shown && target !== null && target.visible

@@ -22,7 +22,8 @@ FileDialog {
 
     readonly property DrawnFileDialog drawn: DrawnFileDialog {
         dialog: sessionFileDialogRoot
-        onPartsShown: (nameField, filter, upButton) => {
+        onPartsShown: (nameField, filter, upButton, fileList) => {
+            rowRing.list = fileList
             if (nameField)
                 nameField.Accessible.name = qsTr("File name")
             if (filter)
@@ -51,6 +52,23 @@ FileDialog {
         replaceQuestion.answer = answer
         replaceQuestion.replaced = replaced
         replaceQuestion.open()
+    }
+
+    // The ring of the row that holds the keyboard's focus, over Qt's own rows and inside them: the
+    // list clips what lies outside.
+    FocusMark {
+        id: rowRing
+
+        property ListView list: null
+        readonly property Item focusedRow: {
+            const focused = list ? list.Window.activeFocusItem : null
+            return focused && focused.parent === list.contentItem ? focused : null
+        }
+
+        parent: list ? list.contentItem : null
+        target: focusedRow
+        shown: focusedRow !== null && focusedRow.KeyboardFocus.shown
+        outset: -(darkWidth + lightWidth)
     }
 
     ModalOverlay {

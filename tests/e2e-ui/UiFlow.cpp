@@ -737,16 +737,18 @@ void UiFlow::holdMessage(QObject* snackbar)
     mHeldMessages.append(snackbar);
 }
 
+QList<QObject*> UiFlow::unheldMessages() const
+{
+    QList<QObject*> open = openMessages();
+    open.removeIf([this](QObject* snackbar) { return mHeldMessages.contains(snackbar); });
+    return open;
+}
+
 void UiFlow::letMessagesPass()
 {
-    const auto unheldOpen = [this] {
-        QList<QObject*> open = openMessages();
-        open.removeIf([this](QObject* snackbar) { return mHeldMessages.contains(snackbar); });
-        return open;
-    };
     if (!QTest::qWaitFor(
             [&] {
-                const QList<QObject*> open = unheldOpen();
+                const QList<QObject*> open = unheldMessages();
                 for (QObject* snackbar : open) {
                     const QPair<QPointer<QObject>, QString> seen(snackbar, snackbar->property("text").toString());
                     if (!mPassedMessages.contains(seen))
@@ -941,15 +943,21 @@ void UiFlow::shot(const QString& name)
     if (mWindow == nullptr) {
         return;
     }
-    // A message the flow has not seen open may be gone already in the other scene graph's run.
-    letMessagesPass();
     ++mShotNumber;
     const QSize size = mWindow->size();
     const QString dir = mShotDir + QStringLiteral("/%1x%2").arg(size.width()).arg(size.height());
     QDir().mkpath(dir);
     const QString file = QStringLiteral("%1-%2.png").arg(mShotNumber, 2, 10, QLatin1Char('0')).arg(name);
-    if (!saveWindow(dir + QLatin1Char('/') + file)) {
-        qWarning("UiFlow: cannot save %s", qPrintable(file));
+    // A message the flow has not seen open may be gone already in the other scene graph's run;
+    // one that opens while the picture is taken (the pump goes on answering meanwhile) is let
+    // pass too, and the picture taken again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        letMessagesPass();
+        if (!saveWindow(dir + QLatin1Char('/') + file)) {
+            qWarning("UiFlow: cannot save %s", qPrintable(file));
+        }
+        if (unheldMessages().isEmpty())
+            break;
     }
     // A tip speaks of what the user sees: one of a hidden page lies over another page.
     if (const QStringList stray = openTips(true); !stray.isEmpty()) {

@@ -222,6 +222,8 @@ private:
     bool messageOpen() const { return !openMessages().isEmpty(); }
     // The held messages close themselves from now on; with `waitForThem`, they have closed.
     void releaseMessages(bool waitForThem);
+    // The open messages not held for a picture.
+    QList<QObject*> unheldMessages() const;
     // Waits for the open messages not held to close; snackbarShows() still finds them afterwards,
     // until the flow acts again.
     void letMessagesPass();

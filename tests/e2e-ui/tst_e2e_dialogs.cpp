@@ -414,6 +414,10 @@ void TestE2eDialogs::fileDialogsStartWhereTheUserStarts()
                 flow.key(Qt::Key_Tab);
                 QVERIFY2(inside(window->activeFocusItem(), drawn),
                          qPrintable(c.button + QStringLiteral(": Tab left the dialog")));
+                // Whole, on a path button too, in the bar that clips its buttons.
+                const QString ring = flow.focusRingFault();
+                QVERIFY2(ring.isEmpty(), qPrintable(QStringLiteral("%1: the ring on %2: %3")
+                                                        .arg(c.button, UiFlow::describe(window->activeFocusItem()), ring)));
             } while (focusedRow(window) == nullptr && ++stops < kMostStops);
             QVERIFY2(focusedRow(window) == row, qPrintable(c.button + QStringLiteral(": Tab never came back")));
             QVERIFY2(stops > 2, where);

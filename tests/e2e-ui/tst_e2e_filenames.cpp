@@ -281,7 +281,8 @@ void TestE2eFilenames::settingsSavedAndLoadedUnderATypedName()
     flow.shot(QStringLiteral("load-dialog"));
     QVERIFY(pickAndOpen(flow, load, name));
     QVERIFY(flow.snackbarShows(QStringLiteral("loadConfigSnackBar"), QStringLiteral("Success. Rebooting pump...")));
-    flow.shot(QStringLiteral("loaded"));
+    // No picture here: the application ends the session a moment after the acknowledgement, on
+    // its own clock, and a picture on a busy machine may come after that.
     QVERIFY(flow.waitForRequest(kDeviceObject, 1, 0, UiFlow::kReset, 10000));
     QCOMPARE(flow.setsReceived(), UiFlow::startingSettingsSets());
     QCOMPARE(flow.countReceived(kDeviceObject, 1, 0, UiFlow::kReset), 1);

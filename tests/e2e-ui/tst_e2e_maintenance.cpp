@@ -261,7 +261,8 @@ void TestE2eMaintenance::settingsSavedAndLoadedBack()
     QVERIFY(answerDialog(flow.object(QStringLiteral("pumpLoadSettingsFileDialog")), path));
     QVERIFY(flow.snackbarShows(QStringLiteral("loadConfigSnackBar"), QStringLiteral("Success. Rebooting pump..."),
                                2 * UiFlow::kStepMs));
-    flow.shot(QStringLiteral("loaded"));
+    // No picture here: the application ends the session a moment after the acknowledgement, on
+    // its own clock, and a picture on a busy machine may come after that.
     QVERIFY(flow.waitForRequest(kDeviceObject, 1, 0, UiFlow::kReset, 10000));
     QCOMPARE(flow.setsReceived(), UiFlow::startingSettingsSets());
     QCOMPARE(flow.countReceived(kDeviceObject, 1, 0, UiFlow::kReset), 1);
@@ -324,7 +325,8 @@ void TestE2eMaintenance::resetPump()
     flow.clearReceived();
     QVERIFY(flow.click(QStringLiteral("resetPumpButton")));
     QVERIFY(flow.snackbarShows(QStringLiteral("resetSnackbar"), translated("Outcome", "Applied & Restarting")));
-    flow.shot(QStringLiteral("resetting"));
+    // No picture here: the application ends the session a moment after the acknowledgement, on
+    // its own clock, and a picture on a busy machine may come after that.
     QVERIFY(flow.waitForRequest(kDeviceObject, 1, 0, UiFlow::kReset));
     QVERIFY(flow.waitForConnecting(10000));
     QVERIFY(screen.isNull());

@@ -227,12 +227,14 @@ void TestE2eValuesSetup::resetAcknowledged()
     QVERIFY(snackbarShows(flow, translated("Outcome", "Applied & Restarting")));
     QVERIFY(!openedBeforeTheRequest);
     QCOMPARE(flow.countReceived(kDeviceObject, 1, 0, UiFlow::kReset), 1);
-    flow.shot(QStringLiteral("reset-acknowledged"));
+    // No picture here: the application ends the session a moment after the acknowledgement, on
+    // its own clock, and a picture on a busy machine may come after that.
 
     // This pump dropped its session and subscriptions but answers the keep-alive at once: the
     // application opens a new session and subscribes again, so the panel follows the pump.
     QTRY_VERIFY_WITH_TIMEOUT(flow.pump().device().sessionActive(), UiFlow::kStepMs);
     QVERIFY(flow.waitForMainScreen(kMainScreenMs));
+    flow.shot(QStringLiteral("after-restart"));
     QCOMPARE(flow.countReceived(kDeviceObject, 1, 0, UiFlow::kReset), 1);
     flow.pump().device().store().set(sim::PumpSim::pump(sim::PumpSim::kCoverOpen), QByteArray(1, '\x01'));
     QTRY_VERIFY_WITH_TIMEOUT(!guard().isEmpty() && guard() != closed, UiFlow::kStepMs);
@@ -244,10 +246,12 @@ void TestE2eValuesSetup::resetAnsweredLate()
     UiFlow flow;
     flow.pump().device().answerLate({kDeviceObject, 1, sim::PumpDevice::kAnyAttribute}, UiFlow::kReset, 250);
     QVERIFY(openMaintenance(flow));
+    flow.shot(QStringLiteral("before-reset"));
     flow.clearReceived();
     QVERIFY(flow.click(QStringLiteral("resetPumpButton")));
     QVERIFY(snackbarShows(flow, translated("Outcome", "Applied & Restarting")));
-    flow.shot(QStringLiteral("reset-answered-late"));
+    // No picture here: the application ends the session a moment after the acknowledgement, on
+    // its own clock, and a picture on a busy machine may come after that.
     QTest::qWait(1200); // past any resend
     QCOMPARE(flow.countReceived(kDeviceObject, 1, 0, UiFlow::kReset), 1);
 }

@@ -21,8 +21,9 @@ Item {
         name: "StyleModule"
         when: windowShown
 
-        readonly property var controlOrder: ["Switch", "Button", "ProgressBar", "TabBar", "TabButton", "TextField",
-            "Menu", "ComboBox", "ItemDelegate", "ToolTip", "ScrollBar", "ScrollIndicator", "ScrollView"]
+        readonly property var controlOrder: ["Switch", "Button", "ToolButton", "ProgressBar", "TabBar", "TabButton",
+            "TextField", "Menu", "ComboBox", "ItemDelegate", "DialogButtonBox", "ToolTip", "ScrollBar",
+            "ScrollIndicator", "ScrollView"]
 
         function lines(text) {
             return text.split("\n").map(l => l.trim()).filter(l => l.length > 0)

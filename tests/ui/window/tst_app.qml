@@ -36,8 +36,9 @@ TestCase {
         compare(startUp.width, 960)
         app.width = 1200
         app.height = 700
+        // The window system may apply the width and the height in two steps.
         tryCompare(startUp, "width", 1200)
-        compare(startUp.height, 700)
+        tryCompare(startUp, "height", 700)
 
         app.close()
         compare(disconnectSpy.count, 1)

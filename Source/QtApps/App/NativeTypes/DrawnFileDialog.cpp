@@ -147,7 +147,8 @@ void DrawnFileDialog::placeFocus()
         // Its width is the layout's: a long name would widen the dialog up to the window's.
         QQmlProperty::write(name, QStringLiteral("implicitWidth"), name->height() * 6);
     }
-    emit partsShown(name, filter, up);
+    QQuickItem* list = findItem(popup, nullptr, QStringLiteral("fileDialogListView"));
+    emit partsShown(name, filter, up, list);
 
     if (m_dialog->property("fileMode").toInt() == kSaveFile && name != nullptr) {
         // The proposal's stem is selected: what is typed replaces it and keeps the suffix.
@@ -157,7 +158,6 @@ void DrawnFileDialog::placeFocus()
         QMetaObject::invokeMethod(name, "select", Q_ARG(int, 0), Q_ARG(int, int(dot > 0 ? dot : text.size())));
         return;
     }
-    QQuickItem* list = findItem(popup, nullptr, QStringLiteral("fileDialogListView"));
     if (list == nullptr)
         return;
     auto* current = list->property("currentItem").value<QQuickItem*>();

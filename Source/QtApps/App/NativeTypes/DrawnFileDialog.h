@@ -42,8 +42,9 @@ public:
 signals:
     void dialogChanged();
     // The drawn dialog's own parts, shown: its "File name" box (null in an open dialog), its type
-    // filter and its button to the parent folder, for names a screen reader says.
-    void partsShown(QQuickItem* nameField, QQuickItem* filter, QQuickItem* upButton);
+    // filter and its button to the parent folder, for names a screen reader says; its list of
+    // files, whose rows Qt draws without the style's focus ring.
+    void partsShown(QQuickItem* nameField, QQuickItem* filter, QQuickItem* upButton, QQuickItem* fileList);
 
 private slots:
     // The dialog opened or closed: what it draws is in the window while it is open.
