@@ -1288,3 +1288,35 @@ QString UiFlow::focusRingFault() const
     }
     return faults.join(QStringLiteral("; "));
 }
+
+bool UiFlow::answerFileDialog(QObject* dialog, const QString& path)
+{
+    if (dialog == nullptr || !QTest::qWaitFor([&] { return dialog->property("visible").toBool(); }, kStepMs))
+        return false;
+    constexpr int kSaveFile = 2; // FileDialog.SaveFile
+    const bool save = dialog->property("fileMode").toInt() == kSaveFile;
+    const auto settled = [this, save] {
+        QQuickItem* focus = mWindow->activeFocusItem();
+        if (save)
+            return focus != nullptr && focus->objectName() == QLatin1String("fileNameTextField");
+        // Inside the popup Qt draws: its item's owner is the drawn dialog.
+        for (QQuickItem* up = focus; up != nullptr; up = up->parentItem()) {
+            if (up->parent() != nullptr && up->parent()->inherits("QQuickFileDialogImpl"))
+                return true;
+        }
+        return false;
+    };
+    if (!QTest::qWaitFor(settled, kStepMs))
+        return false;
+    if (path.isEmpty()) {
+        if (!QMetaObject::invokeMethod(dialog, "reject"))
+            return false;
+    } else {
+        const QUrl file = QUrl::fromLocalFile(path);
+        dialog->setProperty("selectedFile", file);
+        if (dialog->property("selectedFile").toUrl() != file || !QMetaObject::invokeMethod(dialog, "accepted")
+            || !QMetaObject::invokeMethod(dialog, "close"))
+            return false;
+    }
+    return QTest::qWaitFor([&] { return !dialog->property("visible").toBool(); }, kStepMs);
+}

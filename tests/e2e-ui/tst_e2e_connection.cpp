@@ -91,13 +91,9 @@ void TestE2eConnection::settingsLoadInterrupted()
     QObject* dialog = flow.object(QStringLiteral("pumpLoadSettingsFileDialog"));
     QVERIFY(dialog != nullptr);
     QVERIFY(flow.click(QStringLiteral("loadConfigButton")));
-    QTRY_VERIFY(dialog->property("visible").toBool());
-    dialog->setProperty("selectedFile", QUrl::fromLocalFile(QStringLiteral(ORVANE_SETTINGS_DATA "/analogue.json")));
-    QVERIFY(QMetaObject::invokeMethod(dialog, "accepted"));
-    QVERIFY(QMetaObject::invokeMethod(dialog, "close"));
+    QVERIFY(flow.answerFileDialog(dialog, QStringLiteral(ORVANE_SETTINGS_DATA "/analogue.json")));
     QTRY_VERIFY(silenced);
     disconnect(hook);
-    QTRY_VERIFY(!dialog->property("visible").toBool());
     flow.shot(QStringLiteral("loading"));
 
     QVERIFY(replug(flow));

@@ -112,14 +112,6 @@ bool openTab(UiFlow& flow, int index, const QString& shownItem)
     return shown() && flow.waitForVisible(shownItem);
 }
 
-bool answerDialog(QObject* dialog, const QString& path)
-{
-    if (dialog == nullptr || !QTest::qWaitFor([&] { return dialog->property("visible").toBool(); }, UiFlow::kStepMs))
-        return false;
-    dialog->setProperty("selectedFile", QUrl::fromLocalFile(path));
-    return QMetaObject::invokeMethod(dialog, "accepted") && QMetaObject::invokeMethod(dialog, "close");
-}
-
 QQuickItem* inTab(UiFlow& flow, const char* tab, const char* name)
 {
     QQuickItem* item = flow.item(QString::fromLatin1(tab));
@@ -157,7 +149,7 @@ void TestE2eCutShort::firmwareTransferCutThreeTimes()
         QVERIFY(openTab(flow, 2, QStringLiteral("browseButton")));
         QVERIFY(flow.click(QStringLiteral("browseButton")));
         QObject* panel = flow.object(QStringLiteral("firmwareUpgrade"));
-        QVERIFY(answerDialog(panel->property("bundleFileDialog").value<QObject*>(), bundle));
+        QVERIFY(flow.answerFileDialog(panel->property("bundleFileDialog").value<QObject*>(), bundle));
         QVERIFY(flow.click(QStringLiteral("applyFirmwareButton")));
         const auto reached = [&] {
             return firmware->property("progressText").toString().startsWith(stage + QStringLiteral(" ["))
@@ -308,7 +300,7 @@ void TestE2eCutShort::saveCutThenAnotherPump()
     flow.pump().device().withhold(acceleration);
     flow.clearReceived();
     QVERIFY(flow.click(QStringLiteral("saveConfigButton")));
-    QVERIFY(answerDialog(flow.object(QStringLiteral("pumpSaveSettingsFileDialog")),
+    QVERIFY(flow.answerFileDialog(flow.object(QStringLiteral("pumpSaveSettingsFileDialog")),
                          mDir.filePath(QStringLiteral("cut.json"))));
     QVERIFY(flow.waitForRequest(acceleration.object, acceleration.instance, acceleration.attribute, UiFlow::kGet));
     flow.unplug();

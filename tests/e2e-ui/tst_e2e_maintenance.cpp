@@ -48,25 +48,6 @@ bool writeAll(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
-// The user's answer to an open file dialog: the file chosen and accepted (the dialog's
-// selection and its accepted signal, as its own accept gives them), or a cancel.
-bool answerDialog(QObject* dialog, const QString& path, bool accept = true)
-{
-    if (dialog == nullptr || !QTest::qWaitFor([&] { return dialog->property("visible").toBool(); }, UiFlow::kStepMs)) {
-        return false;
-    }
-    if (accept) {
-        dialog->setProperty("selectedFile", QUrl::fromLocalFile(path));
-        if (dialog->property("selectedFile").toUrl() != QUrl::fromLocalFile(path)
-            || !QMetaObject::invokeMethod(dialog, "accepted") || !QMetaObject::invokeMethod(dialog, "close")) {
-            return false;
-        }
-    } else if (!QMetaObject::invokeMethod(dialog, "reject")) {
-        return false;
-    }
-    return QTest::qWaitFor([&] { return !dialog->property("visible").toBool(); }, UiFlow::kStepMs);
-}
-
 // The firmware panel's file dialog, of the main screen there is now.
 QObject* bundleDialog(UiFlow& flow)
 {
@@ -160,7 +141,7 @@ void TestE2eMaintenance::pumpLogRefreshExportClear()
     QTRY_VERIFY(exportDialog->property("visible").toBool());
     QVERIFY(exportDialog->property("selectedFile").toUrl().toLocalFile().endsWith(QStringLiteral(".log")));
     flow.shot(QStringLiteral("export-dialog"));
-    QVERIFY(answerDialog(exportDialog, exportPath));
+    QVERIFY(flow.answerFileDialog(exportDialog, exportPath));
     // It is there: asked first, replaced by the user's Replace.
     QVERIFY(flow.waitForVisible(QStringLiteral("replaceFileMessage")));
     QCOMPARE(readAll(exportPath), QByteArray("an older export\n").repeated(200));
@@ -227,7 +208,7 @@ void TestE2eMaintenance::exportDialogOpenAtDisconnect()
     const QString path = mDir.filePath(QStringLiteral("after.log"));
     QTRY_VERIFY_WITH_TIMEOUT(flow.item(QStringLiteral("exportLogButton"))->isEnabled(), 10000);
     QVERIFY(flow.click(QStringLiteral("exportLogButton")));
-    QVERIFY(answerDialog(flow.object(QStringLiteral("exportLogFileDialog")), path));
+    QVERIFY(flow.answerFileDialog(flow.object(QStringLiteral("exportLogFileDialog")), path));
     QTRY_VERIFY(readAll(path).startsWith("\"Pump serial number\""));
     flow.shot(QStringLiteral("exported-after-reconnection"));
 }
@@ -244,7 +225,7 @@ void TestE2eMaintenance::settingsSavedAndLoadedBack()
     // Save: the pump's settings in the file, and its success.
     const QString path = mDir.filePath(QStringLiteral("pump settings.json"));
     QVERIFY(flow.click(QStringLiteral("saveConfigButton")));
-    QVERIFY(answerDialog(flow.object(QStringLiteral("pumpSaveSettingsFileDialog")), path));
+    QVERIFY(flow.answerFileDialog(flow.object(QStringLiteral("pumpSaveSettingsFileDialog")), path));
     QVERIFY(flow.snackbarShows(QStringLiteral("saveConfigSnackBar"), QStringLiteral("Success")));
     flow.shot(QStringLiteral("saved"));
     const QJsonObject saved = QJsonDocument::fromJson(readAll(path)).object();
@@ -258,7 +239,7 @@ void TestE2eMaintenance::settingsSavedAndLoadedBack()
     QPointer<QQuickItem> screen = flow.item(QStringLiteral("mainScreen"));
     flow.clearReceived();
     QVERIFY(flow.click(QStringLiteral("loadConfigButton")));
-    QVERIFY(answerDialog(flow.object(QStringLiteral("pumpLoadSettingsFileDialog")), path));
+    QVERIFY(flow.answerFileDialog(flow.object(QStringLiteral("pumpLoadSettingsFileDialog")), path));
     QVERIFY(flow.snackbarShows(QStringLiteral("loadConfigSnackBar"), QStringLiteral("Success. Rebooting pump..."),
                                2 * UiFlow::kStepMs));
     // No picture here: the application ends the session a moment after the acknowledgement, on
@@ -289,7 +270,7 @@ void TestE2eMaintenance::badSettingsFileSendsNothing()
     QVERIFY(writeAll(path, QByteArray("{ \"oemPump\": { \"acceleration\": ")));
     flow.clearReceived();
     QVERIFY(flow.click(QStringLiteral("loadConfigButton")));
-    QVERIFY(answerDialog(flow.object(QStringLiteral("pumpLoadSettingsFileDialog")), path));
+    QVERIFY(flow.answerFileDialog(flow.object(QStringLiteral("pumpLoadSettingsFileDialog")), path));
     QVERIFY(flow.snackbarShows(QStringLiteral("loadConfigSnackBar"), QStringLiteral("Invalid file format")));
     QCOMPARE(flow.object(QStringLiteral("loadConfigSnackBar"))->property("iconSrc").toString(),
              QStringLiteral(":icons/icon-warning-triangle.svg"));
@@ -301,7 +282,7 @@ void TestE2eMaintenance::badSettingsFileSendsNothing()
 
     // A cancelled dialog sends nothing either.
     QVERIFY(flow.click(QStringLiteral("loadConfigButton")));
-    QVERIFY(answerDialog(flow.object(QStringLiteral("pumpLoadSettingsFileDialog")), path, false));
+    QVERIFY(flow.answerFileDialog(flow.object(QStringLiteral("pumpLoadSettingsFileDialog")), QString()));
     QTest::qWait(300);
     QCOMPARE(flow.setsReceived(), QStringList());
     QVERIFY(flow.resize(QSize(1920, 1080)));
@@ -404,7 +385,7 @@ void TestE2eMaintenance::firmwareUpdate()
 
     // Browse: the chosen bundle is named and can be applied.
     QVERIFY(flow.click(QStringLiteral("browseButton")));
-    QVERIFY(answerDialog(bundleDialog(flow), bundle));
+    QVERIFY(flow.answerFileDialog(bundleDialog(flow), bundle));
     QVERIFY(flow.waitForText(QStringLiteral("fileBundleNameText"), QStringLiteral("pump firmware")));
     QVERIFY(flow.waitForVisible(QStringLiteral("applyFirmwareButton")));
     flow.shot(QStringLiteral("bundle-chosen"));
@@ -497,7 +478,7 @@ void TestE2eMaintenance::refusedBundles()
     flow.clearReceived();
     for (const Row& row : rows) {
         QVERIFY(flow.click(QStringLiteral("browseButton")));
-        QVERIFY(answerDialog(bundleDialog(flow), row.file));
+        QVERIFY(flow.answerFileDialog(bundleDialog(flow), row.file));
         QTRY_VERIFY(popup->property("opened").toBool());
         QCOMPARE(flow.text(QStringLiteral("errorDescription")), QString::fromLatin1(row.message));
         QVERIFY(flow.visibleItem(QStringLiteral("applyFirmwareButton")) == nullptr);
@@ -529,7 +510,7 @@ void TestE2eMaintenance::transferFailingAfter99()
     QVERIFY(flow.waitForMainScreen(kMainScreenMs));
     QVERIFY(flow.openMaintenanceTab());
     QVERIFY(flow.click(QStringLiteral("browseButton")));
-    QVERIFY(answerDialog(bundleDialog(flow), bundle));
+    QVERIFY(flow.answerFileDialog(bundleDialog(flow), bundle));
     QVERIFY(flow.waitForVisible(QStringLiteral("applyFirmwareButton")));
 
     QPointer<QQuickItem> screen = flow.item(QStringLiteral("mainScreen"));
@@ -572,7 +553,7 @@ void TestE2eMaintenance::bundleForgottenAtUnplug()
     QVERIFY(flow.waitForMainScreen(kMainScreenMs));
     QVERIFY(flow.openMaintenanceTab());
     QVERIFY(flow.click(QStringLiteral("browseButton")));
-    QVERIFY(answerDialog(bundleDialog(flow), bundle));
+    QVERIFY(flow.answerFileDialog(bundleDialog(flow), bundle));
     QVERIFY(flow.waitForVisible(QStringLiteral("applyFirmwareButton")));
 
     flow.unplug();
@@ -612,7 +593,7 @@ void TestE2eMaintenance::settingsOneAtATime()
     QSignalSpy savedShown(saved, SIGNAL(opened()));
     QVERIFY(savedShown.isValid());
     QVERIFY(flow.click(QStringLiteral("saveConfigButton")));
-    QVERIFY(answerDialog(flow.object(QStringLiteral("pumpSaveSettingsFileDialog")), path));
+    QVERIFY(flow.answerFileDialog(flow.object(QStringLiteral("pumpSaveSettingsFileDialog")), path));
     QTRY_VERIFY(!save->property("enabled").toBool());
     QVERIFY(!load->property("enabled").toBool());
     // Reset pump would cut the operation short.

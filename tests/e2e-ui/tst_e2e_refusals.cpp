@@ -236,11 +236,7 @@ void TestE2eRefusals::exportToAnUnwritablePath()
         // Export waits for a whole read of this pump's log.
         QTRY_VERIFY_WITH_TIMEOUT(flow.item(QStringLiteral("exportLogButton"))->isEnabled(), kWaitMs);
         QVERIFY(flow.click(QStringLiteral("exportLogButton")));
-        QTRY_VERIFY_WITH_TIMEOUT(dialog->property("visible").toBool(), kWaitMs);
-        dialog->setProperty("selectedFile", QUrl::fromLocalFile(path));
-        QCOMPARE(dialog->property("selectedFile").toUrl(), QUrl::fromLocalFile(path));
-        QVERIFY(QMetaObject::invokeMethod(dialog, "accepted"));
-        QVERIFY(QMetaObject::invokeMethod(dialog, "close"));
+        QVERIFY(flow.answerFileDialog(dialog, path));
         QTRY_VERIFY_WITH_TIMEOUT(snackbar->property("opened").toBool(), kWaitMs);
         const QString text = snackbar->property("text").toString();
         const QString failed = QCoreApplication::translate("MaintenanceTab", "Export failed: %1");

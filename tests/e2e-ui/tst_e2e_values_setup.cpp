@@ -195,6 +195,8 @@ void TestE2eValuesSetup::nextPumpWaitsForItsOwnValues()
     QTRY_VERIFY(visible(flow, "applyButton"));
     QVERIFY(flow.clickAt(inSetup(flow, "ipAddressText")));
     flow.replaceText(QStringLiteral("10.0.0.10"));
+    // Apply opens once the page has taken the typed address, a moment later on a busy machine.
+    QTRY_VERIFY(inSetup(flow, "applyButton")->isEnabled());
     QVERIFY(flow.clickAt(inSetup(flow, "applyButton")));
     QVERIFY(flow.waitForRequest(6, 1, 4, UiFlow::kSet));
     // Static, 10.0.0.10, B's mask 255.0.0.0 and gateway 10.0.0.1, the suppress-reset flag.
