@@ -248,6 +248,7 @@ void TestE2eValuesSetup::resetAnsweredLate()
     UiFlow flow;
     flow.pump().device().answerLate({kDeviceObject, 1, sim::PumpDevice::kAnyAttribute}, UiFlow::kReset, 250);
     QVERIFY(openMaintenance(flow));
+    QVERIFY(flow.waitForLogRead());
     flow.shot(QStringLiteral("before-reset"));
     flow.clearReceived();
     QVERIFY(flow.click(QStringLiteral("resetPumpButton")));
@@ -299,27 +300,33 @@ void TestE2eValuesSetup::restartUnderWayHoldsBackTheOthers()
 {
     UiFlow flow;
     flow.pump().device().answerLate({kDeviceObject, 1, 0}, UiFlow::kReset, 60000);
-    QVERIFY(openMaintenance(flow));
-    QObject* load = flow.object(QStringLiteral("loadConfigButton"));
-    QVERIFY(load != nullptr && load->property("enabled").toBool());
-    flow.clearReceived();
-    QVERIFY(flow.click(QStringLiteral("resetPumpButton")));
-    QVERIFY(snackbarShows(flow, translated("Outcome", "Pump not reset: no answer from the pump")));
-    QVERIFY(!load->property("enabled").toBool());
-    QVERIFY(!flow.object(QStringLiteral("resetPumpButton"))->property("enabled").toBool());
-    flow.shot(QStringLiteral("load-held-back"));
-
+    // A new head picked first: the steps after the reset must end within the application's wait
+    // for its late answer (some 4 s), and on a busy machine Edit's own read does not.
+    QVERIFY(flow.start() && flow.plugIn() && flow.waitForMainScreen(kMainScreenMs));
     QVERIFY(openTab(flow, 1));
     QTRY_VERIFY_WITH_TIMEOUT(inSetup(flow, "editButton") != nullptr && inSetup(flow, "editButton")->isEnabled(),
                              UiFlow::kStepMs);
     QVERIFY(flow.clickAt(inSetup(flow, "editButton")));
     QTRY_VERIFY_WITH_TIMEOUT(visible(flow, "applyButton"), UiFlow::kStepMs);
-    QVERIFY(inSetup(flow, "applyButton")->isEnabled());
     QQuickItem* other = nullptr;
     QTRY_VERIFY((other = UiFlow::pumpHeadCard(inSetup(flow, "pumpHeadSelector"), QStringLiteral("HC2"))) != nullptr);
     QVERIFY(flow.clickAt(other, QPointF(30, 30)));
+    QTRY_VERIFY(inSetup(flow, "applyButton")->isEnabled());
+    flow.shot(QStringLiteral("new-head-picked"));
+
+    QVERIFY(openTab(flow, 2) && flow.waitForVisible(QStringLiteral("resetPumpButton")));
+    QObject* load = flow.object(QStringLiteral("loadConfigButton"));
+    QVERIFY(load != nullptr && load->property("enabled").toBool());
+    flow.clearReceived();
+    QVERIFY(flow.click(QStringLiteral("resetPumpButton")));
+    QVERIFY(snackbarShows(flow, translated("Outcome", "Pump not reset: no answer from the pump")));
+    // No pictures from here: what is held back opens again when the wait ends, on the
+    // application's clock.
+    QVERIFY(!load->property("enabled").toBool());
+    QVERIFY(!flow.object(QStringLiteral("resetPumpButton"))->property("enabled").toBool());
+    QVERIFY(openTab(flow, 1));
+    QVERIFY(visible(flow, "applyButton"));
     QTRY_VERIFY(!inSetup(flow, "applyButton")->isEnabled());
-    flow.shot(QStringLiteral("new-head-held-back"));
     QVERIFY(flow.clickAt(inSetup(flow, "applyButton")));
     QTest::qWait(500);
     // The reset alone: no head, no setting.
