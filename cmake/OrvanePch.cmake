@@ -43,13 +43,6 @@ function(orvane_add_qt_pch name)
         target_include_directories(${name} SYSTEM PRIVATE $<TARGET_PROPERTY:${lib},INTERFACE_INCLUDE_DIRECTORIES>)
     endforeach()
     orvane_warnings(${name})
-    # Without the header the tests' folder forces into every source (tests/TestTime.h): it reads
-    # the QtTest macros of the target that includes it, which the header cannot know.
-    get_target_property(options ${name} COMPILE_OPTIONS)
-    if(options)
-        list(FILTER options EXCLUDE REGEX "TestTime\\.h")
-        set_property(TARGET ${name} PROPERTY COMPILE_OPTIONS "${options}")
-    endif()
     target_precompile_headers(${name} PRIVATE ${ORVANE_QT_PCH_HEADERS})
 endfunction()
 
