@@ -66,6 +66,24 @@ private slots:
         QVERIFY(!mPipe.released());
     }
 
+    // The pipe's own check: a reader that waits in opening it is let go and told; one that opens
+    // it without waiting, again and again, is not.
+    void pipeTellsAReaderThatWaits()
+    {
+        firmwaretest::NamedPipe pipe(mDir.filePath(QStringLiteral("looked at")), 100);
+        QVERIFY(pipe.ok());
+        QElapsedTimer looking;
+        looking.start();
+        while (looking.elapsed() < 500) {
+            QFile file;
+            QCOMPARE(RegularFile::openForReading(file, pipe.path()), RegularFile::Status::NotRegular);
+        }
+        QVERIFY(!pipe.released());
+        QFile waiting(pipe.path());
+        QVERIFY(waiting.open(QIODevice::ReadOnly));
+        QVERIFY(pipe.released());
+    }
+
 private:
     QTemporaryDir mDir;
     firmwaretest::NamedPipe mPipe{mDir.filePath(QStringLiteral("pipe"))};
