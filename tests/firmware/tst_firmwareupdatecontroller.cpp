@@ -171,10 +171,14 @@ void TestFirmwareUpdateController::updatesThePumpFromItsOwnThread()
     QCOMPARE(pump.control, QStringList{});
 
     QSignalSpy succeeded(&c, &FirmwareUpdateController::updateSucceeded);
+    // The pump answers from its own thread: by the time the call returns, the erase may have
+    // begun. The texts in the order shown.
+    QStringList shown;
+    connect(&c, &FirmwareUpdateController::progressChanged, this, [&] { shown.append(c.progressText()); });
     c.startUpdate(0);
-    QCOMPARE(c.updating(), true);
     QCOMPARE(c.updateEnabled(), false);
-    QCOMPARE(c.progressText(), QStringLiteral("Updating... [  0%]"));
+    QVERIFY(!shown.isEmpty());
+    QCOMPARE(shown.first(), QStringLiteral("Updating... [  0%]"));
     QTRY_COMPARE_WITH_TIMEOUT(c.progressText(), QStringLiteral("Rebooting... [100%]"), kTransferMs);
     QVERIFY(pump.loader->received() == image);
     QCOMPARE(pump.loader->bank(), quint8(3));
