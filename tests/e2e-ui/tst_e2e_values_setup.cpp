@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <QQmlEngine>
@@ -94,6 +95,25 @@ bool visible(UiFlow& flow, const char* name)
 {
     QQuickItem* item = inSetup(flow, name);
     return item != nullptr && item->isVisible();
+}
+
+// What the page shows and what the pump received, for a step that did not come.
+QString pageState(UiFlow& flow)
+{
+    QStringList state;
+    QQuickItem* apply = inSetup(flow, "applyButton");
+    state << QStringLiteral("Apply %1").arg(apply == nullptr        ? QStringLiteral("missing")
+                                            : !apply->isVisible()   ? QStringLiteral("hidden")
+                                            : apply->isEnabled()    ? QStringLiteral("enabled")
+                                                                    : QStringLiteral("disabled"));
+    for (const char* box : {"ipAddressText", "subnetMaskText", "gatewayAddressText"})
+        state << QStringLiteral("%1 \"%2\"").arg(QLatin1String(box), shown(flow, box));
+    if (QQuickItem* note = inSetup(flow, "setupWaitingText"); note != nullptr && note->isVisible())
+        state << QStringLiteral("note \"%1\"").arg(note->property("text").toString());
+    const QList<sim::Request> received = flow.received();
+    for (qsizetype i = std::max<qsizetype>(0, received.size() - 12); i < received.size(); ++i)
+        state << received.at(i).describe();
+    return state.join(QStringLiteral("; "));
 }
 
 QString translated(const char* context, const char* text)
@@ -198,7 +218,7 @@ void TestE2eValuesSetup::nextPumpWaitsForItsOwnValues()
     // Apply opens once the page has taken the typed address, a moment later on a busy machine.
     QTRY_VERIFY(inSetup(flow, "applyButton")->isEnabled());
     QVERIFY(flow.clickAt(inSetup(flow, "applyButton")));
-    QVERIFY(flow.waitForRequest(6, 1, 4, UiFlow::kSet));
+    QVERIFY2(flow.waitForRequest(6, 1, 4, UiFlow::kSet), qPrintable(pageState(flow)));
     // Static, 10.0.0.10, B's mask 255.0.0.0 and gateway 10.0.0.1, the suppress-reset flag.
     QCOMPARE(flow.setPayloads(6, 1, 4), (QList<QByteArray>{QByteArray::fromHex("00" "0a00000a" "ff000000" "0a000001" "00")}));
     flow.shot(QStringLiteral("pump-b-applied"));
