@@ -6,6 +6,7 @@ import OVConstants
 import RERar
 import cpp.PumpApplicationSpeedController 1.0
 import cpp.PumpDetailsController 1.0
+import cpp.PumpHeadsSortFilterProxyModel 1.0
 import cpp.PumpNetworkController 1.0
 import cpp.PumpSettingsController 1.0
 import cpp.PumpSpeedRangeController 1.0
@@ -35,7 +36,11 @@ Item {
     // What the connected pump has reported: a value not reported shows as a dash and is never sent.
     readonly property bool ipConfigKnown: Known.has(PumpNetworkController, "ipAddress")
     readonly property bool macKnown: Known.has(PumpNetworkController, "macAddress")
+    // The head shows among the heads that suit the pump's motor: the list and the motor type
+    // count as part of it (an unreported motor type would offer another motor's heads).
     readonly property bool pumpHeadKnown: Known.has(PumpSettingsController, "pumpHead")
+                                          && Known.has(PumpHeadsSortFilterProxyModel, "pumpHeads")
+                                          && Known.has(PumpDetailsController, "isStepperPump")
     // Every value an Apply of this tab may send, compare with or bound by, none of them being
     // read again for an edit.
     readonly property bool valuesKnown: Known.has(PumpSettingsController, "acceleration")
@@ -468,6 +473,10 @@ Item {
                 needs: [{ controller: PumpSettingsController,
                           names: ["acceleration", "deceleration", "celerationLimits", "primeSpeedDrpm", "pumpHead"] },
                         { controller: PumpSpeedRangeController, names: ["currentLimitsDrpm"] },
+                        { controller: PumpHeadsSortFilterProxyModel, names: ["pumpHeads"],
+                          read: PumpHeadsSortFilterProxyModel.getPumpHeads },
+                        { controller: PumpDetailsController, names: ["isStepperPump"],
+                          read: PumpDetailsController.requestDetails },
                         { controller: PumpApplicationSpeedController, names: ["pumpMaxApplicationSpeedDrpm"],
                           read: PumpApplicationSpeedController.getMaxApplicationSpeed }]
                         .concat(contentBox.isNetworkPump ? [{ controller: PumpNetworkController, names: ["ipAddress"],

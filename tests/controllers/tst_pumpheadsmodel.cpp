@@ -263,16 +263,23 @@ void TestPumpHeadsModel::filter()
     QCOMPARE(Texts(f.proxy, "pumpheadid"), all);
 }
 
-// The pump went: none of its heads is offered for the next, the filter's view included.
+// The pump went: none of its heads is offered for the next, the filter's view included, and
+// the list counts as not reported until the next pump's arrives (the screens show it so).
 void TestPumpHeadsModel::forgetPumpLeavesNoHead()
 {
     Fixture f;
+    QSignalSpy knownChanged(&f.proxy, &PumpHeadsSortFilterProxyModel::knownChanged);
+    QCOMPARE(f.proxy.known(), QVariantMap());
     f.answer(Named({"HA1", "HB1", "HB2"}));
+    QCOMPARE(f.proxy.known(), (QVariantMap{{QStringLiteral("pumpHeads"), true}}));
+    QCOMPARE(knownChanged.count(), 1);
     RowRecorder recorder(f.model);
     QVERIFY(QMetaObject::invokeMethod(&f.model, "forgetPump"));
     QCOMPARE(recorder.events, (QStringList{"remove 0-2 of 3", "removed, 0 left"}));
     QCOMPARE(f.model.rowCount(), 0);
     QCOMPARE(f.proxy.rowCount(), 0);
+    QCOMPARE(f.proxy.known(), QVariantMap());
+    QCOMPARE(knownChanged.count(), 2);
 }
 
 void TestPumpHeadsModel::getPumpHeadsAsksThePumpOnce()

@@ -25,6 +25,7 @@ class TestE2eValuesSetup : public QObject {
 
 private slots:
     void nextPumpWaitsForItsOwnValues();
+    void headListNotReportedShowsTheHeadNotKnown();
     void resetAcknowledged();
     void resetAnsweredLate();
     void resetRefused();
@@ -108,6 +109,17 @@ QString pageState(UiFlow& flow)
                                                                     : QStringLiteral("disabled"));
     for (const char* box : {"ipAddressText", "subnetMaskText", "gatewayAddressText"})
         state << QStringLiteral("%1 \"%2\"").arg(QLatin1String(box), shown(flow, box));
+    if (QObject* group = flow.object(QStringLiteral("setupEditButtons")))
+        state << QStringLiteral("edit group \"%1\"%2").arg(group->property("state").toString(),
+                                                          group->property("awaitingValues").toBool()
+                                                              ? QStringLiteral(", awaiting values")
+                                                              : QString());
+    if (const QObject* network = flow.singleton("PumpNetworkController")) {
+        state << QStringLiteral("address Set %1; known: %2")
+                     .arg(network->property("ipConfigBusy").toBool() ? QStringLiteral("awaiting its answer")
+                                                                     : QStringLiteral("not under way"),
+                          network->property("known").toMap().keys().join(QLatin1Char(',')));
+    }
     if (QQuickItem* note = inSetup(flow, "setupWaitingText"); note != nullptr && note->isVisible())
         state << QStringLiteral("note \"%1\"").arg(note->property("text").toString());
     const QList<sim::Request> received = flow.received();
@@ -216,7 +228,7 @@ void TestE2eValuesSetup::nextPumpWaitsForItsOwnValues()
     QVERIFY(flow.clickAt(inSetup(flow, "ipAddressText")));
     flow.replaceText(QStringLiteral("10.0.0.10"));
     // Apply opens once the page has taken the typed address, a moment later on a busy machine.
-    QTRY_VERIFY(inSetup(flow, "applyButton")->isEnabled());
+    QTRY_VERIFY2(inSetup(flow, "applyButton")->isEnabled(), qPrintable(pageState(flow)));
     QVERIFY(flow.clickAt(inSetup(flow, "applyButton")));
     QVERIFY2(flow.waitForRequest(6, 1, 4, UiFlow::kSet), qPrintable(pageState(flow)));
     // Static, 10.0.0.10, B's mask 255.0.0.0 and gateway 10.0.0.1, the suppress-reset flag.
@@ -224,6 +236,38 @@ void TestE2eValuesSetup::nextPumpWaitsForItsOwnValues()
     flow.shot(QStringLiteral("pump-b-applied"));
     QVERIFY(flow.resize(QSize(1920, 1080)));
     flow.shot(QStringLiteral("pump-b-applied-large"));
+}
+
+// The fitted head is shown among the heads the pump lists for its motor: while the list is not
+// reported, the head is not known either (not an empty box), and Edit waits. The page asks
+// again for a while, then offers Edit, which asks once more: the head shows once the list is in.
+void TestE2eValuesSetup::headListNotReportedShowsTheHeadNotKnown()
+{
+    const sim::Address headList{bp::ProtocolObjectId::Device, 2, 4};
+    UiFlow flow;
+    flow.pump().device().withhold(headList);
+    QVERIFY(flow.start());
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen(kMainScreenMs));
+    QVERIFY(openTab(flow, 1));
+    QTRY_COMPARE_WITH_TIMEOUT(shown(flow, "primeSpeedInput"), rpm(200.0), UiFlow::kStepMs);
+    QVERIFY(visible(flow, "pumpHeadNotKnown"));
+    QVERIFY(!visible(flow, "pumpHeadSelector"));
+    QVERIFY(!inSetup(flow, "editButton")->isEnabled());
+    flow.shot(QStringLiteral("head-list-withheld"));
+
+    flow.pump().device().withhold(headList, false);
+    QTRY_VERIFY_WITH_TIMEOUT(inSetup(flow, "editButton")->isEnabled(), UiFlow::kStepMs);
+    QVERIFY(flow.clickAt(inSetup(flow, "editButton")));
+    QTRY_VERIFY(visible(flow, "applyButton"));
+    QVERIFY(flow.clickAt(inSetup(flow, "cancelButton")));
+    // The card of the fitted head, in the view's own items.
+    QQuickItem* card = nullptr;
+    QTRY_VERIFY((card = UiFlow::pumpHeadCard(inSetup(flow, "pumpHeadSelector"), QStringLiteral("HC1"))) != nullptr
+                && UiFlow::shown(card));
+    QVERIFY(!visible(flow, "pumpHeadNotKnown"));
+    flow.shot(QStringLiteral("head-list-answered"));
+    QVERIFY2(commands(flow).isEmpty(), qPrintable(commands(flow).join(QLatin1Char('\n'))));
 }
 
 // "Applied & Restarting" once the pump acknowledged the reset.

@@ -122,6 +122,7 @@ Item {
                                                        enableLineTargetSpeedDrpm: true, currentLimitsDrpm: true })
             PumpSpeedRangeController.report("currentLimitsDrpm", { MinimumSpeedDrpm: 0, MaximumSpeedDrpm: 4000,
                                                                   MinimumInput: 0, MaximumInput: 1, Hysteresis: 1 })
+            PumpDetailsController.report("known", { isNetworkPump: true, isStepperPump: true })
             PumpDetailsController.report("isNetworkPump", false)
             PumpDetailsController.report("isStepperPump", false)
             PumpValuesController.report("enableLineAsserted", false)
@@ -134,6 +135,9 @@ Item {
             PumpSettingsController.report("known", { acceleration: true, deceleration: true, celerationLimits: true,
                                                      primeSpeedDrpm: true, pumpHead: true })
             PumpHeadsSortFilterProxyModel.reset()
+            PumpHeadsSortFilterProxyModel.setPumpHeads([
+                { pumpheadid: "HA1", name: "HA1", description: "Three rollers.", ratedspeeddrpm: 4000,
+                  bldccompatible: true, steppercompatible: true }])
             clearCalls()
             elsewhere.forceActiveFocus()
         }

@@ -49,6 +49,7 @@ Item {
                 dhcpEnabled: true, ipAddress: true, subnetMask: true, gatewayAddress: true, macAddress: true })
             PumpSpeedRangeController.report("known", reported === false ? {} : { currentLimitsDrpm: true })
             PumpApplicationSpeedController.report("known", reported === false ? {} : { pumpMaxApplicationSpeedDrpm: true })
+            PumpDetailsController.report("known", reported === false ? {} : { isNetworkPump: true, isStepperPump: true })
             PumpDetailsController.report("isNetworkPump", network)
             PumpDetailsController.report("isStepperPump", network)
             PumpValuesController.report("enableLineAsserted", false)

@@ -86,6 +86,7 @@ Item {
                                                           "primeSpeedDrpm", "pumpHead"]))
             PumpNetworkController.report("known", known(["dhcpEnabled", "ipAddress", "subnetMask",
                                                          "gatewayAddress", "macAddress"]))
+            PumpDetailsController.report("known", known(["isNetworkPump", "isStepperPump"]))
             PumpDetailsController.report("isNetworkPump", v.network)
             PumpDetailsController.report("isStepperPump", v.stepper)
             PumpValuesController.report("enableLineAsserted", v.enableLine)
@@ -253,10 +254,17 @@ Item {
                   network: false, unknown: ip, dashes: ["ipAddressText", "subnetMaskText", "gatewayAddressText"],
                   editable: true },
                 { tag: "only the MAC missing: shown as a dash, nothing to send", network: true,
-                  unknown: ["macAddress"], dashes: ["macAddressText"], editable: true }
+                  unknown: ["macAddress"], dashes: ["macAddressText"], editable: true },
+                // The heads offered are those of the pump's motor: not another motor's.
+                { tag: "motor type missing", network: false, unknown: ["isStepperPump"],
+                  dashes: ["pumpHeadNotKnown"], editable: false },
+                { tag: "list of heads missing", network: false, unknown: [], noHeads: true,
+                  dashes: ["pumpHeadNotKnown"], editable: false }
             ]
         }
         function test_not_known(row) {
+            if (row.noHeads)
+                PumpHeadsSortFilterProxyModel.reset()
             make({ network: row.network, unknown: row.unknown })
             var dash = "\u2014"
             ;["accelerationInput", "decelerationInput", "primeSpeedInput"].forEach(function (name) {

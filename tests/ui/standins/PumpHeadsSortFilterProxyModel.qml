@@ -16,6 +16,8 @@ ListModel {
                               "HD1", "HB5", "HB6", "HC1", "HC2", "HC3", "HC4"]
     property string namePattern: ""
     property bool isStepperPump: true
+    // As the real proxy's: the list counts as reported once it has rows.
+    readonly property var known: sourceRows.length > 0 ? ({ pumpHeads: true }) : ({})
 
     function log(name, args) {
         var all = calls.slice()

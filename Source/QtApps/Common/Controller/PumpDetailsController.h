@@ -54,7 +54,7 @@ public:
     QVariantMap known() const { return mPump.known.map(); }
 
     // Asks the pump for both records; the answers arrive through the connections.
-    void requestDetails();
+    Q_INVOKABLE void requestDetails();
 
 signals:
     void deviceDetailsChanged(communication::objects::DeviceDetails details);

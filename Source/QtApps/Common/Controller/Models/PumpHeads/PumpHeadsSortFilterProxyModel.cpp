@@ -12,6 +12,18 @@ PumpHeadsSortFilterProxyModel::PumpHeadsSortFilterProxyModel(PumpHeadsModel* sou
     , mIsStepperPump(true)
 {
     setSourceModel(mSource);
+    // The list comes whole or goes whole (PumpHeadsModel::updatePumpHeads).
+    connect(mSource, &QAbstractItemModel::rowsInserted, this, &PumpHeadsSortFilterProxyModel::knownChanged);
+    connect(mSource, &QAbstractItemModel::rowsRemoved, this, &PumpHeadsSortFilterProxyModel::knownChanged);
+    connect(mSource, &QAbstractItemModel::modelReset, this, &PumpHeadsSortFilterProxyModel::knownChanged);
+}
+
+QVariantMap PumpHeadsSortFilterProxyModel::known() const
+{
+    QVariantMap known;
+    if (mSource->rowCount() > 0)
+        known.insert(QStringLiteral("pumpHeads"), true);
+    return known;
 }
 
 void PumpHeadsSortFilterProxyModel::getPumpHeads()

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QSortFilterProxyModel>
 #include <QString>
+#include <QVariantMap>
 
 namespace models {
 namespace pumpHeads {
@@ -14,8 +15,15 @@ class PumpHeadsModel;
 // order; it never sorts.
 class PumpHeadsSortFilterProxyModel : public QSortFilterProxyModel {
     Q_OBJECT
+    // {"pumpHeads": true} once the connected pump has reported its list of heads.
+    Q_PROPERTY(QVariantMap known READ known NOTIFY knownChanged)
 public:
     explicit PumpHeadsSortFilterProxyModel(PumpHeadsModel* source, QObject* parent = nullptr);
+
+    QVariantMap known() const;
+
+signals:
+    void knownChanged();
 
 public slots:
     void getPumpHeads();
