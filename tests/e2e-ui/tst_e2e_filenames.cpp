@@ -222,9 +222,12 @@ QString replaceText(const QString& name)
     return QCoreApplication::translate("SessionFileDialog", "\"%1\" already exists. Replace it?").arg(name);
 }
 
+// With the pump's log read: until then the tab says so, at each run's own pace, and the two
+// scene graphs' pictures would differ by it.
 bool startOnMaintenance(UiFlow& flow)
 {
-    return flow.start() && flow.plugIn() && flow.waitForMainScreen(kMainScreenMs) && flow.openMaintenanceTab();
+    return flow.start() && flow.plugIn() && flow.waitForMainScreen(kMainScreenMs) && flow.openMaintenanceTab()
+           && flow.waitForLogRead();
 }
 
 } // namespace
@@ -338,6 +341,7 @@ void TestE2eFilenames::bundleChosenFromTheHomeFolder()
     QVERIFY(flow.plugIn());
     QVERIFY(flow.waitForMainScreen(kMainScreenMs));
     QVERIFY(flow.openMaintenanceTab());
+    QVERIFY(flow.waitForLogRead());
     QObject* popup = flow.object(QStringLiteral("firmwareUpdateErrorPopup"));
     QVERIFY(popup != nullptr);
 
@@ -549,6 +553,7 @@ void TestE2eFilenames::specialFilesAreRefusedThroughTheDialogs()
     QVERIFY(flow.plugIn());
     QVERIFY(flow.waitForMainScreen(kMainScreenMs));
     QVERIFY(flow.openMaintenanceTab());
+    QVERIFY(flow.waitForLogRead());
     QObject* save = flow.object(QStringLiteral("pumpSaveSettingsFileDialog"));
     const QString notRegular = settingsResult("Not a regular file");
 

@@ -221,6 +221,7 @@ void TestE2eMaintenance::settingsSavedAndLoadedBack()
     QVERIFY(flow.plugIn());
     QVERIFY(flow.waitForMainScreen(kMainScreenMs));
     QVERIFY(flow.openMaintenanceTab());
+    QVERIFY(flow.waitForLogRead());
 
     // Save: the pump's settings in the file, and its success.
     const QString path = mDir.filePath(QStringLiteral("pump settings.json"));
@@ -265,6 +266,7 @@ void TestE2eMaintenance::badSettingsFileSendsNothing()
     QVERIFY(flow.plugIn());
     QVERIFY(flow.waitForMainScreen(kMainScreenMs));
     QVERIFY(flow.openMaintenanceTab());
+    QVERIFY(flow.waitForLogRead());
 
     const QString path = mDir.filePath(QStringLiteral("broken.json"));
     QVERIFY(writeAll(path, QByteArray("{ \"oemPump\": { \"acceleration\": ")));
@@ -427,6 +429,7 @@ void TestE2eMaintenance::firmwareUpdate()
     QTRY_COMPARE(flow.object(QStringLiteral("pumpVersionRow"))->property("secondaryText").toString(),
                  translated("PumpFirmwareUpgrade", "V%1").arg(QStringLiteral("1.18.0")));
     QVERIFY(flow.openMaintenanceTab());
+    QVERIFY(flow.waitForLogRead());
     QTRY_VERIFY(!flow.item(QStringLiteral("firmwareUpdateWarningNotice"))->isVisible());
     QVERIFY(flow.visibleItem(QStringLiteral("applyFirmwareButton")) == nullptr);
     flow.shot(QStringLiteral("new-version"));
@@ -509,6 +512,7 @@ void TestE2eMaintenance::transferFailingAfter99()
     QVERIFY(flow.plugIn());
     QVERIFY(flow.waitForMainScreen(kMainScreenMs));
     QVERIFY(flow.openMaintenanceTab());
+    QVERIFY(flow.waitForLogRead());
     QVERIFY(flow.click(QStringLiteral("browseButton")));
     QVERIFY(flow.answerFileDialog(bundleDialog(flow), bundle));
     QVERIFY(flow.waitForVisible(QStringLiteral("applyFirmwareButton")));
@@ -552,6 +556,7 @@ void TestE2eMaintenance::bundleForgottenAtUnplug()
     QVERIFY(flow.plugIn());
     QVERIFY(flow.waitForMainScreen(kMainScreenMs));
     QVERIFY(flow.openMaintenanceTab());
+    QVERIFY(flow.waitForLogRead());
     QVERIFY(flow.click(QStringLiteral("browseButton")));
     QVERIFY(flow.answerFileDialog(bundleDialog(flow), bundle));
     QVERIFY(flow.waitForVisible(QStringLiteral("applyFirmwareButton")));
@@ -561,6 +566,7 @@ void TestE2eMaintenance::bundleForgottenAtUnplug()
     QVERIFY(flow.plugIn());
     QVERIFY(flow.waitForMainScreen(kMainScreenMs));
     QVERIFY(flow.openMaintenanceTab());
+    QVERIFY(flow.waitForLogRead());
     QVERIFY(flow.waitForVisible(QStringLiteral("browseButton")));
     QTest::qWait(1000); // the pump's details, which would make a kept bundle applicable
     QVERIFY(flow.visibleItem(QStringLiteral("applyFirmwareButton")) == nullptr);
@@ -595,15 +601,21 @@ void TestE2eMaintenance::settingsOneAtATime()
     QVERIFY(flow.click(QStringLiteral("saveConfigButton")));
     QVERIFY(flow.answerFileDialog(flow.object(QStringLiteral("pumpSaveSettingsFileDialog")), path));
     QTRY_VERIFY(!save->property("enabled").toBool());
+    // A click on Load while the save is under way: sent at once, with nothing run in between
+    // (the save, paced by the pump, could end while a flow's click waits for the screen to settle).
+    auto* loadItem = qobject_cast<QQuickItem*>(load);
+    QVERIFY(loadItem != nullptr);
+    const QPoint loadAt = loadItem->mapToScene(QPointF(loadItem->width() / 2, loadItem->height() / 2)).toPoint();
+    flow.clearReceived();
     QVERIFY(!load->property("enabled").toBool());
     // Reset pump would cut the operation short.
     QObject* reset = flow.object(QStringLiteral("resetPumpButton"));
     QVERIFY(!reset->property("enabled").toBool());
-    flow.shot(QStringLiteral("saving"));
-    flow.clearReceived();
-    QVERIFY(flow.clickAt(qobject_cast<QQuickItem*>(load)));
+    QTest::mouseMove(flow.window(), loadAt);
+    QTest::mouseClick(flow.window(), Qt::LeftButton, Qt::NoModifier, loadAt);
     QTest::qWait(300);
     QVERIFY(!flow.object(QStringLiteral("pumpLoadSettingsFileDialog"))->property("visible").toBool());
+    flow.shot(QStringLiteral("saving"));
 
     QTRY_COMPARE_WITH_TIMEOUT(savedShown.count(), 1, UiFlow::kStepMs);
     QCOMPARE(saved->property("text").toString(), QStringLiteral("Success"));

@@ -418,13 +418,21 @@ void tst_AppSession::scansAgainAfterHangUp()
     QVERIFY(startApp());
     // Started once the application scans, so the 3 s count while the pump is found.
     QVERIFY(waitForScanning());
+    // What scanning costs on this machine, with nothing found: the measure for after the hang-up.
+    // A figure of its own would depend on the machine's speed; a loop that spins takes a whole
+    // core, several times this.
+    const qint64 pid = mApp->process.processId();
+    const CpuMeter beforeAnyPump(pid);
+    QTest::qWait(3000);
+    const double baseline = beforeAnyPump.percent();
+    QVERIFY2(baseline >= 0, "no CPU figure for the application");
+    const double bound = 2 * baseline + 10.0;
     Child* simulator = startSimulator({QStringLiteral("--hang-up-after"), QStringLiteral("3")});
     QVERIFY(simulator);
     QVERIFY(waitForSession(*simulator));
 
     QTRY_VERIFY_WITH_TIMEOUT(!simulator->running(), kConnectMs);
     QCOMPARE(simulator->process.exitCode(), 0);
-    const qint64 pid = mApp->process.processId();
     const CpuMeter sinceHangUp(pid);
     const qint64 hungUpAt = mClock.elapsed();
     QTRY_VERIFY_WITH_TIMEOUT(mApp->indexOf(QStringLiteral(", disconnecting")) >= 0, kConnectMs);
@@ -434,14 +442,17 @@ void tst_AppSession::scansAgainAfterHangUp()
     QTest::qWait(3000); // keeps reading the children's output meanwhile
     const double scanning = whileScanning.percent();
     const double overall = sinceHangUp.percent();
-    qInfo().noquote() << QStringLiteral("hang-up noticed after %1 ms; CPU of one core: %2 % over the 3 s of "
-                                        "scanning after it, %3 % since the hang-up")
-                             .arg(noticedAfterMs)
-                             .arg(scanning, 0, 'f', 1)
-                             .arg(overall, 0, 'f', 1);
+    const QString figures = QStringLiteral("hang-up noticed after %1 ms; CPU of one core: %2 % over the 3 s of "
+                                           "scanning after it, %3 % since the hang-up, %4 % scanning before "
+                                           "any pump")
+                                .arg(noticedAfterMs)
+                                .arg(scanning, 0, 'f', 1)
+                                .arg(overall, 0, 'f', 1)
+                                .arg(baseline, 0, 'f', 1);
+    qInfo().noquote() << figures;
     QVERIFY2(scanning >= 0 && mApp->running(), "the application died");
-    QVERIFY2(scanning < 20.0, qPrintable(QString::number(scanning)));
-    QVERIFY2(overall < 20.0, qPrintable(QString::number(overall)));
+    QVERIFY2(scanning < bound, qPrintable(figures));
+    QVERIFY2(overall < bound, qPrintable(figures));
 }
 
 // A simulator that comes back behind the same link path is found again.
