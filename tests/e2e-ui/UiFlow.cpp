@@ -442,6 +442,16 @@ bool UiFlow::clickAt(QQuickItem* item, QPointF local)
     return true;
 }
 
+bool UiFlow::clickNow(QQuickItem* item)
+{
+    if (item == nullptr || mWindow == nullptr)
+        return false;
+    const QPoint point = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QTest::mouseMove(mWindow.data(), point);
+    QTest::mouseClick(mWindow.data(), Qt::LeftButton, Qt::NoModifier, point);
+    return true;
+}
+
 void UiFlow::typeText(const QString& text)
 {
     releaseMessages(false);

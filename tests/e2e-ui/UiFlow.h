@@ -131,6 +131,9 @@ public:
     // Waits until the item is visible on screen and clicks its centre.
     bool click(const QString& objectName);
     bool clickAt(QQuickItem* item, QPointF local = QPointF(-1, -1));
+    // Clicks the item's centre at once, with no wait for the screen to settle before or after:
+    // for a click that must land while something paced by the pump is still under way.
+    bool clickNow(QQuickItem* item);
     void typeText(const QString& text);
     // Types over the whole text of the box that has the focus.
     void replaceText(const QString& text);

@@ -603,16 +603,12 @@ void TestE2eMaintenance::settingsOneAtATime()
     QTRY_VERIFY(!save->property("enabled").toBool());
     // A click on Load while the save is under way: sent at once, with nothing run in between
     // (the save, paced by the pump, could end while a flow's click waits for the screen to settle).
-    auto* loadItem = qobject_cast<QQuickItem*>(load);
-    QVERIFY(loadItem != nullptr);
-    const QPoint loadAt = loadItem->mapToScene(QPointF(loadItem->width() / 2, loadItem->height() / 2)).toPoint();
     flow.clearReceived();
     QVERIFY(!load->property("enabled").toBool());
     // Reset pump would cut the operation short.
     QObject* reset = flow.object(QStringLiteral("resetPumpButton"));
     QVERIFY(!reset->property("enabled").toBool());
-    QTest::mouseMove(flow.window(), loadAt);
-    QTest::mouseClick(flow.window(), Qt::LeftButton, Qt::NoModifier, loadAt);
+    QVERIFY(flow.clickNow(qobject_cast<QQuickItem*>(load)));
     QTest::qWait(300);
     QVERIFY(!flow.object(QStringLiteral("pumpLoadSettingsFileDialog"))->property("visible").toBool());
     flow.shot(QStringLiteral("saving"));

@@ -113,13 +113,7 @@ bool editOffered(UiFlow& flow, const Page& page)
 // A click on the page's Edit, with no wait for the boxes (UiFlow::clickAt waits for them to open).
 bool clickEdit(UiFlow& flow, const Page& page)
 {
-    QQuickItem* edit = inGroup(flow, page, "editButton");
-    if (edit == nullptr)
-        return false;
-    const QPoint point = edit->mapToScene(QPointF(edit->width() / 2, edit->height() / 2)).toPoint();
-    QTest::mouseMove(flow.window(), point);
-    QTest::mouseClick(flow.window(), Qt::LeftButton, Qt::NoModifier, point);
-    return true;
+    return flow.clickNow(inGroup(flow, page, "editButton"));
 }
 
 // What the page says beside Edit; empty while it says nothing.
