@@ -1,9 +1,9 @@
-# Qt's headers, compiled once, for the sanitizer build (clang).
+# Qt's headers, compiled once per build (clang).
 #
-# A source there spends about half of its compile time parsing Qt's headers (<QtTest> alone
-# brings all of QtCore): with a precompiled header of them, the test sources compile in 40 % less
-# time and the back end's in half. gcc gains nothing from one (it reads a 200 MB header whole for
-# every source, which costs as much as it saves), so the normal build does without.
+# A source spends about half of its compile time parsing Qt's headers (<QtTest> alone brings all
+# of QtCore): with a precompiled header of them, a test source compiles in about half the time,
+# and the back end's too. gcc gains a tenth from one (it reads a 200 MB header whole for every
+# source), so a gcc build does without, and scripts/ build with clang.
 # The header holds no QtTest header: those read the QT_*_LIB and QT_TESTCASE_* macros, which
 # differ from target to target, and clang takes a precompiled header only where the macros it was
 # made with have the same values. Nothing of the project is in it, so no change to the project
@@ -58,7 +58,7 @@ function(orvane_targets_below dir out)
 endfunction()
 
 # Every executable and library below <folder> that links something (Qt) and compiles a source of
-# the project's own with the folder's flags uses the header. A target with options of its own (an
+# the project's own with the header's options uses it. A target with options of its own (an
 # optimised tool) keeps compiling without it: a precompiled header is valid only with the flags
 # it was made with (clang stops with an error where it is not). With SKIP_MOC, moc's output for
 # the targets' headers, mostly empty in the tests, compiles without it: loading it costs more.
@@ -67,12 +67,13 @@ function(orvane_use_qt_pch name dir)
     if(NOT TARGET ${name})
         return()
     endif()
+    get_target_property(pch_options ${name} COMPILE_OPTIONS)
     orvane_targets_below(${dir} targets)
     foreach(target ${targets})
         get_target_property(type ${target} TYPE)
         get_target_property(libs ${target} LINK_LIBRARIES)
         get_target_property(options ${target} COMPILE_OPTIONS)
-        if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY)$" OR NOT libs OR options MATCHES "(^|;)-O[0-3s]")
+        if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY)$" OR NOT libs OR NOT "${options}" STREQUAL "${pch_options}")
             continue()
         endif()
         get_target_property(sources ${target} SOURCES)

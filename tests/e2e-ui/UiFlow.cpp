@@ -1055,7 +1055,7 @@ QHash<QString, QString> UiFlow::saveTexts(const QString& path, const QHash<QStri
         // A picture is sampled by the renderers as glyphs are, and a plotted line (a shape that
         // fills nothing) anti-aliased at its ends and joins in each renderer's own way: the
         // comparison treats both as it treats text.
-        const auto linesOnly = [item] {
+        const auto linesOnly = [item = item] {
             bool any = false;
             for (const QObject* child : item->children()) {
                 const QVariant fill = child->property("fillColor");

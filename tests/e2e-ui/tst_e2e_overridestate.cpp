@@ -29,7 +29,6 @@ private slots:
 namespace {
 
 constexpr quint8 kPump = UiFlow::kPumpObject;
-constexpr int kMainScreenMs = UiFlow::kNextPumpMs;
 // The override Set's one time-out, or the enable's three sends.
 constexpr int kNoAnswerMs = 15000;
 

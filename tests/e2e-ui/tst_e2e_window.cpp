@@ -161,7 +161,7 @@ void TestE2eWindow::opensOnMaintenanceWhenVersionsDiffer()
     QObject* tabs = flow.object(QStringLiteral("mainTabs"));
     QVERIFY(tabs != nullptr);
     QTRY_COMPARE(tabs->property("activeIndex").toInt(), 2);
-    QCOMPARE(tabs->property("warningCircles").toList(), QVariantList({2}));
+    QCOMPARE(tabs->property("warningCircles").toList(), (QVariantList{2}));
     QVERIFY(flow.waitForLogRead());
     flow.shot(QStringLiteral("maintenance-with-dot"));
 
@@ -171,7 +171,7 @@ void TestE2eWindow::opensOnMaintenanceWhenVersionsDiffer()
     QVERIFY(tabsItem != nullptr);
     QVERIFY(flow.clickAt(tabsItem, QPointF(tabsItem->width() / 6, 16)));
     QTRY_COMPARE(tabs->property("activeIndex").toInt(), 0);
-    QCOMPARE(tabs->property("warningCircles").toList(), QVariantList({2}));
+    QCOMPARE(tabs->property("warningCircles").toList(), (QVariantList{2}));
     flow.shot(QStringLiteral("control-tab-dot-stays"));
     // The last step again in a 1920 x 1080 window.
     QVERIFY(flow.resize(QSize(1920, 1080)));
