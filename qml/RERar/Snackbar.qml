@@ -64,6 +64,7 @@ T.Popup {
 
         Timer {
             id: displayTimer
+            objectName: "displayTimer"
             interval: 1200
             repeat: false
             running: root.opened

@@ -69,6 +69,11 @@ Item {
     }
 
     SignalSpy {
+        id: displayRuns
+        signalName: "runningChanged"
+    }
+
+    SignalSpy {
         id: aboutToShow
         target: snackbar
         signalName: "aboutToShow"
@@ -141,24 +146,25 @@ Item {
         }
 
         // A second open() while it shows does not start a new period.
+        // The snackbar closes on the clock its first open started: a second open() while it
+        // shows neither shows it again nor starts that clock again (a timer that is restarted
+        // stops and runs again). Judged by the clock's own runs, not by the wall clock, which a
+        // loaded machine stretches.
         function test_secondOpenDoesNotExtend() {
-            for (let attempt = 0; attempt < 3; ++attempt) {
-                aboutToShow.clear()
-                snackbar.open()
-                wait(700)
-                // On a machine too loaded to get here before the first close, try again.
-                if (!snackbar.opened)
-                    continue
-                const second = Date.now()
-                snackbar.open()
-                compare(aboutToShow.count, 1)
-                tryCompare(snackbar, "opened", false, 10000)
-                // Extended, it would stay at least another 1140 ms.
-                const after = Date.now() - second
-                verify(after < 1000, "closed " + after + " ms after the second open()")
-                return
-            }
-            fail("the snackbar closed within 700 ms each time")
+            const timer = findChild(snackbar.contentItem, "displayTimer")
+            verify(timer)
+            displayRuns.target = timer
+            aboutToShow.clear()
+            displayRuns.clear()
+            snackbar.open()
+            tryCompare(timer, "running", true)
+            compare(displayRuns.count, 1)
+            snackbar.open()
+            compare(aboutToShow.count, 1)
+            tryCompare(snackbar, "opened", false, 10000)
+            // Started once, stopped once: by the close.
+            compare(displayRuns.count, 2)
+            compare(timer.interval, 1200)
         }
 
         function test_textChangeWhileOpen() {
