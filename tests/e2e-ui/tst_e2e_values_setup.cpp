@@ -13,6 +13,7 @@
 #include <optional>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 #include "Protocol/ProtocolMessage.h"
 #include "PumpDevice.h"
@@ -109,11 +110,32 @@ QString pageState(UiFlow& flow)
                                                                     : QStringLiteral("disabled"));
     for (const char* box : {"ipAddressText", "subnetMaskText", "gatewayAddressText"})
         state << QStringLiteral("%1 \"%2\"").arg(QLatin1String(box), shown(flow, box));
-    if (QObject* group = flow.object(QStringLiteral("setupEditButtons")))
-        state << QStringLiteral("edit group \"%1\"%2").arg(group->property("state").toString(),
-                                                          group->property("awaitingValues").toBool()
-                                                              ? QStringLiteral(", awaiting values")
-                                                              : QString());
+    if (QObject* group = flow.object(QStringLiteral("setupEditButtons"))) {
+        const QObject* returning = group->findChild<QObject*>(QStringLiteral("stateChangeTimer"));
+        state << QStringLiteral("edit group \"%1\"%2%3%4")
+                     .arg(group->property("state").toString(),
+                          group->property("awaitingValues").toBool() ? QStringLiteral(", awaiting values") : QString(),
+                          group->property("collecting").toBool() ? QStringLiteral(", collecting") : QString(),
+                          returning != nullptr && returning->property("running").toBool()
+                              ? QStringLiteral(", returning to view")
+                              : QString());
+    }
+    // A popup shown over the page takes the click meant for Apply.
+    if (apply != nullptr && apply->window() != nullptr) {
+        QStringList popups;
+        for (const QQuickItem* layer : apply->window()->contentItem()->childItems()) {
+            if (qstrcmp(layer->metaObject()->className(), "QQuickOverlay") != 0)
+                continue;
+            for (const QQuickItem* shown : layer->childItems()) {
+                if (shown->isVisible()) {
+                    const QObject* owner = shown->parent() != nullptr ? shown->parent() : shown;
+                    popups << QStringLiteral("%1 \"%2\"").arg(QLatin1String(owner->metaObject()->className()),
+                                                              owner->objectName());
+                }
+            }
+        }
+        state << QStringLiteral("popups shown: %1").arg(popups.isEmpty() ? QStringLiteral("none") : popups.join(QStringLiteral(", ")));
+    }
     if (const QObject* network = flow.singleton("PumpNetworkController")) {
         state << QStringLiteral("address Set %1; known: %2")
                      .arg(network->property("ipConfigBusy").toBool() ? QStringLiteral("awaiting its answer")
@@ -229,8 +251,10 @@ void TestE2eValuesSetup::nextPumpWaitsForItsOwnValues()
     flow.replaceText(QStringLiteral("10.0.0.10"));
     // Apply opens once the page has taken the typed address, a moment later on a busy machine.
     QTRY_VERIFY2(inSetup(flow, "applyButton")->isEnabled(), qPrintable(pageState(flow)));
+    QSignalSpy applyClicks(inSetup(flow, "applyButton"), SIGNAL(clicked()));
     QVERIFY(flow.clickAt(inSetup(flow, "applyButton")));
-    QVERIFY2(flow.waitForRequest(6, 1, 4, UiFlow::kSet), qPrintable(pageState(flow)));
+    QVERIFY2(flow.waitForRequest(6, 1, 4, UiFlow::kSet),
+             qPrintable(pageState(flow) + QStringLiteral("; Apply's clicks: %1").arg(applyClicks.count())));
     // Static, 10.0.0.10, B's mask 255.0.0.0 and gateway 10.0.0.1, the suppress-reset flag.
     QCOMPARE(flow.setPayloads(6, 1, 4), (QList<QByteArray>{QByteArray::fromHex("00" "0a00000a" "ff000000" "0a000001" "00")}));
     flow.shot(QStringLiteral("pump-b-applied"));
