@@ -129,6 +129,12 @@ private slots:
     void fileDialogsLeaveNothingWhenTheSessionEnds();
     void fileDialogsStartWhereTheUserStarts();
 
+public slots:
+    // Qt's dialog clears its list's current row when the file it was given is not listed; here
+    // that comes as the dialog opens, before the list is first laid out, as it may on a busy
+    // machine.
+    void clearCurrentRow();
+
 private:
     // Opens the dialog with its button, waits for a frame that draws it with its type filter,
     // and closes it; false, with the step in the log, where that fails.
@@ -136,6 +142,7 @@ private:
     bool frameDrawn(UiFlow& flow);
 
     std::atomic<int> mFrames{0};
+    QPointer<QQuickWindow> mWindow;
 };
 
 bool TestE2eDialogs::frameDrawn(UiFlow& flow)
@@ -340,6 +347,17 @@ QString accessibleName(QQuickItem* item)
 
 } // namespace
 
+void TestE2eDialogs::clearCurrentRow()
+{
+    if (mWindow == nullptr || !sender()->property("visible").toBool())
+        return;
+    const QList<QQuickItem*> lists = inPopups(mWindow, "QQuickListView");
+    for (QQuickItem* list : lists) {
+        if (list->objectName() == QLatin1String("fileDialogListView"))
+            list->setProperty("currentIndex", -1);
+    }
+}
+
 // Save and export open in "File name", holding the proposed name with its stem selected; load
 // and bundle in the list, and Tab comes round to it again without leaving the dialog. A long
 // typed name leaves the dialog as wide as it opened. The name box, the type filter and the
@@ -360,21 +378,32 @@ void TestE2eDialogs::fileDialogsStartWhereTheUserStarts()
     QObject* firmware = flow.object(QStringLiteral("firmwareUpgrade"));
     QVERIFY(firmware != nullptr);
     QQuickWindow* window = flow.window();
+    mWindow = window;
 
     struct Case {
         QString button;
         QObject* dialog;
         bool save;
+        bool rowCleared;
     };
+    QObject* load = flow.object(QStringLiteral("pumpLoadSettingsFileDialog"));
+    QObject* bundle = firmware->property("bundleFileDialog").value<QObject*>();
     const QList<Case> cases{
-        {QStringLiteral("exportLogButton"), flow.object(QStringLiteral("exportLogFileDialog")), true},
-        {QStringLiteral("saveConfigButton"), flow.object(QStringLiteral("pumpSaveSettingsFileDialog")), true},
-        {QStringLiteral("loadConfigButton"), flow.object(QStringLiteral("pumpLoadSettingsFileDialog")), false},
-        {QStringLiteral("browseButton"), firmware->property("bundleFileDialog").value<QObject*>(), false},
+        {QStringLiteral("exportLogButton"), flow.object(QStringLiteral("exportLogFileDialog")), true, false},
+        {QStringLiteral("saveConfigButton"), flow.object(QStringLiteral("pumpSaveSettingsFileDialog")), true, false},
+        // At its first opening, as its list is made.
+        {QStringLiteral("loadConfigButton"), load, false, true},
+        {QStringLiteral("browseButton"), bundle, false, true},
+        {QStringLiteral("loadConfigButton"), load, false, false},
+        {QStringLiteral("browseButton"), bundle, false, false},
     };
     for (const Case& c : cases) {
-        const QByteArray where = c.button.toUtf8();
-        QVERIFY2(c.dialog != nullptr && flow.click(c.button), where);
+        const QByteArray where = c.button.toUtf8() + (c.rowCleared ? QByteArrayLiteral(", its row cleared") : QByteArray());
+        QVERIFY2(c.dialog != nullptr, where);
+        // After the dialog's own reaction to its opening, as Qt's comes.
+        const QMetaObject::Connection clearing =
+            c.rowCleared ? connect(c.dialog, SIGNAL(visibleChanged()), this, SLOT(clearCurrentRow())) : QMetaObject::Connection();
+        QVERIFY2(flow.click(c.button), where);
         QVERIFY2(QTest::qWaitFor([&] { return c.dialog->property("visible").toBool(); }, UiFlow::kStepMs), where);
         QQuickItem* drawn = nullptr;
         QVERIFY2(QTest::qWaitFor([&] { return (drawn = drawnDialog(window)) != nullptr; }, UiFlow::kStepMs), where);
@@ -426,6 +455,7 @@ void TestE2eDialogs::fileDialogsStartWhereTheUserStarts()
         if (c.save && c.dialog->property("visible").toBool())
             flow.key(Qt::Key_Escape);
         QVERIFY2(QTest::qWaitFor([&] { return !c.dialog->property("visible").toBool(); }, UiFlow::kStepMs), where);
+        disconnect(clearing);
     }
     QCOMPARE(flow.setsReceived(), QStringList());
 }

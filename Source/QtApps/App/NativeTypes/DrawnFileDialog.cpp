@@ -75,6 +75,22 @@ QQuickItem* popupItemOf(QObject* drawn)
 // FileDialog.SaveFile
 constexpr int kSaveFile = 2;
 
+// The row of the dialog's list the keyboard's focus belongs on: the current one, else the first.
+// Qt's dialog clears the current row when the file it was given is not listed; depending on
+// whether the list was laid out before, no row would take the focus and the list would hold it
+// unseen.
+QQuickItem* rowToFocus(QQuickItem* list)
+{
+    if (auto* current = list->property("currentItem").value<QQuickItem*>())
+        return current;
+    if (list->property("count").toInt() == 0)
+        return nullptr;
+    QMetaObject::invokeMethod(list, "forceLayout");
+    QQuickItem* first = nullptr;
+    QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, first), Q_ARG(int, 0));
+    return first;
+}
+
 } // namespace
 
 DrawnFileDialog::DrawnFileDialog(QObject* parent) : QObject(parent) {}
@@ -160,8 +176,25 @@ void DrawnFileDialog::placeFocus()
     }
     if (list == nullptr)
         return;
-    auto* current = list->property("currentItem").value<QQuickItem*>();
-    (current != nullptr ? current : list)->forceActiveFocus(Qt::OtherFocusReason);
+    QQuickItem* row = rowToFocus(list);
+    (row != nullptr ? row : list)->forceActiveFocus(Qt::OtherFocusReason);
+    if (row == nullptr) {
+        // The folder is still being read: its first row takes the focus when it comes.
+        m_list = list;
+        const QMetaMethod counted = signalOf(list, "countChanged()");
+        if (counted.isValid())
+            connect(list, counted, this, slotOf(this, "focusFirstRow()"), Qt::UniqueConnection);
+    }
+}
+
+void DrawnFileDialog::focusFirstRow()
+{
+    QQuickItem* list = m_list;
+    if (list == nullptr || m_drawn == nullptr || !m_drawn->property("visible").toBool()
+        || list->window() == nullptr || list->window()->activeFocusItem() != list)
+        return;
+    if (QQuickItem* row = rowToFocus(list))
+        row->forceActiveFocus(Qt::OtherFocusReason);
 }
 
 bool DrawnFileDialog::eventFilter(QObject* watched, QEvent* event)
@@ -182,8 +215,8 @@ bool DrawnFileDialog::eventFilter(QObject* watched, QEvent* event)
     QQuickItem* list = findItem(popup, nullptr, QStringLiteral("fileDialogListView"));
     if (list == nullptr)
         return false;
-    auto* current = list->property("currentItem").value<QQuickItem*>();
-    (current != nullptr ? current : list)->forceActiveFocus(Qt::TabFocusReason);
+    QQuickItem* row = rowToFocus(list);
+    (row != nullptr ? row : list)->forceActiveFocus(Qt::TabFocusReason);
     return true;
 }
 

@@ -17,7 +17,8 @@
 //   box holds a name (a press on it leaves the box, so the dialog takes the name first), and
 //   Return hands the name over and accepts as the button does.
 // - It opens a save with the focus in "File name", the proposed name's stem selected, and an open
-//   in the list; Tab comes round to the list again. A long name does not widen the dialog.
+//   on a row of its list, the list never holding the focus unseen; Tab comes round to the list
+//   again. A long name does not widen the dialog.
 // - It tells a save's answer apart from a file it would replace.
 class DrawnFileDialog : public QObject
 {
@@ -54,6 +55,8 @@ private slots:
     void nameReturned();
     // The drawn dialog has opened: the focus goes where the user starts.
     void placeFocus();
+    // The list of an open dialog holds the focus itself: its first row, once listed, takes it.
+    void focusFirstRow();
 
 protected:
     // Tab from the folder path's last stop goes on to the list (Qt's dialog skips it).
@@ -66,4 +69,6 @@ private:
     QPointer<QObject> m_dialog;
     // What the dialog draws while it is open.
     QPointer<QObject> m_drawn;
+    // The list that took the focus before its folder was read.
+    QPointer<QQuickItem> m_list;
 };
