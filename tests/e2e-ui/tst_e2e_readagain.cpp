@@ -427,6 +427,9 @@ void TestE2eReadAgain::lossyLineGetsTheValuesOrSaysSo()
         QVERIFY2(cancelEdit(flow, p), p.name);
         QCOMPARE(note(flow, p), QString());
     }
+    // Who the pump is, if the line lost it, is asked for again: its version read, no mismatch is
+    // marked on the Maintenance tab.
+    QTRY_VERIFY_WITH_TIMEOUT(flow.visibleItem(QStringLiteral("warningDot")) == nullptr, kWaitMs);
     flow.shot(QStringLiteral("line-healed"));
 }
 

@@ -16,6 +16,7 @@
 #include "Controller/ControllerRegistry.h"
 #include "Controller/FirmwareUpdateController.h"
 #include "Controller/Models/Log/PumpLogModel.h"
+#include "Controller/PumpDetailsController.h"
 #include "Controller/PumpNetworkController.h"
 #include "Controller/PumpSessionController.h"
 #include "Controller/PumpSettingsController.h"
@@ -54,6 +55,8 @@ const QString kLogClear = Key(7, 1, 0, bp::Reset);
 const QString kIpSet = Key(6, 1, 4, bp::Set);
 const QString kIpReset = Key(6, 1, 4, bp::Reset);
 const QString kFirmwareStart = Key(1, 3, 0, bp::Start);
+const QString kDeviceDetails = Key(1, 1, 0, bp::GetAll);
+const QString kPumpDetails = Key(1, 2, 0, bp::GetAll);
 
 // A simulated pump with the requests it received (the session's own aside).
 struct Pump {
@@ -211,6 +214,7 @@ private slots:
     void resetWaitsForASettingsLoad();
     void restartNotConfirmedIsSaid_data();
     void restartNotConfirmedIsSaid();
+    void detailsGivenUpAreAskedAgain();
 };
 
 void TestOnceOnly::sentOnceToALatePump_data()
@@ -497,5 +501,47 @@ void TestOnceOnly::restartNotConfirmedIsSaid()
 }
 
 QTEST_GUILESS_MAIN(TestOnceOnly)
+
+// Who the pump is, unanswered on a line that loses it: each record is asked for again, a Get
+// at a time, until it comes, and then no more.
+void TestOnceOnly::detailsGivenUpAreAskedAgain()
+{
+    Pump pump(sim::PumpProfile::networkPump());
+    QVERIFY(pump.opened);
+    pump.pump.device().withhold({1, 1, 0});
+    pump.pump.device().withhold({1, 2, 0});
+    Core core;
+    QVERIFY(core.connectTo(pump.pump.portName()));
+    auto* details = core.controller<communication::PumpDetailsController>();
+    QVERIFY(details != nullptr);
+    // The first Gets and their resends given up, then asked again.
+    std::atomic<int> deviceGivenUp{0};
+    std::atomic<int> pumpGivenUp{0};
+    QObject::connect(core.values.deviceDetailsGetAll(), &communication::PumpValueBase::getValueAborted,
+                     core.values.deviceDetailsGetAll(), [&deviceGivenUp] { ++deviceGivenUp; }, Qt::DirectConnection);
+    QObject::connect(core.values.pumpDetailsGetAll(), &communication::PumpValueBase::getValueAborted,
+                     core.values.pumpDetailsGetAll(), [&pumpGivenUp] { ++pumpGivenUp; }, Qt::DirectConnection);
+    QTRY_VERIFY_WITH_TIMEOUT(deviceGivenUp > 0 && pumpGivenUp > 0, testtime::limit(5000));
+    const int firstDeviceAsks = pump.count(kDeviceDetails);
+    const int firstPumpAsks = pump.count(kPumpDetails);
+    QElapsedTimer clock;
+    clock.start();
+    QTRY_VERIFY_WITH_TIMEOUT(pump.count(kDeviceDetails) > firstDeviceAsks && pump.count(kPumpDetails) > firstPumpAsks,
+                             testtime::limit(2 * communication::PumpDetailsController::kAskAgainMs));
+    QVERIFY(clock.elapsed() >= communication::PumpDetailsController::kAskAgainMs / 2);
+    QVERIFY(details->appVersion().isEmpty());
+    QVERIFY(!details->isNetworkPump());
+
+    pump.pump.device().withhold({1, 1, 0}, false);
+    pump.pump.device().withhold({1, 2, 0}, false);
+    QTRY_VERIFY_WITH_TIMEOUT(!details->appVersion().isEmpty() && details->isNetworkPump(),
+                             testtime::limit(3 * communication::PumpDetailsController::kAskAgainMs));
+    const int deviceAsks = pump.count(kDeviceDetails);
+    const int pumpAsks = pump.count(kPumpDetails);
+    QTest::qWait(2 * communication::PumpDetailsController::kAskAgainMs);
+    QCOMPARE(pump.count(kDeviceDetails), deviceAsks);
+    QCOMPARE(pump.count(kPumpDetails), pumpAsks);
+    QVERIFY(core.connected());
+}
 
 #include "tst_onceonly.moc"

@@ -1,6 +1,7 @@
 #include "PumpDetailsController.h"
 
 #include <QMetaObject>
+#include <QTimer>
 
 #include <cstring>
 
@@ -47,6 +48,8 @@ PumpDetailsController::PumpDetailsController(QObject* parent, objects::ProtocolO
             &PumpDetailsController::pumpDetailsUpdate);
     connect(mValues->deviceDetailsGetAll(), &DeviceDetailsGetAll::getAllResponse, this,
             &PumpDetailsController::deviceDetailsUpdate);
+    connect(mValues->deviceDetailsGetAll(), &PumpValueBase::getValueAborted, this, [this] { askAgainLater(true); });
+    connect(mValues->pumpDetailsGetAll(), &PumpValueBase::getValueAborted, this, [this] { askAgainLater(false); });
 }
 
 QString PumpDetailsController::deviceType() const
@@ -119,12 +122,32 @@ QString PumpDetailsController::protocolVersion() const
 
 void PumpDetailsController::requestDetails()
 {
+    ++mAsked;
+    mAsking = true;
     QMetaObject::invokeMethod(mValues->pumpDetailsGetAll(), &PumpDetailsGetAll::getAll, Qt::AutoConnection);
     QMetaObject::invokeMethod(mValues->deviceDetailsGetAll(), &DeviceDetailsGetAll::getAll, Qt::AutoConnection);
 }
 
+void PumpDetailsController::askAgainLater(bool deviceDetails)
+{
+    if (!mAsking)
+        return;
+    // Later, not at once: a record given up because the connection ended is followed by the
+    // pump's farewell (forgetPump), and a line that lost it may need a moment.
+    QTimer::singleShot(kAskAgainMs, this, [this, deviceDetails, asked = mAsked] {
+        if (!mAsking || asked != mAsked)
+            return;
+        if (deviceDetails && !mPump.known.contains("appVersion"))
+            QMetaObject::invokeMethod(mValues->deviceDetailsGetAll(), &DeviceDetailsGetAll::getAll, Qt::AutoConnection);
+        else if (!deviceDetails && !mPump.known.contains("pumpSerial"))
+            QMetaObject::invokeMethod(mValues->pumpDetailsGetAll(), &PumpDetailsGetAll::getAll, Qt::AutoConnection);
+    });
+}
+
 void PumpDetailsController::forgetPump()
 {
+    ++mAsked;
+    mAsking = false;
     const KnownValues forgotten = mPump.known;
     mPump = {};
     forgotten.announceForgotten(this);

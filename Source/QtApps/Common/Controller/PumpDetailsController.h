@@ -53,8 +53,13 @@ public:
     QString protocolVersion() const;
     QVariantMap known() const { return mPump.known.map(); }
 
-    // Asks the pump for both records; the answers arrive through the connections.
+    // Asks the pump for both records; the answers arrive through the connections. A record
+    // given up (no answer after its resends) is asked for again every kAskAgainMs until it comes,
+    // for as long as the pump asked is the connected one: without it the screens would tell a
+    // version mismatch, or leave the network settings out, for the whole connection.
     Q_INVOKABLE void requestDetails();
+
+    static constexpr int kAskAgainMs = 3000;
 
 signals:
     void deviceDetailsChanged(communication::objects::DeviceDetails details);
@@ -70,6 +75,9 @@ public slots:
     void versionChanged(baltrin::SemanticVersion version);
 
 private:
+    // The record (device details: true) was given up: asked again later if still not known.
+    void askAgainLater(bool deviceDetails);
+
     objects::ProtocolObjects* mProtocolObjects;
     PumpValues* mValues;
 
@@ -81,6 +89,9 @@ private:
         QString protocolVersion;
         KnownValues known;
     } mPump;
+    // Counts the pumps asked: a record is asked again only of the pump that was asked first.
+    int mAsked = 0;
+    bool mAsking = false;
 };
 
 } // namespace communication
