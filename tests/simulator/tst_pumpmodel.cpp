@@ -89,6 +89,7 @@ private slots:
     void hysteresis_data();
     void hysteresis();
     void readingsDriftAndLoadWarms();
+    void steadyInputsStayPut();
     void sameSeedSameRun();
     void heldUntilRestart();
 };
@@ -345,6 +346,23 @@ void TestPumpModel::readingsDriftAndLoadWarms()
 }
 
 // The noise is the seed's: one seed, one run; another seed, another run.
+// Steady: a minute on, the inputs read what they read at power-on and the enable line has
+// not toggled.
+void TestPumpModel::steadyInputsStayPut()
+{
+    Pump pump;
+    pump.model->setSteadyInputs(true);
+    const Address line = SC::address(SC::kEnableLineAsserted);
+    const quint8 lineBefore = pump.read<quint8>(line);
+    QList<float> before;
+    for (quint8 input : {0, 1, 2})
+        before << pump.read<float>(Analogue(input));
+    pump.steps(60000 / kTick);
+    QCOMPARE(pump.read<quint8>(line), lineBefore);
+    for (quint8 input : {0, 1, 2})
+        QCOMPARE(pump.read<float>(Analogue(input)), before.at(input));
+}
+
 void TestPumpModel::sameSeedSameRun()
 {
     const auto run = [](quint32 seed) {

@@ -208,7 +208,7 @@ void PumpModel::advance(qint64 milliseconds)
     const double seconds = double(milliseconds) / 1000.0;
     mElapsedMs += milliseconds;
 
-    mSinceToggleMs += milliseconds;
+    mSinceToggleMs = mSteadyInputs ? 0 : mSinceToggleMs + milliseconds;
     while (mSinceToggleMs >= kEnableLineTogglePeriodMs) {
         mSinceToggleMs -= kEnableLineTogglePeriodMs;
         toggleEnableLine();

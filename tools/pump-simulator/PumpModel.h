@@ -80,8 +80,9 @@ public:
         callIn(this, [&] { mApplicationSpeedClampDrpm = drpm; });
     }
 
-    // Steady: the inputs read their power-on values without drift or noise, and the bus
-    // without ripple, whenever they are read (two runs show the same readings).
+    // Steady: the inputs read their power-on values without drift or noise, the enable line
+    // stays as it is, and the bus without ripple, whenever they are read (two runs show the same
+    // readings, and a run slower than another meets no toggle the other did not).
     void setSteadyInputs(bool steady)
     {
         callIn(this, [&] { mSteadyInputs = steady; });
