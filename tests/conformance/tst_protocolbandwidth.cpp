@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <atomic>
+
 #include "Core/Communication/MetaTypes.h"
 #include "Core/Communication/ProtocolComms.h"
 #include "Core/Communication/ProtocolObjects/ProtocolObjects.h"
@@ -25,6 +27,8 @@ struct Run {
     Run()
     {
         communication::registerMetaTypes();
+        // The pump answers from its own thread, as a real pump does, whatever this thread is doing.
+        pump.runInOwnThread();
         QString error;
         opened = pump.open({}, &error);
         if (!opened)
@@ -60,7 +64,8 @@ struct Run {
     communication::ProtocolRequestLogWrapper requestLog;
     communication::ProtocolComms link{&requestLog};
     ProtocolBandwidth bandwidth{link.protocolObjects()->protocolBandwidthObject()};
-    int bandwidthRequests = 0;
+    // Counted in the pump's thread.
+    std::atomic<int> bandwidthRequests{0};
     bool opened = false;
 };
 
@@ -122,10 +127,10 @@ void TestProtocolBandwidth::reportsSizesAndRates()
     // Stopped: nothing more is asked for or reported.
     run.drive(Mode(mode), false, 200, 20);
     QTest::qWait(100);
-    const int requests = run.bandwidthRequests;
+    const int requests = run.bandwidthRequests.load();
     const int reports = int(spy->size());
     QTest::qWait(300);
-    QCOMPARE(run.bandwidthRequests, requests);
+    QCOMPARE(run.bandwidthRequests.load(), requests);
     QCOMPARE(int(spy->size()), reports);
 }
 
@@ -178,7 +183,7 @@ void TestProtocolBandwidth::failuresAreReportedNeverCounted()
         QCOMPARE(texts.first(), text);
         QCOMPARE(texts.count(text), texts.size());
     }
-    QCOMPARE(run.bandwidthRequests > 0, reachesPump);
+    QCOMPARE(run.bandwidthRequests.load() > 0, reachesPump);
     QCOMPARE(run.bandwidth.rxRate() + run.bandwidth.txRate() + run.bandwidth.subscribeRate(), 0U);
     run.drive(Mode(mode), false, size_t(size), 50);
 }

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "CallIn.h"
 #include "ValueStore.h"
 
 namespace sim {
@@ -67,7 +68,10 @@ public:
     // Null before install().
     static ProtocolTestSim* of(PumpDevice& device);
 
-    void setFaults(const Faults& faults) { mFaults = faults; }
+    void setFaults(const Faults& faults)
+    {
+        callIn(this, [&] { mFaults = faults; });
+    }
     const Faults& faults() const { return mFaults; }
 
     // size bytes, each its index modulo 256.
