@@ -252,28 +252,8 @@ void TestE2eValuesSetup::nextPumpWaitsForItsOwnValues()
     // Apply opens once the page has taken the typed address, a moment later on a busy machine.
     QTRY_VERIFY2(inSetup(flow, "applyButton") != nullptr && inSetup(flow, "applyButton")->isEnabled(),
                  qPrintable(pageState(flow)));
-    const QPointer<QQuickItem> apply = inSetup(flow, "applyButton");
-    QSignalSpy applyClicks(apply, SIGNAL(clicked()));
-    QSignalSpy applyPresses(apply, SIGNAL(pressed()));
-    QSignalSpy applyReleases(apply, SIGNAL(released()));
-    QSignalSpy applyCancels(apply, SIGNAL(canceled()));
-    const auto centre = [apply] {
-        return apply.isNull() ? QPointF(-1, -1) : apply->mapToScene(QPointF(apply->width() / 2, apply->height() / 2));
-    };
-    const QPointF clickedAt = centre();
-    QVERIFY(flow.clickAt(apply));
-    QVERIFY2(flow.waitForRequest(6, 1, 4, UiFlow::kSet),
-             qPrintable(pageState(flow)
-                        + QStringLiteral("; Apply's presses, releases, cancels, clicks: %1; its centre before the click (%2, %3), now (%4, %5)")
-                              .arg(QStringLiteral("%1, %2, %3, %4")
-                                       .arg(applyPresses.count())
-                                       .arg(applyReleases.count())
-                                       .arg(applyCancels.count())
-                                       .arg(applyClicks.count()))
-                              .arg(clickedAt.x())
-                              .arg(clickedAt.y())
-                              .arg(centre().x())
-                              .arg(centre().y())));
+    QVERIFY(flow.clickAt(inSetup(flow, "applyButton")));
+    QVERIFY2(flow.waitForRequest(6, 1, 4, UiFlow::kSet), qPrintable(pageState(flow)));
     // Static, 10.0.0.10, B's mask 255.0.0.0 and gateway 10.0.0.1, the suppress-reset flag.
     QCOMPARE(flow.setPayloads(6, 1, 4), (QList<QByteArray>{QByteArray::fromHex("00" "0a00000a" "ff000000" "0a000001" "00")}));
     flow.shot(QStringLiteral("pump-b-applied"));

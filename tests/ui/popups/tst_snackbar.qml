@@ -145,7 +145,6 @@ Item {
             verify(elapsed >= 1140, "closed after " + elapsed + " ms")
         }
 
-        // A second open() while it shows does not start a new period.
         // The snackbar closes on the clock its first open started: a second open() while it
         // shows neither shows it again nor starts that clock again (a timer that is restarted
         // stops and runs again). Judged by the clock's own runs, not by the wall clock, which a
