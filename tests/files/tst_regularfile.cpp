@@ -81,7 +81,8 @@ private slots:
         QVERIFY(!pipe.released());
         QFile waiting(pipe.path());
         QVERIFY(waiting.open(QIODevice::ReadOnly));
-        QVERIFY(pipe.released());
+        // The pipe says so once its own open has returned, which may come after ours.
+        QTRY_VERIFY(pipe.released());
     }
 
 private:

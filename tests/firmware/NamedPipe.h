@@ -50,7 +50,8 @@ public:
 
     bool ok() const { return mOk; }
     const QString& path() const { return mPath; }
-    // A reader waited on the pipe past the grace period.
+    // A reader waited on the pipe past the grace period. Set once the releaser's open has
+    // returned: the reader it let go may look before that.
     bool released() const { return mReleased; }
 
 private:
