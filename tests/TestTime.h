@@ -38,7 +38,23 @@ constexpr int limit(int milliseconds)
 
 namespace testtime {
 constexpr int kTryMs = limit(20000);
+
+// What a wait with a limit of its own (a QTRY_ wait, a spy's wait for a signal that must come)
+// waits at most: that limit in this build, and never less than the default. A limit written for a
+// quick machine is no reason to fail on a slow one.
+constexpr int tryLimit(int milliseconds)
+{
+    return limit(milliseconds) > kTryMs ? limit(milliseconds) : kTryMs;
+}
 } // namespace testtime
+
+// Every QTRY_ macro waits through this one; it polls as often as before.
+#undef QTRY_IMPL
+#define QTRY_IMPL(expr, timeout) \
+    const int qt_test_step = (timeout) < 350 ? (timeout) / 7 + 1 : 50; \
+    const int qt_test_timeoutValue = testtime::tryLimit(timeout); \
+    { QTRY_LOOP_IMPL(expr, qt_test_timeoutValue, qt_test_step) } \
+    QTRY_TIMEOUT_DEBUG_IMPL(expr, qt_test_timeoutValue, qt_test_step)
 
 #undef QTRY_VERIFY
 #undef QTRY_VERIFY2

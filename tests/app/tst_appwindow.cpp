@@ -98,13 +98,13 @@ void TestAppWindow::showsThePumpOnceConnectedAndStopsTheSessionOnClose()
         QVERIFY(window != nullptr);
 
         // "CONNECTED" with the pump's software version, then the main screen.
-        QTRY_COMPARE_WITH_TIMEOUT(propertyOf(window, "connectedText", "text"), QStringLiteral("CONNECTED"), testtime::limit(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(propertyOf(window, "connectedText", "text"), QStringLiteral("CONNECTED"), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(propertyOf(window, "softwareVersionText", "text"),
-                                  QStringLiteral("Pump software version 1.18.0"), testtime::limit(5000));
-        QTRY_VERIFY_WITH_TIMEOUT(find(window->contentItem(), QStringLiteral("mainScreen")) != nullptr, testtime::limit(5000));
+                                  QStringLiteral("Pump software version 1.18.0"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(find(window->contentItem(), QStringLiteral("mainScreen")) != nullptr, 5000);
 
         // Live readings follow the running pump; a fault it raises is listed, and goes when it clears.
-        QTRY_VERIFY_WITH_TIMEOUT(leadingNumber(propertyOf(window, "speedStatus", "secondaryText")) > 10.0, testtime::limit(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(leadingNumber(propertyOf(window, "speedStatus", "secondaryText")) > 10.0, 10000);
         QTRY_VERIFY(leadingNumber(propertyOf(window, "supplyStatus", "secondaryText")) > 20.0);
         QTRY_VERIFY(propertyOf(window, "controlStatus", "secondaryText").endsWith(QStringLiteral(" mA")));
         // Looked up each time: a reconnection would build a new main screen.
@@ -114,13 +114,13 @@ void TestAppWindow::showsThePumpOnceConnectedAndStopsTheSessionOnClose()
         };
         QTRY_COMPARE(faultCount(), 0);
         QVERIFY(sim::PumpSim::raiseFault(pump.device().store(), 1));
-        QTRY_COMPARE_WITH_TIMEOUT(faultCount(), 1, testtime::limit(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(faultCount(), 1, 10000);
         QTRY_COMPARE(propertyOf(window, "leftScreen", "state"), QStringLiteral("error"));
         pump.device().store().set(sim::PumpSim::pump(sim::PumpSim::kFaults), sim::bytes::le32(0));
-        QTRY_COMPARE_WITH_TIMEOUT(faultCount(), 0, testtime::limit(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(faultCount(), 0, 10000);
 
         window->close();
-        QTRY_VERIFY_WITH_TIMEOUT(stopRequested, testtime::limit(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(stopRequested, 10000);
     }
     qunsetenv("ORVANE_LINK_EXTRA_PORTS");
 }

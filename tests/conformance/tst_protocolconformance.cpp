@@ -52,11 +52,13 @@ QStringList Verdicts(const QStringList& labels, const QStringList& failing)
     return lines;
 }
 
-// A simulated pump on a pty and the application's link to it, in this thread.
+// A simulated pump on a pty, answering from its own thread, and the application's link to it in
+// this one.
 struct Run {
     explicit Run(const sim::PumpProfile& profile = sim::PumpProfile::analoguePump())
     {
         communication::registerMetaTypes();
+        pump.runInOwnThread();
         QString error;
         opened = pump.open({}, &error);
         if (!opened)

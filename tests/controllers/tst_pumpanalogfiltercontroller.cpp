@@ -383,6 +383,7 @@ void TestPumpAnalogFilterController::variancesAreChildrenAndTick()
 void TestPumpAnalogFilterController::overSimulatedPump()
 {
     sim::SimulatedPump pump;
+    pump.runInOwnThread();
     QString error;
     QVERIFY2(pump.open({}, &error), qPrintable(error));
     pump.device().setProfile(sim::PumpProfile::analoguePump());

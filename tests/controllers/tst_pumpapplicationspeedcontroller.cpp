@@ -738,6 +738,7 @@ void TestPumpApplicationSpeedController::connectionEndsFromTheSession()
 void TestPumpApplicationSpeedController::overSimulatedPump()
 {
     sim::SimulatedPump pump;
+    pump.runInOwnThread();
     QString error;
     QVERIFY2(pump.open({}, &error), qPrintable(error));
     pump.device().setProfile(sim::PumpProfile::analoguePump());

@@ -449,6 +449,7 @@ void TestPumpFaultsModels::simulation()
 void TestPumpFaultsModels::overSimulatedPump()
 {
     sim::SimulatedPump pump;
+    pump.runInOwnThread();
     QString error;
     QVERIFY2(pump.open({}, &error), qPrintable(error));
     pump.device().setProfile(sim::PumpProfile::analoguePump());

@@ -328,10 +328,10 @@ void TestPumpHeadsModel::overSimulatedPump()
     QFETCH(int, currentSpeed);
 
     sim::SimulatedPump pump;
+    pump.runInOwnThread();
     QString error;
     QVERIFY2(pump.open({}, &error), qPrintable(error));
-    sim::ProfileObjects profile(pump.device(),
-                                stepperPump ? sim::PumpProfile::networkPump() : sim::PumpProfile::analoguePump());
+    pump.device().setProfile(stepperPump ? sim::PumpProfile::networkPump() : sim::PumpProfile::analoguePump());
     communication::ProtocolRequestLogWrapper requestLog;
     communication::ProtocolComms link(&requestLog);
     QVERIFY(link.open(pump.portName()));

@@ -506,6 +506,7 @@ void TestPumpLogModel::proposedExportFolderExists()
 void TestPumpLogModel::refreshAndClearOverSimulatedPump()
 {
     sim::SimulatedPump pump;
+    pump.runInOwnThread();
     QString error;
     QVERIFY2(pump.open({}, &error), qPrintable(error));
     pump.device().setProfile(sim::PumpProfile::analoguePump());

@@ -194,6 +194,7 @@ void TestPumpNetworkController::macAddress()
 void TestPumpNetworkController::overSimulatedPump()
 {
     sim::SimulatedPump pump;
+    pump.runInOwnThread();
     QString error;
     QVERIFY2(pump.open({}, &error), qPrintable(error));
     pump.device().setProfile(sim::PumpProfile::networkPump());

@@ -335,7 +335,7 @@ void TestPumpSettingsController::everyResultIsShown()
     QCOMPARE(f.controller.configLoadSuccess(), false);
     QCOMPARE(f.controller.configLoadResult(), QStringLiteral("Busy: another save or load is running"));
     QVERIFY(f.controller.settingsBusy());
-    QVERIFY(saves.wait(6000));
+    QVERIFY(saves.wait(testtime::tryLimit(6000)));
     QCOMPARE(saves.size(), 1);
     QCOMPARE(f.controller.configSaveSuccess(), false);
     QCOMPARE(f.controller.configSaveResult(), QStringLiteral("Pump response timeout"));

@@ -710,6 +710,7 @@ void TestPumpSpeedRangeController::registryWiring()
 void TestPumpSpeedRangeController::overSimulatedPump()
 {
     sim::SimulatedPump pump;
+    pump.runInOwnThread();
     QString error;
     QVERIFY2(pump.open({}, &error), qPrintable(error));
     pump.device().setProfile(sim::PumpProfile::analoguePump());

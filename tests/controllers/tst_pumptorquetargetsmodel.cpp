@@ -186,6 +186,7 @@ void TestPumpTorqueTargetsModel::forgetPumpLeavesNoRow()
 void TestPumpTorqueTargetsModel::overSimulatedStepper()
 {
     sim::SimulatedPump pump;
+    pump.runInOwnThread();
     QString error;
     QVERIFY2(pump.open({}, &error), qPrintable(error));
     pump.device().setProfile(sim::PumpProfile::networkPump());

@@ -374,6 +374,7 @@ void TestPumpValuesController::overSimulatedPump()
 {
     QFETCH(bool, network);
     sim::SimulatedPump pump;
+    pump.runInOwnThread();
     QString error;
     QVERIFY2(pump.open({}, &error), qPrintable(error));
     pump.device().setProfile(network ? sim::PumpProfile::networkPump() : sim::PumpProfile::analoguePump());
@@ -405,7 +406,7 @@ void TestPumpValuesController::overSimulatedPump()
     }
 
     QTRY_COMPARE(controller.powerUsageW(), 3.5F);
-    QVERIFY(controller.isPumpRunningEnabled());
+    QTRY_VERIFY(controller.isPumpRunningEnabled());
     QVERIFY(pump.device().store().set(cover, QByteArray(1, '\1')));
     QVERIFY(pump.device().store().set(temperature, Le(47.5F)));
     QVERIFY(pump.device().store().set({2, 1, 8}, QByteArray(1, '\1')));

@@ -868,14 +868,7 @@ const QStringList& UiFlow::startingSettingsSets()
 
 int UiFlow::countReceived(quint8 object, quint8 instance, quint8 attribute, quint8 operation) const
 {
-    int count = 0;
-    for (const sim::Request& request : received()) {
-        if (request.object == object && request.instance == instance && request.attribute == attribute
-            && request.operation == operation) {
-            ++count;
-        }
-    }
-    return count;
+    return mPump->receivedCount(sim::Address{object, instance, attribute}, operation);
 }
 
 bool UiFlow::waitForRequest(quint8 object, quint8 instance, quint8 attribute, quint8 operation, int timeoutMs)

@@ -308,9 +308,9 @@ void TestConnectionRule::nothingOfAnOperationReachesTheNextConnection()
     first.goSilentAt(op.goneAt);
     op.start(core, dir.path());
     if (op.dropWhen)
-        QTRY_VERIFY_WITH_TIMEOUT(op.dropWhen(core), testtime::limit(3000));
+        QTRY_VERIFY_WITH_TIMEOUT(op.dropWhen(core), 3000);
     else
-        QTRY_VERIFY_WITH_TIMEOUT(first.isSilenced(), testtime::limit(3000));
+        QTRY_VERIFY_WITH_TIMEOUT(first.isSilenced(), 3000);
 
     // Unplugged, and the next pump found without waiting for the keep-alives.
     first.pump.endpoint().hangUp();
@@ -319,11 +319,11 @@ void TestConnectionRule::nothingOfAnOperationReachesTheNextConnection()
 
     // Ended with the connection, before the next one opens.
     if (givenUp)
-        QTRY_VERIFY_WITH_TIMEOUT(givenUp->size() >= 1, testtime::limit(1000));
+        QTRY_VERIFY_WITH_TIMEOUT(givenUp->size() >= 1, 1000);
     if (op.ended)
-        QTRY_VERIFY_WITH_TIMEOUT(op.ended(core, dir.path()), testtime::limit(1000));
+        QTRY_VERIFY_WITH_TIMEOUT(op.ended(core, dir.path()), 1000);
 
-    QTRY_VERIFY_WITH_TIMEOUT(second.pump.device().sessionActive() && core.connected(), testtime::limit(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(second.pump.device().sessionActive() && core.connected(), 5000);
     // Longer than any timer an operation runs (the load's reset waits 1500 ms).
     QTest::qWait(2500);
     QStringList unexpected = second.requests();
@@ -374,7 +374,7 @@ void TestConnectionRule::limitsOfThePumpThatWentAreNotKept()
     core.port = second.pump.portName();
     emit core.registry->sessionController()->startScanning();
     QCOMPARE(limits(), none);
-    QTRY_VERIFY_WITH_TIMEOUT(core.connected(), testtime::limit(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(core.connected(), 5000);
     QTest::qWait(300);
     QCOMPARE(limits(), none);
 }

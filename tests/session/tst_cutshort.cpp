@@ -298,13 +298,13 @@ void TestCutShort::loadRestartDroppedWithTheLink()
     QVERIFY(settings != nullptr);
     core.port = pump.pump.portName();
     core.session()->startScanning();
-    QTRY_VERIFY_WITH_TIMEOUT(core.connected(), testtime::limit(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(core.connected(), 10000);
 
     // A file of this pump's own settings, loaded back: every Set is taken, the restart waits.
     const QUrl file = QUrl::fromLocalFile(mDir.filePath(QStringLiteral("own.json")));
     QSignalSpy saved(settings, &communication::PumpSettingsController::configSaveResultReceived);
     settings->save(file);
-    QTRY_COMPARE_WITH_TIMEOUT(saved.size(), 1, testtime::limit(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(saved.size(), 1, 10000);
     QVERIFY(settings->configSaveSuccess());
     // Its message waits for the restart: the Sets all taken, the restart due, is seen on the wire.
     QSignalSpy loaded(settings, &communication::PumpSettingsController::configLoadResultReceived);
@@ -325,12 +325,12 @@ void TestCutShort::loadRestartDroppedWithTheLink()
             }
             return setsSeen > 0 && sinceLastSet.elapsed() > 400;
         }(),
-        testtime::limit(10000));
+        10000);
     QVERIFY(settings->settingsBusy());
     QCOMPARE(loaded.size(), 0);
     pump.pump.endpoint().hangUp();
     core.port.clear();
-    QTRY_VERIFY_WITH_TIMEOUT(!core.connected(), testtime::limit(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(!core.connected(), 10000);
 
     QCOMPARE(core.reports(), QStringList{settings->tr("Settings loaded, but the pump was not restarted: the "
                                                       "connection ended. They take effect when the pump restarts.")});
@@ -432,15 +432,15 @@ void TestCutShort::firmwareTransferSaysHowFarItGot()
     QVERIFY(firmware != nullptr);
     core.port = pump.pump.portName();
     core.session()->startScanning();
-    QTRY_VERIFY_WITH_TIMEOUT(core.connected(), testtime::limit(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(core.connected(), 10000);
     firmware->loadBundle(firmwaretest::writeBundle(mDir, QStringLiteral("pump.bundle"),
                                                    {{firmwaretest::analogueDevice(), 3,
                                                      firmwaretest::imageData(4096)}}));
-    QTRY_VERIFY_WITH_TIMEOUT(firmware->updateEnabled(), testtime::limit(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(firmware->updateEnabled(), 5000);
     if (started)
         firmware->startUpdate(0);
     if (!cutAt.isEmpty()) {
-        QTRY_COMPARE_WITH_TIMEOUT(firmware->progressText(), cutAt, testtime::limit(15000));
+        QTRY_COMPARE_WITH_TIMEOUT(firmware->progressText(), cutAt, 15000);
         pump.pump.endpoint().hangUp();
         *pulled = true;
     }
@@ -448,7 +448,7 @@ void TestCutShort::firmwareTransferSaysHowFarItGot()
     // Unplugged: the session looks again at once instead of waiting for its keep-alives.
     core.port.clear();
     emit core.sessionController()->startScanning();
-    QTRY_VERIFY_WITH_TIMEOUT(!core.connected(), testtime::limit(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(!core.connected(), 5000);
 
     if (reports.isEmpty())
         QTest::qWait(500);

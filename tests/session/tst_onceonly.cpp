@@ -272,7 +272,7 @@ void TestOnceOnly::unansweredResetIsSentOnce()
     QElapsedTimer clock;
     clock.start();
     core.settings()->resetPump();
-    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, testtime::limit(3000));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 3000);
     QVERIFY(clock.elapsed() >= communication::ProtocolRequestLogWrapper::kOnceOnlyWaitMs);
     QCOMPARE(finished.at(0).at(0).value<SetOutcome::Value>(), SetOutcome::TimedOut);
     QTest::qWait(500);
@@ -302,7 +302,7 @@ void TestOnceOnly::acknowledgedRestartStartsANewSession()
                      [sessions] { ++*sessions; });
     core.port = pump.pump.portName();
     core.session()->startScanning();
-    QTRY_VERIFY_WITH_TIMEOUT(core.connected() && pump.pump.device().sessionActive(), testtime::limit(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(core.connected() && pump.pump.device().sessionActive(), 5000);
     const sim::Address power = sim::PumpSim::pump(sim::PumpSim::kPowerUsage);
     QTRY_VERIFY(pump.pump.device().isSubscribed(power));
 
@@ -311,8 +311,8 @@ void TestOnceOnly::acknowledgedRestartStartsANewSession()
     core.settings()->resetPump();
     // Dropped by the pump; ended by the application once the answer has been seen, although
     // every keep-alive is answered; then a new one.
-    QTRY_VERIFY_WITH_TIMEOUT(disconnected.size() == 1, testtime::limit(communication::PumpSession::kRestartNoticeMs + 1000));
-    QTRY_VERIFY_WITH_TIMEOUT(core.connected() && pump.pump.device().sessionActive(), testtime::limit(3000));
+    QTRY_VERIFY_WITH_TIMEOUT(disconnected.size() == 1, communication::PumpSession::kRestartNoticeMs + 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(core.connected() && pump.pump.device().sessionActive(), 3000);
     QCOMPARE(sessions->load(), 2);
     QTRY_VERIFY(pump.pump.device().isSubscribed(power));
     QCOMPARE(pump.count(kDeviceReset), 1);
@@ -408,14 +408,14 @@ void TestOnceOnly::lateAnswerIsTheAnswer()
     QVERIFY(a.busy(core));
     // A second click while the answer is awaited...
     a.start(core);
-    QTRY_COMPARE_WITH_TIMEOUT(results.value(0), QStringLiteral("TimedOut"), testtime::limit(3000));
+    QTRY_COMPARE_WITH_TIMEOUT(results.value(0), QStringLiteral("TimedOut"), 3000);
     // ...and one while it may still come late send nothing.
     QVERIFY(a.busy(core));
     a.start(core);
-    QTRY_VERIFY_WITH_TIMEOUT(results.contains(QStringLiteral("Accepted")), testtime::limit(3000));
+    QTRY_VERIFY_WITH_TIMEOUT(results.contains(QStringLiteral("Accepted")), 3000);
     QCOMPARE(results.filter(QStringLiteral("Accepted")).size(), 1);
     QVERIFY(results.indexOf(QStringLiteral("Accepted")) > results.indexOf(QStringLiteral("TimedOut")));
-    QTRY_VERIFY_WITH_TIMEOUT(a.acted(core), testtime::limit(communication::PumpSession::kRestartNoticeMs + 1000));
+    QTRY_VERIFY_WITH_TIMEOUT(a.acted(core), communication::PumpSession::kRestartNoticeMs + 1000);
     if (action == QLatin1String("Clear log"))
         QTRY_VERIFY(results.indexOf(QStringLiteral("read again")) > results.indexOf(QStringLiteral("Accepted")));
     QCOMPARE(pump.count(a.request), 1);
@@ -435,10 +435,10 @@ void TestOnceOnly::resetWaitsForASettingsLoad()
     QVERIFY(core.settings()->resetBusy());
     // Clicked as the load's Sets go out, and as its restart is due.
     core.settings()->resetPump();
-    QTRY_COMPARE_WITH_TIMEOUT(core.settings()->configLoadResult(), QStringLiteral("Success. Rebooting pump..."), testtime::limit(5000));
+    QTRY_COMPARE_WITH_TIMEOUT(core.settings()->configLoadResult(), QStringLiteral("Success. Rebooting pump..."), 5000);
     QVERIFY(core.settings()->resetBusy());
     core.settings()->resetPump();
-    QTRY_VERIFY_WITH_TIMEOUT(!core.connected(), testtime::limit(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(!core.connected(), 5000);
     QCOMPARE(pump.count(kDeviceReset), 1);
     QCOMPARE(resets.size(), 0);
 }
@@ -492,12 +492,12 @@ void TestOnceOnly::restartNotConfirmedIsSaid()
         QTRY_VERIFY(settings->known().contains(QStringLiteral("pumpHead")));
         settings->setPumpHead(OtherPumpHead());
     }
-    QTRY_VERIFY_WITH_TIMEOUT(shown.contains(said), testtime::limit(8000));
+    QTRY_VERIFY_WITH_TIMEOUT(shown.contains(said), 8000);
     QCOMPARE(shown.last(), said);
     QCOMPARE(pump.count(kDeviceReset), 1);
     QVERIFY(core.connected());
     // Reset pump is offered again once no answer can come.
-    QTRY_VERIFY_WITH_TIMEOUT(!settings->resetBusy(), testtime::limit(int(communication::ProtocolRequestLogWrapper::kOnceOnlyLateMs) + 2000));
+    QTRY_VERIFY_WITH_TIMEOUT(!settings->resetBusy(), int(communication::ProtocolRequestLogWrapper::kOnceOnlyLateMs) + 2000);
 }
 
 QTEST_GUILESS_MAIN(TestOnceOnly)
@@ -521,13 +521,13 @@ void TestOnceOnly::detailsGivenUpAreAskedAgain()
                      core.values.deviceDetailsGetAll(), [&deviceGivenUp] { ++deviceGivenUp; }, Qt::DirectConnection);
     QObject::connect(core.values.pumpDetailsGetAll(), &communication::PumpValueBase::getValueAborted,
                      core.values.pumpDetailsGetAll(), [&pumpGivenUp] { ++pumpGivenUp; }, Qt::DirectConnection);
-    QTRY_VERIFY_WITH_TIMEOUT(deviceGivenUp > 0 && pumpGivenUp > 0, testtime::limit(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(deviceGivenUp > 0 && pumpGivenUp > 0, 5000);
     const int firstDeviceAsks = pump.count(kDeviceDetails);
     const int firstPumpAsks = pump.count(kPumpDetails);
     QElapsedTimer clock;
     clock.start();
     QTRY_VERIFY_WITH_TIMEOUT(pump.count(kDeviceDetails) > firstDeviceAsks && pump.count(kPumpDetails) > firstPumpAsks,
-                             testtime::limit(2 * communication::PumpDetailsController::kAskAgainMs));
+                             2 * communication::PumpDetailsController::kAskAgainMs);
     QVERIFY(clock.elapsed() >= communication::PumpDetailsController::kAskAgainMs / 2);
     QVERIFY(details->appVersion().isEmpty());
     QVERIFY(!details->isNetworkPump());
@@ -535,7 +535,7 @@ void TestOnceOnly::detailsGivenUpAreAskedAgain()
     pump.pump.device().withhold({1, 1, 0}, false);
     pump.pump.device().withhold({1, 2, 0}, false);
     QTRY_VERIFY_WITH_TIMEOUT(!details->appVersion().isEmpty() && details->isNetworkPump(),
-                             testtime::limit(3 * communication::PumpDetailsController::kAskAgainMs));
+                             3 * communication::PumpDetailsController::kAskAgainMs);
     const int deviceAsks = pump.count(kDeviceDetails);
     const int pumpAsks = pump.count(kPumpDetails);
     QTest::qWait(2 * communication::PumpDetailsController::kAskAgainMs);

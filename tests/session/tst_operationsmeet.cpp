@@ -312,16 +312,16 @@ void TestOperationsMeet::twoOperationsMeet()
     const bool restarts =
         first == QLatin1String("load") || first == QLatin1String("head") || first == QLatin1String("reset");
     if (restarts)
-        QTRY_COMPARE_WITH_TIMEOUT(pump.resets(), 1, testtime::limit(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(pump.resets(), 1, 10000);
     if (second != QLatin1String("cable")) {
         QTRY_VERIFY_WITH_TIMEOUT(!messages.isEmpty() && messages.constLast() != QLatin1String("pumpHead: Accepted"),
-                                 testtime::limit(5000));
+                                 5000);
     }
 
     if (second == QLatin1String("cable")) {
         pump.pump.endpoint().hangUp();
         core.port.clear();
-        QTRY_VERIFY_WITH_TIMEOUT(!core.connected(), testtime::limit(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(!core.connected(), 10000);
     } else {
         start(second);
     }
@@ -334,9 +334,9 @@ void TestOperationsMeet::twoOperationsMeet()
         expectedCut << Expanded(line);
     if (second == QLatin1String("cable")) {
         // What the page says as the link ends depends on which end is heard first; the report does not.
-        QTRY_COMPARE_WITH_TIMEOUT(core.sessionController()->cutShortReports(), expectedCut, testtime::limit(5000));
+        QTRY_COMPARE_WITH_TIMEOUT(core.sessionController()->cutShortReports(), expectedCut, 5000);
     } else {
-        QTRY_VERIFY_WITH_TIMEOUT(messages.size() >= expected.size(), testtime::limit(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(messages.size() >= expected.size(), 10000);
         // Longer than any late answer or resend still to come.
         QTest::qWait(1500);
         QCOMPARE(messages, expected);

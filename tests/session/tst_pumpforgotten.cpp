@@ -254,7 +254,7 @@ void TestPumpForgotten::nothingOfThePumpThatWentIsShown()
 
     core.port = a.pump.portName();
     core.session()->startScanning();
-    QTRY_VERIFY_WITH_TIMEOUT(core.connected(), testtime::limit(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(core.connected(), 5000);
     // The screens' own requests, twice: the second pass finds what depends on the first answers
     // (the pump details decide what is subscribed).
     QTest::qWait(500);
@@ -304,7 +304,7 @@ void TestPumpForgotten::nothingOfThePumpThatWentIsShown()
     a.pump.endpoint().hangUp();
     core.port = b.pump.portName();
     emit core.controllers->sessionController()->startScanning();
-    QTRY_VERIFY_WITH_TIMEOUT(b.pump.device().sessionActive() && core.connected(), testtime::limit(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(b.pump.device().sessionActive() && core.connected(), 5000);
     QTest::qWait(1500);
     const Snapshot withB = Take(core.published());
 

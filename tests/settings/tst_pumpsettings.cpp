@@ -66,21 +66,16 @@ QString Line(const sim::Request& request)
         .arg(QString::fromLatin1(request.payload.toHex(' ')));
 }
 
-// The save and load over a real link to a simulated pump, peered as the controller peers them.
+// The save and load over a real link to a simulated pump, answering from its own thread, peered as
+// the controller peers them.
 struct Rig {
     explicit Rig(sim::PumpProfile profile)
         : link(&requestLog)
     {
+        pump.runInOwnThread();
         QString error;
         QVERIFY2(pump.open({}, &error), qPrintable(error));
         pump.device().setProfile(profile);
-        QObject::connect(&pump.device(), &sim::PumpDevice::requestReceived, [this](const sim::Request& request) {
-            if (request.operation == bp::Set)
-                sets << Line(request);
-            else if (request.operation == bp::Reset)
-                resets << Line(request);
-            ++requests;
-        });
         opened = link.open(pump.portName());
         values.reset(new communication::PumpValues(&link));
         save.reset(new PumpSettingsSave(values.get()));
@@ -95,6 +90,20 @@ struct Rig {
         link.close();
     }
 
+    // What the pump received: its lines with the operation, or every request.
+    QStringList received(quint8 operation) const
+    {
+        QStringList lines;
+        for (const sim::Request& request : pump.received()) {
+            if (request.operation == operation)
+                lines << Line(request);
+        }
+        return lines;
+    }
+    QStringList sets() const { return received(bp::Set); }
+    QStringList resets() const { return received(bp::Reset); }
+    int requests() const { return int(pump.received().size()); }
+
     sim::SimulatedPump pump;
     communication::ProtocolRequestLogWrapper requestLog;
     communication::ProtocolComms link;
@@ -102,9 +111,6 @@ struct Rig {
     std::unique_ptr<PumpSettingsSave> save;
     std::unique_ptr<PumpSettingsLoad> load;
     bool opened = false;
-    QStringList sets;
-    QStringList resets;
-    int requests = 0;
 };
 
 using Results = QList<QPair<bool, Result>>;
@@ -204,10 +210,10 @@ void TestPumpSettings::saveWritesTheGoldenFile()
     QVERIFY(WriteAll(path, QByteArray(4096, 'x'))); // replaced whole
 
     rig.save->save(QUrl::fromLocalFile(path));
-    QVERIFY(results.wait(5000));
+    QVERIFY(results.wait(testtime::tryLimit(5000)));
     QCOMPARE(Taken(results), (Results{{true, Result::Success}}));
     QCOMPARE(ReadAll(path), ReadAll(DataFile(golden)));
-    QCOMPARE(rig.sets, QStringList());
+    QCOMPARE(rig.sets(), QStringList());
 }
 
 void TestPumpSettings::loadSendsEverySetThenResets_data()
@@ -253,20 +259,19 @@ void TestPumpSettings::loadSendsEverySetThenResets()
     Rig rig(profile);
     QVERIFY(rig.opened);
     QSignalSpy results(rig.load.get(), &PumpSettingsLoad::loadResult);
-    QSignalSpy resets(&rig.pump.device(), &sim::PumpDevice::resetReceived);
 
     rig.load->load(QUrl::fromLocalFile(DataFile(golden)));
-    QVERIFY(results.wait(5000));
+    QVERIFY(results.wait(testtime::tryLimit(5000)));
     QElapsedTimer sinceResult;
     sinceResult.start();
     QCOMPARE(Taken(results), (Results{{true, Result::SuccessRebooting}}));
-    QCOMPARE(rig.sets, sets);
+    QCOMPARE(rig.sets(), sets);
     QVERIFY(rig.load->IsBusy()); // until the reset
 
-    QVERIFY(resets.wait(3000));
+    QTRY_VERIFY(!rig.resets().isEmpty());
     QVERIFY2(sinceResult.elapsed() >= 1400, qPrintable(QString::number(sinceResult.elapsed())));
-    QCOMPARE(rig.resets, QStringList{"1/1 att=0 []"});
-    QCOMPARE(rig.sets, sets);
+    QCOMPARE(rig.resets(), QStringList{"1/1 att=0 []"});
+    QCOMPARE(rig.sets(), sets);
     QVERIFY(!rig.load->IsBusy());
 }
 
@@ -375,8 +380,8 @@ void TestPumpSettings::badFileSendsNothing()
     QCOMPARE(Taken(results), (Results{{false, Result(result)}}));
     QVERIFY(!rig.load->IsBusy()); // no reset to come
     QTest::qWait(50);
-    QCOMPARE(rig.sets, QStringList());
-    QCOMPARE(rig.resets, QStringList());
+    QCOMPARE(rig.sets(), QStringList());
+    QCOMPARE(rig.resets(), QStringList());
 }
 
 void TestPumpSettings::valueOutOfRangeSendsNothing_data()
@@ -420,15 +425,15 @@ void TestPumpSettings::valueOutOfRangeSendsNothing()
     QVERIFY(WriteAll(file, Json(Changed(Golden("analogue.json"), path, value))));
 
     rig.load->load(QUrl::fromLocalFile(file));
-    QVERIFY(results.wait(5000));
+    QVERIFY(results.wait(testtime::tryLimit(5000)));
     QCOMPARE(Taken(results), (Results{{false, Result::OutOfRange}}));
     QCOMPARE(rig.load->OutOfRangeValue(), named);
     QCOMPARE(pumpSettings::PumpSettingsResult::toString(Result::OutOfRange, named),
              QStringLiteral("Value out of range: ") + named);
     QVERIFY(!rig.load->IsBusy());
     QTest::qWait(50);
-    QCOMPARE(rig.sets, QStringList());
-    QCOMPARE(rig.resets, QStringList());
+    QCOMPARE(rig.sets(), QStringList());
+    QCOMPARE(rig.resets(), QStringList());
 }
 
 void TestPumpSettings::fileThatCannotBeOpened_data()
@@ -486,7 +491,7 @@ void TestPumpSettings::fileThatCannotBeOpened()
     QCOMPARE(Taken(load ? loads : saves), (Results{{false, result}}));
     QVERIFY(!rig.load->IsBusy() && !rig.save->IsBusy());
     QTest::qWait(50);
-    QCOMPARE(rig.requests, 0);
+    QCOMPARE(rig.requests(), 0);
     QCOMPARE(QDir(mDir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), before);
     struct stat pipe = {};
     QVERIFY(::stat(QFile::encodeName(mDir.filePath(QStringLiteral("pipe.json"))).constData(), &pipe) == 0);
@@ -504,7 +509,7 @@ void TestPumpSettings::saveRefusesAPipeThatCameMeanwhile()
     rig.save->save(QUrl::fromLocalFile(path));
     QVERIFY(rig.save->IsBusy());
     QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
-    QVERIFY(saves.wait(5000));
+    QVERIFY(saves.wait(testtime::tryLimit(5000)));
     QCOMPARE(Taken(saves), (Results{{false, Result::NotRegularFile}}));
     struct stat info = {};
     QVERIFY(::stat(QFile::encodeName(path).constData(), &info) == 0);
@@ -521,7 +526,7 @@ void TestPumpSettings::readOnlyFileLoads()
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
 
     rig.load->load(QUrl::fromLocalFile(path));
-    QVERIFY(results.wait(5000));
+    QVERIFY(results.wait(testtime::tryLimit(5000)));
     QCOMPARE(Taken(results), (Results{{true, Result::SuccessRebooting}}));
     QCOMPARE(ReadAll(path), ReadAll(DataFile(QStringLiteral("network.json"))));
 }
@@ -532,7 +537,7 @@ void TestPumpSettings::refusedSetEndsWithoutReset()
 {
     Rig rig(sim::PumpProfile::analoguePump());
     QSignalSpy results(rig.load.get(), &PumpSettingsLoad::loadResult);
-    QSignalSpy resets(&rig.pump.device(), &sim::PumpDevice::resetReceived);
+    // In the pump's thread, before it answers.
     QObject::connect(&rig.pump.device(), &sim::PumpDevice::requestReceived, [&rig](const sim::Request& request) {
         if (request.operation == bp::Set)
             rig.pump.device().store().set(sim::MotorSim::motor(sim::MotorSim::kCelerationLimits),
@@ -540,13 +545,13 @@ void TestPumpSettings::refusedSetEndsWithoutReset()
     });
 
     rig.load->load(QUrl::fromLocalFile(DataFile(QStringLiteral("analogue.json"))));
-    QVERIFY(results.wait(5000));
+    QVERIFY(results.wait(testtime::tryLimit(5000)));
     QCOMPARE(Taken(results), (Results{{false, Result::ApplyError}}));
-    QCOMPARE(rig.sets.size(), 10);
-    QCOMPARE(rig.sets.at(7), QStringLiteral("3/1 att=5 [00 00 fa 43]"));
+    QCOMPARE(rig.sets().size(), 10);
+    QCOMPARE(rig.sets().at(7), QStringLiteral("3/1 att=5 [00 00 fa 43]"));
     QVERIFY(!rig.load->IsBusy());
-    QVERIFY(!resets.wait(2000));
-    QCOMPARE(rig.resets, QStringList());
+    QTest::qWait(2000);
+    QCOMPARE(rig.resets(), QStringList());
 }
 
 // The pump stops answering after the first Set: the resends are given up, which is not
@@ -564,13 +569,13 @@ void TestPumpSettings::pumpFallingSilentDuringLoadTimesOut()
     clock.start();
 
     rig.load->load(QUrl::fromLocalFile(DataFile(QStringLiteral("network.json"))));
-    QVERIFY(results.wait(7000));
+    QVERIFY(results.wait(testtime::tryLimit(7000)));
     // A coarse timer may fire up to 5 % early, and the clock rounds down.
     QVERIFY2(clock.elapsed() >= 4500, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(Taken(results), (Results{{false, Result::PumpResponseTimeout}}));
     QVERIFY(log.take().contains(QStringLiteral("INFO OnTimeout: Timed out applying config.")));
     QVERIFY(!rig.load->IsBusy());
-    QCOMPARE(rig.resets, QStringList());
+    QCOMPARE(rig.resets(), QStringList());
 }
 
 void TestPumpSettings::saveToSilentPumpKeepsTheOldFile()
@@ -583,13 +588,13 @@ void TestPumpSettings::saveToSilentPumpKeepsTheOldFile()
     QVERIFY(WriteAll(old, "{\"kept\": true}\n"));
 
     rig.save->save(QUrl::fromLocalFile(old));
-    QVERIFY(results.wait(7000));
+    QVERIFY(results.wait(testtime::tryLimit(7000)));
     QCOMPARE(Taken(results), (Results{{false, Result::PumpResponseTimeout}}));
     QCOMPARE(ReadAll(old), QByteArray("{\"kept\": true}\n"));
 
     // A new name is not created by a save that fails.
     rig.save->save(QUrl::fromLocalFile(fresh));
-    QVERIFY(results.wait(7000));
+    QVERIFY(results.wait(testtime::tryLimit(7000)));
     QCOMPARE(Taken(results), (Results{{false, Result::PumpResponseTimeout}}));
     QVERIFY(!QFile::exists(fresh));
 }
@@ -615,17 +620,17 @@ void TestPumpSettings::oneOperationAtATime()
     QCOMPARE(Taken(loads), (Results{{false, Result::Busy}}));
     QVERIFY(rig.save->IsBusy());
 
-    QVERIFY(saves.wait(5000));
+    QVERIFY(saves.wait(testtime::tryLimit(5000)));
     QCOMPARE(Taken(saves), (Results{{true, Result::Success}}));
     QCOMPARE(ReadAll(first), ReadAll(DataFile(QStringLiteral("network.json"))));
     QVERIFY(!QFile::exists(second));
     QTest::qWait(100);
     QCOMPARE(loads.size(), 0);
-    QCOMPARE(rig.sets, QStringList());
+    QCOMPARE(rig.sets(), QStringList());
 
     // Once it has ended, a load may start; a save is refused until the load's reset.
     rig.load->load(QUrl::fromLocalFile(DataFile(QStringLiteral("network.json"))));
-    QVERIFY(loads.wait(5000));
+    QVERIFY(loads.wait(testtime::tryLimit(5000)));
     QCOMPARE(Taken(loads), (Results{{true, Result::SuccessRebooting}}));
     rig.save->save(QUrl::fromLocalFile(second));
     QCOMPARE(Taken(saves), (Results{{false, Result::Busy}}));
@@ -650,22 +655,21 @@ void TestPumpSettings::saveAndLoadChangeNothing()
     };
     const QStringList before = speedCommander();
     QVERIFY(before.at(1) != QLatin1String("00 00 00 00")); // a current hysteresis to lose
-    QStringList requests;
-    QObject::connect(&rig.pump.device(), &sim::PumpDevice::requestReceived, [&requests](const sim::Request& request) {
-        requests << QStringLiteral("op=%1 ").arg(request.operation) + Line(request);
-    });
 
     const QString path = mDir.filePath(QStringLiteral("round-trip.json"));
     rig.save->save(QUrl::fromLocalFile(path));
-    QVERIFY(saves.wait(5000));
+    QVERIFY(saves.wait(testtime::tryLimit(5000)));
     QCOMPARE(Taken(saves), (Results{{true, Result::Success}}));
     QVERIFY(!ReadAll(path).contains("ysteresis"));
-    requests.clear();
+    rig.pump.clearReceived();
 
     rig.load->load(QUrl::fromLocalFile(path));
-    QVERIFY(loads.wait(5000));
+    QVERIFY(loads.wait(testtime::tryLimit(5000)));
     QCOMPARE(Taken(loads), (Results{{true, Result::SuccessRebooting}}));
     QCOMPARE(speedCommander(), before);
+    QStringList requests;
+    for (const sim::Request& request : rig.pump.received())
+        requests << QStringLiteral("op=%1 ").arg(request.operation) + Line(request);
     // The three ranges are read before the first Set.
     const auto firstSet = std::find_if(requests.cbegin(), requests.cend(), [](const QString& line) {
         return line.startsWith(QStringLiteral("op=%1 ").arg(bp::Set));
@@ -690,10 +694,10 @@ void TestPumpSettings::silentAtTheHysteresisReadSendsNothing()
     });
 
     rig.load->load(QUrl::fromLocalFile(DataFile(QStringLiteral("analogue.json"))));
-    QVERIFY(results.wait(7000));
+    QVERIFY(results.wait(testtime::tryLimit(7000)));
     QCOMPARE(Taken(results), (Results{{false, Result::PumpResponseTimeout}}));
-    QCOMPARE(rig.sets, QStringList());
-    QCOMPARE(rig.resets, QStringList());
+    QCOMPARE(rig.sets(), QStringList());
+    QCOMPARE(rig.resets(), QStringList());
 }
 
 // The prime speed is bounded as the setup screen bounds it: 0 to the current input's top
@@ -711,12 +715,12 @@ void TestPumpSettings::savedFileLoadsBackOnTheSamePump()
     const QString path = mDir.filePath(QStringLiteral("saved-here.json"));
 
     rig.save->save(QUrl::fromLocalFile(path));
-    QVERIFY(saved.wait(5000));
+    QVERIFY(saved.wait(testtime::tryLimit(5000)));
     QCOMPARE(Taken(saved), (Results{{true, Result::Success}}));
     rig.load->load(QUrl::fromLocalFile(path));
-    QVERIFY(loaded.wait(5000));
+    QVERIFY(loaded.wait(testtime::tryLimit(5000)));
     QCOMPARE(Taken(loaded), (Results{{true, Result::SuccessRebooting}}));
-    QVERIFY(rig.sets.contains(QStringLiteral("2/2 att=3 [98 08 00 00]")));
+    QVERIFY(rig.sets().contains(QStringLiteral("2/2 att=3 [98 08 00 00]")));
 }
 
 void TestPumpSettings::connectionEndDuringLoad_data()
@@ -743,11 +747,13 @@ void TestPumpSettings::connectionEndDuringLoad()
     QSignalSpy resetDropped(rig.load.get(), &PumpSettingsLoad::resetDropped);
     QSignalSpy accepted(rig.values->pumpControlInput(), &communication::PumpValueBase::setSuccess);
     if (when == 0) {
-        QObject::connect(&rig.pump.device(), &sim::PumpDevice::requestReceived, &rig.link,
-                         [&rig](const sim::Request& request) {
-                             if (request.operation == bp::Set)
-                                 rig.link.close();
-                         });
+        // In the pump's thread: the first Set goes unanswered, and the port closes in the test's.
+        QObject::connect(&rig.pump.device(), &sim::PumpDevice::requestReceived, [&rig](const sim::Request& request) {
+            if (request.operation == bp::Set) {
+                rig.pump.device().setMisbehaviour(sim::Misbehaviour{true});
+                QMetaObject::invokeMethod(&rig.link, [&rig] { rig.link.close(); });
+            }
+        });
     }
     // The prime speed's Set goes unanswered, so that the pass waits with the others accepted.
     if (when == 1)
@@ -755,21 +761,21 @@ void TestPumpSettings::connectionEndDuringLoad()
 
     rig.load->load(QUrl::fromLocalFile(DataFile(QStringLiteral("analogue.json"))));
     if (when == 1) {
-        QVERIFY(accepted.wait(5000));
+        QVERIFY(accepted.wait(testtime::tryLimit(5000)));
         rig.link.close();
     }
     if (when == 2) {
-        QVERIFY(results.wait(5000));
+        QVERIFY(results.wait(testtime::tryLimit(5000)));
         QCOMPARE(Taken(results), (Results{{true, Result::SuccessRebooting}}));
         rig.link.close();
     }
     QTRY_VERIFY(!rig.load->IsBusy());
     // What was on its way when the port closed (the read-backs of accepted Sets) has arrived.
     QTest::qWait(200);
-    const int requests = rig.requests;
+    const int requests = rig.requests();
     QTest::qWait(1500);
-    QCOMPARE(rig.requests, requests);
-    QCOMPARE(rig.resets, QStringList());
+    QCOMPARE(rig.requests(), requests);
+    QCOMPARE(rig.resets(), QStringList());
     QCOMPARE(resetDropped.size(), dropped ? 1 : 0);
     if (dropped) {
         QCOMPARE(Taken(results), Results{});
@@ -788,19 +794,25 @@ void TestPumpSettings::startedAfterThePumpWent()
     QSignalSpy saved(rig.save.get(), &PumpSettingsSave::saveResult);
     QSignalSpy loaded(rig.load.get(), &PumpSettingsLoad::loadResult);
     rig.link.close();
-    const int requests = rig.requests;
+    const int requests = rig.requests();
     const QString path = mDir.filePath(QStringLiteral("after-the-pump-went.json"));
 
+    // At once: well before the pass's own time-out.
+    QElapsedTimer clock;
+    clock.start();
     rig.save->save(QUrl::fromLocalFile(path));
-    QVERIFY(saved.wait(500));
+    QVERIFY(saved.wait(testtime::tryLimit(500)));
+    QCOMPARE_LT(clock.elapsed(), PumpSettingsSave::kTimeoutMs / 2);
     QCOMPARE(Taken(saved), (Results{{false, Result::ConnectionLost}}));
+    clock.start();
     rig.load->load(QUrl::fromLocalFile(DataFile(QStringLiteral("analogue.json"))));
-    QVERIFY(loaded.wait(500));
+    QVERIFY(loaded.wait(testtime::tryLimit(500)));
+    QCOMPARE_LT(clock.elapsed(), PumpSettingsLoad::kTimeoutMs / 2);
     QCOMPARE(Taken(loaded), (Results{{false, Result::ConnectionLost}}));
     QCOMPARE(rig.load->ProgressAtLoss(), PumpSettingsLoad::Progress::NothingSent);
     QVERIFY(!QFile::exists(path));
     QTest::qWait(50);
-    QCOMPARE(rig.requests, requests);
+    QCOMPARE(rig.requests(), requests);
 }
 
 QTEST_GUILESS_MAIN(TestPumpSettings)

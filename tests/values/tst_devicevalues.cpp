@@ -428,15 +428,13 @@ void TestDeviceValues::container()
 void TestDeviceValues::overSimulatedPump()
 {
     sim::SimulatedPump pump;
+    pump.runInOwnThread();
     QString error;
     QVERIFY2(pump.open({}, &error), qPrintable(error));
-    sim::ProfileObjects profile(pump.device(), sim::PumpProfile::analoguePump());
-    int descriptionGets = 0;
-    pump.device().handle(sim::Address{bp::ProtocolObjectId::Device, 2, 10}, bp::Get, [&descriptionGets](const sim::Request&) {
-        ++descriptionGets;
-        return std::optional<sim::Reply>(sim::Reply::none());
-    });
-    QSignalSpy resets(&pump.device(), &sim::PumpDevice::resetReceived);
+    pump.device().setProfile(sim::PumpProfile::analoguePump());
+    const sim::Address description{bp::ProtocolObjectId::Device, 2, 10};
+    pump.device().handle(description, bp::Get,
+                         [](const sim::Request&) { return std::optional<sim::Reply>(sim::Reply::none()); });
 
     communication::ProtocolRequestLogWrapper requestLog;
     communication::ProtocolComms link(&requestLog);
@@ -455,7 +453,7 @@ void TestDeviceValues::overSimulatedPump()
     values.pumpDetailsGetAll()->getAll();
     QTRY_COMPARE(events.size(), 1);
     QCOMPARE(events.takeFirst(), QStringLiteral("details 7/1/16 sn \"VA24-000117\" (11) pn \"VRN-100-BA\" (10) desc \"\" (0) net 0 stepper 0"));
-    QCOMPARE(descriptionGets, 3);
+    QCOMPARE(pump.receivedCount(description, bp::Get), 3);
 
     values.pumpHead()->set(QStringLiteral("HA1")); // a head for a stepper motor only
     QTRY_COMPARE(events.size(), 1);
@@ -466,7 +464,7 @@ void TestDeviceValues::overSimulatedPump()
     values.pumpReset()->reset(communication::PumpReset::Asker::User);
     QTRY_COMPARE(events.size(), 5);
     QCOMPARE(events, (QStringList{"head setValueAborted", "head setSuccess", "setHeadAck", "head HE2", "reset setSuccess"}));
-    QCOMPARE(resets.size(), 1);
+    QCOMPARE(pump.receivedCount({bp::ProtocolObjectId::Device, 1, 0}, bp::Reset), 1);
     link.close();
 }
 

@@ -425,11 +425,11 @@ void TestMotorValues::container()
 void TestMotorValues::overSimulatedPump()
 {
     sim::SimulatedPump pump;
+    pump.runInOwnThread();
     QString error;
     QVERIFY2(pump.open({}, &error), qPrintable(error));
     pump.device().setProfile(sim::PumpProfile::networkPump());
     QVERIFY(pump.device().profile()->profile().isStepperPump);
-    QSignalSpy resets(&pump.device(), &sim::PumpDevice::resetReceived);
 
     communication::ProtocolRequestLogWrapper requestLog;
     communication::ProtocolComms link(&requestLog);
@@ -492,7 +492,7 @@ void TestMotorValues::overSimulatedPump()
     values.pumpTorqueIndex()->setTorqueIndexAndReboot(5);
     QTRY_COMPARE(events.size(), 3);
     values.pumpTorqueIndex()->setTorqueIndexAndReboot(4);
-    QTRY_COMPARE(resets.size(), 1);
+    QTRY_COMPARE(pump.receivedCount({bp::ProtocolObjectId::Device, 1, 0}, bp::Reset), 1);
     QCOMPARE(events, (QStringList{"targets [0.3, 0.5, 0.7, 0.9, 1.1]", "index setValueAborted", "torque index 2",
                                   "index setSuccess"}));
     QCOMPARE(pump.device().store().value(MotorSim::stepper(MotorSim::kTorqueIndex)), sim::bytes::u8(4));
@@ -503,6 +503,7 @@ void TestMotorValues::overSimulatedPump()
 void TestMotorValues::pumpWithoutStepper()
 {
     sim::SimulatedPump pump;
+    pump.runInOwnThread();
     QString error;
     QVERIFY2(pump.open({}, &error), qPrintable(error));
     pump.device().setProfile(sim::PumpProfile::networkPump());

@@ -400,6 +400,7 @@ void TestNetworkValues::container()
 void TestNetworkValues::overSimulatedPump()
 {
     sim::SimulatedPump pump;
+    pump.runInOwnThread();
     QString error;
     QVERIFY2(pump.open({}, &error), qPrintable(error));
     pump.device().setProfile(sim::PumpProfile::networkPump());

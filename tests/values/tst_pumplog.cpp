@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <algorithm>
 #include <deque>
 
 #include "Core/Communication/ProtocolComms.h"
@@ -221,15 +222,19 @@ void TestPumpLog::clear()
 void TestPumpLog::overSimulatedPump()
 {
     sim::SimulatedPump pump;
+    pump.runInOwnThread();
     QString error;
     QVERIFY2(pump.open({}, &error), qPrintable(error));
-    sim::ProfileObjects profile(pump.device(), sim::PumpProfile::analoguePump());
+    pump.device().setProfile(sim::PumpProfile::analoguePump());
+    sim::ProfileObjects& profile = *pump.device().profile();
     const QStringList entries{"1000: Power on", "2000: Cover open", QString(120, QLatin1Char('x'))};
     profile.setEventLog(entries);
-    int gets = 0;
-    connect(&pump.device(), &sim::PumpDevice::requestReceived, this, [&gets](const sim::Request& request) {
-        gets += request.object == bp::ProtocolObjectId::Logger && request.operation == bp::Get;
-    });
+    const auto gets = [&pump] {
+        const QList<sim::Request> received = pump.received();
+        return std::count_if(received.cbegin(), received.cend(), [](const sim::Request& request) {
+            return request.object == bp::ProtocolObjectId::Logger && request.operation == bp::Get;
+        });
+    };
 
     communication::ProtocolRequestLogWrapper requestLog;
     communication::ProtocolComms link(&requestLog);
@@ -257,7 +262,7 @@ void TestPumpLog::overSimulatedPump()
     QVERIFY(ignoredWhileReading);
     QCOMPARE(updates[0], entries);
     QCOMPARE(updates[1], entries);
-    QCOMPARE(gets, 8);
+    QCOMPARE(gets(), 8);
     QCOMPARE(capture.take(), QStringList{"INFO getLog, a read is running, ignored"});
 
     QSignalSpy cleared(&log, &PumpLog::setSuccess);
@@ -289,9 +294,11 @@ void TestPumpLog::lossyPump()
     QFETCH(int, delayMs);
     QFETCH(bool, complete);
     sim::SimulatedPump pump;
+    pump.runInOwnThread();
     QString error;
     QVERIFY2(pump.open({}, &error), qPrintable(error));
-    sim::ProfileObjects profile(pump.device(), sim::PumpProfile::analoguePump());
+    pump.device().setProfile(sim::PumpProfile::analoguePump());
+    sim::ProfileObjects& profile = *pump.device().profile();
     QStringList entries;
     for (int i = 1; i <= 20; ++i)
         entries << QStringLiteral("%1: Event %1").arg(i * 1000);

@@ -627,6 +627,7 @@ void TestPumpValues::simulatedPumpSettings()
 void TestPumpValues::overSimulatedPump()
 {
     sim::SimulatedPump pump;
+    pump.runInOwnThread();
     QString error;
     QVERIFY2(pump.open({}, &error), qPrintable(error));
     pump.device().setProfile(sim::PumpProfile::analoguePump());

@@ -116,10 +116,12 @@ private:
     QSet<QString> mArrived;
 };
 
-// A simulated pump on a pty and the application's link to it, in this thread.
+// A simulated pump on a pty, answering from its own thread, and the application's link to it in
+// this one.
 struct Run {
     explicit Run(const sim::PumpProfile& profile)
     {
+        pump.runInOwnThread();
         QString error;
         opened = pump.open({}, &error);
         if (!opened)
@@ -220,22 +222,26 @@ void TestRunningPump::everySubscribedValueArrives()
             expected << QLatin1String(entry.name);
     }
     expected.sort();
-    QStringList subscribes; // as the pump received them, each once
-    connect(&run.pump.device(), &sim::PumpDevice::requestReceived, this, [&subscribes](const sim::Request& r) {
-        const QString line = QStringLiteral("%1/%2 att=%3 [%4]")
-                                 .arg(r.object)
-                                 .arg(r.instance)
-                                 .arg(r.attribute)
-                                 .arg(QString::fromLatin1(r.payload.toHex(' ')));
-        if (r.operation == bp::Sub && !subscribes.contains(line))
-            subscribes << line;
-    });
+    // As the pump received them, each once.
+    const auto subscribes = [&run] {
+        QStringList lines;
+        for (const sim::Request& r : run.pump.received()) {
+            const QString line = QStringLiteral("%1/%2 att=%3 [%4]")
+                                     .arg(r.object)
+                                     .arg(r.instance)
+                                     .arg(r.attribute)
+                                     .arg(QString::fromLatin1(r.payload.toHex(' ')));
+            if (r.operation == bp::Sub && !lines.contains(line))
+                lines << line;
+        }
+        return lines;
+    };
     for (const Subscribed& entry : kSubscribed)
         entry.value(values)->subscribe();
 
     // The slowest report comes every second.
     QTRY_COMPARE_WITH_TIMEOUT(arrivals.names(), expected, 5000);
-    QCOMPARE(subscribes, kSubscribesOnTheWire);
+    QCOMPARE(subscribes(), kSubscribesOnTheWire);
     for (const Subscribed& entry : kSubscribed)
         entry.value(values)->unsubscribe();
 }
@@ -348,11 +354,14 @@ void TestRunningPump::unansweredRequestSentThreeTimes()
     QVERIFY(run.opened);
     run.pump.device().setMisbehaviour(misbehaviour);
     PumpValues values(&run.link);
-    QList<QByteArray> sent;
-    connect(&run.pump.device(), &sim::PumpDevice::requestReceived, this, [&sent, operation](const sim::Request& r) {
-        if (r.address() == MotorSim::motor(MotorSim::kAcceleration) && r.operation == operation)
-            sent << r.payload;
-    });
+    const auto sent = [&run, operation] {
+        QList<QByteArray> payloads;
+        for (const sim::Request& r : run.pump.received()) {
+            if (r.address() == MotorSim::motor(MotorSim::kAcceleration) && r.operation == operation)
+                payloads << r.payload;
+        }
+        return payloads;
+    };
     QSignalSpy getAborted(values.pumpAcceleration(), &PumpValueBase::getValueAborted);
     QSignalSpy setAborted(values.pumpAcceleration(), &PumpValueBase::setValueAborted);
     QSignalSpy succeeded(values.pumpAcceleration(), &PumpValueBase::setSuccess);
@@ -366,7 +375,7 @@ void TestRunningPump::unansweredRequestSentThreeTimes()
     QTRY_COMPARE_WITH_TIMEOUT((get ? getAborted : setAborted).size(), 1, 3000);
     QTest::qWait(200); // no fourth send
     const QByteArray payload = get ? QByteArray() : QByteArray::fromHex("00009643"); // 300.0F
-    QCOMPARE(sent, QList<QByteArray>(3, payload));
+    QCOMPARE(sent(), QList<QByteArray>(3, payload));
     QCOMPARE(getAborted.size() + setAborted.size(), 1);
     QCOMPARE(succeeded.size(), 0);
     QCOMPARE(answered.size(), 0);

@@ -580,9 +580,10 @@ void TestSpeedRangeValues::simulatedPumpReadOnly()
 void TestSpeedRangeValues::overSimulatedPump()
 {
     sim::SimulatedPump pump;
+    pump.runInOwnThread();
     QString error;
     QVERIFY2(pump.open({}, &error), qPrintable(error));
-    Sim::install(pump.device());
+    pump.run([](sim::PumpDevice& device) { Sim::install(device); }); // its objects live in the pump's thread
     sim::ValueStore& store = pump.device().store();
 
     communication::ProtocolRequestLogWrapper requestLog;

@@ -3,6 +3,8 @@
 #include <QAbstractEventDispatcher>
 #include <QThread>
 
+#include <algorithm>
+
 namespace sim {
 
 SimulatedPump::SimulatedPump(QObject* parent)
@@ -59,6 +61,15 @@ QString SimulatedPump::portName() const
 QList<Request> SimulatedPump::received() const
 {
     return callIn(this, [this] { return mReceived; });
+}
+
+int SimulatedPump::receivedCount(const Address& address, quint8 operation) const
+{
+    return callIn(this, [&] {
+        return int(std::count_if(mReceived.cbegin(), mReceived.cend(), [&](const Request& request) {
+            return request.address() == address && request.operation == operation;
+        }));
+    });
 }
 
 void SimulatedPump::clearReceived()

@@ -44,6 +44,8 @@ public:
     // What the pump received, in order, the session's own requests among them, since it began
     // its own thread or since clearReceived(). Only a pump in its own thread records.
     QList<Request> received() const;
+    // How many of them went to the address with the operation.
+    int receivedCount(const Address& address, quint8 operation) const;
     void clearReceived();
 
     PumpDevice& device() { return mDevice; }
