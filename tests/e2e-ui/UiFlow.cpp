@@ -927,15 +927,24 @@ bool UiFlow::saveWindow(const QString& path)
             break;
     }
     // What is listed now is on screen after the next frame; what changes meanwhile (a live value)
-    // differs in the listing after the picture and is marked as changing.
+    // differs in the listing after the picture and is marked as changing. So does what changes
+    // and comes back meanwhile (a screen that animates without end, on a slow machine): the picture
+    // may show it between the two.
+    QSet<const QQuickItem*> changedMeanwhile;
+    QList<QMetaObject::Connection> watching;
+    watchChanges(mWindow->contentItem()->parentItem() != nullptr ? mWindow->contentItem()->parentItem()
+                                                                 : mWindow->contentItem(),
+                 changedMeanwhile, watching);
     waitForFrame();
     const QImage image = fromScreen(mWindow);
+    // Before an animation moves on.
+    saveTexts(image.isNull() ? QString() : path.chopped(4) + QStringLiteral(".txt"), before, changedMeanwhile);
+    for (const QMetaObject::Connection& connection : std::as_const(watching))
+        disconnect(connection);
     if (image.isNull()) {
         qWarning("UiFlow: cannot take a picture of the window");
         return false;
     }
-    // Before an animation moves on.
-    saveTexts(path.chopped(4) + QStringLiteral(".txt"), before);
     // zlib's default level: as fast as none for these flat pictures (Qt's quality 90 means no
     // compression at all), and some thirty times smaller on disk.
     return image.save(path, "PNG");
@@ -971,7 +980,22 @@ void UiFlow::shot(const QString& name)
     releaseMessages(false);
 }
 
-QHash<QString, QString> UiFlow::saveTexts(const QString& path, const QHash<QString, QString>& before)
+void UiFlow::watchChanges(QQuickItem* item, QSet<const QQuickItem*>& changed, QList<QMetaObject::Connection>& watching)
+{
+    // What the listing says of an item's place and look: where it is, its size, how opaque, shown
+    // or not.
+    const auto note = [item, &changed] { changed.insert(item); };
+    for (const auto signal : {&QQuickItem::xChanged, &QQuickItem::yChanged, &QQuickItem::widthChanged,
+                              &QQuickItem::heightChanged, &QQuickItem::opacityChanged, &QQuickItem::visibleChanged}) {
+        watching.append(QObject::connect(item, signal, item, note));
+    }
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children)
+        watchChanges(child, changed, watching);
+}
+
+QHash<QString, QString> UiFlow::saveTexts(const QString& path, const QHash<QString, QString>& before,
+                                          const QSet<const QQuickItem*>& changedMeanwhile)
 {
     // Beside the picture, every shown item: where it is, how opaque, whether it blinks a cursor,
     // its colours and its text. The comparison of the two scene graphs' pictures leaves out what differs
@@ -1090,7 +1114,8 @@ QHash<QString, QString> UiFlow::saveTexts(const QString& path, const QHash<QStri
                                   .arg(rect.y(), 0, 'f', 2)
                                   .arg(rect.width(), 0, 'f', 2)
                                   .arg(rect.height(), 0, 'f', 2);
-        const bool arriving = logArriving && item->objectName() == QLatin1String("logView");
+        const bool arriving = (logArriving && item->objectName() == QLatin1String("logView"))
+                              || changedMeanwhile.contains(item);
         // A view's content item draws nothing, and where it lies follows the rows the view made
         // and dropped before, at each run's own pace: only its rows are listed.
         const QQuickItem* parent = item->parentItem();

@@ -26,6 +26,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRgb>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -238,7 +239,10 @@ private:
     // What an animation is moving now (see UiFlow.cpp), named for the log.
     QStringList moving() const;
     // Lists the shown items to `path` (none if empty); those that differ from `before` are marked as changing.
-    QHash<QString, QString> saveTexts(const QString& path, const QHash<QString, QString>& before);
+    // Notes in `changed` each item under `item` whose listing changes, until `watching` is disconnected.
+    static void watchChanges(QQuickItem* item, QSet<const QQuickItem*>& changed, QList<QMetaObject::Connection>& watching);
+    QHash<QString, QString> saveTexts(const QString& path, const QHash<QString, QString>& before,
+                                      const QSet<const QQuickItem*>& changedMeanwhile = {});
     void settle();
     void waitForFrame();
 
