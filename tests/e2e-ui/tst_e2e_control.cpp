@@ -222,12 +222,14 @@ void TestE2eControl::fixedSpeed()
     QVERIFY(flow.clickAt(editor));
     flow.replaceText(QStringLiteral("150"));
     QVERIFY(apply->isEnabled());
-    QVERIFY(flow.click(QStringLiteral("applyButton")));
     QObject* group = flow.object(QStringLiteral("fixedSpeedEditbtngrp"));
     QVERIFY(group != nullptr);
     QObject* snackbar = group->findChild<QObject*>(QStringLiteral("appliedSnackbar"));
     QVERIFY(snackbar != nullptr);
-    QTRY_VERIFY(snackbar->property("opened").toBool());
+    // Counted from here: on a loaded machine the message may come and go between two looks.
+    QSignalSpy opened(snackbar, SIGNAL(opened()));
+    QVERIFY(flow.click(QStringLiteral("applyButton")));
+    QTRY_VERIFY(!opened.isEmpty());
     QCOMPARE(snackbar->property("text").toString(), shown("ControlTabForm.ui", "Applied"));
     QTRY_COMPARE(flow.setPayloads(kSpeedCommanderObject, 1, sim::SpeedCommanderSim::kEnableLineSpeed),
                  QList<QByteArray>({sim::bytes::le32(1500)}));

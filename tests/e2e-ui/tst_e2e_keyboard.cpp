@@ -1036,8 +1036,10 @@ void TestE2eKeyboard::namesSayWhatAControlIs()
     };
     for (const auto& row : results) {
         QVERIFY2(row.message != nullptr, row.what);
+        // Counted from here: on a loaded machine the message may come and go between two looks.
+        QSignalSpy opened(row.message, SIGNAL(opened()));
         QVERIFY2(row.act(), row.what);
-        QVERIFY2(QTest::qWaitFor([&] { return row.message->property("opened").toBool(); }, UiFlow::kStepMs), row.what);
+        QVERIFY2(QTest::qWaitFor([&] { return !opened.isEmpty(); }, UiFlow::kStepMs), row.what);
         const QString words = row.message->property("text").toString();
         (void)QTest::qWaitFor([&] { return focusSays().contains(words); }, UiFlow::kStepMs);
         wrong << missingIn(focusSays(), {words});

@@ -588,8 +588,10 @@ void TestE2eMaintenance::settingsOneAtATime()
 
     // The log read before the pump turns slow: its rows stay as they are in the pictures.
     QVERIFY(flow.waitForLogRead());
+    // Slow, but within the link's 100 ms time-out: answers later than that are asked for again,
+    // and on a loaded machine a delay of 150 ms grew past three sends and the read was given up.
     sim::Misbehaviour slow;
-    slow.replyDelayMs = 150;
+    slow.replyDelayMs = 90;
     flow.pump().device().setMisbehaviour(slow);
     const QString path = mDir.filePath(QStringLiteral("slow.json"));
     // The save's message may come and go while the steps below take their picture: it is

@@ -257,10 +257,12 @@ void TestE2eReadAgain::readLostKeepsViewMode()
     QVERIFY(edits.isValid());
     QObject* snackbar = group->findChild<QObject*>(QStringLiteral("appliedSnackbar"));
     QVERIFY(snackbar != nullptr);
+    // Counted from here: on a loaded machine the message may come and go between two looks.
+    QSignalSpy opened(snackbar, SIGNAL(opened()));
     const qsizetype from = flow.received().size();
     QVERIFY(clickEdit(flow, p));
 
-    QTRY_VERIFY_WITH_TIMEOUT(snackbar->property("opened").toBool(), UiFlow::kStepMs);
+    QTRY_VERIFY(!opened.isEmpty());
     QCOMPARE(snackbar->property("text").toString(), fault == Refused ? kRefused : kNotRead);
     // Every read was asked for; a refused one once only.
     if (fault == Refused)
@@ -375,9 +377,10 @@ void TestE2eReadAgain::firstReadGivenUpIsAskedAgain()
         // Edit asks once more; still no answer: the boxes stay shut, and the page says so.
         QObject* snackbar = flow.object(QString::fromLatin1(p.group))->findChild<QObject*>(QStringLiteral("appliedSnackbar"));
         QVERIFY(snackbar != nullptr);
+        QSignalSpy opened(snackbar, SIGNAL(opened()));
         const qsizetype from = flow.received().size();
         QVERIFY(clickEdit(flow, p));
-        QTRY_VERIFY_WITH_TIMEOUT(snackbar->property("opened").toBool(), UiFlow::kStepMs);
+        QTRY_VERIFY(!opened.isEmpty());
         QCOMPARE(snackbar->property("text").toString(), kNotRead);
         QVERIFY(flow.countReceived(waitedFor.object, waitedFor.instance, waitedFor.attribute, UiFlow::kGet) > 0);
         QVERIFY(flow.received().size() > from);

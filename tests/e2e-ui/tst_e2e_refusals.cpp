@@ -235,9 +235,11 @@ void TestE2eRefusals::exportToAnUnwritablePath()
         QVERIFY(dialog != nullptr);
         // Export waits for a whole read of this pump's log.
         QTRY_VERIFY_WITH_TIMEOUT(flow.item(QStringLiteral("exportLogButton"))->isEnabled(), kWaitMs);
+        // Counted from here: on a loaded machine the message may come and go between two looks.
+        QSignalSpy opened(snackbar, SIGNAL(opened()));
         QVERIFY(flow.click(QStringLiteral("exportLogButton")));
         QVERIFY(flow.answerFileDialog(dialog, path));
-        QTRY_VERIFY_WITH_TIMEOUT(snackbar->property("opened").toBool(), kWaitMs);
+        QTRY_VERIFY(!opened.isEmpty());
         const QString text = snackbar->property("text").toString();
         const QString failed = QCoreApplication::translate("MaintenanceTab", "Export failed: %1");
         QVERIFY2(text.startsWith(failed.left(failed.indexOf(QLatin1String("%1")))) && text.size() > failed.size(),

@@ -47,7 +47,7 @@ QString exportState(UiFlow& flow)
 
 bool logReadWhole(UiFlow& flow)
 {
-    return QTest::qWaitFor([&] { return exportState(flow) == QLatin1String("enabled \"\""); }, 15000);
+    return QTest::qWaitFor([&] { return exportState(flow) == QLatin1String("enabled \"\""); }, UiFlow::kConnectMs);
 }
 
 bool closeAbout(UiFlow& flow)

@@ -258,10 +258,12 @@ void TestE2eWindow::faultRaisedAndCleared()
     flow.shot(QStringLiteral("fault-raised"));
 
     flow.clearReceived();
-    QVERIFY(flow.click(QStringLiteral("clearFaultsBtn")));
     QObject* snackbar = flow.object(QStringLiteral("faultClearedSnackbar"));
     QVERIFY(snackbar != nullptr);
-    QTRY_VERIFY(snackbar->property("opened").toBool());
+    // Counted from here: on a loaded machine the message may come and go between two looks.
+    QSignalSpy opened(snackbar, SIGNAL(opened()));
+    QVERIFY(flow.click(QStringLiteral("clearFaultsBtn")));
+    QTRY_VERIFY(!opened.isEmpty());
     QCOMPARE(snackbar->property("text").toString(), QStringLiteral("Faults Cleared"));
     flow.shot(QStringLiteral("faults-cleared"));
     QVERIFY(flow.waitForRequest(UiFlow::kPumpObject, 1, sim::PumpSim::kFaultAcknowledge, UiFlow::kAck));
