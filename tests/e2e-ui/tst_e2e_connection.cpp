@@ -29,7 +29,10 @@ const sim::Address kPumpHead{bp::ProtocolObjectId::Device, 2, 3};
 // Unplugged and plugged back in: the "next pump" is the same simulated one, now answering.
 bool replug(UiFlow& flow)
 {
-    return flow.plugInNextPump([](sim::PumpDevice& device) { device.setMisbehaviour(sim::Misbehaviour{}); });
+    return flow.plugInNextPump([](sim::PumpDevice& device) {
+        device.setMisbehaviour(sim::Misbehaviour{});
+        device.setAnswersOnlySession(false);
+    });
 }
 
 // What the second connection got that changes the pump: Sets, defaults, resets and starts
@@ -79,13 +82,15 @@ void TestE2eConnection::settingsLoadInterrupted()
     QVERIFY(flow.waitForVisible(QStringLiteral("logView")));
     QVERIFY(flow.waitForLogRead());
 
-    // In the pump's thread, so that it goes silent at that very request.
+    // In the pump's thread, so that it stops answering at that very request. It keeps its
+    // session: a pump silent altogether would end it on its own, and on a loaded machine before
+    // the picture of the load under way.
     std::atomic<bool> silenced{false};
     QMetaObject::Connection hook = connect(&flow.pump().device(), &sim::PumpDevice::requestReceived, &flow.pump().device(),
                                            [&](const sim::Request& request) {
                                                if (!silenced && request.operation == kGetAll) {
                                                    silenced = true;
-                                                   flow.pump().device().setMisbehaviour(sim::Misbehaviour{true});
+                                                   flow.pump().device().setAnswersOnlySession(true);
                                                }
                                            });
     QObject* dialog = flow.object(QStringLiteral("pumpLoadSettingsFileDialog"));
