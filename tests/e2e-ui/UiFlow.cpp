@@ -932,9 +932,7 @@ bool UiFlow::saveWindow(const QString& path)
     // may show it between the two.
     QSet<const QQuickItem*> changedMeanwhile;
     QList<QMetaObject::Connection> watching;
-    watchChanges(mWindow->contentItem()->parentItem() != nullptr ? mWindow->contentItem()->parentItem()
-                                                                 : mWindow->contentItem(),
-                 changedMeanwhile, watching);
+    watchChanges(listedRoot(), changedMeanwhile, watching);
     waitForFrame();
     const QImage image = fromScreen(mWindow);
     // Before an animation moves on.
@@ -980,6 +978,12 @@ void UiFlow::shot(const QString& name)
     releaseMessages(false);
 }
 
+QQuickItem* UiFlow::listedRoot() const
+{
+    QQuickItem* content = mWindow->contentItem();
+    return content->parentItem() != nullptr ? content->parentItem() : content;
+}
+
 void UiFlow::watchChanges(QQuickItem* item, QSet<const QQuickItem*>& changed, QList<QMetaObject::Connection>& watching)
 {
     // What the listing says of an item's place and look: where it is, its size, how opaque, shown
@@ -1013,8 +1017,7 @@ QHash<QString, QString> UiFlow::saveTexts(const QString& path, const QHash<QStri
             mLeftOutBecause.clear();
         }
     }
-    QQuickItem* root = mWindow->contentItem()->parentItem() != nullptr ? mWindow->contentItem()->parentItem()
-                                                                      : mWindow->contentItem();
+    QQuickItem* root = listedRoot();
     // Each item by the path of item types (or names) from the root, the same in both runs even
     // where one scene graph has items of its own.
     static const QRegularExpression generated(QStringLiteral("(_QML(TYPE)?_[0-9]+)+$"));
@@ -1114,8 +1117,16 @@ QHash<QString, QString> UiFlow::saveTexts(const QString& path, const QHash<QStri
                                   .arg(rect.y(), 0, 'f', 2)
                                   .arg(rect.width(), 0, 'f', 2)
                                   .arg(rect.height(), 0, 'f', 2);
+        // An item moves or fades with its parents as well.
+        const auto changedWithItsParents = [&changedMeanwhile](const QQuickItem* it) {
+            for (; it != nullptr; it = it->parentItem()) {
+                if (changedMeanwhile.contains(it))
+                    return true;
+            }
+            return false;
+        };
         const bool arriving = (logArriving && item->objectName() == QLatin1String("logView"))
-                              || changedMeanwhile.contains(item);
+                              || (!changedMeanwhile.isEmpty() && changedWithItsParents(item));
         // A view's content item draws nothing, and where it lies follows the rows the view made
         // and dropped before, at each run's own pace: only its rows are listed.
         const QQuickItem* parent = item->parentItem();

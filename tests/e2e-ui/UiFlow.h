@@ -239,6 +239,8 @@ private:
     // What an animation is moving now (see UiFlow.cpp), named for the log.
     QStringList moving() const;
     // Lists the shown items to `path` (none if empty); those that differ from `before` are marked as changing.
+    // The item the listing of a picture starts from.
+    QQuickItem* listedRoot() const;
     // Notes in `changed` each item under `item` whose listing changes, until `watching` is disconnected.
     static void watchChanges(QQuickItem* item, QSet<const QQuickItem*>& changed, QList<QMetaObject::Connection>& watching);
     QHash<QString, QString> saveTexts(const QString& path, const QHash<QString, QString>& before,
