@@ -611,15 +611,18 @@ void TestE2eMaintenance::settingsOneAtATime()
     QObject* reset = flow.object(QStringLiteral("resetPumpButton"));
     QVERIFY(!reset->property("enabled").toBool());
     QVERIFY(flow.clickNow(qobject_cast<QQuickItem*>(load)));
+    // The save takes three of the pump's slow answers, about as long as the wait below: no
+    // picture is taken while it runs, as it could show it under way in one run and ended in the other.
     QTest::qWait(300);
     QVERIFY(!flow.object(QStringLiteral("pumpLoadSettingsFileDialog"))->property("visible").toBool());
-    flow.shot(QStringLiteral("saving"));
 
     QTRY_COMPARE_WITH_TIMEOUT(savedShown.count(), 1, UiFlow::kStepMs);
     QCOMPARE(saved->property("text").toString(), QStringLiteral("Success"));
     flow.pump().device().setMisbehaviour(sim::Misbehaviour{});
     QTRY_VERIFY(save->property("enabled").toBool() && load->property("enabled").toBool());
     QVERIFY(reset->property("enabled").toBool());
+    QVERIFY(!flow.object(QStringLiteral("pumpLoadSettingsFileDialog"))->property("visible").toBool());
+    flow.shot(QStringLiteral("saved"));
     QCOMPARE(flow.setsReceived(), QStringList());
     QVERIFY(QFile::exists(path));
 }
