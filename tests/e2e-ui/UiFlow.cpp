@@ -344,8 +344,7 @@ void UiFlow::collect(QObject* object, QList<QObject*>& found, const QString& nam
     if (object->objectName() == name && !found.contains(object)) {
         found.append(object);
     }
-    const QObjectList children = object->children();
-    for (QObject* child : children) {
+    for (QObject* child : object->children()) {
         collect(child, found, name);
     }
     // Items whose QObject parent is elsewhere (pages of a stack, loaded items, popup contents).
@@ -359,14 +358,22 @@ void UiFlow::collect(QObject* object, QList<QObject*>& found, const QString& nam
     }
 }
 
+QList<QObject*> UiFlow::named(const QString& objectName) const
+{
+    QList<QObject*> found;
+    collect(mWindow, found, objectName);
+    // The window's own children hold its content item; looked at once more only if they do not.
+    if (mWindow->contentItem()->parent() != mWindow)
+        collect(mWindow->contentItem(), found, objectName);
+    return found;
+}
+
 QObject* UiFlow::object(const QString& objectName) const
 {
     if (mWindow == nullptr) {
         return nullptr;
     }
-    QList<QObject*> found;
-    collect(mWindow, found, objectName);
-    collect(mWindow->contentItem(), found, objectName);
+    const QList<QObject*> found = named(objectName);
     return found.isEmpty() ? nullptr : found.constFirst();
 }
 
@@ -380,9 +387,7 @@ QQuickItem* UiFlow::visibleItem(const QString& objectName) const
     if (mWindow == nullptr) {
         return nullptr;
     }
-    QList<QObject*> found;
-    collect(mWindow, found, objectName);
-    collect(mWindow->contentItem(), found, objectName);
+    const QList<QObject*> found = named(objectName);
     for (QObject* object : std::as_const(found)) {
         auto* candidate = qobject_cast<QQuickItem*>(object);
         if (visibleOnScreen(candidate)) {

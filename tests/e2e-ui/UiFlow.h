@@ -222,6 +222,8 @@ public slots:
 
 private:
     void collect(QObject* object, QList<QObject*>& found, const QString& name) const;
+    // Every object of that name in the window, in the order collect() finds them.
+    QList<QObject*> named(const QString& objectName) const;
     // The popups shown in the window's overlay.
     QList<const QQuickItem*> openPopups() const;
     bool popupShown() const;

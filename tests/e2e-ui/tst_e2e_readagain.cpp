@@ -264,11 +264,12 @@ void TestE2eReadAgain::readLostKeepsViewMode()
 
     QTRY_VERIFY(!opened.isEmpty());
     QCOMPARE(snackbar->property("text").toString(), fault == Refused ? kRefused : kNotRead);
-    // Every read was asked for; a refused one once only.
+    // Every read was asked for; a refused one once only. The message follows the first refusal,
+    // while the page's other read may still be on its way to the pump.
     if (fault == Refused)
-        QCOMPARE(getsOfReads(flow, p, from), int(p.reads.size()));
+        QTRY_COMPARE(getsOfReads(flow, p, from), int(p.reads.size()));
     else
-        QVERIFY(getsOfReads(flow, p, from) >= p.reads.size());
+        QTRY_VERIFY(getsOfReads(flow, p, from) >= p.reads.size());
     if (fault == NeverAnswered || fault == Refused)
         flow.shot(QStringLiteral("%1-%2")
                       .arg(fault == Refused ? QStringLiteral("refused") : QStringLiteral("not-read"),
@@ -278,6 +279,8 @@ void TestE2eReadAgain::readLostKeepsViewMode()
     misbehave(false);
     // The late answers have come by now; the boxes stayed shut all along.
     QCOMPARE(edits.count(), 0);
+    if (fault == Refused)
+        QCOMPARE(getsOfReads(flow, p, from), int(p.reads.size()));
     QCOMPARE(flow.setsReceived(), mSetsBefore);
 }
 
