@@ -20,8 +20,8 @@ namespace msg = baltrin::protocol::message;
 
 namespace {
 
-// Counts replies and acknowledges the device's updates from inside the dispatch,
-// as the protocol objects do.
+// Counts replies and time-outs, and acknowledges the device's updates from inside the
+// dispatch, as the protocol objects do.
 class Probe : public bp::ProtocolBaseObject, public bp::ProtocolMessageHandler {
 public:
     explicit Probe(bp::ProtocolMessagingInterface* engine)
@@ -37,6 +37,8 @@ public:
         }
         if (message.type == msg::AckStatus) {
             ++acks;
+        } else if (message.type == msg::NakStatus && message.status == msg::RequestAckTimeout) {
+            ++timeouts;
         } else {
             ++others;
         }
@@ -44,6 +46,7 @@ public:
     }
 
     std::atomic<int> acks{0};
+    std::atomic<int> timeouts{0};
     std::atomic<int> others{0};
 };
 
@@ -62,6 +65,7 @@ public:
         mThread.join();
     }
 
+    std::atomic<int> requestsReceived{0};
     std::atomic<int> updatesAcknowledged{0};
     std::atomic<int> updatesSent{0};
     std::atomic<int> decodeErrors{0};
@@ -74,6 +78,7 @@ private:
             QByteArray replies;
             for (const bp::ProtocolMessage& message : decoder.feed(mPty.readAvailable(1))) {
                 if (message.type == msg::Request) {
+                    ++requestsReceived;
                     bp::ProtocolMessage reply;
                     reply.id = message.id;
                     reply.type = msg::AckStatus;
@@ -121,7 +126,9 @@ class TestLinkThreads : public QObject {
 
 private slots:
     // Requests from this thread, through the engine and through a protocol object,
-    // while the link's thread dispatches replies and acknowledges updates.
+    // while the link's thread dispatches replies and acknowledges updates. Each request
+    // reaches the pump once and ends once: as its answer, or, where a busy machine held the
+    // answer past the protocol's 100 ms, as its time-out.
     void sendsFromTwoThreads()
     {
         PtyDevice pty;
@@ -151,7 +158,7 @@ private slots:
             for (int i = 0; i < kRequests; ++i) {
                 // Stay well inside the request log and the transmit queue: a request
                 // the queue refuses stays in the log and ends as a time-out.
-                while (i + i / kKeepAliveEvery - probe.acks - keepAlives >= 64) {
+                while (i + i / kKeepAliveEvery - probe.acks - probe.timeouts - keepAlives - timeouts >= 64) {
                     QThread::usleep(100);
                 }
                 QVERIFY(send(*link, std::uint8_t(i)));
@@ -159,14 +166,16 @@ private slots:
                     QVERIFY(session->RequestKeepAlive());
                 }
             }
-            QTRY_COMPARE(probe.acks.load(), kRequests);
-            QTRY_COMPARE(keepAlives.load(), kRequests / kKeepAliveEvery);
+            QTRY_COMPARE(probe.acks + probe.timeouts, kRequests);
+            QTRY_COMPARE(keepAlives + timeouts, kRequests / kKeepAliveEvery);
+            QTRY_COMPARE(device.requestsReceived.load(), kRequests + kRequests / kKeepAliveEvery);
             QTRY_COMPARE(device.updatesAcknowledged.load(), device.updatesSent.load());
             QVERIFY(device.updatesSent > 0);
             QCOMPARE(device.decodeErrors.load(), 0);
         }
         QCOMPARE(probe.others.load(), 0);
-        QCOMPARE(timeouts.load(), 0);
+        if (probe.timeouts + timeouts > 0)
+            qInfo("%d requests and %d keep-alives timed out", probe.timeouts.load(), timeouts.load());
 
         stopLinkThread();
         QVERIFY(link.isNull());

@@ -8,6 +8,7 @@
 
 #include "Controller/ControllerRegistry.h"
 #include "Controller/Models/Log/PumpLogModel.h"
+#include "Controller/PumpDetailsController.h"
 #include "Controller/PumpSessionController.h"
 #include "Core/Communication/ProtocolComms.h"
 #include "Core/Communication/ProtocolRequestLogWrapper.h"
@@ -51,6 +52,13 @@ struct SessionCore {
         port = portName;
         session()->startScanning();
         return QTest::qWaitFor([this] { return connected(); }, testtime::limit(timeoutMs));
+    }
+    // Both records every connection asks for by itself (the device's and the pump's details)
+    // have come in: what a connection brings is complete.
+    bool detailsKnown()
+    {
+        const QVariantMap known = controller<communication::PumpDetailsController>()->known();
+        return known.contains(QStringLiteral("appVersion")) && known.contains(QStringLiteral("pumpType"));
     }
 
     communication::ProtocolRequestLogWrapper requestLog;

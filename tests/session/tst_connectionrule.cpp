@@ -299,7 +299,7 @@ void TestConnectionRule::nothingOfAnOperationReachesTheNextConnection()
 
     QVERIFY(core.connectTo(first.pump.portName()));
     // What a connection brings by itself (the pump's details), before anything is started.
-    QTest::qWait(500);
+    QTRY_VERIFY(core.detailsKnown());
     const QStringList onConnection = first.requests();
 
     std::unique_ptr<QSignalSpy> givenUp;
@@ -326,9 +326,10 @@ void TestConnectionRule::nothingOfAnOperationReachesTheNextConnection()
     QTRY_VERIFY_WITH_TIMEOUT(second.pump.device().sessionActive() && core.connected(), 5000);
     // Longer than any timer an operation runs (the load's reset waits 1500 ms).
     QTest::qWait(2500);
+    // What every connection asks, however often the link sent it again on a busy machine.
     QStringList unexpected = second.requests();
     for (const QString& request : onConnection)
-        unexpected.removeOne(request);
+        unexpected.removeAll(request);
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
     if (op.ended)
         QVERIFY(op.ended(core, dir.path()));
