@@ -446,28 +446,28 @@ void TestE2eMaintenance::firmwareUpdate()
 void TestE2eMaintenance::firmwareRestart_data()
 {
     // What the pump does with the restart that ends the transfer, in the rows' order: each but the
-    // last two leaves the pump on its old firmware and its session open for the next.
+    // last two leaves the pump on its old firmware and its session open for the next. The words
+    // are translated in the row's run, once the flow has installed the language.
     QTest::addColumn<QString>("pumpDoes");
-    QTest::addColumn<QString>("said");
-    const char* const context = "firmwareUpdate::FirmwareUpdateController";
-    QTest::newRow("refused") << "refuse"
-                             << translated(context, "Firmware transferred, but the pump was not restarted: it refused "
-                                                    "the restart. It runs its old firmware until it restarts: Reset "
-                                                    "pump starts the new one.");
-    QTest::newRow("unanswered") << "withhold"
-                                << translated(context, "Firmware transferred, but the restart was not confirmed: no "
-                                                       "answer from the pump. It runs its old firmware until it "
-                                                       "restarts: Reset pump starts the new one.");
+    QTest::addColumn<QByteArray>("context");
+    QTest::addColumn<QByteArray>("words");
+    const QByteArray context = "firmwareUpdate::FirmwareUpdateController";
+    QTest::newRow("refused") << "refuse" << context
+                             << QByteArray("Firmware transferred, but the pump was not restarted: it refused the restart. "
+                                           "It runs its old firmware until it restarts: Reset pump starts the new one.");
+    QTest::newRow("unanswered") << "withhold" << context
+                                << QByteArray("Firmware transferred, but the restart was not confirmed: no answer from the "
+                                              "pump. It runs its old firmware until it restarts: Reset pump starts the "
+                                              "new one.");
     QTest::newRow("not sent, another reset waiting")
-        << "another reset"
-        << translated(context, "Firmware transferred, but the pump was not restarted: the restart could not be sent. "
-                               "It runs its old firmware until it restarts: Reset pump starts the new one.");
+        << "another reset" << context
+        << QByteArray("Firmware transferred, but the pump was not restarted: the restart could not be sent. It runs its "
+                      "old firmware until it restarts: Reset pump starts the new one.");
     QTest::newRow("cut by the cable")
-        << "cut"
-        << translated("communication::PumpSettingsController",
-                      "Firmware transferred, but the restart was not confirmed: the connection ended before the pump "
+        << "cut" << QByteArray("communication::PumpSettingsController")
+        << QByteArray("Firmware transferred, but the restart was not confirmed: the connection ended before the pump "
                       "answered. The pump runs its old firmware until it restarts.");
-    QTest::newRow("acknowledged") << "acknowledge" << translated("PumpFirmwareUpgrade", "Firmware Updated");
+    QTest::newRow("acknowledged") << "acknowledge" << QByteArray("PumpFirmwareUpgrade") << QByteArray("Firmware Updated");
 }
 
 // The update's last step is the pump's answer to its restart: "Firmware Updated" only once it is
@@ -477,7 +477,8 @@ void TestE2eMaintenance::firmwareRestart_data()
 void TestE2eMaintenance::firmwareRestart()
 {
     QFETCH(QString, pumpDoes);
-    QFETCH(QString, said);
+    QFETCH(QByteArray, context);
+    QFETCH(QByteArray, words);
     if (!mRestartFlow) {
         mRestartFlow = std::make_unique<UiFlow>();
         mRestartFlow->pump().device().setVersion(1, 17, 2);
@@ -491,6 +492,7 @@ void TestE2eMaintenance::firmwareRestart()
         QVERIFY(mRestartFlow->waitForMainScreen(kMainScreenMs));
     }
     UiFlow& flow = *mRestartFlow;
+    const QString said = translated(context.constData(), words.constData());
     sim::PumpDevice& device = flow.pump().device();
     sim::FirmwareSim* loader = sim::FirmwareSim::of(device);
     const sim::Address reset{kDeviceObject, 1, 0};
