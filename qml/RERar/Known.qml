@@ -26,4 +26,10 @@ QtObject {
     function any(controller) {
         return !!controller && !!controller.known && Object.keys(controller.known).length > 0
     }
+
+    // Whether the pump's software version, reported, differs from the application's: the version
+    // the application expects. A version not reported is no mismatch.
+    function versionMismatch(details) {
+        return has(details, "appVersion") && details.appVersion !== Qt.application.version
+    }
 }

@@ -150,7 +150,7 @@ Item {
             tabTitles: [qsTranslate("MainScreen.ui", "Control"), qsTranslate("MainScreen.ui", "Setup"), qsTranslate("MainScreen.ui", "Maintenance")]
             activeIndex: mainScreenRoot.needNewPumpFirmware ? 2 : 0
             border: false
-            warningCircles: PumpDetailsController.appVersion !== Qt.application.version ? [2] : []
+            warningCircles: Known.versionMismatch(PumpDetailsController) ? [2] : []
 
             ControlTab {
                 id: controlTab

@@ -1,10 +1,12 @@
 import QtQuick
 import QtQuick.Dialogs
+import QtQuick.Window
 import OVConstants
 import RERar
 import cpp.PumpLogModel 1.0
 import cpp.PumpSettingsController 1.0
 import cpp.PumpDetailsController 1.0
+import cpp.FirmwareUpdateController 1.0
 
 MaintenanceTabForm {
     id: tabRoot
@@ -59,9 +61,12 @@ MaintenanceTabForm {
                                    exportLogFileDialog.drawn.fileName(proposal))
     }
 
+    // A firmware transfer under way, which a log clear, a reset or a load would cut, is let run.
+    readonly property bool transferRunning: FirmwareUpdateController.updating
+
     // A clear awaiting its answer, also a late one, is not sent again.
-    clearLogButton.enabled: !PumpLogModel.logClearing
-    clearLogYesBtn.enabled: !PumpLogModel.logClearing
+    clearLogButton.enabled: !PumpLogModel.logClearing && !transferRunning
+    clearLogYesBtn.enabled: !PumpLogModel.logClearing && !transferRunning
     clearLogButton.onClicked: clearLogDialog.open()
 
     clearLogYesBtn.onClicked: {
@@ -73,13 +78,14 @@ MaintenanceTabForm {
 
     // The message follows the pump's answer: a restart is announced only once it was acknowledged.
     // One reset at a time, none under a settings save or load (the controller refuses them too).
-    resetButton.enabled: !PumpSettingsController.resetBusy
+    resetButton.enabled: !PumpSettingsController.resetBusy && !transferRunning
     resetButton.onClicked: PumpSettingsController.resetPump()
 
     // One settings save or load at a time; the controller still refuses, and reports, a late start.
     // A load ends in a restart: not while another restart is under way.
     saveConfigButton.enabled: !PumpSettingsController.settingsBusy
     loadConfigButton.enabled: !PumpSettingsController.settingsBusy && !PumpSettingsController.resetBusy
+                              && !transferRunning
 
     // The settings dialogs open where the last settings file of this run was, else in the home
     // folder; left alone they would open in the program's own working folder.
@@ -144,8 +150,10 @@ MaintenanceTabForm {
         }
     }
 
+    // A tab no longer shown (its session ended) opens no message.
     Connections {
         target: PumpSettingsController
+        enabled: tabRoot.Window.window !== null
         function onConfigSaveResultReceived() {
             saveConfigSnackBar.open()
         }

@@ -55,7 +55,8 @@ QtObject {
                 return qsTr("Pump not reset: the pump refused")
             if (outcome === SetOutcome.NotSent)
                 return qsTr("Pump not reset: the request could not be sent")
-            return qsTr("Pump not reset: no answer from the pump")
+            // Unanswered is not refused: the pump may still restart.
+            return qsTr("Pump reset not confirmed: no answer from the pump")
         case logRead:
             if (outcome === LogReadOutcome.Complete)
                 return qsTr("Applied")

@@ -7,6 +7,7 @@ import OVConstants
 import RERar
 import cpp.FirmwareUpdateController 1.0
 import cpp.PumpDetailsController 1.0
+import cpp.PumpSettingsController 1.0
 import "bundlename.js" as BundleName
 
 // The "Versions" panel: both software versions, choosing a firmware bundle and applying it.
@@ -19,6 +20,8 @@ Item {
     property bool updating: FirmwareUpdateController.updating
     property string firmwareUpdateErrorDescription: FirmwareUpdateController.errorDescription
     property string bundleFileName: ""
+    // Why the last update's restart was not done (the pump runs its old firmware); empty otherwise.
+    property string restartNotDone: ""
     property alias firmwareUpdateErrorPopupCloseButton: firmwareUpdateErrorPopupCloseButton
     property alias startFirmwareUpdate: startFirmwareUpdate
     property alias loadFirmwareBundle: loadFirmwareBundle
@@ -109,6 +112,8 @@ Item {
         }
     }
 
+    // The update's end, its restart acknowledged; what kept the new firmware from starting stays
+    // on the panel instead (restartNotDone).
     Snackbar {
         id: firmwareSnackbar
         objectName: "firmwareSnackbar"
@@ -117,15 +122,24 @@ Item {
     }
 
     // Success is the controller's word for it, not a progress figure: the bar also reaches
-    // its end on failures, and a pump may skip a figure.
+    // its end on failures, and a pump may skip a figure. A panel no longer shown says nothing.
     Connections {
         target: FirmwareUpdateController
+        enabled: updateRoot.Window.window !== null
         function onErrorOccurred() {
             firmwareUpdateErrorPopup.open()
         }
         function onUpdateSucceeded() {
+            updateRoot.restartNotDone = ""
             firmwareSnackbar.open()
             updateRoot.updateComplete()
+        }
+        function onRestartNotDone(message) {
+            updateRoot.restartNotDone = message
+        }
+        function onUpdatingChanged() {
+            if (FirmwareUpdateController.updating)
+                updateRoot.restartNotDone = ""
         }
     }
 
@@ -158,7 +172,8 @@ Item {
             iconSize: 10
             spacing: 0
             primaryText: qsTr("Pump firmware")
-            secondaryText: qsTr("V%1").arg(PumpDetailsController.appVersion)
+            secondaryText: Known.has(PumpDetailsController, "appVersion")
+                           ? qsTr("V%1").arg(PumpDetailsController.appVersion) : Known.dash
         }
 
         Text {
@@ -242,9 +257,27 @@ Item {
             lessRounded: true
             mainColour: OVColours.green
             textColour: OVColours.white
-            enabled: !updateRoot.updating && updateRoot.updateEnabled
+            // Its restart would not go out while another restart awaits its answer.
+            enabled: !updateRoot.updating && updateRoot.updateEnabled && !PumpSettingsController.resetBusy
             visible: !updateRoot.updating && updateRoot.updateEnabled
             onClicked: FirmwareUpdateController.startUpdate(0)
+        }
+
+        Text {
+            id: restartNotDoneText
+            objectName: "restartNotDoneText"
+            Layout.fillWidth: true
+            Layout.topMargin: OVSpacing.smallSpacing
+            visible: text !== ""
+            text: updateRoot.restartNotDone
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            font.family: OVFonts.notoSansMedium.family
+            font.weight: OVFonts.notoSansMedium.weight
+            font.styleName: OVFonts.notoSansMedium.styleName
+            font.pixelSize: OVFonts.fontPointSize
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: text
         }
 
         Rectangle {
@@ -255,7 +288,8 @@ Item {
             color: OVColours.orange
             radius: OVSpacing.tinyRadius
             Layout.preferredHeight: warningColumn.childrenRect.height + 2 * OVSpacing.warningBannerPadding
-            visible: PumpDetailsController.appVersion !== Qt.application.version
+            // The restart not done says why the old version runs, in its place.
+            visible: Known.versionMismatch(PumpDetailsController) && updateRoot.restartNotDone === ""
 
             RowLayout {
                 id: warningColumn

@@ -1,10 +1,13 @@
 import QtQuick
+import QtQuick.Window
 import OVConstants
 import RERar
+import cpp.FirmwareUpdateController 1.0
 import cpp.PumpDetailsController 1.0
 import cpp.PumpHeadsSortFilterProxyModel 1.0
 import cpp.PumpNetworkController 1.0
 import cpp.PumpSettingsController 1.0
+import cpp.SetOutcome 1.0
 
 SetupTabForm {
     id: setUpRoot
@@ -28,10 +31,6 @@ SetupTabForm {
     property bool ipConfigChanged: false
     property bool primeSpeedChanged: false
     property bool pumpHeadChanged: false
-    // The pump accepted a new head from this tab: every Apply's message announces the restart
-    // until edit mode next ends (the snackbar keeps the text it opened with).
-    property bool restartAnnounced: false
-
     // The controller gives the MAC in lower case, and nothing before it is read. The pattern is
     // set once the field holds the validator, so that the text already shown is checked with it.
     property var macValidator: RegularExpressionValidator {}
@@ -42,15 +41,18 @@ SetupTabForm {
 
     // Nothing is edited, nor sent, against values this pump has not reported; nor while an
     // address Set, which restarts the network module, may still be answered; nor a new pump
-    // head, which restarts the pump, while another restart is under way.
+    // head, which restarts the pump, while another restart is under way or while a firmware
+    // transfer, which the restart would cut, runs.
     editControl.applyButton.enabled: valuesKnown && accelerationIsValid && decelerationIsValid && primeSpeedIsValid
                                      && ipConfigIsValid && pumpHeadIsValid && !PumpNetworkController.ipConfigBusy
-                                     && !(newPumpHeadPicked && PumpSettingsController.resetBusy)
+                                     && !(newPumpHeadPicked && (PumpSettingsController.resetBusy
+                                                                || FirmwareUpdateController.updating))
 
+    // The restart a new head brings is said once the pump has acknowledged it (below).
     Binding {
         target: setUpRoot
         property: "onApplyMessage"
-        value: setUpRoot.restartAnnounced ? qsTr("Applied & restarting") : qsTr("Applied")
+        value: qsTr("Applied")
     }
 
     // A whole number of RPM/s the box accepts, within the limits and not the pump's own.
@@ -135,7 +137,6 @@ SetupTabForm {
     }
 
     function exitEditMode() {
-        restartAnnounced = false
         if (accelerationChanged) {
             accelerationChanged = false
             PumpSettingsController.getAcceleration()
@@ -251,22 +252,16 @@ SetupTabForm {
                 setUpRoot.exitEditMode()
         }
         function onApply() { setUpRoot.applyChanges() }
-        function onAnswered(acceptedValues) {
-            if (acceptedValues.indexOf("pumpHead") >= 0)
-                setUpRoot.restartAnnounced = true
-        }
         function onCancel() { setUpRoot.cancelChanges() }
     }
 
-    // The restart that follows a new head: said here when the pump did not confirm it, and
-    // said again when its confirmation came late.
+    // The restart that follows a new head, once the pump answered it: acknowledged (also late,
+    // after it was said unanswered), or not done. A tab no longer shown opens no message.
     Connections {
         target: PumpSettingsController
+        enabled: setUpRoot.Window.window !== null
         function onPumpHeadRestartFinished(restarted, message) {
-            if (restarted && !restartSnackbar.notDone)
-                return
-            restartSnackbar.notDone = !restarted
-            restartSnackbar.text = restarted ? qsTr("Applied & restarting") : message
+            restartSnackbar.text = restarted ? Outcome.text(Outcome.reset, SetOutcome.Accepted) : message
             restartSnackbar.iconSrc = Outcome.successIcon(restarted)
             restartSnackbar.open()
         }
@@ -275,7 +270,6 @@ SetupTabForm {
     Snackbar {
         id: restartSnackbar
         objectName: "pumpHeadRestartSnackbar"
-        property bool notDone: false
     }
 
     // The pump's details may arrive after the tab is built, or still be the previous pump's.

@@ -349,7 +349,8 @@ Rectangle {
                                 objectName: "softwareVersionText"
                                 Layout.alignment: Qt.AlignHCenter
                                 textFormat: Text.PlainText
-                                text: qsTr("Pump software version %1").arg(PumpDetailsController.appVersion)
+                                text: qsTr("Pump software version %1").arg(Known.has(PumpDetailsController, "appVersion")
+                                                                           ? PumpDetailsController.appVersion : Known.dash)
                                 color: OVColours.secondaryContrast
                                 font.family: OVFonts.notoSansMedium.family
                                 font.styleName: OVFonts.notoSansMedium.styleName
@@ -383,7 +384,7 @@ Rectangle {
                 Binding {
                     target: mainScreenLoader.item
                     property: "needNewPumpFirmware"
-                    value: startupRoot.appVersion != startupRoot.pumpProtocolVersion
+                    value: Known.versionMismatch(PumpDetailsController)
                 }
             }
         }

@@ -11,6 +11,8 @@
 #include <QQuickItem>
 #include <QTemporaryDir>
 
+#include <memory>
+
 #include "BundleWriter.h"
 #include "Bytes.h"
 #include "Controller/Models/Log/PumpLogModel.h"
@@ -94,6 +96,8 @@ private slots:
     void resetPump();
     void resetPumpAnsweredLate();
     void firmwareUpdate();
+    void firmwareRestart_data();
+    void firmwareRestart();
     void refusedBundles();
     void transferFailingAfter99();
     void bundleForgottenAtUnplug();
@@ -101,6 +105,8 @@ private slots:
 
 private:
     QTemporaryDir mDir;
+    // The rows of firmwareRestart share one window and pump (one flow per process).
+    std::unique_ptr<UiFlow> mRestartFlow;
 };
 
 void TestE2eMaintenance::pumpLogRefreshExportClear()
@@ -435,6 +441,139 @@ void TestE2eMaintenance::firmwareUpdate()
     flow.shot(QStringLiteral("new-version"));
     QVERIFY(flow.resize(QSize(1920, 1080)));
     flow.shot(QStringLiteral("new-version-large"));
+}
+
+void TestE2eMaintenance::firmwareRestart_data()
+{
+    // What the pump does with the restart that ends the transfer, in the rows' order: each but the
+    // last two leaves the pump on its old firmware and its session open for the next. The words
+    // are translated in the row's run, once the flow has installed the language.
+    QTest::addColumn<QString>("pumpDoes");
+    QTest::addColumn<QByteArray>("context");
+    QTest::addColumn<QByteArray>("words");
+    const QByteArray context = "firmwareUpdate::FirmwareUpdateController";
+    QTest::newRow("refused") << "refuse" << context
+                             << QByteArray("Firmware transferred, but the pump was not restarted: it refused the restart. "
+                                           "It runs its old firmware until it restarts: Reset pump starts the new one.");
+    QTest::newRow("unanswered") << "withhold" << context
+                                << QByteArray("Firmware transferred, but the restart was not confirmed: no answer from the "
+                                              "pump. It runs its old firmware until it restarts: Reset pump starts the "
+                                              "new one.");
+    QTest::newRow("not sent, another reset waiting")
+        << "another reset" << context
+        << QByteArray("Firmware transferred, but the pump was not restarted: the restart could not be sent. It runs its "
+                      "old firmware until it restarts: Reset pump starts the new one.");
+    QTest::newRow("cut by the cable")
+        << "cut" << QByteArray("communication::PumpSettingsController")
+        << QByteArray("Firmware transferred, but the restart was not confirmed: the connection ended before the pump "
+                      "answered. The pump runs its old firmware until it restarts.");
+    QTest::newRow("acknowledged") << "acknowledge" << QByteArray("PumpFirmwareUpgrade") << QByteArray("Firmware Updated");
+}
+
+// The update's last step is the pump's answer to its restart: "Firmware Updated" only once it is
+// acknowledged; a restart refused, unanswered, not sent or cut by the cable says so, the pump keeps
+// its old version, and Reset pump is offered again. One restart on the wire each time; while the
+// transfer runs, nothing that would cut it is offered.
+void TestE2eMaintenance::firmwareRestart()
+{
+    QFETCH(QString, pumpDoes);
+    QFETCH(QByteArray, context);
+    QFETCH(QByteArray, words);
+    if (!mRestartFlow) {
+        mRestartFlow = std::make_unique<UiFlow>();
+        mRestartFlow->pump().device().setVersion(1, 17, 2);
+        sim::FirmwareSim* loader = sim::FirmwareSim::of(mRestartFlow->pump().device());
+        QVERIFY(loader != nullptr);
+        loader->setVersionAfterReboot(1, 18, 0);
+        loader->setRebootMs(1500);
+        loader->setStepMs(5);
+        QVERIFY(mRestartFlow->start());
+        QVERIFY(mRestartFlow->plugIn());
+        QVERIFY(mRestartFlow->waitForMainScreen(kMainScreenMs));
+    }
+    UiFlow& flow = *mRestartFlow;
+    const QString said = translated(context.constData(), words.constData());
+    sim::PumpDevice& device = flow.pump().device();
+    sim::FirmwareSim* loader = sim::FirmwareSim::of(device);
+    const sim::Address reset{kDeviceObject, 1, 0};
+    const QString oldVersion = translated("PumpFirmwareUpgrade", "V%1").arg(QStringLiteral("1.17.2"));
+    const QString bundle = mDir.filePath(QStringLiteral("restart.bundle"));
+    QString error;
+    QVERIFY2(bundlegen::writeZip(bundle, bundlegen::simulatorBundle(8 * 1024), &error), qPrintable(error));
+
+    QVERIFY(flow.openMaintenanceTab());
+    QVERIFY(flow.waitForLogRead());
+    QTRY_COMPARE(flow.object(QStringLiteral("pumpVersionRow"))->property("secondaryText").toString(), oldVersion);
+    device.refuseResets(pumpDoes == QLatin1String("refuse"));
+    device.withhold(reset, pumpDoes == QLatin1String("withhold") || pumpDoes == QLatin1String("another reset")
+                               || pumpDoes == QLatin1String("cut"));
+    QVERIFY(flow.click(QStringLiteral("browseButton")));
+    QVERIFY(flow.answerFileDialog(bundleDialog(flow), bundle));
+    QTRY_VERIFY_WITH_TIMEOUT(flow.visibleItem(QStringLiteral("applyFirmwareButton")) != nullptr
+                                 && flow.item(QStringLiteral("applyFirmwareButton"))->isEnabled(),
+                             UiFlow::kStepMs);
+    QPointer<QQuickItem> screen = flow.item(QStringLiteral("mainScreen"));
+    // Held at its first step, so that the screen is looked at while the transfer runs.
+    const QMetaObject::Connection hold = connect(loader, &sim::FirmwareSim::stageReported, loader,
+                                                 [loader](quint8, quint8) { loader->setStepMs(kHoldMs); });
+    flow.clearReceived();
+    QVERIFY(flow.click(QStringLiteral("applyFirmwareButton")));
+    QVERIFY(flow.waitForVisible(QStringLiteral("updateProgress")));
+    // Nothing that would cut the transfer is offered while it runs.
+    for (const char* cutter : {"resetPumpButton", "loadConfigButton", "clearLogButton"})
+        QTRY_VERIFY2(!flow.item(QString::fromLatin1(cutter))->isEnabled(), cutter);
+    if (pumpDoes == QLatin1String("another reset")) {
+        // No control offers a reset now; one asked for before the transfer could still be waiting.
+        QVERIFY(QMetaObject::invokeMethod(flow.singleton("PumpSettingsController"), "resetPump"));
+        QVERIFY(flow.waitForRequest(kDeviceObject, 1, 0, UiFlow::kReset));
+    }
+    disconnect(hold);
+    loader->setStepMs(5);
+
+    if (pumpDoes == QLatin1String("cut")) {
+        QVERIFY(flow.waitForRequest(kDeviceObject, 1, 0, UiFlow::kReset));
+        // Nothing claims the update before the restart's answer.
+        QVERIFY(!flow.object(QStringLiteral("firmwareSnackbar"))->property("visible").toBool());
+        flow.unplug();
+        QVERIFY(flow.waitForConnecting(10000));
+        QObject* session = flow.singleton("PumpSessionController");
+        QTRY_COMPARE(session->property("cutShortReports").toStringList(), QStringList{said});
+        flow.shot(QStringLiteral("restart-cut-looking"));
+        device.withhold(reset, false);
+        QVERIFY(flow.plugIn());
+        QVERIFY(flow.waitForMainScreen(kMainScreenMs));
+        QTRY_VERIFY(flow.visibleItem(QStringLiteral("cutShortReports")) != nullptr);
+        flow.shot(QStringLiteral("restart-cut-next-screen"));
+        QVERIFY(flow.click(QStringLiteral("cutShortDismissButton")));
+        QCOMPARE(flow.countReceived(kDeviceObject, 1, 0, UiFlow::kReset), 1);
+        return;
+    }
+
+    if (pumpDoes == QLatin1String("acknowledge")) {
+        QVERIFY(flow.snackbarShows(QStringLiteral("firmwareSnackbar"), said, UiFlow::kStepMs));
+        QVERIFY(flow.visibleItem(QStringLiteral("restartNotDoneText")) == nullptr);
+        flow.shot(QStringLiteral("restart-acknowledged"));
+        QCOMPARE(loader->received(), bundlegen::imageBytes(bundlegen::simulatorDevices().constFirst(), 0, 8 * 1024));
+        // The pump restarts on its new firmware: a new session shows it.
+        QTRY_VERIFY_WITH_TIMEOUT(screen.isNull(), 10000);
+        QVERIFY(flow.waitForMainScreen(kMainScreenMs));
+        QTRY_COMPARE(flow.object(QStringLiteral("pumpVersionRow"))->property("secondaryText").toString(),
+                     translated("PumpFirmwareUpgrade", "V%1").arg(QStringLiteral("1.18.0")));
+        QCOMPARE(flow.countReceived(kDeviceObject, 1, 0, UiFlow::kReset), 1);
+        return;
+    }
+    // Not restarted: said on the panel, with no word of success; the same session, the old
+    // version, and Reset pump offered again once no answer can come.
+    QVERIFY(flow.waitForText(QStringLiteral("restartNotDoneText"), said));
+    QVERIFY(flow.visibleItem(QStringLiteral("restartNotDoneText")) != nullptr);
+    QVERIFY(!flow.object(QStringLiteral("firmwareSnackbar"))->property("visible").toBool());
+    flow.shot(QStringLiteral("restart-%1").arg(pumpDoes).replace(QLatin1Char(' '), QLatin1Char('-')));
+    QCOMPARE(loader->received(), bundlegen::imageBytes(bundlegen::simulatorDevices().constFirst(), 0, 8 * 1024));
+    QVERIFY(!screen.isNull());
+    QCOMPARE(flow.object(QStringLiteral("pumpVersionRow"))->property("secondaryText").toString(), oldVersion);
+    QTRY_VERIFY_WITH_TIMEOUT(flow.item(QStringLiteral("resetPumpButton"))->isEnabled(), UiFlow::kStepMs);
+    QVERIFY(!screen.isNull());
+    QCOMPARE(flow.countReceived(kDeviceObject, 1, 0, UiFlow::kReset), 1);
 }
 
 void TestE2eMaintenance::refusedBundles()

@@ -374,7 +374,7 @@ void TestE2eValuesSetup::resetUnanswered()
     flow.pump().device().withhold({kDeviceObject, 1, 0});
     flow.clearReceived();
     QVERIFY(flow.click(QStringLiteral("resetPumpButton")));
-    QVERIFY(snackbarShows(flow, translated("Outcome", "Pump not reset: no answer from the pump")));
+    QVERIFY(snackbarShows(flow, translated("Outcome", "Pump reset not confirmed: no answer from the pump")));
     QTest::qWait(300);
     QCOMPARE(flow.countReceived(kDeviceObject, 1, 0, UiFlow::kReset), 1);
     flow.shot(QStringLiteral("reset-unanswered"));
@@ -406,7 +406,7 @@ void TestE2eValuesSetup::restartUnderWayHoldsBackTheOthers()
     QVERIFY(load != nullptr && load->property("enabled").toBool());
     flow.clearReceived();
     QVERIFY(flow.click(QStringLiteral("resetPumpButton")));
-    QVERIFY(snackbarShows(flow, translated("Outcome", "Pump not reset: no answer from the pump")));
+    QVERIFY(snackbarShows(flow, translated("Outcome", "Pump reset not confirmed: no answer from the pump")));
     // No pictures from here: what is held back opens again when the wait ends, on the
     // application's clock.
     QVERIFY(!load->property("enabled").toBool());

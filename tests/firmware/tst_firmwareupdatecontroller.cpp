@@ -186,7 +186,8 @@ void TestFirmwareUpdateController::updatesThePumpFromItsOwnThread()
     QCOMPARE(succeeded.size(), 1);
     QCOMPARE(c.updating(), false);
     QCOMPARE(c.updateEnabled(), false);
-    QVERIFY(rig.progress.contains(QStringLiteral("Update succeeded! [100%]")));
+    // The transfer's success is not yet the update's: that waits for the restart's answer.
+    QVERIFY(rig.progress.contains(QStringLiteral("Updating... [100%]")));
     QVERIFY(rig.progress.filter(QStringLiteral("Programming [")).size() > 0);
     QCOMPARE(c.errorDescription(), QString());
 

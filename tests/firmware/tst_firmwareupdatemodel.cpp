@@ -98,6 +98,8 @@ class TestFirmwareUpdateModel : public QObject {
 private slots:
     void initTestCase();
     void transfersTheChosenImageAndResetsOnce();
+    void restartAnswerEndsTheUpdate_data();
+    void restartAnswerEndsTheUpdate();
     void failureStages_data();
     void failureStages();
     void watchdogAfterSilence();
@@ -162,6 +164,79 @@ void TestFirmwareUpdateModel::transfersTheChosenImageAndResetsOnce()
     QTest::qWait(200);
     QCOMPARE(pump.resets, 1);
     QCOMPARE(rig.takeStates(), QList<State>{});
+}
+
+void TestFirmwareUpdateModel::restartAnswerEndsTheUpdate_data()
+{
+    QTest::addColumn<QString>("pumpDoes");
+    QTest::addColumn<int>("resetsSent");
+    QTest::addColumn<QList<State>>("states");
+    QTest::addColumn<QList<int>>("notDone");
+    using O = communication::SetOutcome;
+    QTest::newRow("acknowledged") << "acknowledge" << 1 << QList<State>{State::Updating, State::Success, State::Reboot}
+                                  << QList<int>{};
+    // Past the one-second wait: "no answer", then the late acknowledgement is the answer.
+    QTest::newRow("acknowledged late") << "acknowledge late" << 1
+                                       << QList<State>{State::Updating, State::Success, State::NotRestarted,
+                                                       State::Reboot}
+                                       << QList<int>{O::TimedOut};
+    QTest::newRow("refused") << "refuse" << 1 << QList<State>{State::Updating, State::Success, State::NotRestarted}
+                             << QList<int>{O::Refused};
+    QTest::newRow("unanswered") << "withhold" << 1 << QList<State>{State::Updating, State::Success, State::NotRestarted}
+                                << QList<int>{O::TimedOut};
+    // The user's reset, sent while the transfer ran, still awaits its answer: nothing more goes out.
+    QTest::newRow("not sent, another reset waiting")
+        << "another reset" << 1 << QList<State>{State::Updating, State::Success, State::NotRestarted}
+        << QList<int>{O::NotSent};
+}
+
+// The update ends with the pump's answer to the restart that boots the new image: Reboot only
+// once acknowledged; otherwise NotRestarted, with what kept it from restarting. One restart
+// on the wire in every case.
+void TestFirmwareUpdateModel::restartAnswerEndsTheUpdate()
+{
+    QFETCH(QString, pumpDoes);
+    QFETCH(int, resetsSent);
+    QFETCH(QList<State>, states);
+    QFETCH(QList<int>, notDone);
+    Pump pump;
+    QVERIFY2(pump.ok, qPrintable(pump.error));
+    const sim::Address reset{1, 1, 0};
+    if (pumpDoes == QLatin1String("acknowledge late")) {
+        pump.pump.device().answerLate(reset, bp::Reset,
+                                      int(communication::ProtocolRequestLogWrapper::kOnceOnlyWaitMs) + 300);
+    } else if (pumpDoes == QLatin1String("refuse")) {
+        pump.pump.device().handleObject(bp::ProtocolObjectId::Device, 1, bp::Reset, [](const sim::Request&) {
+            return std::optional<sim::Reply>(sim::Reply::nak(msg::InvalidOperation));
+        });
+    } else if (pumpDoes != QLatin1String("acknowledge")) {
+        // Past the end of the test: the pump's details, on the same attribute, are answered.
+        pump.pump.device().answerLate(reset, bp::Reset, 60000);
+    }
+    pump.loader->setRebootMs(0);
+    Rig rig(pump);
+    QList<int> said;
+    QObject::connect(rig.model, &FirmwareUpdateModel::restartNotDone, rig.model,
+                     [&said](communication::SetOutcome::Value outcome) { said << int(outcome); });
+    QVERIFY(rig.model->loadBundle(
+        writeBundle(dir, QStringLiteral("restart.bundle"), {{analogueDevice(), 0, imageData(3000)}})));
+    QVERIFY(rig.connect());
+    QVERIFY(rig.settle(pump));
+
+    QVERIFY(rig.model->start());
+    if (pumpDoes == QLatin1String("another reset")) {
+        QVERIFY(rig.values.pumpReset()->reset(communication::PumpReset::Asker::User));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(rig.states.size() >= states.size(), kTransferMs);
+    // Past any resend and any late answer.
+    QTest::qWait(int(communication::ProtocolRequestLogWrapper::kOnceOnlyLateMs) + 500);
+    const QList<State> seen = rig.takeStates();
+    QCOMPARE(seen.mid(0, states.size()), states);
+    // Then at most the end of the session an acknowledged restart brings.
+    for (const State later : seen.mid(states.size()))
+        QVERIFY(later == State::Disconnected || later == State::NotReady);
+    QCOMPARE(said, notDone);
+    QCOMPARE(pump.resets, resetsSent);
 }
 
 void TestFirmwareUpdateModel::failureStages_data()

@@ -448,14 +448,30 @@ void TestOnceOnly::restartNotConfirmedIsSaid_data()
     QTest::addColumn<QString>("asker");
     QTest::addColumn<bool>("refused");
     QTest::addColumn<QString>("said");
-    const QString load = QStringLiteral("Settings loaded, but the pump was not restarted: it did not confirm the "
-                                        "restart. They take effect when the pump restarts.");
-    const QString head = QStringLiteral("The pump head was changed, but the pump was not restarted: it did not "
-                                        "confirm the restart. The new pump head takes effect when the pump restarts.");
-    QTest::newRow("settings load, unanswered") << QStringLiteral("load") << false << load;
-    QTest::newRow("settings load, refused") << QStringLiteral("load") << true << load;
-    QTest::newRow("pumphead change, unanswered") << QStringLiteral("pumpHead") << false << head;
-    QTest::newRow("pumphead change, refused") << QStringLiteral("pumpHead") << true << head;
+    QTest::newRow("settings load, unanswered")
+        << QStringLiteral("load") << false
+        << QStringLiteral("Settings loaded, but the pump was not restarted: it did not confirm the restart. They take "
+                          "effect when the pump restarts.");
+    QTest::newRow("settings load, refused")
+        << QStringLiteral("load") << true
+        << QStringLiteral("Settings loaded, but the pump was not restarted: it refused the restart. They take effect "
+                          "when the pump restarts.");
+    QTest::newRow("pumphead change, unanswered")
+        << QStringLiteral("pumpHead") << false
+        << QStringLiteral("The pump head was changed, but the pump was not restarted: it did not confirm the restart. "
+                          "The new pump head takes effect when the pump restarts.");
+    QTest::newRow("pumphead change, refused")
+        << QStringLiteral("pumpHead") << true
+        << QStringLiteral("The pump head was changed, but the pump was not restarted: it refused the restart. The new "
+                          "pump head takes effect when the pump restarts.");
+    QTest::newRow("firmware update, unanswered")
+        << QStringLiteral("firmware") << false
+        << QStringLiteral("Firmware transferred, but the restart was not confirmed: no answer from the pump. It runs "
+                          "its old firmware until it restarts: Reset pump starts the new one.");
+    QTest::newRow("firmware update, refused")
+        << QStringLiteral("firmware") << true
+        << QStringLiteral("Firmware transferred, but the pump was not restarted: it refused the restart. It runs its "
+                          "old firmware until it restarts: Reset pump starts the new one.");
 }
 
 // The restart a load or a pumphead change asks for, refused or left unanswered: the page that
@@ -471,6 +487,9 @@ void TestOnceOnly::restartNotConfirmedIsSaid()
         pump.pump.device().handleObject(bp::ProtocolObjectId::Device, 1, bp::Reset, [](const sim::Request&) {
             return std::optional<sim::Reply>(sim::Reply::nak(bp::message::InvalidOperation));
         });
+    } else if (asker == QLatin1String("firmware")) {
+        // The pump's details, on the same attribute, are answered: the update needs them.
+        pump.pump.device().answerLate({1, 1, 0}, bp::Reset, 60000);
     } else {
         pump.pump.device().withhold({1, 1, 0});
     }
@@ -485,8 +504,19 @@ void TestOnceOnly::restartNotConfirmedIsSaid()
                      [&shown](bool restarted, const QString& message) {
                          shown << (restarted ? QStringLiteral("restarted") : message);
                      });
+    auto* firmware = core.controller<firmwareUpdate::FirmwareUpdateController>();
+    QObject::connect(firmware, &firmwareUpdate::FirmwareUpdateController::restartNotDone, firmware,
+                     [&shown](const QString& message) { shown << message; });
+    QObject::connect(firmware, &firmwareUpdate::FirmwareUpdateController::updateSucceeded, firmware,
+                     [&shown] { shown << QStringLiteral("firmware updated"); });
+    QTemporaryDir bundles;
     if (asker == QLatin1String("load")) {
         settings->load(QUrl::fromLocalFile(QStringLiteral(ORVANE_SETTINGS_DATA "/analogue.json")));
+    } else if (asker == QLatin1String("firmware")) {
+        firmware->loadBundle(QUrl::fromLocalFile(firmwaretest::writeBundle(
+            bundles, QStringLiteral("pump.bundle"), {{firmwaretest::analogueDevice(), 3, firmwaretest::imageData(4000)}})));
+        QTRY_VERIFY(firmware->updateEnabled());
+        firmware->startUpdate(0);
     } else {
         settings->getPumpHead();
         QTRY_VERIFY(settings->known().contains(QStringLiteral("pumpHead")));

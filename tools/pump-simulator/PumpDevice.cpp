@@ -474,10 +474,21 @@ void PumpDevice::refuseSets(const Address& address, bool refuse)
     }
 }
 
+void PumpDevice::refuseResets(bool refuse)
+{
+    if (!inThreadOf(this))
+        return callIn(this, [&] { refuseResets(refuse); });
+    mRefusedResets = refuse;
+}
+
 Reply PumpDevice::answer(const Request& request)
 {
     if (request.operation == bp::Set && mRefusedSets.count(request.address()) != 0) {
         return Reply::nak(msg::InvalidMessageData);
+    }
+    if (mRefusedResets && request.operation == bp::Reset && request.object == bp::ProtocolObjectId::Device
+        && request.instance == 1) {
+        return Reply::nak(msg::Failed);
     }
     for (const quint8 attribute : {request.attribute, kAnyAttribute}) {
         const auto hook = mHooks.find(HookKey{request.object, request.instance, attribute, request.operation});

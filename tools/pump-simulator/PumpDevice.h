@@ -143,6 +143,9 @@ public:
     // Every Set of the attribute is refused with NakStatus InvalidMessageData, whatever it
     // holds, and the value stays; false accepts Sets again.
     void refuseSets(const Address& address, bool refuse = true);
+    // Every reset of the pump (device object, instance 1) is refused with NakStatus Failed, and
+    // the pump does not restart; false acknowledges them again.
+    void refuseResets(bool refuse = true);
     // Requests of any kind to the attribute go unanswered (kAnyAttribute: every attribute of
     // the object and instance), and no subscription reports it, as a pump that never reports that
     // value; false answers again.
@@ -209,6 +212,7 @@ private:
     std::map<HookKey, RequestHook> mHooks;
     std::map<Address, Subscription> mSubscriptions;
     std::set<Address> mRefusedSets;
+    bool mRefusedResets = false;
     std::set<Address> mWithheld;
     bool mAnswersOnlySession = false;
     Misbehaviour mMisbehaviour;

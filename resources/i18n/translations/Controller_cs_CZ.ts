@@ -63,6 +63,18 @@
         <source>Settings not saved: the connection ended before all settings were read. No file was written.</source>
         <translation>Nastavení neuložena: připojení skončilo dříve, než byla načtena všechna nastavení. Žádný soubor nebyl zapsán.</translation>
     </message>
+    <message>
+        <source>Settings loaded, but the pump was not restarted: it refused the restart. They take effect when the pump restarts.</source>
+        <translation>Nastavení načtena, ale čerpadlo nebylo restartováno: restart odmítlo. Projeví se po restartu čerpadla.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the pump was not restarted: it refused the restart. The new pump head takes effect when the pump restarts.</source>
+        <translation>Čerpací hlava byla změněna, ale čerpadlo nebylo restartováno: restart odmítlo. Nová čerpací hlava se projeví po restartu čerpadla.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the restart was not confirmed: the connection ended before the pump answered. The pump runs its old firmware until it restarts.</source>
+        <translation>Firmware přeneseno, ale restart nebyl potvrzen: připojení skončilo dříve, než čerpadlo odpovědělo. Do restartu běží čerpadlo se starým firmwarem.</translation>
+    </message>
 </context>
 <context>
     <name>communication::PumpValuesController</name>

@@ -63,6 +63,18 @@
         <source>Settings not saved: the connection ended before all settings were read. No file was written.</source>
         <translation>Indstillinger ikke gemt: forbindelsen blev afsluttet, før alle indstillinger var læst. Der blev ikke skrevet nogen fil.</translation>
     </message>
+    <message>
+        <source>Settings loaded, but the pump was not restarted: it refused the restart. They take effect when the pump restarts.</source>
+        <translation>Indstillinger indlæst, men pumpen blev ikke genstartet: den afviste genstarten. De træder i kraft, når pumpen genstarter.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the pump was not restarted: it refused the restart. The new pump head takes effect when the pump restarts.</source>
+        <translation>Pumpehovedet blev ændret, men pumpen blev ikke genstartet: den afviste genstarten. Det nye pumpehoved træder i kraft, når pumpen genstarter.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the restart was not confirmed: the connection ended before the pump answered. The pump runs its old firmware until it restarts.</source>
+        <translation>Firmware overført, men genstarten blev ikke bekræftet: forbindelsen blev afsluttet, før pumpen svarede. Pumpen kører med den gamle firmware, indtil den genstarter.</translation>
+    </message>
 </context>
 <context>
     <name>communication::PumpValuesController</name>

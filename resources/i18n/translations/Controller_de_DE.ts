@@ -63,6 +63,18 @@
         <source>Settings not saved: the connection ended before all settings were read. No file was written.</source>
         <translation>Einstellungen nicht gespeichert: die Verbindung wurde beendet, bevor alle Einstellungen gelesen waren. Es wurde keine Datei geschrieben.</translation>
     </message>
+    <message>
+        <source>Settings loaded, but the pump was not restarted: it refused the restart. They take effect when the pump restarts.</source>
+        <translation>Einstellungen geladen, aber die Pumpe wurde nicht neu gestartet: sie hat den Neustart abgelehnt. Sie werden beim nächsten Neustart der Pumpe wirksam.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the pump was not restarted: it refused the restart. The new pump head takes effect when the pump restarts.</source>
+        <translation>Der Pumpenkopf wurde geändert, aber die Pumpe wurde nicht neu gestartet: sie hat den Neustart abgelehnt. Der neue Pumpenkopf wird beim nächsten Neustart der Pumpe wirksam.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the restart was not confirmed: the connection ended before the pump answered. The pump runs its old firmware until it restarts.</source>
+        <translation>Firmware übertragen, aber der Neustart wurde nicht bestätigt: die Verbindung wurde beendet, bevor die Pumpe antwortete. Bis zu ihrem Neustart läuft die Pumpe mit der alten Firmware.</translation>
+    </message>
 </context>
 <context>
     <name>communication::PumpValuesController</name>

@@ -63,6 +63,18 @@
         <source>Settings not saved: the connection ended before all settings were read. No file was written.</source>
         <translation>Ajustes no guardados: la conexión terminó antes de leer todos los ajustes. No se escribió ningún archivo.</translation>
     </message>
+    <message>
+        <source>Settings loaded, but the pump was not restarted: it refused the restart. They take effect when the pump restarts.</source>
+        <translation>Ajustes cargados, pero la bomba no se reinició: rechazó el reinicio. Se aplicarán cuando la bomba se reinicie.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the pump was not restarted: it refused the restart. The new pump head takes effect when the pump restarts.</source>
+        <translation>Se cambió el cabezal de bomba, pero la bomba no se reinició: rechazó el reinicio. El nuevo cabezal se aplicará cuando la bomba se reinicie.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the restart was not confirmed: the connection ended before the pump answered. The pump runs its old firmware until it restarts.</source>
+        <translation>Firmware transferido, pero el reinicio no se confirmó: la conexión terminó antes de que la bomba respondiera. La bomba funciona con el firmware antiguo hasta que se reinicie.</translation>
+    </message>
 </context>
 <context>
     <name>communication::PumpValuesController</name>

@@ -63,6 +63,18 @@
         <source>Settings not saved: the connection ended before all settings were read. No file was written.</source>
         <translation>Paramètres non enregistrés : la connexion a pris fin avant la lecture de tous les paramètres. Aucun fichier n&apos;a été écrit.</translation>
     </message>
+    <message>
+        <source>Settings loaded, but the pump was not restarted: it refused the restart. They take effect when the pump restarts.</source>
+        <translation>Paramètres chargés, mais la pompe n&apos;a pas redémarré : elle a refusé le redémarrage. Ils prendront effet au redémarrage de la pompe.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the pump was not restarted: it refused the restart. The new pump head takes effect when the pump restarts.</source>
+        <translation>La tête de pompe a été changée, mais la pompe n&apos;a pas redémarré : elle a refusé le redémarrage. La nouvelle tête de pompe prendra effet au redémarrage de la pompe.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the restart was not confirmed: the connection ended before the pump answered. The pump runs its old firmware until it restarts.</source>
+        <translation>Firmware transféré, mais le redémarrage n&apos;a pas été confirmé : la connexion a pris fin avant la réponse de la pompe. La pompe fonctionne avec l&apos;ancien firmware jusqu&apos;à son redémarrage.</translation>
+    </message>
 </context>
 <context>
     <name>communication::PumpValuesController</name>

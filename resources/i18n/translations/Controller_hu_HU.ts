@@ -63,6 +63,18 @@
         <source>Settings not saved: the connection ended before all settings were read. No file was written.</source>
         <translation>A beállítások nincsenek mentve: a kapcsolat véget ért, mielőtt minden beállítás beolvasásra került. Nem készült fájl.</translation>
     </message>
+    <message>
+        <source>Settings loaded, but the pump was not restarted: it refused the restart. They take effect when the pump restarts.</source>
+        <translation>A beállítások betöltve, de a szivattyú nem indult újra: elutasította az újraindítást. A szivattyú újraindulásakor lépnek életbe.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the pump was not restarted: it refused the restart. The new pump head takes effect when the pump restarts.</source>
+        <translation>A szivattyúfej módosult, de a szivattyú nem indult újra: elutasította az újraindítást. Az új szivattyúfej a szivattyú újraindulásakor lép életbe.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the restart was not confirmed: the connection ended before the pump answered. The pump runs its old firmware until it restarts.</source>
+        <translation>A firmware átvitele megtörtént, de az újraindítás nincs megerősítve: a kapcsolat véget ért, mielőtt a szivattyú válaszolt. A szivattyú újraindulásáig a régi firmware-rel fut.</translation>
+    </message>
 </context>
 <context>
     <name>communication::PumpValuesController</name>

@@ -63,6 +63,18 @@
         <source>Settings not saved: the connection ended before all settings were read. No file was written.</source>
         <translation>Impostazioni non salvate: la connessione è terminata prima che tutte le impostazioni fossero lette. Nessun file è stato scritto.</translation>
     </message>
+    <message>
+        <source>Settings loaded, but the pump was not restarted: it refused the restart. They take effect when the pump restarts.</source>
+        <translation>Impostazioni caricate, ma la pompa non è stata riavviata: ha rifiutato il riavvio. Avranno effetto al riavvio della pompa.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the pump was not restarted: it refused the restart. The new pump head takes effect when the pump restarts.</source>
+        <translation>La testata della pompa è stata cambiata, ma la pompa non è stata riavviata: ha rifiutato il riavvio. La nuova testata avrà effetto al riavvio della pompa.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the restart was not confirmed: the connection ended before the pump answered. The pump runs its old firmware until it restarts.</source>
+        <translation>Firmware trasferito, ma il riavvio non è stato confermato: la connessione è terminata prima che la pompa rispondesse. La pompa funziona con il firmware precedente fino al riavvio.</translation>
+    </message>
 </context>
 <context>
     <name>communication::PumpValuesController</name>

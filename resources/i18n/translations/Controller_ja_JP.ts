@@ -63,6 +63,18 @@
         <source>Settings not saved: the connection ended before all settings were read. No file was written.</source>
         <translation>設定は保存されませんでした: すべての設定を読み込む前に接続が終了しました。ファイルは書き込まれていません。</translation>
     </message>
+    <message>
+        <source>Settings loaded, but the pump was not restarted: it refused the restart. They take effect when the pump restarts.</source>
+        <translation>設定は読み込まれましたが、ポンプは再起動されませんでした: ポンプが再起動を拒否しました。設定はポンプの再起動時に有効になります。</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the pump was not restarted: it refused the restart. The new pump head takes effect when the pump restarts.</source>
+        <translation>ポンプヘッドは変更されましたが、ポンプは再起動されませんでした: ポンプが再起動を拒否しました。新しいポンプヘッドはポンプの再起動時に有効になります。</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the restart was not confirmed: the connection ended before the pump answered. The pump runs its old firmware until it restarts.</source>
+        <translation>ファームウェアは転送されましたが、再起動は確認されていません: ポンプが応答する前に接続が終了しました。再起動するまでポンプは古いファームウェアで動作します。</translation>
+    </message>
 </context>
 <context>
     <name>communication::PumpValuesController</name>

@@ -63,6 +63,18 @@
         <source>Settings not saved: the connection ended before all settings were read. No file was written.</source>
         <translation>설정이 저장되지 않음: 모든 설정을 읽기 전에 연결이 종료되었습니다. 파일을 쓰지 않았습니다.</translation>
     </message>
+    <message>
+        <source>Settings loaded, but the pump was not restarted: it refused the restart. They take effect when the pump restarts.</source>
+        <translation>설정을 불러왔지만 펌프가 재시작되지 않았습니다: 펌프가 재시작을 거부했습니다. 설정은 펌프가 재시작될 때 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the pump was not restarted: it refused the restart. The new pump head takes effect when the pump restarts.</source>
+        <translation>펌프 헤드가 변경되었지만 펌프가 재시작되지 않았습니다: 펌프가 재시작을 거부했습니다. 새 펌프 헤드는 펌프가 재시작될 때 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the restart was not confirmed: the connection ended before the pump answered. The pump runs its old firmware until it restarts.</source>
+        <translation>펌웨어를 전송했지만 재시작이 확인되지 않았습니다: 펌프가 응답하기 전에 연결이 종료되었습니다. 펌프는 재시작될 때까지 이전 펌웨어로 작동합니다.</translation>
+    </message>
 </context>
 <context>
     <name>communication::PumpValuesController</name>

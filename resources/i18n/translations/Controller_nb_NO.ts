@@ -63,6 +63,18 @@
         <source>Settings not saved: the connection ended before all settings were read. No file was written.</source>
         <translation>Innstillinger ikke lagret: tilkoblingen ble avsluttet før alle innstillinger var lest. Ingen fil ble skrevet.</translation>
     </message>
+    <message>
+        <source>Settings loaded, but the pump was not restarted: it refused the restart. They take effect when the pump restarts.</source>
+        <translation>Innstillinger lastet, men pumpen ble ikke startet på nytt: den avviste omstarten. De trer i kraft når pumpen starter på nytt.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the pump was not restarted: it refused the restart. The new pump head takes effect when the pump restarts.</source>
+        <translation>Pumpehodet ble endret, men pumpen ble ikke startet på nytt: den avviste omstarten. Det nye pumpehodet trer i kraft når pumpen starter på nytt.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the restart was not confirmed: the connection ended before the pump answered. The pump runs its old firmware until it restarts.</source>
+        <translation>Fastvare overført, men omstarten ble ikke bekreftet: tilkoblingen ble avsluttet før pumpen svarte. Pumpen kjører den gamle fastvaren til den starter på nytt.</translation>
+    </message>
 </context>
 <context>
     <name>communication::PumpValuesController</name>

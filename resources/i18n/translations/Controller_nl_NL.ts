@@ -63,6 +63,18 @@
         <source>Settings not saved: the connection ended before all settings were read. No file was written.</source>
         <translation>Instellingen niet opgeslagen: de verbinding is beëindigd voordat alle instellingen waren gelezen. Er is geen bestand geschreven.</translation>
     </message>
+    <message>
+        <source>Settings loaded, but the pump was not restarted: it refused the restart. They take effect when the pump restarts.</source>
+        <translation>Instellingen geladen, maar de pomp is niet herstart: hij heeft de herstart geweigerd. Ze worden van kracht wanneer de pomp herstart.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the pump was not restarted: it refused the restart. The new pump head takes effect when the pump restarts.</source>
+        <translation>De pompkop is gewijzigd, maar de pomp is niet herstart: hij heeft de herstart geweigerd. De nieuwe pompkop wordt van kracht wanneer de pomp herstart.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the restart was not confirmed: the connection ended before the pump answered. The pump runs its old firmware until it restarts.</source>
+        <translation>Firmware overgedragen, maar de herstart is niet bevestigd: de verbinding is beëindigd voordat de pomp antwoordde. De pomp draait de oude firmware tot hij herstart.</translation>
+    </message>
 </context>
 <context>
     <name>communication::PumpValuesController</name>

@@ -63,6 +63,18 @@
         <source>Settings not saved: the connection ended before all settings were read. No file was written.</source>
         <translation>Nie zapisano ustawień: połączenie zostało zakończone przed odczytaniem wszystkich ustawień. Nie zapisano żadnego pliku.</translation>
     </message>
+    <message>
+        <source>Settings loaded, but the pump was not restarted: it refused the restart. They take effect when the pump restarts.</source>
+        <translation>Ustawienia wczytano, ale pompa nie została uruchomiona ponownie: odrzuciła ponowne uruchomienie. Zaczną obowiązywać po ponownym uruchomieniu pompy.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the pump was not restarted: it refused the restart. The new pump head takes effect when the pump restarts.</source>
+        <translation>Głowicę pompy zmieniono, ale pompa nie została uruchomiona ponownie: odrzuciła ponowne uruchomienie. Nowa głowica zacznie obowiązywać po ponownym uruchomieniu pompy.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the restart was not confirmed: the connection ended before the pump answered. The pump runs its old firmware until it restarts.</source>
+        <translation>Oprogramowanie układowe przesłano, ale nie potwierdzono ponownego uruchomienia: połączenie zostało zakończone, zanim pompa odpowiedziała. Do ponownego uruchomienia pompa działa ze starym oprogramowaniem układowym.</translation>
+    </message>
 </context>
 <context>
     <name>communication::PumpValuesController</name>

@@ -63,6 +63,18 @@
         <source>Settings not saved: the connection ended before all settings were read. No file was written.</source>
         <translation>Configurações não salvas: a conexão terminou antes de todas as configurações serem lidas. Nenhum arquivo foi gravado.</translation>
     </message>
+    <message>
+        <source>Settings loaded, but the pump was not restarted: it refused the restart. They take effect when the pump restarts.</source>
+        <translation>Configurações carregadas, mas a bomba não foi reiniciada: ela recusou a reinicialização. Elas entram em vigor quando a bomba reiniciar.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the pump was not restarted: it refused the restart. The new pump head takes effect when the pump restarts.</source>
+        <translation>O cabeçote da bomba foi trocado, mas a bomba não foi reiniciada: ela recusou a reinicialização. O novo cabeçote entra em vigor quando a bomba reiniciar.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the restart was not confirmed: the connection ended before the pump answered. The pump runs its old firmware until it restarts.</source>
+        <translation>Firmware transferido, mas a reinicialização não foi confirmada: a conexão terminou antes de a bomba responder. A bomba funciona com o firmware antigo até reiniciar.</translation>
+    </message>
 </context>
 <context>
     <name>communication::PumpValuesController</name>

@@ -63,6 +63,18 @@
         <source>Settings not saved: the connection ended before all settings were read. No file was written.</source>
         <translation>Setări nesalvate: conexiunea s-a încheiat înainte de citirea tuturor setărilor. Nu s-a scris niciun fișier.</translation>
     </message>
+    <message>
+        <source>Settings loaded, but the pump was not restarted: it refused the restart. They take effect when the pump restarts.</source>
+        <translation>Setări încărcate, dar pompa nu a fost repornită: a refuzat repornirea. Ele intră în vigoare când pompa repornește.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the pump was not restarted: it refused the restart. The new pump head takes effect when the pump restarts.</source>
+        <translation>Capul de pompă a fost schimbat, dar pompa nu a fost repornită: a refuzat repornirea. Noul cap de pompă intră în vigoare când pompa repornește.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the restart was not confirmed: the connection ended before the pump answered. The pump runs its old firmware until it restarts.</source>
+        <translation>Firmware transferat, dar repornirea nu a fost confirmată: conexiunea s-a încheiat înainte ca pompa să răspundă. Pompa funcționează cu firmware-ul vechi până la repornire.</translation>
+    </message>
 </context>
 <context>
     <name>communication::PumpValuesController</name>

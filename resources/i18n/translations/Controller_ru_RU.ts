@@ -63,6 +63,18 @@
         <source>Settings not saved: the connection ended before all settings were read. No file was written.</source>
         <translation>Настройки не сохранены: подключение завершилось до чтения всех настроек. Файл не записан.</translation>
     </message>
+    <message>
+        <source>Settings loaded, but the pump was not restarted: it refused the restart. They take effect when the pump restarts.</source>
+        <translation>Настройки загружены, но насос не перезапущен: он отклонил перезапуск. Они вступят в силу после перезапуска насоса.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the pump was not restarted: it refused the restart. The new pump head takes effect when the pump restarts.</source>
+        <translation>Насосная головка изменена, но насос не перезапущен: он отклонил перезапуск. Новая насосная головка вступит в силу после перезапуска насоса.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the restart was not confirmed: the connection ended before the pump answered. The pump runs its old firmware until it restarts.</source>
+        <translation>Прошивка передана, но перезапуск не подтверждён: подключение завершилось до ответа насоса. До перезапуска насос работает на старой прошивке.</translation>
+    </message>
 </context>
 <context>
     <name>communication::PumpValuesController</name>

@@ -63,6 +63,18 @@
         <source>Settings not saved: the connection ended before all settings were read. No file was written.</source>
         <translation>Inställningarna inte sparade: anslutningen avslutades innan alla inställningar lästs. Ingen fil skrevs.</translation>
     </message>
+    <message>
+        <source>Settings loaded, but the pump was not restarted: it refused the restart. They take effect when the pump restarts.</source>
+        <translation>Inställningarna har lästs in, men pumpen startades inte om: den avvisade omstarten. De börjar gälla när pumpen startar om.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the pump was not restarted: it refused the restart. The new pump head takes effect when the pump restarts.</source>
+        <translation>Pumphuvudet byttes, men pumpen startades inte om: den avvisade omstarten. Det nya pumphuvudet börjar gälla när pumpen startar om.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the restart was not confirmed: the connection ended before the pump answered. The pump runs its old firmware until it restarts.</source>
+        <translation>Den fasta programvaran har överförts, men omstarten bekräftades inte: anslutningen avslutades innan pumpen svarade. Pumpen kör den gamla fasta programvaran tills den startar om.</translation>
+    </message>
 </context>
 <context>
     <name>communication::PumpValuesController</name>

@@ -63,6 +63,18 @@
         <source>Settings not saved: the connection ended before all settings were read. No file was written.</source>
         <translation>Ayarlar kaydedilmedi: tüm ayarlar okunmadan bağlantı sona erdi. Hiçbir dosya yazılmadı.</translation>
     </message>
+    <message>
+        <source>Settings loaded, but the pump was not restarted: it refused the restart. They take effect when the pump restarts.</source>
+        <translation>Ayarlar yüklendi, ancak pompa yeniden başlatılmadı: pompa yeniden başlatmayı reddetti. Ayarlar pompa yeniden başladığında geçerli olur.</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the pump was not restarted: it refused the restart. The new pump head takes effect when the pump restarts.</source>
+        <translation>Pompa kafası değiştirildi, ancak pompa yeniden başlatılmadı: pompa yeniden başlatmayı reddetti. Yeni pompa kafası pompa yeniden başladığında geçerli olur.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the restart was not confirmed: the connection ended before the pump answered. The pump runs its old firmware until it restarts.</source>
+        <translation>Donanım yazılımı aktarıldı, ancak yeniden başlatma onaylanmadı: pompa yanıt vermeden bağlantı sona erdi. Pompa yeniden başlayana kadar eski donanım yazılımıyla çalışır.</translation>
+    </message>
 </context>
 <context>
     <name>communication::PumpValuesController</name>

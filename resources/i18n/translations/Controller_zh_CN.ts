@@ -63,6 +63,18 @@
         <source>Settings not saved: the connection ended before all settings were read. No file was written.</source>
         <translation>设置未保存：在读取全部设置之前连接已结束。未写入任何文件。</translation>
     </message>
+    <message>
+        <source>Settings loaded, but the pump was not restarted: it refused the restart. They take effect when the pump restarts.</source>
+        <translation>设置已加载，但泵未重启：泵拒绝了重启。设置将在泵重启后生效。</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the pump was not restarted: it refused the restart. The new pump head takes effect when the pump restarts.</source>
+        <translation>泵头已更换，但泵未重启：泵拒绝了重启。新泵头将在泵重启后生效。</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the restart was not confirmed: the connection ended before the pump answered. The pump runs its old firmware until it restarts.</source>
+        <translation>固件已传输，但重启未确认：泵响应之前连接已结束。重启前泵仍运行旧固件。</translation>
+    </message>
 </context>
 <context>
     <name>communication::PumpValuesController</name>

@@ -63,6 +63,18 @@
         <source>Settings not saved: the connection ended before all settings were read. No file was written.</source>
         <translation>設定未儲存：在讀取全部設定之前連線已結束。未寫入任何檔案。</translation>
     </message>
+    <message>
+        <source>Settings loaded, but the pump was not restarted: it refused the restart. They take effect when the pump restarts.</source>
+        <translation>設定已載入，但泵浦未重新啟動：泵浦拒絕了重新啟動。設定將在泵浦重新啟動後生效。</translation>
+    </message>
+    <message>
+        <source>The pump head was changed, but the pump was not restarted: it refused the restart. The new pump head takes effect when the pump restarts.</source>
+        <translation>泵頭已更換，但泵浦未重新啟動：泵浦拒絕了重新啟動。新泵頭將在泵浦重新啟動後生效。</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the restart was not confirmed: the connection ended before the pump answered. The pump runs its old firmware until it restarts.</source>
+        <translation>韌體已傳輸，但重新啟動未確認：泵浦回應之前連線已結束。重新啟動前泵浦仍執行舊韌體。</translation>
+    </message>
 </context>
 <context>
     <name>communication::PumpValuesController</name>

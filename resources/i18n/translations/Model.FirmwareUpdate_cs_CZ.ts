@@ -91,10 +91,6 @@ Modely:
         <translation>Aktualizace selhala</translation>
     </message>
     <message>
-        <source>Update succeeded!</source>
-        <translation>Aktualizace proběhla úspěšně!</translation>
-    </message>
-    <message>
         <source>Rebooting...</source>
         <translation>Restartování...</translation>
     </message>
@@ -114,6 +110,18 @@ Modely:
     <message>
         <source>The selected firmware bundle could not be opened.</source>
         <translation>Vybraný balíček firmwaru nelze otevřít.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the pump was not restarted: it refused the restart. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>Firmware přeneseno, ale čerpadlo nebylo restartováno: restart odmítlo. Do restartu běží se starým firmwarem: nový spustí „Restartovat čerpadlo“.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the pump was not restarted: the restart could not be sent. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>Firmware přeneseno, ale čerpadlo nebylo restartováno: restart nebylo možné odeslat. Do restartu běží se starým firmwarem: nový spustí „Restartovat čerpadlo“.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the restart was not confirmed: no answer from the pump. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>Firmware přeneseno, ale restart nebyl potvrzen: čerpadlo neodpovědělo. Do restartu běží se starým firmwarem: nový spustí „Restartovat čerpadlo“.</translation>
     </message>
 </context>
 </TS>

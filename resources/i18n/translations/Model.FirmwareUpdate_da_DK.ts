@@ -91,10 +91,6 @@ Modeller:
         <translation>Opdateringen mislykkedes</translation>
     </message>
     <message>
-        <source>Update succeeded!</source>
-        <translation>Opdateringen lykkedes!</translation>
-    </message>
-    <message>
         <source>Rebooting...</source>
         <translation>Genstarter...</translation>
     </message>
@@ -114,6 +110,18 @@ Modeller:
     <message>
         <source>The selected firmware bundle could not be opened.</source>
         <translation>Den valgte firmwarepakke kunne ikke åbnes.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the pump was not restarted: it refused the restart. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>Firmware overført, men pumpen blev ikke genstartet: den afviste genstarten. Den kører med den gamle firmware, indtil den genstarter: „Genstart pumpe“ starter den nye.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the pump was not restarted: the restart could not be sent. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>Firmware overført, men pumpen blev ikke genstartet: genstarten kunne ikke sendes. Den kører med den gamle firmware, indtil den genstarter: „Genstart pumpe“ starter den nye.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the restart was not confirmed: no answer from the pump. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>Firmware overført, men genstarten blev ikke bekræftet: intet svar fra pumpen. Den kører med den gamle firmware, indtil den genstarter: „Genstart pumpe“ starter den nye.</translation>
     </message>
 </context>
 </TS>

@@ -91,10 +91,6 @@ Modelle:
         <translation>Aktualisierung fehlgeschlagen</translation>
     </message>
     <message>
-        <source>Update succeeded!</source>
-        <translation>Aktualisierung erfolgreich!</translation>
-    </message>
-    <message>
         <source>Rebooting...</source>
         <translation>Neustart...</translation>
     </message>
@@ -114,6 +110,18 @@ Modelle:
     <message>
         <source>The selected firmware bundle could not be opened.</source>
         <translation>Das gewählte Firmware-Paket konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the pump was not restarted: it refused the restart. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>Firmware übertragen, aber die Pumpe wurde nicht neu gestartet: sie hat den Neustart abgelehnt. Bis zu ihrem Neustart läuft die alte Firmware: „Pumpe neu starten“ startet die neue.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the pump was not restarted: the restart could not be sent. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>Firmware übertragen, aber die Pumpe wurde nicht neu gestartet: der Neustart konnte nicht gesendet werden. Bis zu ihrem Neustart läuft die alte Firmware: „Pumpe neu starten“ startet die neue.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the restart was not confirmed: no answer from the pump. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>Firmware übertragen, aber der Neustart wurde nicht bestätigt: keine Antwort der Pumpe. Bis zu ihrem Neustart läuft die alte Firmware: „Pumpe neu starten“ startet die neue.</translation>
     </message>
 </context>
 </TS>

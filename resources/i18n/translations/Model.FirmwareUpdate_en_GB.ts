@@ -87,10 +87,6 @@ Models:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Update succeeded!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Rebooting...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -109,6 +105,18 @@ Models:
     </message>
     <message>
         <source>The selected firmware bundle could not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the pump was not restarted: it refused the restart. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the pump was not restarted: the restart could not be sent. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the restart was not confirmed: no answer from the pump. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -91,10 +91,6 @@ Modelos:
         <translation>Error en la actualización</translation>
     </message>
     <message>
-        <source>Update succeeded!</source>
-        <translation>¡Actualización correcta!</translation>
-    </message>
-    <message>
         <source>Rebooting...</source>
         <translation>Reiniciando...</translation>
     </message>
@@ -114,6 +110,18 @@ Modelos:
     <message>
         <source>The selected firmware bundle could not be opened.</source>
         <translation>No se pudo abrir el paquete de firmware seleccionado.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the pump was not restarted: it refused the restart. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>Firmware transferido, pero la bomba no se reinició: rechazó el reinicio. Funciona con el firmware antiguo hasta que se reinicie: «Reiniciar bomba» inicia el nuevo.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the pump was not restarted: the restart could not be sent. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>Firmware transferido, pero la bomba no se reinició: no se pudo enviar el reinicio. Funciona con el firmware antiguo hasta que se reinicie: «Reiniciar bomba» inicia el nuevo.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the restart was not confirmed: no answer from the pump. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>Firmware transferido, pero el reinicio no se confirmó: sin respuesta de la bomba. Funciona con el firmware antiguo hasta que se reinicie: «Reiniciar bomba» inicia el nuevo.</translation>
     </message>
 </context>
 </TS>

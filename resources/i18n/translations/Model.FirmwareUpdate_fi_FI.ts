@@ -91,10 +91,6 @@ Mallit:
         <translation>Päivitys epäonnistui</translation>
     </message>
     <message>
-        <source>Update succeeded!</source>
-        <translation>Päivitys onnistui!</translation>
-    </message>
-    <message>
         <source>Rebooting...</source>
         <translation>Käynnistetään uudelleen...</translation>
     </message>
@@ -114,6 +110,18 @@ Mallit:
     <message>
         <source>The selected firmware bundle could not be opened.</source>
         <translation>Valittua laiteohjelmistopakettia ei voitu avata.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the pump was not restarted: it refused the restart. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>Laiteohjelmisto siirretty, mutta pumppua ei käynnistetty uudelleen: se hylkäsi uudelleenkäynnistyksen. Se käyttää vanhaa laiteohjelmistoa, kunnes se käynnistyy uudelleen: ”Käynnistä pumppu uudelleen” käynnistää uuden.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the pump was not restarted: the restart could not be sent. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>Laiteohjelmisto siirretty, mutta pumppua ei käynnistetty uudelleen: uudelleenkäynnistystä ei voitu lähettää. Se käyttää vanhaa laiteohjelmistoa, kunnes se käynnistyy uudelleen: ”Käynnistä pumppu uudelleen” käynnistää uuden.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the restart was not confirmed: no answer from the pump. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>Laiteohjelmisto siirretty, mutta uudelleenkäynnistystä ei vahvistettu: pumppu ei vastannut. Se käyttää vanhaa laiteohjelmistoa, kunnes se käynnistyy uudelleen: ”Käynnistä pumppu uudelleen” käynnistää uuden.</translation>
     </message>
 </context>
 </TS>

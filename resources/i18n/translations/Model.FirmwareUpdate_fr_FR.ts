@@ -91,10 +91,6 @@ Modèles :
         <translation>Échec de la mise à jour</translation>
     </message>
     <message>
-        <source>Update succeeded!</source>
-        <translation>Mise à jour réussie !</translation>
-    </message>
-    <message>
         <source>Rebooting...</source>
         <translation>Redémarrage...</translation>
     </message>
@@ -114,6 +110,18 @@ Modèles :
     <message>
         <source>The selected firmware bundle could not be opened.</source>
         <translation>Impossible d&apos;ouvrir le paquet de firmware sélectionné.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the pump was not restarted: it refused the restart. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>Firmware transféré, mais la pompe n&apos;a pas redémarré : elle a refusé le redémarrage. Elle fonctionne avec l&apos;ancien firmware jusqu&apos;à son redémarrage : « Redémarrer la pompe » lance le nouveau.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the pump was not restarted: the restart could not be sent. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>Firmware transféré, mais la pompe n&apos;a pas redémarré : le redémarrage n&apos;a pas pu être envoyé. Elle fonctionne avec l&apos;ancien firmware jusqu&apos;à son redémarrage : « Redémarrer la pompe » lance le nouveau.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the restart was not confirmed: no answer from the pump. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>Firmware transféré, mais le redémarrage n&apos;a pas été confirmé : aucune réponse de la pompe. Elle fonctionne avec l&apos;ancien firmware jusqu&apos;à son redémarrage : « Redémarrer la pompe » lance le nouveau.</translation>
     </message>
 </context>
 </TS>

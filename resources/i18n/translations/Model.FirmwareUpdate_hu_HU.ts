@@ -91,10 +91,6 @@ Modellek:
         <translation>A frissítés sikertelen</translation>
     </message>
     <message>
-        <source>Update succeeded!</source>
-        <translation>A frissítés sikeres!</translation>
-    </message>
-    <message>
         <source>Rebooting...</source>
         <translation>Újraindítás...</translation>
     </message>
@@ -114,6 +110,18 @@ Modellek:
     <message>
         <source>The selected firmware bundle could not be opened.</source>
         <translation>A kiválasztott firmware-csomag nem nyitható meg.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the pump was not restarted: it refused the restart. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>A firmware átvitele megtörtént, de a szivattyú nem indult újra: elutasította az újraindítást. Újraindulásáig a régi firmware-rel fut: a „Szivattyú újraindítása” elindítja az újat.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the pump was not restarted: the restart could not be sent. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>A firmware átvitele megtörtént, de a szivattyú nem indult újra: az újraindítást nem sikerült elküldeni. Újraindulásáig a régi firmware-rel fut: a „Szivattyú újraindítása” elindítja az újat.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the restart was not confirmed: no answer from the pump. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>A firmware átvitele megtörtént, de az újraindítás nincs megerősítve: nincs válasz a szivattyútól. Újraindulásáig a régi firmware-rel fut: a „Szivattyú újraindítása” elindítja az újat.</translation>
     </message>
 </context>
 </TS>

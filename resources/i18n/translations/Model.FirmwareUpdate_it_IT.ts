@@ -91,10 +91,6 @@ Modelli:
         <translation>Aggiornamento non riuscito</translation>
     </message>
     <message>
-        <source>Update succeeded!</source>
-        <translation>Aggiornamento riuscito!</translation>
-    </message>
-    <message>
         <source>Rebooting...</source>
         <translation>Riavvio in corso...</translation>
     </message>
@@ -114,6 +110,18 @@ Modelli:
     <message>
         <source>The selected firmware bundle could not be opened.</source>
         <translation>Impossibile aprire il pacchetto firmware selezionato.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the pump was not restarted: it refused the restart. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>Firmware trasferito, ma la pompa non è stata riavviata: ha rifiutato il riavvio. Funziona con il firmware precedente fino al riavvio: «Riavvia pompa» avvia quello nuovo.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the pump was not restarted: the restart could not be sent. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>Firmware trasferito, ma la pompa non è stata riavviata: non è stato possibile inviare il riavvio. Funziona con il firmware precedente fino al riavvio: «Riavvia pompa» avvia quello nuovo.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the restart was not confirmed: no answer from the pump. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>Firmware trasferito, ma il riavvio non è stato confermato: nessuna risposta dalla pompa. Funziona con il firmware precedente fino al riavvio: «Riavvia pompa» avvia quello nuovo.</translation>
     </message>
 </context>
 </TS>

@@ -91,10 +91,6 @@ Models:
         <translation>更新に失敗しました</translation>
     </message>
     <message>
-        <source>Update succeeded!</source>
-        <translation>更新に成功しました!</translation>
-    </message>
-    <message>
         <source>Rebooting...</source>
         <translation>再起動中...</translation>
     </message>
@@ -114,6 +110,18 @@ Models:
     <message>
         <source>The selected firmware bundle could not be opened.</source>
         <translation>選択したファームウェアバンドルを開けませんでした。</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the pump was not restarted: it refused the restart. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>ファームウェアは転送されましたが、ポンプは再起動されませんでした: ポンプが再起動を拒否しました。再起動するまで古いファームウェアで動作します: 「ポンプを再起動」で新しいファームウェアが起動します。</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the pump was not restarted: the restart could not be sent. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>ファームウェアは転送されましたが、ポンプは再起動されませんでした: 再起動を送信できませんでした。再起動するまで古いファームウェアで動作します: 「ポンプを再起動」で新しいファームウェアが起動します。</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the restart was not confirmed: no answer from the pump. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>ファームウェアは転送されましたが、再起動は確認されていません: ポンプから応答がありません。再起動するまで古いファームウェアで動作します: 「ポンプを再起動」で新しいファームウェアが起動します。</translation>
     </message>
 </context>
 </TS>

@@ -91,10 +91,6 @@ Models:
         <translation>업데이트 실패</translation>
     </message>
     <message>
-        <source>Update succeeded!</source>
-        <translation>업데이트 성공!</translation>
-    </message>
-    <message>
         <source>Rebooting...</source>
         <translation>다시 시작하는 중...</translation>
     </message>
@@ -114,6 +110,18 @@ Models:
     <message>
         <source>The selected firmware bundle could not be opened.</source>
         <translation>선택한 펌웨어 번들을 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the pump was not restarted: it refused the restart. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>펌웨어를 전송했지만 펌프가 재시작되지 않았습니다: 펌프가 재시작을 거부했습니다. 재시작될 때까지 이전 펌웨어로 작동합니다: &apos;펌프 재시작&apos; 버튼으로 새 펌웨어를 시작합니다.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the pump was not restarted: the restart could not be sent. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>펌웨어를 전송했지만 펌프가 재시작되지 않았습니다: 재시작을 보낼 수 없었습니다. 재시작될 때까지 이전 펌웨어로 작동합니다: &apos;펌프 재시작&apos; 버튼으로 새 펌웨어를 시작합니다.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the restart was not confirmed: no answer from the pump. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>펌웨어를 전송했지만 재시작이 확인되지 않았습니다: 펌프의 응답이 없습니다. 재시작될 때까지 이전 펌웨어로 작동합니다: &apos;펌프 재시작&apos; 버튼으로 새 펌웨어를 시작합니다.</translation>
     </message>
 </context>
 </TS>

@@ -91,10 +91,6 @@ Modeller:
         <translation>Oppdateringen mislyktes</translation>
     </message>
     <message>
-        <source>Update succeeded!</source>
-        <translation>Oppdateringen er fullført!</translation>
-    </message>
-    <message>
         <source>Rebooting...</source>
         <translation>Starter på nytt...</translation>
     </message>
@@ -114,6 +110,18 @@ Modeller:
     <message>
         <source>The selected firmware bundle could not be opened.</source>
         <translation>Kunne ikke åpne den valgte fastvarepakken.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the pump was not restarted: it refused the restart. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>Fastvare overført, men pumpen ble ikke startet på nytt: den avviste omstarten. Den kjører den gamle fastvaren til den starter på nytt: «Start pumpe på nytt» starter den nye.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the pump was not restarted: the restart could not be sent. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>Fastvare overført, men pumpen ble ikke startet på nytt: omstarten kunne ikke sendes. Den kjører den gamle fastvaren til den starter på nytt: «Start pumpe på nytt» starter den nye.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the restart was not confirmed: no answer from the pump. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>Fastvare overført, men omstarten ble ikke bekreftet: ikke noe svar fra pumpen. Den kjører den gamle fastvaren til den starter på nytt: «Start pumpe på nytt» starter den nye.</translation>
     </message>
 </context>
 </TS>

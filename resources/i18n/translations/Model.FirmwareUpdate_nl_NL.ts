@@ -91,10 +91,6 @@ Modellen:
         <translation>Update mislukt</translation>
     </message>
     <message>
-        <source>Update succeeded!</source>
-        <translation>Update geslaagd!</translation>
-    </message>
-    <message>
         <source>Rebooting...</source>
         <translation>Opnieuw opstarten...</translation>
     </message>
@@ -114,6 +110,18 @@ Modellen:
     <message>
         <source>The selected firmware bundle could not be opened.</source>
         <translation>Het gekozen firmwarepakket kan niet worden geopend.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the pump was not restarted: it refused the restart. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>Firmware overgedragen, maar de pomp is niet herstart: hij heeft de herstart geweigerd. Hij draait de oude firmware tot hij herstart: ‘Pomp herstarten’ start de nieuwe.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the pump was not restarted: the restart could not be sent. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>Firmware overgedragen, maar de pomp is niet herstart: de herstart kon niet worden verzonden. Hij draait de oude firmware tot hij herstart: ‘Pomp herstarten’ start de nieuwe.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the restart was not confirmed: no answer from the pump. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>Firmware overgedragen, maar de herstart is niet bevestigd: geen antwoord van de pomp. Hij draait de oude firmware tot hij herstart: ‘Pomp herstarten’ start de nieuwe.</translation>
     </message>
 </context>
 </TS>

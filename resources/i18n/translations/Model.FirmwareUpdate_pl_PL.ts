@@ -91,10 +91,6 @@ Modele:
         <translation>Aktualizacja nie powiodła się</translation>
     </message>
     <message>
-        <source>Update succeeded!</source>
-        <translation>Aktualizacja zakończona pomyślnie!</translation>
-    </message>
-    <message>
         <source>Rebooting...</source>
         <translation>Ponowne uruchamianie...</translation>
     </message>
@@ -114,6 +110,18 @@ Modele:
     <message>
         <source>The selected firmware bundle could not be opened.</source>
         <translation>Nie można otworzyć wybranego pakietu firmware.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the pump was not restarted: it refused the restart. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>Oprogramowanie układowe przesłano, ale pompa nie została uruchomiona ponownie: odrzuciła ponowne uruchomienie. Do ponownego uruchomienia działa ze starym oprogramowaniem układowym: „Uruchom ponownie pompę” uruchamia nowe.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the pump was not restarted: the restart could not be sent. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>Oprogramowanie układowe przesłano, ale pompa nie została uruchomiona ponownie: nie udało się wysłać polecenia ponownego uruchomienia. Do ponownego uruchomienia działa ze starym oprogramowaniem układowym: „Uruchom ponownie pompę” uruchamia nowe.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the restart was not confirmed: no answer from the pump. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>Oprogramowanie układowe przesłano, ale nie potwierdzono ponownego uruchomienia: brak odpowiedzi pompy. Do ponownego uruchomienia działa ze starym oprogramowaniem układowym: „Uruchom ponownie pompę” uruchamia nowe.</translation>
     </message>
 </context>
 </TS>

@@ -91,10 +91,6 @@ Modelos:
         <translation>Falha na atualização</translation>
     </message>
     <message>
-        <source>Update succeeded!</source>
-        <translation>Atualização concluída!</translation>
-    </message>
-    <message>
         <source>Rebooting...</source>
         <translation>Reiniciando...</translation>
     </message>
@@ -114,6 +110,18 @@ Modelos:
     <message>
         <source>The selected firmware bundle could not be opened.</source>
         <translation>Não foi possível abrir o pacote de firmware selecionado.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the pump was not restarted: it refused the restart. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>Firmware transferido, mas a bomba não foi reiniciada: ela recusou a reinicialização. Ela funciona com o firmware antigo até reiniciar: “Reiniciar bomba” inicia o novo.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the pump was not restarted: the restart could not be sent. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>Firmware transferido, mas a bomba não foi reiniciada: não foi possível enviar a reinicialização. Ela funciona com o firmware antigo até reiniciar: “Reiniciar bomba” inicia o novo.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the restart was not confirmed: no answer from the pump. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>Firmware transferido, mas a reinicialização não foi confirmada: sem resposta da bomba. Ela funciona com o firmware antigo até reiniciar: “Reiniciar bomba” inicia o novo.</translation>
     </message>
 </context>
 </TS>

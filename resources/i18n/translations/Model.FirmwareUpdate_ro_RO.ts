@@ -91,10 +91,6 @@ Modele:
         <translation>Actualizare eșuată</translation>
     </message>
     <message>
-        <source>Update succeeded!</source>
-        <translation>Actualizare reușită!</translation>
-    </message>
-    <message>
         <source>Rebooting...</source>
         <translation>Se repornește...</translation>
     </message>
@@ -114,6 +110,18 @@ Modele:
     <message>
         <source>The selected firmware bundle could not be opened.</source>
         <translation>Pachetul de firmware selectat nu a putut fi deschis.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the pump was not restarted: it refused the restart. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>Firmware transferat, dar pompa nu a fost repornită: a refuzat repornirea. Funcționează cu firmware-ul vechi până la repornire: „Repornire pompă” pornește firmware-ul nou.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the pump was not restarted: the restart could not be sent. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>Firmware transferat, dar pompa nu a fost repornită: repornirea nu a putut fi trimisă. Funcționează cu firmware-ul vechi până la repornire: „Repornire pompă” pornește firmware-ul nou.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the restart was not confirmed: no answer from the pump. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>Firmware transferat, dar repornirea nu a fost confirmată: niciun răspuns de la pompă. Funcționează cu firmware-ul vechi până la repornire: „Repornire pompă” pornește firmware-ul nou.</translation>
     </message>
 </context>
 </TS>

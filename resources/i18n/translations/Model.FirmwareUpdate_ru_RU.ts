@@ -91,10 +91,6 @@ Models:
         <translation>Ошибка обновления</translation>
     </message>
     <message>
-        <source>Update succeeded!</source>
-        <translation>Обновление выполнено!</translation>
-    </message>
-    <message>
         <source>Rebooting...</source>
         <translation>Перезагрузка...</translation>
     </message>
@@ -114,6 +110,18 @@ Models:
     <message>
         <source>The selected firmware bundle could not be opened.</source>
         <translation>Не удалось открыть выбранный пакет прошивки.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the pump was not restarted: it refused the restart. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>Прошивка передана, но насос не перезапущен: он отклонил перезапуск. До перезапуска он работает на старой прошивке: «Перезапустить насос» запускает новую.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the pump was not restarted: the restart could not be sent. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>Прошивка передана, но насос не перезапущен: не удалось отправить перезапуск. До перезапуска он работает на старой прошивке: «Перезапустить насос» запускает новую.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the restart was not confirmed: no answer from the pump. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>Прошивка передана, но перезапуск не подтверждён: нет ответа от насоса. До перезапуска он работает на старой прошивке: «Перезапустить насос» запускает новую.</translation>
     </message>
 </context>
 </TS>

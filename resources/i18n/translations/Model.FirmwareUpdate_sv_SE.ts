@@ -91,10 +91,6 @@ Modeller:
         <translation>Uppdateringen misslyckades</translation>
     </message>
     <message>
-        <source>Update succeeded!</source>
-        <translation>Uppdateringen lyckades!</translation>
-    </message>
-    <message>
         <source>Rebooting...</source>
         <translation>Startar om...</translation>
     </message>
@@ -114,6 +110,18 @@ Modeller:
     <message>
         <source>The selected firmware bundle could not be opened.</source>
         <translation>Det gick inte att öppna det valda firmwarepaketet.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the pump was not restarted: it refused the restart. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>Den fasta programvaran har överförts, men pumpen startades inte om: den avvisade omstarten. Den kör den gamla fasta programvaran tills den startar om: ”Starta om pump” startar den nya.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the pump was not restarted: the restart could not be sent. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>Den fasta programvaran har överförts, men pumpen startades inte om: omstarten kunde inte skickas. Den kör den gamla fasta programvaran tills den startar om: ”Starta om pump” startar den nya.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the restart was not confirmed: no answer from the pump. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>Den fasta programvaran har överförts, men omstarten bekräftades inte: inget svar från pumpen. Den kör den gamla fasta programvaran tills den startar om: ”Starta om pump” startar den nya.</translation>
     </message>
 </context>
 </TS>

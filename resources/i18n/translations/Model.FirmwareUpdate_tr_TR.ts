@@ -91,10 +91,6 @@ Modeller:
         <translation>Güncelleme başarısız</translation>
     </message>
     <message>
-        <source>Update succeeded!</source>
-        <translation>Güncelleme başarılı!</translation>
-    </message>
-    <message>
         <source>Rebooting...</source>
         <translation>Yeniden başlatılıyor...</translation>
     </message>
@@ -114,6 +110,18 @@ Modeller:
     <message>
         <source>The selected firmware bundle could not be opened.</source>
         <translation>Seçilen donanım yazılımı paketi açılamadı.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the pump was not restarted: it refused the restart. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>Donanım yazılımı aktarıldı, ancak pompa yeniden başlatılmadı: pompa yeniden başlatmayı reddetti. Yeniden başlayana kadar eski donanım yazılımıyla çalışır: &quot;Pompayı yeniden başlat&quot; yenisini başlatır.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the pump was not restarted: the restart could not be sent. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>Donanım yazılımı aktarıldı, ancak pompa yeniden başlatılmadı: yeniden başlatma gönderilemedi. Yeniden başlayana kadar eski donanım yazılımıyla çalışır: &quot;Pompayı yeniden başlat&quot; yenisini başlatır.</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the restart was not confirmed: no answer from the pump. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>Donanım yazılımı aktarıldı, ancak yeniden başlatma onaylanmadı: pompadan yanıt yok. Yeniden başlayana kadar eski donanım yazılımıyla çalışır: &quot;Pompayı yeniden başlat&quot; yenisini başlatır.</translation>
     </message>
 </context>
 </TS>

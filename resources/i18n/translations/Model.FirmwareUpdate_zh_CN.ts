@@ -91,10 +91,6 @@ Models:
         <translation>更新失败</translation>
     </message>
     <message>
-        <source>Update succeeded!</source>
-        <translation>更新成功！</translation>
-    </message>
-    <message>
         <source>Rebooting...</source>
         <translation>正在重启...</translation>
     </message>
@@ -114,6 +110,18 @@ Models:
     <message>
         <source>The selected firmware bundle could not be opened.</source>
         <translation>无法打开所选固件包。</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the pump was not restarted: it refused the restart. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>固件已传输，但泵未重启：泵拒绝了重启。重启前泵仍运行旧固件：“重启泵”可启动新固件。</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the pump was not restarted: the restart could not be sent. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>固件已传输，但泵未重启：无法发送重启命令。重启前泵仍运行旧固件：“重启泵”可启动新固件。</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the restart was not confirmed: no answer from the pump. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>固件已传输，但重启未确认：泵无应答。重启前泵仍运行旧固件：“重启泵”可启动新固件。</translation>
     </message>
 </context>
 </TS>

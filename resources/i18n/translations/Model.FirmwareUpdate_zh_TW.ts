@@ -91,10 +91,6 @@ Models:
         <translation>更新失敗</translation>
     </message>
     <message>
-        <source>Update succeeded!</source>
-        <translation>更新成功！</translation>
-    </message>
-    <message>
         <source>Rebooting...</source>
         <translation>正在重新啟動...</translation>
     </message>
@@ -114,6 +110,18 @@ Models:
     <message>
         <source>The selected firmware bundle could not be opened.</source>
         <translation>無法開啟所選韌體套件。</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the pump was not restarted: it refused the restart. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>韌體已傳輸，但泵浦未重新啟動：泵浦拒絕了重新啟動。重新啟動前泵浦仍執行舊韌體：「重新啟動泵浦」可啟動新韌體。</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the pump was not restarted: the restart could not be sent. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>韌體已傳輸，但泵浦未重新啟動：無法傳送重新啟動命令。重新啟動前泵浦仍執行舊韌體：「重新啟動泵浦」可啟動新韌體。</translation>
+    </message>
+    <message>
+        <source>Firmware transferred, but the restart was not confirmed: no answer from the pump. It runs its old firmware until it restarts: Reset pump starts the new one.</source>
+        <translation>韌體已傳輸，但重新啟動未確認：泵浦無回應。重新啟動前泵浦仍執行舊韌體：「重新啟動泵浦」可啟動新韌體。</translation>
     </message>
 </context>
 </TS>

@@ -534,8 +534,8 @@
         <translation>Čerpadlo nerestartováno: požadavek nelze odeslat</translation>
     </message>
     <message>
-        <source>Pump not reset: no answer from the pump</source>
-        <translation>Čerpadlo nerestartováno: čerpadlo neodpovědělo</translation>
+        <source>Pump reset not confirmed: no answer from the pump</source>
+        <translation>Restart čerpadla nepotvrzen: čerpadlo neodpovědělo</translation>
     </message>
     <message>
         <source>Applied</source>
@@ -827,10 +827,6 @@
 </context>
 <context>
     <name>SetupTab</name>
-    <message>
-        <source>Applied &amp; restarting</source>
-        <translation>Použito, restartuje se</translation>
-    </message>
     <message>
         <source>Applied</source>
         <translation>Použito</translation>

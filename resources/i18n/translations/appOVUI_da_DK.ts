@@ -534,8 +534,8 @@
         <translation>Pumpe ikke genstartet: anmodningen kunne ikke sendes</translation>
     </message>
     <message>
-        <source>Pump not reset: no answer from the pump</source>
-        <translation>Pumpe ikke genstartet: intet svar fra pumpen</translation>
+        <source>Pump reset not confirmed: no answer from the pump</source>
+        <translation>Genstart af pumpen ikke bekræftet: intet svar fra pumpen</translation>
     </message>
     <message>
         <source>Applied</source>
@@ -827,10 +827,6 @@
 </context>
 <context>
     <name>SetupTab</name>
-    <message>
-        <source>Applied &amp; restarting</source>
-        <translation>Anvendt &amp; genstarter</translation>
-    </message>
     <message>
         <source>Applied</source>
         <translation>Anvendt</translation>

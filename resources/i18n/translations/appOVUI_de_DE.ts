@@ -534,8 +534,8 @@
         <translation>Pumpe nicht neu gestartet: die Anfrage konnte nicht gesendet werden</translation>
     </message>
     <message>
-        <source>Pump not reset: no answer from the pump</source>
-        <translation>Pumpe nicht neu gestartet: keine Antwort der Pumpe</translation>
+        <source>Pump reset not confirmed: no answer from the pump</source>
+        <translation>Neustart der Pumpe nicht bestätigt: keine Antwort der Pumpe</translation>
     </message>
     <message>
         <source>Applied</source>
@@ -827,10 +827,6 @@
 </context>
 <context>
     <name>SetupTab</name>
-    <message>
-        <source>Applied &amp; restarting</source>
-        <translation>Übernommen &amp; Neustart</translation>
-    </message>
     <message>
         <source>Applied</source>
         <translation>Übernommen</translation>

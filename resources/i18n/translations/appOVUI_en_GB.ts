@@ -534,7 +534,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pump not reset: no answer from the pump</source>
+        <source>Pump reset not confirmed: no answer from the pump</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -827,10 +827,6 @@
 </context>
 <context>
     <name>SetupTab</name>
-    <message>
-        <source>Applied &amp; restarting</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Applied</source>
         <translation type="unfinished"></translation>

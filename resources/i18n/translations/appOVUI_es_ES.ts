@@ -534,8 +534,8 @@
         <translation>Bomba no reiniciada: no se pudo enviar la solicitud</translation>
     </message>
     <message>
-        <source>Pump not reset: no answer from the pump</source>
-        <translation>Bomba no reiniciada: sin respuesta de la bomba</translation>
+        <source>Pump reset not confirmed: no answer from the pump</source>
+        <translation>Reinicio de la bomba no confirmado: sin respuesta de la bomba</translation>
     </message>
     <message>
         <source>Applied</source>
@@ -827,10 +827,6 @@
 </context>
 <context>
     <name>SetupTab</name>
-    <message>
-        <source>Applied &amp; restarting</source>
-        <translation>Aplicado y reiniciando</translation>
-    </message>
     <message>
         <source>Applied</source>
         <translation>Aplicado</translation>

@@ -534,8 +534,8 @@
         <translation>Pumppua ei käynnistetty uudelleen: pyyntöä ei voitu lähettää</translation>
     </message>
     <message>
-        <source>Pump not reset: no answer from the pump</source>
-        <translation>Pumppua ei käynnistetty uudelleen: ei vastausta pumpulta</translation>
+        <source>Pump reset not confirmed: no answer from the pump</source>
+        <translation>Pumpun uudelleenkäynnistystä ei vahvistettu: ei vastausta pumpulta</translation>
     </message>
     <message>
         <source>Applied</source>
@@ -827,10 +827,6 @@
 </context>
 <context>
     <name>SetupTab</name>
-    <message>
-        <source>Applied &amp; restarting</source>
-        <translation>Otettu käyttöön, käynnistyy uudelleen</translation>
-    </message>
     <message>
         <source>Applied</source>
         <translation>Otettu käyttöön</translation>

@@ -534,8 +534,8 @@
         <translation>Pompe non redémarrée : la demande n&apos;a pas pu être envoyée</translation>
     </message>
     <message>
-        <source>Pump not reset: no answer from the pump</source>
-        <translation>Pompe non redémarrée : pas de réponse de la pompe</translation>
+        <source>Pump reset not confirmed: no answer from the pump</source>
+        <translation>Redémarrage de la pompe non confirmé : pas de réponse de la pompe</translation>
     </message>
     <message>
         <source>Applied</source>
@@ -827,10 +827,6 @@
 </context>
 <context>
     <name>SetupTab</name>
-    <message>
-        <source>Applied &amp; restarting</source>
-        <translation>Appliqué &amp; redémarrage</translation>
-    </message>
     <message>
         <source>Applied</source>
         <translation>Appliqué</translation>

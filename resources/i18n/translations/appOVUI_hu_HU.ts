@@ -534,8 +534,8 @@
         <translation>A szivattyú nem indult újra: a kérést nem sikerült elküldeni</translation>
     </message>
     <message>
-        <source>Pump not reset: no answer from the pump</source>
-        <translation>A szivattyú nem indult újra: nem érkezett válasz a szivattyútól</translation>
+        <source>Pump reset not confirmed: no answer from the pump</source>
+        <translation>A szivattyú újraindítása nincs megerősítve: nem érkezett válasz a szivattyútól</translation>
     </message>
     <message>
         <source>Applied</source>
@@ -827,10 +827,6 @@
 </context>
 <context>
     <name>SetupTab</name>
-    <message>
-        <source>Applied &amp; restarting</source>
-        <translation>Alkalmazva, újraindítás</translation>
-    </message>
     <message>
         <source>Applied</source>
         <translation>Alkalmazva</translation>

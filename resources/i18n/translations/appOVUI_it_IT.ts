@@ -534,8 +534,8 @@
         <translation>Pompa non riavviata: non è stato possibile inviare la richiesta</translation>
     </message>
     <message>
-        <source>Pump not reset: no answer from the pump</source>
-        <translation>Pompa non riavviata: nessuna risposta dalla pompa</translation>
+        <source>Pump reset not confirmed: no answer from the pump</source>
+        <translation>Riavvio della pompa non confermato: nessuna risposta dalla pompa</translation>
     </message>
     <message>
         <source>Applied</source>
@@ -827,10 +827,6 @@
 </context>
 <context>
     <name>SetupTab</name>
-    <message>
-        <source>Applied &amp; restarting</source>
-        <translation>Applicato e riavvio in corso</translation>
-    </message>
     <message>
         <source>Applied</source>
         <translation>Applicato</translation>

@@ -534,8 +534,8 @@
         <translation>ポンプは再起動されませんでした: 要求を送信できませんでした</translation>
     </message>
     <message>
-        <source>Pump not reset: no answer from the pump</source>
-        <translation>ポンプは再起動されませんでした: ポンプから応答がありません</translation>
+        <source>Pump reset not confirmed: no answer from the pump</source>
+        <translation>ポンプの再起動は確認されていません: ポンプから応答がありません</translation>
     </message>
     <message>
         <source>Applied</source>
@@ -827,10 +827,6 @@
 </context>
 <context>
     <name>SetupTab</name>
-    <message>
-        <source>Applied &amp; restarting</source>
-        <translation>適用しました。再起動中</translation>
-    </message>
     <message>
         <source>Applied</source>
         <translation>適用しました</translation>

@@ -534,8 +534,8 @@
         <translation>펌프가 재시작되지 않음: 요청을 보낼 수 없음</translation>
     </message>
     <message>
-        <source>Pump not reset: no answer from the pump</source>
-        <translation>펌프가 재시작되지 않음: 펌프의 응답 없음</translation>
+        <source>Pump reset not confirmed: no answer from the pump</source>
+        <translation>펌프 재시작이 확인되지 않음: 펌프의 응답 없음</translation>
     </message>
     <message>
         <source>Applied</source>
@@ -827,10 +827,6 @@
 </context>
 <context>
     <name>SetupTab</name>
-    <message>
-        <source>Applied &amp; restarting</source>
-        <translation>적용됨, 재시작 중</translation>
-    </message>
     <message>
         <source>Applied</source>
         <translation>적용됨</translation>

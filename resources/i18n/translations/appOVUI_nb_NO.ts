@@ -534,8 +534,8 @@
         <translation>Pumpe ikke startet på nytt: forespørselen kunne ikke sendes</translation>
     </message>
     <message>
-        <source>Pump not reset: no answer from the pump</source>
-        <translation>Pumpe ikke startet på nytt: ikke noe svar fra pumpen</translation>
+        <source>Pump reset not confirmed: no answer from the pump</source>
+        <translation>Omstart av pumpen ikke bekreftet: ikke noe svar fra pumpen</translation>
     </message>
     <message>
         <source>Applied</source>
@@ -827,10 +827,6 @@
 </context>
 <context>
     <name>SetupTab</name>
-    <message>
-        <source>Applied &amp; restarting</source>
-        <translation>Brukt &amp; starter på nytt</translation>
-    </message>
     <message>
         <source>Applied</source>
         <translation>Brukt</translation>

@@ -534,8 +534,8 @@
         <translation>Pomp niet herstart: het verzoek kon niet worden verzonden</translation>
     </message>
     <message>
-        <source>Pump not reset: no answer from the pump</source>
-        <translation>Pomp niet herstart: geen antwoord van de pomp</translation>
+        <source>Pump reset not confirmed: no answer from the pump</source>
+        <translation>Herstart van de pomp niet bevestigd: geen antwoord van de pomp</translation>
     </message>
     <message>
         <source>Applied</source>
@@ -827,10 +827,6 @@
 </context>
 <context>
     <name>SetupTab</name>
-    <message>
-        <source>Applied &amp; restarting</source>
-        <translation>Toegepast &amp; herstarten</translation>
-    </message>
     <message>
         <source>Applied</source>
         <translation>Toegepast</translation>

@@ -534,8 +534,8 @@
         <translation>Nie uruchomiono ponownie pompy: nie można wysłać żądania</translation>
     </message>
     <message>
-        <source>Pump not reset: no answer from the pump</source>
-        <translation>Nie uruchomiono ponownie pompy: brak odpowiedzi pompy</translation>
+        <source>Pump reset not confirmed: no answer from the pump</source>
+        <translation>Nie potwierdzono ponownego uruchomienia pompy: brak odpowiedzi pompy</translation>
     </message>
     <message>
         <source>Applied</source>
@@ -827,10 +827,6 @@
 </context>
 <context>
     <name>SetupTab</name>
-    <message>
-        <source>Applied &amp; restarting</source>
-        <translation>Zastosowano, trwa restart</translation>
-    </message>
     <message>
         <source>Applied</source>
         <translation>Zastosowano</translation>

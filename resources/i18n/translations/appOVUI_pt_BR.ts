@@ -534,8 +534,8 @@
         <translation>Bomba não reiniciada: não foi possível enviar a solicitação</translation>
     </message>
     <message>
-        <source>Pump not reset: no answer from the pump</source>
-        <translation>Bomba não reiniciada: sem resposta da bomba</translation>
+        <source>Pump reset not confirmed: no answer from the pump</source>
+        <translation>Reinício da bomba não confirmado: sem resposta da bomba</translation>
     </message>
     <message>
         <source>Applied</source>
@@ -827,10 +827,6 @@
 </context>
 <context>
     <name>SetupTab</name>
-    <message>
-        <source>Applied &amp; restarting</source>
-        <translation>Aplicado e reiniciando</translation>
-    </message>
     <message>
         <source>Applied</source>
         <translation>Aplicado</translation>

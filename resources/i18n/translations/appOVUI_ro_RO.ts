@@ -534,8 +534,8 @@
         <translation>Pompa nu a fost repornită: cererea nu a putut fi trimisă</translation>
     </message>
     <message>
-        <source>Pump not reset: no answer from the pump</source>
-        <translation>Pompa nu a fost repornită: niciun răspuns de la pompă</translation>
+        <source>Pump reset not confirmed: no answer from the pump</source>
+        <translation>Repornirea pompei neconfirmată: niciun răspuns de la pompă</translation>
     </message>
     <message>
         <source>Applied</source>
@@ -827,10 +827,6 @@
 </context>
 <context>
     <name>SetupTab</name>
-    <message>
-        <source>Applied &amp; restarting</source>
-        <translation>Aplicat, se repornește</translation>
-    </message>
     <message>
         <source>Applied</source>
         <translation>Aplicat</translation>

@@ -534,8 +534,8 @@
         <translation>Насос не перезапущен: не удалось отправить запрос</translation>
     </message>
     <message>
-        <source>Pump not reset: no answer from the pump</source>
-        <translation>Насос не перезапущен: нет ответа от насоса</translation>
+        <source>Pump reset not confirmed: no answer from the pump</source>
+        <translation>Перезапуск насоса не подтверждён: нет ответа от насоса</translation>
     </message>
     <message>
         <source>Applied</source>
@@ -827,10 +827,6 @@
 </context>
 <context>
     <name>SetupTab</name>
-    <message>
-        <source>Applied &amp; restarting</source>
-        <translation>Применено, перезапуск</translation>
-    </message>
     <message>
         <source>Applied</source>
         <translation>Применено</translation>

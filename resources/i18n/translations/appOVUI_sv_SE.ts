@@ -534,8 +534,8 @@
         <translation>Pumpen inte omstartad: begäran kunde inte skickas</translation>
     </message>
     <message>
-        <source>Pump not reset: no answer from the pump</source>
-        <translation>Pumpen inte omstartad: inget svar från pumpen</translation>
+        <source>Pump reset not confirmed: no answer from the pump</source>
+        <translation>Omstart av pumpen inte bekräftad: inget svar från pumpen</translation>
     </message>
     <message>
         <source>Applied</source>
@@ -827,10 +827,6 @@
 </context>
 <context>
     <name>SetupTab</name>
-    <message>
-        <source>Applied &amp; restarting</source>
-        <translation>Verkställt &amp; startar om</translation>
-    </message>
     <message>
         <source>Applied</source>
         <translation>Verkställt</translation>

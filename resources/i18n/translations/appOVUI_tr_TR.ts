@@ -534,8 +534,8 @@
         <translation>Pompa yeniden başlatılmadı: istek gönderilemedi</translation>
     </message>
     <message>
-        <source>Pump not reset: no answer from the pump</source>
-        <translation>Pompa yeniden başlatılmadı: pompadan yanıt gelmedi</translation>
+        <source>Pump reset not confirmed: no answer from the pump</source>
+        <translation>Pompanın yeniden başlatılması onaylanmadı: pompadan yanıt gelmedi</translation>
     </message>
     <message>
         <source>Applied</source>
@@ -827,10 +827,6 @@
 </context>
 <context>
     <name>SetupTab</name>
-    <message>
-        <source>Applied &amp; restarting</source>
-        <translation>Uygulandı, yeniden başlatılıyor</translation>
-    </message>
     <message>
         <source>Applied</source>
         <translation>Uygulandı</translation>

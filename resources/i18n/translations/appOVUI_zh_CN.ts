@@ -534,8 +534,8 @@
         <translation>泵未重启：无法发送请求</translation>
     </message>
     <message>
-        <source>Pump not reset: no answer from the pump</source>
-        <translation>泵未重启：泵未响应</translation>
+        <source>Pump reset not confirmed: no answer from the pump</source>
+        <translation>泵重启未确认：泵未响应</translation>
     </message>
     <message>
         <source>Applied</source>
@@ -827,10 +827,6 @@
 </context>
 <context>
     <name>SetupTab</name>
-    <message>
-        <source>Applied &amp; restarting</source>
-        <translation>已应用，正在重启</translation>
-    </message>
     <message>
         <source>Applied</source>
         <translation>已应用</translation>

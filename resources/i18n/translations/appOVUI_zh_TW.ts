@@ -534,8 +534,8 @@
         <translation>泵浦未重新啟動：無法傳送要求</translation>
     </message>
     <message>
-        <source>Pump not reset: no answer from the pump</source>
-        <translation>泵浦未重新啟動：泵浦未回應</translation>
+        <source>Pump reset not confirmed: no answer from the pump</source>
+        <translation>泵浦重新啟動未確認：泵浦未回應</translation>
     </message>
     <message>
         <source>Applied</source>
@@ -827,10 +827,6 @@
 </context>
 <context>
     <name>SetupTab</name>
-    <message>
-        <source>Applied &amp; restarting</source>
-        <translation>已套用，正在重新啟動</translation>
-    </message>
     <message>
         <source>Applied</source>
         <translation>已套用</translation>

@@ -45,6 +45,7 @@ Item {
             FirmwareUpdateController.report("errorDescription", "")
             FirmwareUpdateController.report("bundleFolder", "")
             PumpDetailsController.report("appVersion", Qt.application.version)
+            PumpDetailsController.report("known", { appVersion: true })
             FirmwareUpdateController.clearCalls()
             completeSpy.clear()
         }
@@ -212,14 +213,17 @@ Item {
             return [
                 { tag: "equal", version: Qt.application.version, shown: false },
                 { tag: "newer", version: Qt.application.version + ".1", shown: true },
-                { tag: "zeros", version: "0.0.0", shown: true }
+                { tag: "zeros", version: "0.0.0", shown: true },
+                // Not reported: a dash, and no mismatch.
+                { tag: "not known", version: "", known: false, shown: false }
             ]
         }
         function test_versionBanner(data) {
             var panel = make()
             PumpDetailsController.report("appVersion", data.version)
+            PumpDetailsController.report("known", data.known === false ? {} : { appVersion: true })
             compare(part(panel, "firmwareUpdateWarningNotice").visible, data.shown)
-            compare(part(panel, "pumpVersionRow").secondaryText, "V" + data.version)
+            compare(part(panel, "pumpVersionRow").secondaryText, data.known === false ? "\u2014" : "V" + data.version)
         }
 
         function test_gallery() {

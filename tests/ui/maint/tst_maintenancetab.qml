@@ -124,7 +124,7 @@ Item {
                 { tag: "acknowledged", outcome: SetOutcome.Accepted, text: "Applied & Restarting", icon: OVIcons.tickCircle },
                 { tag: "refused", outcome: SetOutcome.Refused, text: "Pump not reset: the pump refused",
                   icon: OVIcons.warningCircle },
-                { tag: "no answer", outcome: SetOutcome.TimedOut, text: "Pump not reset: no answer from the pump",
+                { tag: "no answer", outcome: SetOutcome.TimedOut, text: "Pump reset not confirmed: no answer from the pump",
                   icon: OVIcons.warningCircle },
                 { tag: "not sent", outcome: SetOutcome.NotSent, text: "Pump not reset: the request could not be sent",
                   icon: OVIcons.warningCircle }

@@ -366,7 +366,8 @@ Item {
             pick("HD1")
             mouseClick(button("applyButton"))
             ;["acceleration", "deceleration", "primeSpeed", "pumpHead"].forEach(function (v) { answerSet(v) })
-            compare(appliedMessage(), qsTr("Applied & restarting"))
+            // The restart is said by its own answer, not by the head's.
+            compare(appliedMessage(), qsTr("Applied"))
             compare(sent(), ["Settings.setAcceleration(600)", "Settings.setDeceleration(700)",
                              "Settings.setPrimeSpeedDrpm(1505)",
                              "Network.setIpConfig(false,\"10.0.0.7\",\"255.255.255.0\",\"192.168.1.1\")",
@@ -380,22 +381,32 @@ Item {
             compare(tab.ipAddressText.text, "192.168.1.57")
         }
 
-        // The snackbar keeps the text it opened with: edit mode ends 250 ms after Apply and the
-        // head is read back, but the message stays until the next Apply.
+        function restartMessage() {
+            var message = findChild(tab, "pumpHeadRestartSnackbar")
+            verify(message !== null)
+            tryCompare(message, "visible", true, 3000)
+            return message.text
+        }
+
+        // The restart's words come with its acknowledgement, after edit mode ended (250 ms after
+        // Apply): the head's acceptance says only "Applied".
         function test_restart_message_outlasts_edit_mode() {
             make({ motorLimit: 3000 })
             startEditing()
             pick("HD1")
             mouseClick(button("applyButton"))
             answerSet("pumpHead")
-            compare(appliedMessage(), qsTr("Applied & restarting"))
+            compare(appliedMessage(), qsTr("Applied"))
             tryCompare(tab.editControl, "checked", false, 3000)
-            wait(50)
-            compare(appliedMessage(), qsTr("Applied & restarting"))
+            verify(!findChild(tab, "pumpHeadRestartSnackbar").visible)
+            PumpSettingsController.pumpHeadRestartFinished(true, "")
+            compare(restartMessage(), qsTranslate("Outcome", "Applied & Restarting"))
             // The next Apply without a new head says only that.
             PumpSettingsController.report("pumpHead", "HD1")
             // A click outside closes the modal snackbar.
             mouseClick(root, 5, 5)
+            tryVerify(function () { return !findChild(tab, "pumpHeadRestartSnackbar").visible }, 3000)
+            tryVerify(function () { return !snackbarShown() }, 3000)
             startEditing()
             type(tab.acceleration, "600")
             mouseClick(button("applyButton"))
@@ -454,7 +465,7 @@ Item {
                 answerSet("pumpHead")
             // "Cancel" in the warning sent nothing: no word of success.
             if (row.sent) {
-                compare(appliedMessage(), qsTr("Applied & restarting"))
+                compare(appliedMessage(), qsTr("Applied"))
             } else {
                 wait(300)
                 compare(snackbarShown(), false)
@@ -492,15 +503,15 @@ Item {
             compare(tab[row.box].userInputText, shown)
         }
 
-        // The restart is announced once the pump took the head, also when the head went on
-        // "Continue" after edit mode ended, and by the Apply that follows it until edit mode
-        // next ends; a refused or unanswered head announces no restart.
+        // The head's answer is said, also when the head went on "Continue" after edit mode ended;
+        // the restart is announced only by its own acknowledgement, never by the head's or by the
+        // Apply that follows it; a refused or unanswered head announces no restart.
         function test_restart_follows_the_heads_answer_data() {
             return [
-                { tag: "at once, accepted", head: "HD1", outcome: SetOutcome.Accepted, text: qsTr("Applied & restarting") },
+                { tag: "at once, accepted", head: "HD1", outcome: SetOutcome.Accepted, text: qsTr("Applied") },
                 { tag: "at once, refused", head: "HD1", outcome: SetOutcome.Refused,
                   text: qsTr("Not applied: the pump refused %1").arg(qsTranslate("SetupTabForm.ui", "Pump head")) },
-                { tag: "continue, accepted", head: "HC1", outcome: SetOutcome.Accepted, text: qsTr("Applied & restarting") },
+                { tag: "continue, accepted", head: "HC1", outcome: SetOutcome.Accepted, text: qsTr("Applied") },
                 { tag: "continue, no answer", head: "HC1", outcome: SetOutcome.TimedOut,
                   text: qsTr("Not applied: no answer from the pump for %1").arg(qsTranslate("SetupTabForm.ui", "Pump head")) }
             ]
@@ -520,6 +531,7 @@ Item {
             compare(snackbarShown(), false)
             answerSet("pumpHead", row.outcome)
             compare(appliedMessage(), row.text)
+            verify(!findChild(tab, "pumpHeadRestartSnackbar").visible)
             if (row.head !== "HC1")
                 return
             // The Apply that follows, before the pump restarts.
@@ -530,7 +542,8 @@ Item {
             type(tab.acceleration, "600")
             mouseClick(button("applyButton"))
             answerSet("acceleration")
-            compare(appliedMessage(), row.outcome === SetOutcome.Accepted ? qsTr("Applied & restarting") : qsTr("Applied"))
+            compare(appliedMessage(), qsTr("Applied"))
+            verify(!findChild(tab, "pumpHeadRestartSnackbar").visible)
         }
 
         function test_continue_after_the_pump_changed_head_sends_nothing() {

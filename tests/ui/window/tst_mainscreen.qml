@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import OVConstants
 import contents
+import RERar
 import cpp.PumpAnalogFilterController 1.0
 import cpp.PumpApplicationSpeedController 1.0
 import cpp.PumpDetailsController 1.0
@@ -21,7 +22,8 @@ Item {
         id: mainScreenComponent
         MainScreen {
             anchors.fill: parent
-            needNewPumpFirmware: Qt.application.version !== PumpDetailsController.appVersion
+            // As the start-up screen sets it.
+            needNewPumpFirmware: Known.versionMismatch(PumpDetailsController)
         }
     }
 
@@ -38,6 +40,7 @@ Item {
         function init() {
             failOnWarning(/Binding loop/)
             PumpDetailsController.report("appVersion", "1.18.0")
+            PumpDetailsController.report("known", { appVersion: true })
             PumpValuesController.report("pumpCoverOpen", false)
             PumpValuesController.report("known", everyValue(PumpValuesController))
             PumpValuesController.clearCalls()
@@ -68,10 +71,13 @@ Item {
         function test_tabAndDotFollowTheVersions_data() {
             return [{ tag: "equal", version: "1.18.0", tab: 0, dots: [] },
                     { tag: "different", version: "1.17.2", tab: 2, dots: [2] },
-                    { tag: "not yet known", version: "0.0.0", tab: 2, dots: [2] }]
+                    { tag: "reported as zeros", version: "0.0.0", tab: 2, dots: [2] },
+                    // A version not reported is no mismatch.
+                    { tag: "not yet known", version: "", known: false, tab: 0, dots: [] }]
         }
         function test_tabAndDotFollowTheVersions(data) {
             PumpDetailsController.report("appVersion", data.version)
+            PumpDetailsController.report("known", data.known === false ? {} : { appVersion: true })
             make()
             var tabs = child("mainTabs")
             compare(tabs.activeIndex, data.tab)

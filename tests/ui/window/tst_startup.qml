@@ -29,6 +29,7 @@ Item {
             failOnWarning(/Binding loop/)
             PumpSessionController.report("pumpConnected", false)
             PumpDetailsController.report("appVersion", "1.18.0")
+            PumpDetailsController.report("known", { appVersion: true })
             PumpSessionController.clearCalls()
             startUp = createTemporaryObject(startUpComponent, root)
             verify(startUp !== null)
@@ -248,7 +249,7 @@ Item {
         function test_needNewPumpFirmware_data() {
             return [{ tag: "equal", version: "1.18.0", expected: false },
                     { tag: "older pump", version: "1.17.2", expected: true },
-                    { tag: "details not yet in", version: "0.0.0", expected: true },
+                    { tag: "reported as zeros", version: "0.0.0", expected: true },
                     { tag: "longer text", version: "1.18.0.1", expected: true }]
         }
         function test_needNewPumpFirmware(data) {

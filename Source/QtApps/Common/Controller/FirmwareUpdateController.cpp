@@ -55,6 +55,7 @@ FirmwareUpdateController::FirmwareUpdateController(QObject* parent, common::Arch
     connect(mModel, &FirmwareUpdateModel::stateChanged, this, &FirmwareUpdateController::onStateChanged);
     connect(mModel, &FirmwareUpdateModel::statusUpdated, this, &FirmwareUpdateController::onStatusUpdated);
     connect(mModel, &FirmwareUpdateModel::noFirmwareForPump, this, &FirmwareUpdateController::onNoFirmwareForPump);
+    connect(mModel, &FirmwareUpdateModel::restartNotDone, this, &FirmwareUpdateController::onRestartNotDone);
 
     mUpdating = false;
     emit updatingChanged();
@@ -194,10 +195,12 @@ void FirmwareUpdateController::onStateChanged(firmwareUpdate::FirmwareUpdateMode
         {State::TimedOut, false, -1, QT_TR_NOOP("Timed out waiting for response"), 100},
         {State::Disconnected, false, -1, QT_TR_NOOP("Disconnected"), 100},
         {State::Failed, false, 1, QT_TR_NOOP("Update failed"), 100},
-        {State::Success, false, -1, QT_TR_NOOP("Update succeeded!"), 100},
-        {State::Reboot, false, -1, QT_TR_NOOP("Rebooting..."), 100},
+        // Still under way: the update ends with its restart's answer.
+        {State::Success, true, 0, QT_TR_NOOP("Updating..."), 100},
+        {State::Reboot, false, 0, QT_TR_NOOP("Rebooting..."), 100},
+        {State::NotRestarted, false, 0, nullptr, 100},
     };
-    const bool succeeded = state == State::Success && mModelState != State::Success;
+    const bool succeeded = state == State::Reboot && mModelState != State::Reboot;
     const bool cutShort = state == State::Disconnected && mModelState == State::Updating;
     if (state == State::Updating && mModelState != State::Updating)
         mReached = {};
@@ -212,12 +215,15 @@ void FirmwareUpdateController::onStateChanged(firmwareUpdate::FirmwareUpdateMode
             mUpdateEnabled = row.updateEnabled != 0;
             emit updateEnabledChanged();
         }
-        setProgress(tr(row.text), row.percent);
+        setProgress(row.text != nullptr ? tr(row.text) : mRestartNotDone, row.percent);
         break;
     }
     // After the texts, so that a screen confirming it finds them set.
     if (succeeded) {
         emit updateSucceeded();
+    }
+    if (state == State::NotRestarted) {
+        emit restartNotDone(mRestartNotDone);
     }
     if (cutShort) {
         const QString report = cutShortReport();
@@ -240,6 +246,21 @@ void FirmwareUpdateController::onStatusUpdated(baltrin::firmwareUpdate::Firmware
 void FirmwareUpdateController::onNoFirmwareForPump()
 {
     setError(tr("The selected firmware file does not contain any firmware for this pump model."));
+}
+
+void FirmwareUpdateController::onRestartNotDone(communication::SetOutcome::Value outcome)
+{
+    using communication::SetOutcome;
+    mRestartNotDone =
+        outcome == SetOutcome::Refused
+            ? tr("Firmware transferred, but the pump was not restarted: it refused the restart. It runs its old "
+                 "firmware until it restarts: Reset pump starts the new one.")
+        : outcome == SetOutcome::NotSent
+            ? tr("Firmware transferred, but the pump was not restarted: the restart could not be sent. It runs its "
+                 "old firmware until it restarts: Reset pump starts the new one.")
+            : tr("Firmware transferred, but the restart was not confirmed: no answer from the pump. It runs its old "
+                 "firmware until it restarts: Reset pump starts the new one.");
+    logWarning(QStringLiteral("Firmware transferred, restart not done: %1").arg(SetOutcome::name(outcome)));
 }
 
 void FirmwareUpdateController::setProgress(const QString& text, int percent)

@@ -77,8 +77,11 @@ signals:
     void updatingChanged();
     void errorDescriptionChanged();
     void errorOccurred();
-    // Once for each update that reaches the Success state, before the pump restarts.
+    // Once for each update whose restart the pump acknowledged: it boots the new image.
     void updateSucceeded();
+    // The restart after a successful transfer was not acknowledged (refused, unanswered or not
+    // sent): the sentence that says so; the pump runs its old firmware.
+    void restartNotDone(QString message);
     // A transfer under way ended with the connection: how far it got, translated.
     void operationCutShort(QString report);
 
@@ -95,6 +98,7 @@ public slots:
     void onStateChanged(firmwareUpdate::FirmwareUpdateModelState state);
     void onStatusUpdated(baltrin::firmwareUpdate::FirmwareUpdateStage stage, size_t progress);
     void onNoFirmwareForPump();
+    void onRestartNotDone(communication::SetOutcome::Value outcome);
 
 private:
     // Runs call with the model in the model's thread; false when there is no model to run it.
@@ -109,6 +113,8 @@ private:
     void setError(const QString& description);
     static QString imageText(const FirmwareBundle::ImageType& image);
     QString cutShortReport() const;
+    // What the panel says of the last restart not done.
+    QString mRestartNotDone;
 
     QPointer<FirmwareUpdateModel> mModel;
     QStringList mImages;

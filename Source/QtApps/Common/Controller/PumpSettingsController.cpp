@@ -181,6 +181,8 @@ void PumpSettingsController::onResetFinished(PumpReset::Asker asker, SetOutcome:
         mRestartUnanswered.invalidate();
     }
     const bool restarted = outcome == SetOutcome::Accepted;
+    // A refusal is the pump's answer; no answer leaves the restart unknown.
+    const bool refused = outcome == SetOutcome::Refused;
     switch (asker) {
     case PumpReset::Asker::User:
         emit resetFinished(outcome);
@@ -188,17 +190,23 @@ void PumpSettingsController::onResetFinished(PumpReset::Asker asker, SetOutcome:
     case PumpReset::Asker::SettingsLoad:
         mLoadSuccess = restarted;
         mLoadResult = restarted ? PumpSettingsResult::toString(PumpSettingsResultType::SuccessRebooting)
+                      : refused ? tr("Settings loaded, but the pump was not restarted: it refused the restart. "
+                                     "They take effect when the pump restarts.")
                                 : tr("Settings loaded, but the pump was not restarted: it did not confirm the "
                                      "restart. They take effect when the pump restarts.");
         emit configLoadResultReceived();
         return;
     case PumpReset::Asker::PumpHead:
         emit pumpHeadRestartFinished(restarted, restarted ? QString()
+                                                : refused ? tr("The pump head was changed, but the pump was not "
+                                                               "restarted: it refused the restart. The new pump head "
+                                                               "takes effect when the pump restarts.")
                                                           : tr("The pump head was changed, but the pump was not "
                                                                "restarted: it did not confirm the restart. The new "
                                                                "pump head takes effect when the pump restarts."));
         return;
     case PumpReset::Asker::Firmware:
+        // The firmware panel says it (FirmwareUpdateController).
     case PumpReset::Asker::TorqueIndex:
         return;
     }
@@ -464,6 +472,9 @@ void PumpSettingsController::forgetPump()
         emit operationCutShort(tr("The pump head was changed, but the restart was not confirmed: the connection "
                                   "ended before the pump answered. The new pump head takes effect when the pump "
                                   "restarts."));
+    } else if (cut == PumpReset::Asker::Firmware) {
+        emit operationCutShort(tr("Firmware transferred, but the restart was not confirmed: the connection ended "
+                                  "before the pump answered. The pump runs its old firmware until it restarts."));
     }
     mRestartAwaited.reset();
     mRestartUnanswered.invalidate();

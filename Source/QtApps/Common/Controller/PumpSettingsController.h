@@ -55,8 +55,9 @@ class PumpValues;
 // names them: resetFinished for the user's, the load result for a settings load's (a load
 // whose Sets were all taken says nothing before its restart's answer), pumpHeadRestartFinished
 // for a pumphead change's; an answer that comes late replaces the one said for its time-out,
-// and a restart that was not sent is said too. A restart sent and not answered when the
-// connection ended is reported through operationCutShort, whoever asked for it.
+// and a restart that was not sent is said too (a firmware update's by FirmwareUpdateController). A
+// restart sent and not answered when the connection ended is reported through operationCutShort,
+// whoever asked for it.
 class PumpSettingsController : public QObject, public communication::PumpBound {
     Q_OBJECT
     Q_PROPERTY(QUrl settingsFolder READ settingsFolder NOTIFY settingsFolderChanged)

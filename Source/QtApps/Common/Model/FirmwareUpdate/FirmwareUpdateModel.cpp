@@ -52,6 +52,10 @@ FirmwareUpdateModel::FirmwareUpdateModel(QObject* parent, common::ArchiveReaderI
             &FirmwareUpdateModel::onStatusUpdate);
     connect(mFirmwareUpdateObject, &communication::objects::FirmwareUpdateObject::firmwareDataRequest, this,
             &FirmwareUpdateModel::onFirmwareDataRequest);
+    connect(mValues->pumpReset(), &communication::PumpReset::resetFinished, this,
+            &FirmwareUpdateModel::onResetFinished);
+    connect(mValues->pumpReset(), &communication::PumpReset::resetNotSent, this,
+            &FirmwareUpdateModel::onResetNotSent);
 }
 
 bool FirmwareUpdateModel::loadBundle(const QString& path)
@@ -83,6 +87,11 @@ bool FirmwareUpdateModel::start()
     if (mState != State::Ready) {
         return false;
     }
+    // Its restart could not go out while another awaits its answer, and that one may cut it.
+    if (mValues->pumpReset()->isBusy()) {
+        logInfo(QStringLiteral("Firmware update not started: a restart of the pump is under way"));
+        return false;
+    }
     mFirmwareUpdateObject->Start(static_cast<std::uint8_t>(mCurrentImage.bank & 0xFF),
                                  static_cast<std::uint32_t>(mCurrentImage.data.size()));
     mTransferArmed = true;
@@ -103,6 +112,7 @@ void FirmwareUpdateModel::onConnectedStatusChanged()
     mDeviceDetailsSeen = false;
     mPumpDetailsSeen = false;
     mTransferArmed = false;
+    mRestartAsked = false;
     mMissingReportedFor.clear();
 
     if (connected) {
@@ -258,8 +268,10 @@ void FirmwareUpdateModel::applyStatus(FirmwareUpdateStage stage)
         return;
     }
 
-    // Success: the pump runs the new firmware after its restart; the bundle has served.
+    // Success: the pump runs the new firmware after its restart, whose answer ends the update;
+    // the bundle has served.
     mTransferArmed = false;
+    mRestartAsked = true;
     setState(State::Success);
     mBundle.reset();
     ++mBundleGeneration;
@@ -268,7 +280,35 @@ void FirmwareUpdateModel::applyStatus(FirmwareUpdateStage stage)
         mValues->pumpReset(),
         [values = mValues] { values->pumpReset()->reset(communication::PumpReset::Asker::Firmware); },
         Qt::AutoConnection);
-    setState(State::Reboot);
+}
+
+void FirmwareUpdateModel::onResetFinished(communication::PumpReset::Asker asker,
+                                          communication::SetOutcome::Value outcome)
+{
+    if (asker != communication::PumpReset::Asker::Firmware || !mRestartAsked) {
+        return;
+    }
+    // A late acknowledgement follows its time-out: it is the answer still.
+    if (outcome == communication::SetOutcome::Accepted) {
+        mRestartAsked = false;
+        setState(State::Reboot);
+        return;
+    }
+    if (outcome == communication::SetOutcome::Refused) {
+        mRestartAsked = false;
+    }
+    emit restartNotDone(outcome);
+    setState(State::NotRestarted);
+}
+
+void FirmwareUpdateModel::onResetNotSent(communication::PumpReset::Asker asker)
+{
+    if (asker != communication::PumpReset::Asker::Firmware || !mRestartAsked) {
+        return;
+    }
+    mRestartAsked = false;
+    emit restartNotDone(communication::SetOutcome::NotSent);
+    setState(State::NotRestarted);
 }
 
 void FirmwareUpdateModel::setState(FirmwareUpdateModelState state)

@@ -13,6 +13,7 @@
 // Also declares the stage's meta-type, which the signals below need.
 #include "Core/Communication/ProtocolObjects/DeviceObject/FirmwareUpdateObject.h"
 #include "Model/FirmwareUpdate/FirmwareBundle.h"
+#include "Model/PumpValues/PumpReset.h"
 
 namespace common {
 class ArchiveReaderInterface;
@@ -37,14 +38,20 @@ enum class FirmwareUpdateModelState : int {
     TimedOut = 3,     // the watchdog expired; passed through on the way to Failed
     Disconnected = 4, // the pump was lost; passed through on the way to NotReady
     Failed = 5,
-    Success = 6,      // passed through on the way to Reboot
-    Reboot = 7,       // the pump has been told to restart
+    Success = 6,      // the transfer succeeded; its restart awaits the pump's answer
+    Reboot = 7,       // the pump acknowledged the restart that boots the new image
+    NotRestarted = 8, // the restart was refused, unanswered or not sent: the old firmware runs
 };
 Q_ENUM_NS(FirmwareUpdateModelState)
 
 // Runs a firmware transfer to the connected pump: picks the bundle's images that fit
 // it, starts the transfer, answers the pump's data requests from the current image and
 // guards the whole with a watchdog. A loss of connection forgets the bundle.
+//
+// The update ends with the pump's answer to the restart that boots the new image: Reboot once
+// acknowledged (also late, after NotRestarted), NotRestarted with restartNotDone(outcome) when
+// refused, unanswered or not sent. A start waits for no other restart: none is made while a
+// reset of the pump awaits its answer.
 //
 // Lives in the communication thread (its parent is the link) and is only ever touched
 // there: the controller reaches the plain operations through blocking invocations (a bundle
@@ -74,6 +81,9 @@ signals:
     void imagesChanged(QList<firmwareUpdate::FirmwareBundle::ImageType> images);
     void stateChanged(firmwareUpdate::FirmwareUpdateModelState state);
     void statusUpdated(baltrin::firmwareUpdate::FirmwareUpdateStage stage, size_t progress);
+    // The restart after a successful transfer was Refused, TimedOut (unanswered) or NotSent;
+    // emitted before the state NotRestarted.
+    void restartNotDone(communication::SetOutcome::Value outcome);
     // A loaded bundle has nothing for the pump that is connected and fully described.
     // Raised once per bundle, pump and connection.
     void noFirmwareForPump();
@@ -86,6 +96,9 @@ public slots:
     // False when the request is refused: outside a transfer, another bank or beyond the image.
     bool onFirmwareDataRequest(uint8_t bank, uint32_t offset, uint16_t size);
     void onTimerTimeout();
+    // The pump's answer to a reset; only the one this model asked for counts.
+    void onResetFinished(communication::PumpReset::Asker asker, communication::SetOutcome::Value outcome);
+    void onResetNotSent(communication::PumpReset::Asker asker);
 
 private:
     QString deviceString() const;
@@ -121,6 +134,8 @@ private:
     // A transfer started on this connection that has not yet led to the restart; only
     // then do the pump's final stages count.
     bool mTransferArmed = false;
+    // The restart after this connection's transfer was asked for; its answer ends the update.
+    bool mRestartAsked = false;
     // Bundle generation and device string the missing firmware was last reported for.
     QString mMissingReportedFor;
 };
