@@ -824,6 +824,23 @@ void TestPumpSpeedRangeController::overSimulatedPump()
     shown["frequency"] = "profile 0 2200 0 1000 5 limits 0 2200 0 10000 100 resolution 0 target -2147483648";
     shown["enable line"] = "speed 1000 lower 10 upper 2200";
     QTRY_COMPARE(Shown(controller), shown);
+
+    // An Apply whose Set the pump never answers: after the read, the Set ends with its resends
+    // within the screens' wait for it (kApplyAnswerMs), so a page does not call "no answer" a Set
+    // that the pump may still take.
+    const sim::Address currentRange = Sim::address(Sim::kCurrentRange);
+    const int setsBefore = pump.receivedCount(currentRange, bp::Set);
+    pump.device().answerLate(currentRange, bp::Set, 60000);
+    QSignalSpy ended(&controller, &PumpSpeedRangeController::setFinished);
+    QElapsedTimer sinceApply;
+    sinceApply.start();
+    controller.applyCurrentSpeedRangeDrpm(0, 1800, 4000, 20000, 100);
+    QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 2 * PumpSpeedRangeController::kApplyAnswerMs);
+    const qint64 endedAfter = sinceApply.elapsed();
+    QCOMPARE(ended.at(0), (QVariantList{"currentSpeedRange", QVariant::fromValue(SetOutcome::TimedOut)}));
+    QCOMPARE(pump.receivedCount(currentRange, bp::Set) - setsBefore,
+             int(communication::PumpValueBase::kSendsPerRequest));
+    QVERIFY2(endedAfter < PumpSpeedRangeController::kApplyAnswerMs, qPrintable(QString::number(endedAfter)));
     link.close();
 }
 
