@@ -22,7 +22,8 @@ class ProtocolObjectSubscribeInterface;
 // Set that never went out: the pump has not reported what it needs (NotKnown), the request
 // could not be sent (NotSent), the pump refused the read that an Apply makes before it
 // (ReadRefused), or that read found the pump changed, so that what would go breaks the page's
-// rules (PumpChanged). A value object's own signals carry the first three only.
+// rules (PumpChanged). A value object's own signals carry the first three only (and NotSent
+// where the value says so).
 //
 // The screens compare with the same values: `import cpp.SetOutcome 1.0`, then
 // `outcome === SetOutcome.Accepted`. A signal argument of this type reaches a QML handler as

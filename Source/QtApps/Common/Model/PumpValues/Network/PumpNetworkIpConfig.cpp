@@ -164,6 +164,11 @@ void PumpNetworkIpConfig::onSetTimedOut(std::uint8_t attribute, std::uint8_t id)
 {
     if (attribute != this->attribute())
         return;
+    // That Set has timed out already: it awaits its late answer, not another end.
+    if (isLateSet(id)) {
+        logInfo(QStringLiteral("onSetTimedOut, the Set of that id awaits its late answer"));
+        return;
+    }
     const std::optional<Sent> set = take(id);
     if (!set || set->operation != Operation::Set) {
         logInfo(QStringLiteral("onSetTimedOut, no Set of this value has that id"));
