@@ -283,7 +283,7 @@ Item {
                     speedDivisor: controlTab.speedInputDivisor
                     motorSpeedLimit: PumpApplicationSpeedController.pumpMaxApplicationSpeedDrpm / 10
                     hasFilter: true
-                    requiredInputDifference: 1.5
+                    requiredInputDifference: ApplyRules.currentInputGap / controlTab.currentInputDivisor
                     speedResolution: Known.has(PumpSpeedRangeController, "currentSpeedResolutionDrpm")
                                      ? PumpSpeedRangeController.currentSpeedResolutionDrpm / 10 : NaN
                     filterInputVarianceDrpm: Known.has(PumpAnalogFilterController, "currentInputVarianceDrpm")
@@ -335,7 +335,7 @@ Item {
                     speedDivisor: controlTab.speedInputDivisor
                     motorSpeedLimit: PumpApplicationSpeedController.pumpMaxApplicationSpeedDrpm / 10
                     hasFilter: true
-                    requiredInputDifference: 1.5
+                    requiredInputDifference: ApplyRules.voltageInputGap / controlTab.voltageInputDivisor
                     speedResolution: Known.has(PumpSpeedRangeController, "voltageSpeedResolutionDrpm")
                                      ? PumpSpeedRangeController.voltageSpeedResolutionDrpm / 10 : NaN
                     filterInputVarianceDrpm: Known.has(PumpAnalogFilterController, "voltageInputVarianceDrpm")
@@ -386,7 +386,7 @@ Item {
                     speedDivisor: controlTab.speedInputDivisor
                     motorSpeedLimit: PumpApplicationSpeedController.pumpMaxApplicationSpeedDrpm / 10
                     hasFilter: false
-                    requiredInputDifference: 2
+                    requiredInputDifference: ApplyRules.frequencyInputGap / controlTab.frequencyInputDivisor
                     speedResolution: Known.has(PumpSpeedRangeController, "frequencySpeedResolutionDrpm")
                                      ? PumpSpeedRangeController.frequencySpeedResolutionDrpm / 10 : NaN
                     actualSpeed: PumpValuesController.pumpActualSpeedDrpm / 10

@@ -34,6 +34,10 @@ EditButtonGroupForm {
     property var unansweredLabels: []
     property var notKnownLabels: []
     property var notSentLabels: []
+    // Not sent either: the pump refused the read before the Set, or had changed the value since
+    // the page read it, and the Set would break the page's rules.
+    property var readRefusedLabels: []
+    property var pumpChangedLabels: []
     property var acceptedValues: []
     // Of the last Apply, the Sets told as unanswered, {value, label}: a late answer may still come.
     property var unansweredSets: []
@@ -64,9 +68,9 @@ EditButtonGroupForm {
     // Of the last read asked for a missing value: the pump refused it.
     property bool missingReadRefused: false
 
-    // Longer than a Set with its resends takes; a Set that could not be sent at all, or one
-    // lost with the connection, gets no answer.
-    property int answerTimeoutMs: 3000
+    // As long as the longest Set of an Apply takes to end, a range Apply's read before it
+    // included; a Set that could not be sent at all, or one lost with the connection, gets no answer.
+    property int answerTimeoutMs: ApplyRules.answerWaitMs
 
     signal cancel()
     signal apply()
@@ -224,6 +228,10 @@ EditButtonGroupForm {
                 notKnownLabels = notKnownLabels.concat([label])
             else if (outcome === SetOutcome.NotSent)
                 notSentLabels = notSentLabels.concat([label])
+            else if (outcome === SetOutcome.ReadRefused)
+                readRefusedLabels = readRefusedLabels.concat([label])
+            else if (outcome === SetOutcome.PumpChanged)
+                pumpChangedLabels = pumpChangedLabels.concat([label])
             else {
                 unansweredLabels = unansweredLabels.concat([label])
                 unansweredSets = unansweredSets.concat([{ value: value, label: label }])
@@ -266,6 +274,8 @@ EditButtonGroupForm {
         unansweredLabels = []
         notKnownLabels = []
         notSentLabels = []
+        readRefusedLabels = []
+        pumpChangedLabels = []
         acceptedValues = []
         unansweredSets = []
         userCancelled = false
@@ -289,6 +299,8 @@ EditButtonGroupForm {
     // The first kind of failure of the last Apply, as {outcome, labels}; null when there is none.
     function firstFailure() {
         var failures = [{ outcome: SetOutcome.Refused, labels: refusedLabels },
+                        { outcome: SetOutcome.PumpChanged, labels: pumpChangedLabels },
+                        { outcome: SetOutcome.ReadRefused, labels: readRefusedLabels },
                         { outcome: SetOutcome.NotKnown, labels: notKnownLabels },
                         { outcome: SetOutcome.NotSent, labels: notSentLabels },
                         { outcome: SetOutcome.TimedOut, labels: unansweredLabels }]

@@ -139,8 +139,8 @@ GradientBox {
     }
 
     // [speed at low input, speed at high input, low input, high input] in device units, when
-    // every box is acceptable and reads as a number within the limits, the inputs far
-    // enough apart; null otherwise.
+    // every box is acceptable and the range meets the rule of ranges (whole numbers within the
+    // limits, the inputs far enough apart); null otherwise.
     function rangeToSend() {
         if (!profileKnown || !limitsKnown)
             return null
@@ -153,21 +153,10 @@ GradientBox {
                       deviceValue(boxes[1], "MaximumSpeedDrpm"),
                       deviceValue(boxes[2], "MinimumInput"),
                       deviceValue(boxes[3], "MaximumInput")]
-        if (!values.every(isWhole) || values.some(function (v) { return v < 0 }))
-            return null
-        var speedLow = NumberText.toUnits(minSpeed, speedDivisor)
-        var speedHigh = NumberText.toUnits(maxSpeed, speedDivisor)
-        var inputLow = NumberText.toUnits(minInput, inputDivisor)
-        var inputHigh = NumberText.toUnits(maxInput, inputDivisor)
-        for (var s = 0; s < 2; ++s) {
-            if (values[s] < speedLow || values[s] > speedHigh)
-                return null
-        }
-        for (var n = 2; n < 4; ++n) {
-            if (values[n] < inputLow || values[n] > inputHigh)
-                return null
-        }
-        if (values[3] - values[2] < NumberText.toUnits(requiredInputDifference, inputDivisor))
+        // The controller holds the range it sends after its read to the same rule.
+        var limits = [NumberText.toUnits(minSpeed, speedDivisor), NumberText.toUnits(maxSpeed, speedDivisor),
+                      NumberText.toUnits(minInput, inputDivisor), NumberText.toUnits(maxInput, inputDivisor)]
+        if (!ApplyRules.allowsRange(values, limits, NumberText.toUnits(requiredInputDifference, inputDivisor)))
             return null
         return values
     }

@@ -91,6 +91,14 @@ QtObject {
         case SetOutcome.NotSent:
             //: %1: the labels of the boxes whose values could not be sent, joined by the list separator
             return qsTr("Not applied: the request could not be sent for %1").arg(names)
+        case SetOutcome.ReadRefused:
+            //: Apply reads the pump's values again before it sends them; the pump refused that read, so nothing was sent
+            return qsTr("Values not read: the pump refused")
+        case SetOutcome.PumpChanged:
+            //: Apply read the pump's range again before sending: the pump had changed it meanwhile, so that with the
+            //: numbers typed the range would break the page's limits; nothing was sent, and the page now shows the
+            //: pump's range
+            return qsTr("Not applied: the pump's range changed; the page shows it now")
         }
         //: %1: the labels of the boxes whose values the pump never answered, joined by the list separator
         return qsTr("Not applied: no answer from the pump for %1").arg(names)

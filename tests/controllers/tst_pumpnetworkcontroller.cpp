@@ -68,6 +68,8 @@ private slots:
     void forgetPump();
     void setIpConfigOfAConfigurationNotKnown_data();
     void setIpConfigOfAConfigurationNotKnown();
+    void ownSetBesideALoads_data();
+    void ownSetBesideALoads();
 };
 
 void TestPumpNetworkController::requests_data()
@@ -294,6 +296,85 @@ void TestPumpNetworkController::setIpConfigOfAConfigurationNotKnown()
     QTRY_COMPARE(finished.size(), 1);
     QCOMPARE(finished.at(0), (QVariantList{"ipConfig", QVariant::fromValue(SetOutcome::NotKnown)}));
     QCOMPARE(log.take(), QStringList{"INFO setIpConfig, the pump has not reported ipAddress, nothing sent"});
+}
+
+
+// The user's address Set (sent once) beside a settings load's (resent, with the flag that keeps
+// the module from restarting), both out at once, answered in either order: the controller tells
+// of its own Set only, by the request's id, and is busy exactly while its own Set may still be
+// answered. Steps: "user" (Setup's Apply), "load", and "ack", "nak" or "timeout" of the last
+// request of either; the events are what went on the wire and what the controller said.
+void TestPumpNetworkController::ownSetBesideALoads_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("events");
+
+    const QString user = SetIp("00" "0a000005" "ffff0000" "0a000001" "00");
+    const QString load = SetIp("01" "00000000" "00000000" "00000000" "01");
+    const auto row = [](const char* name, const QStringList& steps, const QStringList& events) {
+        QTest::newRow(name) << steps << events;
+    };
+    row("the load's Set given up while the user's waits, then the user's answered: the user's told, Apply given back",
+        {"load", "user", "timeout load", "timeout load", "timeout load", "ack user", "user"},
+        {load, "busy", user, load, load, "setFinished Accepted", "free", "busy", user});
+    row("the load's Set answered while the user's waits: not told, Apply held until the user's answer",
+        {"load", "user", "ack load", "user", "ack user", "user"},
+        {load, "busy", user, "refused", "setFinished Accepted", "free", "busy", user});
+    row("the user's Set first, the load's refused before the user's is accepted",
+        {"user", "load", "nak load", "ack user"},
+        {"busy", user, load, "setFinished Accepted", "free"});
+    row("the user's Set unanswered, the load's answered meanwhile, then the user's late answer",
+        {"user", "load", "timeout user", "ack load", "user", "ack user", "user"},
+        {"busy", user, load, "setFinished TimedOut", "refused", "lateSetFinished Accepted", "free", "busy", user});
+}
+
+void TestPumpNetworkController::ownSetBesideALoads()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, events);
+    Fixture f;
+    QVERIFY(f.update("01" "00000000" "00000000" "00000000"));
+    QStringList& seen = f.link.engine.events;
+    seen.clear();
+    const auto outcome = [](SetOutcome::Value value) { return SetOutcome::name(value); };
+    QObject::connect(&f.controller, &PumpNetworkController::setFinished, [&](const QString& value, SetOutcome::Value o) {
+        QCOMPARE(value, QStringLiteral("ipConfig"));
+        seen << QStringLiteral("setFinished ") + outcome(o);
+    });
+    QObject::connect(&f.controller, &PumpNetworkController::lateSetFinished,
+                     [&](const QString&, SetOutcome::Value o) { seen << QStringLiteral("lateSetFinished ") + outcome(o); });
+    QObject::connect(&f.controller, &PumpNetworkController::ipConfigBusyChanged,
+                     [&] { seen << (f.controller.ipConfigBusy() ? "busy" : "free"); });
+
+    // Each request's id as the engine gave it, so that an answer goes to the one it names.
+    QMap<QString, std::uint8_t> ids;
+    const auto lastId = [] {
+        return values::RecordingEngine::sentIds()[values::RecordingEngine::Key(6, 1, 4, bp::Set)];
+    };
+    auto& object = *f.link.objects.networkObject();
+    for (const QString& step : steps) {
+        const QStringList words = step.split(QLatin1Char(' '));
+        const int sendsBefore = f.link.engine.sends;
+        if (step == QLatin1String("user")) {
+            if (!f.controller.setIpConfig(false, "10.0.0.5", "255.255.0.0", "10.0.0.1"))
+                seen << "refused";
+        } else if (step == QLatin1String("load")) {
+            f.values.pumpNetworkIpConfig()->set(baltrin::protocol::IpConfig{true, 0, 0, 0}, true);
+        } else {
+            QVERIFY2(ids.contains(words.at(1)), qPrintable(step));
+            bp::ProtocolMessage reply =
+                words.at(0) == QLatin1String("ack")   ? Reply(object, msg::AckStatus, msg::Success, bp::Set, 4)
+                : words.at(0) == QLatin1String("nak") ? Reply(object, msg::NakStatus, msg::Failed, bp::Set, 4)
+                                                      : Reply(object, msg::NakStatus, msg::RequestAckTimeout, bp::Set, 4);
+            reply.id = ids.value(words.at(1));
+            QVERIFY2(Deliver(object, reply), qPrintable(step));
+        }
+        // A request sent by this step, or resent after its time-out, is answered by its new id.
+        if (f.link.engine.sends > sendsBefore)
+            ids[words.last()] = lastId();
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(seen, events);
 }
 
 QTEST_GUILESS_MAIN(TestPumpNetworkController)

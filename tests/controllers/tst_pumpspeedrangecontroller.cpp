@@ -578,6 +578,51 @@ void TestPumpSpeedRangeController::applyOnTopOfThePump_data()
         QTest::newRow(qPrintable(name)) << steps << events << refusals << reported;
     };
 
+    // The pump raised its low input since the page read it, the user typed a high input valid
+    // against the low one shown: the range that would go meets the page's rule only while the
+    // inputs stay the input's minimum gap apart (1500 µA, 1500 mV, 2 Hz).
+    const Fields gaps{1500, 1500, 2};
+    const char* limits[] = {"{0, 2200, 0, 20000, hysteresis 1000}", "{0, 2200, 0, 10000, hysteresis 500}",
+                            "{0, 2200, 0, 10000, hysteresis 100}"};
+    const auto text = [](const Fields& f) {
+        return QStringLiteral("{%1, %2, %3, %4, hysteresis %5}").arg(f[0]).arg(f[1]).arg(f[2]).arg(f[3]).arg(f[4]);
+    };
+    for (std::size_t i = 0; i < std::size(inputs); ++i) {
+        const Input& in = inputs[i];
+        const auto changed = [&](const Fields& pump, const Fields& merged) {
+            return QStringList{QStringLiteral("INFO %1, the pump's range changed to %2, and with the page's numbers it "
+                                              "would be %3, outside the limits %4 or the input gap, nothing sent")
+                                   .arg(QLatin1String(in.slot), text(pump), text(merged), QLatin1String(limits[i]))};
+        };
+        Fields typed = in.shown;
+        typed[3] = in.shown[3] / 2;
+        Fields pumpNow = in.shown;
+        pumpNow[2] = typed[3] - gaps[i];
+        Fields merged = pumpNow;
+        merged[3] = typed[3];
+        row(QStringLiteral("%1: the pump raised its low input to the gap below the high input typed: sent")
+                .arg(QLatin1String(in.name)),
+            {Range(in.attribute, in.shown), call(in.slot, typed), Range(in.attribute, pumpNow)},
+            {Get(in.attribute), Set(in.attribute, merged)});
+        pumpNow[2] = merged[2] += 1;
+        row(QStringLiteral("%1: the pump raised its low input within the gap: nothing sent, said as the pump's change")
+                .arg(QLatin1String(in.name)),
+            {Range(in.attribute, in.shown), call(in.slot, typed), Range(in.attribute, pumpNow)},
+            {Get(in.attribute), outcome(in.value, "PumpChanged")}, changed(pumpNow, merged));
+        pumpNow[2] = merged[2] = in.shown[3];
+        row(QStringLiteral("%1: the pump raised its low input above the high input typed: nothing sent")
+                .arg(QLatin1String(in.name)),
+            {Range(in.attribute, in.shown), call(in.slot, typed), Range(in.attribute, pumpNow)},
+            {Get(in.attribute), outcome(in.value, "PumpChanged")}, changed(pumpNow, merged));
+        Fields inverted = in.shown;
+        inverted[2] = in.shown[3];
+        inverted[3] = in.shown[2];
+        row(QStringLiteral("%1: a range that breaks the rule as given: nothing read, nothing sent").arg(QLatin1String(in.name)),
+            {Range(in.attribute, in.shown), call(in.slot, inverted)}, {outcome(in.value, "NotSent")},
+            {QStringLiteral("INFO %1, %2 is outside the limits %3 or the input gap, nothing sent")
+                 .arg(QLatin1String(in.slot), text(inverted), QLatin1String(limits[i]))});
+    }
+
     for (const Input& in : inputs) {
         const QString shown = Range(in.attribute, in.shown);
         Fields userHigh = in.shown;
@@ -606,9 +651,9 @@ void TestPumpSpeedRangeController::applyOnTopOfThePump_data()
     row("current: refused as the pump answers, said as the pump's",
         {shown, call(current.slot, userHigh), Range(1, pumpNow), "nak set 1"},
         {Get(1), Set(1, {300, 1800, 4000, 20000, 40}), outcome(current.value, "Refused"), Get(1)});
-    row("current: the read refused: nothing sent",
+    row("current: the read refused: nothing sent, said as a refused read",
         {shown, call(current.slot, userHigh), "nak get 1", Range(1, pumpNow)},
-        {Get(1), outcome(current.value, "Refused")},
+        {Get(1), outcome(current.value, "ReadRefused")},
         refusal(current.slot, "the pump refused the read of the range"));
     row("voltage: the read given up after its resends: nothing sent, not even on a later answer",
         {Range(5, inputs[1].shown), call(inputs[1].slot, {0, 1800, 0, 10000, 50}), "timeout get 5",
@@ -643,8 +688,14 @@ void TestPumpSpeedRangeController::applyOnTopOfThePump()
     QFETCH(bool, reported);
     Fixture f;
     f.everyOutcome = true;
-    if (reported)
+    if (reported) {
         f.reportAll();
+        // The simulated pump's limits: a range is held to them.
+        for (const QString& limits : {"answer 2 0 2200 0 20000 1000", "answer 6 0 2200 0 10000 500",
+                                      "answer 13 0 2200 0 10000 100"})
+            f.play(limits);
+        f.link.engine.take();
+    }
     LogCapture log;
 
     for (const QString& step : steps) {
@@ -773,6 +824,23 @@ void TestPumpSpeedRangeController::overSimulatedPump()
     shown["frequency"] = "profile 0 2200 0 1000 5 limits 0 2200 0 10000 100 resolution 0 target -2147483648";
     shown["enable line"] = "speed 1000 lower 10 upper 2200";
     QTRY_COMPARE(Shown(controller), shown);
+
+    // An Apply whose Set the pump never answers: after the read, the Set ends with its resends
+    // within the screens' wait for it (kApplyAnswerMs), so a page does not call "no answer" a Set
+    // that the pump may still take.
+    const sim::Address currentRange = Sim::address(Sim::kCurrentRange);
+    const int setsBefore = pump.receivedCount(currentRange, bp::Set);
+    pump.device().answerLate(currentRange, bp::Set, 60000);
+    QSignalSpy ended(&controller, &PumpSpeedRangeController::setFinished);
+    QElapsedTimer sinceApply;
+    sinceApply.start();
+    controller.applyCurrentSpeedRangeDrpm(0, 1800, 4000, 20000, 100);
+    QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 2 * PumpSpeedRangeController::kApplyAnswerMs);
+    const qint64 endedAfter = sinceApply.elapsed();
+    QCOMPARE(ended.at(0), (QVariantList{"currentSpeedRange", QVariant::fromValue(SetOutcome::TimedOut)}));
+    QCOMPARE(pump.receivedCount(currentRange, bp::Set) - setsBefore,
+             int(communication::PumpValueBase::kSendsPerRequest));
+    QVERIFY2(endedAfter < PumpSpeedRangeController::kApplyAnswerMs, qPrintable(QString::number(endedAfter)));
     link.close();
 }
 

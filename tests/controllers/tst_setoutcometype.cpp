@@ -35,7 +35,8 @@ struct Named {
 
 constexpr Named kAll[] = {
     {"Accepted", SetOutcome::Accepted}, {"Refused", SetOutcome::Refused}, {"TimedOut", SetOutcome::TimedOut},
-    {"NotKnown", SetOutcome::NotKnown}, {"NotSent", SetOutcome::NotSent},
+    {"NotKnown", SetOutcome::NotKnown}, {"NotSent", SetOutcome::NotSent}, {"ReadRefused", SetOutcome::ReadRefused},
+    {"PumpChanged", SetOutcome::PumpChanged},
 };
 
 } // namespace

@@ -23,6 +23,7 @@ private slots:
     void nextPumpShowsNothingOfTheLast();
     void nextPumpAppliesItsOwnRange();
     void applySendsWhatThePumpHoldsNow();
+    void changedRangeBreakingTheRuleIsNotSent();
 };
 
 namespace {
@@ -388,6 +389,96 @@ void TestE2eValuesRanges::applySendsWhatThePumpHoldsNow()
         QVERIFY2(flow.waitForMessageToPass(), name);
     }
     flow.shot(QStringLiteral("applied-what-the-pump-holds"));
+}
+
+// The page in edit mode shows the pump's low input; the pump (another controller) raises it, and
+// the user types a high input valid against the low one shown and applies. With the pump's low
+// input the range would be inverted, or its inputs closer than the page allows: nothing reaches
+// the pump, the page says the pump's range changed and shows the pump's low input. Page by page,
+// in the screens' language.
+void TestE2eValuesRanges::changedRangeBreakingTheRuleIsNotSent()
+{
+    struct Row {
+        const char* name;
+        const char* tabButton;
+        int subTab;
+        const char* page;
+        const char* group;
+        quint8 attribute;
+        const char* lowShown;  // what the low-input box shows when Edit opens it
+        quint32 pumpLow;       // the pump's low input since then
+        const char* lowNow;    // how the page shows it
+        const char* typedHigh; // valid against the low input shown
+    };
+    const QList<Row> rows{
+        // The reported case: 4 mA shown, the pump raised it to 12 mA, 10 mA typed.
+        {"current", "currentTabButton", 0, "currentChart", "currentEditbtngrp", Sim::kCurrentRange, "4.00", 12000,
+         "12.00", "10.00"},
+        // Not inverted, but closer than the gap of 1.5 V.
+        {"voltage", "voltageTabButton", 1, "voltageChart", "voltageEditbtngrp", Sim::kVoltageRange, "0.00", 4000,
+         "4.00", "5.00"},
+        {"frequency", "frequencyTabButton", 2, "frequencyChart", "frequencyEditbtngrp", Sim::kFrequencyRange, "0",
+         600, "600", "500"},
+    };
+    UiFlow flow;
+    QVERIFY(flow.start());
+    // In the screens' language, once the application has loaded it.
+    const QString changedWords =
+        QCoreApplication::translate("Outcome", "Not applied: the pump's range changed; the page shows it now");
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen(kMainScreenMs));
+    sim::PumpDevice& device = flow.pump().device();
+
+    for (const Row& row : rows) {
+        const QByteArray name(row.name);
+        const QString page = QString::fromLatin1(row.page);
+        const QString group = QString::fromLatin1(row.group);
+        QVERIFY2(flow.openSubTab(QString::fromLatin1(row.tabButton), row.subTab), name);
+        const auto edit = [&] { return inTab(flow, group, "editButton"); };
+        QVERIFY2(QTest::qWaitFor([&] { return edit() != nullptr && edit()->isVisible() && edit()->isEnabled(); },
+                                 kWaitMs),
+                 name);
+        QVERIFY2(flow.clickAt(edit()), name);
+        QQuickItem* apply = inTab(flow, group, "applyButton");
+        QVERIFY2(apply != nullptr && QTest::qWaitFor([&] { return apply->isVisible(); }, kWaitMs), name);
+        const auto lowShows = [&] {
+            QQuickItem* box = inTab(flow, page, "lowInputEditText");
+            return box != nullptr ? box->property("userInputText").toString() : QString();
+        };
+        QVERIFY2(QTest::qWaitFor([&] { return lowShows() == local(row.lowShown); }, kWaitMs),
+                 qPrintable(QStringLiteral("%1: the low input shows %2").arg(QLatin1String(name), lowShows())));
+
+        // The pump raises its low input, unseen by the page in edit mode.
+        Sim::Range pumpRange;
+        QVERIFY2(Sim::decode(device.store().value(Sim::address(row.attribute)), pumpRange), name);
+        pumpRange.minimumInput = row.pumpLow;
+        const QByteArray pumpHolds = Sim::encode(pumpRange);
+        QVERIFY2(device.store().set(Sim::address(row.attribute), pumpHolds), name);
+
+        QVERIFY2(flow.clickAt(inTab(flow, page, "highInputEditText")), name);
+        QTest::keyClick(flow.window(), Qt::Key_A, Qt::ControlModifier);
+        flow.typeText(local(row.typedHigh));
+        QVERIFY2(QTest::qWaitFor([&] { return apply->isEnabled(); }, kWaitMs), name);
+        QObject* snackbar = flow.object(group)->findChild<QObject*>(QStringLiteral("appliedSnackbar"));
+        QVERIFY2(snackbar != nullptr, name);
+        QSignalSpy opened(snackbar, SIGNAL(opened()));
+        flow.clearReceived();
+        QVERIFY2(flow.clickAt(apply), name);
+
+        // The Apply reads the range again; the message follows the pump's answer.
+        QVERIFY2(flow.waitForRequest(kSpeedCommander, 1, row.attribute, UiFlow::kGet, kWaitMs), name);
+        QVERIFY2(QTest::qWaitFor([&] { return !opened.isEmpty(); }, kWaitMs), name);
+        flow.holdMessage(snackbar);
+        QCOMPARE(snackbar->property("text").toString(), changedWords);
+        QVERIFY2(QTest::qWaitFor([&] { return lowShows() == local(row.lowNow); }, kWaitMs),
+                 qPrintable(QStringLiteral("%1: the low input shows %2").arg(QLatin1String(name), lowShows())));
+        flow.shot(QStringLiteral("changed-range-not-sent-%1").arg(QLatin1String(row.name)));
+        QVERIFY2(flow.waitForMessageToPass(), name);
+        // Nothing of the range reached the pump, which holds its own.
+        QVERIFY2(valueSets(flow).isEmpty(), qPrintable(valueSets(flow).join(QLatin1Char('\n'))));
+        QCOMPARE(device.store().value(Sim::address(row.attribute)), pumpHolds);
+        QVERIFY2(QTest::qWaitFor([&] { return edit() != nullptr && edit()->isVisible(); }, kWaitMs), name);
+    }
 }
 
 QTEST_MAIN(TestE2eValuesRanges)

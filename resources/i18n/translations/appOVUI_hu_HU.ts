@@ -526,6 +526,11 @@
         <translation>Alkalmazva, újraindítás</translation>
     </message>
     <message>
+        <source>Not applied: the pump&apos;s range changed; the page shows it now</source>
+        <extracomment>Apply read the pump&apos;s range again before sending: the pump had changed it meanwhile, so that with the numbers typed the range would break the page&apos;s limits; nothing was sent, and the page now shows the pump&apos;s range</extracomment>
+        <translation>Nincs alkalmazva: a szivattyú tartománya megváltozott; az oldal most azt mutatja</translation>
+    </message>
+    <message>
         <source>Pump not reset: the pump refused</source>
         <translation>A szivattyú nem indult újra: a szivattyú elutasította</translation>
     </message>
@@ -584,6 +589,11 @@
         <source>Not applied: no answer from the pump for %1</source>
         <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
         <translation>Nincs alkalmazva, nem érkezett válasz a szivattyútól: %1</translation>
+    </message>
+    <message>
+        <source>Values not read: the pump refused</source>
+        <extracomment>Apply reads the pump&apos;s values again before it sends them; the pump refused that read, so nothing was sent</extracomment>
+        <translation>Az értékek beolvasása sikertelen: a szivattyú elutasította</translation>
     </message>
 </context>
 <context>

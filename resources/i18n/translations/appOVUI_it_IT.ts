@@ -526,6 +526,11 @@
         <translation>Applicato e riavvio in corso</translation>
     </message>
     <message>
+        <source>Not applied: the pump&apos;s range changed; the page shows it now</source>
+        <extracomment>Apply read the pump&apos;s range again before sending: the pump had changed it meanwhile, so that with the numbers typed the range would break the page&apos;s limits; nothing was sent, and the page now shows the pump&apos;s range</extracomment>
+        <translation>Non applicato: l&apos;intervallo della pompa è cambiato; la pagina ora lo mostra</translation>
+    </message>
+    <message>
         <source>Pump not reset: the pump refused</source>
         <translation>Pompa non riavviata: la pompa ha rifiutato</translation>
     </message>
@@ -584,6 +589,11 @@
         <source>Not applied: no answer from the pump for %1</source>
         <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
         <translation>Non applicato: nessuna risposta dalla pompa per %1</translation>
+    </message>
+    <message>
+        <source>Values not read: the pump refused</source>
+        <extracomment>Apply reads the pump&apos;s values again before it sends them; the pump refused that read, so nothing was sent</extracomment>
+        <translation>Valori non letti: la pompa ha rifiutato</translation>
     </message>
 </context>
 <context>

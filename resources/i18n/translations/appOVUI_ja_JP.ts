@@ -526,6 +526,11 @@
         <translation>適用しました。再起動中</translation>
     </message>
     <message>
+        <source>Not applied: the pump&apos;s range changed; the page shows it now</source>
+        <extracomment>Apply read the pump&apos;s range again before sending: the pump had changed it meanwhile, so that with the numbers typed the range would break the page&apos;s limits; nothing was sent, and the page now shows the pump&apos;s range</extracomment>
+        <translation>適用されませんでした。ポンプの範囲が変更されていました。現在の範囲を表示しています</translation>
+    </message>
+    <message>
         <source>Pump not reset: the pump refused</source>
         <translation>ポンプは再起動されませんでした: ポンプが拒否しました</translation>
     </message>
@@ -584,6 +589,11 @@
         <source>Not applied: no answer from the pump for %1</source>
         <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
         <translation>適用されませんでした。ポンプから応答がなかった項目: %1</translation>
+    </message>
+    <message>
+        <source>Values not read: the pump refused</source>
+        <extracomment>Apply reads the pump&apos;s values again before it sends them; the pump refused that read, so nothing was sent</extracomment>
+        <translation>値を読み取れませんでした。ポンプが拒否しました</translation>
     </message>
 </context>
 <context>

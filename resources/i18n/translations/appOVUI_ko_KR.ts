@@ -526,6 +526,11 @@
         <translation>적용됨, 재시작 중</translation>
     </message>
     <message>
+        <source>Not applied: the pump&apos;s range changed; the page shows it now</source>
+        <extracomment>Apply read the pump&apos;s range again before sending: the pump had changed it meanwhile, so that with the numbers typed the range would break the page&apos;s limits; nothing was sent, and the page now shows the pump&apos;s range</extracomment>
+        <translation>적용되지 않음 - 펌프의 범위가 변경됨. 현재 범위를 표시합니다</translation>
+    </message>
+    <message>
         <source>Pump not reset: the pump refused</source>
         <translation>펌프가 재시작되지 않음: 펌프가 거부함</translation>
     </message>
@@ -584,6 +589,11 @@
         <source>Not applied: no answer from the pump for %1</source>
         <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
         <translation>적용되지 않음 - 펌프의 응답이 없는 항목: %1</translation>
+    </message>
+    <message>
+        <source>Values not read: the pump refused</source>
+        <extracomment>Apply reads the pump&apos;s values again before it sends them; the pump refused that read, so nothing was sent</extracomment>
+        <translation>값을 읽지 못함 - 펌프가 거부함</translation>
     </message>
 </context>
 <context>

@@ -526,6 +526,11 @@
         <translation>Brukt &amp; starter på nytt</translation>
     </message>
     <message>
+        <source>Not applied: the pump&apos;s range changed; the page shows it now</source>
+        <extracomment>Apply read the pump&apos;s range again before sending: the pump had changed it meanwhile, so that with the numbers typed the range would break the page&apos;s limits; nothing was sent, and the page now shows the pump&apos;s range</extracomment>
+        <translation>Ikke tatt i bruk: pumpens område er endret; siden viser det nå</translation>
+    </message>
+    <message>
         <source>Pump not reset: the pump refused</source>
         <translation>Pumpe ikke startet på nytt: pumpen avviste</translation>
     </message>
@@ -584,6 +589,11 @@
         <source>Not applied: no answer from the pump for %1</source>
         <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
         <translation>Ikke tatt i bruk: ikke noe svar fra pumpen for %1</translation>
+    </message>
+    <message>
+        <source>Values not read: the pump refused</source>
+        <extracomment>Apply reads the pump&apos;s values again before it sends them; the pump refused that read, so nothing was sent</extracomment>
+        <translation>Verdiene ble ikke lest: pumpen avviste</translation>
     </message>
 </context>
 <context>

@@ -286,6 +286,14 @@ Item {
                 { tag: "not sent before a time-out", sends: sends,
                   answers: [["acceleration", SetOutcome.TimedOut], ["primeSpeed", SetOutcome.NotSent]],
                   text: qsTr("Not applied: the request could not be sent for %1").arg("Prime speed"), success: false },
+                // A range Apply's re-read refused: nothing typed was sent, the read was refused.
+                { tag: "read refused", sends: sends,
+                  answers: [["acceleration", SetOutcome.Accepted], ["primeSpeed", SetOutcome.ReadRefused]],
+                  text: qsTr("Values not read: the pump refused"), success: false },
+                // The pump changed the value since the page read it: said before the other failures.
+                { tag: "changed by the pump before a refused read", sends: sends,
+                  answers: [["acceleration", SetOutcome.ReadRefused], ["primeSpeed", SetOutcome.PumpChanged]],
+                  text: qsTr("Not applied: the pump's range changed; the page shows it now"), success: false },
                 { tag: "nothing sent", sends: [], answers: [], text: "Applied", success: true }
             ]
         }

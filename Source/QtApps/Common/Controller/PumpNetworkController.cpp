@@ -3,7 +3,6 @@
 #include <QMetaObject>
 
 #include <optional>
-#include <utility>
 
 #include "Controller/SetOutcomes.h"
 #include "Logger/Logger.h"
@@ -22,26 +21,42 @@ PumpNetworkController::PumpNetworkController(ProtocolCommsInterface* /*comms*/, 
             &PumpNetworkController::pumpNetworkIpConfig_ipConfigChanged);
     connect(mValues->pumpNetworkMacAddress(), &PumpNetworkMacAddress::getMacAddressStringResult, this,
             &PumpNetworkController::pumpNetworkMacAddress_macAddressChanged);
-    forwardSetOutcomes(this, mValues->pumpNetworkIpConfig(), QStringLiteral("ipConfig"), &mOwnSets);
-    // After a time-out the answer may still come late; meanwhile a settings load's Sets of the
-    // value are answered as their own.
-    connect(mValues->pumpNetworkIpConfig(), &PumpValueBase::setFinished, this, [this](SetOutcome::Value outcome) {
-        if (outcome == SetOutcome::TimedOut)
-            mIpConfigLate = mIpConfigBusy;
-        else if (!mIpConfigLate)
-            setIpConfigBusy(false);
+    // The controller's own address Set, by its ticket: a settings load's Sets of the value,
+    // answered before, beside or after it, are the load's.
+    PumpNetworkIpConfig* value = mValues->pumpNetworkIpConfig();
+    connect(value, &PumpNetworkIpConfig::setOfTicketFinished, this, [this](quint64 ticket, SetOutcome::Value outcome) {
+        if (!ownSet(ticket, outcome))
+            return;
+        emit setFinished(QStringLiteral("ipConfig"), outcome);
+        // After a time-out the answer may still come late.
+        if (outcome != SetOutcome::TimedOut)
+            endOwnSet();
     });
-    // The late answer to the Set whose time-out was told.
-    connect(mValues->pumpNetworkIpConfig(), &PumpValueBase::lateSetFinished, this, [this](SetOutcome::Value outcome) {
-        if (std::exchange(mIpConfigLate, false))
-            emit lateSetFinished(QStringLiteral("ipConfig"), outcome);
-        setIpConfigBusy(false);
-    });
-    connect(mValues->pumpNetworkIpConfig(), &PumpValueBase::lateAnswerWaitEnded, this,
-            [this] {
-                mIpConfigLate = false;
-                setIpConfigBusy(false);
+    connect(value, &PumpNetworkIpConfig::lateSetOfTicketFinished, this,
+            [this](quint64 ticket, SetOutcome::Value outcome) {
+                if (!ownSet(ticket, outcome))
+                    return;
+                emit lateSetFinished(QStringLiteral("ipConfig"), outcome);
+                endOwnSet();
             });
+    connect(value, &PumpNetworkIpConfig::lateWaitOfTicketEnded, this, [this](quint64 ticket) {
+        if (ticket != 0 && ticket == mOwnSet)
+            endOwnSet();
+    });
+}
+
+bool PumpNetworkController::ownSet(quint64 ticket, SetOutcome::Value outcome) const
+{
+    if (ticket != 0 && ticket == mOwnSet)
+        return true;
+    logNotOwnSet(QStringLiteral("ipConfig"), outcome);
+    return false;
+}
+
+void PumpNetworkController::endOwnSet()
+{
+    mOwnSet = 0;
+    setIpConfigBusy(false);
 }
 
 void PumpNetworkController::setIpConfigBusy(bool busy)
@@ -132,11 +147,11 @@ bool PumpNetworkController::setIpConfig(bool dhcp, const QString& ip, const QStr
         config.subnetMask = *mask;
         config.gatewayAddress = *gatewayAddress;
     }
-    mOwnSets.sent(QStringLiteral("ipConfig"));
+    mOwnSet = ++mTickets;
     setIpConfigBusy(true);
+    PumpNetworkIpConfig* value = mValues->pumpNetworkIpConfig();
     QMetaObject::invokeMethod(
-        mValues->pumpNetworkIpConfig(), [this, config] { mValues->pumpNetworkIpConfig()->set(config, false); },
-        Qt::AutoConnection);
+        value, [value, config, ticket = mOwnSet] { value->setWithTicket(config, false, ticket); }, Qt::AutoConnection);
     return true;
 }
 
@@ -156,9 +171,8 @@ void PumpNetworkController::pumpNetworkMacAddress_macAddressChanged(QString macA
 
 void PumpNetworkController::forgetPump()
 {
-    mOwnSets.forget();
-    mIpConfigLate = false;
-    setIpConfigBusy(false);
+    // No answer of its Set is told now: a Set sent after is not that one.
+    endOwnSet();
     const KnownValues forgotten = mPump.known;
     mPump = {};
     emit ipConfigChanged();

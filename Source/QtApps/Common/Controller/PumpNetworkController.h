@@ -82,13 +82,17 @@ private:
     };
 
     void setIpConfigBusy(bool busy);
+    // True when the ticket is the controller's Set awaiting its end; otherwise the end is logged.
+    bool ownSet(quint64 ticket, SetOutcome::Value outcome) const;
+    void endOwnSet();
 
     PumpValues* mValues;
     PumpState mPump;
     bool mIpConfigBusy = false;
-    // The user's address Set timed out; its answer may still come.
-    bool mIpConfigLate = false;
-    OwnSets mOwnSets;
+    // The ticket of the address Set that this controller sent and follows, until its last end
+    // (its answer, or, after a time-out, its late answer or the end of that wait); 0: none.
+    quint64 mOwnSet = 0;
+    quint64 mTickets = 0;
 };
 
 } // namespace communication

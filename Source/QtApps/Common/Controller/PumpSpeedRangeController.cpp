@@ -9,6 +9,7 @@
 
 #include "Controller/SetOutcomes.h"
 #include "Controller/SlotArguments.h"
+#include "Controller/SpeedRangeRule.h"
 #include "Core/Communication/ProtocolCommsInterface.h"
 #include "Logger/Logger.h"
 #include "Model/PumpValues/PumpValues.h"
@@ -104,6 +105,16 @@ PumpSpeedRangeBase* RangeValue(PumpValues* values, int input)
     }
 }
 
+QString ProfileText(const QSpeedRangeProfile& p)
+{
+    return QStringLiteral("{%1, %2, %3, %4, hysteresis %5}")
+        .arg(p.MinimumSpeedDrpm)
+        .arg(p.MaximumSpeedDrpm)
+        .arg(p.MinimumInput)
+        .arg(p.MaximumInput)
+        .arg(p.Hysteresis);
+}
+
 // The given range with the pump's field wherever the given one is the field shown.
 QSpeedRangeProfile OnTopOf(const QSpeedRangeProfile& pump, const QSpeedRangeProfile& shown,
                            const QSpeedRangeProfile& given)
@@ -194,10 +205,12 @@ PumpSpeedRangeController::PumpSpeedRangeController(ProtocolCommsInterface* /*com
     // An Apply's read that ends without a range sends nothing.
     for (const Input input : {Current, Voltage, Frequency}) {
         PumpSpeedRangeBase* range = RangeValue(mValues, input);
-        connect(range, &PumpValueBase::getValueAborted, this,
-                [this, input] { endRangeApply(input, SetOutcome::TimedOut, "no answer to the read of the range"); });
-        connect(range, &PumpValueBase::getValueRefused, this,
-                [this, input] { endRangeApply(input, SetOutcome::Refused, "the pump refused the read of the range"); });
+        connect(range, &PumpValueBase::getValueAborted, this, [this, input] {
+            endRangeApply(input, SetOutcome::TimedOut, QStringLiteral("no answer to the read of the range"));
+        });
+        connect(range, &PumpValueBase::getValueRefused, this, [this, input] {
+            endRangeApply(input, SetOutcome::ReadRefused, QStringLiteral("the pump refused the read of the range"));
+        });
     }
 }
 
@@ -371,6 +384,15 @@ void PumpSpeedRangeController::applyRange(Input input, const char* slot, double 
     const auto given = RangeOf(slot, minSpeedDrpm, maxSpeedDrpm, minInput, maxInput, hysteresis);
     if (!given || !mPump.known.require(this, slot, names.value, {names.profile, names.limits}))
         return;
+    // The page holds its boxes to the same rule: a range that breaks it is no page's.
+    if (!SpeedRangeRule::allows(*given, limitsOf(mPump, input), SpeedRangeRule::minimumInputGap(SpeedRangeRule::Input(input)))) {
+        logInfo(QStringLiteral("%1, %2 is outside the limits %3 or the input gap, nothing sent")
+                    .arg(QLatin1String(slot), ProfileText(*given), ProfileText(limitsOf(mPump, input))));
+        QMetaObject::invokeMethod(
+            this, [this, value = names.value] { emit setFinished(value, SetOutcome::NotSent); },
+            Qt::QueuedConnection);
+        return;
+    }
     RangeApply& apply = mPump.applies[std::size_t(input)];
     if (apply.waiting) {
         logInfo(QStringLiteral("%1, an Apply of the range waits for its read, nothing sent").arg(QLatin1String(slot)));
@@ -387,7 +409,7 @@ void PumpSpeedRangeController::applyRange(Input input, const char* slot, double 
     apply.given = *given;
     QTimer::singleShot(kApplyReadMs, this, [this, input, ticket = apply.ticket] {
         if (mPump.applies[std::size_t(input)].ticket == ticket)
-            endRangeApply(input, SetOutcome::TimedOut, "the read of the range did not end");
+            endRangeApply(input, SetOutcome::TimedOut, QStringLiteral("the read of the range did not end"));
     });
     QMetaObject::invokeMethod(RangeValue(mValues, input), &PumpSpeedRangeBase::getSpeedRange, Qt::AutoConnection);
 }
@@ -397,21 +419,34 @@ void PumpSpeedRangeController::sendAppliedRange(Input input, const QSpeedRangePr
     RangeApply& apply = mPump.applies[std::size_t(input)];
     if (!apply.waiting)
         return;
-    apply.waiting = false;
     const QSpeedRangeProfile range = OnTopOf(pumpRange, apply.shown, apply.given);
+    const QSpeedRangeProfile& limits = limitsOf(mPump, input);
+    if (!SpeedRangeRule::allows(range, limits, SpeedRangeRule::minimumInputGap(SpeedRangeRule::Input(input)))) {
+        endRangeApply(input, SetOutcome::PumpChanged,
+                      QStringLiteral("the pump's range changed to %1, and with the page's numbers it would be %2, "
+                                     "outside the limits %3 or the input gap")
+                          .arg(ProfileText(pumpRange), ProfileText(range), ProfileText(limits)));
+        return;
+    }
+    apply.waiting = false;
     // Every field is within 31 bits: the user's are checked above, the pump's as they are read.
     mOwnSets.sent(NamesOf(input).value);
     PumpSpeedRangeBase* target = RangeValue(mValues, input);
     QMetaObject::invokeMethod(target, [target, range] { target->setSpeedRange(range); }, Qt::AutoConnection);
 }
 
-void PumpSpeedRangeController::endRangeApply(Input input, SetOutcome::Value outcome, const char* why)
+const QSpeedRangeProfile& PumpSpeedRangeController::limitsOf(const PumpState& pump, Input input)
+{
+    return input == Current ? pump.currentLimits : input == Voltage ? pump.voltageLimits : pump.frequencyLimits;
+}
+
+void PumpSpeedRangeController::endRangeApply(Input input, SetOutcome::Value outcome, const QString& why)
 {
     RangeApply& apply = mPump.applies[std::size_t(input)];
     if (!apply.waiting)
         return;
     apply.waiting = false;
-    logInfo(QStringLiteral("%1, %2, nothing sent").arg(QLatin1String(apply.slot), QLatin1String(why)));
+    logInfo(QStringLiteral("%1, %2, nothing sent").arg(QLatin1String(apply.slot), why));
     emit setFinished(NamesOf(input).value, outcome);
 }
 

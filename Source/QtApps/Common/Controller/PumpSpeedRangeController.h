@@ -10,6 +10,7 @@
 #include "Controller/KnownValues.h"
 #include "Controller/ReadAgain.h"
 #include "Controller/SetOutcomes.h"
+#include "Core/Communication/ProtocolRequestLogWrapper.h"
 #include "Core/Communication/ProtocolObjects/QSpeedRangeProfile.h"
 #include "Controller/PumpBound.h"
 
@@ -147,10 +148,12 @@ public slots:
     // to the range's last answer (what the page shows) is one the user left alone: the range is
     // read again first, and once the pump answers, one Set goes with the pump's answer in those
     // fields and the user's numbers in the others. The pump may have changed its range since
-    // the page read it; an Apply never puts back what it held then. A read the pump refuses, or
-    // leaves unanswered (given up, or no value within kApplyReadMs), sends nothing: setFinished
-    // Refused or TimedOut. While one Apply of an input waits for its read, another of the same
-    // input is not sent (NotSent).
+    // the page read it; an Apply never puts back what it held then. The range that goes meets
+    // the page's rule (SpeedRangeRule) against the pump's limits; one that does not, as the pump
+    // changed its range meanwhile, is not sent: setFinished PumpChanged, with the pump's range
+    // shown. A read the pump refuses, or leaves unanswered (given up, or no value within
+    // kApplyReadMs), sends nothing: setFinished ReadRefused or TimedOut. While one Apply of an
+    // input waits for its read, another of the same input is not sent (NotSent).
     void applyCurrentSpeedRangeDrpm(double minSpeedDrpm, double maxSpeedDrpm, double minInput, double maxInput,
                                     double hysteresis);
     void applyVoltageSpeedRangeDrpm(double minSpeedDrpm, double maxSpeedDrpm, double minInput, double maxInput,
@@ -182,9 +185,12 @@ public slots:
     void pumpVoltageSpeedRangeLimits_getSpeedRangeLimitsResponse(communication::objects::QSpeedRangeProfile limits);
 
 public:
-    // Longer than a read with its resends takes, and short enough that the Set that follows is
-    // answered before the page gives up waiting for it.
-    static constexpr int kApplyReadMs = 2000;
+    // Longer than a read with its resends takes.
+    static constexpr int kApplyReadMs = 1500;
+    // The longest an Apply's Set takes to end: this read, then the longest Set (one sent once
+    // waits the request log's kOnceOnlyWaitMs; one resent ends sooner), with room for the event
+    // loops between. The screens wait this long for each Set of an Apply (ApplyRules).
+    static constexpr int kApplyAnswerMs = kApplyReadMs + int(ProtocolRequestLogWrapper::kOnceOnlyWaitMs) + 500;
 
 private:
     enum Input { Current, Voltage, Frequency, InputCount };
@@ -202,7 +208,7 @@ private:
                     double maxInput, double hysteresis);
     // The pump answered a read of the input's range: the waiting Apply goes with it.
     void sendAppliedRange(Input input, const objects::QSpeedRangeProfile& pumpRange);
-    void endRangeApply(Input input, communication::SetOutcome::Value outcome, const char* why);
+    void endRangeApply(Input input, communication::SetOutcome::Value outcome, const QString& why);
 
     // Everything held of the connected pump, reset as a whole when it goes.
     struct PumpState {
@@ -225,6 +231,8 @@ private:
         KnownValues known;
         std::array<RangeApply, InputCount> applies{};
     };
+
+    static const objects::QSpeedRangeProfile& limitsOf(const PumpState& pump, Input input);
 
     PumpValues* mValues;
     PumpState mPump;

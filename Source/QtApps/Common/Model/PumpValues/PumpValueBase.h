@@ -19,8 +19,11 @@ class ProtocolObjectSubscribeInterface;
 
 // How a Set ended: the pump took it, refused it, or never answered (given up after its
 // resends; a late answer may still follow a Set sent once). The controllers add the ends of a
-// Set that never went out: the pump has not reported what it needs (NotKnown), or the request
-// could not be sent (NotSent). A value object's own signals carry the first three only.
+// Set that never went out: the pump has not reported what it needs (NotKnown), the request
+// could not be sent (NotSent), the pump refused the read that an Apply makes before it
+// (ReadRefused), or that read found the pump changed, so that what would go breaks the page's
+// rules (PumpChanged). A value object's own signals carry the first three only (and NotSent
+// where the value says so).
 //
 // The screens compare with the same values: `import cpp.SetOutcome 1.0`, then
 // `outcome === SetOutcome.Accepted`. A signal argument of this type reaches a QML handler as
@@ -29,7 +32,7 @@ class SetOutcome {
     Q_GADGET
 
 public:
-    enum Value { Accepted, Refused, TimedOut, NotKnown, NotSent };
+    enum Value { Accepted, Refused, TimedOut, NotKnown, NotSent, ReadRefused, PumpChanged };
     Q_ENUM(Value)
 
     static QString name(Value outcome)

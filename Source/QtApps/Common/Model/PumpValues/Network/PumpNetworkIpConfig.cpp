@@ -46,9 +46,12 @@ PumpNetworkIpConfig::PumpNetworkIpConfig(ProtocolCommsInterface* comms)
     connect(mNetworkObject, &NetworkObject::ackUnhandledType, this, &PumpNetworkIpConfig::onRefused);
     // No answer can come for the late Set any more (the request log has let its id go).
     connect(this, &PumpValueBase::lateAnswerWaitEnded, this, [this] {
-        if (mLateSetId)
-            mSent.erase(*mLateSetId);
+        if (!mLateSetId)
+            return;
+        const std::optional<Sent> set = take(*mLateSetId);
         mLateSetId.reset();
+        if (set)
+            emit lateWaitOfTicketEnded(set->ticket);
     });
 }
 
@@ -63,10 +66,16 @@ void PumpNetworkIpConfig::get()
 
 void PumpNetworkIpConfig::set(IpConfig ipConfig, bool suppressReset)
 {
-    if (!sendSet(Sent{Operation::Set, ipConfig, suppressReset})) {
+    setWithTicket(ipConfig, suppressReset, 0);
+}
+
+void PumpNetworkIpConfig::setWithTicket(IpConfig ipConfig, bool suppressReset, quint64 ticket)
+{
+    if (!sendSet(Sent{Operation::Set, ipConfig, suppressReset, ticket})) {
         logInfo(QStringLiteral("set, unable to send request"));
         // No answer can come for it.
         emit lateAnswerWaitEnded();
+        emit setOfTicketFinished(ticket, SetOutcome::NotSent);
     }
 }
 
@@ -86,7 +95,8 @@ bool PumpNetworkIpConfig::sendSet(const Sent& set)
 
 void PumpNetworkIpConfig::retrySet()
 {
-    if (!sendSet(mResent))
+    mResendSent = sendSet(mResent);
+    if (!mResendSent)
         logInfo(QStringLiteral("retrySet, unable to send request"));
 }
 
@@ -128,6 +138,14 @@ std::optional<PumpNetworkIpConfig::Sent> PumpNetworkIpConfig::take(std::uint8_t 
     return sent;
 }
 
+void PumpNetworkIpConfig::endOfTicket(const Sent& set, SetOutcome::Value outcome, bool late)
+{
+    if (late)
+        emit lateSetOfTicketFinished(set.ticket, outcome);
+    else
+        emit setOfTicketFinished(set.ticket, outcome);
+}
+
 bool PumpNetworkIpConfig::isLateSet(std::uint8_t id) const
 {
     return mLateSetId == id && awaitingLateAnswer();
@@ -146,6 +164,11 @@ void PumpNetworkIpConfig::onSetTimedOut(std::uint8_t attribute, std::uint8_t id)
 {
     if (attribute != this->attribute())
         return;
+    // That Set has timed out already: it awaits its late answer, not another end.
+    if (isLateSet(id)) {
+        logInfo(QStringLiteral("onSetTimedOut, the Set of that id awaits its late answer"));
+        return;
+    }
     const std::optional<Sent> set = take(id);
     if (!set || set->operation != Operation::Set) {
         logInfo(QStringLiteral("onSetTimedOut, no Set of this value has that id"));
@@ -156,13 +179,24 @@ void PumpNetworkIpConfig::onSetTimedOut(std::uint8_t attribute, std::uint8_t id)
                                                             NetworkObject::IpConfiguration, baltrin::protocol::Set,
                                                             set->suppressReset);
     mResent = *set;
+    mResendSent = false;
     setSentOnce(once);
     onSetValueTimeout(attribute);
+    if (mResendSent)
+        return;
+    // Given up, or its resend could not go out: this Set ends here.
+    emit setOfTicketFinished(set->ticket, SetOutcome::TimedOut);
     if (once && awaitingLateAnswer()) {
-        if (mLateSetId)
-            mSent.erase(*mLateSetId);
+        if (mLateSetId) {
+            // Only one late Set is awaited: the older one's answer can no longer be told apart.
+            const std::optional<Sent> older = take(*mLateSetId);
+            if (older)
+                emit lateWaitOfTicketEnded(older->ticket);
+        }
         mLateSetId = id;
         mSent[id] = *set;
+    } else {
+        emit lateWaitOfTicketEnded(set->ticket);
     }
 }
 
@@ -173,8 +207,10 @@ void PumpNetworkIpConfig::onAckSet(std::uint8_t attribute, std::uint8_t id)
     const bool late = isLateSet(id);
     if (late)
         mLateSetId.reset();
-    take(id);
+    const std::optional<Sent> set = take(id);
     onSetAnswer(attribute, true, late);
+    if (set && set->operation == Operation::Set)
+        endOfTicket(*set, SetOutcome::Accepted, late);
 }
 
 void PumpNetworkIpConfig::onAckReset(std::uint8_t attribute, std::uint8_t id)
@@ -205,6 +241,7 @@ void PumpNetworkIpConfig::onRefused(std::uint8_t attribute, std::uint8_t id)
         if (late)
             mLateSetId.reset();
         onSetAnswer(attribute, false, late);
+        endOfTicket(*refused, SetOutcome::Refused, late);
         break;
     case Operation::Reset:
         onNakSetDefaultValue(attribute);
