@@ -54,6 +54,9 @@ QString Text(const QString& name)
         {"load not confirmed",
          {controller, "Settings loaded, but the pump was not restarted: it did not confirm the restart. They take "
                       "effect when the pump restarts."}},
+        {"load restart refused",
+         {controller, "Settings loaded, but the pump was not restarted: it refused the restart. They take effect "
+                      "when the pump restarts."}},
         {"head not confirmed",
          {controller, "The pump head was changed, but the pump was not restarted: it did not confirm the restart. "
                       "The new pump head takes effect when the pump restarts."}},
@@ -228,7 +231,7 @@ void TestOperationsMeet::twoOperationsMeet_data()
         "late", "reset", {"load: %load not confirmed", "load: %load restarted"}, "load set=1 reset=1");
     // A load says a restart only once the pump acknowledged it.
     row("reset refused, then a load whose restart is refused too", "reset", "refused", "load",
-        {"reset: Refused", "load: %load not confirmed"}, "load set=1 reset=2");
+        {"reset: Refused", "load: %load restart refused"}, "load set=1 reset=2");
     // A late answer belongs to its own request.
     row("address Set unanswered, then a load: its own address Set is not the late answer", "address",
         "unanswered", "load", {"ipConfig: TimedOut", "load: %load restarted"}, "ip set=2 load set=1 reset=1");
