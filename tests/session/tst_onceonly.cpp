@@ -450,7 +450,7 @@ void TestOnceOnly::restartNotConfirmedIsSaid_data()
     QTest::addColumn<QString>("said");
     QTest::newRow("settings load, unanswered")
         << QStringLiteral("load") << false
-        << QStringLiteral("Settings loaded, but the pump was not restarted: it did not confirm the restart. They take "
+        << QStringLiteral("Settings loaded, but the restart was not confirmed: no answer from the pump. They take "
                           "effect when the pump restarts.");
     QTest::newRow("settings load, refused")
         << QStringLiteral("load") << true
@@ -458,7 +458,7 @@ void TestOnceOnly::restartNotConfirmedIsSaid_data()
                           "when the pump restarts.");
     QTest::newRow("pumphead change, unanswered")
         << QStringLiteral("pumpHead") << false
-        << QStringLiteral("The pump head was changed, but the pump was not restarted: it did not confirm the restart. "
+        << QStringLiteral("The pump head was changed, but the restart was not confirmed: no answer from the pump. "
                           "The new pump head takes effect when the pump restarts.");
     QTest::newRow("pumphead change, refused")
         << QStringLiteral("pumpHead") << true

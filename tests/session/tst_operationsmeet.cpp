@@ -52,14 +52,14 @@ QString Text(const QString& name)
         {"load refused", {controller, "Settings not loaded: a restart of the pump is under way."}},
         {"load restarted", {"pumpSettings::PumpSettingsResult", "Success. Rebooting pump..."}},
         {"load not confirmed",
-         {controller, "Settings loaded, but the pump was not restarted: it did not confirm the restart. They take "
-                      "effect when the pump restarts."}},
+         {controller, "Settings loaded, but the restart was not confirmed: no answer from the pump. They take effect "
+                      "when the pump restarts."}},
         {"load restart refused",
          {controller, "Settings loaded, but the pump was not restarted: it refused the restart. They take effect "
                       "when the pump restarts."}},
         {"head not confirmed",
-         {controller, "The pump head was changed, but the pump was not restarted: it did not confirm the restart. "
-                      "The new pump head takes effect when the pump restarts."}},
+         {controller, "The pump head was changed, but the restart was not confirmed: no answer from the pump. The "
+                      "new pump head takes effect when the pump restarts."}},
         {"reset cut", {controller, "Pump reset not confirmed: the connection ended before the pump answered."}},
         {"load cut",
          {controller, "Settings loaded, but the restart was not confirmed: the connection ended before the pump "

@@ -28,16 +28,16 @@
         <translation>Nastavení načtena, ale čerpadlo nebylo restartováno: připojení skončilo. Projeví se po restartu čerpadla.</translation>
     </message>
     <message>
-        <source>Settings loaded, but the pump was not restarted: it did not confirm the restart. They take effect when the pump restarts.</source>
-        <translation>Nastavení načtena, ale čerpadlo nebylo restartováno: restart nepotvrdilo. Projeví se po restartu čerpadla.</translation>
+        <source>Settings loaded, but the restart was not confirmed: no answer from the pump. They take effect when the pump restarts.</source>
+        <translation>Nastavení načtena, ale restart nebyl potvrzen: čerpadlo neodpovědělo. Projeví se po restartu čerpadla.</translation>
     </message>
     <message>
         <source>The pump head was changed, but the pump was not restarted: the connection ended. The new pump head takes effect when the pump restarts.</source>
         <translation>Čerpací hlava byla změněna, ale čerpadlo nebylo restartováno: připojení skončilo. Nová čerpací hlava se projeví po restartu čerpadla.</translation>
     </message>
     <message>
-        <source>The pump head was changed, but the pump was not restarted: it did not confirm the restart. The new pump head takes effect when the pump restarts.</source>
-        <translation>Čerpací hlava byla změněna, ale čerpadlo nebylo restartováno: restart nepotvrdilo. Nová čerpací hlava se projeví po restartu čerpadla.</translation>
+        <source>The pump head was changed, but the restart was not confirmed: no answer from the pump. The new pump head takes effect when the pump restarts.</source>
+        <translation>Čerpací hlava byla změněna, ale restart nebyl potvrzen: čerpadlo neodpovědělo. Nová čerpací hlava se projeví po restartu čerpadla.</translation>
     </message>
     <message>
         <source>Pump head change not confirmed: the connection ended before the pump answered. The pump was not restarted.</source>

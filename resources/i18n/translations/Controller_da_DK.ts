@@ -28,16 +28,16 @@
         <translation>Indstillinger indlæst, men pumpen blev ikke genstartet: forbindelsen blev afsluttet. De træder i kraft, når pumpen genstarter.</translation>
     </message>
     <message>
-        <source>Settings loaded, but the pump was not restarted: it did not confirm the restart. They take effect when the pump restarts.</source>
-        <translation>Indstillinger indlæst, men pumpen blev ikke genstartet: den bekræftede ikke genstarten. De træder i kraft, når pumpen genstarter.</translation>
+        <source>Settings loaded, but the restart was not confirmed: no answer from the pump. They take effect when the pump restarts.</source>
+        <translation>Indstillinger indlæst, men genstarten blev ikke bekræftet: intet svar fra pumpen. De træder i kraft, når pumpen genstarter.</translation>
     </message>
     <message>
         <source>The pump head was changed, but the pump was not restarted: the connection ended. The new pump head takes effect when the pump restarts.</source>
         <translation>Pumpehovedet blev ændret, men pumpen blev ikke genstartet: forbindelsen blev afsluttet. Det nye pumpehoved træder i kraft, når pumpen genstarter.</translation>
     </message>
     <message>
-        <source>The pump head was changed, but the pump was not restarted: it did not confirm the restart. The new pump head takes effect when the pump restarts.</source>
-        <translation>Pumpehovedet blev ændret, men pumpen blev ikke genstartet: den bekræftede ikke genstarten. Det nye pumpehoved træder i kraft, når pumpen genstarter.</translation>
+        <source>The pump head was changed, but the restart was not confirmed: no answer from the pump. The new pump head takes effect when the pump restarts.</source>
+        <translation>Pumpehovedet blev ændret, men genstarten blev ikke bekræftet: intet svar fra pumpen. Det nye pumpehoved træder i kraft, når pumpen genstarter.</translation>
     </message>
     <message>
         <source>Pump head change not confirmed: the connection ended before the pump answered. The pump was not restarted.</source>

@@ -28,16 +28,16 @@
         <translation>Einstellungen geladen, aber die Pumpe wurde nicht neu gestartet: die Verbindung wurde beendet. Sie werden beim nächsten Neustart der Pumpe wirksam.</translation>
     </message>
     <message>
-        <source>Settings loaded, but the pump was not restarted: it did not confirm the restart. They take effect when the pump restarts.</source>
-        <translation>Einstellungen geladen, aber die Pumpe wurde nicht neu gestartet: sie hat den Neustart nicht bestätigt. Sie werden beim nächsten Neustart der Pumpe wirksam.</translation>
+        <source>Settings loaded, but the restart was not confirmed: no answer from the pump. They take effect when the pump restarts.</source>
+        <translation>Einstellungen geladen, aber der Neustart wurde nicht bestätigt: keine Antwort der Pumpe. Sie werden beim nächsten Neustart der Pumpe wirksam.</translation>
     </message>
     <message>
         <source>The pump head was changed, but the pump was not restarted: the connection ended. The new pump head takes effect when the pump restarts.</source>
         <translation>Der Pumpenkopf wurde geändert, aber die Pumpe wurde nicht neu gestartet: die Verbindung wurde beendet. Der neue Pumpenkopf wird beim nächsten Neustart der Pumpe wirksam.</translation>
     </message>
     <message>
-        <source>The pump head was changed, but the pump was not restarted: it did not confirm the restart. The new pump head takes effect when the pump restarts.</source>
-        <translation>Der Pumpenkopf wurde geändert, aber die Pumpe wurde nicht neu gestartet: sie hat den Neustart nicht bestätigt. Der neue Pumpenkopf wird beim nächsten Neustart der Pumpe wirksam.</translation>
+        <source>The pump head was changed, but the restart was not confirmed: no answer from the pump. The new pump head takes effect when the pump restarts.</source>
+        <translation>Der Pumpenkopf wurde geändert, aber der Neustart wurde nicht bestätigt: keine Antwort der Pumpe. Der neue Pumpenkopf wird beim nächsten Neustart der Pumpe wirksam.</translation>
     </message>
     <message>
         <source>Pump head change not confirmed: the connection ended before the pump answered. The pump was not restarted.</source>

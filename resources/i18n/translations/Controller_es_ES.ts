@@ -28,16 +28,16 @@
         <translation>Ajustes cargados, pero la bomba no se reinició: la conexión terminó. Se aplicarán cuando la bomba se reinicie.</translation>
     </message>
     <message>
-        <source>Settings loaded, but the pump was not restarted: it did not confirm the restart. They take effect when the pump restarts.</source>
-        <translation>Ajustes cargados, pero la bomba no se reinició: no confirmó el reinicio. Se aplicarán cuando la bomba se reinicie.</translation>
+        <source>Settings loaded, but the restart was not confirmed: no answer from the pump. They take effect when the pump restarts.</source>
+        <translation>Ajustes cargados, pero el reinicio no se confirmó: sin respuesta de la bomba. Se aplicarán cuando la bomba se reinicie.</translation>
     </message>
     <message>
         <source>The pump head was changed, but the pump was not restarted: the connection ended. The new pump head takes effect when the pump restarts.</source>
         <translation>Se cambió el cabezal de bomba, pero la bomba no se reinició: la conexión terminó. El nuevo cabezal se aplicará cuando la bomba se reinicie.</translation>
     </message>
     <message>
-        <source>The pump head was changed, but the pump was not restarted: it did not confirm the restart. The new pump head takes effect when the pump restarts.</source>
-        <translation>Se cambió el cabezal de bomba, pero la bomba no se reinició: no confirmó el reinicio. El nuevo cabezal se aplicará cuando la bomba se reinicie.</translation>
+        <source>The pump head was changed, but the restart was not confirmed: no answer from the pump. The new pump head takes effect when the pump restarts.</source>
+        <translation>Se cambió el cabezal de bomba, pero el reinicio no se confirmó: sin respuesta de la bomba. El nuevo cabezal se aplicará cuando la bomba se reinicie.</translation>
     </message>
     <message>
         <source>Pump head change not confirmed: the connection ended before the pump answered. The pump was not restarted.</source>

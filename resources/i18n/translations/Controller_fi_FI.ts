@@ -28,16 +28,16 @@
         <translation>Asetukset ladattu, mutta pumppua ei käynnistetty uudelleen: yhteys päättyi. Ne tulevat voimaan, kun pumppu käynnistyy uudelleen.</translation>
     </message>
     <message>
-        <source>Settings loaded, but the pump was not restarted: it did not confirm the restart. They take effect when the pump restarts.</source>
-        <translation>Asetukset ladattu, mutta pumppua ei käynnistetty uudelleen: se ei vahvistanut uudelleenkäynnistystä. Ne tulevat voimaan, kun pumppu käynnistyy uudelleen.</translation>
+        <source>Settings loaded, but the restart was not confirmed: no answer from the pump. They take effect when the pump restarts.</source>
+        <translation>Asetukset ladattu, mutta uudelleenkäynnistystä ei vahvistettu: ei vastausta pumpulta. Ne tulevat voimaan, kun pumppu käynnistyy uudelleen.</translation>
     </message>
     <message>
         <source>The pump head was changed, but the pump was not restarted: the connection ended. The new pump head takes effect when the pump restarts.</source>
         <translation>Pumppupää vaihdettiin, mutta pumppua ei käynnistetty uudelleen: yhteys päättyi. Uusi pumppupää tulee voimaan, kun pumppu käynnistyy uudelleen.</translation>
     </message>
     <message>
-        <source>The pump head was changed, but the pump was not restarted: it did not confirm the restart. The new pump head takes effect when the pump restarts.</source>
-        <translation>Pumppupää vaihdettiin, mutta pumppua ei käynnistetty uudelleen: se ei vahvistanut uudelleenkäynnistystä. Uusi pumppupää tulee voimaan, kun pumppu käynnistyy uudelleen.</translation>
+        <source>The pump head was changed, but the restart was not confirmed: no answer from the pump. The new pump head takes effect when the pump restarts.</source>
+        <translation>Pumppupää vaihdettiin, mutta uudelleenkäynnistystä ei vahvistettu: ei vastausta pumpulta. Uusi pumppupää tulee voimaan, kun pumppu käynnistyy uudelleen.</translation>
     </message>
     <message>
         <source>Pump head change not confirmed: the connection ended before the pump answered. The pump was not restarted.</source>

@@ -28,16 +28,16 @@
         <translation>Paramètres chargés, mais la pompe n&apos;a pas redémarré : la connexion a pris fin. Ils prendront effet au redémarrage de la pompe.</translation>
     </message>
     <message>
-        <source>Settings loaded, but the pump was not restarted: it did not confirm the restart. They take effect when the pump restarts.</source>
-        <translation>Paramètres chargés, mais la pompe n&apos;a pas redémarré : elle n&apos;a pas confirmé le redémarrage. Ils prendront effet au redémarrage de la pompe.</translation>
+        <source>Settings loaded, but the restart was not confirmed: no answer from the pump. They take effect when the pump restarts.</source>
+        <translation>Paramètres chargés, mais le redémarrage n&apos;a pas été confirmé : pas de réponse de la pompe. Ils prendront effet au redémarrage de la pompe.</translation>
     </message>
     <message>
         <source>The pump head was changed, but the pump was not restarted: the connection ended. The new pump head takes effect when the pump restarts.</source>
         <translation>La tête de pompe a été changée, mais la pompe n&apos;a pas redémarré : la connexion a pris fin. La nouvelle tête de pompe prendra effet au redémarrage de la pompe.</translation>
     </message>
     <message>
-        <source>The pump head was changed, but the pump was not restarted: it did not confirm the restart. The new pump head takes effect when the pump restarts.</source>
-        <translation>La tête de pompe a été changée, mais la pompe n&apos;a pas redémarré : elle n&apos;a pas confirmé le redémarrage. La nouvelle tête de pompe prendra effet au redémarrage de la pompe.</translation>
+        <source>The pump head was changed, but the restart was not confirmed: no answer from the pump. The new pump head takes effect when the pump restarts.</source>
+        <translation>La tête de pompe a été changée, mais le redémarrage n&apos;a pas été confirmé : pas de réponse de la pompe. La nouvelle tête de pompe prendra effet au redémarrage de la pompe.</translation>
     </message>
     <message>
         <source>Pump head change not confirmed: the connection ended before the pump answered. The pump was not restarted.</source>

@@ -28,16 +28,16 @@
         <translation>A beállítások betöltve, de a szivattyú nem indult újra: a kapcsolat véget ért. A szivattyú újraindulásakor lépnek életbe.</translation>
     </message>
     <message>
-        <source>Settings loaded, but the pump was not restarted: it did not confirm the restart. They take effect when the pump restarts.</source>
-        <translation>A beállítások betöltve, de a szivattyú nem indult újra: nem erősítette meg az újraindítást. A szivattyú újraindulásakor lépnek életbe.</translation>
+        <source>Settings loaded, but the restart was not confirmed: no answer from the pump. They take effect when the pump restarts.</source>
+        <translation>A beállítások betöltve, de az újraindítás nincs megerősítve: nem érkezett válasz a szivattyútól. A szivattyú újraindulásakor lépnek életbe.</translation>
     </message>
     <message>
         <source>The pump head was changed, but the pump was not restarted: the connection ended. The new pump head takes effect when the pump restarts.</source>
         <translation>A szivattyúfej módosult, de a szivattyú nem indult újra: a kapcsolat véget ért. Az új szivattyúfej a szivattyú újraindulásakor lép életbe.</translation>
     </message>
     <message>
-        <source>The pump head was changed, but the pump was not restarted: it did not confirm the restart. The new pump head takes effect when the pump restarts.</source>
-        <translation>A szivattyúfej módosult, de a szivattyú nem indult újra: nem erősítette meg az újraindítást. Az új szivattyúfej a szivattyú újraindulásakor lép életbe.</translation>
+        <source>The pump head was changed, but the restart was not confirmed: no answer from the pump. The new pump head takes effect when the pump restarts.</source>
+        <translation>A szivattyúfej módosult, de az újraindítás nincs megerősítve: nem érkezett válasz a szivattyútól. Az új szivattyúfej a szivattyú újraindulásakor lép életbe.</translation>
     </message>
     <message>
         <source>Pump head change not confirmed: the connection ended before the pump answered. The pump was not restarted.</source>

@@ -28,16 +28,16 @@
         <translation>Impostazioni caricate, ma la pompa non è stata riavviata: la connessione è terminata. Avranno effetto al riavvio della pompa.</translation>
     </message>
     <message>
-        <source>Settings loaded, but the pump was not restarted: it did not confirm the restart. They take effect when the pump restarts.</source>
-        <translation>Impostazioni caricate, ma la pompa non è stata riavviata: non ha confermato il riavvio. Avranno effetto al riavvio della pompa.</translation>
+        <source>Settings loaded, but the restart was not confirmed: no answer from the pump. They take effect when the pump restarts.</source>
+        <translation>Impostazioni caricate, ma il riavvio non è stato confermato: nessuna risposta dalla pompa. Avranno effetto al riavvio della pompa.</translation>
     </message>
     <message>
         <source>The pump head was changed, but the pump was not restarted: the connection ended. The new pump head takes effect when the pump restarts.</source>
         <translation>La testata della pompa è stata cambiata, ma la pompa non è stata riavviata: la connessione è terminata. La nuova testata avrà effetto al riavvio della pompa.</translation>
     </message>
     <message>
-        <source>The pump head was changed, but the pump was not restarted: it did not confirm the restart. The new pump head takes effect when the pump restarts.</source>
-        <translation>La testata della pompa è stata cambiata, ma la pompa non è stata riavviata: non ha confermato il riavvio. La nuova testata avrà effetto al riavvio della pompa.</translation>
+        <source>The pump head was changed, but the restart was not confirmed: no answer from the pump. The new pump head takes effect when the pump restarts.</source>
+        <translation>La testata della pompa è stata cambiata, ma il riavvio non è stato confermato: nessuna risposta dalla pompa. La nuova testata avrà effetto al riavvio della pompa.</translation>
     </message>
     <message>
         <source>Pump head change not confirmed: the connection ended before the pump answered. The pump was not restarted.</source>

@@ -28,16 +28,16 @@
         <translation>設定は読み込まれましたが、ポンプは再起動されませんでした: 接続が終了しました。設定はポンプの再起動時に有効になります。</translation>
     </message>
     <message>
-        <source>Settings loaded, but the pump was not restarted: it did not confirm the restart. They take effect when the pump restarts.</source>
-        <translation>設定は読み込まれましたが、ポンプは再起動されませんでした: ポンプが再起動を確認しませんでした。設定はポンプの再起動時に有効になります。</translation>
+        <source>Settings loaded, but the restart was not confirmed: no answer from the pump. They take effect when the pump restarts.</source>
+        <translation>設定は読み込まれましたが、再起動は確認されていません: ポンプから応答がありません。設定はポンプの再起動時に有効になります。</translation>
     </message>
     <message>
         <source>The pump head was changed, but the pump was not restarted: the connection ended. The new pump head takes effect when the pump restarts.</source>
         <translation>ポンプヘッドは変更されましたが、ポンプは再起動されませんでした: 接続が終了しました。新しいポンプヘッドはポンプの再起動時に有効になります。</translation>
     </message>
     <message>
-        <source>The pump head was changed, but the pump was not restarted: it did not confirm the restart. The new pump head takes effect when the pump restarts.</source>
-        <translation>ポンプヘッドは変更されましたが、ポンプは再起動されませんでした: ポンプが再起動を確認しませんでした。新しいポンプヘッドはポンプの再起動時に有効になります。</translation>
+        <source>The pump head was changed, but the restart was not confirmed: no answer from the pump. The new pump head takes effect when the pump restarts.</source>
+        <translation>ポンプヘッドは変更されましたが、再起動は確認されていません: ポンプから応答がありません。新しいポンプヘッドはポンプの再起動時に有効になります。</translation>
     </message>
     <message>
         <source>Pump head change not confirmed: the connection ended before the pump answered. The pump was not restarted.</source>

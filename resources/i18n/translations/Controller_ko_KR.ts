@@ -28,16 +28,16 @@
         <translation>설정을 불러왔지만 펌프가 재시작되지 않았습니다: 연결이 종료되었습니다. 설정은 펌프가 재시작될 때 적용됩니다.</translation>
     </message>
     <message>
-        <source>Settings loaded, but the pump was not restarted: it did not confirm the restart. They take effect when the pump restarts.</source>
-        <translation>설정을 불러왔지만 펌프가 재시작되지 않았습니다: 펌프가 재시작을 확인하지 않았습니다. 설정은 펌프가 재시작될 때 적용됩니다.</translation>
+        <source>Settings loaded, but the restart was not confirmed: no answer from the pump. They take effect when the pump restarts.</source>
+        <translation>설정을 불러왔지만 재시작이 확인되지 않았습니다: 펌프의 응답 없음. 설정은 펌프가 재시작될 때 적용됩니다.</translation>
     </message>
     <message>
         <source>The pump head was changed, but the pump was not restarted: the connection ended. The new pump head takes effect when the pump restarts.</source>
         <translation>펌프 헤드가 변경되었지만 펌프가 재시작되지 않았습니다: 연결이 종료되었습니다. 새 펌프 헤드는 펌프가 재시작될 때 적용됩니다.</translation>
     </message>
     <message>
-        <source>The pump head was changed, but the pump was not restarted: it did not confirm the restart. The new pump head takes effect when the pump restarts.</source>
-        <translation>펌프 헤드가 변경되었지만 펌프가 재시작되지 않았습니다: 펌프가 재시작을 확인하지 않았습니다. 새 펌프 헤드는 펌프가 재시작될 때 적용됩니다.</translation>
+        <source>The pump head was changed, but the restart was not confirmed: no answer from the pump. The new pump head takes effect when the pump restarts.</source>
+        <translation>펌프 헤드가 변경되었지만 재시작이 확인되지 않았습니다: 펌프의 응답 없음. 새 펌프 헤드는 펌프가 재시작될 때 적용됩니다.</translation>
     </message>
     <message>
         <source>Pump head change not confirmed: the connection ended before the pump answered. The pump was not restarted.</source>

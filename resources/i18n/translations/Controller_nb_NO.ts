@@ -28,16 +28,16 @@
         <translation>Innstillinger lastet, men pumpen ble ikke startet på nytt: tilkoblingen ble avsluttet. De trer i kraft når pumpen starter på nytt.</translation>
     </message>
     <message>
-        <source>Settings loaded, but the pump was not restarted: it did not confirm the restart. They take effect when the pump restarts.</source>
-        <translation>Innstillinger lastet, men pumpen ble ikke startet på nytt: den bekreftet ikke omstarten. De trer i kraft når pumpen starter på nytt.</translation>
+        <source>Settings loaded, but the restart was not confirmed: no answer from the pump. They take effect when the pump restarts.</source>
+        <translation>Innstillinger lastet, men omstarten ble ikke bekreftet: ikke noe svar fra pumpen. De trer i kraft når pumpen starter på nytt.</translation>
     </message>
     <message>
         <source>The pump head was changed, but the pump was not restarted: the connection ended. The new pump head takes effect when the pump restarts.</source>
         <translation>Pumpehodet ble endret, men pumpen ble ikke startet på nytt: tilkoblingen ble avsluttet. Det nye pumpehodet trer i kraft når pumpen starter på nytt.</translation>
     </message>
     <message>
-        <source>The pump head was changed, but the pump was not restarted: it did not confirm the restart. The new pump head takes effect when the pump restarts.</source>
-        <translation>Pumpehodet ble endret, men pumpen ble ikke startet på nytt: den bekreftet ikke omstarten. Det nye pumpehodet trer i kraft når pumpen starter på nytt.</translation>
+        <source>The pump head was changed, but the restart was not confirmed: no answer from the pump. The new pump head takes effect when the pump restarts.</source>
+        <translation>Pumpehodet ble endret, men omstarten ble ikke bekreftet: ikke noe svar fra pumpen. Det nye pumpehodet trer i kraft når pumpen starter på nytt.</translation>
     </message>
     <message>
         <source>Pump head change not confirmed: the connection ended before the pump answered. The pump was not restarted.</source>

@@ -28,16 +28,16 @@
         <translation>Instellingen geladen, maar de pomp is niet herstart: de verbinding is beëindigd. Ze worden van kracht wanneer de pomp herstart.</translation>
     </message>
     <message>
-        <source>Settings loaded, but the pump was not restarted: it did not confirm the restart. They take effect when the pump restarts.</source>
-        <translation>Instellingen geladen, maar de pomp is niet herstart: hij heeft de herstart niet bevestigd. Ze worden van kracht wanneer de pomp herstart.</translation>
+        <source>Settings loaded, but the restart was not confirmed: no answer from the pump. They take effect when the pump restarts.</source>
+        <translation>Instellingen geladen, maar de herstart is niet bevestigd: geen antwoord van de pomp. Ze worden van kracht wanneer de pomp herstart.</translation>
     </message>
     <message>
         <source>The pump head was changed, but the pump was not restarted: the connection ended. The new pump head takes effect when the pump restarts.</source>
         <translation>De pompkop is gewijzigd, maar de pomp is niet herstart: de verbinding is beëindigd. De nieuwe pompkop wordt van kracht wanneer de pomp herstart.</translation>
     </message>
     <message>
-        <source>The pump head was changed, but the pump was not restarted: it did not confirm the restart. The new pump head takes effect when the pump restarts.</source>
-        <translation>De pompkop is gewijzigd, maar de pomp is niet herstart: hij heeft de herstart niet bevestigd. De nieuwe pompkop wordt van kracht wanneer de pomp herstart.</translation>
+        <source>The pump head was changed, but the restart was not confirmed: no answer from the pump. The new pump head takes effect when the pump restarts.</source>
+        <translation>De pompkop is gewijzigd, maar de herstart is niet bevestigd: geen antwoord van de pomp. De nieuwe pompkop wordt van kracht wanneer de pomp herstart.</translation>
     </message>
     <message>
         <source>Pump head change not confirmed: the connection ended before the pump answered. The pump was not restarted.</source>

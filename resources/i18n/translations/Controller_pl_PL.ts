@@ -28,16 +28,16 @@
         <translation>Ustawienia wczytano, ale pompa nie została uruchomiona ponownie: połączenie zostało zakończone. Zaczną obowiązywać po ponownym uruchomieniu pompy.</translation>
     </message>
     <message>
-        <source>Settings loaded, but the pump was not restarted: it did not confirm the restart. They take effect when the pump restarts.</source>
-        <translation>Ustawienia wczytano, ale pompa nie została uruchomiona ponownie: nie potwierdziła ponownego uruchomienia. Zaczną obowiązywać po ponownym uruchomieniu pompy.</translation>
+        <source>Settings loaded, but the restart was not confirmed: no answer from the pump. They take effect when the pump restarts.</source>
+        <translation>Ustawienia wczytano, ale nie potwierdzono ponownego uruchomienia: brak odpowiedzi pompy. Zaczną obowiązywać po ponownym uruchomieniu pompy.</translation>
     </message>
     <message>
         <source>The pump head was changed, but the pump was not restarted: the connection ended. The new pump head takes effect when the pump restarts.</source>
         <translation>Głowicę pompy zmieniono, ale pompa nie została uruchomiona ponownie: połączenie zostało zakończone. Nowa głowica zacznie obowiązywać po ponownym uruchomieniu pompy.</translation>
     </message>
     <message>
-        <source>The pump head was changed, but the pump was not restarted: it did not confirm the restart. The new pump head takes effect when the pump restarts.</source>
-        <translation>Głowicę pompy zmieniono, ale pompa nie została uruchomiona ponownie: nie potwierdziła ponownego uruchomienia. Nowa głowica zacznie obowiązywać po ponownym uruchomieniu pompy.</translation>
+        <source>The pump head was changed, but the restart was not confirmed: no answer from the pump. The new pump head takes effect when the pump restarts.</source>
+        <translation>Głowicę pompy zmieniono, ale nie potwierdzono ponownego uruchomienia: brak odpowiedzi pompy. Nowa głowica zacznie obowiązywać po ponownym uruchomieniu pompy.</translation>
     </message>
     <message>
         <source>Pump head change not confirmed: the connection ended before the pump answered. The pump was not restarted.</source>

@@ -28,16 +28,16 @@
         <translation>Configurações carregadas, mas a bomba não foi reiniciada: a conexão terminou. Elas entram em vigor quando a bomba reiniciar.</translation>
     </message>
     <message>
-        <source>Settings loaded, but the pump was not restarted: it did not confirm the restart. They take effect when the pump restarts.</source>
-        <translation>Configurações carregadas, mas a bomba não foi reiniciada: ela não confirmou a reinicialização. Elas entram em vigor quando a bomba reiniciar.</translation>
+        <source>Settings loaded, but the restart was not confirmed: no answer from the pump. They take effect when the pump restarts.</source>
+        <translation>Configurações carregadas, mas a reinicialização não foi confirmada: sem resposta da bomba. Elas entram em vigor quando a bomba reiniciar.</translation>
     </message>
     <message>
         <source>The pump head was changed, but the pump was not restarted: the connection ended. The new pump head takes effect when the pump restarts.</source>
         <translation>O cabeçote da bomba foi trocado, mas a bomba não foi reiniciada: a conexão terminou. O novo cabeçote entra em vigor quando a bomba reiniciar.</translation>
     </message>
     <message>
-        <source>The pump head was changed, but the pump was not restarted: it did not confirm the restart. The new pump head takes effect when the pump restarts.</source>
-        <translation>O cabeçote da bomba foi trocado, mas a bomba não foi reiniciada: ela não confirmou a reinicialização. O novo cabeçote entra em vigor quando a bomba reiniciar.</translation>
+        <source>The pump head was changed, but the restart was not confirmed: no answer from the pump. The new pump head takes effect when the pump restarts.</source>
+        <translation>O cabeçote da bomba foi trocado, mas a reinicialização não foi confirmada: sem resposta da bomba. O novo cabeçote entra em vigor quando a bomba reiniciar.</translation>
     </message>
     <message>
         <source>Pump head change not confirmed: the connection ended before the pump answered. The pump was not restarted.</source>

@@ -28,16 +28,16 @@
         <translation>Setări încărcate, dar pompa nu a fost repornită: conexiunea s-a încheiat. Ele intră în vigoare când pompa repornește.</translation>
     </message>
     <message>
-        <source>Settings loaded, but the pump was not restarted: it did not confirm the restart. They take effect when the pump restarts.</source>
-        <translation>Setări încărcate, dar pompa nu a fost repornită: nu a confirmat repornirea. Ele intră în vigoare când pompa repornește.</translation>
+        <source>Settings loaded, but the restart was not confirmed: no answer from the pump. They take effect when the pump restarts.</source>
+        <translation>Setări încărcate, dar repornirea nu a fost confirmată: niciun răspuns de la pompă. Ele intră în vigoare când pompa repornește.</translation>
     </message>
     <message>
         <source>The pump head was changed, but the pump was not restarted: the connection ended. The new pump head takes effect when the pump restarts.</source>
         <translation>Capul de pompă a fost schimbat, dar pompa nu a fost repornită: conexiunea s-a încheiat. Noul cap de pompă intră în vigoare când pompa repornește.</translation>
     </message>
     <message>
-        <source>The pump head was changed, but the pump was not restarted: it did not confirm the restart. The new pump head takes effect when the pump restarts.</source>
-        <translation>Capul de pompă a fost schimbat, dar pompa nu a fost repornită: nu a confirmat repornirea. Noul cap de pompă intră în vigoare când pompa repornește.</translation>
+        <source>The pump head was changed, but the restart was not confirmed: no answer from the pump. The new pump head takes effect when the pump restarts.</source>
+        <translation>Capul de pompă a fost schimbat, dar repornirea nu a fost confirmată: niciun răspuns de la pompă. Noul cap de pompă intră în vigoare când pompa repornește.</translation>
     </message>
     <message>
         <source>Pump head change not confirmed: the connection ended before the pump answered. The pump was not restarted.</source>

@@ -28,16 +28,16 @@
         <translation>Настройки загружены, но насос не перезапущен: подключение завершилось. Они вступят в силу после перезапуска насоса.</translation>
     </message>
     <message>
-        <source>Settings loaded, but the pump was not restarted: it did not confirm the restart. They take effect when the pump restarts.</source>
-        <translation>Настройки загружены, но насос не перезапущен: он не подтвердил перезапуск. Они вступят в силу после перезапуска насоса.</translation>
+        <source>Settings loaded, but the restart was not confirmed: no answer from the pump. They take effect when the pump restarts.</source>
+        <translation>Настройки загружены, но перезапуск не подтверждён: нет ответа от насоса. Они вступят в силу после перезапуска насоса.</translation>
     </message>
     <message>
         <source>The pump head was changed, but the pump was not restarted: the connection ended. The new pump head takes effect when the pump restarts.</source>
         <translation>Насосная головка изменена, но насос не перезапущен: подключение завершилось. Новая насосная головка вступит в силу после перезапуска насоса.</translation>
     </message>
     <message>
-        <source>The pump head was changed, but the pump was not restarted: it did not confirm the restart. The new pump head takes effect when the pump restarts.</source>
-        <translation>Насосная головка изменена, но насос не перезапущен: он не подтвердил перезапуск. Новая насосная головка вступит в силу после перезапуска насоса.</translation>
+        <source>The pump head was changed, but the restart was not confirmed: no answer from the pump. The new pump head takes effect when the pump restarts.</source>
+        <translation>Насосная головка изменена, но перезапуск не подтверждён: нет ответа от насоса. Новая насосная головка вступит в силу после перезапуска насоса.</translation>
     </message>
     <message>
         <source>Pump head change not confirmed: the connection ended before the pump answered. The pump was not restarted.</source>

@@ -28,16 +28,16 @@
         <translation>Inställningarna har lästs in, men pumpen startades inte om: anslutningen avslutades. De börjar gälla när pumpen startar om.</translation>
     </message>
     <message>
-        <source>Settings loaded, but the pump was not restarted: it did not confirm the restart. They take effect when the pump restarts.</source>
-        <translation>Inställningarna har lästs in, men pumpen startades inte om: den bekräftade inte omstarten. De börjar gälla när pumpen startar om.</translation>
+        <source>Settings loaded, but the restart was not confirmed: no answer from the pump. They take effect when the pump restarts.</source>
+        <translation>Inställningarna har lästs in, men omstarten bekräftades inte: inget svar från pumpen. De börjar gälla när pumpen startar om.</translation>
     </message>
     <message>
         <source>The pump head was changed, but the pump was not restarted: the connection ended. The new pump head takes effect when the pump restarts.</source>
         <translation>Pumphuvudet byttes, men pumpen startades inte om: anslutningen avslutades. Det nya pumphuvudet börjar gälla när pumpen startar om.</translation>
     </message>
     <message>
-        <source>The pump head was changed, but the pump was not restarted: it did not confirm the restart. The new pump head takes effect when the pump restarts.</source>
-        <translation>Pumphuvudet byttes, men pumpen startades inte om: den bekräftade inte omstarten. Det nya pumphuvudet börjar gälla när pumpen startar om.</translation>
+        <source>The pump head was changed, but the restart was not confirmed: no answer from the pump. The new pump head takes effect when the pump restarts.</source>
+        <translation>Pumphuvudet byttes, men omstarten bekräftades inte: inget svar från pumpen. Det nya pumphuvudet börjar gälla när pumpen startar om.</translation>
     </message>
     <message>
         <source>Pump head change not confirmed: the connection ended before the pump answered. The pump was not restarted.</source>

@@ -28,16 +28,16 @@
         <translation>Ayarlar yüklendi, ancak pompa yeniden başlatılmadı: bağlantı sona erdi. Ayarlar pompa yeniden başladığında geçerli olur.</translation>
     </message>
     <message>
-        <source>Settings loaded, but the pump was not restarted: it did not confirm the restart. They take effect when the pump restarts.</source>
-        <translation>Ayarlar yüklendi, ancak pompa yeniden başlatılmadı: pompa yeniden başlatmayı onaylamadı. Ayarlar pompa yeniden başladığında geçerli olur.</translation>
+        <source>Settings loaded, but the restart was not confirmed: no answer from the pump. They take effect when the pump restarts.</source>
+        <translation>Ayarlar yüklendi, ancak yeniden başlatma onaylanmadı: pompadan yanıt gelmedi. Ayarlar pompa yeniden başladığında geçerli olur.</translation>
     </message>
     <message>
         <source>The pump head was changed, but the pump was not restarted: the connection ended. The new pump head takes effect when the pump restarts.</source>
         <translation>Pompa kafası değiştirildi, ancak pompa yeniden başlatılmadı: bağlantı sona erdi. Yeni pompa kafası pompa yeniden başladığında geçerli olur.</translation>
     </message>
     <message>
-        <source>The pump head was changed, but the pump was not restarted: it did not confirm the restart. The new pump head takes effect when the pump restarts.</source>
-        <translation>Pompa kafası değiştirildi, ancak pompa yeniden başlatılmadı: pompa yeniden başlatmayı onaylamadı. Yeni pompa kafası pompa yeniden başladığında geçerli olur.</translation>
+        <source>The pump head was changed, but the restart was not confirmed: no answer from the pump. The new pump head takes effect when the pump restarts.</source>
+        <translation>Pompa kafası değiştirildi, ancak yeniden başlatma onaylanmadı: pompadan yanıt gelmedi. Yeni pompa kafası pompa yeniden başladığında geçerli olur.</translation>
     </message>
     <message>
         <source>Pump head change not confirmed: the connection ended before the pump answered. The pump was not restarted.</source>

@@ -28,16 +28,16 @@
         <translation>设置已加载，但泵未重启：连接已结束。设置将在泵重启后生效。</translation>
     </message>
     <message>
-        <source>Settings loaded, but the pump was not restarted: it did not confirm the restart. They take effect when the pump restarts.</source>
-        <translation>设置已加载，但泵未重启：泵未确认重启。设置将在泵重启后生效。</translation>
+        <source>Settings loaded, but the restart was not confirmed: no answer from the pump. They take effect when the pump restarts.</source>
+        <translation>设置已加载，但重启未确认：泵未响应。设置将在泵重启后生效。</translation>
     </message>
     <message>
         <source>The pump head was changed, but the pump was not restarted: the connection ended. The new pump head takes effect when the pump restarts.</source>
         <translation>泵头已更换，但泵未重启：连接已结束。新泵头将在泵重启后生效。</translation>
     </message>
     <message>
-        <source>The pump head was changed, but the pump was not restarted: it did not confirm the restart. The new pump head takes effect when the pump restarts.</source>
-        <translation>泵头已更换，但泵未重启：泵未确认重启。新泵头将在泵重启后生效。</translation>
+        <source>The pump head was changed, but the restart was not confirmed: no answer from the pump. The new pump head takes effect when the pump restarts.</source>
+        <translation>泵头已更换，但重启未确认：泵未响应。新泵头将在泵重启后生效。</translation>
     </message>
     <message>
         <source>Pump head change not confirmed: the connection ended before the pump answered. The pump was not restarted.</source>

@@ -28,16 +28,16 @@
         <translation>設定已載入，但泵浦未重新啟動：連線已結束。設定將在泵浦重新啟動後生效。</translation>
     </message>
     <message>
-        <source>Settings loaded, but the pump was not restarted: it did not confirm the restart. They take effect when the pump restarts.</source>
-        <translation>設定已載入，但泵浦未重新啟動：泵浦未確認重新啟動。設定將在泵浦重新啟動後生效。</translation>
+        <source>Settings loaded, but the restart was not confirmed: no answer from the pump. They take effect when the pump restarts.</source>
+        <translation>設定已載入，但重新啟動未確認：泵浦未回應。設定將在泵浦重新啟動後生效。</translation>
     </message>
     <message>
         <source>The pump head was changed, but the pump was not restarted: the connection ended. The new pump head takes effect when the pump restarts.</source>
         <translation>泵頭已更換，但泵浦未重新啟動：連線已結束。新泵頭將在泵浦重新啟動後生效。</translation>
     </message>
     <message>
-        <source>The pump head was changed, but the pump was not restarted: it did not confirm the restart. The new pump head takes effect when the pump restarts.</source>
-        <translation>泵頭已更換，但泵浦未重新啟動：泵浦未確認重新啟動。新泵頭將在泵浦重新啟動後生效。</translation>
+        <source>The pump head was changed, but the restart was not confirmed: no answer from the pump. The new pump head takes effect when the pump restarts.</source>
+        <translation>泵頭已更換，但重新啟動未確認：泵浦未回應。新泵頭將在泵浦重新啟動後生效。</translation>
     </message>
     <message>
         <source>Pump head change not confirmed: the connection ended before the pump answered. The pump was not restarted.</source>

@@ -192,8 +192,8 @@ void PumpSettingsController::onResetFinished(PumpReset::Asker asker, SetOutcome:
         mLoadResult = restarted ? PumpSettingsResult::toString(PumpSettingsResultType::SuccessRebooting)
                       : refused ? tr("Settings loaded, but the pump was not restarted: it refused the restart. "
                                      "They take effect when the pump restarts.")
-                                : tr("Settings loaded, but the pump was not restarted: it did not confirm the "
-                                     "restart. They take effect when the pump restarts.");
+                                : tr("Settings loaded, but the restart was not confirmed: no answer from the "
+                                     "pump. They take effect when the pump restarts.");
         emit configLoadResultReceived();
         return;
     case PumpReset::Asker::PumpHead:
@@ -201,9 +201,9 @@ void PumpSettingsController::onResetFinished(PumpReset::Asker asker, SetOutcome:
                                                 : refused ? tr("The pump head was changed, but the pump was not "
                                                                "restarted: it refused the restart. The new pump head "
                                                                "takes effect when the pump restarts.")
-                                                          : tr("The pump head was changed, but the pump was not "
-                                                               "restarted: it did not confirm the restart. The new "
-                                                               "pump head takes effect when the pump restarts."));
+                                                          : tr("The pump head was changed, but the restart was not "
+                                                               "confirmed: no answer from the pump. The new pump "
+                                                               "head takes effect when the pump restarts."));
         return;
     case PumpReset::Asker::Firmware:
         // The firmware panel says it (FirmwareUpdateController).
