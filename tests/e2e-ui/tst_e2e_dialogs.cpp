@@ -604,7 +604,7 @@ void TestE2eDialogs::longKeyboardSessionThenTerminated()
         const QByteArray where = QByteArrayLiteral("session ") + QByteArray::number(session);
         QVERIFY2(flow->openMaintenanceTab() && flow->waitForLogRead(), where);
         QTRY_VERIFY_WITH_TIMEOUT(flow->item(QStringLiteral("exportLogButton"))->isEnabled(), 10000);
-        QObject* exportDialog = flow->object(QStringLiteral("exportLogFileDialog"));
+        QPointer<QObject> exportDialog = flow->object(QStringLiteral("exportLogFileDialog"));
         QObject* save = flow->object(QStringLiteral("pumpSaveSettingsFileDialog"));
         QObject* load = flow->object(QStringLiteral("pumpLoadSettingsFileDialog"));
         QObject* bundle = flow->object(QStringLiteral("firmwareUpgrade"))->property("bundleFileDialog").value<QObject*>();
@@ -644,6 +644,24 @@ void TestE2eDialogs::longKeyboardSessionThenTerminated()
             flow->key(Qt::Key_Escape);
             QVERIFY2(closed(dialog), where + ' ' + button.toUtf8());
         }
+
+        // The settings load by keys, of the file just saved: its row, Return. The pump restarts
+        // with them and a new session begins, the load dialog's screen gone.
+        const QPointer<QQuickItem> screen = flow->item(QStringLiteral("mainScreen"));
+        QVERIFY2(open(QStringLiteral("loadConfigButton"), load), where);
+        const auto onSaved = [&] {
+            const QQuickItem* row = focusedRow(window);
+            return row != nullptr && row->property("fileName").toString() == QLatin1String("old.json");
+        };
+        for (int presses = 0; presses < 20 && !onSaved(); ++presses)
+            flow->key(Qt::Key_Down);
+        QVERIFY2(onSaved(), where);
+        flow->key(Qt::Key_Return);
+        QVERIFY2(closed(load), where);
+        QVERIFY2(QTest::qWaitFor([&] { return screen.isNull(); }, UiFlow::kStepMs), where);
+        QVERIFY2(flow->waitForMainScreen(kMainScreenMs) && flow->openMaintenanceTab() && flow->waitForLogRead(), where);
+        QTRY_VERIFY_WITH_TIMEOUT(flow->item(QStringLiteral("exportLogButton"))->isEnabled(), 10000);
+        exportDialog = flow->object(QStringLiteral("exportLogFileDialog"));
 
         // The next pump, with the export's question (or, the time before, its dialog) open.
         QVERIFY2(open(QStringLiteral("exportLogButton"), exportDialog), where);
