@@ -682,6 +682,10 @@ void TestE2eDialogs::longKeyboardSessionThenTerminated()
     connect(&termination, &TerminationSignals::terminationRequested, &TerminationSignals::closeWindows);
     QVERIFY(::raise(SIGTERM) == 0);
     QTRY_VERIFY(!window->isVisible());
+    // The application's exit as main() has it: the event loop's end says aboutToQuit and carries
+    // out the deletions it posted, then the engine and its window go, then the core.
+    QVERIFY(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     flow.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
