@@ -481,6 +481,22 @@ void TestE2eDialogs::fileDialogsStartWhereTheUserStarts()
         QStringList missing;
         QVERIFY(QMetaObject::invokeMethod(mender, "partsNotFound", Q_RETURN_ARG(QStringList, missing)));
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral("; "))));
+        // Its two buttons both in the window's language (Qt's own words are not translated here).
+        QList<QQuickItem*> boxes;
+        itemsUnder(drawn, "QQuickDialogButtonBox", boxes);
+        QStringList labels;
+        for (QQuickItem* box : std::as_const(boxes)) {
+            QList<QQuickItem*> buttons;
+            itemsUnder(box, "QQuickAbstractButton", buttons);
+            for (const QQuickItem* button : std::as_const(buttons))
+                labels << button->property("text").toString();
+        }
+        labels.sort();
+        QStringList translated{c.save ? QCoreApplication::translate("MaintenanceTabForm.ui", "Save")
+                                      : QCoreApplication::translate("SessionFileDialog", "Open"),
+                               QCoreApplication::translate("MaintenanceTabForm.ui", "Cancel")};
+        translated.sort();
+        QCOMPARE(labels, translated);
         QQuickItem* name = flow.visibleItem(QStringLiteral("fileNameTextField"));
         const QList<QQuickItem*> filters = inPopups(window, "QQuickComboBox");
         QList<QQuickItem*> bars;
