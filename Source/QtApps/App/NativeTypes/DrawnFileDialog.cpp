@@ -150,8 +150,8 @@ void DrawnFileDialog::tieDrawnDialog()
     }
     // The drawn dialog is Qt's, made at the first opening and shown again at each: once found it
     // stays this dialog's. One dialog is open at a time (it is modal): the drawn dialog shown now,
-    // unclaimed by another, is this one's.
-    if (m_drawn == nullptr) {
+    // unclaimed by another, is this one's (should Qt make it a new one, that one is).
+    if (m_drawn == nullptr || !m_drawn->property("visible").toBool()) {
         const QList<QObject*> children = window->children();
         for (QObject* drawn : children) {
             if (!drawn->inherits("QQuickFileDialogImpl") || !drawn->property("visible").toBool()
