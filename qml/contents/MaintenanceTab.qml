@@ -103,7 +103,6 @@ MaintenanceTabForm {
         objectName: "exportLogFileDialog"
         fileMode: FileDialog.SaveFile
         saveSuffix: "log"
-        acceptLabel: qsTranslate("MaintenanceTabForm.ui", "Save")
         nameFilters: [qsTr("Log files (*.log)")]
         onChosen: (file) => PumpLogModel.exportTo(file, PumpDetailsController.pumpSerial,
                                                   tabRoot.firmwareVersionKnown ? PumpDetailsController.appVersion : "",

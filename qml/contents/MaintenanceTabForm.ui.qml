@@ -44,7 +44,6 @@ Item {
         objectName: "pumpSaveSettingsFileDialog"
         fileMode: FileDialog.SaveFile
         saveSuffix: "json"
-        acceptLabel: qsTranslate("MaintenanceTabForm.ui", "Save")
         nameFilters: [qsTranslate("MaintenanceTabForm.ui", "JSON files (*.json)")]
         onChosen: (file) => contentBox.saveSettings(file)
     }

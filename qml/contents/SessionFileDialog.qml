@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import OVConstants
 import RERar
 
@@ -19,11 +20,19 @@ FileDialog {
 
     // A desktop's own dialog would ask as well: the question is ours, once.
     options: FileDialog.DontConfirmOverwrite
+    // Both buttons in the window's language: Qt's own words are not translated here.
+    acceptLabel: fileMode === FileDialog.SaveFile ? qsTranslate("MaintenanceTabForm.ui", "Save") : qsTr("Open")
+    rejectLabel: qsTranslate("MaintenanceTabForm.ui", "Cancel")
 
     readonly property DrawnFileDialog drawn: DrawnFileDialog {
         dialog: sessionFileDialogRoot
         onPartsShown: (nameField, filter, upButton, fileList) => {
             rowRing.list = fileList
+            if (fileList) {
+                // Read as what it holds: the list holds the focus itself only when it is empty.
+                fileList.Accessible.name = Qt.binding(() => fileList.count > 0 ? qsTr("Files") : qsTr("Empty folder"))
+                rowNames.nameRows()
+            }
             if (nameField)
                 nameField.Accessible.name = qsTr("File name")
             if (filter)
@@ -71,6 +80,32 @@ FileDialog {
         outset: -(darkWidth + lightWidth)
     }
 
+    // Each row is read as its file: Qt draws its name, size and date as labels, and leaves the
+    // row itself without a name.
+    Connections {
+        id: rowNames
+        target: rowRing.list ? rowRing.list.contentItem : null
+
+        function nameRows() {
+            const rows = rowRing.list ? rowRing.list.contentItem.children : []
+            for (let i = 0; i < rows.length; ++i) {
+                const row = rows[i]
+                if (row.fileName !== undefined)
+                    row.Accessible.name = Qt.binding(() => row.fileName)
+            }
+        }
+
+        function onChildrenChanged() { nameRows() }
+    }
+
+    // The ring of the list itself while it holds the focus (an empty folder has no row to take it).
+    FocusMark {
+        parent: rowRing.list
+        shown: rowRing.list !== null && rowRing.list.Window.activeFocusItem === rowRing.list
+               && rowRing.list.KeyboardFocus.shown
+        outset: -(darkWidth + lightWidth)
+    }
+
     ModalOverlay {
         id: replaceQuestion
         objectName: "replaceFileQuestion"
@@ -97,9 +132,10 @@ FileDialog {
         title: qsTranslate("MaintenanceTabForm.ui", "Warning")
         message: replaceMessage.text
 
-        // Return, Enter and Escape keep the file; only Replace itself replaces it. The keys are
-        // caught here, so this item, not the overlay's own, holds the focus while it is open, and
-        // it is read as the overlay is.
+        // With no button focused, Return and Enter keep the file, as Escape does; on a focused
+        // button they press it, as in every dialog (the overlay does). The keys are caught here,
+        // so this item, not the overlay's own, holds the focus while it is open, and it is read
+        // as the overlay is.
         onOpened: replaceKeys.forceActiveFocus()
 
         Item {
@@ -110,9 +146,17 @@ FileDialog {
             Accessible.role: Accessible.Dialog
             Accessible.name: replaceQuestion.title
             Accessible.description: replaceQuestion.message
-            Keys.onReturnPressed: replaceQuestion.keep()
-            Keys.onEnterPressed: replaceQuestion.keep()
-            Keys.onEscapePressed: replaceQuestion.keep()
+            Keys.onPressed: (event) => {
+                const confirm = event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+                if (!confirm && event.key !== Qt.Key_Escape)
+                    return
+                // Left to the overlay, which presses the focused button.
+                if (confirm && Window.activeFocusItem instanceof T.AbstractButton)
+                    return
+                event.accepted = true
+                if (!event.isAutoRepeat)
+                    replaceQuestion.keep()
+            }
 
             Column {
                 id: replaceColumn

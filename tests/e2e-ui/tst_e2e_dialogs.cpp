@@ -13,12 +13,14 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <csignal>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <atomic>
 
+#include "TerminationSignals.h"
 #include "UiFlow.h"
 
 namespace {
@@ -128,6 +130,7 @@ private slots:
     void fileDialogsOpenAgainAndAgain();
     void fileDialogsLeaveNothingWhenTheSessionEnds();
     void fileDialogsStartWhereTheUserStarts();
+    void longKeyboardSessionThenTerminated();
 
 public slots:
     // Qt's dialog clears its list's current row when the file it was given is not listed; here
@@ -345,6 +348,58 @@ QString accessibleName(QQuickItem* item)
     return read != nullptr ? read->text(QAccessible::Name) : QStringLiteral("(no item)");
 }
 
+// What hides the stop, or nothing: a box around it that clips it, or the parent folder button
+// over it (the path bar's buttons scroll beneath it).
+QString hiddenBy(QQuickItem* stop, QQuickItem* drawn)
+{
+    const QRectF rect = stop->mapRectToScene(QRectF(0, 0, stop->width(), stop->height()));
+    for (QQuickItem* up = stop->parentItem(); up != nullptr; up = up->parentItem()) {
+        if (up->clip() && !up->mapRectToScene(QRectF(0, 0, up->width(), up->height())).adjusted(-0.5, -0.5, 0.5, 0.5).contains(rect))
+            return QStringLiteral("cut by ") + UiFlow::describe(up);
+    }
+    QList<QQuickItem*> bars;
+    itemsUnder(drawn, "QQuickFolderBreadcrumbBar", bars);
+    const auto* upButton = bars.isEmpty() ? nullptr : bars.constFirst()->property("upButton").value<QQuickItem*>();
+    if (upButton != nullptr && upButton != stop && upButton->isVisible()
+        && upButton->mapRectToScene(QRectF(0, 0, upButton->width(), upButton->height())).intersects(rect))
+        return QStringLiteral("under the parent folder button");
+    return {};
+}
+
+// Tab round the open dialog, from the stop that has the focus until it has it again: each stop in
+// the dialog, in view, named and (with `ring`) ringed. The stops, or the first fault.
+QString tabRound(UiFlow& flow, QQuickItem* drawn, bool ring, int* stops)
+{
+    constexpr int kMostStops = 30;
+    QQuickWindow* window = flow.window();
+    const QPointer<QQuickItem> first = UiFlow::stopOf(window->activeFocusItem());
+    const QString firstName = UiFlow::describe(first);
+    QStringList walked;
+    *stops = 0;
+    do {
+        flow.key(Qt::Key_Tab);
+        QQuickItem* focus = window->activeFocusItem();
+        QQuickItem* stop = UiFlow::stopOf(focus);
+        const QString what = UiFlow::describe(focus);
+        walked << what;
+        if (focus == nullptr || !inside(focus, drawn))
+            return QStringLiteral("Tab left the dialog for ") + what;
+        if (const QString hidden = hiddenBy(stop, drawn); !hidden.isEmpty())
+            return what + QStringLiteral(" is ") + hidden;
+        if (accessibleName(focus).isEmpty())
+            return what + QStringLiteral(" has no name");
+        if (ring) {
+            if (const QString fault = flow.focusRingFault(); !fault.isEmpty())
+                return QStringLiteral("the ring on ") + what + QStringLiteral(": ") + fault;
+        }
+        if (first.isNull())
+            return firstName + QStringLiteral(", where the walk started, has gone");
+    } while (UiFlow::stopOf(window->activeFocusItem()) != first && ++*stops < kMostStops);
+    return *stops < kMostStops ? QString()
+                               : QStringLiteral("Tab never came back to %1, it went to %2")
+                                     .arg(firstName, walked.join(QStringLiteral(", ")));
+}
+
 } // namespace
 
 void TestE2eDialogs::clearCurrentRow()
@@ -360,16 +415,23 @@ void TestE2eDialogs::clearCurrentRow()
 
 // Save and export open in "File name", holding the proposed name with its stem selected; load
 // and bundle in the list, and Tab comes round to it again without leaving the dialog. A long
-// typed name leaves the dialog as wide as it opened. The name box, the type filter and the
-// button to the parent folder are named for a screen reader.
+// typed name leaves the dialog as wide as it opened. Every stop of every dialog is in view,
+// ringed and named (the name box, the type filter, the button to the parent folder, each file's
+// row by its file), in a folder whose path overflows the path bar and in an empty folder too.
 void TestE2eDialogs::fileDialogsStartWhereTheUserStarts()
 {
-    constexpr int kMostStops = 20;
     QAccessible::setActive(true);
     UiFlow flow;
     QVERIFY(flow.start());
     // Something to list in the home folder, where the open dialogs start.
-    QVERIFY(QDir(QDir::homePath()).mkpath(QStringLiteral("a folder")));
+    const QDir home(QDir::homePath());
+    QVERIFY(home.mkpath(QStringLiteral("a folder")));
+    QVERIFY(home.mkpath(QStringLiteral("empty")));
+    const QString deep = QStringLiteral("settings of the second line/machine twelve in hall B/archived in 2026");
+    QVERIFY(home.mkpath(deep));
+    QFile listed(home.filePath(deep + QStringLiteral("/pump.json")));
+    QVERIFY(listed.open(QIODevice::WriteOnly));
+    listed.close();
     QVERIFY(flow.plugIn());
     QVERIFY(flow.waitForMainScreen(kMainScreenMs));
     QVERIFY(flow.openMaintenanceTab());
@@ -385,20 +447,26 @@ void TestE2eDialogs::fileDialogsStartWhereTheUserStarts()
         QObject* dialog;
         bool save;
         bool rowCleared;
+        // Where the user goes once it is open, under the home folder; none stays.
+        QString folder;
     };
     QObject* load = flow.object(QStringLiteral("pumpLoadSettingsFileDialog"));
     QObject* bundle = firmware->property("bundleFileDialog").value<QObject*>();
     const QList<Case> cases{
-        {QStringLiteral("exportLogButton"), flow.object(QStringLiteral("exportLogFileDialog")), true, false},
-        {QStringLiteral("saveConfigButton"), flow.object(QStringLiteral("pumpSaveSettingsFileDialog")), true, false},
+        {QStringLiteral("exportLogButton"), flow.object(QStringLiteral("exportLogFileDialog")), true, false, {}},
+        {QStringLiteral("saveConfigButton"), flow.object(QStringLiteral("pumpSaveSettingsFileDialog")), true, false, {}},
         // At its first opening, as its list is made.
-        {QStringLiteral("loadConfigButton"), load, false, true},
-        {QStringLiteral("browseButton"), bundle, false, true},
-        {QStringLiteral("loadConfigButton"), load, false, false},
-        {QStringLiteral("browseButton"), bundle, false, false},
+        {QStringLiteral("loadConfigButton"), load, false, true, {}},
+        {QStringLiteral("browseButton"), bundle, false, true, {}},
+        {QStringLiteral("loadConfigButton"), load, false, false, {}},
+        {QStringLiteral("browseButton"), bundle, false, false, {}},
+        {QStringLiteral("loadConfigButton"), load, false, false, deep},
+        {QStringLiteral("saveConfigButton"), flow.object(QStringLiteral("pumpSaveSettingsFileDialog")), true, false, deep},
+        {QStringLiteral("browseButton"), bundle, false, false, QStringLiteral("empty")},
     };
     for (const Case& c : cases) {
-        const QByteArray where = c.button.toUtf8() + (c.rowCleared ? QByteArrayLiteral(", its row cleared") : QByteArray());
+        const QByteArray where = c.button.toUtf8() + (c.rowCleared ? QByteArrayLiteral(", its row cleared") : QByteArray())
+                                 + (c.folder.isEmpty() ? QByteArray() : QByteArrayLiteral(" in ") + c.folder.toUtf8());
         QVERIFY2(c.dialog != nullptr, where);
         // After the dialog's own reaction to its opening, as Qt's comes.
         const QMetaObject::Connection clearing =
@@ -407,17 +475,60 @@ void TestE2eDialogs::fileDialogsStartWhereTheUserStarts()
         QVERIFY2(QTest::qWaitFor([&] { return c.dialog->property("visible").toBool(); }, UiFlow::kStepMs), where);
         QQuickItem* drawn = nullptr;
         QVERIFY2(QTest::qWaitFor([&] { return (drawn = drawnDialog(window)) != nullptr; }, UiFlow::kStepMs), where);
+        // Every part of Qt's dialog that the application mends is found as it was.
+        QObject* mender = c.dialog->property("drawn").value<QObject*>();
+        QVERIFY2(mender != nullptr, where);
+        QStringList missing;
+        QVERIFY(QMetaObject::invokeMethod(mender, "partsNotFound", Q_RETURN_ARG(QStringList, missing)));
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral("; "))));
+        // Its two buttons both in the window's language (Qt's own words are not translated here).
+        QList<QQuickItem*> boxes;
+        itemsUnder(drawn, "QQuickDialogButtonBox", boxes);
+        QStringList labels;
+        for (QQuickItem* box : std::as_const(boxes)) {
+            QList<QQuickItem*> buttons;
+            itemsUnder(box, "QQuickAbstractButton", buttons);
+            for (const QQuickItem* button : std::as_const(buttons))
+                labels << button->property("text").toString();
+        }
+        labels.sort();
+        QStringList translated{c.save ? QCoreApplication::translate("MaintenanceTabForm.ui", "Save")
+                                      : QCoreApplication::translate("SessionFileDialog", "Open"),
+                               QCoreApplication::translate("MaintenanceTabForm.ui", "Cancel")};
+        translated.sort();
+        QCOMPARE(labels, translated);
         QQuickItem* name = flow.visibleItem(QStringLiteral("fileNameTextField"));
         const QList<QQuickItem*> filters = inPopups(window, "QQuickComboBox");
         QList<QQuickItem*> bars;
         itemsUnder(drawn, "QQuickFolderBreadcrumbBar", bars);
+        QList<QQuickItem*> lists;
+        itemsUnder(drawn, "QQuickListView", lists);
         QVERIFY2(filters.size() == 1 && bars.size() == 1, where);
         QCOMPARE(accessibleName(filters.constFirst()), QCoreApplication::translate("SessionFileDialog", "File type"));
         QCOMPARE(accessibleName(bars.constFirst()->property("upButton").value<QQuickItem*>()),
                  QCoreApplication::translate("SessionFileDialog", "Parent folder"));
+        if (!c.folder.isEmpty()) {
+            // The user's way there is through the list; the dialog is told here.
+            QVERIFY(c.dialog->setProperty("currentFolder", QUrl::fromLocalFile(home.filePath(c.folder))));
+            // Listed: the deep folder's one file, or nothing.
+            const bool empty = c.folder == QLatin1String("empty");
+            QTRY_VERIFY2(std::any_of(lists.cbegin(), lists.cend(), [&](QQuickItem* list) {
+                             QQuickItem* row = nullptr;
+                             if (list->property("count").toInt() != (empty ? 0 : 1))
+                                 return false;
+                             if (!empty)
+                                 QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, 0));
+                             return empty || (row != nullptr && row->property("fileName") == QStringLiteral("pump.json"));
+                         }),
+                         where);
+        }
         if (c.save) {
             QVERIFY2(name != nullptr, where);
+            if (!c.folder.isEmpty())
+                QVERIFY(flow.clickAt(name));
             QTRY_VERIFY2(window->activeFocusItem() == name, where);
+        }
+        if (c.save && c.folder.isEmpty()) {
             const QString proposal = name->property("text").toString();
             const QString proposed = QFileInfo(c.dialog->property("selectedFile").toUrl().toLocalFile()).fileName();
             QCOMPARE(proposal, proposed);
@@ -433,31 +544,167 @@ void TestE2eDialogs::fileDialogsStartWhereTheUserStarts()
             flow.shot(QStringLiteral("long-name-") + c.button);
             QCOMPARE(drawn->width(), width);
             QVERIFY2(width < window->width() * 0.8, qPrintable(QString::number(width)));
-        } else {
+        } else if (!c.save) {
             QVERIFY2(name == nullptr, where);
-            QTRY_VERIFY2(focusedRow(window) != nullptr, where);
-            const QQuickItem* row = focusedRow(window);
-            // Round the dialog's stops and back to the list's row, never out of the dialog.
-            int stops = 0;
-            do {
-                flow.key(Qt::Key_Tab);
-                QVERIFY2(inside(window->activeFocusItem(), drawn),
-                         qPrintable(c.button + QStringLiteral(": Tab left the dialog")));
-                // Whole, on a path button too, in the bar that clips its buttons.
-                const QString ring = flow.focusRingFault();
-                QVERIFY2(ring.isEmpty(), qPrintable(QStringLiteral("%1: the ring on %2: %3")
-                                                        .arg(c.button, UiFlow::describe(window->activeFocusItem()), ring)));
-            } while (focusedRow(window) == nullptr && ++stops < kMostStops);
-            QVERIFY2(focusedRow(window) == row, qPrintable(c.button + QStringLiteral(": Tab never came back")));
-            QVERIFY2(stops > 2, where);
+            // A row holds the focus; in an empty folder, the list itself.
+            QTRY_VERIFY2(focusedRow(window) != nullptr
+                             || (c.folder == QLatin1String("empty") && window->activeFocusItem() != nullptr
+                                 && window->activeFocusItem()->objectName() == QLatin1String("fileDialogListView")),
+                         where);
+        }
+        // Round the dialog's stops and back to the first, never out of the dialog.
+        int stops = 0;
+        const QString fault = tabRound(flow, drawn, true, &stops);
+        QVERIFY2(fault.isEmpty(), qPrintable(QString::fromUtf8(where) + QStringLiteral(": ") + fault));
+        QVERIFY2(stops > 2, where);
+        // The path bar scrolled to its first buttons (the empty folder's path holds the test's
+        // own random folder name, which differs between runs).
+        if (c.folder == deep)
+            flow.shot(QStringLiteral("walked-") + c.button);
+        // One Escape closes it, after a typed name too.
+        if (c.save) {
+            QVERIFY2(flow.clickAt(name), where);
+            flow.typeText(QStringLiteral("typed"));
         }
         flow.key(Qt::Key_Escape);
-        if (c.save && c.dialog->property("visible").toBool())
-            flow.key(Qt::Key_Escape);
         QVERIFY2(QTest::qWaitFor([&] { return !c.dialog->property("visible").toBool(); }, UiFlow::kStepMs), where);
         disconnect(clearing);
     }
     QCOMPARE(flow.setsReceived(), QStringList());
+}
+
+// A long session of every file dialog by keys, as the user who crashed the program had: each
+// opened by keys, walked round by Tab, names typed, the replace question kept and answered
+// Replace, Escape, with the pump swapped between sessions and a dialog open at the swap; then a
+// termination signal with a dialog and its question open. Run under the address sanitizer, a
+// pointer into Qt's dialog parts that outlives them fails it.
+void TestE2eDialogs::longKeyboardSessionThenTerminated()
+{
+    constexpr int kSessions = 3;
+    QAccessible::setActive(true);
+    const QByteArray before("kept\n");
+    std::unique_ptr<UiFlow> flow = std::make_unique<UiFlow>();
+    QVERIFY(flow->start());
+    const QDir home(QDir::homePath());
+    QVERIFY(home.mkpath(QStringLiteral("Downloads")));
+    for (const QString& file : {QStringLiteral("old.json"), QStringLiteral("old.log"), QStringLiteral("Downloads/old.log")}) {
+        QFile f(home.filePath(file));
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(before) == before.size());
+    }
+    QVERIFY(flow->plugIn());
+    QVERIFY(flow->waitForMainScreen(kMainScreenMs));
+    QQuickWindow* window = flow->window();
+
+    // Opens a dialog by Tab and Space on its button; false, with the step, where that fails.
+    const auto open = [&](const QString& button, QObject* dialog) {
+        QQuickItem* opener = flow->visibleItem(button);
+        if (opener == nullptr || dialog == nullptr)
+            return false;
+        for (int presses = 0; presses < 80 && window->activeFocusItem() != opener; ++presses)
+            flow->key(Qt::Key_Tab);
+        if (window->activeFocusItem() != opener) {
+            qWarning("Tab never reached %s", qPrintable(button));
+            return false;
+        }
+        flow->key(Qt::Key_Space);
+        return QTest::qWaitFor([&] { return dialog->property("visible").toBool() && drawnDialog(window) != nullptr; },
+                               UiFlow::kStepMs);
+    };
+    const auto closed = [&](QObject* dialog) {
+        return QTest::qWaitFor([&] { return !dialog->property("visible").toBool(); }, UiFlow::kStepMs);
+    };
+    const auto question = [&] { return QTest::qWaitFor([&] { return flow->visibleItem(QStringLiteral("replaceFileMessage")) != nullptr; }, UiFlow::kStepMs); };
+    int stops = 0;
+
+    for (int session = 1; session <= kSessions; ++session) {
+        const QByteArray where = QByteArrayLiteral("session ") + QByteArray::number(session);
+        QVERIFY2(flow->openMaintenanceTab() && flow->waitForLogRead(), where);
+        QTRY_VERIFY_WITH_TIMEOUT(flow->item(QStringLiteral("exportLogButton"))->isEnabled(), 10000);
+        QPointer<QObject> exportDialog = flow->object(QStringLiteral("exportLogFileDialog"));
+        QObject* save = flow->object(QStringLiteral("pumpSaveSettingsFileDialog"));
+        QObject* load = flow->object(QStringLiteral("pumpLoadSettingsFileDialog"));
+        QObject* bundle = flow->object(QStringLiteral("firmwareUpgrade"))->property("bundleFileDialog").value<QObject*>();
+
+        // The export: walked, a name that is there typed, kept by Escape, then a long name, Escape.
+        QVERIFY2(open(QStringLiteral("exportLogButton"), exportDialog), where);
+        QVERIFY2(tabRound(*flow, drawnDialog(window), false, &stops).isEmpty(), where);
+        flow->replaceText(QStringLiteral("old"));
+        flow->key(Qt::Key_Return);
+        QVERIFY2(question(), where);
+        flow->key(Qt::Key_Escape);
+        QVERIFY2(QTest::qWaitFor([&] { return exportDialog->property("visible").toBool(); }, UiFlow::kStepMs), where);
+        QTRY_VERIFY(flow->visibleItem(QStringLiteral("fileNameTextField")) != nullptr);
+        QVERIFY2(flow->clickAt(flow->visibleItem(QStringLiteral("fileNameTextField"))), where);
+        flow->replaceText(QString(120, QLatin1Char('n')));
+        flow->key(Qt::Key_Escape);
+        QVERIFY2(closed(exportDialog), where);
+
+        // The settings save: walked, a name that is there typed, replaced by Tab and Return or Space.
+        QVERIFY2(open(QStringLiteral("saveConfigButton"), save), where);
+        QVERIFY2(tabRound(*flow, drawnDialog(window), false, &stops).isEmpty(), where);
+        flow->replaceText(QStringLiteral("old"));
+        flow->key(Qt::Key_Return);
+        QVERIFY2(question(), where);
+        for (int presses = 0; presses < 6 && window->activeFocusItem() != flow->visibleItem(QStringLiteral("replaceFileYesBtn")); ++presses)
+            flow->key(Qt::Key_Tab);
+        flow->key(session % 2 == 1 ? Qt::Key_Return : Qt::Key_Space);
+        QVERIFY2(closed(save), where);
+        QVERIFY2(flow->snackbarShows(QStringLiteral("saveConfigSnackBar"), QStringLiteral("Success")), where);
+        QVERIFY2(flow->snackbarGone(QStringLiteral("saveConfigSnackBar")), where);
+
+        // The load and the bundle: walked, Escape.
+        for (const auto& [button, dialog] : {std::pair{QStringLiteral("loadConfigButton"), load},
+                                             std::pair{QStringLiteral("browseButton"), bundle}}) {
+            QVERIFY2(open(button, dialog), where + ' ' + button.toUtf8());
+            QVERIFY2(tabRound(*flow, drawnDialog(window), false, &stops).isEmpty(), where);
+            flow->key(Qt::Key_Escape);
+            QVERIFY2(closed(dialog), where + ' ' + button.toUtf8());
+        }
+
+        // The settings load by keys, of the file just saved: its row, Return. The pump restarts
+        // with them and a new session begins, the load dialog's screen gone.
+        const QPointer<QQuickItem> screen = flow->item(QStringLiteral("mainScreen"));
+        QVERIFY2(open(QStringLiteral("loadConfigButton"), load), where);
+        const auto onSaved = [&] {
+            const QQuickItem* row = focusedRow(window);
+            return row != nullptr && row->property("fileName").toString() == QLatin1String("old.json");
+        };
+        for (int presses = 0; presses < 20 && !onSaved(); ++presses)
+            flow->key(Qt::Key_Down);
+        QVERIFY2(onSaved(), where);
+        flow->key(Qt::Key_Return);
+        QVERIFY2(closed(load), where);
+        QVERIFY2(QTest::qWaitFor([&] { return screen.isNull(); }, UiFlow::kStepMs), where);
+        QVERIFY2(flow->waitForMainScreen(kMainScreenMs) && flow->openMaintenanceTab() && flow->waitForLogRead(), where);
+        QTRY_VERIFY_WITH_TIMEOUT(flow->item(QStringLiteral("exportLogButton"))->isEnabled(), 10000);
+        exportDialog = flow->object(QStringLiteral("exportLogFileDialog"));
+
+        // The next pump, with the export's question (or, the time before, its dialog) open.
+        QVERIFY2(open(QStringLiteral("exportLogButton"), exportDialog), where);
+        if (session % 2 == 1) {
+            flow->replaceText(QStringLiteral("old"));
+            flow->key(Qt::Key_Return);
+            QVERIFY2(question(), where);
+        }
+        if (session < kSessions)
+            QVERIFY2(flow->plugInNextPump([](sim::PumpDevice&) {}), where);
+    }
+
+    // Kept each time it was asked about.
+    QCOMPARE(QFile(home.filePath(QStringLiteral("Downloads/old.log"))).size(), qint64(before.size()));
+
+    // SIGTERM, as the application takes it, with the export's question open.
+    TerminationSignals termination;
+    connect(&termination, &TerminationSignals::terminationRequested, &TerminationSignals::closeWindows);
+    QVERIFY(::raise(SIGTERM) == 0);
+    QTRY_VERIFY(!window->isVisible());
+    // The application's exit as main() has it: the event loop's end says aboutToQuit and carries
+    // out the deletions it posted, then the engine and its window go, then the core.
+    QVERIFY(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    flow.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
 }
 
 QTEST_MAIN(TestE2eDialogs)

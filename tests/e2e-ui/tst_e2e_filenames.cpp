@@ -93,7 +93,7 @@ bool clickAccept(UiFlow& flow, QObject* dialog, const QString& acceptText)
     buttons.erase(std::remove_if(buttons.begin(), buttons.end(),
                                  [](QQuickItem* b) {
                                      return b->property("text").toString()
-                                         == QCoreApplication::translate("QPlatformTheme", "Cancel");
+                                         == QCoreApplication::translate("MaintenanceTabForm.ui", "Cancel");
                                  }),
                   buttons.end());
     if (buttons.size() != 1 || buttons.first()->property("text").toString() != acceptText) {
@@ -454,8 +454,8 @@ void TestE2eFilenames::typedNamesAreTheFilesWritten()
 }
 
 // A save that names an existing file, typed (without its suffix) or picked from the list, asks
-// first, with the file's name; Return keeps the file and goes back to the dialog. Only Replace
-// writes over it. The log export asks as well: it replaces its file too.
+// first, with the file's name; Return with no button ringed keeps the file and goes back to the
+// dialog. Only Replace writes over it, Return on it when Tab has ringed it too. The log export asks as well: it replaces its file too.
 void TestE2eFilenames::saveAsksBeforeReplacing()
 {
     UiFlow flow;
@@ -511,7 +511,12 @@ void TestE2eFilenames::saveAsksBeforeReplacing()
     QVERIFY(clickAccept(flow, save, saveLabel()));
     QCOMPARE(questionAsked(flow), replaceText(QStringLiteral("old.json")));
     QVERIFY(readAll(settingsFile) == before);
-    QVERIFY(flow.click(QStringLiteral("replaceFileYesBtn")));
+    // By keys: Tab rings Replace, and Return presses the ringed button.
+    QQuickItem* replace = flow.visibleItem(QStringLiteral("replaceFileYesBtn"));
+    for (int presses = 0; presses < 6 && flow.window()->activeFocusItem() != replace; ++presses)
+        flow.key(Qt::Key_Tab);
+    QVERIFY(replace != nullptr && flow.window()->activeFocusItem() == replace);
+    flow.key(Qt::Key_Return);
     QVERIFY(flow.snackbarShows(QStringLiteral("saveConfigSnackBar"), settingsResult("Success")));
     QVERIFY(QJsonDocument::fromJson(readAll(settingsFile)).object().contains(QStringLiteral("oemPump")));
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name),
@@ -528,10 +533,8 @@ void TestE2eFilenames::saveAsksBeforeReplacing()
     QVERIFY(waitForDialog(exportDialog));
     QTRY_COMPARE(flow.visibleItem(QStringLiteral("fileNameTextField"))->property("text").toString(),
                  QStringLiteral("old.log"));
-    // The name box takes back what was typed in it first, then the dialog closes.
+    // One Escape closes the dialog, its name box holding a name.
     flow.key(Qt::Key_Escape);
-    if (exportDialog->property("visible").toBool())
-        flow.key(Qt::Key_Escape);
     QTRY_VERIFY(!exportDialog->property("visible").toBool());
     QTest::qWait(300);
     QCOMPARE(readAll(logFile), before);

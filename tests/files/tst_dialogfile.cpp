@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+#include <unistd.h>
+
 #include "Model/Files/DialogFile.h"
 
 class tst_DialogFile : public QObject {
@@ -151,6 +153,51 @@ private slots:
         // A refusal always says why; an acceptance says nothing.
         QCOMPARE(result.refusal.isEmpty(), !path.isEmpty());
     }
+
+    // The folder a dialog opens in, from the last file used: the nearest one up that can be
+    // listed, else the home folder.
+    void startFolder_data()
+    {
+        QTest::addColumn<QString>("lastFile"); // under the test's folder, or absolute
+        QTest::addColumn<QString>("folder");   // under the test's folder; "~" the home folder
+
+        QVERIFY(mDir.isValid());
+        const QDir base(mDir.path());
+        QVERIFY(base.mkpath(QStringLiteral("kept")) && base.mkpath(QStringLiteral("closed")));
+        QFile plain(base.filePath(QStringLiteral("plain")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        QVERIFY(QFile::link(base.filePath(QStringLiteral("nowhere")), base.filePath(QStringLiteral("dangling"))));
+        QVERIFY(QFile::setPermissions(base.filePath(QStringLiteral("closed")), QFileDevice::Permissions()));
+        // Root lists a folder whatever its mode: the closed folder is closed only to others.
+        const bool root = ::geteuid() == 0;
+
+        QTest::newRow("its folder") << QStringLiteral("kept/a.json") << QStringLiteral("kept");
+        QTest::newRow("no last file") << QString() << QStringLiteral("~");
+        QTest::newRow("folder removed, and its parent") << QStringLiteral("kept/gone/deeper/a.json") << QStringLiteral("kept");
+        QTest::newRow("a file where the folder was") << QStringLiteral("plain/a.json") << QString();
+        QTest::newRow("a link to no folder") << QStringLiteral("dangling/a.json") << QString();
+        QTest::newRow("folder closed") << QStringLiteral("closed/a.json") << (root ? QStringLiteral("closed") : QString());
+        QTest::newRow("nothing up to the root") << QStringLiteral("/no-such-folder-here/a.json") << QStringLiteral("~");
+    }
+
+    void startFolder()
+    {
+        QFETCH(QString, lastFile);
+        QFETCH(QString, folder);
+        const QDir base(mDir.path());
+        const QString last = lastFile.isEmpty() || QDir::isAbsolutePath(lastFile) ? lastFile : base.filePath(lastFile);
+        const QString expected = folder == QLatin1String("~") ? QDir::homePath() : QDir::cleanPath(base.filePath(folder));
+        QCOMPARE(files::DialogFile::startFolder(last), QUrl::fromLocalFile(expected));
+    }
+
+    void cleanupTestCase()
+    {
+        QFile::setPermissions(QDir(mDir.path()).filePath(QStringLiteral("closed")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+private:
+    QTemporaryDir mDir;
 };
 
 QTEST_GUILESS_MAIN(tst_DialogFile)

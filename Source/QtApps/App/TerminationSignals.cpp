@@ -1,6 +1,9 @@
 #include "TerminationSignals.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QSocketNotifier>
+#include <QWindow>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -64,4 +67,20 @@ void TerminationSignals::onSignal()
     [[maybe_unused]] ssize_t count = ::read(gSignalPipe[1], buffer, sizeof buffer);
 #endif
     emit terminationRequested();
+}
+
+void TerminationSignals::closeWindows()
+{
+    bool closedOne = false;
+    const auto windows = QGuiApplication::topLevelWindows();
+    for (QWindow* window : windows) {
+        if (window->isVisible()) {
+            window->close();
+            closedOne = true;
+        }
+    }
+    // Closing the last window quits; without one there is nothing to wait for.
+    if (!closedOne) {
+        QCoreApplication::quit();
+    }
 }

@@ -12,6 +12,10 @@ public:
     explicit TerminationSignals(QObject* parent = nullptr);
     ~TerminationSignals() override;
 
+    // The orderly close a termination asks for: every visible window closed as the user closes
+    // it (the last one closed quits), or a quit when none is shown.
+    static void closeWindows();
+
 signals:
     void terminationRequested();
 

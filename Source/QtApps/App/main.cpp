@@ -65,20 +65,8 @@ int main(int argc, char* argv[])
             }
 
             TerminationSignals termination;
-            QObject::connect(&termination, &TerminationSignals::terminationRequested, &application, []() {
-                bool closedOne = false;
-                const auto windows = QGuiApplication::topLevelWindows();
-                for (QWindow* window : windows) {
-                    if (window->isVisible()) {
-                        window->close();
-                        closedOne = true;
-                    }
-                }
-                // Closing the last window quits; without one there is nothing to wait for.
-                if (!closedOne) {
-                    QCoreApplication::quit();
-                }
-            });
+            QObject::connect(&termination, &TerminationSignals::terminationRequested, &application,
+                             &TerminationSignals::closeWindows);
             exitCode = QCoreApplication::exec();
         }
     }

@@ -834,6 +834,18 @@
         <source>Replace</source>
         <translation>Nahradit</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>Otevřít</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Soubory</translation>
+    </message>
+    <message>
+        <source>Empty folder</source>
+        <translation>Prázdná složka</translation>
+    </message>
 </context>
 <context>
     <name>SetupTab</name>

@@ -834,6 +834,18 @@
         <source>Replace</source>
         <translation>Erstat</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>Åbn</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Filer</translation>
+    </message>
+    <message>
+        <source>Empty folder</source>
+        <translation>Tom mappe</translation>
+    </message>
 </context>
 <context>
     <name>SetupTab</name>

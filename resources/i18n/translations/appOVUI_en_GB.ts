@@ -834,6 +834,18 @@
         <source>Replace</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty folder</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SetupTab</name>

@@ -834,6 +834,18 @@
         <source>Replace</source>
         <translation>Reemplazar</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Archivos</translation>
+    </message>
+    <message>
+        <source>Empty folder</source>
+        <translation>Carpeta vacía</translation>
+    </message>
 </context>
 <context>
     <name>SetupTab</name>

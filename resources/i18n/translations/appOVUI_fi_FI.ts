@@ -834,6 +834,18 @@
         <source>Replace</source>
         <translation>Korvaa</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>Avaa</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Tiedostot</translation>
+    </message>
+    <message>
+        <source>Empty folder</source>
+        <translation>Tyhjä kansio</translation>
+    </message>
 </context>
 <context>
     <name>SetupTab</name>

@@ -834,6 +834,18 @@
         <source>Replace</source>
         <translation>Csere</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>Megnyitás</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Fájlok</translation>
+    </message>
+    <message>
+        <source>Empty folder</source>
+        <translation>Üres mappa</translation>
+    </message>
 </context>
 <context>
     <name>SetupTab</name>

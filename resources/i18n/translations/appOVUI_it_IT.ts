@@ -834,6 +834,18 @@
         <source>Replace</source>
         <translation>Sostituisci</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Empty folder</source>
+        <translation>Cartella vuota</translation>
+    </message>
 </context>
 <context>
     <name>SetupTab</name>

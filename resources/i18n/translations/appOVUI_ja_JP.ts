@@ -834,6 +834,18 @@
         <source>Replace</source>
         <translation>置き換え</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Empty folder</source>
+        <translation>空のフォルダー</translation>
+    </message>
 </context>
 <context>
     <name>SetupTab</name>

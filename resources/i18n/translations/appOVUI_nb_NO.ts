@@ -834,6 +834,18 @@
         <source>Replace</source>
         <translation>Erstatt</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>Åpne</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Filer</translation>
+    </message>
+    <message>
+        <source>Empty folder</source>
+        <translation>Tom mappe</translation>
+    </message>
 </context>
 <context>
     <name>SetupTab</name>

@@ -834,6 +834,18 @@
         <source>Replace</source>
         <translation>Vervangen</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Bestanden</translation>
+    </message>
+    <message>
+        <source>Empty folder</source>
+        <translation>Lege map</translation>
+    </message>
 </context>
 <context>
     <name>SetupTab</name>

@@ -834,6 +834,18 @@
         <source>Replace</source>
         <translation>Zastąp</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Pliki</translation>
+    </message>
+    <message>
+        <source>Empty folder</source>
+        <translation>Pusty folder</translation>
+    </message>
 </context>
 <context>
     <name>SetupTab</name>

@@ -834,6 +834,18 @@
         <source>Replace</source>
         <translation>Substituir</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Arquivos</translation>
+    </message>
+    <message>
+        <source>Empty folder</source>
+        <translation>Pasta vazia</translation>
+    </message>
 </context>
 <context>
     <name>SetupTab</name>

@@ -834,6 +834,18 @@
         <source>Replace</source>
         <translation>Înlocuiește</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>Deschide</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Fișiere</translation>
+    </message>
+    <message>
+        <source>Empty folder</source>
+        <translation>Dosar gol</translation>
+    </message>
 </context>
 <context>
     <name>SetupTab</name>

@@ -834,6 +834,18 @@
         <source>Replace</source>
         <translation>Ersätt</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>Öppna</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Filer</translation>
+    </message>
+    <message>
+        <source>Empty folder</source>
+        <translation>Tom mapp</translation>
+    </message>
 </context>
 <context>
     <name>SetupTab</name>

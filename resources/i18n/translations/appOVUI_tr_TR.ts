@@ -834,6 +834,18 @@
         <source>Replace</source>
         <translation>Değiştir</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dosyalar</translation>
+    </message>
+    <message>
+        <source>Empty folder</source>
+        <translation>Boş klasör</translation>
+    </message>
 </context>
 <context>
     <name>SetupTab</name>

@@ -834,6 +834,18 @@
         <source>Replace</source>
         <translation>替换</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Empty folder</source>
+        <translation>空文件夹</translation>
+    </message>
 </context>
 <context>
     <name>SetupTab</name>

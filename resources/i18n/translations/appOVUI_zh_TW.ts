@@ -834,6 +834,18 @@
         <source>Replace</source>
         <translation>取代</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <source>Empty folder</source>
+        <translation>空資料夾</translation>
+    </message>
 </context>
 <context>
     <name>SetupTab</name>

@@ -10,6 +10,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <cstring>
+
 #include "Model/Files/DialogFile.h"
 
 namespace {
@@ -75,6 +77,9 @@ QQuickItem* popupItemOf(QObject* drawn)
 // FileDialog.SaveFile
 constexpr int kSaveFile = 2;
 
+// The dynamic property that marks a drawn dialog a DrawnFileDialog has taken as its own.
+constexpr const char* kClaimed = "_drawnFileDialogClaimed";
+
 // The row of the dialog's list the keyboard's focus belongs on: the current one, else the first.
 // Qt's dialog clears the current row when the file it was given is not listed; depending on
 // whether the list was laid out before, no row would take the focus and the list would hold it
@@ -116,35 +121,65 @@ void DrawnFileDialog::setDialog(QObject* dialog)
     emit dialogChanged();
 }
 
+DrawnFileDialog::~DrawnFileDialog()
+{
+    leaveWindow();
+}
+
+void DrawnFileDialog::leaveWindow()
+{
+    if (m_window) {
+        m_window->removeEventFilter(this);
+        disconnect(m_window, nullptr, this, nullptr);
+    }
+    m_window = nullptr;
+}
+
 void DrawnFileDialog::tieDrawnDialog()
 {
     QQuickWindow* window = m_dialog ? windowOf(m_dialog) : nullptr;
-    if (window == nullptr)
-        return;
-    if (!m_dialog->property("visible").toBool()) {
-        window->removeEventFilter(this);
+    if (window == nullptr || !m_dialog->property("visible").toBool()) {
+        leaveWindow();
         return;
     }
-    window->installEventFilter(this);
-    // One dialog is open at a time (it is modal): the drawn dialog shown now is this one's.
-    const QList<QObject*> children = window->children();
-    for (QObject* drawn : children) {
-        if (!drawn->inherits("QQuickFileDialogImpl") || !drawn->property("visible").toBool())
-            continue;
-        connect(m_dialog, &QObject::destroyed, drawn, &QObject::deleteLater, Qt::UniqueConnection);
-        m_drawn = drawn;
-        // After the popup's own opening, which gives the focus to its list.
-        QMetaObject::invokeMethod(this, &DrawnFileDialog::placeFocus, Qt::QueuedConnection);
-        auto* name = drawn->findChild<QQuickItem*>(QStringLiteral("fileNameTextField"));
-        if (name == nullptr)
-            continue;
-        const QMetaMethod edited = signalOf(name, "textChanged()");
-        const QMetaMethod returned = signalOf(name, "accepted()");
-        if (edited.isValid())
-            connect(name, edited, this, slotOf(this, "nameEdited()"), Qt::UniqueConnection);
-        if (returned.isValid())
-            connect(name, returned, this, slotOf(this, "nameReturned()"), Qt::UniqueConnection);
+    if (window != m_window) {
+        leaveWindow();
+        m_window = window;
+        window->installEventFilter(this);
+        connect(window, &QQuickWindow::activeFocusItemChanged, this, &DrawnFileDialog::showFocusedPart);
     }
+    // The drawn dialog is Qt's, made at the first opening and shown again at each: once found it
+    // stays this dialog's. One dialog is open at a time (it is modal): the drawn dialog shown now,
+    // unclaimed by another, is this one's (should Qt make it a new one, that one is).
+    if (m_drawn == nullptr || !m_drawn->property("visible").toBool()) {
+        const QList<QObject*> children = window->children();
+        for (QObject* drawn : children) {
+            if (!drawn->inherits("QQuickFileDialogImpl") || !drawn->property("visible").toBool()
+                || drawn->property(kClaimed).toBool())
+                continue;
+            drawn->setProperty(kClaimed, true);
+            // It goes with the dialog (Qt would leave it in the window until the window goes).
+            connect(m_dialog, &QObject::destroyed, drawn, &QObject::deleteLater);
+            m_drawn = drawn;
+            break;
+        }
+    }
+    QObject* drawn = m_drawn;
+    if (drawn == nullptr) {
+        qWarning("DrawnFileDialog: Qt's file dialog has changed: no shown QQuickFileDialogImpl in the window");
+        return;
+    }
+    // After the popup's own opening, which gives the focus to its list.
+    QMetaObject::invokeMethod(this, &DrawnFileDialog::placeFocus, Qt::QueuedConnection);
+    auto* name = drawn->findChild<QQuickItem*>(QStringLiteral("fileNameTextField"));
+    if (name == nullptr)
+        return;
+    const QMetaMethod edited = signalOf(name, "textChanged()");
+    const QMetaMethod returned = signalOf(name, "accepted()");
+    if (edited.isValid())
+        connect(name, edited, this, slotOf(this, "nameEdited()"), Qt::UniqueConnection);
+    if (returned.isValid())
+        connect(name, returned, this, slotOf(this, "nameReturned()"), Qt::UniqueConnection);
 }
 
 void DrawnFileDialog::placeFocus()
@@ -164,6 +199,11 @@ void DrawnFileDialog::placeFocus()
         QQmlProperty::write(name, QStringLiteral("implicitWidth"), name->height() * 6);
     }
     QQuickItem* list = findItem(popup, nullptr, QStringLiteral("fileDialogListView"));
+    // Qt's dialog parts are not its public interface: a change of them turns the mending off
+    // piece by piece, and is said here at each opening.
+    const QStringList missing = partsNotFound();
+    for (const QString& part : missing)
+        qWarning("DrawnFileDialog: Qt's file dialog has changed, not mended: %s", qPrintable(part));
     emit partsShown(name, filter, up, list);
 
     if (m_dialog->property("fileMode").toInt() == kSaveFile && name != nullptr) {
@@ -178,13 +218,12 @@ void DrawnFileDialog::placeFocus()
         return;
     QQuickItem* row = rowToFocus(list);
     (row != nullptr ? row : list)->forceActiveFocus(Qt::OtherFocusReason);
-    if (row == nullptr) {
-        // The folder is still being read: its first row takes the focus when it comes.
-        m_list = list;
-        const QMetaMethod counted = signalOf(list, "countChanged()");
-        if (counted.isValid())
-            connect(list, counted, this, slotOf(this, "focusFirstRow()"), Qt::UniqueConnection);
-    }
+    // The folder is still being read, or another is read later: its first row takes the focus
+    // when it comes, if the list holds it itself.
+    m_list = list;
+    const QMetaMethod counted = signalOf(list, "countChanged()");
+    if (counted.isValid())
+        connect(list, counted, this, slotOf(this, "focusFirstRow()"), Qt::UniqueConnection);
 }
 
 void DrawnFileDialog::focusFirstRow()
@@ -197,23 +236,64 @@ void DrawnFileDialog::focusFirstRow()
         row->forceActiveFocus(Qt::OtherFocusReason);
 }
 
+void DrawnFileDialog::showFocusedPart()
+{
+    QQuickWindow* window = m_window;
+    QObject* drawn = m_drawn;
+    if (window == nullptr || drawn == nullptr || !drawn->property("visible").toBool())
+        return;
+    QQuickItem* bar = findItem(popupItemOf(drawn), "QQuickFolderBreadcrumbBar");
+    auto* path = bar != nullptr ? bar->property("contentItem").value<QQuickItem*>() : nullptr;
+    QQuickItem* content = path != nullptr ? path->property("contentItem").value<QQuickItem*>() : nullptr;
+    QQuickItem* button = window->activeFocusItem();
+    while (button != nullptr && content != nullptr && button->parentItem() != content)
+        button = button->parentItem();
+    if (button == nullptr || content == nullptr)
+        return;
+    // Scrolled so that the whole button shows, the nearest way.
+    const qreal left = button->x();
+    const qreal right = left + button->width();
+    const qreal shownFrom = path->property("contentX").toReal();
+    const qreal shownTo = shownFrom + path->width();
+    if (left < shownFrom)
+        path->setProperty("contentX", left);
+    else if (right > shownTo)
+        path->setProperty("contentX", right - path->width());
+}
+
 bool DrawnFileDialog::eventFilter(QObject* watched, QEvent* event)
 {
     auto* window = qobject_cast<QQuickWindow*>(watched);
-    if (window == nullptr || event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Tab
+    if (window == nullptr || event->type() != QEvent::KeyPress
         || static_cast<QKeyEvent*>(event)->modifiers() != Qt::NoModifier || m_drawn == nullptr
         || !m_drawn->property("visible").toBool())
         return false;
-    QQuickItem* popup = popupItemOf(m_drawn);
-    QQuickItem* bar = findItem(popup, "QQuickFolderBreadcrumbBar");
+    const int key = static_cast<QKeyEvent*>(event)->key();
     QQuickItem* focused = window->activeFocusItem();
-    if (bar == nullptr || focused == nullptr || !bar->isAncestorOf(focused))
+    if (key == Qt::Key_Escape) {
+        // One Escape closes the dialog, as Qt's own does: the style's text box would first take
+        // back what was typed in "File name".
+        auto* name = m_drawn->findChild<QQuickItem*>(QStringLiteral("fileNameTextField"));
+        if (name == nullptr || focused != name)
+            return false;
+        QMetaObject::invokeMethod(m_drawn, "reject");
+        return true;
+    }
+    if (key != Qt::Key_Tab || focused == nullptr)
+        return false;
+    QQuickItem* popup = popupItemOf(m_drawn);
+    QQuickItem* list = findItem(popup, nullptr, QStringLiteral("fileDialogListView"));
+    auto* name = m_drawn->findChild<QQuickItem*>(QStringLiteral("fileNameTextField"));
+    if (list != nullptr && name != nullptr && name->isVisible() && (focused == list || list->isAncestorOf(focused))) {
+        // From the list to "File name", then on as Qt's dialog goes (its rows skip the box).
+        name->forceActiveFocus(Qt::TabFocusReason);
+        return true;
+    }
+    QQuickItem* bar = findItem(popup, "QQuickFolderBreadcrumbBar");
+    if (bar == nullptr || list == nullptr || !bar->isAncestorOf(focused))
         return false;
     QQuickItem* next = focused->nextItemInFocusChain(true);
     if (next != nullptr && bar->isAncestorOf(next))
-        return false;
-    QQuickItem* list = findItem(popup, nullptr, QStringLiteral("fileDialogListView"));
-    if (list == nullptr)
         return false;
     QQuickItem* row = rowToFocus(list);
     (row != nullptr ? row : list)->forceActiveFocus(Qt::TabFocusReason);
@@ -244,6 +324,63 @@ QString DrawnFileDialog::fileName(const QUrl& file) const
 QUrl DrawnFileDialog::folderOf(const QUrl& file) const
 {
     return QUrl::fromLocalFile(QFileInfo(file.toLocalFile()).absolutePath());
+}
+
+QStringList DrawnFileDialog::partsNotFound() const
+{
+    QObject* drawn = m_drawn;
+    if (drawn == nullptr || m_dialog == nullptr || !drawn->property("visible").toBool())
+        return {};
+    QStringList missing;
+    // What a part must have: each name a property, a method or a signal ("name()", "name(int)").
+    const auto lacks = [&missing](const QObject* part, const QString& what, const char* className,
+                                  std::initializer_list<const char*> members) {
+        if (part == nullptr) {
+            missing << what + QStringLiteral(": not found");
+            return;
+        }
+        if (className != nullptr && !part->inherits(className))
+            missing << what + QStringLiteral(": a %1, not a %2").arg(QLatin1String(part->metaObject()->className()),
+                                                                      QLatin1String(className));
+        const QMetaObject* meta = part->metaObject();
+        for (const char* member : members) {
+            const bool method = std::strchr(member, '(') != nullptr;
+            if ((method && meta->indexOfMethod(QMetaObject::normalizedSignature(member).constData()) < 0)
+                || (!method && meta->indexOfProperty(member) < 0))
+                missing << what + QStringLiteral(": no ") + QLatin1String(member);
+        }
+    };
+    lacks(drawn, QStringLiteral("the drawn dialog"), "QQuickFileDialogImpl", {"contentItem", "visible", "accept()", "reject()"});
+    QQuickItem* popup = popupItemOf(drawn);
+    lacks(popup, QStringLiteral("the dialog's item"), "QQuickItem", {});
+    if (popup == nullptr)
+        return missing;
+    QQuickItem* bar = findItem(popup, "QQuickFolderBreadcrumbBar");
+    lacks(bar, QStringLiteral("the path bar (QQuickFolderBreadcrumbBar)"), nullptr, {"upButton", "contentItem"});
+    if (bar != nullptr) {
+        lacks(bar->property("upButton").value<QQuickItem*>(), QStringLiteral("the path bar's parent folder button"),
+              "QQuickAbstractButton", {});
+        lacks(bar->property("contentItem").value<QQuickItem*>(), QStringLiteral("the path bar's buttons"),
+              "QQuickListView", {"contentX", "contentItem"});
+    }
+    lacks(findItem(popup, "QQuickComboBox"), QStringLiteral("the type filter (QQuickComboBox)"), nullptr, {});
+    QQuickItem* list = findItem(popup, nullptr, QStringLiteral("fileDialogListView"));
+    lacks(list, QStringLiteral("the list (fileDialogListView)"), "QQuickListView",
+          {"currentItem", "count", "contentItem", "countChanged()", "forceLayout()", "itemAtIndex(int)"});
+    if (list != nullptr && list->property("count").toInt() > 0) {
+        auto* row = rowToFocus(list);
+        lacks(row, QStringLiteral("a row of the list"), "QQuickAbstractButton", {"fileName"});
+        if (row != nullptr && !row->objectName().startsWith(QLatin1String("fileDialogDelegate")))
+            missing << QStringLiteral("a row of the list: named \"%1\", not fileDialogDelegate<n>").arg(row->objectName());
+    }
+    if (m_dialog->property("fileMode").toInt() == kSaveFile) {
+        lacks(drawn->findChild<QQuickItem*>(QStringLiteral("fileNameTextField")),
+              QStringLiteral("the name box (fileNameTextField)"), "QQuickTextField",
+              {"text", "selectedText", "textChanged()", "accepted()", "editingFinished()", "select(int,int)"});
+    }
+    lacks(acceptButton(drawn), QStringLiteral("the accept button (in a QQuickDialogButtonBox)"), "QQuickAbstractButton",
+          {"text", "enabled"});
+    return missing;
 }
 
 QQuickItem* DrawnFileDialog::acceptButton(QObject* drawn) const

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
@@ -18,8 +19,14 @@
 //   Return hands the name over and accepts as the button does.
 // - It opens a save with the focus in "File name", the proposed name's stem selected, and an open
 //   on a row of its list, the list never holding the focus unseen; Tab comes round to the list
-//   again. A long name does not widen the dialog.
+//   and to "File name" again. A long name does not widen the dialog.
+// - One Escape in "File name" closes the dialog, typed text or not.
+// - A path button that takes the focus is scrolled into the path bar's view.
 // - It tells a save's answer apart from a file it would replace.
+// It finds the parts of Qt 6.4's dialog by their classes and object names, and says loudly when
+// one is not found or has changed (partsNotFound()). Every pointer to a part is guarded, and what
+// it installs on the window (its key filter, its watch of the focus) goes with the dialog's closing
+// or with itself, whichever comes first.
 class DrawnFileDialog : public QObject
 {
     Q_OBJECT
@@ -28,6 +35,7 @@ class DrawnFileDialog : public QObject
 
 public:
     explicit DrawnFileDialog(QObject* parent = nullptr);
+    ~DrawnFileDialog() override;
 
     QObject* dialog() const;
     void setDialog(QObject* dialog);
@@ -39,6 +47,9 @@ public:
     Q_INVOKABLE QUrl replacedFile(const QUrl& answer, const QString& suffix) const;
     Q_INVOKABLE QString fileName(const QUrl& file) const;
     Q_INVOKABLE QUrl folderOf(const QUrl& file) const;
+    // The parts of the drawn dialog shown now that this class reaches into and did not find as
+    // Qt 6.4 made them, each named with what is missing; empty when all are there (or none is shown).
+    Q_INVOKABLE QStringList partsNotFound() const;
 
 signals:
     void dialogChanged();
@@ -57,16 +68,23 @@ private slots:
     void placeFocus();
     // The list of an open dialog holds the focus itself: its first row, once listed, takes it.
     void focusFirstRow();
+    // The focus moved in the window: a path button that took it is scrolled into view.
+    void showFocusedPart();
 
 protected:
-    // Tab from the folder path's last stop goes on to the list (Qt's dialog skips it).
+    // Tab from the folder path's last stop goes on to the list, and from the list to "File name"
+    // (Qt's dialog skips both); Escape in "File name" closes the dialog.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The drawn dialog's accept button ("Save", "Open" or the label the dialog is given).
     QQuickItem* acceptButton(QObject* drawn) const;
+    // Takes its filter and its watch of the focus off the window.
+    void leaveWindow();
 
     QPointer<QObject> m_dialog;
+    // The window its filter and its watch of the focus are on, while the dialog is open.
+    QPointer<QQuickWindow> m_window;
     // What the dialog draws while it is open.
     QPointer<QObject> m_drawn;
     // The list that took the focus before its folder was read.

@@ -129,12 +129,27 @@ DialogFile::Result DialogFile::localPath(const QUrl& url, const QString& suffix)
     return {path, QString()};
 }
 
+namespace {
+
+// A folder a dialog can list: one whose entries can be read and reached.
+bool listable(const QString& path)
+{
+    const QFileInfo folder(path);
+    return folder.isDir() && folder.isReadable() && folder.isExecutable();
+}
+
+} // namespace
+
 QUrl DialogFile::startFolder(const QString& lastFile)
 {
+    // The nearest folder up from the last file's that can be listed: a folder removed, renamed or
+    // closed to the user since would open as an empty list, with no word.
     if (!lastFile.isEmpty()) {
-        const QDir folder = QFileInfo(lastFile).absoluteDir();
-        if (folder.exists())
-            return QUrl::fromLocalFile(folder.absolutePath());
+        for (QString folder = QFileInfo(lastFile).absolutePath(); !QDir(folder).isRoot();
+             folder = QFileInfo(folder).absolutePath()) {
+            if (listable(folder))
+                return QUrl::fromLocalFile(folder);
+        }
     }
     return QUrl::fromLocalFile(QDir::homePath());
 }
@@ -144,8 +159,7 @@ QString DialogFile::exportFolder()
     // The desktop's own name for it (user-dirs.dirs), else ~/Downloads; a fresh account, or a
     // desktop without the user folders, has none.
     const QString location = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-    const QDir downloads(location);
-    return !location.isEmpty() && downloads.exists() ? downloads.absolutePath() : QDir::homePath();
+    return !location.isEmpty() && listable(location) ? QDir(location).absolutePath() : QDir::homePath();
 }
 
 QString DialogFile::nameFrom(const QString& text)

@@ -35,10 +35,11 @@ public:
     // URL, a path that names no file ("/a/", "/a/.."), and on Windows a name Windows cannot hold.
     static Result localPath(const QUrl& url, const QString& suffix = QString());
 
-    // The folder a file dialog opens in: that of the last file used (the folder of `lastFile`)
-    // while it exists, else the user's home; never the program's own working folder.
+    // The folder a file dialog opens in: that of the last file used (the folder of `lastFile`), or
+    // the nearest folder above it, that can be listed (read and entered), below the root; else the
+    // user's home. Never the program's own working folder.
     static QUrl startFolder(const QString& lastFile = QString());
-    // Where an export is proposed: the user's downloads folder when it exists, else the home.
+    // Where an export is proposed: the user's downloads folder when it can be listed, else the home.
     static QString exportFolder();
     // The characters of `text` that every file system takes in a name (ASCII letters and digits,
     // ".", "_", "-"), for a name made from what a pump reports.
