@@ -207,7 +207,13 @@ struct SetsSent {
     QList<std::pair<std::uint8_t, QByteArray>> sent;
 };
 
-enum class Overlap { LoadFirstInTime, OwnFirstLoadAnsweredFirst, LoadTimesOutWhileOwnWaits, OwnTimesOutWhileLoadWaits };
+enum class Overlap {
+    LoadFirstInTime,
+    OwnFirstLoadAnsweredFirst,
+    LoadTimesOutWhileOwnWaits,
+    OwnTimesOutWhileLoadWaits,
+    OwnAnsweredLateWhileLoadWaits,
+};
 
 Q_DECLARE_METATYPE(Send)
 Q_DECLARE_METATYPE(Answer)
@@ -444,6 +450,7 @@ void TestSetOutcomes::ownAndLoadSetsOverlap_data()
         {Overlap::OwnFirstLoadAnsweredFirst, "own first, load's answered first"},
         {Overlap::LoadTimesOutWhileOwnWaits, "load's times out while own waits"},
         {Overlap::OwnTimesOutWhileLoadWaits, "own's times out while load waits"},
+        {Overlap::OwnAnsweredLateWhileLoadWaits, "own's answered after its time-out while load waits"},
     };
     const auto values = [&overlaps](const char* name, const Send& own, const Send& load, const AnswerId& answer) {
         for (const auto& [overlap, words] : overlaps)
@@ -516,8 +523,12 @@ void TestSetOutcomes::ownAndLoadSetsOverlap()
     const auto busy = [&f, &value](bool expected) {
         return value != QLatin1String("ipConfig") || f.network.ipConfigBusy() == expected;
     };
-    // Times the Set of that id out until it is given up: each resend carries what it first carried.
-    const auto giveUp = [&](std::uint8_t id) {
+    Ended late;
+    QObject::connect(&f.network, &communication::PumpNetworkController::lateSetFinished,
+                     [&late](const QString& name, SetOutcome::Value outcome) { late.append({name, outcome}); });
+    // Times the Set of that id out until it is given up: each resend carries what it first
+    // carried. id becomes the last request's.
+    const auto giveUp = [&](std::uint8_t& id) {
         QByteArray payload;
         for (const auto& [sentId, sentPayload] : wire.sent) {
             if (sentId == id)
@@ -540,8 +551,8 @@ void TestSetOutcomes::ownAndLoadSetsOverlap()
     (loadFirst ? load : own)(f);
     (loadFirst ? own : load)(f);
     QCOMPARE(wire.sent.size(), 2);
-    const auto [ownId, ownPayload] = wire.sent.at(loadFirst ? 1 : 0);
-    const std::uint8_t loadId = wire.sent.at(loadFirst ? 0 : 1).first;
+    auto [ownId, ownPayload] = wire.sent.at(loadFirst ? 1 : 0);
+    std::uint8_t loadId = wire.sent.at(loadFirst ? 0 : 1).first;
     QVERIFY(ownPayload != wire.sent.at(loadFirst ? 0 : 1).second);
     QVERIFY(busy(true));
 
@@ -566,8 +577,24 @@ void TestSetOutcomes::ownAndLoadSetsOverlap()
     case Overlap::OwnTimesOutWhileLoadWaits:
         QVERIFY(giveUp(ownId));
         QCOMPARE(f.outcomes, (Ended{{value, SetOutcome::TimedOut}}));
+        // The address Set's answer may still come: the load's is not it.
+        QVERIFY(busy(true));
         QVERIFY(answer(f, loadId, SetOutcome::Accepted));
         QCOMPARE(f.outcomes, (Ended{{value, SetOutcome::TimedOut}}));
+        QVERIFY(busy(true));
+        break;
+    case Overlap::OwnAnsweredLateWhileLoadWaits:
+        QVERIFY(giveUp(ownId));
+        QVERIFY(busy(true));
+        // Only the address Set, sent once, awaits a late answer; another value's given-up Set
+        // takes none.
+        QVERIFY(answer(f, ownId, SetOutcome::Refused));
+        QCOMPARE(late, (value == QLatin1String("ipConfig") ? Ended{{value, SetOutcome::Refused}} : Ended{}));
+        QVERIFY(busy(false));
+        QVERIFY(answer(f, loadId, SetOutcome::Accepted));
+        QCOMPARE(f.outcomes, (Ended{{value, SetOutcome::TimedOut}}));
+        QCOMPARE(late.size(), value == QLatin1String("ipConfig") ? 1 : 0);
+        QVERIFY(busy(false));
         break;
     }
 }
