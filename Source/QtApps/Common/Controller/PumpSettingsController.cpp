@@ -294,7 +294,8 @@ void PumpSettingsController::setControlInput(QString controlInput)
     }
     const baltrin::pump::ControlInput input =
         baltrin::pump::ControlInputFromString(controlInput.toUtf8().constData());
-    sendOwnSet(&mOwnSets, mValues->pumpControlInput(), [input](PumpControlInput* value) { value->setControlInput(input); });
+    sendOwnSet(&mOwnSets, mValues->pumpControlInput(),
+               [input](PumpControlInput* value) { value->setControlInput(input); });
 }
 
 void PumpSettingsController::getAcceleration()

@@ -423,7 +423,8 @@ void PumpSpeedRangeController::sendAppliedRange(Input input, const QSpeedRangePr
     }
     apply.waiting = false;
     // Every field is within 31 bits: the user's are checked above, the pump's as they are read.
-    sendOwnSet(&mOwnSets, RangeValue(mValues, input), [range](PumpSpeedRangeBase* value) { value->setSpeedRange(range); });
+    sendOwnSet(&mOwnSets, RangeValue(mValues, input),
+               [range](PumpSpeedRangeBase* value) { value->setSpeedRange(range); });
 }
 
 const QSpeedRangeProfile& PumpSpeedRangeController::limitsOf(const PumpState& pump, Input input)

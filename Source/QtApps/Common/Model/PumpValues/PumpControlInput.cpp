@@ -42,7 +42,9 @@ void PumpControlInput::getControlInput()
 
 void PumpControlInput::setControlInput(baltrin::pump::ControlInput controlInput)
 {
-    if (!sendSetById([this, controlInput](std::uint8_t* id) { return mPumpObject->RequestSetControlInput(controlInput, id); }))
+    if (!sendSetById([this, controlInput](std::uint8_t* id) {
+            return mPumpObject->RequestSetControlInput(controlInput, id);
+        }))
         logInfo(QStringLiteral("setControlInput, can't send SetControlInput"));
 }
 

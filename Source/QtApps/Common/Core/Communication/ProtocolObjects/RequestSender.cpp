@@ -6,7 +6,8 @@ namespace objects {
 namespace bp = baltrin::protocol;
 
 bool SendRequestWithoutPayload(communication::SendLock& sendLock, bp::ProtocolMessagingInterface* protocol,
-                               bp::ProtocolMessage& request, std::uint8_t attribute, std::uint8_t operation, std::uint8_t* sentId)
+                               bp::ProtocolMessage& request, std::uint8_t attribute, std::uint8_t operation,
+                               std::uint8_t* sentId)
 {
     communication::SendGuard guard(sendLock);
     request.attribute = attribute;

@@ -58,7 +58,8 @@ PumpAnalogFilterNumSamplesBase::PumpAnalogFilterNumSamplesBase(ProtocolCommsInte
 
     connect(mAnalogFilterObject, &AnalogFilterObject::getTimeout, this, &PumpAnalogFilterNumSamplesBase::onGetValueTimeout);
     connect(this, &PumpAnalogFilterNumSamplesBase::retryGetValue, this, &PumpAnalogFilterNumSamplesBase::getNumSamples);
-    connect(mAnalogFilterObject, &AnalogFilterObject::setTimeout, this, &PumpAnalogFilterNumSamplesBase::onSetTimeoutOfId);
+    connect(mAnalogFilterObject, &AnalogFilterObject::setTimeout, this,
+            &PumpAnalogFilterNumSamplesBase::onSetTimeoutOfId);
     connect(mAnalogFilterObject, &AnalogFilterObject::ackGetNumSamples, this,
             &PumpAnalogFilterNumSamplesBase::onGetNumSamples);
     connect(mAnalogFilterObject, &AnalogFilterObject::ackSetNumSamples, this,
