@@ -278,11 +278,8 @@ void PumpValueBase::onSetTimeoutOfId(std::uint8_t attribute, std::uint8_t id)
 {
     if (attribute != mAttribute)
         return;
-    // That Set has timed out already: it awaits its late answer, not another end.
-    if (mLateSet && mLateSet->id == id && awaitingLateAnswer()) {
-        logInfo(QStringLiteral("%1 onSetValueTimeout, the Set of that id awaits its late answer").arg(mName));
-        return;
-    }
+    // A Set given up is no longer here: a repeated time-out of it (one awaiting its late
+    // answer) ends nothing again.
     const auto found = mSetsById.find(id);
     if (found == mSetsById.end()) {
         logInfo(QStringLiteral("%1 onSetValueTimeout, no Set of this value has that id").arg(mName));
