@@ -3,6 +3,10 @@
 // the values, each with the three answers. A settings load sends the same values past the
 // controllers: the end of its Sets is its own result, never a page's.
 //
+// A page's own Set and a load's Set of the same value out together, answered in time in
+// either order or given up while the other waits: the controller follows its own by its
+// request, so it tells its own end only, and each Set is resent as it went out.
+//
 // A page about to be edited has its controller read the values again (readAgain): each one
 // is in the controller's `reading` until the pump answers it, refuses it (readRefused), the
 // read is given up (readLost; either way the value keeps the last answer) or the pump goes.
@@ -174,8 +178,47 @@ public slots:
 
 } // namespace
 
+// The pump's answer to the Set request of that id: Accepted, Refused, or one time-out.
+using AnswerId = std::function<bool(Fixture&, std::uint8_t, SetOutcome::Value)>;
+
+template <typename Object>
+AnswerId answerById(Object* (ProtocolObjects::*object)(), std::uint8_t attribute)
+{
+    return [object, attribute](Fixture& f, std::uint8_t id, SetOutcome::Value outcome) {
+        Object& target = *(f.link.objects.*object)();
+        bp::ProtocolMessage reply =
+            outcome == SetOutcome::Accepted   ? Reply(target, msg::AckStatus, msg::Success, bp::Set, attribute)
+            : outcome == SetOutcome::Refused ? Reply(target, msg::NakStatus, msg::InvalidMessageData, bp::Set, attribute)
+                                             : Reply(target, msg::NakStatus, msg::RequestAckTimeout, bp::Set, attribute);
+        reply.id = id;
+        return Deliver(target, reply);
+    };
+}
+
+// The Sets on the wire, by request id, with their payloads.
+struct SetsSent {
+    explicit SetsSent(Fixture& f)
+    {
+        f.link.engine.onSend = [this](const bp::ProtocolMessage& m) {
+            if (m.operation == bp::Set)
+                sent.append({m.id, QByteArray(reinterpret_cast<const char*>(m.payload), m.payloadLength)});
+        };
+    }
+    QList<std::pair<std::uint8_t, QByteArray>> sent;
+};
+
+enum class Overlap {
+    LoadFirstInTime,
+    OwnFirstLoadAnsweredFirst,
+    LoadTimesOutWhileOwnWaits,
+    OwnTimesOutWhileLoadWaits,
+    OwnAnsweredLateWhileLoadWaits,
+};
+
 Q_DECLARE_METATYPE(Send)
 Q_DECLARE_METATYPE(Answer)
+Q_DECLARE_METATYPE(AnswerId)
+Q_DECLARE_METATYPE(Overlap)
 
 class TestSetOutcomes : public QObject {
     Q_OBJECT
@@ -188,6 +231,8 @@ private slots:
     void notSentBeforeThePumpReported();
     void aSettingsLoadsSetsAreNoPagesOwn_data();
     void aSettingsLoadsSetsAreNoPagesOwn();
+    void ownAndLoadSetsOverlap_data();
+    void ownAndLoadSetsOverlap();
     void readAgainUntilAnsweredGivenUpOrForgotten_data();
     void readAgainUntilAnsweredGivenUpOrForgotten();
 };
@@ -390,6 +435,168 @@ void TestSetOutcomes::aSettingsLoadsSetsAreNoPagesOwn()
     QCOMPARE(sets(f), 1);
     QVERIFY(answer(f, outcome));
     QCOMPARE(f.outcomes, Ended{});
+}
+
+void TestSetOutcomes::ownAndLoadSetsOverlap_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<Send>("own");
+    QTest::addColumn<Send>("load");
+    QTest::addColumn<AnswerId>("answer");
+    QTest::addColumn<Overlap>("overlap");
+
+    const std::pair<Overlap, const char*> overlaps[] = {
+        {Overlap::LoadFirstInTime, "load first, both in time"},
+        {Overlap::OwnFirstLoadAnsweredFirst, "own first, load's answered first"},
+        {Overlap::LoadTimesOutWhileOwnWaits, "load's times out while own waits"},
+        {Overlap::OwnTimesOutWhileLoadWaits, "own's times out while load waits"},
+        {Overlap::OwnAnsweredLateWhileLoadWaits, "own's answered after its time-out while load waits"},
+    };
+    const auto values = [&overlaps](const char* name, const Send& own, const Send& load, const AnswerId& answer) {
+        for (const auto& [overlap, words] : overlaps)
+            QTest::addRow("%s, %s", name, words) << QString::fromLatin1(name) << own << load << answer << overlap;
+    };
+    using PO = ProtocolObjects;
+    using communication::objects::QSpeedRangeProfile;
+    const QSpeedRangeProfile range{0, 1500, 0, 10000, 1};
+    values("acceleration", [](Fixture& f) { f.settings.setAcceleration(750); },
+           [](Fixture& f) { f.values.pumpAcceleration()->setAcceleration(700.0F); }, answerById(&PO::motorObject, 5));
+    values("deceleration", [](Fixture& f) { f.settings.setDeceleration(600); },
+           [](Fixture& f) { f.values.pumpDeceleration()->setDeceleration(650.0F); }, answerById(&PO::motorObject, 6));
+    values("primeSpeed", [](Fixture& f) { f.settings.setPrimeSpeedDrpm(1505); },
+           [](Fixture& f) { f.values.pumpPrimeSpeed()->setPrimeSpeed(1400); }, answerById(&PO::primeObject, 3));
+    values("controlInput", [](Fixture& f) { f.settings.setControlInput(QStringLiteral("Voltage")); },
+           [](Fixture& f) { f.values.pumpControlInput()->setControlInput(baltrin::pump::ControlInput::Current); },
+           answerById(&PO::pumpObject, 2));
+    values("pumpHead", [](Fixture& f) { f.settings.setPumpHead(QStringLiteral("HC2")); },
+           [](Fixture& f) { f.values.pumpHead()->set(QStringLiteral("HC3")); }, answerById(&PO::oemDeviceObject, 3));
+    values("ipConfig",
+           [](Fixture& f) {
+               f.network.setIpConfig(false, QStringLiteral("10.0.0.7"), QStringLiteral("255.255.255.0"),
+                                     QStringLiteral("10.0.0.1"));
+           },
+           [](Fixture& f) {
+               baltrin::protocol::IpConfig config{};
+               config.dhcp = true;
+               f.values.pumpNetworkIpConfig()->set(config, true);
+           },
+           answerById(&PO::networkObject, 4));
+    values("enableLineSpeed", [](Fixture& f) { f.ranges.setEnableLineSpeedDrpm(755); },
+           [](Fixture& f) { f.values.pumpEnableLineSpeed()->setEnableLineSpeed(800); },
+           answerById(&PO::speedCommanderObject, 9));
+    values("currentSpeedRange", [](Fixture& f) { f.ranges.setCurrentSpeedRangeDrpm(0, 1500, 4000, 20000, 1); },
+           [range](Fixture& f) { f.values.pumpCurrentSpeedRange()->setSpeedRange(range); },
+           answerById(&PO::speedCommanderObject, 1));
+    values("voltageSpeedRange", [](Fixture& f) { f.ranges.setVoltageSpeedRangeDrpm(0, 1500, 0, 10000, 2); },
+           [range](Fixture& f) { f.values.pumpVoltageSpeedRange()->setSpeedRange(range); },
+           answerById(&PO::speedCommanderObject, 5));
+    values("frequencySpeedRange", [](Fixture& f) { f.ranges.setFrequencySpeedRangeDrpm(0, 1500, 0, 5000, 1); },
+           [range](Fixture& f) { f.values.pumpFrequencySpeedRange()->setSpeedRange(range); },
+           answerById(&PO::speedCommanderObject, 12));
+    values("currentHysteresis", [](Fixture& f) { f.ranges.setCurrentHysteresis(30); },
+           [](Fixture& f) { f.values.pumpCurrentHysteresis()->set(20.0F); }, answerById(&PO::speedCommanderObject, 4));
+    values("voltageHysteresis", [](Fixture& f) { f.ranges.setVoltageHysteresis(30); },
+           [](Fixture& f) { f.values.pumpVoltageHysteresis()->set(20.0F); }, answerById(&PO::speedCommanderObject, 8));
+    values("frequencyHysteresis", [](Fixture& f) { f.ranges.setFrequencyHysteresis(30); },
+           [](Fixture& f) { f.values.pumpFrequencyHysteresis()->set(20.0F); },
+           answerById(&PO::speedCommanderObject, 15));
+    values("currentNumSamples", [](Fixture& f) { f.filter.setCurrentNumSamples(40); },
+           [](Fixture& f) { f.values.pumpAnalogFilterNumSamplesCurrent()->setNumSamples(30); },
+           answerById(&PO::analogFilterObject, 1));
+    values("voltageNumSamples", [](Fixture& f) { f.filter.setVoltageNumSamples(40); },
+           [](Fixture& f) { f.values.pumpAnalogFilterNumSamplesVoltage()->setNumSamples(30); },
+           answerById(&PO::analogFilterObject, 3));
+}
+
+void TestSetOutcomes::ownAndLoadSetsOverlap()
+{
+    QFETCH(QString, value);
+    QFETCH(Send, own);
+    QFETCH(Send, load);
+    QFETCH(AnswerId, answer);
+    QFETCH(Overlap, overlap);
+
+    Fixture f;
+    reportAll(f);
+    SetsSent wire(f);
+    // Only the address has a busy state of its own; the pages wait for setFinished.
+    const auto busy = [&f, &value](bool expected) {
+        return value != QLatin1String("ipConfig") || f.network.ipConfigBusy() == expected;
+    };
+    Ended late;
+    QObject::connect(&f.network, &communication::PumpNetworkController::lateSetFinished,
+                     [&late](const QString& name, SetOutcome::Value outcome) { late.append({name, outcome}); });
+    // Times the Set of that id out until it is given up: each resend carries what it first
+    // carried. id becomes the last request's.
+    const auto giveUp = [&](std::uint8_t& id) {
+        QByteArray payload;
+        for (const auto& [sentId, sentPayload] : wire.sent) {
+            if (sentId == id)
+                payload = sentPayload;
+        }
+        for (std::size_t i = 0; i < communication::PumpValueBase::kSendsPerRequest; ++i) {
+            const qsizetype before = wire.sent.size();
+            if (!answer(f, id, SetOutcome::TimedOut))
+                return false;
+            if (wire.sent.size() == before)
+                return true;
+            if (wire.sent.size() != before + 1 || wire.sent.last().second != payload)
+                return false;
+            id = wire.sent.last().first;
+        }
+        return true;
+    };
+
+    const bool loadFirst = overlap == Overlap::LoadFirstInTime;
+    (loadFirst ? load : own)(f);
+    (loadFirst ? own : load)(f);
+    QCOMPARE(wire.sent.size(), 2);
+    auto [ownId, ownPayload] = wire.sent.at(loadFirst ? 1 : 0);
+    std::uint8_t loadId = wire.sent.at(loadFirst ? 0 : 1).first;
+    QVERIFY(ownPayload != wire.sent.at(loadFirst ? 0 : 1).second);
+    QVERIFY(busy(true));
+
+    switch (overlap) {
+    case Overlap::LoadFirstInTime:
+    case Overlap::OwnFirstLoadAnsweredFirst:
+        QVERIFY(answer(f, loadId, SetOutcome::Accepted));
+        QCOMPARE(f.outcomes, Ended{});
+        QVERIFY(busy(true));
+        QVERIFY(answer(f, ownId, SetOutcome::Refused));
+        QCOMPARE(f.outcomes, (Ended{{value, SetOutcome::Refused}}));
+        QVERIFY(busy(false));
+        break;
+    case Overlap::LoadTimesOutWhileOwnWaits:
+        QVERIFY(giveUp(loadId));
+        QCOMPARE(f.outcomes, Ended{});
+        QVERIFY(busy(true));
+        QVERIFY(answer(f, ownId, SetOutcome::Accepted));
+        QCOMPARE(f.outcomes, (Ended{{value, SetOutcome::Accepted}}));
+        QVERIFY(busy(false));
+        break;
+    case Overlap::OwnTimesOutWhileLoadWaits:
+        QVERIFY(giveUp(ownId));
+        QCOMPARE(f.outcomes, (Ended{{value, SetOutcome::TimedOut}}));
+        // The address Set's answer may still come: the load's is not it.
+        QVERIFY(busy(true));
+        QVERIFY(answer(f, loadId, SetOutcome::Accepted));
+        QCOMPARE(f.outcomes, (Ended{{value, SetOutcome::TimedOut}}));
+        QVERIFY(busy(true));
+        break;
+    case Overlap::OwnAnsweredLateWhileLoadWaits:
+        QVERIFY(giveUp(ownId));
+        QVERIFY(busy(true));
+        // Only the address Set, sent once, awaits a late answer; another value's given-up Set
+        // takes none.
+        QVERIFY(answer(f, ownId, SetOutcome::Refused));
+        QCOMPARE(late, (value == QLatin1String("ipConfig") ? Ended{{value, SetOutcome::Refused}} : Ended{}));
+        QVERIFY(busy(false));
+        QVERIFY(answer(f, loadId, SetOutcome::Accepted));
+        QCOMPARE(f.outcomes, (Ended{{value, SetOutcome::TimedOut}}));
+        QCOMPARE(late.size(), value == QLatin1String("ipConfig") ? 1 : 0);
+        QVERIFY(busy(false));
+        break;
+    }
 }
 
 void TestSetOutcomes::readAgainUntilAnsweredGivenUpOrForgotten_data()

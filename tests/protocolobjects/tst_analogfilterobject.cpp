@@ -117,8 +117,8 @@ void TestAnalogFilterObject::handleMessage_data()
     row("get of attribute 0 refused", NakStatus(msg::InvalidAttribute, bp::Get, 0), {"invalidAttribute(0)"});
 
     // A refused Set has its own outcome, never the acceptance's.
-    row("set acknowledged", Ack(bp::Set, 1), {"ackSetNumSamples(1, true)"});
-    row("set refused", NakStatus(msg::InvalidMessageData, bp::Set, 3), {"ackSetNumSamples(3, false)"});
+    row("set acknowledged", Ack(bp::Set, 1), {"ackSetNumSamples(1, true, 7)"});
+    row("set refused", NakStatus(msg::InvalidMessageData, bp::Set, 3), {"ackSetNumSamples(3, false, 7)"});
     row("set of the limits acknowledged", Ack(bp::Set, 2), {"invalidAttribute(2)"});
     row("subscribe acknowledged", Ack(bp::Sub, 5), {});
     row("subscribe refused", NakStatus(msg::MaxSubscriptionsExceeded, bp::Sub, 5), {});
@@ -126,7 +126,7 @@ void TestAnalogFilterObject::handleMessage_data()
     row("answer to a reset", Ack(bp::Reset, 1), {"invalidOperation()"});
 
     row("get time-out", Timeout(bp::Get, 2), {"getTimeout(2)"});
-    row("set time-out", Timeout(bp::Set, 3), {"setTimeout(3)"});
+    row("set time-out", Timeout(bp::Set, 3), {"setTimeout(3, 7)"});
     row("subscribe time-out", Timeout(bp::Sub, 5), {"subscribeTimeout(5)"});
     row("unsubscribe time-out", Timeout(bp::Unsub, 6), {"unsubscribeTimeout(6)"});
     row("reset time-out", Timeout(bp::Reset, 1), {});

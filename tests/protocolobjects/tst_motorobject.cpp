@@ -190,13 +190,13 @@ void TestMotorObject::motorHandling_data()
     answered("get answer for the target speed", Ack(bp::Get, 2, "e8030000"), {}, "NakStatus InvalidAttribute");
 
     // Acknowledgements.
-    row("set acknowledged", Ack(bp::Set, 5), true, {"ackSetResult(5)"});
+    row("set acknowledged", Ack(bp::Set, 5), true, {"ackSetResult(5, 7)"});
     row("subscribe acknowledged", Ack(bp::Sub, 3), true, {"ackSubscribeResult(true, 3)"});
     row("unsubscribe acknowledged", Ack(bp::Unsub, 3), true, {});
     row("answer to a get-all", Ack(bp::GetAll, 0), false, {});
 
     // Refusals: never the acceptance's signal.
-    row("set refused", NakStatus(msg::InvalidMessageData, bp::Set, 5), true, {"nakSetResult(5)"});
+    row("set refused", NakStatus(msg::InvalidMessageData, bp::Set, 5), true, {"nakSetResult(5, 7)"});
     row("get refused", NakStatus(msg::InvalidAttribute, bp::Get, 7), true, {"ackGetResult(7)"});
     row("subscribe refused", NakStatus(msg::MaxSubscriptionsExceeded, bp::Sub, 2), true,
         {"ackSubscribeResult(false, 2)"});
@@ -204,7 +204,7 @@ void TestMotorObject::motorHandling_data()
 
     // Time-outs.
     row("get time-out", Timeout(bp::Get, 4), true, {"getTimeout(4)"});
-    row("set time-out", Timeout(bp::Set, 6), true, {"setTimeout(6)"});
+    row("set time-out", Timeout(bp::Set, 6), true, {"setTimeout(6, 7)"});
     row("subscribe time-out", Timeout(bp::Sub, 10), true, {"subscribeTimeout(10)"});
     row("unsubscribe time-out", Timeout(bp::Unsub, 8), true, {"unsubscribeTimeout(8)"});
     row("reset time-out", Timeout(bp::Reset, 0), true, {});

@@ -232,11 +232,11 @@ void TestOemDeviceObject::handleMessage_data()
     row("get of an attribute without a parser", Ack(bp::Get, 5, "01"), false, {});
 
     // Sets and the FRAM reset: a refusal is never reported as success.
-    row("set acknowledged", Ack(bp::Set, 3), true, {"receivedSetAck(true, 3, Success)"});
+    row("set acknowledged", Ack(bp::Set, 3), true, {"receivedSetAck(true, 3, Success, 7)"});
     row("set acknowledged with a failure status", AckWithStatus(msg::Failed, bp::Set, 9), true,
-        {"receivedSetAck(false, 9, Failed)"});
+        {"receivedSetAck(false, 9, Failed, 7)"});
     row("set refused", NakStatus(msg::InvalidAttribute, bp::Set, 3), true,
-        {"receivedSetAck(false, 3, InvalidAttribute)"});
+        {"receivedSetAck(false, 3, InvalidAttribute, 7)"});
     row("FRAM reset acknowledged", Ack(bp::Reset, 8), true, {"receivedResetFramAck(true)"});
     row("reset of another attribute", Ack(bp::Reset, 0), true, {"receivedResetFramAck(false)"});
     row("FRAM reset refused", NakStatus(msg::Failed, bp::Reset, 8), true, {"receivedResetFramAck(false)"});
@@ -244,7 +244,7 @@ void TestOemDeviceObject::handleMessage_data()
     // Time-outs.
     row("get-all time-out", Timeout(bp::GetAll, 0), true, {"getTimedOut(0)"});
     row("get time-out", Timeout(bp::Get, 10), true, {"getTimedOut(10)"});
-    row("set time-out", Timeout(bp::Set, 3), true, {"setTimedOut(3)"});
+    row("set time-out", Timeout(bp::Set, 3), true, {"setTimedOut(3, 7)"});
     row("reset time-out", Timeout(bp::Reset, 8), true, {});
 
     // The pump's requests and answers to operations never asked.

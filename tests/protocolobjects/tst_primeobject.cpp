@@ -64,13 +64,13 @@ void TestPrimeObject::handleMessage_data()
     };
 
     row("get time-out", Timeout(bp::Get, 3), true, {"getTimeout(3)"});
-    row("set time-out", Timeout(bp::Set, 3), true, {"setTimeout(3)"});
+    row("set time-out", Timeout(bp::Set, 3), true, {"setTimeout(3, 7)"});
     row("subscribe time-out", Timeout(bp::Sub, 1), true, {"subscribeTimeout(1)"});
     row("unsubscribe time-out", Timeout(bp::Unsub, 1), true, {"unsubscribeTimeout(1)"});
 
     // A refused Set is reported, and not as an acceptance.
     row("get refused", NakStatus(msg::InvalidAttribute, bp::Get, 3), true, {"ackGetResult(3)"});
-    row("set refused", NakStatus(msg::InvalidMessageData, bp::Set, 3), true, {"nakSetResult(3)"});
+    row("set refused", NakStatus(msg::InvalidMessageData, bp::Set, 3), true, {"nakSetResult(3, 7)"});
     row("subscribe refused", NakStatus(msg::InvalidAttribute, bp::Sub, 2), true, {"ackSubscribeResult(false, 2)"});
     row("reset refused", NakStatus(msg::Failed, bp::Reset, 3), true, {});
 
@@ -80,7 +80,7 @@ void TestPrimeObject::handleMessage_data()
     row("prime speed with a byte more", Ack(bp::Get, 3, "ffffffff01"), true, {"getPrimeSpeedResponse(4294967295)"});
     row("prime speed of 3 bytes", Ack(bp::Get, 3, "d00700"), false, {}, kReadFailure);
     row("get of attribute 2", Ack(bp::Get, 2, "00"), false, {});
-    row("set accepted", Ack(bp::Set, 3), true, {"ackSetResult(3)"});
+    row("set accepted", Ack(bp::Set, 3), true, {"ackSetResult(3, 7)"});
     row("subscribe accepted", Ack(bp::Sub, 1), true, {"ackSubscribeResult(true, 1)"});
     row("unsubscribe accepted", Ack(bp::Unsub, 1), true, {});
     row("answer to a reset", Ack(bp::Reset, 3), false, {});

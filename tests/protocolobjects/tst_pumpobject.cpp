@@ -138,15 +138,15 @@ void TestPumpObject::handleMessage_data()
 
     // Time-outs: the request's own signal, nothing else.
     row("get time-out", Timeout(bp::Get, 3), true, {"getTimeout(3)"});
-    row("set time-out", Timeout(bp::Set, 1), true, {"setTimeout(1)"});
+    row("set time-out", Timeout(bp::Set, 1), true, {"setTimeout(1, 7)"});
     row("subscribe time-out", Timeout(bp::Sub, 7), true, {"subscribeTimeout(7)"});
     row("unsubscribe time-out", Timeout(bp::Unsub, 7), true, {"unsubscribeTimeout(7)"});
     row("fault acknowledgement time-out", Timeout(bp::Ack, 0), true, {"ackFaultsTimeout()"});
 
     // Refusals: never the acceptance's signal.
     row("get refused", NakStatus(msg::InvalidAttribute, bp::Get, 2), true, {"ackGetResult(2)"});
-    row("set refused", NakStatus(msg::InvalidMessageData, bp::Set, 3), true, {"nakSetResult(3)"});
-    row("fault simulation refused", NakStatus(msg::Failed, bp::Set, 1), true, {"nakSetResult(1)"});
+    row("set refused", NakStatus(msg::InvalidMessageData, bp::Set, 3), true, {"nakSetResult(3, 7)"});
+    row("fault simulation refused", NakStatus(msg::Failed, bp::Set, 1), true, {"nakSetResult(1, 7)"});
     row("subscribe refused", NakStatus(msg::MaxSubscriptionsExceeded, bp::Sub, 9), true,
         {"ackSubscribeResult(false, 9)"});
     row("fault acknowledgement refused", NakStatus(msg::Failed, bp::Ack, 0), true, {"ackFaultsResult(false)"});
@@ -173,7 +173,7 @@ void TestPumpObject::handleMessage_data()
     row("get of the faults: no answer parsed", Ack(bp::Get, 1, "00000000"), false, {});
 
     // Acknowledgements.
-    row("set accepted", Ack(bp::Set, 3), true, {"ackSetResult(3)"});
+    row("set accepted", Ack(bp::Set, 3), true, {"ackSetResult(3, 7)"});
     row("fault simulation accepted", Ack(bp::Set, 1, "04"), true, {"ackSetFaultResult(fault 4)"});
     row("fault simulation echoing no kind", Ack(bp::Set, 1), false, {}, kReadFailure);
     row("fault simulation echoing kind 0", Ack(bp::Set, 1, "00"), false, {}, kReadFailure);

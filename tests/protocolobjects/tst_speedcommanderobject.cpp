@@ -205,7 +205,7 @@ void TestSpeedCommanderObject::handleMessage_data()
     row("target speed answer", Ack(bp::Get, 3, kProfile), false, {});
 
     // Other acknowledgements.
-    row("set accepted", Ack(bp::Set, 4), true, {"setAck(4)"});
+    row("set accepted", Ack(bp::Set, 4), true, {"setAck(4, 7)"});
     row("default restored", Ack(bp::SetDef, 9), true, {"setDefaultAck(9)"});
     row("subscribe accepted", Ack(bp::Sub, 3), true, {"ackSubscribeResult(true, 3)"});
     row("unsubscribe accepted", Ack(bp::Unsub, 3), true, {});
@@ -213,9 +213,9 @@ void TestSpeedCommanderObject::handleMessage_data()
 
     // Refusals: never the acceptance's signal.
     row("get refused", NakStatus(msg::InvalidAttribute, bp::Get, 1), true, {"getAck(1)"});
-    row("set refused", NakStatus(msg::InvalidMessageData, bp::Set, 5), true, {"nakSetResult(5)"});
+    row("set refused", NakStatus(msg::InvalidMessageData, bp::Set, 5), true, {"nakSetResult(5, 7)"});
     row("set acknowledged with an error status", {msg::AckStatus, msg::Failed, 5, bp::Set, {}}, true,
-        {"nakSetResult(5)"});
+        {"nakSetResult(5, 7)"});
     row("default refused", NakStatus(msg::InvalidOperation, bp::SetDef, 9), true, {"nakSetDefaultResult(9)"});
     row("subscribe refused", NakStatus(msg::MaxSubscriptionsExceeded, bp::Sub, 7), true,
         {"ackSubscribeResult(false, 7)"});
@@ -224,7 +224,7 @@ void TestSpeedCommanderObject::handleMessage_data()
 
     // Time-outs.
     row("get time-out", Timeout(bp::Get, 1), true, {"getTimeout(1)"});
-    row("set time-out", Timeout(bp::Set, 8), true, {"setTimeout(8)"});
+    row("set time-out", Timeout(bp::Set, 8), true, {"setTimeout(8, 7)"});
     row("default time-out", Timeout(bp::SetDef, 12), true, {"setDefaultTimeout(12)"});
     row("subscribe time-out", Timeout(bp::Sub, 11), true, {"subscribeTimeout(11)"});
     row("unsubscribe time-out", Timeout(bp::Unsub, 11), true, {"unsubscribeTimeout(11)"});

@@ -282,8 +282,8 @@ void TestAnalogValues::numSamples_data()
     // Both filters answer through the same signals of one object.
     rows("the other filter's answers are not this one's",
          {"get", "count %B 99", "nak set %B", "count %A 16"},
-         {get, "send 4/4 att=%B op=0 []", "numSamplesChanged 16"},
-         {fail, "INFO NumSamples%O onNakSetValue, refused, aborting Set"});
+         {get, "numSamplesChanged 16"},
+         {fail, "INFO NumSamples%O Set answer, no Set of this value has that id"});
     rows("a Get never answered is given up at the third time-out",
          {"get", "timeout get %A", "timeout get %A", "timeout get %A"}, {get, get, get, "getValueAborted"},
          {"INFO NumSamples%N onGetValueTimeout, no response, retrying",
@@ -298,7 +298,7 @@ void TestAnalogValues::numSamples_data()
           "INFO NumSamples%N onGetValueTimeout, no response, retrying",
           "INFO NumSamples%N onGetValueTimeout, no response, retrying"});
     rows("a count beyond the 32-bit field is not sent", {"set 4294967296"}, {},
-         {"INFO onSetNumSamples, can't send SetNumSamples%N"});
+         {"INFO setNumSamples, can't send SetNumSamples%N"});
     rows("a Get the link does not take", {"down", "get"}, {}, {"INFO getNumSamples, can't send GetNumSamples%N"});
 }
 

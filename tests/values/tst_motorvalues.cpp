@@ -239,14 +239,14 @@ void TestMotorValues::setOutcome_data()
             << QStringList{"set 250", "timeout", "timeout", "timeout"}
             << QStringList{set, set, set, "setValueAborted"}
             << QStringList{retry, retry, QStringLiteral("INFO %1 onSetValueTimeout, no response, aborting Set").arg(name)};
-        const QString otherGet = QStringLiteral("send 3/1 att=%1 op=0 []").arg(other);
         const QString otherName = QLatin1String(other == 5 ? "Acceleration" : "Deceleration");
         row("answers for the other rate are the other value's")
             << QStringList{"set 250", QStringLiteral("ack %1").arg(other), QStringLiteral("nak %1").arg(other),
                            QStringLiteral("timeout %1").arg(other)}
-            << QStringList{set, otherGet, otherGet, QStringLiteral("send 3/1 att=%1 op=2 [00 00 00 00]").arg(other)}
-            << QStringList{QStringLiteral("INFO %1 onNakSetValue, refused, aborting Set").arg(otherName),
-                           QStringLiteral("INFO %1 onSetValueTimeout, no response, retrying").arg(otherName)};
+            << QStringList{set}
+            << QStringList{QStringLiteral("INFO %1 Set answer, no Set of this value has that id").arg(otherName),
+                           QStringLiteral("INFO %1 Set answer, no Set of this value has that id").arg(otherName),
+                           QStringLiteral("INFO %1 onSetValueTimeout, no Set of this value has that id").arg(otherName)};
         row("not a number: a failure, nothing sent")
             << QStringList{"set nan"} << QStringList{"setValueAborted"}
             << QStringList{QStringLiteral("INFO set%1, refused nan rpm/s").arg(name)};

@@ -329,23 +329,29 @@ void TestPumpValues::cannotSend_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("slot"); // get, set or retry
+    // A value that resends each Set by its request ends it when the resend cannot go out.
+    QTest::addColumn<bool>("resendEnds");
 
     for (const QString& key : kReadable) {
-        QTest::addRow("%s: get", qPrintable(key)) << key << QStringList{"down", "get"} << "get";
+        QTest::addRow("%s: get", qPrintable(key)) << key << QStringList{"down", "get"} << "get" << false;
         if (key == QLatin1String("MaxApplicationSpeed"))
             continue;
-        QTest::addRow("%s: set", qPrintable(key)) << key << QStringList{"down", "set"} << "set";
+        QTest::addRow("%s: set", qPrintable(key)) << key << QStringList{"down", "set"} << "set" << false;
         if (key != QLatin1String("ApplicationSpeedOverrideActive"))
-            QTest::addRow("%s: resend", qPrintable(key)) << key << QStringList{"set", "down", "timeout"} << "retry";
+            QTest::addRow("%s: resend", qPrintable(key))
+                << key << QStringList{"set", "down", "timeout"} << "retry"
+                << (key == QLatin1String("ControlInput") || key == QLatin1String("PrimeSpeed"));
     }
 }
 
-// One line names the slot; nothing follows, since no time-out will come.
+// One line names the slot; nothing follows, since no time-out will come, except the end of a
+// Set whose resend could not go out, where the value says so.
 void TestPumpValues::cannotSend()
 {
     QFETCH(QString, key);
     QFETCH(QStringList, steps);
     QFETCH(QString, slot);
+    QFETCH(bool, resendEnds);
 
     FakeLink link;
     PumpValues values(&link);
@@ -355,11 +361,13 @@ void TestPumpValues::cannotSend()
 
     QStringList expected;
     if (slot == QLatin1String("retry"))
-        expected << "INFO " + key + " onSetValueTimeout, no response, retrying" << "INFO " + probe.retryCantSend;
+        expected << "INFO " + key + " onSetValueTimeout, no response, retrying"
+                 << "INFO " + (resendEnds ? key + " onSetValueTimeout, can't resend, aborting Set" : probe.retryCantSend);
     else
         expected << "INFO " + (slot == QLatin1String("get") ? probe.getCantSend : probe.setCantSend);
     QCOMPARE(log.take(), expected);
-    QCOMPARE(link.engine.take().filter(QRegularExpression("Aborted|setSuccess")), QStringList());
+    QCOMPARE(link.engine.take().filter(QRegularExpression("Aborted|setSuccess")),
+             resendEnds ? QStringList{"setValueAborted"} : QStringList());
 }
 
 void TestPumpValues::updates_data()

@@ -379,13 +379,13 @@ void TestSpeedRangeValues::sendFailures_data()
                                    << QStringList{"INFO setSpeedRangeDefault, can't send request"};
     QTest::newRow("range retry") << "frequency range" << "retry"
                                  << QStringList{retrying.arg("FrequencySpeedRange"),
-                                                "INFO retrySetSpeedRange, can't send request"};
+                                                "INFO FrequencySpeedRange onSetValueTimeout, can't resend, aborting Set"};
     QTest::newRow("limits get") << "current limits" << "get"
                                 << QStringList{"INFO getSpeedRangeLimits, can't send request"};
     QTest::newRow("hysteresis set") << "current hysteresis" << "set" << QStringList{"INFO set, can't send request"};
     QTest::newRow("hysteresis retry") << "current hysteresis" << "retry"
                                       << QStringList{retrying.arg("CurrentHysteresis"),
-                                                     "INFO retrySet, can't send request"};
+                                                     "INFO CurrentHysteresis onSetValueTimeout, can't resend, aborting Set"};
     QTest::newRow("speed get") << "enable-line speed" << "get"
                                << QStringList{"INFO getEnableLineSpeed, can't send request"};
     QTest::newRow("speed set") << "enable-line speed" << "set"
@@ -394,12 +394,13 @@ void TestSpeedRangeValues::sendFailures_data()
                                    << QStringList{"INFO setDefaultEnableLineSpeed, can't send request"};
     QTest::newRow("speed retry") << "enable-line speed" << "retry"
                                  << QStringList{retrying.arg("EnableLineSpeed"),
-                                                "INFO retrySetEnableLineSpeed, can't send request"};
+                                                "INFO EnableLineSpeed onSetValueTimeout, can't resend, aborting Set"};
     QTest::newRow("speed limits get") << "enable-line limits" << "get"
                                       << QStringList{"INFO getEnableLineSpeedLimits, can't send request"};
 }
 
-// A request the engine does not take is logged by the slot that sent it; nothing follows.
+// A request the engine does not take is logged by the slot that sent it (a resend by the value's
+// time-out); nothing follows but the end of a Set whose resend did not go out.
 void TestSpeedRangeValues::sendFailures()
 {
     QFETCH(QString, subject);
@@ -420,7 +421,9 @@ void TestSpeedRangeValues::sendFailures()
     else
         Play({request}, s, *link.objects.speedCommanderObject());
     QCOMPARE(capture.take(), log);
-    QCOMPARE(link.engine.take(), QStringList());
+    // A Set whose resend could not go out is over: no time-out will come for it.
+    QCOMPARE(link.engine.take(),
+             request == QLatin1String("retry") ? QStringList{QStringLiteral("setValueAborted")} : QStringList());
 }
 
 void TestSpeedRangeValues::liveValues_data()

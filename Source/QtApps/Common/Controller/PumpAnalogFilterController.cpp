@@ -137,11 +137,8 @@ void PumpAnalogFilterController::setCurrentNumSamples(double numSamplesArgument)
                                             {"currentNumSamples", "currentNumSamplesMax"}))
         return;
     const auto numSamples = std::size_t(*count);
-    mOwnSets.sent(QStringLiteral("currentNumSamples"));
-    QMetaObject::invokeMethod(
-        mValues->pumpAnalogFilterNumSamplesCurrent(),
-        [this, numSamples] { mValues->pumpAnalogFilterNumSamplesCurrent()->setNumSamples(numSamples); },
-        Qt::AutoConnection);
+    sendOwnSet(&mOwnSets, mValues->pumpAnalogFilterNumSamplesCurrent(),
+               [numSamples](PumpAnalogFilterNumSamplesBase* value) { value->setNumSamples(numSamples); });
 }
 
 void PumpAnalogFilterController::subscribeCurrentFilterData()
@@ -177,11 +174,8 @@ void PumpAnalogFilterController::setVoltageNumSamples(double numSamplesArgument)
                                             {"voltageNumSamples", "voltageNumSamplesMax"}))
         return;
     const auto numSamples = std::size_t(*count);
-    mOwnSets.sent(QStringLiteral("voltageNumSamples"));
-    QMetaObject::invokeMethod(
-        mValues->pumpAnalogFilterNumSamplesVoltage(),
-        [this, numSamples] { mValues->pumpAnalogFilterNumSamplesVoltage()->setNumSamples(numSamples); },
-        Qt::AutoConnection);
+    sendOwnSet(&mOwnSets, mValues->pumpAnalogFilterNumSamplesVoltage(),
+               [numSamples](PumpAnalogFilterNumSamplesBase* value) { value->setNumSamples(numSamples); });
 }
 
 void PumpAnalogFilterController::subscribeVoltageFilterData()

@@ -277,9 +277,7 @@ void PumpSettingsController::setPumpHead(QString pumpHead)
     mResetPending = true;
     mResetConnection = mValues->link()->connection();
     updateResetBusy();
-    mOwnSets.sent(QStringLiteral("pumpHead"));
-    QMetaObject::invokeMethod(
-        mValues->pumpHead(), [this, pumpHead] { mValues->pumpHead()->set(pumpHead); }, Qt::AutoConnection);
+    sendOwnSet(&mOwnSets, mValues->pumpHead(), [pumpHead](PumpHead* value) { value->set(pumpHead); });
 }
 
 void PumpSettingsController::getControlInput()
@@ -296,10 +294,8 @@ void PumpSettingsController::setControlInput(QString controlInput)
     }
     const baltrin::pump::ControlInput input =
         baltrin::pump::ControlInputFromString(controlInput.toUtf8().constData());
-    mOwnSets.sent(QStringLiteral("controlInput"));
-    QMetaObject::invokeMethod(
-        mValues->pumpControlInput(), [this, input] { mValues->pumpControlInput()->setControlInput(input); },
-        Qt::AutoConnection);
+    sendOwnSet(&mOwnSets, mValues->pumpControlInput(),
+               [input](PumpControlInput* value) { value->setControlInput(input); });
 }
 
 void PumpSettingsController::getAcceleration()
@@ -321,10 +317,8 @@ void PumpSettingsController::setAcceleration(double accelerationRpmPerSec)
                                 {"acceleration", "celerationLimits"}))
         return;
     const auto rpmPerSec = float(*value);
-    mOwnSets.sent(QStringLiteral("acceleration"));
-    QMetaObject::invokeMethod(
-        mValues->pumpAcceleration(), [this, rpmPerSec] { mValues->pumpAcceleration()->setAcceleration(rpmPerSec); },
-        Qt::AutoConnection);
+    sendOwnSet(&mOwnSets, mValues->pumpAcceleration(),
+               [rpmPerSec](PumpAcceleration* value) { value->setAcceleration(rpmPerSec); });
 }
 
 void PumpSettingsController::setDeceleration(double decelerationRpmPerSec)
@@ -336,10 +330,8 @@ void PumpSettingsController::setDeceleration(double decelerationRpmPerSec)
                                 {"deceleration", "celerationLimits"}))
         return;
     const auto rpmPerSec = float(*value);
-    mOwnSets.sent(QStringLiteral("deceleration"));
-    QMetaObject::invokeMethod(
-        mValues->pumpDeceleration(), [this, rpmPerSec] { mValues->pumpDeceleration()->setDeceleration(rpmPerSec); },
-        Qt::AutoConnection);
+    sendOwnSet(&mOwnSets, mValues->pumpDeceleration(),
+               [rpmPerSec](PumpDeceleration* value) { value->setDeceleration(rpmPerSec); });
 }
 
 void PumpSettingsController::getCelerationLimits()
@@ -380,10 +372,8 @@ void PumpSettingsController::setPrimeSpeedDrpm(double primeSpeedArgument)
     if (!speed || !mPump.known.require(this, "setPrimeSpeedDrpm", QStringLiteral("primeSpeed"), {"primeSpeedDrpm"}))
         return;
     const auto primeSpeedDrpm = std::uint32_t(*speed);
-    mOwnSets.sent(QStringLiteral("primeSpeed"));
-    QMetaObject::invokeMethod(
-        mValues->pumpPrimeSpeed(), [this, primeSpeedDrpm] { mValues->pumpPrimeSpeed()->setPrimeSpeed(primeSpeedDrpm); },
-        Qt::AutoConnection);
+    sendOwnSet(&mOwnSets, mValues->pumpPrimeSpeed(),
+               [primeSpeedDrpm](PumpPrimeSpeed* value) { value->setPrimeSpeed(primeSpeedDrpm); });
 }
 
 void PumpSettingsController::pumpControlInput_getControlInputResponse(baltrin::pump::ControlInput controlInput)

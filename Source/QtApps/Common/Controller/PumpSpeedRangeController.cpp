@@ -54,24 +54,17 @@ std::optional<QSpeedRangeProfile> RangeOf(const char* slot, double minSpeedDrpm,
 }
 
 template <typename Range>
-void SendRange(PumpValues* values, Range* (PumpValues::*range)(), const QSpeedRangeProfile& profile, OwnSets* own,
-               const QString& valueName)
+void SendRange(PumpValues* values, Range* (PumpValues::*range)(), const QSpeedRangeProfile& profile, OwnSets* own)
 {
-    own->sent(valueName);
-    QMetaObject::invokeMethod(
-        (values->*range)(), [values, range, profile] { (values->*range)()->setSpeedRange(profile); },
-        Qt::AutoConnection);
+    sendOwnSet(own, (values->*range)(), [profile](Range* value) { value->setSpeedRange(profile); });
 }
 
 // The value refuses, and reports as a failed Set, what rounds to 2^32 or more.
 template <typename Hysteresis>
-void SendHysteresis(PumpValues* values, Hysteresis* (PumpValues::*value)(), std::int64_t whole, OwnSets* own,
-                    const QString& valueName)
+void SendHysteresis(PumpValues* values, Hysteresis* (PumpValues::*value)(), std::int64_t whole, OwnSets* own)
 {
-    own->sent(valueName);
     const float nearest = static_cast<float>(whole);
-    QMetaObject::invokeMethod(
-        (values->*value)(), [values, value, nearest] { (values->*value)()->set(nearest); }, Qt::AutoConnection);
+    sendOwnSet(own, (values->*value)(), [nearest](Hysteresis* hysteresis) { hysteresis->set(nearest); });
 }
 
 struct InputNames {
@@ -310,7 +303,7 @@ void PumpSpeedRangeController::setCurrentSpeedRangeDrpm(double minSpeedDrpm, dou
     if (profile
         && mPump.known.require(this, slot, QStringLiteral("currentSpeedRange"),
                                {"currentProfileDrpm", "currentLimitsDrpm"}))
-        SendRange(mValues, &PumpValues::pumpCurrentSpeedRange, *profile, &mOwnSets, QStringLiteral("currentSpeedRange"));
+        SendRange(mValues, &PumpValues::pumpCurrentSpeedRange, *profile, &mOwnSets);
 }
 
 void PumpSpeedRangeController::setCurrentHysteresis(double hysteresis)
@@ -318,7 +311,7 @@ void PumpSpeedRangeController::setCurrentHysteresis(double hysteresis)
     const char* slot = "setCurrentHysteresis";
     const auto whole = arguments::wholeNumber(slot, hysteresis, 0, 0xFFFFFFFF);
     if (whole && mPump.known.require(this, slot, QStringLiteral("currentHysteresis"), {"currentLimitsDrpm"}))
-        SendHysteresis(mValues, &PumpValues::pumpCurrentHysteresis, *whole, &mOwnSets, QStringLiteral("currentHysteresis"));
+        SendHysteresis(mValues, &PumpValues::pumpCurrentHysteresis, *whole, &mOwnSets);
 }
 
 void PumpSpeedRangeController::setFrequencySpeedRangeDrpm(double minSpeedDrpm, double maxSpeedDrpm, double minInput,
@@ -329,7 +322,7 @@ void PumpSpeedRangeController::setFrequencySpeedRangeDrpm(double minSpeedDrpm, d
     if (profile
         && mPump.known.require(this, slot, QStringLiteral("frequencySpeedRange"),
                                {"frequencyProfileDrpm", "frequencyLimitsDrpm"}))
-        SendRange(mValues, &PumpValues::pumpFrequencySpeedRange, *profile, &mOwnSets, QStringLiteral("frequencySpeedRange"));
+        SendRange(mValues, &PumpValues::pumpFrequencySpeedRange, *profile, &mOwnSets);
 }
 
 void PumpSpeedRangeController::setFrequencyHysteresis(double hysteresis)
@@ -337,7 +330,7 @@ void PumpSpeedRangeController::setFrequencyHysteresis(double hysteresis)
     const char* slot = "setFrequencyHysteresis";
     const auto whole = arguments::wholeNumber(slot, hysteresis, 0, 0xFFFFFFFF);
     if (whole && mPump.known.require(this, slot, QStringLiteral("frequencyHysteresis"), {"frequencyLimitsDrpm"}))
-        SendHysteresis(mValues, &PumpValues::pumpFrequencyHysteresis, *whole, &mOwnSets, QStringLiteral("frequencyHysteresis"));
+        SendHysteresis(mValues, &PumpValues::pumpFrequencyHysteresis, *whole, &mOwnSets);
 }
 
 void PumpSpeedRangeController::setVoltageSpeedRangeDrpm(double minSpeedDrpm, double maxSpeedDrpm, double minInput,
@@ -348,7 +341,7 @@ void PumpSpeedRangeController::setVoltageSpeedRangeDrpm(double minSpeedDrpm, dou
     if (profile
         && mPump.known.require(this, slot, QStringLiteral("voltageSpeedRange"),
                                {"voltageProfileDrpm", "voltageLimitsDrpm"}))
-        SendRange(mValues, &PumpValues::pumpVoltageSpeedRange, *profile, &mOwnSets, QStringLiteral("voltageSpeedRange"));
+        SendRange(mValues, &PumpValues::pumpVoltageSpeedRange, *profile, &mOwnSets);
 }
 
 void PumpSpeedRangeController::setVoltageHysteresis(double hysteresis)
@@ -356,7 +349,7 @@ void PumpSpeedRangeController::setVoltageHysteresis(double hysteresis)
     const char* slot = "setVoltageHysteresis";
     const auto whole = arguments::wholeNumber(slot, hysteresis, 0, 0xFFFFFFFF);
     if (whole && mPump.known.require(this, slot, QStringLiteral("voltageHysteresis"), {"voltageLimitsDrpm"}))
-        SendHysteresis(mValues, &PumpValues::pumpVoltageHysteresis, *whole, &mOwnSets, QStringLiteral("voltageHysteresis"));
+        SendHysteresis(mValues, &PumpValues::pumpVoltageHysteresis, *whole, &mOwnSets);
 }
 
 void PumpSpeedRangeController::applyCurrentSpeedRangeDrpm(double minSpeedDrpm, double maxSpeedDrpm, double minInput,
@@ -430,9 +423,8 @@ void PumpSpeedRangeController::sendAppliedRange(Input input, const QSpeedRangePr
     }
     apply.waiting = false;
     // Every field is within 31 bits: the user's are checked above, the pump's as they are read.
-    mOwnSets.sent(NamesOf(input).value);
-    PumpSpeedRangeBase* target = RangeValue(mValues, input);
-    QMetaObject::invokeMethod(target, [target, range] { target->setSpeedRange(range); }, Qt::AutoConnection);
+    sendOwnSet(&mOwnSets, RangeValue(mValues, input),
+               [range](PumpSpeedRangeBase* value) { value->setSpeedRange(range); });
 }
 
 const QSpeedRangeProfile& PumpSpeedRangeController::limitsOf(const PumpState& pump, Input input)
@@ -459,10 +451,8 @@ void PumpSpeedRangeController::setEnableLineSpeedDrpm(double speedArgument)
                                 {"enableLineLowerLimitDrpm", "enableLineUpperLimitDrpm"}))
         return;
     const auto speedDrpm = std::uint32_t(*speed);
-    mOwnSets.sent(QStringLiteral("enableLineSpeed"));
-    QMetaObject::invokeMethod(
-        mValues->pumpEnableLineSpeed(),
-        [this, speedDrpm] { mValues->pumpEnableLineSpeed()->setEnableLineSpeed(speedDrpm); }, Qt::AutoConnection);
+    sendOwnSet(&mOwnSets, mValues->pumpEnableLineSpeed(),
+               [speedDrpm](PumpEnableLineSpeed* value) { value->setEnableLineSpeed(speedDrpm); });
 }
 
 void PumpSpeedRangeController::getEnableLineSpeed()

@@ -16,14 +16,15 @@ void logNotOwnSet(const QString& valueName, SetOutcome::Value outcome)
                 .arg(valueName, SetOutcome::name(outcome)));
 }
 
-bool OwnSets::ended(const QString& value)
+quint64 OwnSets::sent()
 {
-    const auto found = mOutstanding.find(value);
-    if (found == mOutstanding.end())
-        return false;
-    if (--found.value() == 0)
-        mOutstanding.erase(found);
-    return true;
+    mOutstanding.insert(++mLast);
+    return mLast;
+}
+
+bool OwnSets::ended(quint64 ticket)
+{
+    return ticket != 0 && mOutstanding.remove(ticket);
 }
 
 } // namespace communication

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QHash>
+#include <QSet>
 #include <QMetaObject>
 #include <QObject>
 #include <QString>
@@ -21,35 +21,47 @@ void forwardSetOutcomes(Controller* controller, PumpValueBase* value, const QStr
                      [controller, valueName](SetOutcome::Value outcome) { emit controller->setFinished(valueName, outcome); });
 }
 
-// The Sets a controller sent itself and has not heard the end of, by value name. A settings
-// load sends its Sets through the same values and reports their outcome in its own result: a
-// screen that listens to the controller must not take them for its own. The pump answers a
-// value's Sets in the order sent; where the controller's and a load's are out together, the
-// first to end counts as the controller's.
+// The Sets a controller sent itself and has not heard the end of, by their tickets (see
+// PumpValueBase::followSet). A settings load sends its Sets through the same values, without a
+// ticket, and reports their outcome in its own result: a screen that listens to the controller
+// must not take them for its own, however the two overlap. Used in the controller's thread.
 class OwnSets {
 public:
-    void sent(const QString& value) { ++mOutstanding[value]; }
-    // True (and one fewer outstanding) when a Set of the value sent by the controller was out.
-    bool ended(const QString& value);
-    // Their connection ended: no answer comes for them now, and a later Set is not theirs.
+    // The ticket of a Set that the controller sends now.
+    quint64 sent();
+    // True (and no longer outstanding) when the ticket is a Set the controller sent.
+    bool ended(quint64 ticket);
+    // Their connection ended: no end of theirs is told now.
     void forget() { mOutstanding.clear(); }
 
 private:
-    QHash<QString, int> mOutstanding;
+    QSet<quint64> mOutstanding;
+    quint64 mLast = 0;
 };
 
-// As above, for a value that a settings load sends too: only the ends of the Sets noted in
-// own reach setFinished.
+// As above, for a value that a settings load sends too: only the ends of the Sets sent with
+// sendOwnSet reach setFinished. A TimedOut is their last end: these values' Sets are resent, not
+// awaited late.
 template <typename Controller>
 void forwardSetOutcomes(Controller* controller, PumpValueBase* value, const QString& valueName, OwnSets* own)
 {
-    QObject::connect(value, &PumpValueBase::setFinished, controller,
-                     [controller, valueName, own](SetOutcome::Value outcome) {
-                         if (own->ended(valueName))
+    QObject::connect(value, &PumpValueBase::setOfTicketFinished, controller,
+                     [controller, valueName, own](quint64 ticket, SetOutcome::Value outcome) {
+                         if (own->ended(ticket))
                              emit controller->setFinished(valueName, outcome);
                          else
                              logNotOwnSet(valueName, outcome);
                      });
+}
+
+// Sends the controller's own Set of the value: set(value) calls one of its Set slots, in the
+// value's thread, followed by a new ticket of own.
+template <typename Value, typename Set>
+void sendOwnSet(OwnSets* own, Value* value, Set set)
+{
+    const quint64 ticket = own->sent();
+    QMetaObject::invokeMethod(
+        value, [value, ticket, set] { value->followSet(ticket, [value, &set] { set(value); }); }, Qt::AutoConnection);
 }
 
 // Reports a Set the controller did not send as setFinished(valueName, NotKnown) once the

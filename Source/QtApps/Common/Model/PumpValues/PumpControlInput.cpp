@@ -25,11 +25,10 @@ PumpControlInput::PumpControlInput(ProtocolCommsInterface* comms)
     moveToThread(comms->thread());
 
     connect(mPumpObject, &PumpObject::getControlInputResponse, this, &PumpControlInput::onGetControlInputResponse);
-    connect(mPumpObject, &PumpObject::setTimeout, this, &PumpControlInput::onSetValueTimeout);
-    connect(mPumpObject, &PumpObject::ackSetResult, this, &PumpControlInput::onAckSetValue);
-    connect(mPumpObject, &PumpObject::nakSetResult, this, &PumpControlInput::onNakSetValue);
+    connect(mPumpObject, &PumpObject::setTimeout, this, &PumpControlInput::onSetTimeoutOfId);
+    connect(mPumpObject, &PumpObject::ackSetResult, this, &PumpControlInput::onAckSetOfId);
+    connect(mPumpObject, &PumpObject::nakSetResult, this, &PumpControlInput::onNakSetOfId);
     connect(this, &PumpControlInput::setAnswered, this, &PumpControlInput::getControlInput);
-    connect(this, &PumpControlInput::retrySetValue, this, &PumpControlInput::retrySetControlInput);
     connect(mPumpObject, &PumpObject::getTimeout, this, &PumpControlInput::onGetValueTimeout);
     connect(mPumpObject, &PumpObject::ackGetResult, this, &PumpControlInput::onNakGetValue);
     connect(this, &PumpControlInput::retryGetValue, this, &PumpControlInput::getControlInput);
@@ -43,15 +42,10 @@ void PumpControlInput::getControlInput()
 
 void PumpControlInput::setControlInput(baltrin::pump::ControlInput controlInput)
 {
-    mControlInput = controlInput;
-    if (!mPumpObject->RequestSetControlInput(mControlInput))
+    if (!sendSetById([this, controlInput](std::uint8_t* id) {
+            return mPumpObject->RequestSetControlInput(controlInput, id);
+        }))
         logInfo(QStringLiteral("setControlInput, can't send SetControlInput"));
-}
-
-void PumpControlInput::retrySetControlInput()
-{
-    if (!mPumpObject->RequestSetControlInput(mControlInput))
-        logInfo(QStringLiteral("retrySetControlInput, can't send SetControlInput"));
 }
 
 void PumpControlInput::onGetControlInputResponse(baltrin::pump::ControlInput controlInput)

@@ -27,11 +27,9 @@ signals:
 
 private slots:
     void onGetControlInputResponse(baltrin::pump::ControlInput controlInput);
-    void retrySetControlInput();
 
 private:
     objects::PumpObject* mPumpObject;
-    baltrin::pump::ControlInput mControlInput = baltrin::pump::ControlInput::None;
 };
 
 } // namespace communication

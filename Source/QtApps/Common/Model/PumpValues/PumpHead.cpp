@@ -20,11 +20,13 @@ PumpHead::PumpHead(ProtocolCommsInterface* comms)
     moveToThread(comms->thread());
 
     connect(mOemDeviceObject, &OemDeviceObject::receivedPumpHead, this, &PumpHead::onGetHeadResponse);
-    connect(mOemDeviceObject, &OemDeviceObject::setTimedOut, this, &PumpHead::onSetValueTimeout);
+    connect(mOemDeviceObject, &OemDeviceObject::setTimedOut, this, &PumpHead::onSetTimeoutOfId);
     // The outcome first (setSuccess or setValueAborted), then the head's own acknowledgement.
-    connect(mOemDeviceObject, &OemDeviceObject::receivedSetAck, this, &PumpHead::onSetValueResult);
+    connect(mOemDeviceObject, &OemDeviceObject::receivedSetAck, this,
+            [this](bool success, std::uint8_t attribute, baltrin::protocol::message::Status, std::uint8_t id) {
+                onSetResultOfId(attribute, success, id);
+            });
     connect(mOemDeviceObject, &OemDeviceObject::receivedSetAck, this, &PumpHead::onSetPumpHeadAck);
-    connect(this, &PumpHead::retrySetValue, this, &PumpHead::retrySetHead);
     connect(mOemDeviceObject, &OemDeviceObject::getTimedOut, this, &PumpHead::onGetValueTimeout);
     connect(mOemDeviceObject, &OemDeviceObject::getRefused, this, &PumpHead::onNakGetValue);
     connect(this, &PumpHead::retryGetValue, this, &PumpHead::get);
@@ -39,17 +41,10 @@ void PumpHead::get()
 // A Set that cannot be sent is over: it is reported as given up, as no answer will come.
 void PumpHead::set(QString head)
 {
-    mHead = std::move(head);
-    if (!mOemDeviceObject->RequestSetPumpHead(mHead)) {
+    if (!sendSetById([this, head = std::move(head)](std::uint8_t* id) {
+            return mOemDeviceObject->RequestSetPumpHead(head, id);
+        })) {
         logInfo(QStringLiteral("set, can't send request"));
-        emit setValueAborted();
-    }
-}
-
-void PumpHead::retrySetHead()
-{
-    if (!mOemDeviceObject->RequestSetPumpHead(mHead)) {
-        logInfo(QStringLiteral("retrySet, can't send request"));
         emit setValueAborted();
     }
 }

@@ -32,11 +32,9 @@ signals:
 private slots:
     void onGetHeadResponse(baltrin::pump::PumpHead head);
     void onSetPumpHeadAck(bool success, std::uint8_t attribute);
-    void retrySetHead();
 
 private:
     objects::OemDeviceObject* mOemDeviceObject;
-    QString mHead;
 };
 
 } // namespace communication

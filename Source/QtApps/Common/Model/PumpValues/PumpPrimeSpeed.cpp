@@ -26,11 +26,10 @@ PumpPrimeSpeed::PumpPrimeSpeed(ProtocolCommsInterface* comms)
 
     connect(mPrimeObject, &PrimeObject::getPrimeSpeedResponse, this, &PumpPrimeSpeed::onGetPrimeSpeedResponse);
     connect(mPrimeObject, &PrimeObject::updatePrimeSpeed, this, &PumpPrimeSpeed::onGetPrimeSpeedResponse);
-    connect(mPrimeObject, &PrimeObject::setTimeout, this, &PumpPrimeSpeed::onSetValueTimeout);
-    connect(mPrimeObject, &PrimeObject::ackSetResult, this, &PumpPrimeSpeed::onAckSetValue);
-    connect(mPrimeObject, &PrimeObject::nakSetResult, this, &PumpPrimeSpeed::onNakSetValue);
+    connect(mPrimeObject, &PrimeObject::setTimeout, this, &PumpPrimeSpeed::onSetTimeoutOfId);
+    connect(mPrimeObject, &PrimeObject::ackSetResult, this, &PumpPrimeSpeed::onAckSetOfId);
+    connect(mPrimeObject, &PrimeObject::nakSetResult, this, &PumpPrimeSpeed::onNakSetOfId);
     connect(this, &PumpPrimeSpeed::setAnswered, this, &PumpPrimeSpeed::getPrimeSpeed);
-    connect(this, &PumpPrimeSpeed::retrySetValue, this, &PumpPrimeSpeed::retrySetPrimeSpeed);
     connect(mPrimeObject, &PrimeObject::getTimeout, this, &PumpPrimeSpeed::onGetValueTimeout);
     connect(mPrimeObject, &PrimeObject::ackGetResult, this, &PumpPrimeSpeed::onNakGetValue);
     connect(this, &PumpPrimeSpeed::retryGetValue, this, &PumpPrimeSpeed::getPrimeSpeed);
@@ -44,15 +43,8 @@ void PumpPrimeSpeed::getPrimeSpeed()
 
 void PumpPrimeSpeed::setPrimeSpeed(std::uint32_t speedDrpm)
 {
-    mPrimeSpeed = speedDrpm;
-    if (!mPrimeObject->SetPrimeSpeed(mPrimeSpeed))
+    if (!sendSetById([this, speedDrpm](std::uint8_t* id) { return mPrimeObject->SetPrimeSpeed(speedDrpm, id); }))
         logInfo(QStringLiteral("setPrimeSpeed, can't send SetPrimeSpeed"));
-}
-
-void PumpPrimeSpeed::retrySetPrimeSpeed()
-{
-    if (!mPrimeObject->SetPrimeSpeed(mPrimeSpeed))
-        logInfo(QStringLiteral("retrySetPrimeSpeed, can't send SetPrimeSpeed"));
 }
 
 void PumpPrimeSpeed::onGetPrimeSpeedResponse(std::uint32_t speedDrpm)

@@ -29,11 +29,9 @@ signals:
 private slots:
     // Answers and updates alike.
     void onGetPrimeSpeedResponse(std::uint32_t speedDrpm);
-    void retrySetPrimeSpeed();
 
 private:
     objects::PrimeObject* mPrimeObject;
-    std::uint32_t mPrimeSpeed = 0;
 };
 
 } // namespace communication

@@ -22,6 +22,10 @@ PumpValueBase::PumpValueBase(std::uint8_t attribute, const QString& name,
     qRegisterMetaType<SetOutcome::Value>();
     mLateAnswerTimer.setSingleShot(true);
     connect(&mLateAnswerTimer, &QTimer::timeout, this, &PumpValueBase::lateAnswerWaitEnded);
+    connect(this, &PumpValueBase::lateAnswerWaitEnded, this, [this] {
+        if (const std::optional<LateSet> late = std::exchange(mLateSet, std::nullopt))
+            emit lateWaitOfTicketEnded(late->ticket);
+    });
     if (mSubscribeTarget != nullptr) {
         connect(mSubscribeTarget, &objects::ProtocolObjectSubscribeInterface::subscribeTimeout, this,
                 &PumpValueBase::onSubscribeTimeout);
@@ -38,6 +42,10 @@ PumpValueBase::PumpValueBase(std::uint8_t attribute, QString name)
     qRegisterMetaType<SetOutcome::Value>();
     mLateAnswerTimer.setSingleShot(true);
     connect(&mLateAnswerTimer, &QTimer::timeout, this, &PumpValueBase::lateAnswerWaitEnded);
+    connect(this, &PumpValueBase::lateAnswerWaitEnded, this, [this] {
+        if (const std::optional<LateSet> late = std::exchange(mLateSet, std::nullopt))
+            emit lateWaitOfTicketEnded(late->ticket);
+    });
 }
 
 void PumpValueBase::subscribe()
@@ -241,6 +249,109 @@ void PumpValueBase::onNakSetDefaultValue(std::uint8_t attribute)
     logInfo(QStringLiteral("%1 onNakSetDefaultValue, refused").arg(mName));
     mSetDefaultCounter = 0;
     emit setDefaultValueSuccess(false);
+}
+
+void PumpValueBase::followSet(quint64 ticket, const std::function<void()>& set)
+{
+    mFollowing = ticket;
+    set();
+    // The slot refused the Set before sending it.
+    if (std::exchange(mFollowing, 0) != 0) {
+        logInfo(QStringLiteral("%1 followSet, no Set sent").arg(mName));
+        emit setOfTicketFinished(ticket, SetOutcome::NotSent);
+    }
+}
+
+bool PumpValueBase::sendSetById(SetSender send, bool once)
+{
+    const quint64 ticket = std::exchange(mFollowing, 0);
+    std::uint8_t id = 0;
+    if (!send(&id)) {
+        emit setOfTicketFinished(ticket, SetOutcome::NotSent);
+        return false;
+    }
+    mSetsById[id] = SetById{ticket, std::move(send), once, 0};
+    return true;
+}
+
+void PumpValueBase::onSetTimeoutOfId(std::uint8_t attribute, std::uint8_t id)
+{
+    if (attribute != mAttribute)
+        return;
+    // A Set given up is no longer here: a repeated time-out of it (one awaiting its late
+    // answer) ends nothing again.
+    const auto found = mSetsById.find(id);
+    if (found == mSetsById.end()) {
+        logInfo(QStringLiteral("%1 onSetValueTimeout, no Set of this value has that id").arg(mName));
+        return;
+    }
+    SetById set = std::move(found->second);
+    mSetsById.erase(found);
+    std::uint8_t resentId = 0;
+    bool resent = false;
+    if (resendAfterTimeout(set.timeouts, "onSetValueTimeout", " Set", [&] { resent = set.send(&resentId); },
+                           set.once ? 1 : kSendsPerRequest)) {
+        if (resent) {
+            mSetsById[resentId] = std::move(set);
+            return;
+        }
+        logInfo(QStringLiteral("%1 onSetValueTimeout, can't resend, aborting Set").arg(mName));
+    }
+    const bool late = set.once && !mBetweenConnections;
+    if (late) {
+        // Only one late Set is awaited: an older one's answer can no longer be told apart.
+        if (const std::optional<LateSet> older = std::exchange(mLateSet, LateSet{id, set.ticket}))
+            emit lateWaitOfTicketEnded(older->ticket);
+        mLateAnswerTimer.start(int(ProtocolRequestLogWrapper::kOnceOnlyLateMs) + kLateAnswerMarginMs);
+    }
+    emit setFinished(SetOutcome::TimedOut);
+    emit setOfTicketFinished(set.ticket, SetOutcome::TimedOut);
+    if (!late)
+        emit lateWaitOfTicketEnded(set.ticket);
+    emit setValueAborted();
+}
+
+void PumpValueBase::onAckSetOfId(std::uint8_t attribute, std::uint8_t id)
+{
+    onSetResultOfId(attribute, true, id);
+}
+
+void PumpValueBase::onNakSetOfId(std::uint8_t attribute, std::uint8_t id)
+{
+    onSetResultOfId(attribute, false, id);
+}
+
+void PumpValueBase::onSetResultOfId(std::uint8_t attribute, bool accepted, std::uint8_t id)
+{
+    if (attribute != mAttribute)
+        return;
+    const SetOutcome::Value outcome = accepted ? SetOutcome::Accepted : SetOutcome::Refused;
+    if (mLateSet && mLateSet->id == id && awaitingLateAnswer()) {
+        const quint64 ticket = mLateSet->ticket;
+        mLateSet.reset();
+        mLateAnswerTimer.stop();
+        logInfo(QStringLiteral("%1 late answer to the Set sent once").arg(mName));
+        emit lateSetFinished(outcome);
+        emit lateSetOfTicketFinished(ticket, outcome);
+        emit setAnswered();
+        return;
+    }
+    const auto found = mSetsById.find(id);
+    if (found == mSetsById.end()) {
+        logInfo(QStringLiteral("%1 Set answer, no Set of this value has that id").arg(mName));
+        return;
+    }
+    const quint64 ticket = found->second.ticket;
+    mSetsById.erase(found);
+    if (!accepted)
+        logInfo(QStringLiteral("%1 onNakSetValue, refused, aborting Set").arg(mName));
+    emit setFinished(outcome);
+    emit setOfTicketFinished(ticket, outcome);
+    if (accepted)
+        emit setSuccess();
+    else
+        emit setValueAborted();
+    emit setAnswered();
 }
 
 QString PumpValueBase::boolToString(bool value)

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <optional>
 
 namespace communication {
 
@@ -22,8 +24,8 @@ class ProtocolObjectSubscribeInterface;
 // Set that never went out: the pump has not reported what it needs (NotKnown), the request
 // could not be sent (NotSent), the pump refused the read that an Apply makes before it
 // (ReadRefused), or that read found the pump changed, so that what would go breaks the page's
-// rules (PumpChanged). A value object's own signals carry the first three only (and NotSent
-// where the value says so).
+// rules (PumpChanged). A value object's own signals carry the first three only, and
+// setOfTicketFinished NotSent too (see PumpValueBase).
 //
 // The screens compare with the same values: `import cpp.SetOutcome 1.0`, then
 // `outcome === SetOutcome.Accepted`. A signal argument of this type reaches a QML handler as
@@ -65,6 +67,16 @@ public:
 // then setAnswered, and never with the signals of a Set answered in time: those belong to
 // whatever Set of the value went out since (a settings load's), whose answers may come
 // meanwhile. Otherwise lateAnswerWaitEnded closes the wait, also when the connection ends.
+//
+// A value whose protocol object gives each Set's request id sends its Sets with sendSetById and
+// takes their answers and time-outs by id: each Set is resent as it was sent, with its own count
+// of time-outs, so that Sets of the value that overlap (a page's and a settings load's) are
+// neither mixed nor answered by order. A sender that follows its own Set runs the value's Set
+// slot inside followSet with a ticket (not 0): the value keeps the ticket with the request's id,
+// through resends, and ends that Set, and only that one, with setOfTicketFinished: its answer,
+// its time-out, or NotSent when it did not go out. A TimedOut is followed by exactly one more
+// end of it: its late answer (lateSetOfTicketFinished) or lateWaitOfTicketEnded (at once when
+// no late answer can come). Sets without a ticket (0) end the same way, for the same signals.
 class PumpValueBase : public QObject {
     Q_OBJECT
 public:
@@ -86,6 +98,9 @@ public:
     const QString& name() const { return mName; }
     // Follows the link's connections, for the rule above.
     void followConnections(ProtocolCommsInterface* link);
+    // Runs set, a call of one of this value's Set slots in its thread, so that the Set it sends
+    // is followed by ticket (see above).
+    void followSet(quint64 ticket, const std::function<void()>& set);
 
 signals:
     void retryGetValue();
@@ -107,9 +122,12 @@ signals:
     void setFinished(communication::SetOutcome::Value outcome);
     // The late answer, Accepted or Refused, to the Set sent once whose time-out setFinished told.
     void lateSetFinished(communication::SetOutcome::Value outcome);
-    // No late answer can come any more for the Set sent once that timed out (or, from a value
-    // that says so, for one that could not be sent).
+    // No late answer can come any more for the Set sent once that timed out.
     void lateAnswerWaitEnded();
+    // The ends of each Set by its sender's ticket (see above).
+    void setOfTicketFinished(quint64 ticket, communication::SetOutcome::Value outcome);
+    void lateSetOfTicketFinished(quint64 ticket, communication::SetOutcome::Value outcome);
+    void lateWaitOfTicketEnded(quint64 ticket);
 
 public slots:
     // Each call from outside starts its own count of time-outs.
@@ -132,13 +150,14 @@ protected slots:
     void onNakSetValue(std::uint8_t attribute);
     // For objects that report both outcomes of a Set in one signal.
     void onSetValueResult(bool accepted, std::uint8_t attribute);
-    // For values that tell by the request which Set an answer is for: late, the answer to the
-    // Set sent once whose late answer is awaited; otherwise a Set answered in time, which
-    // leaves that wait running. onAckSetValue and onNakSetValue take any answer that comes
-    // while the wait runs for the late one (a value with one Set out at a time).
-    void onSetAnswer(std::uint8_t attribute, bool accepted, bool late);
     // The pump refused a SetDefault: setDefaultValueSuccess(false).
     void onNakSetDefaultValue(std::uint8_t attribute);
+    // The Sets sent with sendSetById: a time-out, an answer, by the request's id. An id that is
+    // none of this value's Sets is not taken for one.
+    void onSetTimeoutOfId(std::uint8_t attribute, std::uint8_t id);
+    void onAckSetOfId(std::uint8_t attribute, std::uint8_t id);
+    void onNakSetOfId(std::uint8_t attribute, std::uint8_t id);
+    void onSetResultOfId(std::uint8_t attribute, bool accepted, std::uint8_t id);
 
 protected:
     static QString boolToString(bool value);
@@ -147,8 +166,28 @@ protected:
     void setSentOnce(bool once) { mSetSentOnce = once; }
     void setSetDefaultSentOnce(bool once) { mSetDefaultSentOnce = once; }
     bool awaitingLateAnswer() const { return mLateAnswerTimer.isActive(); }
+    // Sends a Set: send writes the id it went out with, and is called again for each resend.
+    // once: the Set changes the pump again when repeated (see above), whatever setSentOnce says.
+    // False when it could not go out (the Set has ended as NotSent).
+    using SetSender = std::function<bool(std::uint8_t* sentId)>;
+    bool sendSetById(SetSender send, bool once = false);
 
 private:
+    struct SetById {
+        quint64 ticket = 0;
+        SetSender send;
+        bool once = false;
+        std::size_t timeouts = 0;
+    };
+    struct LateSet {
+        std::uint8_t id = 0;
+        quint64 ticket = 0;
+    };
+
+    // late: the answer to the Set sent once whose late answer is awaited. onAckSetValue and
+    // onNakSetValue take any answer that comes while that wait runs for the late one (a value
+    // with one Set out at a time; values that know the request's id use the ...OfId slots).
+    void onSetAnswer(std::uint8_t attribute, bool accepted, bool late);
     void endLateAnswerWait();
     void sendSubscribe(std::uint16_t periodMs, bool onChange);
     // Counts a time-out of one kind of request and resends it with resend; false when it is
@@ -170,6 +209,11 @@ private:
     bool mSetDefaultSentOnce = false;
     // Runs while a late answer to a Set sent once may still come.
     QTimer mLateAnswerTimer;
+    // The Sets sent with sendSetById and not yet ended, by request id; the one whose late
+    // answer is awaited; the ticket of the Set that followSet is sending.
+    std::map<std::uint8_t, SetById> mSetsById;
+    std::optional<LateSet> mLateSet;
+    quint64 mFollowing = 0;
     std::uint8_t mAttribute = 0;
     // From the end of a connection until the next opens.
     bool mBetweenConnections = false;

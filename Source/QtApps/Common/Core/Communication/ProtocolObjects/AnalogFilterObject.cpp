@@ -50,14 +50,14 @@ bool AnalogFilterObject::GetNumSamplesVoltageLimits()
     return SendGet(NumSamplesVoltageLimits);
 }
 
-bool AnalogFilterObject::SetNumSamplesCurrent(std::uint64_t numSamples)
+bool AnalogFilterObject::SetNumSamplesCurrent(std::uint64_t numSamples, std::uint8_t* sentId)
 {
-    return SendSetNumSamples(NumSamplesCurrent, numSamples);
+    return SendSetNumSamples(NumSamplesCurrent, numSamples, sentId);
 }
 
-bool AnalogFilterObject::SetNumSamplesVoltage(std::uint64_t numSamples)
+bool AnalogFilterObject::SetNumSamplesVoltage(std::uint64_t numSamples, std::uint8_t* sentId)
 {
-    return SendSetNumSamples(NumSamplesVoltage, numSamples);
+    return SendSetNumSamples(NumSamplesVoltage, numSamples, sentId);
 }
 
 bool AnalogFilterObject::Subscribe(std::uint8_t attribute, std::uint16_t periodMs, bool onChange)
@@ -79,13 +79,13 @@ bool AnalogFilterObject::SendGet(std::uint8_t attribute)
     return SendRequestWithoutPayload(mSendLock, mProtocol, mRequest, attribute, bp::Get);
 }
 
-bool AnalogFilterObject::SendSetNumSamples(std::uint8_t attribute, std::uint64_t numSamples)
+bool AnalogFilterObject::SendSetNumSamples(std::uint8_t attribute, std::uint64_t numSamples, std::uint8_t* sentId)
 {
     // Cutting the count to its low 32 bits would set a different filter.
     if (numSamples > std::numeric_limits<std::uint32_t>::max())
         return false;
     return SendRequestValue(mSendLock, mProtocol, mRequest, attribute, bp::Set, static_cast<std::uint32_t>(numSamples),
-                            OV_HERE);
+                            OV_HERE, sentId);
 }
 
 bool AnalogFilterObject::HandleMessage(bp::ProtocolMessage& message)
@@ -146,9 +146,9 @@ void AnalogFilterObject::HandleReply(bp::ProtocolMessage& message)
         }
     case bp::Set:
         if (!accepted)
-            emit ackSetNumSamples(message.attribute, false);
+            emit ackSetNumSamples(message.attribute, false, message.id);
         else if (message.attribute == NumSamplesCurrent || message.attribute == NumSamplesVoltage)
-            emit ackSetNumSamples(message.attribute, true);
+            emit ackSetNumSamples(message.attribute, true, message.id);
         else
             emit invalidAttribute(message.attribute);
         return;

@@ -43,8 +43,9 @@ public:
     bool GetNumSamplesVoltage();
     bool GetNumSamplesVoltageLimits();
     // The field is 32 bits wide: a larger count is not sent.
-    bool SetNumSamplesCurrent(std::uint64_t numSamples);
-    bool SetNumSamplesVoltage(std::uint64_t numSamples);
+    // With sentId, the request's id is written there.
+    bool SetNumSamplesCurrent(std::uint64_t numSamples, std::uint8_t* sentId = nullptr);
+    bool SetNumSamplesVoltage(std::uint64_t numSamples, std::uint8_t* sentId = nullptr);
 
     // Attributes 5 and 6 only.
     bool Subscribe(std::uint8_t attribute, std::uint16_t periodMs, bool onChange) override;
@@ -59,16 +60,17 @@ signals:
     void invalidData(std::uint8_t attribute);
     void nakGet(std::uint8_t attribute);
     void getTimeout(std::uint8_t attribute);
-    void setTimeout(std::uint8_t attribute);
+    // A Set's time-out, with its request's id.
+    void setTimeout(std::uint8_t attribute, std::uint8_t id);
     void ackGetNumSamples(std::uint8_t attribute, std::size_t numSamples);
     // success is false when the pump refused the count.
-    void ackSetNumSamples(std::uint8_t attribute, bool success);
+    void ackSetNumSamples(std::uint8_t attribute, bool success, std::uint8_t id);
     void ackGetNumSamplesLimits(std::uint8_t attribute, std::size_t minimum, std::size_t maximum);
     void updateFilterData(std::uint8_t attribute, communication::objects::AnalogFilterData data);
 
 private:
     bool SendGet(std::uint8_t attribute);
-    bool SendSetNumSamples(std::uint8_t attribute, std::uint64_t numSamples);
+    bool SendSetNumSamples(std::uint8_t attribute, std::uint64_t numSamples, std::uint8_t* sentId);
     void HandleRequest(baltrin::protocol::ProtocolMessage& message);
     void HandleReply(baltrin::protocol::ProtocolMessage& message);
     void HandleUpdate(baltrin::protocol::ProtocolMessage& message);

@@ -71,14 +71,14 @@ bool MotorObject::GetCelerationLimits()
     return SendGet(AccelerationLimits);
 }
 
-bool MotorObject::SetAcceleration(float accelerationRpmPerSec)
+bool MotorObject::SetAcceleration(float accelerationRpmPerSec, std::uint8_t* sentId)
 {
-    return SendSetFloat(Acceleration, accelerationRpmPerSec);
+    return SendSetFloat(Acceleration, accelerationRpmPerSec, sentId);
 }
 
-bool MotorObject::SetDeceleration(float decelerationRpmPerSec)
+bool MotorObject::SetDeceleration(float decelerationRpmPerSec, std::uint8_t* sentId)
 {
-    return SendSetFloat(Deceleration, decelerationRpmPerSec);
+    return SendSetFloat(Deceleration, decelerationRpmPerSec, sentId);
 }
 
 bool MotorObject::Subscribe(std::uint8_t attribute, std::uint16_t periodMs, bool onChange)
@@ -97,11 +97,11 @@ bool MotorObject::SendGet(std::uint8_t attribute)
     return SendRequestWithoutPayload(mSendLock, mProtocol, mRequest, attribute, bp::Get);
 }
 
-bool MotorObject::SendSetFloat(std::uint8_t attribute, float value)
+bool MotorObject::SendSetFloat(std::uint8_t attribute, float value, std::uint8_t* sentId)
 {
     if (!IsValidCeleration(value))
         return false;
-    return SendRequestValue(mSendLock, mProtocol, mRequest, attribute, bp::Set, value, OV_HERE);
+    return SendRequestValue(mSendLock, mProtocol, mRequest, attribute, bp::Set, value, OV_HERE, sentId);
 }
 
 bool MotorObject::HandleMessage(bp::ProtocolMessage& message)
@@ -162,7 +162,7 @@ bool MotorObject::HandleAck(bp::ProtocolMessage& message)
             return SendNakInvalidAttribute(message);
         }
     case bp::Set:
-        emit ackSetResult(message.attribute);
+        emit ackSetResult(message.attribute, message.id);
         return true;
     case bp::Sub:
         emit ackSubscribeResult(true, message.attribute);

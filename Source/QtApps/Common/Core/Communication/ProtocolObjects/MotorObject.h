@@ -50,8 +50,9 @@ public:
     bool GetDeceleration();
     bool GetCelerationLimits();
     // False, with nothing sent, for a value IsValidCeleration refuses.
-    bool SetAcceleration(float accelerationRpmPerSec);
-    bool SetDeceleration(float decelerationRpmPerSec);
+    // With sentId, the request's id is written there.
+    bool SetAcceleration(float accelerationRpmPerSec, std::uint8_t* sentId = nullptr);
+    bool SetDeceleration(float decelerationRpmPerSec, std::uint8_t* sentId = nullptr);
 
     // Target and actual speed, aligned and energised only.
     bool Subscribe(std::uint8_t attribute, std::uint16_t periodMs, bool onChange) override;
@@ -62,11 +63,12 @@ public:
 signals:
     // The pump refused a Get.
     void ackGetResult(std::uint8_t attribute);
-    void ackSetResult(std::uint8_t attribute);
+    void ackSetResult(std::uint8_t attribute, std::uint8_t id);
     // The pump refused a Set.
-    void nakSetResult(std::uint8_t attribute);
+    void nakSetResult(std::uint8_t attribute, std::uint8_t id);
     void getTimeout(std::uint8_t attribute);
-    void setTimeout(std::uint8_t attribute);
+    // A Set's time-out, with its request's id.
+    void setTimeout(std::uint8_t attribute, std::uint8_t id);
     void updateTargetSpeed(std::int32_t speedDrpm);
     void updateActualSpeed(std::int32_t speedDrpm);
     void updateIsAligned(bool isAligned);
@@ -80,7 +82,7 @@ private:
     static bool IsSubscribable(std::uint8_t attribute);
 
     bool SendGet(std::uint8_t attribute);
-    bool SendSetFloat(std::uint8_t attribute, float value);
+    bool SendSetFloat(std::uint8_t attribute, float value, std::uint8_t* sentId);
     bool HandleDeviceRequest(baltrin::protocol::ProtocolMessage& message);
     bool HandleAck(baltrin::protocol::ProtocolMessage& message);
     bool TargetSpeedUpdateHandler(baltrin::protocol::ProtocolMessage& message);

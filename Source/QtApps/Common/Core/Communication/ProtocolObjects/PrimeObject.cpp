@@ -24,9 +24,9 @@ bool PrimeObject::GetPrimeSpeed()
     return SendRequestWithoutPayload(mSendLock, mProtocol, mRequest, PrimeSpeed, bp::Get);
 }
 
-bool PrimeObject::SetPrimeSpeed(std::uint32_t speedDrpm)
+bool PrimeObject::SetPrimeSpeed(std::uint32_t speedDrpm, std::uint8_t* sentId)
 {
-    return SendRequestValue(mSendLock, mProtocol, mRequest, PrimeSpeed, bp::Set, speedDrpm, OV_HERE);
+    return SendRequestValue(mSendLock, mProtocol, mRequest, PrimeSpeed, bp::Set, speedDrpm, OV_HERE, sentId);
 }
 
 bool PrimeObject::Subscribe(std::uint8_t attribute, std::uint16_t periodMs, bool onChange)
@@ -74,7 +74,7 @@ bool PrimeObject::HandleAck(bp::ProtocolMessage& message)
             return GetPrimeSpeedResponseHandler(message);
         return false;
     case bp::Set:
-        emit ackSetResult(message.attribute);
+        emit ackSetResult(message.attribute, message.id);
         return true;
     case bp::Sub:
         emit ackSubscribeResult(true, message.attribute);

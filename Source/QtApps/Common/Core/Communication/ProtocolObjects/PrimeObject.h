@@ -28,7 +28,8 @@ public:
     PrimeObject(baltrin::protocol::ProtocolMessagingInterface* protocol, communication::SendLock& sendLock);
 
     bool GetPrimeSpeed();
-    bool SetPrimeSpeed(std::uint32_t speedDrpm);
+    // With sentId, the request's id is written there.
+    bool SetPrimeSpeed(std::uint32_t speedDrpm, std::uint8_t* sentId = nullptr);
 
     bool Subscribe(std::uint8_t attribute, std::uint16_t periodMs, bool onChange) override;
     bool Unsubscribe(std::uint8_t attribute) override;
@@ -39,11 +40,12 @@ signals:
     // The pump refused a Get.
     void ackGetResult(std::uint8_t attribute);
     // The pump accepted a Set.
-    void ackSetResult(std::uint8_t attribute);
+    void ackSetResult(std::uint8_t attribute, std::uint8_t id);
     // The pump refused a Set.
-    void nakSetResult(std::uint8_t attribute);
+    void nakSetResult(std::uint8_t attribute, std::uint8_t id);
     void getTimeout(std::uint8_t attribute);
-    void setTimeout(std::uint8_t attribute);
+    // A Set's time-out, with its request's id.
+    void setTimeout(std::uint8_t attribute, std::uint8_t id);
     void updatePrimeInputState(bool state);
     void updatePrimeSpeed(std::uint32_t speedDrpm);
     void getPrimeInputStateResponse(bool state);

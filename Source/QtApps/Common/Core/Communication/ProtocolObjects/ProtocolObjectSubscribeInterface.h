@@ -40,7 +40,8 @@ protected:
 };
 
 // Reports a request's time-out as the object's getTimeout, setTimeout, subscribeTimeout or
-// unsubscribeTimeout, by the request's operation; other operations are the caller's.
+// unsubscribeTimeout, by the request's operation (a Set's with the request's id); other
+// operations are the caller's.
 template <class Object>
 void EmitRequestTimeout(Object& object, const baltrin::protocol::ProtocolMessage& message)
 {
@@ -50,7 +51,7 @@ void EmitRequestTimeout(Object& object, const baltrin::protocol::ProtocolMessage
         emit object.getTimeout(message.attribute);
         break;
     case bp::Set:
-        emit object.setTimeout(message.attribute);
+        emit object.setTimeout(message.attribute, message.id);
         break;
     case bp::Sub:
         emit object.subscribeTimeout(message.attribute);
@@ -64,7 +65,8 @@ void EmitRequestTimeout(Object& object, const baltrin::protocol::ProtocolMessage
 }
 
 // Reports the pump's refusal (NakStatus) of a Get, Set or Sub as the object's ackGetResult,
-// nakSetResult or ackSubscribeResult(false); other operations are the caller's.
+// nakSetResult (with the request's id) or ackSubscribeResult(false); other operations are the
+// caller's.
 template <class Object>
 void EmitRequestRefused(Object& object, const baltrin::protocol::ProtocolMessage& message)
 {
@@ -74,7 +76,7 @@ void EmitRequestRefused(Object& object, const baltrin::protocol::ProtocolMessage
         emit object.ackGetResult(message.attribute);
         break;
     case bp::Set:
-        emit object.nakSetResult(message.attribute);
+        emit object.nakSetResult(message.attribute, message.id);
         break;
     case bp::Sub:
         emit object.ackSubscribeResult(false, message.attribute);

@@ -48,11 +48,11 @@ bool PumpObject::RequestSetPumpFault(PumpFaultType type)
     return SendU8(Faults, static_cast<std::uint8_t>(type));
 }
 
-bool PumpObject::RequestSetControlInput(baltrin::pump::ControlInput controlInput)
+bool PumpObject::RequestSetControlInput(baltrin::pump::ControlInput controlInput, std::uint8_t* sentId)
 {
     if (!baltrin::pump::IsValidControlInput(controlInput))
         return false;
-    return SendU8(ControlInputAttribute, static_cast<std::uint8_t>(controlInput));
+    return SendU8(ControlInputAttribute, static_cast<std::uint8_t>(controlInput), sentId);
 }
 
 bool PumpObject::RequestSetApplicationSpeed(int applicationSpeedDrpm)
@@ -133,9 +133,9 @@ bool PumpObject::SendWithoutPayload(std::uint8_t attribute, std::uint8_t operati
     return SendRequestWithoutPayload(mSendLock, mProtocol, mRequest, attribute, operation);
 }
 
-bool PumpObject::SendU8(std::uint8_t attribute, std::uint8_t value)
+bool PumpObject::SendU8(std::uint8_t attribute, std::uint8_t value, std::uint8_t* sentId)
 {
-    return SendRequestValue(mSendLock, mProtocol, mRequest, attribute, bp::Set, value, OV_HERE);
+    return SendRequestValue(mSendLock, mProtocol, mRequest, attribute, bp::Set, value, OV_HERE, sentId);
 }
 
 bool PumpObject::HandleMessage(bp::ProtocolMessage& message)
@@ -184,7 +184,7 @@ bool PumpObject::HandleAck(bp::ProtocolMessage& message)
     case bp::Set:
         if (message.attribute == Faults)
             return SetFaultResponseHandler(message);
-        emit ackSetResult(message.attribute);
+        emit ackSetResult(message.attribute, message.id);
         return true;
     case bp::Sub:
         emit ackSubscribeResult(true, message.attribute);

@@ -54,7 +54,7 @@ public:
     // Asks the pump to raise a simulated fault; false for a kind that names no fault.
     bool RequestSetPumpFault(PumpFaultType type);
     // False for an input outside the table.
-    bool RequestSetControlInput(baltrin::pump::ControlInput controlInput);
+    bool RequestSetControlInput(baltrin::pump::ControlInput controlInput, std::uint8_t* sentId = nullptr);
     bool RequestSetApplicationSpeed(int applicationSpeedDrpm);
     bool RequestSetApplicationSpeedEnable(bool enable);
     bool RequestSetApplicationOverrideActive(bool active);
@@ -76,9 +76,9 @@ signals:
     // The pump refused a Get.
     void ackGetResult(std::uint8_t attribute);
     // The pump accepted a Set (other than a fault simulation).
-    void ackSetResult(std::uint8_t attribute);
+    void ackSetResult(std::uint8_t attribute, std::uint8_t id);
     // The pump refused a Set, the fault simulation included.
-    void nakSetResult(std::uint8_t attribute);
+    void nakSetResult(std::uint8_t attribute, std::uint8_t id);
     // The pump raised the simulated fault it echoes.
     void ackSetFaultResult(PumpFaultType type);
     // The pump's answer to the fault acknowledgement: taken (true) or refused.
@@ -86,7 +86,8 @@ signals:
     // The fault acknowledgement went unanswered.
     void ackFaultsTimeout();
     void getTimeout(std::uint8_t attribute);
-    void setTimeout(std::uint8_t attribute);
+    // A Set's time-out, with its request's id.
+    void setTimeout(std::uint8_t attribute, std::uint8_t id);
     void updateFaults(std::uint32_t faults);
     void updateCoverStatus(bool coverOpen);
     void updateApplicationOverrideActive(bool active);
@@ -105,7 +106,7 @@ signals:
 
 private:
     bool SendWithoutPayload(std::uint8_t attribute, std::uint8_t operation);
-    bool SendU8(std::uint8_t attribute, std::uint8_t value);
+    bool SendU8(std::uint8_t attribute, std::uint8_t value, std::uint8_t* sentId = nullptr);
     bool HandleTimeout(const baltrin::protocol::ProtocolMessage& message);
     bool HandleAck(baltrin::protocol::ProtocolMessage& message);
     bool HandleGetAck(baltrin::protocol::ProtocolMessage& message);

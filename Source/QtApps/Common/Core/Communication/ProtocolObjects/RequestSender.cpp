@@ -6,13 +6,18 @@ namespace objects {
 namespace bp = baltrin::protocol;
 
 bool SendRequestWithoutPayload(communication::SendLock& sendLock, bp::ProtocolMessagingInterface* protocol,
-                               bp::ProtocolMessage& request, std::uint8_t attribute, std::uint8_t operation)
+                               bp::ProtocolMessage& request, std::uint8_t attribute, std::uint8_t operation,
+                               std::uint8_t* sentId)
 {
     communication::SendGuard guard(sendLock);
     request.attribute = attribute;
     request.operation = operation;
     request.payloadLength = 0;
-    return protocol->Send(request);
+    if (!protocol->Send(request))
+        return false;
+    if (sentId != nullptr)
+        *sentId = request.id;
+    return true;
 }
 
 namespace detail {

@@ -12,11 +12,12 @@ namespace objects {
 
 // The plain requests of a protocol object: its one request message, sent under the send lock
 // with no payload or with one value. A failed payload write is logged with the caller's
-// location (pass OV_HERE) and sends nothing.
+// location (pass OV_HERE) and sends nothing. With sentId, the id the request went out with is
+// written there (read under the lock, before another send can take the message).
 
 bool SendRequestWithoutPayload(communication::SendLock& sendLock, baltrin::protocol::ProtocolMessagingInterface* protocol,
                                baltrin::protocol::ProtocolMessage& request, std::uint8_t attribute,
-                               std::uint8_t operation);
+                               std::uint8_t operation, std::uint8_t* sentId = nullptr);
 
 namespace detail {
 inline bool WriteValue(baltrin::protocol::ProtocolMessageWriter& writer, std::uint8_t value) { return writer.WriteU8(value); }
@@ -31,7 +32,7 @@ void LogWriteFailure(const logger::SourceLocation& location);
 template <typename T>
 bool SendRequestValue(communication::SendLock& sendLock, baltrin::protocol::ProtocolMessagingInterface* protocol,
                       baltrin::protocol::ProtocolMessage& request, std::uint8_t attribute, std::uint8_t operation,
-                      T value, const logger::SourceLocation& location)
+                      T value, const logger::SourceLocation& location, std::uint8_t* sentId = nullptr)
 {
     communication::SendGuard guard(sendLock);
     request.attribute = attribute;
@@ -41,7 +42,11 @@ bool SendRequestValue(communication::SendLock& sendLock, baltrin::protocol::Prot
         return false;
     }
     request.CommitWriter();
-    return protocol->Send(request);
+    if (!protocol->Send(request))
+        return false;
+    if (sentId != nullptr)
+        *sentId = request.id;
+    return true;
 }
 
 } // namespace objects

@@ -53,7 +53,8 @@ bool SpeedCommanderObject::SetDefault(Attribute attribute)
     return SendWithoutPayload(attribute, bp::SetDef);
 }
 
-bool SpeedCommanderObject::WriteProfileToRequest(Attribute attribute, const QSpeedRangeProfile& profile)
+bool SpeedCommanderObject::WriteProfileToRequest(Attribute attribute, const QSpeedRangeProfile& profile,
+                                                 std::uint8_t* sentId)
 {
     if (!IsSpeedRange(attribute))
         return false;
@@ -77,17 +78,21 @@ bool SpeedCommanderObject::WriteProfileToRequest(Attribute attribute, const QSpe
         }
     }
     mRequest.CommitWriter();
-    return mProtocol->Send(mRequest);
+    if (!mProtocol->Send(mRequest))
+        return false;
+    if (sentId != nullptr)
+        *sentId = mRequest.id;
+    return true;
 }
 
-bool SpeedCommanderObject::SetEnableLineSpeed(std::uint32_t speedDrpm)
+bool SpeedCommanderObject::SetEnableLineSpeed(std::uint32_t speedDrpm, std::uint8_t* sentId)
 {
-    return SendU32(sc::EnableLineSpeed, speedDrpm);
+    return SendU32(sc::EnableLineSpeed, speedDrpm, sentId);
 }
 
-bool SpeedCommanderObject::SetHysteresis(Attribute attribute, std::uint32_t hysteresis)
+bool SpeedCommanderObject::SetHysteresis(Attribute attribute, std::uint32_t hysteresis, std::uint8_t* sentId)
 {
-    return SendU32(attribute, hysteresis);
+    return SendU32(attribute, hysteresis, sentId);
 }
 
 bool SpeedCommanderObject::Subscribe(std::uint8_t attribute, std::uint16_t periodMs, bool onChange)
@@ -109,9 +114,9 @@ bool SpeedCommanderObject::SendWithoutPayload(std::uint8_t attribute, std::uint8
     return SendRequestWithoutPayload(mSendLock, mProtocol, mRequest, attribute, operation);
 }
 
-bool SpeedCommanderObject::SendU32(std::uint8_t attribute, std::uint32_t value)
+bool SpeedCommanderObject::SendU32(std::uint8_t attribute, std::uint32_t value, std::uint8_t* sentId)
 {
-    return SendRequestValue(mSendLock, mProtocol, mRequest, attribute, bp::Set, value, OV_HERE);
+    return SendRequestValue(mSendLock, mProtocol, mRequest, attribute, bp::Set, value, OV_HERE, sentId);
 }
 
 bool SpeedCommanderObject::HandleMessage(bp::ProtocolMessage& message)
@@ -168,7 +173,7 @@ bool SpeedCommanderObject::HandleAck(bp::ProtocolMessage& message)
     case bp::Get:
         return GetHandler(message);
     case bp::Set:
-        emit setAck(message.attribute);
+        emit setAck(message.attribute, message.id);
         return true;
     case bp::SetDef:
         emit setDefaultAck(message.attribute);
@@ -190,7 +195,7 @@ bool SpeedCommanderObject::HandleNak(const bp::ProtocolMessage& message)
         emit getAck(message.attribute);
         return true;
     case bp::Set:
-        emit nakSetResult(message.attribute);
+        emit nakSetResult(message.attribute, message.id);
         return true;
     case bp::SetDef:
         emit nakSetDefaultResult(message.attribute);

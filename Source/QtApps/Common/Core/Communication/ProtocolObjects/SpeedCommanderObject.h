@@ -66,10 +66,11 @@ public:
     // Restores the pump's default: only the three ranges and the enable-line speed.
     bool SetDefault(Attribute attribute);
     // Only the three ranges.
-    bool WriteProfileToRequest(Attribute attribute, const QSpeedRangeProfile& profile);
-    bool SetEnableLineSpeed(std::uint32_t speedDrpm);
+    bool WriteProfileToRequest(Attribute attribute, const QSpeedRangeProfile& profile, std::uint8_t* sentId = nullptr);
+    // With sentId, the request's id is written there.
+    bool SetEnableLineSpeed(std::uint32_t speedDrpm, std::uint8_t* sentId = nullptr);
     // Any attribute; the callers use the three hysteresis attributes.
-    bool SetHysteresis(Attribute attribute, std::uint32_t hysteresis);
+    bool SetHysteresis(Attribute attribute, std::uint32_t hysteresis, std::uint8_t* sentId = nullptr);
 
     // Attributes 0 to 15.
     bool Subscribe(std::uint8_t attribute, std::uint16_t periodMs, bool onChange) override;
@@ -87,24 +88,25 @@ signals:
     void getEnableLineSpeedResponse(std::uint32_t speedDrpm);
     void getEnableLineSpeedLimitsResponse(std::uint32_t minSpeedDrpm, std::uint32_t maxSpeedDrpm);
     void getTimeout(std::uint8_t attribute);
-    void setTimeout(std::uint8_t attribute);
+    // A Set's time-out, with its request's id.
+    void setTimeout(std::uint8_t attribute, std::uint8_t id);
     void setDefaultTimeout(std::uint8_t attribute);
     // The pump refused a Get.
     void getAck(std::uint8_t attribute);
     // The pump accepted a Set; a refusal is nakSetResult.
-    void setAck(std::uint8_t attribute);
+    void setAck(std::uint8_t attribute, std::uint8_t id);
     // The pump restored a default; a refusal is nakSetDefaultResult.
     void setDefaultAck(std::uint8_t attribute);
     void updateVoltageTargetSpeed(std::uint32_t speedDrpm);
     void updateFrequencyTargetSpeed(std::uint32_t speedDrpm);
     void updateCurrentTargetSpeed(std::uint32_t speedDrpm);
     void updateEnableLineAsserted(bool asserted);
-    void nakSetResult(std::uint8_t attribute);
+    void nakSetResult(std::uint8_t attribute, std::uint8_t id);
     void nakSetDefaultResult(std::uint8_t attribute);
 
 private:
     bool SendWithoutPayload(std::uint8_t attribute, std::uint8_t operation);
-    bool SendU32(std::uint8_t attribute, std::uint32_t value);
+    bool SendU32(std::uint8_t attribute, std::uint32_t value, std::uint8_t* sentId);
     bool HandleTimeout(const baltrin::protocol::ProtocolMessage& message);
     bool HandleDeviceRequest(baltrin::protocol::ProtocolMessage& message);
     bool HandleAck(baltrin::protocol::ProtocolMessage& message);

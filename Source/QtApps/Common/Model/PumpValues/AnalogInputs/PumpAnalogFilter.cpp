@@ -58,8 +58,8 @@ PumpAnalogFilterNumSamplesBase::PumpAnalogFilterNumSamplesBase(ProtocolCommsInte
 
     connect(mAnalogFilterObject, &AnalogFilterObject::getTimeout, this, &PumpAnalogFilterNumSamplesBase::onGetValueTimeout);
     connect(this, &PumpAnalogFilterNumSamplesBase::retryGetValue, this, &PumpAnalogFilterNumSamplesBase::getNumSamples);
-    connect(mAnalogFilterObject, &AnalogFilterObject::setTimeout, this, &PumpAnalogFilterNumSamplesBase::onSetValueTimeout);
-    connect(this, &PumpAnalogFilterNumSamplesBase::retrySetValue, this, &PumpAnalogFilterNumSamplesBase::onSetNumSamples);
+    connect(mAnalogFilterObject, &AnalogFilterObject::setTimeout, this,
+            &PumpAnalogFilterNumSamplesBase::onSetTimeoutOfId);
     connect(mAnalogFilterObject, &AnalogFilterObject::ackGetNumSamples, this,
             &PumpAnalogFilterNumSamplesBase::onGetNumSamples);
     connect(mAnalogFilterObject, &AnalogFilterObject::ackSetNumSamples, this,
@@ -77,14 +77,8 @@ void PumpAnalogFilterNumSamplesBase::getNumSamples()
 
 void PumpAnalogFilterNumSamplesBase::setNumSamples(std::size_t numSamples)
 {
-    mNumSamples = numSamples;
-    onSetNumSamples();
-}
-
-void PumpAnalogFilterNumSamplesBase::onSetNumSamples()
-{
-    if (!(mAnalogFilterObject->*mSet)(mNumSamples))
-        logInfo(QStringLiteral("onSetNumSamples, can't send %1").arg(QLatin1String(mSetName)));
+    if (!sendSetById([this, numSamples](std::uint8_t* id) { return (mAnalogFilterObject->*mSet)(numSamples, id); }))
+        logInfo(QStringLiteral("setNumSamples, can't send %1").arg(QLatin1String(mSetName)));
 }
 
 // The other filter's answers come through the same signal.
@@ -96,14 +90,14 @@ void PumpAnalogFilterNumSamplesBase::onGetNumSamples(std::uint8_t attribute, std
     emit numSamplesChanged(numSamples);
 }
 
-void PumpAnalogFilterNumSamplesBase::onSetNumSamplesAck(std::uint8_t attribute, bool success)
+void PumpAnalogFilterNumSamplesBase::onSetNumSamplesAck(std::uint8_t attribute, bool success, std::uint8_t id)
 {
     if (attribute != this->attribute())
         return;
     if (!success)
         logInfo(QStringLiteral("onSetNumSamples, FAIL"));
     // setSuccess or setValueAborted, then the read-back through setAnswered.
-    onSetValueResult(success, attribute);
+    onSetResultOfId(attribute, success, id);
 }
 
 PumpAnalogFilterNumSamplesCurrent::PumpAnalogFilterNumSamplesCurrent(ProtocolCommsInterface* comms)

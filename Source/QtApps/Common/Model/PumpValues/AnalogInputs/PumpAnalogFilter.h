@@ -57,7 +57,7 @@ signals:
 
 protected:
     using GetRequest = bool (objects::AnalogFilterObject::*)();
-    using SetRequest = bool (objects::AnalogFilterObject::*)(std::uint64_t);
+    using SetRequest = bool (objects::AnalogFilterObject::*)(std::uint64_t, std::uint8_t*);
 
     // The request names go into the send-failure lines.
     PumpAnalogFilterNumSamplesBase(ProtocolCommsInterface* comms, std::uint8_t attribute, const QString& name,
@@ -65,8 +65,7 @@ protected:
 
 private slots:
     void onGetNumSamples(std::uint8_t attribute, std::size_t numSamples);
-    void onSetNumSamples();
-    void onSetNumSamplesAck(std::uint8_t attribute, bool success);
+    void onSetNumSamplesAck(std::uint8_t attribute, bool success, std::uint8_t id);
 
 private:
     objects::AnalogFilterObject* mAnalogFilterObject;
@@ -74,7 +73,6 @@ private:
     SetRequest mSet;
     const char* mGetName;
     const char* mSetName;
-    std::size_t mNumSamples = 0;
 };
 
 class PumpAnalogFilterNumSamplesCurrent : public PumpAnalogFilterNumSamplesBase {

@@ -24,12 +24,11 @@ PumpCelerationValue::PumpCelerationValue(ProtocolCommsInterface* comms, std::uin
     moveToThread(comms->thread());
 
     connect(mMotorObject, response, this, &PumpCelerationValue::onGetResponse);
-    connect(mMotorObject, &MotorObject::setTimeout, this, &PumpCelerationValue::onSetValueTimeout);
-    connect(mMotorObject, &MotorObject::ackSetResult, this, &PumpCelerationValue::onAckSetValue);
-    connect(mMotorObject, &MotorObject::nakSetResult, this, &PumpCelerationValue::onNakSetValue);
+    connect(mMotorObject, &MotorObject::setTimeout, this, &PumpCelerationValue::onSetTimeoutOfId);
+    connect(mMotorObject, &MotorObject::ackSetResult, this, &PumpCelerationValue::onAckSetOfId);
+    connect(mMotorObject, &MotorObject::nakSetResult, this, &PumpCelerationValue::onNakSetOfId);
     // After setSuccess or setValueAborted: read back what the pump now holds.
     connect(this, &PumpCelerationValue::setAnswered, this, &PumpCelerationValue::sendGet);
-    connect(this, &PumpCelerationValue::retrySetValue, this, &PumpCelerationValue::retrySet);
     connect(mMotorObject, &MotorObject::getTimeout, this, &PumpCelerationValue::onGetValueTimeout);
     connect(mMotorObject, &MotorObject::ackGetResult, this, &PumpCelerationValue::onNakGetValue);
     connect(this, &PumpCelerationValue::retryGetValue, this, &PumpCelerationValue::sendGet);
@@ -48,15 +47,8 @@ void PumpCelerationValue::sendSet(float rpmPerSec)
         emit setValueAborted();
         return;
     }
-    mRpmPerSec = rpmPerSec;
-    if (!(mMotorObject->*mSet)(mRpmPerSec))
+    if (!sendSetById([this, rpmPerSec](std::uint8_t* id) { return (mMotorObject->*mSet)(rpmPerSec, id); }))
         logInfo(QStringLiteral("set%1, can't send Set%1").arg(mQuantity));
-}
-
-void PumpCelerationValue::retrySet()
-{
-    if (!(mMotorObject->*mSet)(mRpmPerSec))
-        logInfo(QStringLiteral("retrySet%1, can't send Set%1").arg(mQuantity));
 }
 
 void PumpCelerationValue::onGetResponse(float rpmPerSec)

@@ -24,7 +24,7 @@ class PumpCelerationValue : public PumpValueBase {
     Q_OBJECT
 protected:
     using Request = bool (objects::MotorObject::*)();
-    using SetRequest = bool (objects::MotorObject::*)(float);
+    using SetRequest = bool (objects::MotorObject::*)(float, std::uint8_t*);
     using Response = void (objects::MotorObject::*)(float);
 
     // quantity names the rate in the log texts, as in "getAcceleration, can't send GetAcceleration".
@@ -37,14 +37,12 @@ protected:
 
 private slots:
     void onGetResponse(float rpmPerSec);
-    void retrySet();
 
 private:
     objects::MotorObject* mMotorObject;
     QString mQuantity;
     Request mGet;
     SetRequest mSet;
-    float mRpmPerSec = 0.0F;
 };
 
 // Attribute 5.

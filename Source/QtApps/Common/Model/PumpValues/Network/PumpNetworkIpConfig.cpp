@@ -35,48 +35,40 @@ PumpNetworkIpConfig::PumpNetworkIpConfig(ProtocolCommsInterface* comms)
 
     connect(mNetworkObject, &NetworkObject::updateIpConfig, this, &PumpNetworkIpConfig::onUpdateIpConfig);
     connect(mNetworkObject, &NetworkObject::getIpConfigResult, this, &PumpNetworkIpConfig::onGetIpConfigResult);
-    connect(mNetworkObject, &NetworkObject::ackSet, this, &PumpNetworkIpConfig::onAckSet);
-    connect(this, &PumpNetworkIpConfig::retrySetValue, this, &PumpNetworkIpConfig::retrySet);
+    connect(mNetworkObject, &NetworkObject::ackSet, this, &PumpNetworkIpConfig::onAckSetOfId);
     connect(mNetworkObject, &NetworkObject::ackReset, this, &PumpNetworkIpConfig::onAckReset);
     connect(this, &PumpNetworkIpConfig::setDefaultValueSuccess, this, &PumpNetworkIpConfig::onSetDefaultValueSuccess);
     connect(this, &PumpNetworkIpConfig::retrySetDefaultValue, this, &PumpNetworkIpConfig::reset);
     connect(this, &PumpNetworkIpConfig::retryGetValue, this, &PumpNetworkIpConfig::get);
-    connect(mNetworkObject, &NetworkObject::setTimedOut, this, &PumpNetworkIpConfig::onSetTimedOut);
+    connect(mNetworkObject, &NetworkObject::setTimedOut, this, &PumpNetworkIpConfig::onSetTimeoutOfId);
     connect(mNetworkObject, &NetworkObject::getTimedOut, this, &PumpNetworkIpConfig::onGetTimedOut);
     connect(mNetworkObject, &NetworkObject::ackUnhandledType, this, &PumpNetworkIpConfig::onRefused);
-    // No answer can come for the late Set any more (the request log has let its id go).
-    connect(this, &PumpValueBase::lateAnswerWaitEnded, this, [this] {
-        if (!mLateSetId)
-            return;
-        const std::optional<Sent> set = take(*mLateSetId);
-        mLateSetId.reset();
-        if (set)
-            emit lateWaitOfTicketEnded(set->ticket);
-    });
 }
 
 void PumpNetworkIpConfig::get()
 {
     std::uint8_t id = 0;
     if (mNetworkObject->GetIpConfig(&id))
-        mSent[id] = Sent{Operation::Get, {}, false};
+        mSent[id] = Operation::Get;
     else
         logInfo(QStringLiteral("get, unable to send request"));
 }
 
 void PumpNetworkIpConfig::set(IpConfig ipConfig, bool suppressReset)
 {
-    setWithTicket(ipConfig, suppressReset, 0);
+    // Without the flag the Set restarts the module: sent once, its answer awaited late.
+    const bool once = ProtocolRequestLogWrapper::isOnceOnly(baltrin::protocol::ProtocolObjectId::Network,
+                                                            NetworkObject::IpConfiguration, baltrin::protocol::Set,
+                                                            suppressReset);
+    if (!sendSetById([this, ipConfig, suppressReset](
+                         std::uint8_t* id) { return mNetworkObject->SetIpSettings(ipConfig, suppressReset, id); },
+                     once))
+        logInfo(QStringLiteral("set, unable to send request"));
 }
 
 void PumpNetworkIpConfig::setWithTicket(IpConfig ipConfig, bool suppressReset, quint64 ticket)
 {
-    if (!sendSet(Sent{Operation::Set, ipConfig, suppressReset, ticket})) {
-        logInfo(QStringLiteral("set, unable to send request"));
-        // No answer can come for it.
-        emit lateAnswerWaitEnded();
-        emit setOfTicketFinished(ticket, SetOutcome::NotSent);
-    }
+    followSet(ticket, [this, ipConfig, suppressReset] { set(ipConfig, suppressReset); });
 }
 
 void PumpNetworkIpConfig::set(IpConfig ipConfig)
@@ -84,27 +76,11 @@ void PumpNetworkIpConfig::set(IpConfig ipConfig)
     set(ipConfig, false);
 }
 
-bool PumpNetworkIpConfig::sendSet(const Sent& set)
-{
-    std::uint8_t id = 0;
-    if (!mNetworkObject->SetIpSettings(set.ipConfig, set.suppressReset, &id))
-        return false;
-    mSent[id] = set;
-    return true;
-}
-
-void PumpNetworkIpConfig::retrySet()
-{
-    mResendSent = sendSet(mResent);
-    if (!mResendSent)
-        logInfo(QStringLiteral("retrySet, unable to send request"));
-}
-
 void PumpNetworkIpConfig::reset()
 {
     std::uint8_t id = 0;
     if (mNetworkObject->ResetIpConfig(&id))
-        mSent[id] = Sent{Operation::Reset, {}, false};
+        mSent[id] = Operation::Reset;
     else
         logInfo(QStringLiteral("reset, unable to send request"));
 }
@@ -128,27 +104,14 @@ void PumpNetworkIpConfig::onSetDefaultValueSuccess(bool success)
     emit ipResetResult(success);
 }
 
-std::optional<PumpNetworkIpConfig::Sent> PumpNetworkIpConfig::take(std::uint8_t id)
+std::optional<PumpNetworkIpConfig::Operation> PumpNetworkIpConfig::take(std::uint8_t id)
 {
     const auto found = mSent.find(id);
     if (found == mSent.end())
         return std::nullopt;
-    const Sent sent = found->second;
+    const Operation sent = found->second;
     mSent.erase(found);
     return sent;
-}
-
-void PumpNetworkIpConfig::endOfTicket(const Sent& set, SetOutcome::Value outcome, bool late)
-{
-    if (late)
-        emit lateSetOfTicketFinished(set.ticket, outcome);
-    else
-        emit setOfTicketFinished(set.ticket, outcome);
-}
-
-bool PumpNetworkIpConfig::isLateSet(std::uint8_t id) const
-{
-    return mLateSetId == id && awaitingLateAnswer();
 }
 
 // The request goes before the base resends, which adds a new one.
@@ -158,59 +121,6 @@ void PumpNetworkIpConfig::onGetTimedOut(std::uint8_t attribute, std::uint8_t id)
         return;
     take(id);
     onGetValueTimeout(attribute);
-}
-
-void PumpNetworkIpConfig::onSetTimedOut(std::uint8_t attribute, std::uint8_t id)
-{
-    if (attribute != this->attribute())
-        return;
-    // That Set has timed out already: it awaits its late answer, not another end.
-    if (isLateSet(id)) {
-        logInfo(QStringLiteral("onSetTimedOut, the Set of that id awaits its late answer"));
-        return;
-    }
-    const std::optional<Sent> set = take(id);
-    if (!set || set->operation != Operation::Set) {
-        logInfo(QStringLiteral("onSetTimedOut, no Set of this value has that id"));
-        return;
-    }
-    // Each Set is resent, or waited for late, by its own kind: a load's beside the user's.
-    const bool once = ProtocolRequestLogWrapper::isOnceOnly(baltrin::protocol::ProtocolObjectId::Network,
-                                                            NetworkObject::IpConfiguration, baltrin::protocol::Set,
-                                                            set->suppressReset);
-    mResent = *set;
-    mResendSent = false;
-    setSentOnce(once);
-    onSetValueTimeout(attribute);
-    if (mResendSent)
-        return;
-    // Given up, or its resend could not go out: this Set ends here.
-    emit setOfTicketFinished(set->ticket, SetOutcome::TimedOut);
-    if (once && awaitingLateAnswer()) {
-        if (mLateSetId) {
-            // Only one late Set is awaited: the older one's answer can no longer be told apart.
-            const std::optional<Sent> older = take(*mLateSetId);
-            if (older)
-                emit lateWaitOfTicketEnded(older->ticket);
-        }
-        mLateSetId = id;
-        mSent[id] = *set;
-    } else {
-        emit lateWaitOfTicketEnded(set->ticket);
-    }
-}
-
-void PumpNetworkIpConfig::onAckSet(std::uint8_t attribute, std::uint8_t id)
-{
-    if (attribute != this->attribute())
-        return;
-    const bool late = isLateSet(id);
-    if (late)
-        mLateSetId.reset();
-    const std::optional<Sent> set = take(id);
-    onSetAnswer(attribute, true, late);
-    if (set && set->operation == Operation::Set)
-        endOfTicket(*set, SetOutcome::Accepted, late);
 }
 
 void PumpNetworkIpConfig::onAckReset(std::uint8_t attribute, std::uint8_t id)
@@ -225,23 +135,17 @@ void PumpNetworkIpConfig::onRefused(std::uint8_t attribute, std::uint8_t id)
 {
     if (attribute != this->attribute())
         return;
-    const bool late = isLateSet(id);
-    const std::optional<Sent> refused = take(id);
+    const std::optional<Operation> refused = take(id);
     if (!refused) {
-        // Nothing of ours has that id (a refused Unsubscribe, or an answer after its time-out).
-        logInfo(QStringLiteral("onRefused, no request of this value has that id"));
+        // A Set's refusal, or nothing of ours (a refused Unsubscribe, an answer after its
+        // time-out): the base tells them apart by id.
+        onNakSetOfId(attribute, id);
         return;
     }
-    switch (refused->operation) {
+    switch (*refused) {
     case Operation::Get:
         logInfo(QStringLiteral("get, refused"));
         onAckGetValue(attribute);
-        break;
-    case Operation::Set:
-        if (late)
-            mLateSetId.reset();
-        onSetAnswer(attribute, false, late);
-        endOfTicket(*refused, SetOutcome::Refused, late);
         break;
     case Operation::Reset:
         onNakSetDefaultValue(attribute);

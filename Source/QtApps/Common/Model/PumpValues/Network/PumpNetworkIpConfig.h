@@ -20,16 +20,11 @@ class ProtocolCommsInterface;
 // ipResetResult(false) when refused. The network object reports every refusal of this
 // attribute, whatever its operation, through one signal without the operation, with the id
 // of the request refused: the value keeps the id of each request it sent, and an answer,
-// refusal or time-out belongs to the request of its id. So the late answer of an address Set
+// refusal or time-out belongs to the request of its id: its Sets go by id as PumpValueBase
+// sends them, each sent once or resent by its own flag. So the late answer of an address Set
 // is that Set's, whatever Set of the value (a settings load's) went out and was answered
-// since. An id the request log hands out again names the newer request.
-//
-// A sender that follows its own Set gives it a ticket (not 0): the value keeps it with the
-// request's id, through resends, and ends that Set, and only that one, with setOfTicketFinished:
-// its answer in time, its time-out, or NotSent when it could not go out. A TimedOut is followed
-// by exactly one more end of it: its late answer (lateSetOfTicketFinished) or lateWaitOfTicketEnded
-// (no late answer can come, at once when none is awaited). Sets without a ticket (0) end the
-// same way, for the same signals.
+// since. An id the request log hands out again names the newer request. A sender follows its
+// own Set by a ticket (setWithTicket, as PumpValueBase::followSet).
 class PumpNetworkIpConfig : public PumpValueBase {
     Q_OBJECT
 public:
@@ -49,46 +44,24 @@ signals:
     // The answer to get().
     void getIpConfigResult(baltrin::protocol::IpConfig ipConfig);
     void ipResetResult(bool success);
-    // The ends of each Set by its sender's ticket (see above).
-    void setOfTicketFinished(quint64 ticket, communication::SetOutcome::Value outcome);
-    void lateSetOfTicketFinished(quint64 ticket, communication::SetOutcome::Value outcome);
-    void lateWaitOfTicketEnded(quint64 ticket);
 
 private slots:
     void onUpdateIpConfig(baltrin::protocol::IpConfig ipConfig);
     void onGetIpConfigResult(baltrin::protocol::IpConfig ipConfig);
     void onSetDefaultValueSuccess(bool success);
-    void retrySet();
     void onGetTimedOut(std::uint8_t attribute, std::uint8_t id);
-    void onSetTimedOut(std::uint8_t attribute, std::uint8_t id);
-    void onAckSet(std::uint8_t attribute, std::uint8_t id);
     void onAckReset(std::uint8_t attribute, std::uint8_t id);
     void onRefused(std::uint8_t attribute, std::uint8_t id);
 
 private:
-    enum class Operation { Get, Set, Reset };
-    struct Sent {
-        Operation operation = Operation::Get;
-        // A Set's record and flag, which a resend repeats.
-        baltrin::protocol::IpConfig ipConfig{};
-        bool suppressReset = false;
-        quint64 ticket = 0;
-    };
+    // The Gets and Resets sent, by id (the Sets are the base's).
+    enum class Operation { Get, Reset };
 
-    // Takes the request of that id out of the ones sent; nothing when it is not this value's.
-    std::optional<Sent> take(std::uint8_t id);
-    // The answer of a Set, in time or late, told by its ticket.
-    void endOfTicket(const Sent& set, communication::SetOutcome::Value outcome, bool late);
-    // A Set whose late answer is awaited answers with this id.
-    bool isLateSet(std::uint8_t id) const;
-    bool sendSet(const Sent& set);
+    // Takes the request of that id out of the ones sent; nothing when it is not one of them.
+    std::optional<Operation> take(std::uint8_t id);
 
     objects::NetworkObject* mNetworkObject;
-    // The Set being resent after a time-out, and whether it went out again.
-    Sent mResent;
-    bool mResendSent = false;
-    std::map<std::uint8_t, Sent> mSent;
-    std::optional<std::uint8_t> mLateSetId;
+    std::map<std::uint8_t, Operation> mSent;
 };
 
 // The module's link status (network attribute 5, every second and on change), as

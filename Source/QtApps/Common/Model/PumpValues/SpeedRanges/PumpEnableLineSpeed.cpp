@@ -17,14 +17,13 @@ PumpEnableLineSpeed::PumpEnableLineSpeed(ProtocolCommsInterface* comms)
     moveToThread(comms->thread());
     connect(mSpeedCommander, &SpeedCommanderObject::getEnableLineSpeedResponse, this,
             &PumpEnableLineSpeed::onGetEnableLineSpeedResponse);
-    connect(mSpeedCommander, &SpeedCommanderObject::setTimeout, this, &PumpEnableLineSpeed::onSetValueTimeout);
+    connect(mSpeedCommander, &SpeedCommanderObject::setTimeout, this, &PumpEnableLineSpeed::onSetTimeoutOfId);
     // The outcome first, then the read-back.
-    connect(mSpeedCommander, &SpeedCommanderObject::setAck, this, &PumpEnableLineSpeed::onAckSetValue);
-    connect(mSpeedCommander, &SpeedCommanderObject::nakSetResult, this, &PumpEnableLineSpeed::onNakSetValue);
+    connect(mSpeedCommander, &SpeedCommanderObject::setAck, this, &PumpEnableLineSpeed::onAckSetOfId);
+    connect(mSpeedCommander, &SpeedCommanderObject::nakSetResult, this, &PumpEnableLineSpeed::onNakSetOfId);
     connect(mSpeedCommander, &SpeedCommanderObject::setAck, this, &PumpEnableLineSpeed::onSetEnableLineSpeedAck);
     connect(mSpeedCommander, &SpeedCommanderObject::nakSetResult, this,
             &PumpEnableLineSpeed::onSetEnableLineSpeedAck);
-    connect(this, &PumpEnableLineSpeed::retrySetValue, this, &PumpEnableLineSpeed::retrySetEnableLineSpeed);
     connect(mSpeedCommander, &SpeedCommanderObject::getTimeout, this, &PumpEnableLineSpeed::onGetValueTimeout);
     connect(mSpeedCommander, &SpeedCommanderObject::getAck, this, &PumpEnableLineSpeed::onNakGetValue);
     connect(this, &PumpEnableLineSpeed::retryGetValue, this, &PumpEnableLineSpeed::getEnableLineSpeed);
@@ -49,8 +48,9 @@ void PumpEnableLineSpeed::getEnableLineSpeed()
 
 void PumpEnableLineSpeed::setEnableLineSpeed(std::uint32_t EnableLineSpeed)
 {
-    mSpeedDrpm = EnableLineSpeed;
-    if (!mSpeedCommander->SetEnableLineSpeed(mSpeedDrpm))
+    if (!sendSetById([this, EnableLineSpeed](std::uint8_t* id) {
+            return mSpeedCommander->SetEnableLineSpeed(EnableLineSpeed, id);
+        }))
         logInfo(QStringLiteral("setEnableLineSpeed, can't send request"));
 }
 
@@ -58,12 +58,6 @@ void PumpEnableLineSpeed::setDefaultEnableLineSpeed()
 {
     if (!mSpeedCommander->SetDefault(sc::EnableLineSpeed))
         logInfo(QStringLiteral("setDefaultEnableLineSpeed, can't send request"));
-}
-
-void PumpEnableLineSpeed::retrySetEnableLineSpeed()
-{
-    if (!mSpeedCommander->SetEnableLineSpeed(mSpeedDrpm))
-        logInfo(QStringLiteral("retrySetEnableLineSpeed, can't send request"));
 }
 
 void PumpEnableLineSpeed::onSetEnableLineSpeedAck(std::uint8_t attribute)

@@ -30,13 +30,11 @@ public slots:
     void setDefaultEnableLineSpeed();
 
 private slots:
-    void retrySetEnableLineSpeed();
     void onSetEnableLineSpeedAck(std::uint8_t attribute);
     void onGetEnableLineSpeedResponse(std::uint32_t speedDrpm);
 
 private:
     objects::SpeedCommanderObject* mSpeedCommander;
-    std::uint32_t mSpeedDrpm = 0;
 };
 
 // The bounds of the enable-line speed (attribute 10), read only: the pump's first

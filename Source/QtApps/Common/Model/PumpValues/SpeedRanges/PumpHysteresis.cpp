@@ -33,13 +33,12 @@ PumpHysteresisBase::PumpHysteresisBase(std::uint8_t attribute, std::uint8_t rang
     , mRangeAttribute(rangeAttribute)
 {
     moveToThread(comms->thread());
-    connect(mSpeedCommander, &SpeedCommanderObject::setTimeout, this, &PumpHysteresisBase::onSetValueTimeout);
+    connect(mSpeedCommander, &SpeedCommanderObject::setTimeout, this, &PumpHysteresisBase::onSetTimeoutOfId);
     // The outcome first, then the read-back.
-    connect(mSpeedCommander, &SpeedCommanderObject::setAck, this, &PumpHysteresisBase::onAckSetValue);
-    connect(mSpeedCommander, &SpeedCommanderObject::nakSetResult, this, &PumpHysteresisBase::onNakSetValue);
+    connect(mSpeedCommander, &SpeedCommanderObject::setAck, this, &PumpHysteresisBase::onAckSetOfId);
+    connect(mSpeedCommander, &SpeedCommanderObject::nakSetResult, this, &PumpHysteresisBase::onNakSetOfId);
     connect(mSpeedCommander, &SpeedCommanderObject::setAck, this, &PumpHysteresisBase::onSetHysteresisAck);
     connect(mSpeedCommander, &SpeedCommanderObject::nakSetResult, this, &PumpHysteresisBase::onSetHysteresisAck);
-    connect(this, &PumpHysteresisBase::retrySetValue, this, &PumpHysteresisBase::retrySet);
 }
 
 void PumpHysteresisBase::set(float hysteresis)
@@ -50,16 +49,10 @@ void PumpHysteresisBase::set(float hysteresis)
         emit setValueAborted();
         return;
     }
-    mHysteresis = hysteresis;
-    if (!mSpeedCommander->SetHysteresis(sc::Attribute(attribute()), field))
+    if (!sendSetById([this, field](std::uint8_t* id) {
+            return mSpeedCommander->SetHysteresis(sc::Attribute(attribute()), field, id);
+        }))
         logInfo(QStringLiteral("set, can't send request"));
-}
-
-void PumpHysteresisBase::retrySet()
-{
-    std::uint32_t field = 0;
-    if (!ToField(mHysteresis, field) || !mSpeedCommander->SetHysteresis(sc::Attribute(attribute()), field))
-        logInfo(QStringLiteral("retrySet, can't send request"));
 }
 
 void PumpHysteresisBase::onSetHysteresisAck(std::uint8_t attribute)

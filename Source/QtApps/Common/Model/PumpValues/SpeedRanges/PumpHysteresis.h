@@ -32,12 +32,10 @@ public slots:
     void set(float hysteresis);
 
 private slots:
-    void retrySet();
     void onSetHysteresisAck(std::uint8_t attribute);
 
 private:
     objects::SpeedCommanderObject* mSpeedCommander;
-    float mHysteresis = 0.0F;
     std::uint8_t mRangeAttribute;
 };
 

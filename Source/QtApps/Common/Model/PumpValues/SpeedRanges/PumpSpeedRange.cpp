@@ -17,15 +17,14 @@ PumpSpeedRangeBase::PumpSpeedRangeBase(std::uint8_t attribute, const QString& na
     , mSpeedCommander(speedCommander)
 {
     connect(mSpeedCommander, &SpeedCommanderObject::getTimeout, this, &PumpSpeedRangeBase::onGetValueTimeout);
-    connect(mSpeedCommander, &SpeedCommanderObject::setTimeout, this, &PumpSpeedRangeBase::onSetValueTimeout);
+    connect(mSpeedCommander, &SpeedCommanderObject::setTimeout, this, &PumpSpeedRangeBase::onSetTimeoutOfId);
     connect(mSpeedCommander, &SpeedCommanderObject::getAck, this, &PumpSpeedRangeBase::onNakGetValue);
     // The outcome first, then the read-back.
-    connect(mSpeedCommander, &SpeedCommanderObject::setAck, this, &PumpSpeedRangeBase::onAckSetValue);
-    connect(mSpeedCommander, &SpeedCommanderObject::nakSetResult, this, &PumpSpeedRangeBase::onNakSetValue);
+    connect(mSpeedCommander, &SpeedCommanderObject::setAck, this, &PumpSpeedRangeBase::onAckSetOfId);
+    connect(mSpeedCommander, &SpeedCommanderObject::nakSetResult, this, &PumpSpeedRangeBase::onNakSetOfId);
     connect(mSpeedCommander, &SpeedCommanderObject::setAck, this, &PumpSpeedRangeBase::setSpeedRangeAck);
     connect(mSpeedCommander, &SpeedCommanderObject::nakSetResult, this, &PumpSpeedRangeBase::setSpeedRangeAck);
     connect(this, &PumpSpeedRangeBase::retryGetValue, this, &PumpSpeedRangeBase::getSpeedRange);
-    connect(this, &PumpSpeedRangeBase::retrySetValue, this, &PumpSpeedRangeBase::retrySetSpeedRange);
 
     connect(mSpeedCommander, &SpeedCommanderObject::setDefaultTimeout, this,
             &PumpSpeedRangeBase::onSetDefaultValueTimeout);
@@ -45,8 +44,9 @@ void PumpSpeedRangeBase::getSpeedRange()
 
 void PumpSpeedRangeBase::setSpeedRange(const QSpeedRangeProfile& profile)
 {
-    mProfile = profile;
-    if (!mSpeedCommander->WriteProfileToRequest(sc::Attribute(attribute()), mProfile))
+    if (!sendSetById([this, profile](std::uint8_t* id) {
+            return mSpeedCommander->WriteProfileToRequest(sc::Attribute(attribute()), profile, id);
+        }))
         logInfo(QStringLiteral("setSpeedRange, can't send request"));
 }
 
@@ -60,12 +60,6 @@ void PumpSpeedRangeBase::setSpeedRangeAck(std::uint8_t attribute)
 {
     if (attribute == this->attribute())
         getSpeedRange();
-}
-
-void PumpSpeedRangeBase::retrySetSpeedRange()
-{
-    if (!mSpeedCommander->WriteProfileToRequest(sc::Attribute(attribute()), mProfile))
-        logInfo(QStringLiteral("retrySetSpeedRange, can't send request"));
 }
 
 void PumpSpeedRangeBase::publishSpeedRange(const QSpeedRangeProfile& profile)

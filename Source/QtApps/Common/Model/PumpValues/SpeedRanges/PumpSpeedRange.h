@@ -39,10 +39,8 @@ protected:
     void publishSpeedRange(const objects::QSpeedRangeProfile& profile);
 
 private slots:
-    void retrySetSpeedRange();
 
 private:
-    objects::QSpeedRangeProfile mProfile;
     objects::SpeedCommanderObject* mSpeedCommander;
 };
 

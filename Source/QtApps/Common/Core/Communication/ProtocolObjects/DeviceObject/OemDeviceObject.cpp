@@ -59,7 +59,7 @@ bool OemDeviceObject::RequestGetProductDescription()
     return SendWithoutPayload(ProductDescription, bp::Get);
 }
 
-bool OemDeviceObject::RequestSetPumpHead(const QString& name)
+bool OemDeviceObject::RequestSetPumpHead(const QString& name, std::uint8_t* sentId)
 {
     const QByteArray encoded = name.toLocal8Bit();
     communication::SendGuard guard(mSendLock);
@@ -70,7 +70,11 @@ bool OemDeviceObject::RequestSetPumpHead(const QString& name)
         return false;
     }
     request.CommitWriter();
-    return mProtocol->Send(request);
+    if (!mProtocol->Send(request))
+        return false;
+    if (sentId != nullptr)
+        *sentId = request.id;
+    return true;
 }
 
 bool OemDeviceObject::RequestSetTarnPortCliEnable(bool enable)
@@ -98,7 +102,7 @@ bool OemDeviceObject::HandleMessage(bp::ProtocolMessage& message)
         if (message.operation == bp::Get || message.operation == bp::GetAll)
             emit getTimedOut(message.attribute);
         else if (message.operation == bp::Set)
-            emit setTimedOut(message.attribute);
+            emit setTimedOut(message.attribute, message.id);
         return true;
     }
 
@@ -126,7 +130,7 @@ bool OemDeviceObject::HandleMessage(bp::ProtocolMessage& message)
         return HandleGetResponse(message.attribute, reader);
     }
     case bp::Set:
-        emit receivedSetAck(accepted, message.attribute, static_cast<msg::Status>(message.status));
+        emit receivedSetAck(accepted, message.attribute, static_cast<msg::Status>(message.status), message.id);
         return true;
     case bp::Reset:
         emit receivedResetFramAck(accepted && message.attribute == FramReset);

@@ -46,7 +46,8 @@ public:
     bool RequestGetTarnPortCliEnable();
     bool RequestGetProductDescription();
     // Sends the name in the local 8-bit encoding with a NUL.
-    bool RequestSetPumpHead(const QString& name);
+    // With sentId, the request's id is written there.
+    bool RequestSetPumpHead(const QString& name, std::uint8_t* sentId = nullptr);
     bool RequestSetTarnPortCliEnable(bool enable);
 
     bool HandleMessage(baltrin::protocol::ProtocolMessage& message) override;
@@ -55,8 +56,9 @@ signals:
     void receivedPumpDetails(communication::objects::PumpDetails type);
     // A record that holds only the description; success false when it was unreadable.
     void receivedProductDescription(bool success, communication::objects::PumpDetails type);
-    // Success only for an AckStatus with status Success.
-    void receivedSetAck(bool success, std::uint8_t attribute, baltrin::protocol::message::Status status);
+    // Success only for an AckStatus with status Success; id is the Set's request id.
+    void receivedSetAck(bool success, std::uint8_t attribute, baltrin::protocol::message::Status status,
+                        std::uint8_t id);
     void receivedResetFramAck(bool success);
     void receivedCliEnableAck(bool value);
     void receivedPumpHead(baltrin::pump::PumpHead pumpHead);
@@ -64,7 +66,8 @@ signals:
     void getTimedOut(std::uint8_t attribute);
     // The pump refused a Get (NakStatus) of any attribute but the product description.
     void getRefused(std::uint8_t attribute);
-    void setTimedOut(std::uint8_t attribute);
+    // A Set's time-out, with its request's id.
+    void setTimedOut(std::uint8_t attribute, std::uint8_t id);
 
 private:
     bool SendWithoutPayload(std::uint8_t attribute, std::uint8_t operation);
