@@ -9,22 +9,34 @@
 
 #include <cstdio>
 #include <cstring>
+#include <cstdlib>
 #include <map>
 #include <string>
 
 namespace testmain {
 
 namespace {
-std::map<std::string, Run>& classes()
+struct Class {
+    std::string program; // tst_<name>: the file's name without its extension
+    Run run;
+};
+
+std::map<std::string, Class>& classes()
 {
-    static std::map<std::string, Run> all;
+    static std::map<std::string, Class> all;
     return all;
 }
 } // namespace
 
-Registration::Registration(const char* className, Run run)
+Registration::Registration(const char* className, const char* sourceFile, Run run)
 {
-    classes().emplace(className, run);
+    std::string program = sourceFile;
+    program.erase(0, program.find_last_of('/') + 1);
+    program.erase(program.find_last_of('.'));
+    if (!classes().emplace(className, Class{program, run}).second) {
+        std::fprintf(stderr, "two test classes %s in one program\n", className);
+        std::abort();
+    }
 }
 
 } // namespace testmain
@@ -35,13 +47,17 @@ int main(int argc, char* argv[])
     if (argc > 1) {
         const auto named = classes.find(argv[1]);
         if (named != classes.end()) {
-            // Qt Test sees the program's name and the arguments after the class.
-            argv[1] = argv[0];
-            return named->second(argc - 1, argv + 1);
+            // Qt Test sees the former program's name, in this program's folder, and the arguments
+            // after the class.
+            std::string path = argv[0];
+            path.erase(path.find_last_of('/') + 1);
+            path += named->second.program;
+            argv[1] = path.data();
+            return named->second.run(argc - 1, argv + 1);
         }
         if (argv[1][0] != '-') {
             std::fprintf(stderr, "%s: no test class %s; this program has:\n", argv[0], argv[1]);
-            for (const auto& [name, run] : classes)
+            for (const auto& [name, test] : classes)
                 std::fprintf(stderr, "  %s\n", name.c_str());
             return 2;
         }
@@ -49,11 +65,11 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QStringList arguments = app.arguments().mid(1);
     int failed = 0;
-    for (const auto& [name, run] : classes) {
-        QProcess test;
-        test.setProcessChannelMode(QProcess::ForwardedChannels);
-        test.start(app.applicationFilePath(), QStringList{QString::fromStdString(name)} + arguments);
-        if (!test.waitForFinished(-1) || test.exitStatus() != QProcess::NormalExit || test.exitCode() != 0) {
+    for (const auto& [name, test] : classes) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(app.applicationFilePath(), QStringList{QString::fromStdString(name)} + arguments);
+        if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
             std::fprintf(stderr, "FAILED: %s\n", name.c_str());
             ++failed;
         }

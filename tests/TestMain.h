@@ -5,7 +5,9 @@
 // Each test class keeps its own QTEST_MAIN line; here that line registers the class instead of
 // defining main(), and the area's one main() (TestMain.cpp) runs the class named on its command
 // line, with the application object and set-up that line asked for. CTest runs each class in a
-// process of its own, as before.
+// process of its own, as before, and the class sees the name of its former program (tst_<name>,
+// its file's name) as argv[0], hence as its application's name: a flow's pictures, a log file or
+// a folder named after the application stay apart from the other tests of the area.
 
 #include <QtTest/qtest.h>
 
@@ -13,9 +15,10 @@ namespace testmain {
 
 using Run = int (*)(int argc, char* argv[]);
 
-// Adds a test class to the program's list (at start-up, before main()).
+// Adds a test class, defined in the source file sourceFile, to the program's list (at start-up,
+// before main()).
 struct Registration {
-    Registration(const char* className, Run run);
+    Registration(const char* className, const char* sourceFile, Run run);
 };
 
 } // namespace testmain
@@ -31,7 +34,8 @@ struct Registration {
         QTEST_SET_MAIN_SOURCE_PATH \
         return QTest::qExec(&tc, argc, argv); \
     } \
-    const testmain::Registration orvaneTestRegistration_##TestObject(#TestObject, orvaneTestRun_##TestObject); \
+    const testmain::Registration orvaneTestRegistration_##TestObject(#TestObject, __FILE__, \
+        orvaneTestRun_##TestObject); \
     }
 
 #undef QTEST_MAIN
