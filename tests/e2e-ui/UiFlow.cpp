@@ -228,8 +228,9 @@ UiFlow::UiFlow()
     qputenv("ORVANE_LINK_EXTRA_PORTS", mLinkPath.toLocal8Bit());
 
     const QString testName = QString::fromLatin1(QTest::currentTestFunction());
-    // tst_e2e_<flow>: the pictures of a flow binary go under <flow>.
-    QString flowName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    // tst_e2e_<flow>, the program's name as the flow's class sees it (tests/TestMain.h): its
+    // pictures go under <flow>.
+    QString flowName = QFileInfo(QCoreApplication::arguments().constFirst()).fileName();
     flowName.remove(QStringLiteral("tst_e2e_"));
     mShotSubDir = QStringLiteral("%1/%2/%3").arg(flowName, testName, locale);
 }
