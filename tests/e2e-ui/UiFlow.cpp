@@ -239,6 +239,8 @@ UiFlow::~UiFlow()
     for (const QString& scheme : kSchemes) {
         QDesktopServices::unsetUrlHandler(scheme);
     }
+    // The pump asks the core's request log until then.
+    mPump->setResendTest({});
     mEngine.reset();
     mCore.reset();
     mPump.reset();
@@ -251,6 +253,10 @@ bool UiFlow::start()
     mTranslations->InstallTranslators(QCoreApplication::instance());
     mCore = std::make_unique<AppCore>();
     mCore->setUp(qobject_cast<QApplication*>(QCoreApplication::instance()));
+    // A request the link sent again after its time-out counts once.
+    mPump->setResendTest([log = &mCore->linkRequestLog()](const sim::Request& request) {
+        return log->isResend(request.id, request.object, request.instance, request.attribute, request.operation);
+    });
     // The scene graph the application would choose here (or the one the test's environment forces).
     graphics::applySceneGraphChoice();
 
@@ -874,6 +880,11 @@ const QStringList& UiFlow::startingSettingsSets()
 int UiFlow::countReceived(quint8 object, quint8 instance, quint8 attribute, quint8 operation) const
 {
     return mPump->receivedCount(sim::Address{object, instance, attribute}, operation);
+}
+
+int UiFlow::countSent(quint8 object, quint8 instance, quint8 attribute, quint8 operation) const
+{
+    return mPump->receivedCount(sim::Address{object, instance, attribute}, operation, sim::SimulatedPump::Counting::Sends);
 }
 
 bool UiFlow::waitForRequest(quint8 object, quint8 instance, quint8 attribute, quint8 operation, int timeoutMs)

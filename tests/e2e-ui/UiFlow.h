@@ -182,9 +182,12 @@ public:
     // The Setup tab's pumphead card of that id below `item`, if it is there.
     static QQuickItem* pumpHeadCard(QQuickItem* item, const QString& id);
 
-    // What the pump received, in order.
+    // What the pump received, in order: each request once, however often the link resent it
+    // after a time-out (a busy machine holds answers back). Every count and list below is of these.
     QList<sim::Request> received() const { return mPump->received(); }
     int countReceived(quint8 object, quint8 instance, quint8 attribute, quint8 operation) const;
+    // Every send of that request, the link's resends included.
+    int countSent(quint8 object, quint8 instance, quint8 attribute, quint8 operation) const;
     // The payloads of the Sets received on one attribute, oldest first.
     QList<QByteArray> setPayloads(quint8 object, quint8 instance, quint8 attribute) const;
     bool waitForRequest(quint8 object, quint8 instance, quint8 attribute, quint8 operation, int timeoutMs = kStepMs);

@@ -63,9 +63,10 @@ int ProtocolRequestLogWrapper::AddRequestHeader(baltrin::protocol::ProtocolMessa
     const int result = mLog->AddRequestHeader(message);
     if (result == RequestAdded) {
         const Entered entered{message.object, message.instance, message.attribute, message.operation, false};
-        const bool resend = mHandingOnTimeout && !isOnceOnly(message) && entered.object == mTimingOut.object
-            && entered.instance == mTimingOut.instance && entered.attribute == mTimingOut.attribute
-            && entered.operation == mTimingOut.operation;
+        const bool resend = !isOnceOnly(message)
+            && (mEnteringResends
+                || (mHandingOnTimeout && entered.object == mTimingOut.object && entered.instance == mTimingOut.instance
+                    && entered.attribute == mTimingOut.attribute && entered.operation == mTimingOut.operation));
         const std::lock_guard<std::mutex> lock(mEnteredLock);
         mEntered[message.id] = entered;
         mEntered[message.id].resend = resend;

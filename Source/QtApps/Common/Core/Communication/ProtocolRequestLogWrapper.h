@@ -23,8 +23,9 @@ namespace communication {
 // request is refused by the log, so that it reaches the pump once whoever asks again.
 // Everything that resends or reports such a request asks isOnceOnly.
 //
-// It also tells the link's resends from new requests (isResend): a request of the same kind
-// entered while a time-out is handed on is that request sent again, not a new one.
+// It also tells the link's resends from new requests (isResend): a request entered while told
+// so (setEnteringResends), or one of the same kind entered while a time-out is handed on, is a
+// request sent again, not a new one.
 class ProtocolRequestLogWrapper : public baltrin::protocol::ProtocolRequestLogInterface,
                                   public baltrin::protocol::ProtocolRequestTimeoutInterface {
 public:
@@ -58,6 +59,9 @@ public:
     // True when the request last entered under this id is of this kind and is the link's resend
     // of one that timed out. Safe from any thread (a pump's own, reading what it received); a
     // request sent once is never taken for a resend, so a second one shows.
+    // Requests entered until told otherwise are resends of requests that timed out (under the
+    // link's send lock).
+    void setEnteringResends(bool resends) { mEnteringResends = resends; }
     bool isResend(std::uint8_t id, std::uint8_t object, std::uint8_t instance, std::uint8_t attribute,
                   std::uint8_t operation) const;
 
@@ -75,6 +79,7 @@ private:
     std::unique_ptr<baltrin::protocol::ProtocolRequestLog> mLog;
     // The request whose time-out is being handed on (its kind), while it is.
     bool mHandingOnTimeout = false;
+    bool mEnteringResends = false;
     Entered mTimingOut;
     mutable std::mutex mEnteredLock;
     // By id, the request last entered under it; ids go round, so an id keeps its entry for a while.
