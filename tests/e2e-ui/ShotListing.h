@@ -8,7 +8,7 @@
 // x, y, width and height: the whole pixels it covers in the window; exact: its place as laid
 // out, to a hundredth of a pixel (an item moved by less than a pixel draws other pixels);
 // opacity in percent; cursor 1 where it blinks a text cursor or changed while the picture was
-// taken; kind t (text), i (a picture: an image or a painted icon), l (a shape that draws lines
+// taken, 2 where it moved or faded while each of the flow's tries at the picture was taken; kind t (text), i (a picture: an image or a painted icon), l (a shape that draws lines
 // only, filling nothing) or s (any other surface).
 // A line "# <why>" says why the flow leaves out more of this picture than usual.
 //
@@ -37,6 +37,8 @@ struct Item
     QString exact;
     int opacity = 100;
     bool changing = false;
+    // Moved or faded in every try at the picture.
+    bool keptChanging = false;
     QChar kind = QLatin1Char('s');
     QString colour;
     QString text;
@@ -59,7 +61,8 @@ inline std::optional<Item> parse(const QString& line)
     item.place = QRect(fields.at(n - 8).toInt(), fields.at(n - 7).toInt(), fields.at(n - 6).toInt(),
                        fields.at(n - 5).toInt());
     item.opacity = fields.at(n - 4).toInt();
-    item.changing = fields.at(n - 3) == QLatin1String("1");
+    item.changing = fields.at(n - 3) != QLatin1String("0");
+    item.keptChanging = fields.at(n - 3) == QLatin1String("2");
     item.kind = fields.at(n - 2).at(0);
     item.exact = fields.at(n - 1);
     const QString rest = line.section(QLatin1Char('\t'), 1);

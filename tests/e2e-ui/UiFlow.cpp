@@ -240,6 +240,8 @@ UiFlow::~UiFlow()
     for (const QString& scheme : kSchemes) {
         QDesktopServices::unsetUrlHandler(scheme);
     }
+    // The pump asks the core's request log until then.
+    mPump->setResendTest({});
     mEngine.reset();
     mCore.reset();
     mPump.reset();
@@ -252,6 +254,10 @@ bool UiFlow::start()
     mTranslations->InstallTranslators(QCoreApplication::instance());
     mCore = std::make_unique<AppCore>();
     mCore->setUp(qobject_cast<QApplication*>(QCoreApplication::instance()));
+    // A request the link sent again after its time-out counts once.
+    mPump->setResendTest([log = &mCore->linkRequestLog()](const sim::Request& request) {
+        return log->isResend(request.id, request.object, request.instance, request.attribute, request.operation);
+    });
     // The scene graph the application would choose here (or the one the test's environment forces).
     graphics::applySceneGraphChoice();
 
@@ -267,6 +273,12 @@ bool UiFlow::start()
         qWarning("UiFlow: the root object is not a window");
         return false;
     }
+    QObject::connect(
+        mWindow, &QQuickWindow::beforeSynchronizing, mWindow,
+        [this] { mAskedWhenPrepared = mFramesAsked.load(); }, Qt::DirectConnection);
+    QObject::connect(
+        mWindow, &QQuickWindow::frameSwapped, mWindow, [this] { mAskedWhenShown = mAskedWhenPrepared.load(); },
+        Qt::DirectConnection);
     // In the screen's corner: the X server gives a picture only of a window wholly on the screen,
     // and the window is resized to the screen's size.
     mWindow->setPosition(0, 0);
@@ -877,6 +889,11 @@ int UiFlow::countReceived(quint8 object, quint8 instance, quint8 attribute, quin
     return mPump->receivedCount(sim::Address{object, instance, attribute}, operation);
 }
 
+int UiFlow::countSent(quint8 object, quint8 instance, quint8 attribute, quint8 operation) const
+{
+    return mPump->receivedCount(sim::Address{object, instance, attribute}, operation, sim::SimulatedPump::Counting::Sends);
+}
+
 bool UiFlow::waitForRequest(quint8 object, quint8 instance, quint8 attribute, quint8 operation, int timeoutMs)
 {
     return QTest::qWaitFor([&] { return countReceived(object, instance, attribute, operation) > 0; }, timeoutMs);
@@ -889,9 +906,11 @@ void UiFlow::openUrl(const QUrl& url)
 
 void UiFlow::waitForFrame()
 {
-    QSignalSpy frames(mWindow.data(), &QQuickWindow::frameSwapped);
+    // A frame's content is taken from the window while its thread waits (beforeSynchronizing), and
+    // it is shown (frameSwapped) before the next one is prepared, both in the render thread's order.
+    const int asked = ++mFramesAsked;
     mWindow->update();
-    if (!frames.wait(kStepMs)) {
+    if (!QTest::qWaitFor([&] { return mAskedWhenShown.load() >= asked; }, kStepMs)) {
         qWarning("UiFlow: no frame drawn");
     }
 }
@@ -911,7 +930,7 @@ QStringList UiFlow::moving() const
     return found;
 }
 
-bool UiFlow::saveWindow(const QString& path)
+bool UiFlow::saveWindow(const QString& path, int* moved, bool lastTry)
 {
     // Fades, slides and colour changes end before the picture: the two scene graphs' pictures
     // are compared, and a picture mid-fade is neither the old screen nor the new one.
@@ -933,16 +952,17 @@ bool UiFlow::saveWindow(const QString& path)
             break;
     }
     // What is listed now is on screen after the next frame; what changes meanwhile (a live value)
-    // differs in the listing after the picture and is marked as changing. So does what changes
-    // and comes back meanwhile (a screen that animates without end, on a slow machine): the picture
-    // may show it between the two.
+    // differs in the listing after the picture and is marked as changing. What moves or fades
+    // meanwhile, and what does and comes back (a screen that animates without end, on a slow
+    // machine), is counted in `moved`: the picture may show it between the two, and is taken again.
     QSet<const QQuickItem*> changedMeanwhile;
     QList<QMetaObject::Connection> watching;
     watchChanges(listedRoot(), changedMeanwhile, watching);
     waitForFrame();
     const QImage image = fromScreen(mWindow);
     // Before an animation moves on.
-    saveTexts(image.isNull() ? QString() : path.chopped(4) + QStringLiteral(".txt"), before, changedMeanwhile);
+    saveTexts(image.isNull() ? QString() : path.chopped(4) + QStringLiteral(".txt"), before, changedMeanwhile,
+              lastTry, moved);
     for (const QMetaObject::Connection& connection : std::as_const(watching))
         disconnect(connection);
     if (image.isNull()) {
@@ -966,14 +986,22 @@ void UiFlow::shot(const QString& name)
     const QString file = QStringLiteral("%1-%2.png").arg(mShotNumber, 2, 10, QLatin1Char('0')).arg(name);
     // A message the flow has not seen open may be gone already in the other scene graph's run;
     // one that opens while the picture is taken (the pump goes on answering meanwhile) is let
-    // pass too, and the picture taken again.
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    // pass too, and the picture taken again. So is a picture during which something moved or
+    // faded: what still does so in the last one is listed as changing in every picture, which the
+    // comparison holds to a small share of the window (a screen that flickers or moves without end
+    // is a fault, not a picture taken at a bad moment).
+    constexpr int kTries = 3;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
         letMessagesPass();
-        if (!saveWindow(dir + QLatin1Char('/') + file)) {
+        int moved = 0;
+        if (!saveWindow(dir + QLatin1Char('/') + file, &moved, attempt == kTries - 1)) {
             qWarning("UiFlow: cannot save %s", qPrintable(file));
         }
-        if (unheldMessages().isEmpty())
+        if (unheldMessages().isEmpty() && moved == 0)
             break;
+        if (moved > 0)
+            qInfo("UiFlow: %d items moved or faded while %s was taken%s", moved, qPrintable(file),
+                  attempt == kTries - 1 ? ", in every try" : "; taken again");
     }
     // A tip speaks of what the user sees: one of a hidden page lies over another page.
     if (const QStringList stray = openTips(true); !stray.isEmpty()) {
@@ -1005,7 +1033,8 @@ void UiFlow::watchChanges(QQuickItem* item, QSet<const QQuickItem*>& changed, QL
 }
 
 QHash<QString, QString> UiFlow::saveTexts(const QString& path, const QHash<QString, QString>& before,
-                                          const QSet<const QQuickItem*>& changedMeanwhile)
+                                          const QSet<const QQuickItem*>& changedMeanwhile, bool keptChanging,
+                                          int* moved)
 {
     // Beside the picture, every shown item: where it is, how opaque, whether it blinks a cursor,
     // its colours and its text. The comparison of the two scene graphs' pictures leaves out what differs
@@ -1036,6 +1065,7 @@ QHash<QString, QString> UiFlow::saveTexts(const QString& path, const QHash<QStri
         int opacity;
         bool cursor;
         bool arriving;
+        bool keptChanging;
         char kind;
         QString colour;
         QString text;
@@ -1131,16 +1161,18 @@ QHash<QString, QString> UiFlow::saveTexts(const QString& path, const QHash<QStri
             }
             return false;
         };
-        const bool arriving = (logArriving && item->objectName() == QLatin1String("logView"))
-                              || (!changedMeanwhile.isEmpty() && changedWithItsParents(item));
+        const bool movedMeanwhile = !changedMeanwhile.isEmpty() && changedWithItsParents(item);
+        const bool arriving = (logArriving && item->objectName() == QLatin1String("logView")) || movedMeanwhile;
         // A view's content item draws nothing, and where it lies follows the rows the view made
         // and dropped before, at each run's own pace: only its rows are listed.
         const QQuickItem* parent = item->parentItem();
         const bool viewContent = parent != nullptr && parent->inherits("QQuickFlickable")
                                  && parent->property("contentItem").value<QQuickItem*>() == item;
         if (!clippedAway && !viewContent) {
+            if (movedMeanwhile && moved != nullptr)
+                ++*moved;
             listed.append({where, place, exact, qRound(item->opacity() * 100), item->property("cursorVisible").toBool(),
-                           arriving, kind, colour,
+                           arriving, movedMeanwhile && keptChanging, kind, colour,
                            drawsText ? text.toString().replace(QLatin1Char('\n'), QLatin1Char(' ')) : QString()});
         }
         const QList<QQuickItem*> children = arriving ? QList<QQuickItem*>() : item->childItems();
@@ -1166,7 +1198,8 @@ QHash<QString, QString> UiFlow::saveTexts(const QString& path, const QHash<QStri
         const auto describe = [&entry](const QRect& at, bool changing) {
             QString line;
             QTextStream(&line) << ' ' << at.x() << ' ' << at.y() << ' ' << at.width() << ' ' << at.height() << ' '
-                               << entry.opacity << ' ' << (changing || entry.cursor ? 1 : 0) << ' ' << entry.kind << ' '
+                               << entry.opacity << ' ' << (entry.keptChanging ? 2 : changing || entry.cursor ? 1 : 0)
+                               << ' ' << entry.kind << ' '
                                << entry.exact << '\t' << entry.colour << ' ' << entry.text;
             return line;
         };

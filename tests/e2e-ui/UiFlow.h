@@ -32,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -182,9 +183,12 @@ public:
     // The Setup tab's pumphead card of that id below `item`, if it is there.
     static QQuickItem* pumpHeadCard(QQuickItem* item, const QString& id);
 
-    // What the pump received, in order.
+    // What the pump received, in order: each request once, however often the link resent it
+    // after a time-out (a busy machine holds answers back). Every count and list below is of these.
     QList<sim::Request> received() const { return mPump->received(); }
     int countReceived(quint8 object, quint8 instance, quint8 attribute, quint8 operation) const;
+    // Every send of that request, the link's resends included.
+    int countSent(quint8 object, quint8 instance, quint8 attribute, quint8 operation) const;
     // The payloads of the Sets received on one attribute, oldest first.
     QList<QByteArray> setPayloads(quint8 object, quint8 instance, quint8 attribute) const;
     bool waitForRequest(quint8 object, quint8 instance, quint8 attribute, quint8 operation, int timeoutMs = kStepMs);
@@ -237,7 +241,9 @@ private:
     // Waits for the open messages not held to close; snackbarShows() still finds them afterwards,
     // until the flow acts again.
     void letMessagesPass();
-    bool saveWindow(const QString& path);
+    // Takes the picture and its listing; false when it could not. `moved`: how many items moved or
+    // faded while it was taken; with `lastTry` they are listed as having changed in every picture.
+    bool saveWindow(const QString& path, int* moved, bool lastTry);
     // What an animation is moving now (see UiFlow.cpp), named for the log.
     QStringList moving() const;
     // Lists the shown items to `path` (none if empty); those that differ from `before` are marked as changing.
@@ -245,9 +251,15 @@ private:
     QQuickItem* listedRoot() const;
     // Notes in `changed` each item under `item` whose listing changes, until `watching` is disconnected.
     static void watchChanges(QQuickItem* item, QSet<const QQuickItem*>& changed, QList<QMetaObject::Connection>& watching);
+    // `changedMeanwhile`: items that moved or faded while the picture was taken, each counted in
+    // `moved` as listed, and marked as changing in every try with `keptChanging`.
     QHash<QString, QString> saveTexts(const QString& path, const QHash<QString, QString>& before,
-                                      const QSet<const QQuickItem*>& changedMeanwhile = {});
+                                      const QSet<const QQuickItem*>& changedMeanwhile = {}, bool keptChanging = false,
+                                      int* moved = nullptr);
     void settle();
+    // Waits for a frame prepared from the window as it is now, and shown: the first frame shown
+    // after an event may have been prepared before it (the render thread draws one frame while the
+    // window's thread goes on), and show the screen before.
     void waitForFrame();
 
     std::unique_ptr<sim::SimulatedPump> mPump;
@@ -263,6 +275,11 @@ private:
     QString mShotDir;
     int mShotNumber = 0;
     QString mLeftOutBecause;
+    // Frames asked for by waitForFrame(), and the last of those asked for before a frame was
+    // prepared and then shown; counted in the window's and the render thread's order.
+    std::atomic<int> mFramesAsked{0};
+    std::atomic<int> mAskedWhenPrepared{0};
+    std::atomic<int> mAskedWhenShown{0};
     QList<QPointer<QObject>> mHeldMessages;
     // Messages let pass before a picture: the message and its text.
     QList<QPair<QPointer<QObject>, QString>> mPassedMessages;

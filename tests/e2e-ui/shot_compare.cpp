@@ -14,6 +14,9 @@
 // by a fraction of a pixel, a blinking cursor) is left out of the comparison, in both pictures;
 // the share of the window left out is printed and may not pass kMostLeftOut unless the flow said
 // why (a line "# <why>" in the listing), nor kMostLeftOutOnAverage over a flow's pictures.
+// An item that moved or faded in every try the flow made at the picture is left out likewise, but
+// counted apart as well: more than kMostKeptChanging of the window fails the picture (a screen that
+// flickers or moves without end); an endless animation as small as a label's fade passes.
 //
 // The renderers place glyphs and anti-aliased edges a little differently, so single pixels may
 // differ; what must not differ is a surface or a word. Over text, pictures (icons, which the
@@ -98,6 +101,8 @@ constexpr int kShift = 1;
 // most a flow's pictures may leave out on average.
 constexpr double kMostLeftOut = 30.0;
 constexpr double kMostLeftOutOnAverage = 10.0;
+// The share of a picture, in percent, that may have moved or faded in every try at it.
+constexpr double kMostKeptChanging = 2.0;
 // Left-out items are covered a little beyond their rectangle (anti-aliased edges, a cursor).
 constexpr int kLeftOutMargin = 2;
 
@@ -108,6 +113,7 @@ struct Shown
     QString exact;
     int opacity = 100;     // percent
     bool changing = false; // a blinking text cursor, or changed while the picture was taken
+    bool keptChanging = false; // moved or faded in every try at the picture
     QChar kind;
     QString colour;
     QString text;
@@ -155,7 +161,8 @@ Listing readListing(const QString& path)
     for (qsizetype i = 0; i < items.size(); ++i) {
         const shotlisting::Item& item = items.at(i);
         listing.items.insert(unnumbered.at(i).path + QLatin1Char('#') + QString::number(numbers.at(i)),
-                             Shown{item.place, item.exact, item.opacity, item.changing, item.kind, item.colour, item.text});
+                             Shown{item.place, item.exact, item.opacity, item.changing, item.keptChanging, item.kind,
+                                   item.colour, item.text});
     }
     return listing;
 }
@@ -163,6 +170,8 @@ Listing readListing(const QString& path)
 struct Items
 {
     QList<QRect> leftOut;   // items that differ between the runs
+    QList<QRect> keptChanging; // of those, items either run saw moving or fading in every try
+    QStringList keptChangingNames;
     QStringList onlyInOne;  // items one run has and the other not
     QList<QPair<QRect, QString>> texts; // where text is drawn (and is compared), and what it says
     QList<QRect> fine;      // where text or a picture is drawn: compared as glyphs are
@@ -209,6 +218,11 @@ Items matchItems(const Listing& software, const Listing& opengl)
         const Listing* other = one == &software ? &opengl : &software;
         for (auto it = one->items.cbegin(); it != one->items.cend(); ++it) {
             const auto there = other->items.constFind(it.key());
+            if (it.value().keptChanging) {
+                result.keptChanging.append(it.value().place);
+                if (!result.keptChangingNames.contains(it.key()))
+                    result.keptChangingNames.append(it.key());
+            }
             if (there == other->items.cend() && insideChanging(it.key())) {
                 result.leftOut.append(it.value().place);
             } else if (there == other->items.cend()) {
@@ -807,6 +821,12 @@ int main(int argc, char* argv[])
                 reasons.append(reason);
             }
         }
+        const double keptChangingShare = share(leftOutMask(a.size(), items.keptChanging));
+        if (keptChangingShare > kMostKeptChanging) {
+            faults.append(QStringLiteral("%1 moved or faded in every try at the picture, more than %2 (%3)")
+                              .arg(percent(keptChangingShare), percent(kMostKeptChanging),
+                                   items.keptChangingNames.mid(0, 4).join(QStringLiteral(", "))));
+        }
         if (leftOutShare > kMostLeftOut && reasons.isEmpty()) {
             faults.append(QStringLiteral("more than %1 left out, and the flow does not say why").arg(percent(kMostLeftOut)));
         }
@@ -817,7 +837,7 @@ int main(int argc, char* argv[])
         }
 
         out << (faults.isEmpty() ? "ok   " : "FAIL ") << name << ": " << percent(leftOutShare) << " left out ("
-            << items.leftOut.size() << " items); blocks that differ: " << result.textBlocks.size() << " over text (worst "
+            << items.leftOut.size() << " items, " << percent(keptChangingShare) << " changing in every try); blocks that differ: " << result.textBlocks.size() << " over text (worst "
             << result.worstText << "), " << result.surfaceBlocks.size() << " elsewhere (worst " << result.worstSurface
             << "), " << result.wideBlocks.size() << " over 16 x 16 (worst " << result.worstWide << "); texts' ink placed "
             << qRound(worstInk * 100) << " % apart at most, " << qRound(leastInk * 100) << " % as much at least (\""

@@ -203,7 +203,7 @@ void TestE2eValuesReadings::clearFaultsSaysWhatThePumpAnswered()
     QVERIFY(flow.snackbarShows(QStringLiteral("faultClearedSnackbar"),
                           translated("Outcome", "Faults not cleared: no answer from the pump")));
     // Sent again before it was given up, never more than three times.
-    const int sends = flow.countReceived(UiFlow::kPumpObject, 1, sim::PumpSim::kFaultAcknowledge, UiFlow::kAck);
+    const int sends = flow.countSent(UiFlow::kPumpObject, 1, sim::PumpSim::kFaultAcknowledge, UiFlow::kAck);
     QVERIFY2(sends >= 1 && sends <= 3, qPrintable(QString::number(sends)));
     QVERIFY(flow.visibleItem(QStringLiteral("faultStatusRow")) != nullptr);
     flow.shot(QStringLiteral("clear-faults-unanswered"));

@@ -231,6 +231,8 @@ private slots:
     void untouchedCopiesPass();
     void alteredCopiesFail_data();
     void alteredCopiesFail();
+    void keptChangingHeldToASmallShare_data();
+    void keptChangingHeldToASmallShare();
     void reportElsewhereRefused_data();
     void reportElsewhereRefused();
     void removesOnlyWhatItWrote();
@@ -455,6 +457,49 @@ void TestShotCompare::alteredCopiesFail()
         const int code = compare(dir.path(), output);
         QVERIFY2(code == 1 && output.contains(QStringLiteral("FAIL ") + picture.name), qPrintable(output));
         qInfo("%s altered: %s", qPrintable(graph), qPrintable(output.mid(output.indexOf(QStringLiteral("FAIL "))).section(QLatin1Char('\n'), 0, 0)));
+    }
+}
+
+void TestShotCompare::keptChangingHeldToASmallShare_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("passes");
+    QTest::newRow("a tab label (1.5 % of the window)") << QStringLiteral("tabLabel0") << true;
+    QTest::newRow("the pump status panel (15 %)") << QStringLiteral("pumpStatus") << false;
+}
+
+// An item the flow saw moving or fading in every try at the picture is left out with what lies
+// inside it, and held to a small share of the window: an endless label passes, a panel that
+// flickers without end fails. Marked so in the OpenGL run's list only, as one run may see it.
+void TestShotCompare::keptChangingHeldToASmallShare()
+{
+    QFETCH(QString, item);
+    QFETCH(bool, passes);
+    QTemporaryDir dir;
+    QVERIFY(copyPicture(kMainScreen, dir.path()));
+    const QString listing = dir.path() + QStringLiteral("/opengl/") + kMainScreen.name + QStringLiteral(".txt");
+    QFile file(listing);
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    file.close();
+    int marked = 0;
+    for (QString& line : lines) {
+        const auto listed = shotlisting::parse(line);
+        if (!listed || !listed->path.endsWith(QLatin1Char('/') + item + QStringLiteral("#0")))
+            continue;
+        QStringList fields = line.section(QLatin1Char('\t'), 0, 0).split(QLatin1Char(' '));
+        fields[fields.size() - 3] = QStringLiteral("2");
+        line = fields.join(QLatin1Char(' ')) + QLatin1Char('\t') + line.section(QLatin1Char('\t'), 1);
+        ++marked;
+    }
+    QCOMPARE(marked, 1);
+    QVERIFY(writeFile(listing, lines.join(QLatin1Char('\n')).toUtf8() + '\n'));
+    QString output;
+    const int code = compare(dir.path(), output);
+    if (passes) {
+        QVERIFY2(code == 0 && output.contains(QStringLiteral("ok   ") + kMainScreen.name), qPrintable(output));
+    } else {
+        QVERIFY2(code == 1 && output.contains(QStringLiteral("moved or faded in every try")), qPrintable(output));
     }
 }
 

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <csignal>
 #include <memory>
 #include <sys/prctl.h>
@@ -36,6 +37,8 @@ const QByteArray kConfig = kConfigMarker
 constexpr int kStartMs = 15000;
 constexpr int kConnectMs = 10000;
 constexpr int kExitMs = 10000;
+// The window after a hang-up over which the application's CPU is judged, in seconds.
+constexpr int kQuietWindowS = 10;
 
 struct Line {
     qint64 atMs;
@@ -438,28 +441,40 @@ void tst_AppSession::scansAgainAfterHangUp()
     QTRY_VERIFY_WITH_TIMEOUT(mApp->indexOf(QStringLiteral(", disconnecting")) >= 0, kConnectMs);
     const qint64 noticedAfterMs = mClock.elapsed() - hungUpAt;
 
-    // The window changes screens after the hang-up, a cost of its own; then the application
-    // scans, and comes to scan as quietly as before any pump. A loop that spins never does.
-    double lastSecond = -1;
-    const bool quiet = QTest::qWaitFor(
-        [&] {
-            const CpuMeter second(pid);
-            QTest::qWait(1000); // keeps reading the children's output meanwhile
-            lastSecond = second.percent();
-            return lastSecond >= 0 && lastSecond < bound;
-        },
-        20000);
-    const double overall = sinceHangUp.percent();
-    const QString figures = QStringLiteral("hang-up noticed after %1 ms; CPU of one core: %2 % over the last "
-                                           "second of scanning, %3 % since the hang-up, %4 % scanning before "
-                                           "any pump")
+    // Over a fixed window from then on, the application uses on average no more than twice the
+    // same scan before any pump and a fifth of a core: the window's change of screens (a fade,
+    // the main screen torn down) is a fixed amount of work, some 0.1 CPU s here and 0.6 with two
+    // busy processes on each core, which that slack (2 CPU s over kQuietWindowS seconds) holds
+    // several times over; a loop that spins for much of the window takes a whole core meanwhile.
+    // Within the window the application comes to a second as quiet as the bound.
+    const double windowBound = 2 * baseline + 20.0;
+    QList<double> seconds;
+    const CpuMeter window(pid);
+    for (int i = 0; i < kQuietWindowS; ++i) {
+        const CpuMeter second(pid);
+        QTest::qWait(1000); // keeps reading the children's output meanwhile
+        seconds << second.percent();
+    }
+    const double overWindow = window.percent();
+    QString perSecond;
+    for (const double percent : std::as_const(seconds))
+        perSecond += QStringLiteral(" %1").arg(percent, 0, 'f', 1);
+    const QString figures = QStringLiteral("hang-up noticed after %1 ms; CPU of one core: %2 % over the %3 s "
+                                           "after it (each second:%4), %5 % since the hang-up, %6 % scanning "
+                                           "before any pump; bounds %7 % over the window, %8 % for a second")
                                 .arg(noticedAfterMs)
-                                .arg(lastSecond, 0, 'f', 1)
-                                .arg(overall, 0, 'f', 1)
-                                .arg(baseline, 0, 'f', 1);
+                                .arg(overWindow, 0, 'f', 1)
+                                .arg(kQuietWindowS)
+                                .arg(perSecond)
+                                .arg(sinceHangUp.percent(), 0, 'f', 1)
+                                .arg(baseline, 0, 'f', 1)
+                                .arg(windowBound, 0, 'f', 1)
+                                .arg(bound, 0, 'f', 1);
     qInfo().noquote() << figures;
-    QVERIFY2(lastSecond >= 0 && mApp->running(), "the application died");
-    QVERIFY2(quiet, qPrintable(figures));
+    QVERIFY2(overWindow >= 0 && mApp->running(), "the application died");
+    QVERIFY2(overWindow < windowBound, qPrintable(figures));
+    QVERIFY2(std::any_of(seconds.cbegin(), seconds.cend(), [bound](double percent) { return percent >= 0 && percent < bound; }),
+             qPrintable(figures));
 }
 
 // A simulator that comes back behind the same link path is found again.

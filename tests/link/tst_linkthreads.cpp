@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QDeadlineTimer>
 #include <QPointer>
 #include <QThread>
 
@@ -127,13 +128,14 @@ class TestLinkThreads : public QObject {
 private slots:
     // Requests from this thread, through the engine and through a protocol object,
     // while the link's thread dispatches replies and acknowledges updates. Each request
-    // reaches the pump once and ends once: as its answer, or, where a busy machine held the
-    // answer past the protocol's 100 ms, as its time-out.
+    // reaches the pump once and ends once, as its answer: a reply lost between the threads
+    // never ends. The log waits far longer than the protocol's 100 ms, so that a busy machine
+    // holding an answer back is not taken for a lost one.
     void sendsFromTwoThreads()
     {
         PtyDevice pty;
         QVERIFY(pty.isValid());
-        communication::ProtocolRequestLogWrapper requestLog;
+        communication::ProtocolRequestLogWrapper requestLog(kAnswerWaitMs);
         link = new ProtocolComms(&requestLog);
         Probe probe(link->protocolEngine());
         link->protocolEngine()->RegisterMessageHandler(&probe);
@@ -158,7 +160,10 @@ private slots:
             for (int i = 0; i < kRequests; ++i) {
                 // Stay well inside the request log and the transmit queue: a request
                 // the queue refuses stays in the log and ends as a time-out.
+                // A reply lost between the threads never comes: that fails here, not in a wait without end.
+                const QDeadlineTimer deadline(testtime::kTryMs);
                 while (i + i / kKeepAliveEvery - probe.acks - probe.timeouts - keepAlives - timeouts >= 64) {
+                    QVERIFY2(!deadline.hasExpired(), "answers stopped coming");
                     QThread::usleep(100);
                 }
                 QVERIFY(send(*link, std::uint8_t(i)));
@@ -166,16 +171,16 @@ private slots:
                     QVERIFY(session->RequestKeepAlive());
                 }
             }
-            QTRY_COMPARE(probe.acks + probe.timeouts, kRequests);
-            QTRY_COMPARE(keepAlives + timeouts, kRequests / kKeepAliveEvery);
+            QTRY_COMPARE(probe.acks.load(), kRequests);
+            QTRY_COMPARE(keepAlives.load(), kRequests / kKeepAliveEvery);
             QTRY_COMPARE(device.requestsReceived.load(), kRequests + kRequests / kKeepAliveEvery);
             QTRY_COMPARE(device.updatesAcknowledged.load(), device.updatesSent.load());
             QVERIFY(device.updatesSent > 0);
             QCOMPARE(device.decodeErrors.load(), 0);
         }
         QCOMPARE(probe.others.load(), 0);
-        if (probe.timeouts + timeouts > 0)
-            qInfo("%d requests and %d keep-alives timed out", probe.timeouts.load(), timeouts.load());
+        QCOMPARE(probe.timeouts.load(), 0);
+        QCOMPARE(timeouts.load(), 0);
 
         stopLinkThread();
         QVERIFY(link.isNull());
@@ -203,6 +208,9 @@ private:
         }
         delete link; // only when the thread never ran
     }
+
+    // Longer than any test's limit: no request of this test ends by its time-out.
+    static constexpr std::uint32_t kAnswerWaitMs = 10 * 60 * 1000;
 
     QPointer<ProtocolComms> link;
     std::unique_ptr<QThread> thread;

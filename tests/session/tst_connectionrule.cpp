@@ -60,7 +60,6 @@ struct Pump {
             if (r.object == 0)
                 return;
             const QMutexLocker locker(&lock);
-            received << Key(r);
             if (silentWhen && silentWhen(r)) {
                 silentWhen = nullptr;
                 pump.device().setMisbehaviour(sim::Misbehaviour{true});
@@ -69,10 +68,22 @@ struct Pump {
         });
     }
 
+    // The requests after the session layer, each once however often the link resent it.
     QStringList requests() const
     {
-        const QMutexLocker locker(&lock);
-        return received;
+        QStringList keys;
+        for (const sim::Request& r : pump.received()) {
+            if (r.object != 0)
+                keys << Key(r);
+        }
+        return keys;
+    }
+    // The link's resends are told by its request log, which must outlive the pump.
+    void countRequestsOf(const communication::ProtocolRequestLogWrapper& log)
+    {
+        pump.setResendTest([&log](const sim::Request& r) {
+            return log.isResend(r.id, r.object, r.instance, r.attribute, r.operation);
+        });
     }
     // The pump stops answering at the first request this matches, that one included.
     void goSilentAt(std::function<bool(const sim::Request&)> match)
@@ -91,7 +102,6 @@ struct Pump {
 
 private:
     mutable QMutex lock;
-    QStringList received;
     std::function<bool(const sim::Request&)> silentWhen;
     bool silenced = false;
 };
@@ -289,10 +299,13 @@ void TestConnectionRule::nothingOfAnOperationReachesTheNextConnection()
     const Operation op = Operations().value(operation);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
+    // The core first: the pumps, which ask its request log, go before it.
+    Core core;
     Pump first;
     Pump second;
     QVERIFY(first.opened && second.opened);
-    Core core;
+    first.countRequestsOf(core.requestLog);
+    second.countRequestsOf(core.requestLog);
     // A marker the pumphead row waits for: the pump acknowledged the head.
     QObject::connect(core.values.pumpHead(), &communication::PumpHead::setHeadAck, core.values.pumpHead(),
                      [&core] { core.values.pumpHead()->setProperty("acked", true); });
@@ -326,10 +339,19 @@ void TestConnectionRule::nothingOfAnOperationReachesTheNextConnection()
     QTRY_VERIFY_WITH_TIMEOUT(second.pump.device().sessionActive() && core.connected(), 5000);
     // Longer than any timer an operation runs (the load's reset waits 1500 ms).
     QTest::qWait(2500);
-    // What every connection asks, however often the link sent it again on a busy machine.
-    QStringList unexpected = second.requests();
+    // What every connection asks, as often as the first one asked it: a request the operation
+    // sends again on the next connection is one more of its kind. The link's resends of one
+    // request on a busy machine are not new requests.
+    QMap<QString, int> asked;
+    for (const QString& request : second.requests())
+        ++asked[request];
     for (const QString& request : onConnection)
-        unexpected.removeAll(request);
+        --asked[request];
+    QStringList unexpected;
+    for (auto it = asked.cbegin(); it != asked.cend(); ++it) {
+        if (it.value() > 0)
+            unexpected << QStringLiteral("%1 (%2 more than the first connection asked)").arg(it.key()).arg(it.value());
+    }
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
     if (op.ended)
         QVERIFY(op.ended(core, dir.path()));

@@ -41,7 +41,10 @@ SimulatedPump::~SimulatedPump()
 void SimulatedPump::runInOwnThread()
 {
     Q_ASSERT(mThread == nullptr && parent() == nullptr && inThreadOf(this));
-    connect(&mDevice, &PumpDevice::requestReceived, this, [this](const Request& request) { mReceived.append(request); });
+    connect(&mDevice, &PumpDevice::requestReceived, this, [this](const Request& request) {
+        mReceived.append(request);
+        mResent.append(mIsResend && mIsResend(request));
+    });
     mThread = std::make_unique<QThread>();
     mThread->setObjectName(QStringLiteral("SimulatedPump"));
     moveToThread(mThread.get());
@@ -58,23 +61,39 @@ QString SimulatedPump::portName() const
     return callIn(this, [this] { return mEndpoint.portName(); });
 }
 
-QList<Request> SimulatedPump::received() const
+QList<Request> SimulatedPump::received(Counting counting) const
 {
-    return callIn(this, [this] { return mReceived; });
+    return callIn(this, [this, counting] {
+        if (counting == Counting::Sends)
+            return mReceived;
+        QList<Request> requests;
+        for (qsizetype i = 0; i < mReceived.size(); ++i) {
+            if (!mResent.at(i))
+                requests.append(mReceived.at(i));
+        }
+        return requests;
+    });
 }
 
-int SimulatedPump::receivedCount(const Address& address, quint8 operation) const
+int SimulatedPump::receivedCount(const Address& address, quint8 operation, Counting counting) const
 {
-    return callIn(this, [&] {
-        return int(std::count_if(mReceived.cbegin(), mReceived.cend(), [&](const Request& request) {
-            return request.address() == address && request.operation == operation;
-        }));
-    });
+    const QList<Request> all = received(counting);
+    return int(std::count_if(all.cbegin(), all.cend(), [&](const Request& request) {
+        return request.address() == address && request.operation == operation;
+    }));
 }
 
 void SimulatedPump::clearReceived()
 {
-    callIn(this, [this] { mReceived.clear(); });
+    callIn(this, [this] {
+        mReceived.clear();
+        mResent.clear();
+    });
+}
+
+void SimulatedPump::setResendTest(std::function<bool(const Request&)> isResend)
+{
+    callIn(this, [this, &isResend] { mIsResend = std::move(isResend); });
 }
 
 } // namespace sim

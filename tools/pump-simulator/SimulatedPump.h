@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 #include "CallIn.h"
@@ -41,12 +42,20 @@ public:
     bool open(const QString& linkPath = {}, QString* error = nullptr);
     QString portName() const;
 
+    // What to count: the requests (each once, however often the link resent it after a time-out)
+    // or every send, the link's resends included.
+    enum class Counting { Requests, Sends };
+
     // What the pump received, in order, the session's own requests among them, since it began
     // its own thread or since clearReceived(). Only a pump in its own thread records.
-    QList<Request> received() const;
+    QList<Request> received(Counting counting = Counting::Requests) const;
     // How many of them went to the address with the operation.
-    int receivedCount(const Address& address, quint8 operation) const;
+    int receivedCount(const Address& address, quint8 operation, Counting counting = Counting::Requests) const;
     void clearReceived();
+    // Tells a resend of the link's from a new request, as it arrives, in the pump's thread (the
+    // link's request log knows: see ProtocolRequestLogWrapper::isResend). Without one, every send
+    // counts as a request. Cleared (set empty) before whatever it reads goes away.
+    void setResendTest(std::function<bool(const Request&)> isResend);
 
     PumpDevice& device() { return mDevice; }
     PtyEndpoint& endpoint() { return mEndpoint; }
@@ -65,6 +74,9 @@ private:
     PtyEndpoint mEndpoint;
     std::unique_ptr<QThread> mThread;
     QList<Request> mReceived;
+    // Beside each of mReceived: a resend of an earlier one.
+    QList<bool> mResent;
+    std::function<bool(const Request&)> mIsResend;
 };
 
 } // namespace sim

@@ -33,6 +33,8 @@ public:
     void setUp(QApplication* application);
 
     communication::ControllerRegistry* controllerRegistry() const { return controllers; }
+    // The link's request log: which request went out under which id, and which were resends.
+    const communication::ProtocolRequestLogWrapper& linkRequestLog() const { return requestLog; }
 
 private:
     // Deletes the link in its own thread, then quits and joins that thread.

@@ -97,36 +97,52 @@ Item {
             fuzzyCompare(connectingItem("connectingLabel").opacity, data.label, 0.001)
         }
 
-        // At most 30 frames a second while something moves, and none while nothing does. What
-        // rests is told by the clock's own ticks, not by the wall clock: on a busy machine the
-        // tick that starts the rest, and its frame, come late.
+        // While something moves, at least 10 and at most 30 frames a second; while nothing moves,
+        // none. Judged by the clock's own ticks, not by the wall clock, as a busy machine delays
+        // both the ticks and the frames: each frame by the phase it shows (read as the frame is
+        // prepared, in the window's thread), each second as the clock planned its ticks.
         function test_connectingFrameRate() {
             waitForTop("connectingPage")
             const clock = connectingItem("connectingClock")
             const window = root.Window.window
-            const cycle = 3 * clock.step
-            const resting = () => clock.phase >= clock.step && clock.phase < 2 * clock.step
-            let frames = 0
-            let framesResting = 0
-            const count = () => {
-                ++frames
-                if (resting())
-                    ++framesResting
+            const resting = phase => phase >= clock.step && phase < 2 * clock.step
+            // One whole cycle: from the first tick of a cycle to the first of the next.
+            let ticks = []
+            let frames = []
+            let cycle = 0
+            let lastPhase = clock.phase
+            let planned = clock.interval
+            const tick = () => {
+                if (clock.phase < lastPhase)
+                    ++cycle
+                if (cycle === 1)
+                    ticks.push({ phase: clock.phase, planned: planned, afterRest: resting(lastPhase) })
+                lastPhase = clock.phase
+                planned = clock.interval
             }
-            // Wait for the start of a cycle, then count over one whole cycle.
-            tryVerify(() => clock.phase > 2 * clock.step, 5000)
-            tryVerify(() => clock.phase < clock.step / 2, 2000)
-            window.frameSwapped.connect(count)
-            const start = Date.now()
-            tryVerify(() => Date.now() - start >= cycle, 5000)
-            window.frameSwapped.disconnect(count)
-            const moving = 2 * clock.step / 1000
-            verify(frames <= Math.ceil(30 * moving) + 3, frames + " frames in a cycle")
-            // Drawn as it moves, not only at its ends.
-            verify(frames - framesResting >= 3, frames + " frames in a cycle")
-            // The rest's first tick shows the end of the move (and a frame under way then may
-            // swap after it); then nothing until the rest ends.
-            verify(framesResting <= 2, framesResting + " frames while resting")
+            const frame = () => {
+                if (cycle === 1)
+                    frames.push(clock.phase)
+            }
+            clock.triggered.connect(tick)
+            window.afterAnimating.connect(frame)
+            tryVerify(() => cycle >= 2, 4 * 3 * clock.step)
+            clock.triggered.disconnect(tick)
+            window.afterAnimating.disconnect(frame)
+
+            const moving = ticks.filter(t => !resting(t.phase))
+            const movingFrames = frames.filter(p => !resting(p))
+            const restingFrames = frames.filter(p => resting(p))
+            const seen = "ticks at " + ticks.map(t => Math.round(t.phase)) + "; frames at " + frames.map(Math.round)
+            // The moving time as the clock planned it: the waits before its moving ticks (not the
+            // rest's one wake-up).
+            const movingSeconds = moving.filter(t => !t.afterRest).reduce((sum, t) => sum + t.planned, 0) / 1000
+            verify(moving.every(t => t.afterRest || t.planned >= 1000 / 30), "ticks closer than 30 a second: " + seen)
+            verify(movingFrames.length <= moving.length + 1, "more frames than ticks while moving: " + seen)
+            verify(movingFrames.length >= 10 * movingSeconds,
+                   movingFrames.length + " frames over " + movingSeconds + " s of moving: " + seen)
+            // The rest's first tick shows the end of the move; then nothing until the rest ends.
+            verify(restingFrames.length <= 1, restingFrames.length + " frames while resting: " + seen)
         }
 
         // The next page fades in over 300 ms in nine steps, at most 30 a second, and is drawn part

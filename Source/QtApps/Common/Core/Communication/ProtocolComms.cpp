@@ -133,6 +133,18 @@ bool ProtocolComms::sendOn(std::uint64_t connection, const std::function<void()>
     return true;
 }
 
+bool ProtocolComms::resendOn(std::uint64_t connection, const std::function<void()>& send)
+{
+    SendGuard guard(mSendLock);
+    if (connection != mPortGeneration.load()) {
+        return false;
+    }
+    mRequestLog->setEnteringResends(true);
+    send();
+    mRequestLog->setEnteringResends(false);
+    return true;
+}
+
 void ProtocolComms::clearPendingRequests()
 {
     SendGuard guard(mSendLock);

@@ -52,6 +52,7 @@ public:
     objects::ProtocolObjects* protocolObjects() override;
     std::uint64_t connection() const override;
     bool sendOn(std::uint64_t connection, const std::function<void()>& send) override;
+    bool resendOn(std::uint64_t connection, const std::function<void()>& send) override;
 
     // The lock to hold around any direct use of the engine. Handlers run under it, so
     // nothing reached directly from a handler may wait for the GUI thread.

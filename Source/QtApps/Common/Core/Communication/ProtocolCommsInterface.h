@@ -40,6 +40,12 @@ public:
         send();
         return true;
     }
+    // The same for a request sent again after its time-out: the request log takes what send
+    // enters for resends of one request, not new requests.
+    virtual bool resendOn(std::uint64_t connection, const std::function<void()>& send)
+    {
+        return sendOn(connection, send);
+    }
 
 signals:
     void protocolError(baltrin::protocol::message::Status status);

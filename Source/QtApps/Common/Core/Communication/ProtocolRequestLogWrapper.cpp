@@ -44,9 +44,9 @@ bool ProtocolRequestLogWrapper::isOnceOnly(std::uint8_t object, std::uint8_t att
     }
 }
 
-ProtocolRequestLogWrapper::ProtocolRequestLogWrapper()
+ProtocolRequestLogWrapper::ProtocolRequestLogWrapper(std::uint32_t timeoutMs)
     : mSystem(std::make_unique<wrappers::SystemWrapper>())
-    , mLog(std::make_unique<baltrin::protocol::ProtocolRequestLog>(kTimeoutMs, mSystem.get()))
+    , mLog(std::make_unique<baltrin::protocol::ProtocolRequestLog>(timeoutMs, mSystem.get()))
 {
     mLog->SetAnswerWait(&AnswerWait, kOnceOnlyLateMs);
 }
@@ -60,12 +60,38 @@ void ProtocolRequestLogWrapper::ClearRequestHeaders()
 
 int ProtocolRequestLogWrapper::AddRequestHeader(baltrin::protocol::ProtocolMessage& message)
 {
-    return mLog->AddRequestHeader(message);
+    const int result = mLog->AddRequestHeader(message);
+    if (result == RequestAdded) {
+        const Entered entered{message.object, message.instance, message.attribute, message.operation, false};
+        const bool resend = !isOnceOnly(message)
+            && (mEnteringResends
+                || (mHandingOnTimeout && entered.object == mTimingOut.object && entered.instance == mTimingOut.instance
+                    && entered.attribute == mTimingOut.attribute && entered.operation == mTimingOut.operation));
+        const std::lock_guard<std::mutex> lock(mEnteredLock);
+        mEntered[message.id] = entered;
+        mEntered[message.id].resend = resend;
+    }
+    return result;
 }
 
 bool ProtocolRequestLogWrapper::RetrieveRequestHeader(baltrin::protocol::ProtocolMessage& message)
 {
-    return mLog->RetrieveRequestHeader(message);
+    const bool unknown = mLog->RetrieveRequestHeader(message);
+    // A time-out handed on: its handlers may send the same request again.
+    if (!unknown && mHandingOnTimeout && message.type == bp::message::NakStatus
+        && message.status == bp::message::RequestAckTimeout) {
+        mTimingOut = Entered{message.object, message.instance, message.attribute, message.operation, false};
+    }
+    return unknown;
+}
+
+bool ProtocolRequestLogWrapper::isResend(std::uint8_t id, std::uint8_t object, std::uint8_t instance,
+                                         std::uint8_t attribute, std::uint8_t operation) const
+{
+    const std::lock_guard<std::mutex> lock(mEnteredLock);
+    const Entered& entered = mEntered[id];
+    return entered.resend && entered.object == object && entered.instance == instance
+        && entered.attribute == attribute && entered.operation == operation;
 }
 
 void ProtocolRequestLogWrapper::RemoveRequestHeader(std::uint8_t id)
@@ -75,7 +101,10 @@ void ProtocolRequestLogWrapper::RemoveRequestHeader(std::uint8_t id)
 
 void ProtocolRequestLogWrapper::CheckTimeouts(baltrin::protocol::ProtocolInterface& engine)
 {
+    mHandingOnTimeout = true;
+    mTimingOut = Entered();
     mLog->CheckTimeouts(engine);
+    mHandingOnTimeout = false;
 }
 
 void ProtocolRequestLogWrapper::TimeOutPending(baltrin::protocol::ProtocolInterface& engine,

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 
 #include "Protocol/ProtocolRequestLog.h"
 
@@ -20,6 +22,10 @@ namespace communication {
 // within kOnceOnlyLateMs after that is still handed on as its answer. Until then the same
 // request is refused by the log, so that it reaches the pump once whoever asks again.
 // Everything that resends or reports such a request asks isOnceOnly.
+//
+// It also tells the link's resends from new requests (isResend): a request entered while told
+// so (setEnteringResends), or one of the same kind entered while a time-out is handed on, is a
+// request sent again, not a new one.
 class ProtocolRequestLogWrapper : public baltrin::protocol::ProtocolRequestLogInterface,
                                   public baltrin::protocol::ProtocolRequestTimeoutInterface {
 public:
@@ -34,7 +40,8 @@ public:
     static bool isOnceOnly(std::uint8_t object, std::uint8_t attribute, std::uint8_t operation,
                            bool suppressesReset = false);
 
-    ProtocolRequestLogWrapper();
+    // timeoutMs: how long a request waits for its answer; the protocol's own by default.
+    explicit ProtocolRequestLogWrapper(std::uint32_t timeoutMs = kTimeoutMs);
     ~ProtocolRequestLogWrapper() override;
 
     ProtocolRequestLogWrapper(const ProtocolRequestLogWrapper&) = delete;
@@ -49,9 +56,34 @@ public:
     void TimeOutPending(baltrin::protocol::ProtocolInterface& engine, baltrin::protocol::SparedObject spared);
     std::uint32_t GetTimeoutMs() const override;
 
+    // True when the request last entered under this id is of this kind and is the link's resend
+    // of one that timed out. Safe from any thread (a pump's own, reading what it received); a
+    // request sent once is never taken for a resend, so a second one shows.
+    // Requests entered until told otherwise are resends of requests that timed out (under the
+    // link's send lock).
+    void setEnteringResends(bool resends) { mEnteringResends = resends; }
+    bool isResend(std::uint8_t id, std::uint8_t object, std::uint8_t instance, std::uint8_t attribute,
+                  std::uint8_t operation) const;
+
 private:
+    struct Entered {
+        std::uint8_t object = 0xFF;
+        std::uint8_t instance = 0xFF;
+        std::uint8_t attribute = 0xFF;
+        std::uint8_t operation = 0xFF;
+        bool resend = false;
+    };
+
+
     std::unique_ptr<wrappers::SystemWrapper> mSystem;
     std::unique_ptr<baltrin::protocol::ProtocolRequestLog> mLog;
+    // The request whose time-out is being handed on (its kind), while it is.
+    bool mHandingOnTimeout = false;
+    bool mEnteringResends = false;
+    Entered mTimingOut;
+    mutable std::mutex mEnteredLock;
+    // By id, the request last entered under it; ids go round, so an id keeps its entry for a while.
+    std::array<Entered, baltrin::protocol::ProtocolRequestLog::kSlotCount> mEntered{};
 };
 
 } // namespace communication

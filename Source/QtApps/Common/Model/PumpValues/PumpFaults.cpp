@@ -56,10 +56,14 @@ void PumpFaults::ackFaults()
         emit ackFaultsNotSent();
 }
 
-bool PumpFaults::sendAck()
+bool PumpFaults::sendAck(bool again)
 {
     bool sent = false;
-    mLink->sendOn(mAckConnection, [this, &sent] { sent = mPumpObject->RequestAckFaults(); });
+    const auto send = [this, &sent] { sent = mPumpObject->RequestAckFaults(); };
+    if (again)
+        mLink->resendOn(mAckConnection, send);
+    else
+        mLink->sendOn(mAckConnection, send);
     if (!sent) {
         logError(QStringLiteral("ackFaults: Could not send request"));
         return false;
@@ -81,7 +85,7 @@ void PumpFaults::onAckFaultsTimeout()
 {
     if (mAckSends == 0)
         return;
-    if (mAckSends < kSendsPerRequest && sendAck())
+    if (mAckSends < kSendsPerRequest && sendAck(true))
         return;
     logInfo(QStringLiteral("ackFaults: no answer, given up"));
     mAckSends = 0;

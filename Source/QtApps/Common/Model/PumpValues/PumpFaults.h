@@ -65,7 +65,8 @@ private slots:
     void onAckFaultsTimeout();
 
 private:
-    bool sendAck();
+    // again: sent again after its time-out.
+    bool sendAck(bool again = false);
 
     ProtocolCommsInterface* mLink;
     objects::PumpObject* mPumpObject;

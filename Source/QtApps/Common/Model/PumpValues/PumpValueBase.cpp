@@ -106,7 +106,7 @@ bool PumpValueBase::resendAfterTimeout(std::size_t& counter, const char* slot, c
             resend();
             return true;
         }
-        if (mLink->sendOn(mConnection, resend))
+        if (mLink->resendOn(mConnection, resend))
             return true;
         logInfo(where + QStringLiteral("connection lost, aborting") + QLatin1String(request));
     } else {
