@@ -89,7 +89,7 @@ MaintenanceTabForm {
                                                                                         : ""))
     loadConfigButton.onClicked: tabRoot.pumpLoadSettingsFileDialog.openIn(PumpSettingsController.settingsFolder, "")
 
-    onSaveSettings: (filePath) => PumpSettingsController.save(filePath)
+    onSaveSettings: (filePath, agreed) => PumpSettingsController.save(filePath, agreed)
     onLoadSettings: (filePath) => PumpSettingsController.load(filePath)
 
     SessionFileDialog {
@@ -99,9 +99,9 @@ MaintenanceTabForm {
         saveSuffix: "log"
         acceptLabel: qsTranslate("MaintenanceTabForm.ui", "Save")
         nameFilters: [qsTr("Log files (*.log)")]
-        onChosen: (file) => PumpLogModel.exportTo(file, PumpDetailsController.pumpSerial,
-                                                  tabRoot.firmwareVersionKnown ? PumpDetailsController.appVersion : "",
-                                                  Qt.application.version)
+        onChosen: (file, agreed) => PumpLogModel.exportTo(file, PumpDetailsController.pumpSerial,
+                                                          tabRoot.firmwareVersionKnown ? PumpDetailsController.appVersion : "",
+                                                          Qt.application.version, agreed)
     }
 
     // The list makes its delegates a moment after an update; the newest entry is shown then.

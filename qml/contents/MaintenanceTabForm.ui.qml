@@ -16,7 +16,8 @@ import "links.js" as Links
 Item {
     id: contentBox
 
-    signal saveSettings(url filePath)
+    // `agreed`: what the file's name held when the user chose it (see SessionFileDialog).
+    signal saveSettings(url filePath, var agreed)
     signal loadSettings(url filePath)
 
     property alias resetButton: resetButton
@@ -46,7 +47,7 @@ Item {
         saveSuffix: "json"
         acceptLabel: qsTranslate("MaintenanceTabForm.ui", "Save")
         nameFilters: [qsTranslate("MaintenanceTabForm.ui", "JSON files (*.json)")]
-        onChosen: (file) => contentBox.saveSettings(file)
+        onChosen: (file, agreed) => contentBox.saveSettings(file, agreed)
     }
 
     SessionFileDialog {

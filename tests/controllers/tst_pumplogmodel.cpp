@@ -361,7 +361,7 @@ void TestPumpLogModel::exportErrorsAreLoggedAndReported_data()
     QTest::newRow("no such folder") << "/nonexistent-folder/export.log" << "ERROR exportCsv, can't open";
     QTest::newRow("a folder") << "/tmp" << "ERROR exportCsv, can't open";
     if (QFileInfo::exists(QStringLiteral("/dev/full")))
-        QTest::newRow("disk full") << "/dev/full" << "ERROR exportCsv, can't write";
+        QTest::newRow("a device") << "/dev/full" << "ERROR exportCsv, not a regular file";
 }
 
 void TestPumpLogModel::exportErrorsAreLoggedAndReported()
