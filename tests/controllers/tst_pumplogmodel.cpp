@@ -542,11 +542,12 @@ void TestPumpLogModel::refreshAndClearOverSimulatedPump()
                                            "inserted, 37 now"}));
     QCOMPARE(Rows(model).last(), QStringLiteral("1h 0m 0s 600ms:  Refreshed"));
 
+    // The cleared log's read ends at its first, empty entry: no row, none of no words.
+    readFinished.clear();
     model.clearPumpLog();
-    QTRY_COMPARE_WITH_TIMEOUT(recorder.events.size(), 4, 10000);
-    QCOMPARE(recorder.take(), (QStringList{"remove 0-36 of 37", "removed, 0 left", "insert 0-0 of 0",
-                                           "inserted, 1 now"}));
-    QCOMPARE(Rows(model), QStringList{"0h 0m 0s 0ms: "});
+    QTRY_COMPARE_WITH_TIMEOUT(readFinished.size(), 1, 10000);
+    QCOMPARE(recorder.take(), (QStringList{"remove 0-36 of 37", "removed, 0 left"}));
+    QCOMPARE(Rows(model), QStringList());
     QVERIFY(pump.device().profile()->profile().eventLog.isEmpty());
     QCOMPARE(clearFinished.size(), 1);
     QCOMPARE(clearFinished.first().first().value<SetOutcome::Value>(), SetOutcome::Accepted);
