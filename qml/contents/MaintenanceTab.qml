@@ -112,6 +112,8 @@ MaintenanceTabForm {
         interval: 50
         repeat: false
         onTriggered: {
+            // The newest row is the current one, where the keys start.
+            tabRoot.logView.currentIndex = tabRoot.logView.count - 1
             tabRoot.logView.forceLayout()
             tabRoot.logView.positionViewAtEnd()
             tabRoot.logView.forceLayout()

@@ -592,8 +592,11 @@ void TestE2eKeyboard::keysUseWhatTheyReach()
     const auto y = [&] { return log->property("contentY").toReal(); };
     QTRY_VERIFY(log->property("atYEnd").toBool());
     const qreal end = y();
+    // Up moves the current row, the newest, one up; the pages scroll.
+    const int newest = log->property("count").toInt() - 1;
+    QCOMPARE(log->property("currentIndex").toInt(), newest);
     flow.key(Qt::Key_Up);
-    QVERIFY(y() < end);
+    QCOMPARE(log->property("currentIndex").toInt(), newest - 1);
     flow.key(Qt::Key_PageUp);
     const qreal pageUp = y();
     QVERIFY(end - pageUp > log->height() / 2);
@@ -1140,6 +1143,60 @@ void TestE2eKeyboard::pumpLogIsRead()
         QCOMPARE(where->currentValue().toDouble(), (key == Qt::Key_Home ? where->minimumValue() : where->maximumValue()).toDouble());
     }
     flow.shot(QStringLiteral("log-at-its-top"));
+
+    // Each key moves the current row, which takes the focus (a screen reader hears of the focus
+    // and reads what has it: the row), is in view and drawn as current, in the ringed list: (key,
+    // the row it reaches, or -1 for a page's move from `from`).
+    const int last = int(longLog().size()) - 1;
+    const struct {
+        Qt::Key key;
+        int row;
+        int from; // a page's move goes more than one row from here
+    } moves[] = {
+        {Qt::Key_Home, 0, -1}, {Qt::Key_Down, 1, -1}, {Qt::Key_PageDown, -1, 1}, {Qt::Key_End, last, -1},
+        {Qt::Key_Up, last - 1, -1}, {Qt::Key_PageUp, -1, last - 1},
+    };
+    QStringList wrong;
+    for (const auto& move : moves) {
+        flow.key(move.key);
+        const int current = log->property("currentIndex").toInt();
+        const auto* row = log->property("currentItem").value<QQuickItem*>();
+        const QString where = QStringLiteral("after %1").arg(QKeySequence(move.key).toString());
+        const bool reached = move.row >= 0 ? current == move.row
+                                           : std::abs(current - move.from) > 1
+                                                 && (move.key == Qt::Key_PageDown) == (current > move.from);
+        if (!reached || row == nullptr) {
+            wrong << QStringLiteral("%1: row %2").arg(where).arg(current);
+            continue;
+        }
+        const QString text = row->property("text").toString();
+        if (flow.window()->activeFocusItem() != row) {
+            wrong << QStringLiteral("%1: the focus is on %2").arg(where, UiFlow::describe(flow.window()->activeFocusItem()));
+        }
+        screenReaderReads();
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(QGuiApplication::focusObject());
+        if (read == nullptr || read->role() != QAccessible::ListItem || read->text(QAccessible::Name) != text
+            || !read->state().focused) {
+            wrong << QStringLiteral("%1: \"%2\" is not what the focus reads (%3)").arg(where, text, focusSays());
+        }
+        const QRectF shown = row->mapRectToItem(log, QRectF(0, 0, row->width(), row->height()));
+        if (shown.top() < -0.5 || shown.bottom() > log->height() + 0.5) {
+            wrong << QStringLiteral("%1: the row is out of view").arg(where);
+        }
+        const QQuickItem* marked = flow.visibleItem(QStringLiteral("logCurrentRow"));
+        const auto onScreen = [](const QQuickItem* item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+        if (marked == nullptr || onScreen(marked).toAlignedRect() != onScreen(row).toAlignedRect()) {
+            wrong << QStringLiteral("%1: the row is not drawn as the current one").arg(where);
+        }
+        const QString ring = flow.focusRingFault();
+        if (!ring.isEmpty()) {
+            wrong << QStringLiteral("%1: %2").arg(where, ring);
+        }
+    }
+    flow.shot(QStringLiteral("log-row-current"));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
 }
 
 // Return presses the focused button of a dialog, as Space does: the remote-control warning's
