@@ -953,6 +953,60 @@ void TestE2eKeyboard::namesSayWhatAControlIs()
         wrong << missingIn(nameOf(control), {tab->property("text").toString(), control->property("text").toString()});
     }
 
+    // Each main tab is one node of the tree, read with its title.
+    {
+        QList<QAccessibleInterface*> nodes;
+        collectNodes(read(flow.window()), nodes);
+        for (const char* name : {"tabLabel0", "tabLabel1", "tabLabel2"}) {
+            const QString title = flow.object(QString::fromLatin1(name))->property("modelData").toString();
+            const auto count = std::count_if(nodes.cbegin(), nodes.cend(), [&](QAccessibleInterface* node) {
+                return node->role() == QAccessible::PageTab && node->text(QAccessible::Name) == title;
+            });
+            if (count != 1) {
+                wrong << QStringLiteral("the tab \"%1\" is in the tree %2 times").arg(title).arg(count);
+            }
+        }
+    }
+
+    // Boxes that tell their limits, and buttons that say which box they fill: (page, in edit mode,
+    // the control, what it is read with, the texts whose words it must say).
+    const struct {
+        const char* what;
+        Page page;
+        const char* control;
+        QAccessible::Text text;
+        QList<const char*> words;
+    } told[] = {
+        {"samples box", kPages[0], "filterNumSamplesEdit", QAccessible::Description, {"samplesHint"}},
+        {"low Use actual", kPages[0], "useActualLowInputButton", QAccessible::Name, {"lowInputEditText"}},
+        {"high Use actual", kPages[0], "useActualHighInputButton", QAccessible::Name, {"highInputEditText"}},
+        {"override's speed box, off", kPages[4], "disabledControl", QAccessible::Description, {"minMaxSpeedText"}},
+    };
+    for (const auto& row : told) {
+        QVERIFY2(showPage(flow, row.page), row.what);
+        if (row.page.edits && flow.visibleItem(QStringLiteral("cancelButton")) == nullptr) {
+            QVERIFY2(startEditing(flow), row.what);
+        }
+        QQuickItem* control = flow.visibleItem(QString::fromLatin1(row.control));
+        QVERIFY2(control != nullptr, row.control);
+        QStringList words;
+        for (const char* name : row.words) {
+            QQuickItem* item = flow.visibleItem(QString::fromLatin1(name));
+            QVERIFY2(item != nullptr, name);
+            // A box's label, or a text's words.
+            const QString label = item->property("label").toString();
+            words << (label.isEmpty() ? item->property("text").toString() : label);
+        }
+        QAccessibleInterface* node = read(control);
+        const QString said = node != nullptr ? node->text(row.text) : QString();
+        for (const QString& missing : missingIn(said, words)) {
+            wrong << QStringLiteral("%1: %2").arg(QLatin1String(row.what), missing);
+        }
+    }
+    if (flow.visibleItem(QStringLiteral("cancelButton")) != nullptr) {
+        QVERIFY(cancelEditing(flow));
+    }
+
     // The dialogs, each opened as the user opens it, or as a failed update does.
     struct DialogRow {
         const char* tab;
