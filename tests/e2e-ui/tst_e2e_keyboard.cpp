@@ -530,6 +530,11 @@ void TestE2eKeyboard::tabReachesEveryControl()
     note(walk(flow), QStringLiteral("setup, edit, 1920x1080"));
     flow.shot(QStringLiteral("setup-editing-large"));
     QVERIFY(cancelEditing(flow));
+    // And a page with sub-tabs: the ring of each, beside the next one.
+    QVERIFY(showPage(flow, kPages[0]));
+    note(walk(flow), QStringLiteral("current, view, 1920x1080"));
+    QVERIFY(tabTo(flow, "voltageTabButton"));
+    flow.shot(QStringLiteral("sub-tab-focused-large"));
     for (const QString& line : std::as_const(missed)) {
         qWarning("never reached by Tab: %s", qPrintable(line));
     }
