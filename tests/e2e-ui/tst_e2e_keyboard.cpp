@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include <QAccessible>
+#include <QPointer>
 #include <QGuiApplication>
 #include <QImage>
 
@@ -797,6 +798,25 @@ void TestE2eKeyboard::focusStaysAfterAnAction()
     flow.key(Qt::Key_Tab);
     QVERIFY2(focusedIs(flow, "overrideDirectionSwitch"), qPrintable(UiFlow::describe(flow.window()->activeFocusItem())));
     flow.shot(QStringLiteral("direction-after-the-speed"));
+
+    // A reset by keys: the pump restarts and a new main screen comes; the first control of the page
+    // shown (its tab) has the focus, with the ring, before any Tab.
+    QVERIFY(flow.openMaintenanceTab());
+    QPointer<QQuickItem> screen = flow.item(QStringLiteral("mainScreen"));
+    QVERIFY(pressByKeys(flow, "resetPumpButton"));
+    // The old screen goes with the session; the connecting page may not be seen at all.
+    QVERIFY(QTest::qWaitFor([&] { return screen.isNull(); }, UiFlow::kNextPumpMs));
+    QVERIFY(flow.waitForMainScreen(UiFlow::kNextPumpMs));
+    QString fault;
+    const bool focused = QTest::qWaitFor(
+        [&] {
+            const QQuickItem* focus = flow.window()->activeFocusItem();
+            fault = flow.focusRingFault();
+            return focus != nullptr && focus == flow.visibleItem(QStringLiteral("tabLabel0")) && fault.isEmpty();
+        },
+        UiFlow::kStepMs);
+    QVERIFY2(focused, qPrintable(UiFlow::describe(flow.window()->activeFocusItem()) + QStringLiteral(": ") + fault));
+    flow.shot(QStringLiteral("focus-after-a-restart"));
 }
 
 // A screen reader says what each control is: every shown control on every page, enabled or not, in
