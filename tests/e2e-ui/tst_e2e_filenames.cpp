@@ -589,7 +589,10 @@ void TestE2eFilenames::saveAsksBeforeReplacing()
             QVERIFY2(flow.snackbarShows(QStringLiteral("saveConfigSnackBar"), settingsResult(words)), row.tag);
             QVERIFY(flow.snackbarGone(QStringLiteral("saveConfigSnackBar")));
         } else if (row.written) {
-            QTRY_VERIFY2(readAll(target).startsWith("\"Pump serial number\","), row.tag);
+            // The header is in the user's language.
+            const QByteArray header =
+                QCoreApplication::translate("models::log::PumpLogModel", "\"Pump serial number\",").toUtf8();
+            QTRY_VERIFY2(readAll(target).startsWith(header), row.tag);
             QCOMPARE(exportFailures.size(), failuresBefore);
         } else {
             const QString words = QCoreApplication::translate("MaintenanceTab", "Export failed: %1")
