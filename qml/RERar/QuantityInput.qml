@@ -19,6 +19,9 @@ FocusScope {
     property Quantity quantity: null
     // What the box holds, for the accessibility tree.
     property string label: ""
+    // The limits a screen reader tells with the box: the quantity's, or those of a box shown in
+    // another's place.
+    property string limitsText: quantity ? quantity.limitsText : ""
     property bool error: !acceptableInput
     property bool success: false
     // Our own flag: the item itself stays enabled, so Tab still reaches it and
@@ -324,7 +327,7 @@ FocusScope {
                     Accessible.role: Accessible.EditableText
                     Accessible.name: (inputScope.label.length > 0 ? inputScope.label + ": " : "")
                                      + text + " " + inputScope.unit
-                    Accessible.description: inputScope.quantity ? inputScope.quantity.limitsText : ""
+                    Accessible.description: inputScope.limitsText
 
                     onActiveFocusChanged: {
                         if (activeFocus)

@@ -138,6 +138,8 @@ FocusScope {
         enabled: false
         unit: sliderComboUIRoot.unit
         label: sliderComboUIRoot.label
+        // Read while the control is off, as the live box is while it is on.
+        limitsText: sliderComboUIRoot.limitsText
         textValueFromModel: sliderComboUIRoot.writtenDisplayVal
         opacity: sliderComboUIRoot.enabled ? 0 : 1
         // Faded out it is gone: no Tab stop, no keys.

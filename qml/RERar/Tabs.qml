@@ -294,8 +294,8 @@ Item {
                     font.weight: OVFonts.notoSansMedium.weight
                     font.styleName: OVFonts.notoSansMedium.styleName
                     font.pixelSize: OVFonts.fontHeadingPointSize
-                    Accessible.role: Accessible.PageTab
-                    Accessible.name: buttonRect.modelData
+                    // The tab itself is read with this title: once in the tree.
+                    Accessible.ignored: true
                 }
 
                 FocusMark {

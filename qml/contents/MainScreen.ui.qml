@@ -16,6 +16,8 @@ Item {
     id: mainScreenRoot
 
     property bool needNewPumpFirmware: false
+    // The tabs and the page shown: a new screen gives the keyboard focus to their first control.
+    readonly property Item pages: mainTabs
 
     anchors.margins: OVSpacing.margin
 

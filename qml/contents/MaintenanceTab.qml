@@ -95,7 +95,7 @@ MaintenanceTabForm {
                                                                                         : ""))
     loadConfigButton.onClicked: tabRoot.pumpLoadSettingsFileDialog.openIn(PumpSettingsController.settingsFolder, "")
 
-    onSaveSettings: (filePath) => PumpSettingsController.save(filePath)
+    onSaveSettings: (filePath, agreed) => PumpSettingsController.save(filePath, agreed)
     onLoadSettings: (filePath) => PumpSettingsController.load(filePath)
 
     SessionFileDialog {
@@ -104,9 +104,9 @@ MaintenanceTabForm {
         fileMode: FileDialog.SaveFile
         saveSuffix: "log"
         nameFilters: [qsTr("Log files (*.log)")]
-        onChosen: (file) => PumpLogModel.exportTo(file, PumpDetailsController.pumpSerial,
-                                                  tabRoot.firmwareVersionKnown ? PumpDetailsController.appVersion : "",
-                                                  Qt.application.version)
+        onChosen: (file, agreed) => PumpLogModel.exportTo(file, PumpDetailsController.pumpSerial,
+                                                          tabRoot.firmwareVersionKnown ? PumpDetailsController.appVersion : "",
+                                                          Qt.application.version, agreed)
     }
 
     // The list makes its delegates a moment after an update; the newest entry is shown then.
@@ -117,6 +117,8 @@ MaintenanceTabForm {
         interval: 50
         repeat: false
         onTriggered: {
+            // The newest row is the current one, where the keys start.
+            tabRoot.logView.currentIndex = tabRoot.logView.count - 1
             tabRoot.logView.forceLayout()
             tabRoot.logView.positionViewAtEnd()
             tabRoot.logView.forceLayout()

@@ -16,7 +16,8 @@ import "links.js" as Links
 Item {
     id: contentBox
 
-    signal saveSettings(url filePath)
+    // `agreed`: what the file's name held when the user chose it (see SessionFileDialog).
+    signal saveSettings(url filePath, var agreed)
     signal loadSettings(url filePath)
 
     property alias resetButton: resetButton
@@ -45,7 +46,7 @@ Item {
         fileMode: FileDialog.SaveFile
         saveSuffix: "json"
         nameFilters: [qsTranslate("MaintenanceTabForm.ui", "JSON files (*.json)")]
-        onChosen: (file) => contentBox.saveSettings(file)
+        onChosen: (file, agreed) => contentBox.saveSettings(file, agreed)
     }
 
     SessionFileDialog {
@@ -244,30 +245,45 @@ Item {
                                 clip: true
                                 boundsBehavior: Flickable.StopAtBounds
 
-                                // A Tab stop that the keys scroll: the arrows by a line, Page Up and
-                                // Page Down by a page less a line, Home and End to either end.
-                                readonly property real lineStep: 1.5 * OVFonts.fontPointSize
+                                // A Tab stop whose keys move its current row, which holds the focus and
+                                // so is read out: the arrows by a row, Page Up and Page Down by the rows
+                                // in view less one, Home and End to either end.
                                 activeFocusOnTab: true
-                                Keys.onPressed: (event) => {
+                                keyNavigationEnabled: false
+                                // A page's move scrolls the list by as much, so the row keeps its place.
+                                function moveCurrent(index, byPage) {
+                                    if (count === 0)
+                                        return
                                     var top = originY - topMargin
                                     var bottom = Math.max(top, originY + contentHeight + bottomMargin - height)
-                                    var page = Math.max(lineStep, height - lineStep)
-                                    var target
+                                    var from = currentItem ? currentItem.y : 0
+                                    currentIndex = Math.max(0, Math.min(count - 1, index))
+                                    if (byPage && currentItem)
+                                        contentY = Math.min(bottom, Math.max(top, contentY + currentItem.y - from))
+                                    positionViewAtIndex(currentIndex, ListView.Contain)
+                                    // The first and last rows keep the frame's padding.
+                                    if (currentIndex === 0)
+                                        contentY = top
+                                    else if (currentIndex === count - 1)
+                                        contentY = bottom
+                                }
+                                Keys.onPressed: (event) => {
+                                    var rowHeight = currentItem ? Math.max(1, currentItem.height) : height
+                                    var page = Math.max(1, Math.floor((height - topMargin - bottomMargin) / rowHeight) - 1)
                                     if (event.key === Qt.Key_Up)
-                                        target = contentY - lineStep
+                                        moveCurrent(currentIndex - 1, false)
                                     else if (event.key === Qt.Key_Down)
-                                        target = contentY + lineStep
+                                        moveCurrent(currentIndex + 1, false)
                                     else if (event.key === Qt.Key_PageUp)
-                                        target = contentY - page
+                                        moveCurrent(currentIndex - page, true)
                                     else if (event.key === Qt.Key_PageDown)
-                                        target = contentY + page
+                                        moveCurrent(currentIndex + page, true)
                                     else if (event.key === Qt.Key_Home)
-                                        target = top
+                                        moveCurrent(0, false)
                                     else if (event.key === Qt.Key_End)
-                                        target = bottom
+                                        moveCurrent(count - 1, false)
                                     else
                                         return
-                                    contentY = Math.min(bottom, Math.max(top, target))
                                     event.accepted = true
                                 }
 
@@ -279,8 +295,26 @@ Item {
                                     textFormat: Text.PlainText
                                     wrapMode: Text.WordWrap
                                     font.pixelSize: OVFonts.fontPointSize
+                                    // The current row holds the list's focus: a screen reader reads it.
+                                    focus: ListView.isCurrentItem
                                     Accessible.role: Accessible.ListItem
                                     Accessible.name: logEntry
+                                    Accessible.focusable: true
+                                }
+
+                                // The current row is drawn as such while the keys move it (the ring is
+                                // the list's, round the frame), under the rows' text. Not the list's own
+                                // highlight: its component would be made outside this file's context.
+                                Rectangle {
+                                    objectName: "logCurrentRow"
+                                    parent: logView.contentItem
+                                    z: -1
+                                    y: logView.currentItem ? logView.currentItem.y : 0
+                                    width: logView.currentItem ? logView.currentItem.width : 0
+                                    height: logView.currentItem ? logView.currentItem.height : 0
+                                    color: OVColours.midBackgroundBlue
+                                    radius: OVSpacing.tinyRadius
+                                    visible: logView.currentItem !== null && logView.KeyboardFocus.shown
                                 }
 
                                 ScrollBar.vertical: ScrollBar {

@@ -326,6 +326,9 @@ GradientBox {
 
                 //: Button that copies the measured input value into the box beside it: a verb with its object.
                 text: qsTr("Use actual")
+                // Two such buttons on the page: each is read with the box it fills.
+                //: Read by a screen reader: %1 is a button's label ("Use actual"), %2 the box it fills ("Input (mA): Low")
+                Accessible.name: qsTr("%1, for %2").arg(text).arg(speedBoxRoot.inputHeading + " " + speedBoxRoot.lowLabel)
                 // Two lines when the label is longer than the room beside the box, within the
                 // button's own height: the button keeps the row's height in every language. The
                 // pixel on top covers the rounding between the measured and the drawn text.
@@ -393,6 +396,9 @@ GradientBox {
 
                 //: Button that copies the measured input value into the box beside it: a verb with its object.
                 text: qsTr("Use actual")
+                // Two such buttons on the page: each is read with the box it fills.
+                //: Read by a screen reader: %1 is a button's label ("Use actual"), %2 the box it fills ("Input (mA): Low")
+                Accessible.name: qsTr("%1, for %2").arg(text).arg(speedBoxRoot.inputHeading + " " + speedBoxRoot.highLabel)
                 // Two lines when the label is longer than the room beside the box, within the
                 // button's own height: the button keeps the row's height in every language. The
                 // pixel on top covers the rounding between the measured and the drawn text.

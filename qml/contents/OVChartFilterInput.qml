@@ -152,7 +152,7 @@ FocusScope {
                 valueKnown: filterInputRoot.samplesQuantity.known
                 Accessible.role: Accessible.EditableText
                 Accessible.name: samplesTitle.text + ": " + text
-                Accessible.description: filterInputRoot.samplesQuantity.limitsText
+                accessibleDescription: filterInputRoot.samplesQuantity.limitsText
                 background: Rectangle {
                     width: OVSpacing.filterSamplesTextBoxWidth
                     height: OVSpacing.buttonAndInputPxHeight

@@ -12,8 +12,10 @@ import RERar
 FileDialog {
     id: sessionFileDialogRoot
 
-    // The file the user chose, and for a save agreed to replace when it was there.
-    signal chosen(url file)
+    // The file the user chose, and for a save agreed to replace when it was there. A save's
+    // `agreed` is what its name held when the user chose it (or was asked about it): the write
+    // goes ahead only while the name holds the same.
+    signal chosen(url file, var agreed)
 
     // What a save adds to a name without a suffix, as the file written gets it.
     property string saveSuffix: ""
@@ -53,12 +55,15 @@ FileDialog {
 
     onAccepted: {
         const answer = selectedFile
-        const replaced = fileMode === FileDialog.SaveFile ? drawn.replacedFile(answer, saveSuffix) : ""
+        const saving = fileMode === FileDialog.SaveFile
+        const replaced = saving ? drawn.replacedFile(answer, saveSuffix) : ""
+        const agreed = saving ? drawn.agreedFile(answer, saveSuffix) : undefined
         if (replaced.toString() === "") {
-            chosen(answer)
+            chosen(answer, agreed)
             return
         }
         replaceQuestion.answer = answer
+        replaceQuestion.agreed = agreed
         replaceQuestion.replaced = replaced
         replaceQuestion.open()
     }
@@ -111,6 +116,7 @@ FileDialog {
         objectName: "replaceFileQuestion"
 
         property url answer
+        property var agreed
         property url replaced
 
         // Nothing replaced: back to the dialog, in the file's folder and with its name.
@@ -122,7 +128,7 @@ FileDialog {
 
         function replace() {
             close()
-            sessionFileDialogRoot.chosen(answer)
+            sessionFileDialogRoot.chosen(answer, agreed)
         }
 
         parent: sessionFileDialogRoot.parentWindow ? sessionFileDialogRoot.parentWindow.contentItem : null

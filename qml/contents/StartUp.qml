@@ -379,7 +379,35 @@ Rectangle {
                 anchors.margins: OVSpacing.margin
                 z: 1
                 source: "MainScreen.ui.qml"
-                onLoaded: item.objectName = "mainScreen"
+                onLoaded: {
+                    item.objectName = "mainScreen"
+                    Qt.callLater(focusFirstControl)
+                }
+
+                // A new main screen (after a restart the control that asked went with the old
+                // one) takes the keyboard focus where no control holds it (it rests on the page
+                // or a box around it): the first control of the page shown (its tab), so the keys
+                // act at once and Tab goes on from there. A control or a popup that holds it keeps it.
+                function focusFirstControl() {
+                    const window = Window.window
+                    const screen = item
+                    if (!window || !screen)
+                        return
+                    const focused = window.activeFocusItem
+                    let aroundScreen = focused === null
+                    for (let it = screen; it && !aroundScreen; it = it.parent)
+                        aroundScreen = it === focused
+                    if (!aroundScreen)
+                        return
+                    const page = screen.pages
+                    const first = page ? page.nextItemInFocusChain(true) : null
+                    for (let it = first; it; it = it.parent) {
+                        if (it === page) {
+                            first.forceActiveFocus(Qt.OtherFocusReason)
+                            return
+                        }
+                    }
+                }
 
                 Binding {
                     target: mainScreenLoader.item

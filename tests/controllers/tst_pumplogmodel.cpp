@@ -361,7 +361,7 @@ void TestPumpLogModel::exportErrorsAreLoggedAndReported_data()
     QTest::newRow("no such folder") << "/nonexistent-folder/export.log" << "ERROR exportCsv, can't open";
     QTest::newRow("a folder") << "/tmp" << "ERROR exportCsv, can't open";
     if (QFileInfo::exists(QStringLiteral("/dev/full")))
-        QTest::newRow("disk full") << "/dev/full" << "ERROR exportCsv, can't write";
+        QTest::newRow("a device") << "/dev/full" << "ERROR exportCsv, not a regular file";
 }
 
 void TestPumpLogModel::exportErrorsAreLoggedAndReported()
@@ -542,11 +542,12 @@ void TestPumpLogModel::refreshAndClearOverSimulatedPump()
                                            "inserted, 37 now"}));
     QCOMPARE(Rows(model).last(), QStringLiteral("1h 0m 0s 600ms:  Refreshed"));
 
+    // The cleared log's read ends at its first, empty entry: no row, none of no words.
+    readFinished.clear();
     model.clearPumpLog();
-    QTRY_COMPARE_WITH_TIMEOUT(recorder.events.size(), 4, 10000);
-    QCOMPARE(recorder.take(), (QStringList{"remove 0-36 of 37", "removed, 0 left", "insert 0-0 of 0",
-                                           "inserted, 1 now"}));
-    QCOMPARE(Rows(model), QStringList{"0h 0m 0s 0ms: "});
+    QTRY_COMPARE_WITH_TIMEOUT(readFinished.size(), 1, 10000);
+    QCOMPARE(recorder.take(), (QStringList{"remove 0-36 of 37", "removed, 0 left"}));
+    QCOMPARE(Rows(model), QStringList());
     QVERIFY(pump.device().profile()->profile().eventLog.isEmpty());
     QCOMPARE(clearFinished.size(), 1);
     QCOMPARE(clearFinished.first().first().value<SetOutcome::Value>(), SetOutcome::Accepted);

@@ -360,7 +360,8 @@ void TestPumpSettingsController::resultTexts_data()
     QTest::newRow("9") << 9 << "Connection lost: not completed";
     QTest::newRow("10, naming no value") << 10 << "Value out of range: ";
     QTest::newRow("11") << 11 << "Not a regular file";
-    QTest::newRow("12") << 12 << "";
+    QTest::newRow("12") << 12 << "Not saved: the file changed after it was chosen";
+    QTest::newRow("13") << 13 << "";
 }
 
 void TestPumpSettingsController::resultTexts()

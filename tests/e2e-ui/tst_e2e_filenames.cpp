@@ -539,6 +539,79 @@ void TestE2eFilenames::saveAsksBeforeReplacing()
     QTest::qWait(300);
     QCOMPARE(readAll(logFile), before);
     QCOMPARE(exportFailures.size(), 0);
+
+    // While the question is open, another program puts another file, or a link to one, in the
+    // named file's place: Replace writes nothing, and says so. A link the user picked is written
+    // through.
+    const QString other = folder + QStringLiteral("/other.txt");
+
+    struct Row {
+        const char* tag;
+        bool save; // else the log export
+        const char* swap; // "link": a link to other.txt; "file": another file; "": none
+        bool picked; // the name is a link to target.txt that the user picked
+        bool written;
+    };
+    const Row rows[] = {
+        {"save, now a link to another file", true, "link", false, false},
+        {"save, now another file", true, "file", false, false},
+        {"save, a link picked", true, "", true, true},
+        {"export, now a link to another file", false, "link", false, false},
+        {"export, now another file", false, "file", false, false},
+        {"export, a link picked", false, "", true, true},
+    };
+    for (const Row& row : rows) {
+        const QString suffix = row.save ? QStringLiteral(".json") : QStringLiteral(".log");
+        const QString name = folder + QStringLiteral("/old") + suffix;
+        const QString target = folder + QStringLiteral("/target.txt");
+        for (const QString& path : {name, other, target})
+            QFile::remove(path);
+        QVERIFY(writeFile(other, before) && writeFile(target, before));
+        if (row.picked)
+            QVERIFY(QFile::link(target, name));
+        else
+            QVERIFY(writeFile(name, before));
+
+        QObject* dialog = flow.object(row.save ? QStringLiteral("pumpSaveSettingsFileDialog")
+                                               : QStringLiteral("exportLogFileDialog"));
+        QVERIFY(flow.click(row.save ? QStringLiteral("saveConfigButton") : QStringLiteral("exportLogButton")));
+        QVERIFY(waitForDialog(dialog));
+        QVERIFY(dialog->setProperty("currentFolder", QUrl::fromLocalFile(folder)));
+        QVERIFY(typeNameAndSave(flow, dialog, QStringLiteral("old")));
+        QVERIFY2(questionAsked(flow) == replaceText(QStringLiteral("old") + suffix), row.tag);
+
+        if (QLatin1String(row.swap) == QLatin1String("link")) {
+            QVERIFY(QFile::remove(name) && QFile::link(other, name));
+        } else if (QLatin1String(row.swap) == QLatin1String("file")) {
+            QVERIFY(QFile::remove(name) && writeFile(name, before));
+        }
+        const qsizetype failuresBefore = exportFailures.size();
+        QVERIFY(flow.click(QStringLiteral("replaceFileYesBtn")));
+        if (row.save) {
+            const char* words = row.written ? "Success" : "Not saved: the file changed after it was chosen";
+            QVERIFY2(flow.snackbarShows(QStringLiteral("saveConfigSnackBar"), settingsResult(words)), row.tag);
+            QVERIFY(flow.snackbarGone(QStringLiteral("saveConfigSnackBar")));
+        } else if (row.written) {
+            // The header is in the user's language.
+            const QByteArray header =
+                QCoreApplication::translate("models::log::PumpLogModel", "\"Pump serial number\",").toUtf8();
+            QTRY_VERIFY2(readAll(target).startsWith(header), row.tag);
+            QCOMPARE(exportFailures.size(), failuresBefore);
+        } else {
+            const QString words = QCoreApplication::translate("MaintenanceTab", "Export failed: %1")
+                                      .arg(QCoreApplication::translate("models::log::PumpLogModel",
+                                                                       "the file changed after it was chosen"));
+            QVERIFY2(flow.snackbarShows(QStringLiteral("exportFailedSnackbar"), words), row.tag);
+            QVERIFY(flow.snackbarGone(QStringLiteral("exportFailedSnackbar")));
+        }
+        // On disk: the other file never written; the name kept what was put there, or (a link
+        // picked) still a link, and its file written.
+        QVERIFY2(readAll(other) == before, row.tag);
+        QCOMPARE(QFileInfo(name).isSymLink(), row.picked || QLatin1String(row.swap) == QLatin1String("link"));
+        QVERIFY2((readAll(target) != before) == row.written, row.tag);
+        if (!row.picked)
+            QVERIFY2(readAll(name) == before, row.tag);
+    }
     QVERIFY(flow.setsReceived().isEmpty());
 }
 

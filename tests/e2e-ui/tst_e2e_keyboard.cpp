@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include <QAccessible>
+#include <QPointer>
 #include <QGuiApplication>
 #include <QImage>
 
@@ -530,6 +531,11 @@ void TestE2eKeyboard::tabReachesEveryControl()
     note(walk(flow), QStringLiteral("setup, edit, 1920x1080"));
     flow.shot(QStringLiteral("setup-editing-large"));
     QVERIFY(cancelEditing(flow));
+    // And a page with sub-tabs: the ring of each, beside the next one.
+    QVERIFY(showPage(flow, kPages[0]));
+    note(walk(flow), QStringLiteral("current, view, 1920x1080"));
+    QVERIFY(tabTo(flow, "voltageTabButton"));
+    flow.shot(QStringLiteral("sub-tab-focused-large"));
     for (const QString& line : std::as_const(missed)) {
         qWarning("never reached by Tab: %s", qPrintable(line));
     }
@@ -592,8 +598,11 @@ void TestE2eKeyboard::keysUseWhatTheyReach()
     const auto y = [&] { return log->property("contentY").toReal(); };
     QTRY_VERIFY(log->property("atYEnd").toBool());
     const qreal end = y();
+    // Up moves the current row, the newest, one up; the pages scroll.
+    const int newest = log->property("count").toInt() - 1;
+    QCOMPARE(log->property("currentIndex").toInt(), newest);
     flow.key(Qt::Key_Up);
-    QVERIFY(y() < end);
+    QCOMPARE(log->property("currentIndex").toInt(), newest - 1);
     flow.key(Qt::Key_PageUp);
     const qreal pageUp = y();
     QVERIFY(end - pageUp > log->height() / 2);
@@ -789,6 +798,25 @@ void TestE2eKeyboard::focusStaysAfterAnAction()
     flow.key(Qt::Key_Tab);
     QVERIFY2(focusedIs(flow, "overrideDirectionSwitch"), qPrintable(UiFlow::describe(flow.window()->activeFocusItem())));
     flow.shot(QStringLiteral("direction-after-the-speed"));
+
+    // A reset by keys: the pump restarts and a new main screen comes; the first control of the page
+    // shown (its tab) has the focus, with the ring, before any Tab.
+    QVERIFY(flow.openMaintenanceTab());
+    QPointer<QQuickItem> screen = flow.item(QStringLiteral("mainScreen"));
+    QVERIFY(pressByKeys(flow, "resetPumpButton"));
+    // The old screen goes with the session; the connecting page may not be seen at all.
+    QVERIFY(QTest::qWaitFor([&] { return screen.isNull(); }, UiFlow::kNextPumpMs));
+    QVERIFY(flow.waitForMainScreen(UiFlow::kNextPumpMs));
+    QString fault;
+    const bool focused = QTest::qWaitFor(
+        [&] {
+            const QQuickItem* focus = flow.window()->activeFocusItem();
+            fault = flow.focusRingFault();
+            return focus != nullptr && focus == flow.visibleItem(QStringLiteral("tabLabel0")) && fault.isEmpty();
+        },
+        UiFlow::kStepMs);
+    QVERIFY2(focused, qPrintable(UiFlow::describe(flow.window()->activeFocusItem()) + QStringLiteral(": ") + fault));
+    flow.shot(QStringLiteral("focus-after-a-restart"));
 }
 
 // A screen reader says what each control is: every shown control on every page, enabled or not, in
@@ -948,6 +976,60 @@ void TestE2eKeyboard::namesSayWhatAControlIs()
         QObject* tab = flow.object(QString::fromLatin1(row.tab));
         QVERIFY2(control != nullptr && tab != nullptr, row.name);
         wrong << missingIn(nameOf(control), {tab->property("text").toString(), control->property("text").toString()});
+    }
+
+    // Each main tab is one node of the tree, read with its title.
+    {
+        QList<QAccessibleInterface*> nodes;
+        collectNodes(read(flow.window()), nodes);
+        for (const char* name : {"tabLabel0", "tabLabel1", "tabLabel2"}) {
+            const QString title = flow.object(QString::fromLatin1(name))->property("modelData").toString();
+            const auto count = std::count_if(nodes.cbegin(), nodes.cend(), [&](QAccessibleInterface* node) {
+                return node->role() == QAccessible::PageTab && node->text(QAccessible::Name) == title;
+            });
+            if (count != 1) {
+                wrong << QStringLiteral("the tab \"%1\" is in the tree %2 times").arg(title).arg(count);
+            }
+        }
+    }
+
+    // Boxes that tell their limits, and buttons that say which box they fill: (page, in edit mode,
+    // the control, what it is read with, the texts whose words it must say).
+    const struct {
+        const char* what;
+        Page page;
+        const char* control;
+        QAccessible::Text text;
+        QList<const char*> words;
+    } told[] = {
+        {"samples box", kPages[0], "filterNumSamplesEdit", QAccessible::Description, {"samplesHint"}},
+        {"low Use actual", kPages[0], "useActualLowInputButton", QAccessible::Name, {"lowInputEditText"}},
+        {"high Use actual", kPages[0], "useActualHighInputButton", QAccessible::Name, {"highInputEditText"}},
+        {"override's speed box, off", kPages[4], "disabledControl", QAccessible::Description, {"minMaxSpeedText"}},
+    };
+    for (const auto& row : told) {
+        QVERIFY2(showPage(flow, row.page), row.what);
+        if (row.page.edits && flow.visibleItem(QStringLiteral("cancelButton")) == nullptr) {
+            QVERIFY2(startEditing(flow), row.what);
+        }
+        QQuickItem* control = flow.visibleItem(QString::fromLatin1(row.control));
+        QVERIFY2(control != nullptr, row.control);
+        QStringList words;
+        for (const char* name : row.words) {
+            QQuickItem* item = flow.visibleItem(QString::fromLatin1(name));
+            QVERIFY2(item != nullptr, name);
+            // A box's label, or a text's words.
+            const QString label = item->property("label").toString();
+            words << (label.isEmpty() ? item->property("text").toString() : label);
+        }
+        QAccessibleInterface* node = read(control);
+        const QString said = node != nullptr ? node->text(row.text) : QString();
+        for (const QString& missing : missingIn(said, words)) {
+            wrong << QStringLiteral("%1: %2").arg(QLatin1String(row.what), missing);
+        }
+    }
+    if (flow.visibleItem(QStringLiteral("cancelButton")) != nullptr) {
+        QVERIFY(cancelEditing(flow));
     }
 
     // The dialogs, each opened as the user opens it, or as a failed update does.
@@ -1140,6 +1222,60 @@ void TestE2eKeyboard::pumpLogIsRead()
         QCOMPARE(where->currentValue().toDouble(), (key == Qt::Key_Home ? where->minimumValue() : where->maximumValue()).toDouble());
     }
     flow.shot(QStringLiteral("log-at-its-top"));
+
+    // Each key moves the current row, which takes the focus (a screen reader hears of the focus
+    // and reads what has it: the row), is in view and drawn as current, in the ringed list: (key,
+    // the row it reaches, or -1 for a page's move from `from`).
+    const int last = int(longLog().size()) - 1;
+    const struct {
+        Qt::Key key;
+        int row;
+        int from; // a page's move goes more than one row from here
+    } moves[] = {
+        {Qt::Key_Home, 0, -1}, {Qt::Key_Down, 1, -1}, {Qt::Key_PageDown, -1, 1}, {Qt::Key_End, last, -1},
+        {Qt::Key_Up, last - 1, -1}, {Qt::Key_PageUp, -1, last - 1},
+    };
+    QStringList wrong;
+    for (const auto& move : moves) {
+        flow.key(move.key);
+        const int current = log->property("currentIndex").toInt();
+        const auto* row = log->property("currentItem").value<QQuickItem*>();
+        const QString where = QStringLiteral("after %1").arg(QKeySequence(move.key).toString());
+        const bool reached = move.row >= 0 ? current == move.row
+                                           : std::abs(current - move.from) > 1
+                                                 && (move.key == Qt::Key_PageDown) == (current > move.from);
+        if (!reached || row == nullptr) {
+            wrong << QStringLiteral("%1: row %2").arg(where).arg(current);
+            continue;
+        }
+        const QString text = row->property("text").toString();
+        if (flow.window()->activeFocusItem() != row) {
+            wrong << QStringLiteral("%1: the focus is on %2").arg(where, UiFlow::describe(flow.window()->activeFocusItem()));
+        }
+        screenReaderReads();
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(QGuiApplication::focusObject());
+        if (read == nullptr || read->role() != QAccessible::ListItem || read->text(QAccessible::Name) != text
+            || !read->state().focused) {
+            wrong << QStringLiteral("%1: \"%2\" is not what the focus reads (%3)").arg(where, text, focusSays());
+        }
+        const QRectF shown = row->mapRectToItem(log, QRectF(0, 0, row->width(), row->height()));
+        if (shown.top() < -0.5 || shown.bottom() > log->height() + 0.5) {
+            wrong << QStringLiteral("%1: the row is out of view").arg(where);
+        }
+        const QQuickItem* marked = flow.visibleItem(QStringLiteral("logCurrentRow"));
+        const auto onScreen = [](const QQuickItem* item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+        if (marked == nullptr || onScreen(marked).toAlignedRect() != onScreen(row).toAlignedRect()) {
+            wrong << QStringLiteral("%1: the row is not drawn as the current one").arg(where);
+        }
+        const QString ring = flow.focusRingFault();
+        if (!ring.isEmpty()) {
+            wrong << QStringLiteral("%1: %2").arg(where, ring);
+        }
+    }
+    flow.shot(QStringLiteral("log-row-current"));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
 }
 
 // Return presses the focused button of a dialog, as Space does: the remote-control warning's

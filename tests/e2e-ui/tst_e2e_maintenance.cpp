@@ -170,13 +170,18 @@ void TestE2eMaintenance::pumpLogRefreshExportClear()
 
     QVERIFY(flow.click(QStringLiteral("clearLogButton")));
     QTRY_VERIFY(warning->property("opened").toBool());
+    // The log is read again after the clear.
+    QSignalSpy readAgain(flow.singleton("PumpLogModel"),
+                         SIGNAL(logReadFinished(communication::LogReadOutcome::Value)));
+    QVERIFY(readAgain.isValid());
     QVERIFY(flow.click(QStringLiteral("clearLogYesBtn")));
     QVERIFY(flow.snackbarShows(QStringLiteral("logAppliedSnackbar"), translated("Outcome", "Applied")));
     QVERIFY(flow.waitForRequest(kLoggerObject, 1, 0, UiFlow::kReset));
     QCOMPARE(flow.countReceived(kLoggerObject, 1, 0, UiFlow::kReset), 1);
-    // The pump's log is empty; a read of it gives its one empty first entry at most.
+    // The pump's log is empty; once read again the log shows no row (none of no words).
     QTRY_VERIFY(flow.pump().device().profile()->profile().eventLog.isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(view->property("count").toInt() <= 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!readAgain.isEmpty(), 10000);
+    QCOMPARE(view->property("count").toInt(), 0);
     flow.shot(QStringLiteral("log-cleared"));
     QVERIFY(flow.resize(QSize(1920, 1080)));
     flow.shot(QStringLiteral("log-cleared-large"));

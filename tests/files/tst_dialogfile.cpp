@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "Model/Files/DialogFile.h"
+#include "Model/Files/UserFile.h"
 
 class tst_DialogFile : public QObject {
     Q_OBJECT
@@ -194,6 +195,44 @@ private slots:
     {
         QFile::setPermissions(QDir(mDir.path()).filePath(QStringLiteral("closed")),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    // What a screen hands over with its answer: the agreement the dialog took for that file holds
+    // at the write; anything else (none, another file's, not one) is what the name holds then.
+    void agreementHandedOver_data()
+    {
+        QTest::addColumn<QString>("handed");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("the dialog's, for that file") << "same" << true;
+        QTest::newRow("the dialog's, for the name without its suffix") << "unsuffixed" << false;
+        QTest::newRow("none") << "none" << false;
+        QTest::newRow("not an agreement") << "text" << false;
+    }
+
+    void agreementHandedOver()
+    {
+        QFETCH(QString, handed);
+        QFETCH(bool, refused);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QUrl answer = QUrl::fromLocalFile(dir.filePath(QStringLiteral("pump")));
+        const QString path = files::DialogFile::localPath(answer, QStringLiteral("json")).path;
+        QCOMPARE(path, dir.filePath(QStringLiteral("pump.json")));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QVariant agreement;
+        if (handed == QLatin1String("same"))
+            agreement = QVariant::fromValue(files::AgreedFile::take(path));
+        else if (handed == QLatin1String("unsuffixed"))
+            agreement = QVariant::fromValue(files::AgreedFile::take(answer.toLocalFile()));
+        else if (handed == QLatin1String("text"))
+            agreement = path;
+        // Another program puts a link to another file in its place.
+        QVERIFY(QFile::remove(path) && QFile::link(dir.filePath(QStringLiteral("other")), path));
+        const files::AgreedFile agreed = files::AgreedFile::given(agreement, path);
+        QCOMPARE(agreed.path(), path);
+        QCOMPARE(files::UserFile::check(agreed) == files::UserFile::Status::Changed, refused);
     }
 
 private:

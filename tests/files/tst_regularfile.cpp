@@ -1,17 +1,49 @@
 // What a path the user named holds, told without waiting on it: only a regular file (or a link to
-// one) opens for reading; a named pipe, a device or a link to one is no regular file.
+// one) opens for reading; a named pipe, a device or a link to one is no regular file. A write goes
+// only to what the user agreed to: the name is looked at again when the file is written, and
+// another file or link put in its place, a pipe or a folder is refused and nothing is written.
 
 #include <QtTest>
 
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <csignal>
+#include <cstdio>
+#include <optional>
+
+#include <sys/resource.h>
+
 #include "../firmware/NamedPipe.h"
 #include "Model/Files/RegularFile.h"
+#include "Model/Files/UserFile.h"
 
+using files::AgreedFile;
 using files::RegularFile;
+using files::UserFile;
 
 Q_DECLARE_METATYPE(RegularFile::Status)
+Q_DECLARE_METATYPE(UserFile::Status)
+Q_DECLARE_METATYPE(UserFile::Mode)
+
+namespace {
+
+bool put(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// What reading `path` gives (links followed); "-" when it is no file to read.
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return "-";
+    return file.readAll();
+}
+
+} // namespace
 
 class tst_RegularFile : public QObject {
     Q_OBJECT
@@ -83,6 +115,134 @@ private slots:
         QVERIFY(waiting.open(QIODevice::ReadOnly));
         // The pipe says so once its own open has returned, which may come after ours.
         QTRY_VERIFY(pipe.released());
+    }
+
+    // In a folder of its own: "old.json" as the user found it ("file": a file, "link": a link to
+    // "target.json", "none": nothing), agreed to, then changed by another program before the write.
+    void writesOnlyWhatWasAgreedTo_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<UserFile::Mode>("mode");
+        QTest::addColumn<UserFile::Status>("status");
+        // What reading "old.json", "target.json" and "other.json" gives afterwards.
+        QTest::addColumn<QByteArray>("old");
+        QTest::addColumn<QByteArray>("target");
+        QTest::addColumn<QByteArray>("other");
+        const auto replace = UserFile::Mode::Replace;
+        const auto append = UserFile::Mode::Append;
+        const auto written = UserFile::Status::Written;
+        const auto changed = UserFile::Status::Changed;
+        QTest::newRow("file, as it was") << "file" << "" << replace << written << QByteArray("new")
+                                         << QByteArray("target") << QByteArray("other");
+        QTest::newRow("file, now a link to another") << "file" << "link to other" << replace << changed
+                                                     << QByteArray("other") << QByteArray("target")
+                                                     << QByteArray("other");
+        QTest::newRow("file, now another file") << "file" << "another file" << replace << changed
+                                                << QByteArray("another") << QByteArray("target")
+                                                << QByteArray("other");
+        QTest::newRow("file, now a named pipe") << "file" << "pipe" << replace << UserFile::Status::NotRegular
+                                                << QByteArray("-") << QByteArray("target") << QByteArray("other");
+        QTest::newRow("file, now a folder") << "file" << "folder" << replace << changed << QByteArray("-")
+                                            << QByteArray("target") << QByteArray("other");
+        QTest::newRow("link picked, as it was") << "link" << "" << replace << written << QByteArray("new")
+                                                << QByteArray("new") << QByteArray("other");
+        QTest::newRow("link picked, now leads to another") << "link" << "link to other" << replace << changed
+                                                           << QByteArray("other") << QByteArray("target")
+                                                           << QByteArray("other");
+        QTest::newRow("link picked, its file replaced") << "link" << "target replaced" << replace << changed
+                                                        << QByteArray("another") << QByteArray("another")
+                                                        << QByteArray("other");
+        QTest::newRow("nothing, still nothing") << "none" << "" << replace << written << QByteArray("new")
+                                                << QByteArray("target") << QByteArray("other");
+        QTest::newRow("nothing, now a link to another") << "none" << "link to other" << replace << changed
+                                                        << QByteArray("other") << QByteArray("target")
+                                                        << QByteArray("other");
+        QTest::newRow("file, appended") << "file" << "" << append << written << QByteArray("oldnew")
+                                        << QByteArray("target") << QByteArray("other");
+        QTest::newRow("file, now a link to another, appended") << "file" << "link to other" << append << changed
+                                                               << QByteArray("other") << QByteArray("target")
+                                                               << QByteArray("other");
+        QTest::newRow("link picked, appended") << "link" << "" << append << written << QByteArray("targetnew")
+                                               << QByteArray("targetnew") << QByteArray("other");
+        QTest::newRow("nothing agreed to") << "not taken" << "" << replace << changed << QByteArray("old")
+                                           << QByteArray("target") << QByteArray("other");
+    }
+
+    void writesOnlyWhatWasAgreedTo()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, change);
+        QFETCH(UserFile::Mode, mode);
+        QFETCH(UserFile::Status, status);
+        QFETCH(QByteArray, old);
+        QFETCH(QByteArray, target);
+        QFETCH(QByteArray, other);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString name = dir.filePath(QStringLiteral("old.json"));
+        const QString targetName = dir.filePath(QStringLiteral("target.json"));
+        const QString otherName = dir.filePath(QStringLiteral("other.json"));
+        QVERIFY(put(targetName, "target") && put(otherName, "other"));
+        if (before == QLatin1String("file") || before == QLatin1String("not taken"))
+            QVERIFY(put(name, "old"));
+        else if (before == QLatin1String("link"))
+            QVERIFY(QFile::link(targetName, name));
+        const AgreedFile agreed = before == QLatin1String("not taken") ? AgreedFile() : AgreedFile::take(name);
+
+        if (change == QLatin1String("link to other")) {
+            QFile::remove(name);
+            QVERIFY(QFile::link(otherName, name));
+        } else if (change == QLatin1String("another file") || change == QLatin1String("target replaced")) {
+            // Written beside it and renamed over it, as programs save.
+            const QString beside = dir.filePath(QStringLiteral("another.tmp"));
+            QVERIFY(put(beside, "another"));
+            const QString replaced = change == QLatin1String("another file") ? name : targetName;
+            QCOMPARE(std::rename(QFile::encodeName(beside).constData(), QFile::encodeName(replaced).constData()), 0);
+        } else if (change == QLatin1String("folder")) {
+            QVERIFY(QFile::remove(name) && QDir(dir.path()).mkdir(QStringLiteral("old.json")));
+        }
+        std::optional<firmwaretest::NamedPipe> pipe;
+        if (change == QLatin1String("pipe")) {
+            QVERIFY(QFile::remove(name));
+            pipe.emplace(name, 100);
+            QVERIFY(pipe->ok());
+        }
+
+        QCOMPARE(UserFile::write(agreed, "new", mode).status, status);
+        QCOMPARE(contents(name), old);
+        QCOMPARE(contents(targetName), target);
+        QCOMPARE(contents(otherName), other);
+        if (pipe)
+            QVERIFY(!pipe->released());
+        // Nothing left beside them (a save file's temporary file).
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size(), 3);
+    }
+
+    // A write that fails (here the file size limit reached, as on a full disk) says so, and a file
+    // replaced stays as it was.
+    void failedWriteKeepsTheFile()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString name = dir.filePath(QStringLiteral("old.json"));
+        QVERIFY(put(name, "old"));
+        const QByteArray big(64 * 1024, 'x');
+        struct rlimit before = {};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        const auto ignored = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = before;
+        small.rlim_cur = 1024;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        const UserFile::Result replaced = UserFile::write(AgreedFile::take(name), big);
+        const UserFile::Result appended = UserFile::write(AgreedFile::take(name), big, UserFile::Mode::Append);
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, ignored);
+        QCOMPARE(replaced.status, UserFile::Status::NotWritten);
+        QVERIFY(!replaced.error.isEmpty());
+        QCOMPARE(contents(name).left(3), QByteArray("old"));
+        QCOMPARE(appended.status, UserFile::Status::NotWritten);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
 
 private:

@@ -31,7 +31,11 @@ struct LoggerBench {
         link.engine.onSend = [this](const bp::ProtocolMessage& m) { pending.push_back({m.attribute, m.operation}); };
         QObject::connect(&log, &PumpLog::logUpdated, [this](QStringList& entries) {
             updates << entries;
-            link.engine.events << QStringLiteral("logUpdated(%1)").arg(entries.join(QLatin1Char(',')));
+            // An empty entry shows as "": a row of no words is told from no row.
+            QStringList shown;
+            for (const QString& entry : entries)
+                shown << (entry.isEmpty() ? QStringLiteral("\"\"") : entry);
+            link.engine.events << QStringLiteral("logUpdated(%1)").arg(shown.join(QLatin1Char(',')));
         });
         // A read that did not reach the log's end says how it ended.
         QObject::connect(&log, &PumpLog::readFinished, [this](LogReadOutcome::Value outcome) {
@@ -97,8 +101,8 @@ void TestPumpLog::read_data()
     QTest::newRow("n entries cost n + 1 Gets, the last answered empty")
         << QStringList{"entry a", "entry b", "entry "}
         << QStringList{kFirst, kNext, kNext, "logUpdated(a,b)"};
-    QTest::newRow("an empty log is one empty entry")
-        << QStringList{"entry ", "entry "} << QStringList{kFirst, kNext, "logUpdated()"};
+    QTest::newRow("an empty log is an empty first entry, and no row")
+        << QStringList{"entry "} << QStringList{kFirst, "logUpdated()"};
     // The pump moves on at every next-entry Get: a resend after a lost answer would skip one.
     QTest::newRow("a lost next answer: read again from the first entry")
         << QStringList{"entry a", "entry b", "timeout", "entry a", "entry b", "entry c", "entry "}
@@ -185,8 +189,8 @@ void TestPumpLog::clear_data()
     QTest::addColumn<QStringList>("events");
 
     QTest::newRow("a cleared log is read again")
-        << QStringList{"clearLog", "ack", "entry ", "entry "}
-        << QStringList{kClear, "setSuccess", kFirst, kNext, "logUpdated()"};
+        << QStringList{"clearLog", "ack", "entry "}
+        << QStringList{kClear, "setSuccess", kFirst, "logUpdated()"};
     QTest::newRow("a refused clear is a failure; the log is read as it is")
         << QStringList{"clearLog", "nak", "entry a", "entry "}
         << QStringList{kClear, "setValueAborted", kFirst, kNext, "logUpdated(a)"};
@@ -194,8 +198,8 @@ void TestPumpLog::clear_data()
     QTest::newRow("a clear never answered is sent once")
         << QStringList{"clearLog", "timeout"} << QStringList{kClear, "setValueAborted"};
     QTest::newRow("a clear answered during a read: one update, of the log after it")
-        << QStringList{"getLog", "clearLog", "entry old", "ack", "entry ", "entry ", "entry "}
-        << QStringList{kFirst, kClear, kNext, "setSuccess", kFirst, kNext, "logUpdated()"};
+        << QStringList{"getLog", "clearLog", "entry old", "ack", "entry ", "entry "}
+        << QStringList{kFirst, kClear, kNext, "setSuccess", kFirst, "logUpdated()"};
 }
 
 // Steps as in read(), plus "clearLog" and "getLog" from a user.
@@ -269,7 +273,7 @@ void TestPumpLog::overSimulatedPump()
     log.clearLog();
     QTRY_COMPARE(updates.size(), 3);
     QCOMPARE(cleared.size(), 1);
-    QCOMPARE(updates[2], QStringList{QString()});
+    QCOMPARE(updates[2], QStringList());
     QVERIFY(profile.profile().eventLog.isEmpty());
     link.close();
 }

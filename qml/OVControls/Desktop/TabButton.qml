@@ -20,6 +20,9 @@ T.TabButton {
     // Named by its label whenever a screen reader starts (see Button).
     Accessible.name: text
     implicitHeight: buttonText.implicitHeight + topPadding + bottomPadding
+    // Over its neighbours while its ring shows: the ring reaches past the gap between two tabs,
+    // and the next tab would cover its side.
+    z: KeyboardFocus.shown ? 1 : 0
 
     topInset: OVSpacing.secondaryTabButtonSpacing
     bottomInset: checked ? 0 : 2 * OVSpacing.secondaryTabButtonSpacing

@@ -53,7 +53,20 @@ T.TextField {
     }
 
     onTextColourChanged: fadeTextColour()
-    Component.onCompleted: fadeTextColour()
+    Component.onCompleted: {
+        fadeTextColour()
+        Accessible.description = accessibleDescription
+    }
+
+    // What a screen reader tells after the field's name (its limits). Qt's field writes its
+    // placeholder text over its accessible description whenever a screen reader starts, so the
+    // field's own is put back each time, and follows this property.
+    property string accessibleDescription: ""
+    onAccessibleDescriptionChanged: Accessible.description = accessibleDescription
+    Accessible.onDescriptionChanged: {
+        if (Accessible.description !== accessibleDescription)
+            Accessible.description = accessibleDescription
+    }
 
     // Escape takes back every keystroke since the text was last given to the field, so a
     // bound field shows its source again and keeps its binding (undo writes no property).

@@ -79,6 +79,11 @@
         <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
         <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
+    <message>
+        <source>the file changed after it was chosen</source>
+        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
+        <translation>le fichier a changé après avoir été choisi</translation>
+    </message>
 </context>
 <context>
     <name>models::pumpHeads::PumpHeadsModel</name>
@@ -189,6 +194,10 @@
     <message>
         <source>Not a regular file</source>
         <translation>Pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Not saved: the file changed after it was chosen</source>
+        <translation>Non enregistré : le fichier a changé après avoir été choisi</translation>
     </message>
 </context>
 </TS>

@@ -79,6 +79,11 @@
         <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
         <translation>일반 파일이 아닙니다</translation>
     </message>
+    <message>
+        <source>the file changed after it was chosen</source>
+        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
+        <translation>선택한 후 파일이 변경되었습니다</translation>
+    </message>
 </context>
 <context>
     <name>models::pumpHeads::PumpHeadsModel</name>
@@ -189,6 +194,10 @@
     <message>
         <source>Not a regular file</source>
         <translation>일반 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>Not saved: the file changed after it was chosen</source>
+        <translation>저장되지 않음: 선택한 후 파일이 변경되었습니다</translation>
     </message>
 </context>
 </TS>

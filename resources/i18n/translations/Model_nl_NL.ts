@@ -79,6 +79,11 @@
         <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
         <translation>geen gewoon bestand</translation>
     </message>
+    <message>
+        <source>the file changed after it was chosen</source>
+        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
+        <translation>het bestand is gewijzigd nadat het werd gekozen</translation>
+    </message>
 </context>
 <context>
     <name>models::pumpHeads::PumpHeadsModel</name>
@@ -189,6 +194,10 @@
     <message>
         <source>Not a regular file</source>
         <translation>Geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>Not saved: the file changed after it was chosen</source>
+        <translation>Niet opgeslagen: het bestand is gewijzigd nadat het werd gekozen</translation>
     </message>
 </context>
 </TS>

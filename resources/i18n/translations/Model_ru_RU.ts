@@ -79,6 +79,11 @@
         <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
         <translation>это не обычный файл</translation>
     </message>
+    <message>
+        <source>the file changed after it was chosen</source>
+        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
+        <translation>файл изменился после выбора</translation>
+    </message>
 </context>
 <context>
     <name>models::pumpHeads::PumpHeadsModel</name>
@@ -189,6 +194,10 @@
     <message>
         <source>Not a regular file</source>
         <translation>Не является обычным файлом</translation>
+    </message>
+    <message>
+        <source>Not saved: the file changed after it was chosen</source>
+        <translation>Не сохранено: файл изменился после выбора</translation>
     </message>
 </context>
 </TS>

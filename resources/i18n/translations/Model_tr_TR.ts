@@ -79,6 +79,11 @@
         <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
         <translation>normal bir dosya değil</translation>
     </message>
+    <message>
+        <source>the file changed after it was chosen</source>
+        <extracomment>Shown after &quot;Export failed: &quot;</extracomment>
+        <translation>dosya seçildikten sonra değişti</translation>
+    </message>
 </context>
 <context>
     <name>models::pumpHeads::PumpHeadsModel</name>
@@ -189,6 +194,10 @@
     <message>
         <source>Not a regular file</source>
         <translation>Normal bir dosya değil</translation>
+    </message>
+    <message>
+        <source>Not saved: the file changed after it was chosen</source>
+        <translation>Kaydedilmedi: dosya seçildikten sonra değişti</translation>
     </message>
 </context>
 </TS>

@@ -475,6 +475,11 @@
         <extracomment>Accessible name of the box that sets the upper end of a range, read after its column&apos;s heading (&quot;Speed (%1):&quot; or &quot;Input (%1):&quot;): it must agree with both headings.</extracomment>
         <translation>Valoare superioară</translation>
     </message>
+    <message>
+        <source>%1, for %2</source>
+        <extracomment>Read by a screen reader: %1 is a button&apos;s label (&quot;Use actual&quot;), %2 the box it fills (&quot;Input (mA): Low&quot;)</extracomment>
+        <translation>%1, pentru %2</translation>
+    </message>
 </context>
 <context>
     <name>OVChartFilterInput</name>

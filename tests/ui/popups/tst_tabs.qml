@@ -345,11 +345,16 @@ Item {
             compare(findChild(tabs, "tabBody").y, data.row + 1)
         }
 
+        // Each tab is read once, with its title: the tab is, its title text is left out of the tree.
         function test_titlesAreAccessible() {
             const tabs = makeTabs()
             for (let i = 0; i < 3; ++i) {
-                const text = findChild(label(tabs, i), "tabTitle")
-                compare(text.Accessible.name, tabs.tabTitles[i])
+                const tab = label(tabs, i)
+                const text = findChild(tab, "tabTitle")
+                compare(tab.Accessible.role, Accessible.PageTab)
+                compare(tab.Accessible.name, tabs.tabTitles[i])
+                compare(text.text, tabs.tabTitles[i])
+                verify(text.Accessible.ignored)
                 compare(text.textFormat, Text.PlainText)
             }
         }

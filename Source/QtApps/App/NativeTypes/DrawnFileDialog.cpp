@@ -12,6 +12,7 @@
 
 #include <cstring>
 
+#include "Model/Files/AgreedFile.h"
 #include "Model/Files/DialogFile.h"
 
 namespace {
@@ -314,6 +315,14 @@ QUrl DrawnFileDialog::replacedFile(const QUrl& answer, const QString& suffix) co
     if (!file.accepted() || !QFileInfo(file.path).isFile())
         return {};
     return QUrl::fromLocalFile(file.path);
+}
+
+QVariant DrawnFileDialog::agreedFile(const QUrl& answer, const QString& suffix) const
+{
+    const files::DialogFile::Result file = files::DialogFile::localPath(answer, suffix);
+    if (!file.accepted())
+        return {};
+    return QVariant::fromValue(files::AgreedFile::take(file.path));
 }
 
 QString DrawnFileDialog::fileName(const QUrl& file) const

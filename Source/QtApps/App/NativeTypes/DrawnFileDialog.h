@@ -45,6 +45,9 @@ public:
     // The regular file a save to `answer` (with `suffix` added as the save adds it) would
     // replace, as a file: URL; empty when there is none (a new name, a folder, a named pipe).
     Q_INVOKABLE QUrl replacedFile(const QUrl& answer, const QString& suffix) const;
+    // What the file a save to `answer` would write holds now (a files::AgreedFile), for the write
+    // to go ahead only while it holds the same; empty for an answer that names no local file.
+    Q_INVOKABLE QVariant agreedFile(const QUrl& answer, const QString& suffix) const;
     Q_INVOKABLE QString fileName(const QUrl& file) const;
     Q_INVOKABLE QUrl folderOf(const QUrl& file) const;
     // The parts of the drawn dialog shown now that this class reaches into and did not find as

@@ -107,10 +107,10 @@ void PumpSettingsController::unsubscribe()
     QMetaObject::invokeMethod(mValues->pumpPrimeSpeed(), &PumpValueBase::unsubscribe, Qt::AutoConnection);
 }
 
-void PumpSettingsController::save(QUrl filePath)
+void PumpSettingsController::save(QUrl filePath, QVariant agreed)
 {
     rememberFolder(filePath);
-    mSettingsSave->save(std::move(filePath));
+    mSettingsSave->save(std::move(filePath), std::move(agreed));
 }
 
 void PumpSettingsController::load(QUrl filePath)

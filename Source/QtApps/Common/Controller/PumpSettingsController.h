@@ -149,8 +149,9 @@ public slots:
     void subscribe();
     void unsubscribe();
     // One save or load at a time: a start while one runs is refused, logged and reported
-    // as its result.
-    void save(QUrl filePath);
+    // as its result. A save writes only while the file's name holds what `agreed` (the
+    // files::AgreedFile the dialog took) says the user agreed to.
+    void save(QUrl filePath, QVariant agreed = QVariant());
     void load(QUrl filePath);
     void resetPump();
     void getPumpHead();

@@ -20,6 +20,7 @@ QString PumpSettingsResult::toString(PumpSettingsResultType result, const QStrin
         //: %1 is the value's name in the settings file, e.g. oemPump.primeSpeed
         {int(PumpSettingsResultType::OutOfRange), tr("Value out of range: %1")},
         {int(PumpSettingsResultType::NotRegularFile), tr("Not a regular file")},
+        {int(PumpSettingsResultType::FileChanged), tr("Not saved: the file changed after it was chosen")},
     };
     const QString text = texts.value(int(result));
     return result == PumpSettingsResultType::OutOfRange ? text.arg(value) : text;

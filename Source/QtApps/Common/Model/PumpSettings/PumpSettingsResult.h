@@ -19,6 +19,7 @@ enum class PumpSettingsResultType {
     ConnectionLost = 9, // the pump went before the pass ended; nothing more was sent
     OutOfRange = 10,    // a value of the file is outside the pump's limits; nothing was sent
     NotRegularFile = 11, // the file named is a named pipe, a device or a socket; it is neither read nor written
+    FileChanged = 12, // the name no longer holds the file the user agreed to replace (or nothing); not written
 };
 
 // Gives the result texts their translation context.

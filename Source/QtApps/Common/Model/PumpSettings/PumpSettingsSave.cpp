@@ -4,7 +4,7 @@
 #include <QSaveFile>
 
 #include "Logger/Logger.h"
-#include "Model/Files/RegularFile.h"
+#include "Model/Files/UserFile.h"
 #include "Model/PumpSettings/PumpSettingsObjectInterface.h"
 
 namespace pumpSettings {
@@ -16,7 +16,7 @@ PumpSettingsSave::PumpSettingsSave(communication::PumpValues* values)
     connect(this, &PumpSettingsSave::pumpDetailsReceived, this, &PumpSettingsSave::onPumpDetailsReceived);
 }
 
-void PumpSettingsSave::save(QUrl userSelectedFile)
+void PumpSettingsSave::save(QUrl userSelectedFile, QVariant agreed)
 {
     if (!MayStart("save")) {
         emit saveResult(false, PumpSettingsResultType::Busy);
@@ -26,7 +26,8 @@ void PumpSettingsSave::save(QUrl userSelectedFile)
         Report(false, PumpSettingsResultType::FileOpenError);
         return;
     }
-    if (RefusedAsSpecial())
+    mAgreed = files::AgreedFile::given(agreed, mFile.fileName());
+    if (Refused(files::UserFile::check(mAgreed)))
         return;
     // Proves that the file can be written, without creating or touching it: the unwritten
     // temporary file is dropped.
@@ -41,13 +42,25 @@ void PumpSettingsSave::save(QUrl userSelectedFile)
 }
 
 // A named pipe or a device (or a link to one) is neither written to, which could wait on it, nor
-// replaced by a regular file.
-bool PumpSettingsSave::RefusedAsSpecial()
+// replaced by a regular file; a name that no longer holds what the user agreed to is not written.
+bool PumpSettingsSave::Refused(files::UserFile::Status status)
 {
-    if (!files::RegularFile::isSpecial(mFile.fileName()))
+    switch (status) {
+    case files::UserFile::Status::Written:
         return false;
-    logInfo(QStringLiteral("Not a regular file: %1").arg(mFile.fileName()));
-    Report(false, PumpSettingsResultType::NotRegularFile);
+    case files::UserFile::Status::NotRegular:
+        logInfo(QStringLiteral("Not a regular file: %1").arg(mFile.fileName()));
+        Report(false, PumpSettingsResultType::NotRegularFile);
+        return true;
+    case files::UserFile::Status::Changed:
+        logInfo(QStringLiteral("Not the file agreed to: %1").arg(mFile.fileName()));
+        Report(false, PumpSettingsResultType::FileChanged);
+        return true;
+    case files::UserFile::Status::NotOpened:
+    case files::UserFile::Status::NotWritten:
+        break;
+    }
+    Report(false, PumpSettingsResultType::FileOpenError);
     return true;
 }
 
@@ -81,17 +94,13 @@ void PumpSettingsSave::WriteJsonToFile()
             return;
     }
     CollectObjectsJson();
-    // It may have become one while the pump answered.
-    if (RefusedAsSpecial())
+    // The name is looked at again: it may have changed while the pump answered.
+    const files::UserFile::Result written =
+        files::UserFile::write(mAgreed, QJsonDocument(mRoot).toJson(QJsonDocument::Indented));
+    if (written.status == files::UserFile::Status::NotOpened || written.status == files::UserFile::Status::NotWritten)
+        logInfo(QStringLiteral("Couldn't write the save file: ") + written.error);
+    if (Refused(written.status))
         return;
-
-    QSaveFile file(mFile.fileName());
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write(QJsonDocument(mRoot).toJson(QJsonDocument::Indented)) < 0 || !file.commit()) {
-        logInfo(QStringLiteral("Couldn't open save file."));
-        Report(false, PumpSettingsResultType::FileOpenError);
-        return;
-    }
     Report(true, PumpSettingsResultType::Success);
 }
 

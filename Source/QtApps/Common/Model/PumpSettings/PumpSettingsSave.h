@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QVariant>
+
+#include "Model/Files/UserFile.h"
 #include "Model/PumpSettings/PumpSettings.h"
 
 namespace pumpSettings {
@@ -7,7 +10,8 @@ namespace pumpSettings {
 // Reads every setting of the connected pump and writes the settings file. The file is
 // replaced whole, and only once everything was read: a save that fails leaves an
 // existing file as it was. What is not a regular file (a named pipe, a device, or a link to
-// one) is refused, at the start and again before the write.
+// one), or no longer what the user agreed to write over, is refused, at the start and again at the
+// write (see files::UserFile).
 class PumpSettingsSave : public PumpSettings {
     Q_OBJECT
 public:
@@ -17,11 +21,13 @@ public:
     explicit PumpSettingsSave(communication::PumpValues* values);
 
 public slots:
-    void save(QUrl userSelectedFile);
+    // `agreed`: the files::AgreedFile the dialog took when the user chose the file; without one,
+    // what the file's name holds at this call is what is agreed to.
+    void save(QUrl userSelectedFile, QVariant agreed = QVariant());
 
 signals:
-    // One per pass: (true, Success), or false with FileOpenError, NotRegularFile, PumpResponseTimeout or
-    // ConnectionLost;
+    // One per pass: (true, Success), or false with FileOpenError, NotRegularFile, FileChanged,
+    // PumpResponseTimeout or ConnectionLost;
     // (false, Busy) for a start refused while a pass runs.
     void saveResult(bool success, pumpSettings::PumpSettingsResultType result);
 
@@ -31,12 +37,14 @@ private slots:
 
 private:
     void Report(bool success, PumpSettingsResultType result);
-    // Reports NotRegularFile, and is true, when the file is not one to write.
-    bool RefusedAsSpecial();
+    // Reports the refusal, and is true, unless `status` is Written.
+    bool Refused(files::UserFile::Status status);
     void WriteJsonToFile();
     void OnTimeout();
     void ConnectionLost() override;
     void CollectObjectsJson();
+
+    files::AgreedFile mAgreed;
 };
 
 } // namespace pumpSettings

@@ -17,7 +17,7 @@
 #include "Core/Communication/ProtocolObjects/DeviceObject/PumpDetails.h"
 #include "Logger/Logger.h"
 #include "Model/Files/DialogFile.h"
-#include "Model/Files/RegularFile.h"
+#include "Model/Files/UserFile.h"
 #include "Model/PumpValues/PumpValues.h"
 
 namespace models {
@@ -280,21 +280,26 @@ bool PumpLogModel::writeExport(const QString& path, const QString& pumpSerial, c
         logError(QStringLiteral("exportCsv, ") + refusal);
         return false;
     }
-    const QByteArray bytes = exportText(pumpSerial, pumpFirmwareVs, appVs);
-
-    // No text mode: every line ends in a single line feed on every platform.
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        logError(QStringLiteral("exportCsv, can't open %1: %2").arg(path, file.errorString()));
+    // The file the chooser answered, as it is now.
+    const files::UserFile::Result written = files::UserFile::write(
+        files::AgreedFile::take(path), exportText(pumpSerial, pumpFirmwareVs, appVs), files::UserFile::Mode::Append);
+    switch (written.status) {
+    case files::UserFile::Status::Written:
+        return true;
+    case files::UserFile::Status::NotRegular:
+        logError(QStringLiteral("exportCsv, not a regular file %1").arg(path));
         return false;
-    }
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
-    if (!written) {
-        logError(QStringLiteral("exportCsv, can't write %1: %2").arg(path, file.errorString()));
+    case files::UserFile::Status::Changed:
+        logError(QStringLiteral("exportCsv, not the file chosen %1").arg(path));
         return false;
+    case files::UserFile::Status::NotOpened:
+        logError(QStringLiteral("exportCsv, can't open %1: %2").arg(path, written.error));
+        return false;
+    case files::UserFile::Status::NotWritten:
+        break;
     }
-    file.close();
-    return true;
+    logError(QStringLiteral("exportCsv, can't write %1: %2").arg(path, written.error));
+    return false;
 }
 
 QUrl PumpLogModel::proposedExportFile(const QString& pumpSerial) const
@@ -304,7 +309,7 @@ QUrl PumpLogModel::proposedExportFile(const QString& pumpSerial) const
 }
 
 bool PumpLogModel::exportTo(const QUrl& file, const QString& pumpSerial, const QString& pumpFirmwareVs,
-                            const QString& appVs)
+                            const QString& appVs, const QVariant& agreed)
 {
     if (!mPump.complete || mPump.reading) {
         logError(QStringLiteral("exportTo, the log read is incomplete, nothing exported"));
@@ -326,28 +331,33 @@ bool PumpLogModel::exportTo(const QUrl& file, const QString& pumpSerial, const Q
         return false;
     }
     const QString& path = local.path;
-    // A named pipe or a device (or a link to one) would be replaced by a regular file.
-    if (files::RegularFile::isSpecial(path)) {
+    // Written beside the file and renamed over it: the old file goes only for a whole new one.
+    const files::UserFile::Result written = files::UserFile::write(files::AgreedFile::given(agreed, path),
+                                                                   exportText(pumpSerial, pumpFirmwareVs, appVs));
+    switch (written.status) {
+    case files::UserFile::Status::Written:
+        return true;
+    case files::UserFile::Status::NotRegular:
+        // A named pipe or a device (or a link to one) would be replaced by a regular file.
         logError(QStringLiteral("exportTo, not a regular file: %1").arg(path));
         //: Shown after "Export failed: "
         emit exportFailed(tr("not a regular file"));
         return false;
-    }
-    const QByteArray bytes = exportText(pumpSerial, pumpFirmwareVs, appVs);
-
-    // Written beside the file and renamed over it: the old file goes only for a whole new one.
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) {
-        logError(QStringLiteral("exportTo, can't open %1: %2").arg(path, out.errorString()));
-        emit exportFailed(out.errorString());
+    case files::UserFile::Status::Changed:
+        logError(QStringLiteral("exportTo, not the file agreed to: %1").arg(path));
+        //: Shown after "Export failed: "
+        emit exportFailed(tr("the file changed after it was chosen"));
         return false;
-    }
-    if (out.write(bytes) != bytes.size() || !out.commit()) {
-        logError(QStringLiteral("exportTo, can't write %1: %2").arg(path, out.errorString()));
-        emit exportFailed(out.errorString());
+    case files::UserFile::Status::NotOpened:
+        logError(QStringLiteral("exportTo, can't open %1: %2").arg(path, written.error));
+        emit exportFailed(written.error);
         return false;
+    case files::UserFile::Status::NotWritten:
+        break;
     }
-    return true;
+    logError(QStringLiteral("exportTo, can't write %1: %2").arg(path, written.error));
+    emit exportFailed(written.error);
+    return false;
 }
 
 void PumpLogModel::updatePumpLog(QStringList& Log)

@@ -84,11 +84,12 @@ public:
     // proposed for the export (in Downloads, or the home when there is none), and the export
     // written to the chosen file, which it replaces (the user agreed to that in the dialog).
     // A failed write leaves the old file as it was; an incomplete log, or a path that names no
-    // regular file (a named pipe, a device, a link to one), writes nothing. False on any
-    // failure, logged and reported by exportFailed.
+    // regular file (a named pipe, a device, a link to one), or a name that no longer holds what
+    // `agreed` (the files::AgreedFile the dialog took) says the user agreed to, writes nothing.
+    // False on any failure, logged and reported by exportFailed.
     Q_INVOKABLE QUrl proposedExportFile(const QString& pumpSerial) const;
     Q_INVOKABLE bool exportTo(const QUrl& file, const QString& pumpSerial, const QString& pumpFirmwareVs,
-                              const QString& appVs);
+                              const QString& appVs, const QVariant& agreed = QVariant());
 
 public slots:
     // Reads the whole log; the rows change when the read ends (logReadFinished).

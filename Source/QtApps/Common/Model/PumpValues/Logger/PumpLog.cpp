@@ -140,6 +140,11 @@ void PumpLog::onGetFirstLogEntryResponse(QString logEntry)
     // An answer that no read waits for is dropped.
     if (mState != State::AwaitingFirst)
         return;
+    // The log holds no entry (a cleared log): its end is the first answer.
+    if (logEntry.isEmpty()) {
+        finishRead(LogReadOutcome::Complete);
+        return;
+    }
     mLog.append(logEntry);
     requestNext();
 }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "Model/Files/AgreedFile.h"
+
+namespace files {
+
+// The one way a file the user named is written: only while its name holds what the user agreed
+// to (see AgreedFile), never a named pipe or a device, and whole or not at all.
+class UserFile {
+public:
+    enum class Status {
+        Written,
+        NotRegular, // a named pipe, a device or a socket (or a link to one): nothing written
+        Changed,    // the name holds another file or link than the one agreed to: nothing written
+        NotOpened,  // not opened (a folder, no such folder, no right to write)
+        NotWritten, // opened, and a write failed; a file replaced stays as it was
+    };
+    struct Result {
+        Status status = Status::NotOpened;
+        // Why it failed, for the log (Qt's words); empty otherwise.
+        QString error;
+    };
+    enum class Mode {
+        Replace, // written beside the file, then renamed over it
+        Append,  // added to the end of the file
+    };
+
+    // Whether the name still holds what was agreed to: Written when a write may go ahead.
+    static Status check(const AgreedFile& agreed);
+
+    // Writes `bytes` to the agreed name. A link agreed to is written through, to the file it led
+    // to then. The name is looked at again once the file is open, just before the data is put in
+    // place.
+    static Result write(const AgreedFile& agreed, const QByteArray& bytes, Mode mode = Mode::Replace);
+};
+
+} // namespace files
