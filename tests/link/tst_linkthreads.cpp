@@ -12,6 +12,7 @@
 #include "Core/Communication/ProtocolObjects/ProtocolObject.h"
 #include "Core/Communication/ProtocolObjects/ProtocolObjects.h"
 #include "Core/Communication/ProtocolRequestLogWrapper.h"
+#include "Core/Communication/SystemWrapper.h"
 #include "Protocol/ProtocolBaseObject.h"
 #include "PtyDevice.h"
 
@@ -184,6 +185,35 @@ private slots:
 
         stopLinkThread();
         QVERIFY(link.isNull());
+    }
+
+    // The host wait serves none of the waiting thread's events: an object of that thread
+    // whose deletion another thread posted meanwhile is still there when the wait returns, so a
+    // call that waits (here from a timer, as the link's calls come) never goes on in a deleted object.
+    void hostWaitLeavesPostedDeletionsForLater()
+    {
+        QThread worker;
+        worker.start();
+        QPointer<QObject> waiter = new QObject;
+        waiter->moveToThread(&worker);
+        QSemaphore running;
+        QSemaphore posted;
+        std::atomic<int> aliveAfterWait{-1};
+        QVERIFY(QMetaObject::invokeMethod(waiter.data(), [&] {
+            QTimer::singleShot(1, waiter.data(), [&] {
+                running.release();
+                posted.acquire();
+                wrappers::SystemWrapper().Wait(20);
+                aliveAfterWait = waiter.isNull() ? 0 : 1;
+            });
+        }, Qt::QueuedConnection));
+        running.acquire();
+        waiter->deleteLater();
+        posted.release();
+        worker.quit();
+        QVERIFY(worker.wait());
+        QCOMPARE(aliveAfterWait.load(), 1);
+        QVERIFY(waiter.isNull());
     }
 
     void cleanup() { stopLinkThread(); }

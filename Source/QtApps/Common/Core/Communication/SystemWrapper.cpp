@@ -1,19 +1,9 @@
 #include "SystemWrapper.h"
 
-#include <QCoreApplication>
-#include <QDateTime>
 #include <QThread>
 #include <QtGlobal>
 
-#include <algorithm>
-
 namespace wrappers {
-
-namespace {
-
-constexpr qint64 kMaxEventPassMs = 100;
-
-} // namespace
 
 SystemWrapper::SystemWrapper()
 {
@@ -27,12 +17,9 @@ std::uint64_t SystemWrapper::GetTimeMs()
 
 void SystemWrapper::Wait(std::uint32_t milliseconds)
 {
-    const qint64 end = QDateTime::currentMSecsSinceEpoch() + milliseconds;
-    for (qint64 now = QDateTime::currentMSecsSinceEpoch(); now < end; now = QDateTime::currentMSecsSinceEpoch()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, static_cast<int>(std::min(end - now, kMaxEventPassMs)));
-        // processEvents returns at once when nothing is pending; do not spin on it.
-        QThread::msleep(1);
-    }
+    // Serves no events: a deletion posted from another thread would be carried out inside them,
+    // under the very call that waits.
+    QThread::msleep(milliseconds);
 }
 
 void SystemWrapper::Log(const char* text)

@@ -19,7 +19,7 @@ public:
 
     // Milliseconds since this wrapper was built.
     std::uint64_t GetTimeMs() override;
-    // Serves the calling thread's events until the time has passed.
+    // Blocks the calling thread; serves none of its events.
     void Wait(std::uint32_t milliseconds) override;
     // One info-level Qt message.
     void Log(const char* text) override;
