@@ -273,15 +273,16 @@ Item {
         // dialog's button says so.
         function test_settingsFiles_data() {
             var save = qsTranslate("MaintenanceTabForm.ui", "Save")
+            var open = qsTranslate("SessionFileDialog", "Open")
             return [
                 { tag: "save", dialog: "pumpSaveSettingsFileDialog", button: "saveConfigButton", accept: true,
                   calls: ["save"], mode: FileDialog.SaveFile, label: save },
                 { tag: "save cancelled", dialog: "pumpSaveSettingsFileDialog", button: "saveConfigButton",
                   accept: false, calls: [], mode: FileDialog.SaveFile, label: save },
                 { tag: "load", dialog: "pumpLoadSettingsFileDialog", button: "loadConfigButton", accept: true,
-                  calls: ["load"], mode: FileDialog.OpenFile, label: "" },
+                  calls: ["load"], mode: FileDialog.OpenFile, label: open },
                 { tag: "load cancelled", dialog: "pumpLoadSettingsFileDialog", button: "loadConfigButton",
-                  accept: false, calls: [], mode: FileDialog.OpenFile, label: "" }
+                  accept: false, calls: [], mode: FileDialog.OpenFile, label: open }
             ]
         }
         function test_settingsFiles(data) {
