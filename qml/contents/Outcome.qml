@@ -10,6 +10,8 @@ import cpp.SetOutcome 1.0
 QtObject {
     // A value of a page or a switch; the text names it (several: joined with the list separator).
     readonly property string apply: "apply"
+    // The values a page reads before it offers Edit (Refused or TimedOut).
+    readonly property string valuesRead: "valuesRead"
     readonly property string controlInput: "controlInput"
     readonly property string faultsClear: "faultsClear"
     readonly property string reset: "reset"
@@ -34,6 +36,12 @@ QtObject {
         switch (action) {
         case apply:
             return applyText(outcome, names)
+        case valuesRead:
+            if (outcome === SetOutcome.Refused)
+                //: A page read the pump's values (again) before Edit; the pump refused, so the page stays in view mode
+                return qsTr("Values not read: the pump refused")
+            //: A page read the pump's values (again) before Edit; the pump did not answer, so the page stays in view mode
+            return qsTr("Values not read: no answer from the pump")
         case controlInput:
             if (outcome === SetOutcome.Refused)
                 return qsTr("Control input not changed: the pump refused it")
