@@ -32,8 +32,6 @@ public:
 
     void setUp(QApplication* application);
 
-    communication::ControllerRegistry* controllerRegistry() const { return controllers; }
-
 private:
     // Deletes the link in its own thread, then quits and joins that thread.
     void stopCommunicationThread();
