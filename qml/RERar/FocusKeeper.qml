@@ -1,10 +1,11 @@
 import QtQuick
 import QtQuick.Templates as T
+import RERar
 
 // Keeps the keyboard focus on a control when an action takes it away: a popup or dialog that
 // closes gives it back to the control that had it before (also Qt's own file dialogs, which do
 // not), and a control that an action hides (Apply, Cancel, Clear Faults) hands it to the control
-// it names as its focusFallback (one declared on it, an Item). A control that drops the focus
+// it names as its KeyboardFocus.fallback. A control that drops the focus
 // itself while shown and enabled (a box that ends its edit) is left so. Whether the mark shows
 // is KeyboardFocus's to say, from what the user last pressed. One in the window, beside its
 // content.
@@ -68,7 +69,7 @@ Item {
             return
         var target = null
         if (!shown(lastStop))
-            target = lastStop.focusFallback !== undefined ? lastStop.focusFallback : null
+            target = KeyboardFocus.fallbackOf(lastStop)
         else if (awayInPopup || !lastStop.enabled)
             target = lastStop
         if (!target || !shown(target))

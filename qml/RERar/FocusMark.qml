@@ -11,9 +11,10 @@ import OVConstants
 Rectangle {
     id: mark
 
-    // The outline the ring surrounds: the parent, or an item beside the mark.
+    // The outline the ring surrounds: the parent, or an item beside the mark, and the radius of
+    // its corners (its user says: an outline may be a rectangle or any item).
     property Item target: parent
-    property real targetRadius: target && target.radius !== undefined ? target.radius : 0
+    property real targetRadius: 0
     // The attached Window of an item in a popup reads the real window.
     readonly property real windowScale: OVSpacing.focusMarkScale(Window.width, Window.height)
     readonly property real darkWidth: Math.round(OVSpacing.focusMarkWidth * windowScale)

@@ -17,11 +17,6 @@ QtObject {
         return !!controller && !!controller.reading && controller.reading[name] === true
     }
 
-    // Whether the controller is reading any property again for an edit.
-    function anyReading(controller) {
-        return !!controller && !!controller.reading && Object.keys(controller.reading).length > 0
-    }
-
     // Whether the controller's pump has reported anything at all (false once it has gone).
     function any(controller) {
         return !!controller && !!controller.known && Object.keys(controller.known).length > 0

@@ -172,6 +172,7 @@ T.Popup {
                     }
 
                     FocusMark {
+                        targetRadius: backgroundIconCircle.radius
                         shown: backgroundIconCircle.KeyboardFocus.shown
                     }
 

@@ -2,8 +2,8 @@
 
 // Numbers in the value boxes are written and read in the application's locale
 // (decimal comma where the locale has one) but never with group separators:
-// a box with maximumLength counts every character, and a cut "1,999.9" would
-// still read as a number, just the wrong one.
+// what a box shows is what it reads back, and a group separator reads as a
+// decimal one in another locale ("1.999" is 1999 in German, about 2 in English).
 
 var omitGroupSeparator = 0x01 // QLocale::OmitGroupSeparator; the Locale enum is not reachable here
 

@@ -71,6 +71,7 @@ FocusScope {
     readonly property bool showsRefusal: !acceptableInput && (quantity === null || quantity.known)
     T.ToolTip.visible: Window.window !== null && visible && enabled && inputText.activeFocus && showsRefusal
                        && T.ToolTip.text !== ""
+    ToolTipPlace.underItem: true
 
     activeFocusOnTab: true
     // In view mode the box itself holds the focus, its text being off: it is then what a

@@ -242,6 +242,7 @@ FocusScope {
                         Layout.preferredWidth: textMeasure.width + 4 * sliderComboUIRoot.textBoxSideMargin
 
                         FocusMark {
+                            targetRadius: valueBox.radius
                             shown: textInput.KeyboardFocus.shown || valueBoxFocus.KeyboardFocus.shown
                         }
 

@@ -126,6 +126,7 @@ ModalOverlay {
                 radius: OVSpacing.smallRadius
 
                 FocusMark {
+                    targetRadius: OVSpacing.smallRadius
                     shown: eulaTextBox.KeyboardFocus.shown
                 }
 

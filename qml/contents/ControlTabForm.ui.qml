@@ -4,11 +4,9 @@ import QtQuick.Layouts
 import QtQuick.Window
 import OVConstants
 import RERar
-import cpp.PumpAnalogFilterController 1.0
 import cpp.PumpApplicationSpeedController 1.0
 import cpp.PumpDetailsController 1.0
 import cpp.PumpSpeedRangeController 1.0
-import cpp.PumpValuesController 1.0
 
 // Texts name their context: inside an expression, compiled QML (Qt 6.4) looks a qsTr up
 // under "ControlTabForm" instead of "ControlTabForm.ui", where no translation is.
@@ -27,9 +25,9 @@ Item {
     property bool networkControlInputActive: false
     property alias subTabBar: subTabBar
     property alias runNowSwitch: runNowSwitch
-    property alias currentActiveSlider: currentActiveSlider
-    property alias voltageActiveSlider: voltageActiveSlider
-    property alias frequencyActiveSlider: frequencyActiveSlider
+    property alias currentActiveSlider: currentBar.activeSwitch
+    property alias voltageActiveSlider: voltageBar.activeSwitch
+    property alias frequencyActiveSlider: frequencyBar.activeSwitch
     property alias speedActiveSlider: speedActiveSlider
     property alias overrideActiveSlider: overrideActiveSlider
     property alias appOverrideBody: appOverrideBody
@@ -37,12 +35,9 @@ Item {
     readonly property int currentDecimalPlaces: 2
     readonly property int voltageDecimalPlaces: 2
     readonly property int frequencyDecimalPlaces: 0
-    readonly property int speedMaxDecimalPlaces: 1
-    readonly property int varianceMaxDecimalPlaces: 2
     readonly property int currentInputDivisor: 1000
     readonly property int voltageInputDivisor: 1000
     readonly property int frequencyInputDivisor: 1
-    readonly property int speedInputDivisor: 10
     // Why a page's Edit is not offered: a value its Apply would send has not been reported.
     readonly property string waitingText: qsTranslate("ControlTabForm.ui", "Waiting for the pump's values")
     property alias controlInputSnackbar: controlInputSnackbar
@@ -267,50 +262,18 @@ Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
 
-                OVChart {
+                InputRangeChart {
                     id: currentChart
-                    objectName: "currentChart"
                     anchors.fill: parent
+                    inputKind: "current"
+                    editGroup: currentBar.editGroup
                     inputPin: 6
-                    editMode: currentEditbtngrp.checked
-                    input: Known.has(PumpValuesController, "pumpInputCurrentUa")
-                           ? PumpValuesController.pumpInputCurrentUa / controlTab.currentInputDivisor : NaN
+                    measuredName: "pumpInputCurrentUa"
                     inputUnit: qsTranslate("ControlTabForm.ui", "mA")
                     inputMaxDecimalPlaces: controlTab.currentDecimalPlaces
-                    speedMaxDecimalPlaces: controlTab.speedMaxDecimalPlaces
-                    varianceMaxDecimalPlaces: controlTab.varianceMaxDecimalPlaces
                     inputDivisor: controlTab.currentInputDivisor
-                    speedDivisor: controlTab.speedInputDivisor
-                    motorSpeedLimit: PumpApplicationSpeedController.pumpMaxApplicationSpeedDrpm / 10
                     hasFilter: true
                     requiredInputDifference: ApplyRules.currentInputGap / controlTab.currentInputDivisor
-                    speedResolution: Known.has(PumpSpeedRangeController, "currentSpeedResolutionDrpm")
-                                     ? PumpSpeedRangeController.currentSpeedResolutionDrpm / 10 : NaN
-                    filterInputVarianceDrpm: Known.has(PumpAnalogFilterController, "currentInputVarianceDrpm")
-                                ? PumpAnalogFilterController.currentInputVarianceDrpm : NaN
-                    filterOutputVarianceDrpm: Known.has(PumpAnalogFilterController, "currentOutputVarianceDrpm")
-                                ? PumpAnalogFilterController.currentOutputVarianceDrpm : NaN
-                    filterMaxNumSamples: Known.has(PumpAnalogFilterController, "currentNumSamplesMax")
-                                ? PumpAnalogFilterController.currentNumSamplesMax : NaN
-                    filterNumSamples: Known.has(PumpAnalogFilterController, "currentNumSamples")
-                                ? PumpAnalogFilterController.currentNumSamples : NaN
-                    actualSpeed: PumpValuesController.pumpActualSpeedDrpm / 10
-                    speedRangeProfileDrpm: Known.has(PumpSpeedRangeController, "currentProfileDrpm")
-                                           ? PumpSpeedRangeController.currentProfileDrpm : null
-                    speedRangeLimitsProfileDrpm: Known.has(PumpSpeedRangeController, "currentLimitsDrpm")
-                                                 ? PumpSpeedRangeController.currentLimitsDrpm : null
-                    speedAtActualInputDrpm: Known.has(PumpSpeedRangeController, "currentTargetSpeedDrpm")
-                                            ? PumpSpeedRangeController.currentTargetSpeedDrpm : NaN
-                    setSpeedRangeDrpm: function (speedAtLowInput, speedAtHighInput, lowInput, highInput, hysteresis) {
-                        PumpSpeedRangeController.applyCurrentSpeedRangeDrpm(speedAtLowInput, speedAtHighInput, lowInput,
-                                                                            highInput, hysteresis)
-                    }
-                    setFilterNumSamples: PumpAnalogFilterController.setCurrentNumSamples
-                    speedRangeSetName: "currentSpeedRange"
-                    readingValues: Known.reading(PumpSpeedRangeController, "currentProfileDrpm")
-                                   || Known.reading(PumpAnalogFilterController, "currentNumSamples")
-                    filterSetName: "currentNumSamples"
-                    xMin: 0
                     xMax: 25
                 }
             }
@@ -319,50 +282,18 @@ Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
 
-                OVChart {
+                InputRangeChart {
                     id: voltageChart
-                    objectName: "voltageChart"
                     anchors.fill: parent
+                    inputKind: "voltage"
+                    editGroup: voltageBar.editGroup
                     inputPin: 5
-                    editMode: voltageEditbtngrp.checked
-                    input: Known.has(PumpValuesController, "pumpInputVoltageMv")
-                           ? PumpValuesController.pumpInputVoltageMv / controlTab.voltageInputDivisor : NaN
+                    measuredName: "pumpInputVoltageMv"
                     inputUnit: qsTranslate("ControlTabForm.ui", "V")
                     inputMaxDecimalPlaces: controlTab.voltageDecimalPlaces
-                    speedMaxDecimalPlaces: controlTab.speedMaxDecimalPlaces
-                    varianceMaxDecimalPlaces: controlTab.varianceMaxDecimalPlaces
                     inputDivisor: controlTab.voltageInputDivisor
-                    speedDivisor: controlTab.speedInputDivisor
-                    motorSpeedLimit: PumpApplicationSpeedController.pumpMaxApplicationSpeedDrpm / 10
                     hasFilter: true
                     requiredInputDifference: ApplyRules.voltageInputGap / controlTab.voltageInputDivisor
-                    speedResolution: Known.has(PumpSpeedRangeController, "voltageSpeedResolutionDrpm")
-                                     ? PumpSpeedRangeController.voltageSpeedResolutionDrpm / 10 : NaN
-                    filterInputVarianceDrpm: Known.has(PumpAnalogFilterController, "voltageInputVarianceDrpm")
-                                ? PumpAnalogFilterController.voltageInputVarianceDrpm : NaN
-                    filterOutputVarianceDrpm: Known.has(PumpAnalogFilterController, "voltageOutputVarianceDrpm")
-                                ? PumpAnalogFilterController.voltageOutputVarianceDrpm : NaN
-                    filterMaxNumSamples: Known.has(PumpAnalogFilterController, "voltageNumSamplesMax")
-                                ? PumpAnalogFilterController.voltageNumSamplesMax : NaN
-                    filterNumSamples: Known.has(PumpAnalogFilterController, "voltageNumSamples")
-                                ? PumpAnalogFilterController.voltageNumSamples : NaN
-                    actualSpeed: PumpValuesController.pumpActualSpeedDrpm / 10
-                    speedRangeProfileDrpm: Known.has(PumpSpeedRangeController, "voltageProfileDrpm")
-                                           ? PumpSpeedRangeController.voltageProfileDrpm : null
-                    speedRangeLimitsProfileDrpm: Known.has(PumpSpeedRangeController, "voltageLimitsDrpm")
-                                                 ? PumpSpeedRangeController.voltageLimitsDrpm : null
-                    speedAtActualInputDrpm: Known.has(PumpSpeedRangeController, "voltageTargetSpeedDrpm")
-                                            ? PumpSpeedRangeController.voltageTargetSpeedDrpm : NaN
-                    setSpeedRangeDrpm: function (speedAtLowInput, speedAtHighInput, lowInput, highInput, hysteresis) {
-                        PumpSpeedRangeController.applyVoltageSpeedRangeDrpm(speedAtLowInput, speedAtHighInput, lowInput,
-                                                                            highInput, hysteresis)
-                    }
-                    setFilterNumSamples: PumpAnalogFilterController.setVoltageNumSamples
-                    speedRangeSetName: "voltageSpeedRange"
-                    readingValues: Known.reading(PumpSpeedRangeController, "voltageProfileDrpm")
-                                   || Known.reading(PumpAnalogFilterController, "voltageNumSamples")
-                    filterSetName: "voltageNumSamples"
-                    xMin: 0
                     xMax: 11
                 }
             }
@@ -371,38 +302,18 @@ Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
 
-                OVChart {
+                InputRangeChart {
                     id: frequencyChart
-                    objectName: "frequencyChart"
                     anchors.fill: parent
+                    inputKind: "frequency"
+                    editGroup: frequencyBar.editGroup
                     inputPin: 8
-                    editMode: frequencyEditbtngrp.checked
-                    input: Known.has(PumpValuesController, "pumpInputFrequencyHz")
-                           ? PumpValuesController.pumpInputFrequencyHz : NaN
+                    measuredName: "pumpInputFrequencyHz"
                     inputUnit: qsTranslate("ControlTabForm.ui", "Hz")
                     inputMaxDecimalPlaces: controlTab.frequencyDecimalPlaces
-                    speedMaxDecimalPlaces: controlTab.speedMaxDecimalPlaces
                     inputDivisor: controlTab.frequencyInputDivisor
-                    speedDivisor: controlTab.speedInputDivisor
-                    motorSpeedLimit: PumpApplicationSpeedController.pumpMaxApplicationSpeedDrpm / 10
                     hasFilter: false
                     requiredInputDifference: ApplyRules.frequencyInputGap / controlTab.frequencyInputDivisor
-                    speedResolution: Known.has(PumpSpeedRangeController, "frequencySpeedResolutionDrpm")
-                                     ? PumpSpeedRangeController.frequencySpeedResolutionDrpm / 10 : NaN
-                    actualSpeed: PumpValuesController.pumpActualSpeedDrpm / 10
-                    speedRangeProfileDrpm: Known.has(PumpSpeedRangeController, "frequencyProfileDrpm")
-                                           ? PumpSpeedRangeController.frequencyProfileDrpm : null
-                    speedRangeLimitsProfileDrpm: Known.has(PumpSpeedRangeController, "frequencyLimitsDrpm")
-                                                 ? PumpSpeedRangeController.frequencyLimitsDrpm : null
-                    speedAtActualInputDrpm: Known.has(PumpSpeedRangeController, "frequencyTargetSpeedDrpm")
-                                            ? PumpSpeedRangeController.frequencyTargetSpeedDrpm : NaN
-                    setSpeedRangeDrpm: function (speedAtLowInput, speedAtHighInput, lowInput, highInput, hysteresis) {
-                        PumpSpeedRangeController.applyFrequencySpeedRangeDrpm(speedAtLowInput, speedAtHighInput, lowInput,
-                                                                              highInput, hysteresis)
-                    }
-                    speedRangeSetName: "frequencySpeedRange"
-                    readingValues: Known.reading(PumpSpeedRangeController, "frequencyProfileDrpm")
-                    xMin: 0
                     xMax: 2000
                     disableUseActualInput: true
                 }
@@ -417,6 +328,7 @@ Item {
                     objectName: "fixedSpeedBody"
                     anchors.fill: parent
                     editMode: fixedSpeedEditbtngrp.checked
+                    readingSpeed: fixedSpeedEditbtngrp.readingValues
                 }
             }
 
@@ -449,120 +361,34 @@ Item {
             anchors.bottom: parent.bottom
             currentIndex: PumpDetailsController.isNetworkPump ? 4 : subTabBar.currentIndex
 
-            SubTabActivityBar {
+            InputRangeBar {
+                id: currentBar
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-
-                Switch {
-                    id: currentActiveSlider
-                    objectName: "currentActiveSlider"
-                    // Read as the input it turns on and whether it is on.
-                    Accessible.name: currentTabButton.text + ": " + text
-                    checked: controlTab.currentControlInputActive
-                    text: checked ? qsTranslate("ControlTabForm.ui", "Active") : qsTranslate("ControlTabForm.ui", "Inactive")
-                    rightColor: subTabActivityBars.controlRightColourToUse
-                }
-                Item {
-                    Layout.fillWidth: true
-                }
-                WaitingNote {
-                    objectName: "currentWaitingNote"
-                    visible: !currentChart.valuesKnown
-                    notRead: currentEditbtngrp.valuesNotRead
-                    refused: currentEditbtngrp.missingReadRefused
-                }
-                EditButtonGroup {
-                    id: currentEditbtngrp
-                    objectName: "currentEditbtngrp"
-                    Layout.alignment: Qt.AlignRight
-                    editTarget: currentChart
-                    onApplyMessage: qsTranslate("ControlTabForm.ui", "Applied")
-                    valuesKnown: currentChart.valuesKnown
-                    needs: [{ controller: PumpSpeedRangeController, names: ["currentProfileDrpm", "currentLimitsDrpm"] },
-                            { controller: PumpAnalogFilterController, names: ["currentNumSamples", "currentNumSamplesMax"] }]
-                    reads: [{ controller: PumpSpeedRangeController, names: ["currentProfileDrpm"] },
-                            { controller: PumpAnalogFilterController, names: ["currentNumSamples"] }]
-                    applyButton.enabled: currentChart.valuesKnown && currentChart.inputsAcceptable
-                    applyButtonWarning: currentChart.valuesKnown ? currentChart.applyWarning : controlTab.waitingText
-                    onApply: currentEditbtngrp.expectSets(currentChart.apply())
-                    onCancel: currentChart.cancel()
-                }
+                chart: currentChart
+                inputTitle: currentTabButton.text
+                active: controlTab.currentControlInputActive
+                activeColour: subTabActivityBars.controlRightColourToUse
             }
 
-            SubTabActivityBar {
+            InputRangeBar {
+                id: voltageBar
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-
-                Switch {
-                    id: voltageActiveSlider
-                    objectName: "voltageActiveSlider"
-                    Accessible.name: voltageTabButton.text + ": " + text
-                    checked: controlTab.voltageControlInputActive
-                    text: checked ? qsTranslate("ControlTabForm.ui", "Active") : qsTranslate("ControlTabForm.ui", "Inactive")
-                    rightColor: subTabActivityBars.controlRightColourToUse
-                }
-                Item {
-                    Layout.fillWidth: true
-                }
-                WaitingNote {
-                    objectName: "voltageWaitingNote"
-                    visible: !voltageChart.valuesKnown
-                    notRead: voltageEditbtngrp.valuesNotRead
-                    refused: voltageEditbtngrp.missingReadRefused
-                }
-                EditButtonGroup {
-                    id: voltageEditbtngrp
-                    objectName: "voltageEditbtngrp"
-                    Layout.alignment: Qt.AlignRight
-                    editTarget: voltageChart
-                    onApplyMessage: qsTranslate("ControlTabForm.ui", "Applied")
-                    valuesKnown: voltageChart.valuesKnown
-                    needs: [{ controller: PumpSpeedRangeController, names: ["voltageProfileDrpm", "voltageLimitsDrpm"] },
-                            { controller: PumpAnalogFilterController, names: ["voltageNumSamples", "voltageNumSamplesMax"] }]
-                    reads: [{ controller: PumpSpeedRangeController, names: ["voltageProfileDrpm"] },
-                            { controller: PumpAnalogFilterController, names: ["voltageNumSamples"] }]
-                    applyButton.enabled: voltageChart.valuesKnown && voltageChart.inputsAcceptable
-                    applyButtonWarning: voltageChart.valuesKnown ? voltageChart.applyWarning : controlTab.waitingText
-                    onApply: voltageEditbtngrp.expectSets(voltageChart.apply())
-                    onCancel: voltageChart.cancel()
-                }
+                chart: voltageChart
+                inputTitle: voltageTabButton.text
+                active: controlTab.voltageControlInputActive
+                activeColour: subTabActivityBars.controlRightColourToUse
             }
 
-            SubTabActivityBar {
+            InputRangeBar {
+                id: frequencyBar
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-
-                Switch {
-                    id: frequencyActiveSlider
-                    objectName: "frequencyActiveSlider"
-                    Accessible.name: frequencyTabButton.text + ": " + text
-                    checked: controlTab.frequencyControlInputActive
-                    text: checked ? qsTranslate("ControlTabForm.ui", "Active") : qsTranslate("ControlTabForm.ui", "Inactive")
-                    rightColor: subTabActivityBars.controlRightColourToUse
-                }
-                Item {
-                    Layout.fillWidth: true
-                }
-                WaitingNote {
-                    objectName: "frequencyWaitingNote"
-                    visible: !frequencyChart.valuesKnown
-                    notRead: frequencyEditbtngrp.valuesNotRead
-                    refused: frequencyEditbtngrp.missingReadRefused
-                }
-                EditButtonGroup {
-                    id: frequencyEditbtngrp
-                    objectName: "frequencyEditbtngrp"
-                    Layout.alignment: Qt.AlignRight
-                    editTarget: frequencyChart
-                    onApplyMessage: qsTranslate("ControlTabForm.ui", "Applied")
-                    valuesKnown: frequencyChart.valuesKnown
-                    needs: [{ controller: PumpSpeedRangeController, names: ["frequencyProfileDrpm", "frequencyLimitsDrpm"] }]
-                    reads: [{ controller: PumpSpeedRangeController, names: ["frequencyProfileDrpm"] }]
-                    applyButton.enabled: frequencyChart.valuesKnown && frequencyChart.inputsAcceptable
-                    applyButtonWarning: frequencyChart.valuesKnown ? frequencyChart.applyWarning : controlTab.waitingText
-                    onApply: frequencyEditbtngrp.expectSets(frequencyChart.apply())
-                    onCancel: frequencyChart.cancel()
-                }
+                chart: frequencyChart
+                inputTitle: frequencyTabButton.text
+                active: controlTab.frequencyControlInputActive
+                activeColour: subTabActivityBars.controlRightColourToUse
             }
 
             SubTabActivityBar {
@@ -593,9 +419,8 @@ Item {
                     editTarget: fixedSpeedBody
                     onApplyMessage: qsTranslate("ControlTabForm.ui", "Applied")
                     valuesKnown: fixedSpeedBody.valuesKnown
-                    needs: [{ controller: PumpSpeedRangeController,
-                              names: ["enableLineTargetSpeedDrpm", "enableLineLowerLimitDrpm", "enableLineUpperLimitDrpm"] }]
-                    reads: [{ controller: PumpSpeedRangeController, names: ["enableLineTargetSpeedDrpm"] }]
+                    values: [{ controller: PumpSpeedRangeController, edited: ["enableLineTargetSpeedDrpm"],
+                               waited: ["enableLineLowerLimitDrpm", "enableLineUpperLimitDrpm"] }]
                     applyButton.enabled: fixedSpeedBody.valuesKnown && fixedSpeedBody.speedEdit.acceptableInput
                     applyButtonWarning: !fixedSpeedBody.valuesKnown ? controlTab.waitingText
                                         : fixedSpeedBody.speedEdit.acceptableInput ? ""

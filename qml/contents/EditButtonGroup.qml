@@ -1,4 +1,5 @@
 import QtQuick
+import QtQml.Models
 import OVConstants
 import RERar
 import cpp.SetOutcome 1.0
@@ -44,24 +45,41 @@ EditButtonGroupForm {
     property int holds: 0
     property bool collecting: false
 
-    // Edit first reads again what the page's Apply sends back untouched, and edit mode starts
-    // only on the pump's answer to every one of those reads (with valuesKnown): an Apply never
-    // puts back a value the pump changed since the page last read it. `reads` is the page's,
-    // [{controller, names}] (none: Edit opens at once). A read the pump refuses, one given up,
-    // one without an end within answerTimeoutMs, or the pump gone meanwhile leaves the page in
-    // view mode with Edit offered again, and says so.
-    property var reads: []
+    // Every value the page waits for before it offers Edit, named once:
+    // [{controller, edited, waited, read}]. `edited` are those the page's Apply sends back
+    // untouched: Edit first reads them again, and edit mode starts only on the pump's answer to
+    // every one of those reads (with valuesKnown), so an Apply never puts back a value the pump
+    // changed since the page last read it. `waited` are those the page only waits for (limits,
+    // a list). `read` asks the pump for them (none: the controller's readAgain).
+    //
+    // A read the pump refuses, one given up, one without an end within answerTimeoutMs, or the
+    // pump gone meanwhile leaves the page in view mode with Edit offered again, and says so.
+    // A first read given up would leave the page waiting for a value nobody asks for: while the
+    // page is shown in view mode without its values, the group asks again for those not
+    // reported, every answerTimeoutMs, missingReadRounds times. Then the page says so
+    // (valuesNotRead) and Edit is offered: it asks once more and opens the boxes once every
+    // value is in.
+    property var values: []
     property bool valuesKnown: true
     property bool awaitingValues: false
     property bool userCancelled: false
 
-    // Every value the page waits for before it offers Edit, [{controller, names, read}]: `read`
-    // asks the pump for them (none: the controller's readAgain). A first read given up would
-    // leave the page waiting for a value nobody asks for: while the page is shown in view mode
-    // without its values, the group asks again for those not reported, every answerTimeoutMs,
-    // missingReadRounds times. Then the page says so (valuesNotRead) and Edit is offered: it
-    // asks once more and opens the boxes once every value is in.
-    property var needs: []
+    // Of `values`: what the page waits for, [{controller, names, read}], and what Edit reads
+    // again, [{controller, names}].
+    readonly property var needs: values.map(function (value) {
+        return { controller: value.controller, names: (value.edited || []).concat(value.waited || []),
+                 read: value.read }
+    })
+    readonly property var reads: values.filter(function (value) {
+        return value.edited && value.edited.length > 0
+    }).map(function (value) { return { controller: value.controller, names: value.edited } })
+    // True while a read of this page's Edit has not ended: the page shows none of the values
+    // being read as its own.
+    readonly property bool readingValues: readsPending()
+    // The controllers of `values`, each once: the group hears how their reads end.
+    readonly property var readControllers: values.map(function (value) { return value.controller })
+        .filter(function (controller, at, all) { return all.indexOf(controller) === at })
+
     property int missingReadRounds: 3
     property int missingReadsAsked: 0
     property bool valuesNotRead: false
@@ -131,7 +149,7 @@ EditButtonGroupForm {
     // The controller ended reads without a value (readLost or readRefused, before it ends
     // them): one of this Edit's reads among them keeps the page in view mode.
     function readsEndedWithout(controller, names, refused) {
-        var ours = reads.concat(needs)
+        var ours = needs
         for (var i = 0; i < ours.length; ++i) {
             if (ours[i].controller !== controller)
                 continue
@@ -180,13 +198,10 @@ EditButtonGroupForm {
         if (!awaitingValues)
             return
         stopAwaitingValues()
-        appliedSnackbar.text = refused
-                //: Edit reads the page's values again first; the pump refused, so the page stays in view mode
-                ? qsTr("Values not read: the pump refused")
-                //: Edit reads the page's values again first; the pump did not answer, so the page stays in view mode
-                : qsTr("Values not read: no answer from the pump")
-        appliedSnackbar.iconSrc = OVIcons.warningCircle
-        appliedSnackbar.open()
+        var outcome = refused ? SetOutcome.Refused : SetOutcome.TimedOut
+        outcomeSnackbar.text = Outcome.text(Outcome.valuesRead, outcome)
+        outcomeSnackbar.iconSrc = Outcome.icon(Outcome.valuesRead, outcome)
+        outcomeSnackbar.open()
     }
 
     function holdResult() {
@@ -316,10 +331,10 @@ EditButtonGroupForm {
         //: Between the box labels of a list, as in "Acceleration, Prime speed": the language's list separator ("、" in Japanese and Chinese)
         var separator = qsTr(", ", "list separator")
         var outcome = failed === null ? SetOutcome.Accepted : failed.outcome
-        appliedSnackbar.text = failed === null ? onApplyMessage
+        outcomeSnackbar.text = failed === null ? onApplyMessage
                                                : Outcome.text(Outcome.apply, outcome, failed.labels.join(separator))
-        appliedSnackbar.iconSrc = Outcome.icon(Outcome.apply, outcome)
-        appliedSnackbar.open()
+        outcomeSnackbar.iconSrc = Outcome.icon(Outcome.apply, outcome)
+        outcomeSnackbar.open()
     }
 
     function contains(outer, item) {
@@ -364,7 +379,8 @@ EditButtonGroupForm {
         }
         awaitingValues = true
         readTimer.restart()
-        readMissing()
+        if (!valuesKnown)
+            readMissing()
         for (var i = 0; i < reads.length; ++i)
             reads[i].controller.readAgain(reads[i].names)
         enterEditingWhenRead()
@@ -441,43 +457,30 @@ EditButtonGroupForm {
         }
     }
 
-    Connections {
-        target: PumpSettingsController
-        function onSetFinished(value, outcome) { editButtonGroup.setFinished(value, outcome) }
+    // What became of the Sets a page sends; only an address Set may be answered late.
+    Instantiator {
+        model: [PumpSettingsController, PumpNetworkController, PumpSpeedRangeController, PumpAnalogFilterController]
+        delegate: Connections {
+            required property QtObject modelData
+            target: modelData
+            ignoreUnknownSignals: true
+            function onSetFinished(value, outcome) { editButtonGroup.setFinished(value, outcome) }
+            function onLateSetFinished(value, outcome) { editButtonGroup.lateSetFinished(value, outcome) }
+        }
     }
-    Connections {
-        target: PumpNetworkController
-        function onSetFinished(value, outcome) { editButtonGroup.setFinished(value, outcome) }
-        function onLateSetFinished(value, outcome) { editButtonGroup.lateSetFinished(value, outcome) }
+    // How the reads of the page's controllers end; a controller that reads nothing again (a
+    // model, the details) has none of these signals.
+    Instantiator {
+        model: editButtonGroup.readControllers
+        delegate: Connections {
+            required property QtObject modelData
+            target: modelData
+            ignoreUnknownSignals: true
+            function onReadLost(names) { editButtonGroup.readsEndedWithout(modelData, names, false) }
+            function onReadRefused(names) { editButtonGroup.readsEndedWithout(modelData, names, true) }
+            function onReadingChanged() { editButtonGroup.enterEditingWhenRead() }
+        }
     }
-    Connections {
-        target: PumpSpeedRangeController
-        function onSetFinished(value, outcome) { editButtonGroup.setFinished(value, outcome) }
-    }
-    Connections {
-        target: PumpAnalogFilterController
-        function onSetFinished(value, outcome) { editButtonGroup.setFinished(value, outcome) }
-        function onReadLost(names) { editButtonGroup.readsEndedWithout(PumpAnalogFilterController, names, false) }
-        function onReadRefused(names) { editButtonGroup.readsEndedWithout(PumpAnalogFilterController, names, true) }
-        function onReadingChanged() { editButtonGroup.enterEditingWhenRead() }
-    }
-    Connections {
-        target: PumpSpeedRangeController
-        function onReadLost(names) { editButtonGroup.readsEndedWithout(PumpSpeedRangeController, names, false) }
-        function onReadRefused(names) { editButtonGroup.readsEndedWithout(PumpSpeedRangeController, names, true) }
-        function onReadingChanged() { editButtonGroup.enterEditingWhenRead() }
-    }
-    Connections {
-        target: PumpSettingsController
-        function onReadLost(names) { editButtonGroup.readsEndedWithout(PumpSettingsController, names, false) }
-        function onReadRefused(names) { editButtonGroup.readsEndedWithout(PumpSettingsController, names, true) }
-        function onReadingChanged() { editButtonGroup.enterEditingWhenRead() }
-    }
-    Connections {
-        target: PumpSessionController
-        function onConnectedStatusChanged() { editButtonGroup.readsUnanswered() }
-    }
-
     // The connection ended while this Apply waited for answers, or just after its Sets ended
     // unanswered (a pulled cable fails them before the session notices): this screen goes with
     // the connection, so the session keeps the word for the next screens.
@@ -489,6 +492,7 @@ EditButtonGroupForm {
     Connections {
         target: PumpSessionController
         function onConnectedStatusChanged() {
+            editButtonGroup.readsUnanswered()
             const recent = Date.now() - editButtonGroup.answeredAt < 3000
             if (PumpSessionController.pumpConnected || !(editButtonGroup.collecting || recent))
                 return
@@ -507,9 +511,10 @@ EditButtonGroupForm {
         }
     }
 
+    // How the last Edit's reads or the last Apply's Sets ended.
     Snackbar {
-        id: appliedSnackbar
-        objectName: "appliedSnackbar"
+        id: outcomeSnackbar
+        objectName: "outcomeSnackbar"
         iconSrc: OVIcons.tickCircle
     }
 }

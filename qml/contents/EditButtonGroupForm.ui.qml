@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Window
 import OVConstants
+import RERar
 
 // Texts name their context: inside an expression, compiled QML (Qt 6.4) looks a qsTr up
 // under "EditButtonGroupForm" instead of "EditButtonGroupForm.ui", where no translation is.
@@ -47,7 +48,7 @@ Rectangle {
         Button {
             id: cancelBtn
             // Hidden by its own press: the keyboard focus goes to Edit.
-            property Item focusFallback: editBtn
+            KeyboardFocus.fallback: editBtn
             objectName: "cancelButton"
             text: qsTranslate("EditButtonGroupForm.ui", "Cancel")
             lessRounded: true
@@ -58,7 +59,7 @@ Rectangle {
         Button {
             id: applyBtn
             // Hidden by its own press: the keyboard focus goes to Edit.
-            property Item focusFallback: editBtn
+            KeyboardFocus.fallback: editBtn
             objectName: "applyButton"
             text: qsTranslate("EditButtonGroupForm.ui", "Apply")
             lessRounded: true

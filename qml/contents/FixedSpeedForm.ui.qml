@@ -22,8 +22,8 @@ Item {
                                         && Known.has(PumpSpeedRangeController, "enableLineUpperLimitDrpm")
     // The speed and both limits: Edit is offered only then.
     readonly property bool valuesKnown: speedKnown && limitsKnown && !readingSpeed
-    // The speed is being read again for an edit.
-    readonly property bool readingSpeed: Known.reading(PumpSpeedRangeController, "enableLineTargetSpeedDrpm")
+    // The speed is being read again for an edit (the page's edit group says).
+    property bool readingSpeed: false
 
     // The enable-line speed: RPM with one decimal on screen, drpm to the pump; never negative
     // (the direction is set apart), whatever limits the pump reports. A dash until reported.

@@ -64,7 +64,7 @@ Item {
             Button {
                 id: clearFaultsBtn
                 // Hidden once the faults are cleared: the keyboard focus goes to About below it.
-                property Item focusFallback: aboutBtn
+                KeyboardFocus.fallback: aboutBtn
                 objectName: "clearFaultsBtn"
                 text: qsTranslate("MainScreen.ui", "Clear Faults")
                 visible: PumpFaultsSortFilterProxyModel.faultActive

@@ -3,6 +3,7 @@ import QtQuick.Dialogs
 import QtQuick.Window
 import OVConstants
 import RERar
+import cpp.LogReadOutcome 1.0
 import cpp.PumpLogModel 1.0
 import cpp.PumpSettingsController 1.0
 import cpp.PumpDetailsController 1.0
@@ -24,7 +25,7 @@ MaintenanceTabForm {
     // Only a whole read of this pump's log goes out, under this pump's serial number.
     readonly property string exportBlockedReason:
         PumpLogModel.logReading ? qsTr("Reading the log from the pump")
-                                : !PumpLogModel.logComplete ? qsTr("Log incomplete: Refresh log reads it again")
+                                : !PumpLogModel.logComplete ? Outcome.text(Outcome.logRead, LogReadOutcome.Incomplete)
                                                             : !serialKnown ? qsTr("Waiting for the pump's serial number")
                                                                            : ""
 
@@ -183,7 +184,6 @@ MaintenanceTabForm {
     Snackbar {
         id: logIncompleteSnackbar
         objectName: "logIncompleteSnackbar"
-        text: qsTr("Log incomplete: Refresh log reads it again")
         iconSrc: OVIcons.warningCircle
     }
 
@@ -204,13 +204,13 @@ MaintenanceTabForm {
         id: loadConfigSnackBar
         objectName: "loadConfigSnackBar"
         text: PumpSettingsController.configLoadResult
-        iconSrc: PumpSettingsController.configLoadSuccess ? OVIcons.tickCircle : OVIcons.warningCircle
+        iconSrc: Outcome.successIcon(PumpSettingsController.configLoadSuccess)
     }
 
     Snackbar {
         id: saveConfigSnackBar
         objectName: "saveConfigSnackBar"
         text: PumpSettingsController.configSaveResult
-        iconSrc: PumpSettingsController.configSaveSuccess ? OVIcons.tickCircle : OVIcons.warningCircle
+        iconSrc: Outcome.successIcon(PumpSettingsController.configSaveSuccess)
     }
 }

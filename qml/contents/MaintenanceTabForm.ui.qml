@@ -225,6 +225,7 @@ Item {
                             border.color: OVColours.black
 
                             FocusMark {
+                                targetRadius: logFrame.radius
                                 shown: logView.KeyboardFocus.shown
                             }
 

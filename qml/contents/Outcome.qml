@@ -10,6 +10,8 @@ import cpp.SetOutcome 1.0
 QtObject {
     // A value of a page or a switch; the text names it (several: joined with the list separator).
     readonly property string apply: "apply"
+    // The values a page reads before it offers Edit (Refused or TimedOut).
+    readonly property string valuesRead: "valuesRead"
     readonly property string controlInput: "controlInput"
     readonly property string faultsClear: "faultsClear"
     readonly property string reset: "reset"
@@ -34,6 +36,12 @@ QtObject {
         switch (action) {
         case apply:
             return applyText(outcome, names)
+        case valuesRead:
+            if (outcome === SetOutcome.Refused)
+                //: A page read the pump's values (again) before Edit; the pump refused, so the page stays in view mode
+                return qsTr("Values not read: the pump refused")
+            //: A page read the pump's values (again) before Edit; the pump did not answer, so the page stays in view mode
+            return qsTr("Values not read: no answer from the pump")
         case controlInput:
             if (outcome === SetOutcome.Refused)
                 return qsTr("Control input not changed: the pump refused it")
@@ -92,8 +100,8 @@ QtObject {
             //: %1: the labels of the boxes whose values could not be sent, joined by the list separator
             return qsTr("Not applied: the request could not be sent for %1").arg(names)
         case SetOutcome.ReadRefused:
-            //: Apply reads the pump's values again before it sends them; the pump refused that read, so nothing was sent
-            return qsTr("Values not read: the pump refused")
+            // Apply's own read of the pump's values, refused: nothing was sent.
+            return text(valuesRead, SetOutcome.Refused)
         case SetOutcome.PumpChanged:
             //: Apply read the pump's range again before sending: the pump had changed it meanwhile, so that with the
             //: numbers typed the range would break the page's limits; nothing was sent, and the page now shows the

@@ -211,6 +211,7 @@ ListView {
             }
 
             FocusMark {
+                targetRadius: delegateRoot.radius
                 shown: delegateRoot.keyboardFocus && pumpHeadSelectorRoot.focusByKeyboard
             }
 

@@ -76,7 +76,8 @@ ModalOverlay {
                     }
                     InformationRow {
                         primaryText: qsTr("Pump head")
-                        secondaryText: qsTr("%1").arg(PumpSettingsController.pumpHead)
+                        secondaryText: Known.has(PumpSettingsController, "pumpHead") ? PumpSettingsController.pumpHead
+                                                                                     : Known.dash
                     }
                 }
             }

@@ -49,7 +49,7 @@ Item {
                                         && Known.has(PumpSettingsController, "primeSpeedDrpm") && pumpHeadKnown
                                         && primeSpeedLimitKnown && motorSpeedLimitKnown
                                         && (!isNetworkPump || ipConfigKnown)
-                                        && !Known.anyReading(PumpSettingsController)
+                                        && !editControl.readingValues
 
     // The limits arrive as records; until then they are NaN, shown as a dash.
     readonly property var celerationLimits: Known.has(PumpSettingsController, "celerationLimits")
@@ -469,21 +469,20 @@ Item {
                 Layout.alignment: Qt.AlignRight
                 editTarget: setupBoxes
                 valuesKnown: contentBox.valuesKnown
-                // The network settings come by their subscription, asked for again.
-                needs: [{ controller: PumpSettingsController,
-                          names: ["acceleration", "deceleration", "celerationLimits", "primeSpeedDrpm", "pumpHead"] },
-                        { controller: PumpSpeedRangeController, names: ["currentLimitsDrpm"] },
-                        { controller: PumpHeadsSortFilterProxyModel, names: ["pumpHeads"],
-                          read: PumpHeadsSortFilterProxyModel.getPumpHeads },
-                        { controller: PumpDetailsController, names: ["isStepperPump"],
-                          read: PumpDetailsController.requestDetails },
-                        { controller: PumpApplicationSpeedController, names: ["pumpMaxApplicationSpeedDrpm"],
-                          read: PumpApplicationSpeedController.getMaxApplicationSpeed }]
-                        .concat(contentBox.isNetworkPump ? [{ controller: PumpNetworkController, names: ["ipAddress"],
+                // What the Apply may send, as the pump holds it now, is read again; the network
+                // settings come by their subscription, asked for again.
+                values: [{ controller: PumpSettingsController,
+                           edited: ["acceleration", "deceleration", "primeSpeedDrpm", "pumpHead"],
+                           waited: ["celerationLimits"] },
+                         { controller: PumpSpeedRangeController, waited: ["currentLimitsDrpm"] },
+                         { controller: PumpHeadsSortFilterProxyModel, waited: ["pumpHeads"],
+                           read: PumpHeadsSortFilterProxyModel.getPumpHeads },
+                         { controller: PumpDetailsController, waited: ["isStepperPump"],
+                           read: PumpDetailsController.requestDetails },
+                         { controller: PumpApplicationSpeedController, waited: ["pumpMaxApplicationSpeedDrpm"],
+                           read: PumpApplicationSpeedController.getMaxApplicationSpeed }]
+                        .concat(contentBox.isNetworkPump ? [{ controller: PumpNetworkController, waited: ["ipAddress"],
                                                                read: PumpNetworkController.subscribe }] : [])
-                // What the Apply may send, as the pump holds it now.
-                reads: [{ controller: PumpSettingsController,
-                          names: ["acceleration", "deceleration", "primeSpeedDrpm", "pumpHead"] }]
             }
         }
     }

@@ -224,7 +224,7 @@ void TestE2eControl::fixedSpeed()
     QVERIFY(apply->isEnabled());
     QObject* group = flow.object(QStringLiteral("fixedSpeedEditbtngrp"));
     QVERIFY(group != nullptr);
-    QObject* snackbar = group->findChild<QObject*>(QStringLiteral("appliedSnackbar"));
+    QObject* snackbar = group->findChild<QObject*>(QStringLiteral("outcomeSnackbar"));
     QVERIFY(snackbar != nullptr);
     // Counted from here: on a loaded machine the message may come and go between two looks.
     QSignalSpy opened(snackbar, SIGNAL(opened()));

@@ -1088,7 +1088,7 @@ void TestE2eKeyboard::namesSayWhatAControlIs()
     // faults cleared.
     QObject* editGroup = flow.object(QStringLiteral("fixedSpeedEditbtngrp"));
     QVERIFY(editGroup != nullptr);
-    QObject* applied = editGroup->findChild<QObject*>(QStringLiteral("appliedSnackbar"));
+    QObject* applied = editGroup->findChild<QObject*>(QStringLiteral("outcomeSnackbar"));
     const auto applySpeed = [&](const QString& speed) {
         if (!clickShown(flow, "tabLabel0") || !clickShown(flow, "fixedSpeedTabButton") || !pressByKeys(flow, "editButton")) {
             return false;

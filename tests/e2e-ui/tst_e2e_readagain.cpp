@@ -255,7 +255,7 @@ void TestE2eReadAgain::readLostKeepsViewMode()
     QVERIFY(group != nullptr);
     QSignalSpy edits(group, SIGNAL(edit()));
     QVERIFY(edits.isValid());
-    QObject* snackbar = group->findChild<QObject*>(QStringLiteral("appliedSnackbar"));
+    QObject* snackbar = group->findChild<QObject*>(QStringLiteral("outcomeSnackbar"));
     QVERIFY(snackbar != nullptr);
     // Counted from here: on a loaded machine the message may come and go between two looks.
     QSignalSpy opened(snackbar, SIGNAL(opened()));
@@ -378,7 +378,7 @@ void TestE2eReadAgain::firstReadGivenUpIsAskedAgain()
         QVERIFY(editOffered(flow, p));
         flow.shot(QStringLiteral("values-not-read-%1").arg(QLatin1String(p.name)));
         // Edit asks once more; still no answer: the boxes stay shut, and the page says so.
-        QObject* snackbar = flow.object(QString::fromLatin1(p.group))->findChild<QObject*>(QStringLiteral("appliedSnackbar"));
+        QObject* snackbar = flow.object(QString::fromLatin1(p.group))->findChild<QObject*>(QStringLiteral("outcomeSnackbar"));
         QVERIFY(snackbar != nullptr);
         QSignalSpy opened(snackbar, SIGNAL(opened()));
         const qsizetype from = flow.received().size();

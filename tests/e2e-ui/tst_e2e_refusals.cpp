@@ -87,7 +87,7 @@ bool typeInto(UiFlow& flow, const char* container, const char* name, const QStri
 QString applyMessage(UiFlow& flow, const char* group)
 {
     QObject* groupItem = flow.object(QString::fromLatin1(group));
-    QObject* snackbar = groupItem != nullptr ? groupItem->findChild<QObject*>(QStringLiteral("appliedSnackbar")) : nullptr;
+    QObject* snackbar = groupItem != nullptr ? groupItem->findChild<QObject*>(QStringLiteral("outcomeSnackbar")) : nullptr;
     if (snackbar == nullptr || !QTest::qWaitFor([&] { return snackbar->property("opened").toBool(); }, kWaitMs)) {
         return QStringLiteral("<no message>");
     }
@@ -98,7 +98,7 @@ QString applyMessage(UiFlow& flow, const char* group)
 bool messageGone(UiFlow& flow, const char* group)
 {
     QObject* groupItem = flow.object(QString::fromLatin1(group));
-    QObject* snackbar = groupItem != nullptr ? groupItem->findChild<QObject*>(QStringLiteral("appliedSnackbar")) : nullptr;
+    QObject* snackbar = groupItem != nullptr ? groupItem->findChild<QObject*>(QStringLiteral("outcomeSnackbar")) : nullptr;
     return snackbar != nullptr && QTest::qWaitFor([&] { return !snackbar->property("visible").toBool(); }, kWaitMs);
 }
 

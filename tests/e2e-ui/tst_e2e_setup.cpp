@@ -72,7 +72,7 @@ bool openSetupTab(UiFlow& flow)
 bool waitForSnackbarGone(UiFlow& flow)
 {
     QQuickItem* tab = flow.item(QStringLiteral("setupTab"));
-    QObject* snackbar = tab != nullptr ? tab->findChild<QObject*>(QStringLiteral("appliedSnackbar")) : nullptr;
+    QObject* snackbar = tab != nullptr ? tab->findChild<QObject*>(QStringLiteral("outcomeSnackbar")) : nullptr;
     return snackbar != nullptr
         && QTest::qWaitFor([&] { return !snackbar->property("visible").toBool(); }, UiFlow::kStepMs);
 }
@@ -344,7 +344,7 @@ void TestE2eSetup::pumpHeadWarningCancelled()
     QVERIFY(flow.click(QStringLiteral("pumpHeadWarningCancel")));
     QTRY_VERIFY(!editMode(flow));
     QQuickItem* tab = flow.item(QStringLiteral("setupTab"));
-    QObject* snackbar = tab->findChild<QObject*>(QStringLiteral("appliedSnackbar"));
+    QObject* snackbar = tab->findChild<QObject*>(QStringLiteral("outcomeSnackbar"));
     QVERIFY(snackbar != nullptr);
     // Long enough for anything sent, or a message, to have come.
     const bool messageShown = QTest::qWaitFor([&] { return snackbar->property("visible").toBool(); }, 1500);

@@ -72,7 +72,7 @@ QList<QQuickItem*> itemsNamed(QQuickItem* root, const QString& name)
 QString applyMessage(UiFlow& flow, const char* group)
 {
     QObject* groupItem = flow.object(QString::fromLatin1(group));
-    QObject* snackbar = groupItem != nullptr ? groupItem->findChild<QObject*>(QStringLiteral("appliedSnackbar")) : nullptr;
+    QObject* snackbar = groupItem != nullptr ? groupItem->findChild<QObject*>(QStringLiteral("outcomeSnackbar")) : nullptr;
     if (snackbar == nullptr || !QTest::qWaitFor([&] { return snackbar->property("opened").toBool(); }, UiFlow::kConnectMs)) {
         return QStringLiteral("<no message>");
     }

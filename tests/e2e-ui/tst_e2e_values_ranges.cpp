@@ -459,7 +459,7 @@ void TestE2eValuesRanges::changedRangeBreakingTheRuleIsNotSent()
         QTest::keyClick(flow.window(), Qt::Key_A, Qt::ControlModifier);
         flow.typeText(local(row.typedHigh));
         QVERIFY2(QTest::qWaitFor([&] { return apply->isEnabled(); }, kWaitMs), name);
-        QObject* snackbar = flow.object(group)->findChild<QObject*>(QStringLiteral("appliedSnackbar"));
+        QObject* snackbar = flow.object(group)->findChild<QObject*>(QStringLiteral("outcomeSnackbar"));
         QVERIFY2(snackbar != nullptr, name);
         QSignalSpy opened(snackbar, SIGNAL(opened()));
         flow.clearReceived();

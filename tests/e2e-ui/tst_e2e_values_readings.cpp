@@ -164,7 +164,7 @@ void TestE2eValuesReadings::exportWaitsForAWholeRead()
     QVERIFY(flow.snackbarShows(QStringLiteral("logFailedSnackbar"),
                           translated("Outcome", "Log not read: no answer from the pump"), 15000));
     QCOMPARE(exportState(flow), QStringLiteral("disabled \"%1\"")
-                                    .arg(translated("MaintenanceTab", "Log incomplete: Refresh log reads it again")));
+                                    .arg(translated("Outcome", "Log incomplete: Refresh log reads it again")));
     flow.shot(QStringLiteral("read-unanswered"));
     QVERIFY(flow.snackbarGone(QStringLiteral("logFailedSnackbar")));
 

@@ -22,7 +22,6 @@ public:
     void Init(std::uint8_t* storage, std::size_t capacity);
     void Clear();
 
-    std::size_t Capacity() const { return mCapacity; }
     std::size_t Size() const;
     std::size_t FreeSpace() const;
 

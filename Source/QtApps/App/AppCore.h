@@ -32,7 +32,6 @@ public:
 
     void setUp(QApplication* application);
 
-    communication::ControllerRegistry* controllerRegistry() const { return controllers; }
     // The link's request log: which request went out under which id, and which were resends.
     const communication::ProtocolRequestLogWrapper& linkRequestLog() const { return requestLog; }
 

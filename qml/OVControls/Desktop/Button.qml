@@ -82,10 +82,12 @@ T.Button {
 
     FocusMark {
         target: buttonRoot.background
+        targetRadius: buttonBackground.radius
         shown: buttonRoot.KeyboardFocus.shown
     }
 
     background: Rectangle {
+        id: buttonBackground
         color: buttonRoot.btnBackgroundColor
         // 26 on a 32 px button gives fully round ends.
         radius: buttonRoot.lessRounded ? OVSpacing.smallRadius : OVSpacing.largeRadius

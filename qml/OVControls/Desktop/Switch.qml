@@ -71,10 +71,12 @@ T.Button {
 
     FocusMark {
         target: switchRoot.background
+        targetRadius: switchBackground.radius
         shown: switchRoot.KeyboardFocus.shown
     }
 
     background: Rectangle {
+        id: switchBackground
         x: 0
         y: 0
         width: switchRoot.actualWidth

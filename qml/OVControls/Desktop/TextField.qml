@@ -86,6 +86,7 @@ T.TextField {
     // before the field is in a window (where the tip could not open).
     T.ToolTip.visible: Window.window !== null && visible && enabled && !readOnly && activeFocus && showsRefusal
                         && T.ToolTip.text !== ""
+    ToolTipPlace.underItem: true
 
     // Round the field, which takes the background's size: a box may bring a background of its
     // own, and the style's one it replaces is hidden (a ring bound to it would hide too).

@@ -34,10 +34,12 @@ T.ToolButton {
 
     FocusMark {
         target: control.background
+        targetRadius: toolButtonBackground.radius
         shown: control.KeyboardFocus.shown
     }
 
     background: Rectangle {
+        id: toolButtonBackground
         implicitWidth: 40
         implicitHeight: 40
         radius: OVSpacing.tinyRadius

@@ -1,13 +1,13 @@
 import QtQuick
 import QtQuick.Templates as T
+import RERar
 
 T.ToolTip {
     id: control
 
-    // A box's refusal tip (a box tells showsRefusal) lies under the box from its left edge: above
-    // the box is its own limits line, and a tip centred on a box near the tab's left edge reaches
-    // over the status panel. Any other tip is centred above its item.
-    readonly property bool underBox: parent !== null && parent.showsRefusal !== undefined
+    // Centred above its item, or under it from its left edge where the item says so (a box's
+    // refusal tip: above the box is its own limits line).
+    readonly property bool underBox: parent !== null && ToolTipPlace.underItemOf(parent)
     x: !parent || underBox ? 0 : (parent.width - implicitWidth) / 2
     y: underBox ? parent.height + 3 : -implicitHeight - 3
 

@@ -226,16 +226,6 @@
         <extracomment>%1: the labels of the boxes whose values the pump had not answered, joined by the list separator</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Values not read: no answer from the pump</source>
-        <extracomment>Edit reads the page&apos;s values again first; the pump did not answer, so the page stays in view mode</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Values not read: the pump refused</source>
-        <extracomment>Edit reads the page&apos;s values again first; the pump refused, so the page stays in view mode</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>EditButtonGroupForm.ui</name>
@@ -327,10 +317,6 @@
     </message>
     <message>
         <source>Applied</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Log incomplete: Refresh log reads it again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -503,6 +489,16 @@
 <context>
     <name>Outcome</name>
     <message>
+        <source>Values not read: no answer from the pump</source>
+        <extracomment>A page read the pump&apos;s values (again) before Edit; the pump did not answer, so the page stays in view mode</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Values not read: the pump refused</source>
+        <extracomment>A page read the pump&apos;s values (again) before Edit; the pump refused, so the page stays in view mode</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Control input not changed: the pump refused it</source>
         <translation type="unfinished"></translation>
     </message>
@@ -660,10 +656,6 @@
     </message>
     <message>
         <source>Part number</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -984,16 +976,6 @@
     <name>WaitingNote</name>
     <message>
         <source>Waiting for the pump&apos;s values</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Values not read: the pump refused</source>
-        <extracomment>The page asked the pump for the values it needs and gave up; Edit asks once more</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Values not read: no answer from the pump</source>
-        <extracomment>The page asked the pump for the values it needs and gave up; Edit asks once more</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

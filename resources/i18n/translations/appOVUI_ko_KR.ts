@@ -226,16 +226,6 @@
         <extracomment>%1: the labels of the boxes whose values the pump had not answered, joined by the list separator</extracomment>
         <translation>적용되지 않음 - 펌프가 응답하기 전에 연결이 끊어진 항목: %1</translation>
     </message>
-    <message>
-        <source>Values not read: no answer from the pump</source>
-        <extracomment>Edit reads the page&apos;s values again first; the pump did not answer, so the page stays in view mode</extracomment>
-        <translation>값을 읽지 못함 - 펌프의 응답이 없음</translation>
-    </message>
-    <message>
-        <source>Values not read: the pump refused</source>
-        <extracomment>Edit reads the page&apos;s values again first; the pump refused, so the page stays in view mode</extracomment>
-        <translation>값을 읽지 못함 - 펌프가 거부함</translation>
-    </message>
 </context>
 <context>
     <name>EditButtonGroupForm.ui</name>
@@ -328,10 +318,6 @@
     <message>
         <source>Applied</source>
         <translation>적용됨</translation>
-    </message>
-    <message>
-        <source>Log incomplete: Refresh log reads it again</source>
-        <translation>로그가 불완전합니다: &apos;로그 새로 고침&apos;으로 다시 읽습니다</translation>
     </message>
     <message>
         <source>Export failed: %1</source>
@@ -503,6 +489,16 @@
 <context>
     <name>Outcome</name>
     <message>
+        <source>Values not read: no answer from the pump</source>
+        <extracomment>A page read the pump&apos;s values (again) before Edit; the pump did not answer, so the page stays in view mode</extracomment>
+        <translation>값을 읽지 못함 - 펌프의 응답이 없음</translation>
+    </message>
+    <message>
+        <source>Values not read: the pump refused</source>
+        <extracomment>A page read the pump&apos;s values (again) before Edit; the pump refused, so the page stays in view mode</extracomment>
+        <translation>값을 읽지 못함 - 펌프가 거부함</translation>
+    </message>
+    <message>
         <source>Control input not changed: the pump refused it</source>
         <translation>제어 입력이 변경되지 않음: 펌프가 거부함</translation>
     </message>
@@ -661,10 +657,6 @@
     <message>
         <source>Part number</source>
         <translation>부품 번호</translation>
-    </message>
-    <message>
-        <source>%1</source>
-        <translation>%1</translation>
     </message>
     <message>
         <source>Pump type</source>
@@ -985,16 +977,6 @@
     <message>
         <source>Waiting for the pump&apos;s values</source>
         <translation>펌프 값을 기다리는 중</translation>
-    </message>
-    <message>
-        <source>Values not read: the pump refused</source>
-        <extracomment>The page asked the pump for the values it needs and gave up; Edit asks once more</extracomment>
-        <translation>값을 읽지 못함 - 펌프가 거부함</translation>
-    </message>
-    <message>
-        <source>Values not read: no answer from the pump</source>
-        <extracomment>The page asked the pump for the values it needs and gave up; Edit asks once more</extracomment>
-        <translation>값을 읽지 못함 - 펌프의 응답이 없음</translation>
     </message>
 </context>
 </TS>

@@ -226,16 +226,6 @@
         <extracomment>%1: the labels of the boxes whose values the pump had not answered, joined by the list separator</extracomment>
         <translation>Ikke tatt i bruk: tilkoblingen ble brutt før pumpen svarte for %1</translation>
     </message>
-    <message>
-        <source>Values not read: no answer from the pump</source>
-        <extracomment>Edit reads the page&apos;s values again first; the pump did not answer, so the page stays in view mode</extracomment>
-        <translation>Verdiene ble ikke lest: ikke noe svar fra pumpen</translation>
-    </message>
-    <message>
-        <source>Values not read: the pump refused</source>
-        <extracomment>Edit reads the page&apos;s values again first; the pump refused, so the page stays in view mode</extracomment>
-        <translation>Verdiene ble ikke lest: pumpen avviste</translation>
-    </message>
 </context>
 <context>
     <name>EditButtonGroupForm.ui</name>
@@ -328,10 +318,6 @@
     <message>
         <source>Applied</source>
         <translation>Brukt</translation>
-    </message>
-    <message>
-        <source>Log incomplete: Refresh log reads it again</source>
-        <translation>Loggen er ufullstendig: «Oppdater logg» leser den på nytt</translation>
     </message>
     <message>
         <source>Export failed: %1</source>
@@ -503,6 +489,16 @@
 <context>
     <name>Outcome</name>
     <message>
+        <source>Values not read: no answer from the pump</source>
+        <extracomment>A page read the pump&apos;s values (again) before Edit; the pump did not answer, so the page stays in view mode</extracomment>
+        <translation>Verdiene ble ikke lest: ikke noe svar fra pumpen</translation>
+    </message>
+    <message>
+        <source>Values not read: the pump refused</source>
+        <extracomment>A page read the pump&apos;s values (again) before Edit; the pump refused, so the page stays in view mode</extracomment>
+        <translation>Verdiene ble ikke lest: pumpen avviste</translation>
+    </message>
+    <message>
         <source>Control input not changed: the pump refused it</source>
         <translation>Styreinngang ikke endret: pumpen avviste den</translation>
     </message>
@@ -661,10 +657,6 @@
     <message>
         <source>Part number</source>
         <translation>Delenummer</translation>
-    </message>
-    <message>
-        <source>%1</source>
-        <translation>%1</translation>
     </message>
     <message>
         <source>Pump type</source>
@@ -985,16 +977,6 @@
     <message>
         <source>Waiting for the pump&apos;s values</source>
         <translation>Venter på pumpens verdier</translation>
-    </message>
-    <message>
-        <source>Values not read: the pump refused</source>
-        <extracomment>The page asked the pump for the values it needs and gave up; Edit asks once more</extracomment>
-        <translation>Verdiene ble ikke lest: pumpen avviste</translation>
-    </message>
-    <message>
-        <source>Values not read: no answer from the pump</source>
-        <extracomment>The page asked the pump for the values it needs and gave up; Edit asks once more</extracomment>
-        <translation>Verdiene ble ikke lest: ikke noe svar fra pumpen</translation>
     </message>
 </context>
 </TS>

@@ -226,16 +226,6 @@
         <extracomment>%1: the labels of the boxes whose values the pump had not answered, joined by the list separator</extracomment>
         <translation>未应用：在泵对 %1 作出响应之前连接已断开</translation>
     </message>
-    <message>
-        <source>Values not read: no answer from the pump</source>
-        <extracomment>Edit reads the page&apos;s values again first; the pump did not answer, so the page stays in view mode</extracomment>
-        <translation>未读取数值：泵无应答</translation>
-    </message>
-    <message>
-        <source>Values not read: the pump refused</source>
-        <extracomment>Edit reads the page&apos;s values again first; the pump refused, so the page stays in view mode</extracomment>
-        <translation>未读取数值：泵拒绝了请求</translation>
-    </message>
 </context>
 <context>
     <name>EditButtonGroupForm.ui</name>
@@ -328,10 +318,6 @@
     <message>
         <source>Applied</source>
         <translation>已应用</translation>
-    </message>
-    <message>
-        <source>Log incomplete: Refresh log reads it again</source>
-        <translation>日志不完整：“刷新日志”可重新读取</translation>
     </message>
     <message>
         <source>Export failed: %1</source>
@@ -503,6 +489,16 @@
 <context>
     <name>Outcome</name>
     <message>
+        <source>Values not read: no answer from the pump</source>
+        <extracomment>A page read the pump&apos;s values (again) before Edit; the pump did not answer, so the page stays in view mode</extracomment>
+        <translation>未读取数值：泵无应答</translation>
+    </message>
+    <message>
+        <source>Values not read: the pump refused</source>
+        <extracomment>A page read the pump&apos;s values (again) before Edit; the pump refused, so the page stays in view mode</extracomment>
+        <translation>未读取数值：泵拒绝了请求</translation>
+    </message>
+    <message>
         <source>Control input not changed: the pump refused it</source>
         <translation>控制输入未更改：泵拒绝了请求</translation>
     </message>
@@ -661,10 +657,6 @@
     <message>
         <source>Part number</source>
         <translation>部件号</translation>
-    </message>
-    <message>
-        <source>%1</source>
-        <translation>%1</translation>
     </message>
     <message>
         <source>Pump type</source>
@@ -985,16 +977,6 @@
     <message>
         <source>Waiting for the pump&apos;s values</source>
         <translation>正在等待泵的数值</translation>
-    </message>
-    <message>
-        <source>Values not read: the pump refused</source>
-        <extracomment>The page asked the pump for the values it needs and gave up; Edit asks once more</extracomment>
-        <translation>未读取数值：泵拒绝了请求</translation>
-    </message>
-    <message>
-        <source>Values not read: no answer from the pump</source>
-        <extracomment>The page asked the pump for the values it needs and gave up; Edit asks once more</extracomment>
-        <translation>未读取数值：泵无应答</translation>
     </message>
 </context>
 </TS>

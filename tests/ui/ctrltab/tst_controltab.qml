@@ -695,7 +695,7 @@ Item {
 
         function snackbarOf(group) {
             for (var i = 0; i < group.data.length; ++i) {
-                if (group.data[i].objectName === "appliedSnackbar")
+                if (group.data[i].objectName === "outcomeSnackbar")
                     return group.data[i]
             }
             return null

@@ -77,7 +77,7 @@ Item {
 
     function findSnackbar(group) {
         for (var i = 0; i < group.data.length; ++i) {
-            if (group.data[i].objectName === "appliedSnackbar")
+            if (group.data[i].objectName === "outcomeSnackbar")
                 return group.data[i]
         }
         return null
@@ -392,7 +392,9 @@ Item {
             return rows
         }
         function test_editOnlyOnTheAnswer(data) {
-            var group = make({ reads: data.reads, answerTimeoutMs: 400, onApplyMessage: "Applied" })
+            var group = make({ values: data.reads.map(function (read) {
+                                   return { controller: read.controller, edited: read.names } }),
+                               answerTimeoutMs: 400, onApplyMessage: "Applied" })
             var snackbar = findSnackbar(group)
             // Every name asked, as [controller, name].
             var asked = []
@@ -477,8 +479,8 @@ Item {
         function test_missingValuesAskedAgain() {
             PumpSettingsController.report("known", { acceleration: true })
             var group = make({ valuesKnown: false, answerTimeoutMs: 100, missingReadRounds: 2,
-                               needs: [{ controller: PumpSettingsController,
-                                         names: ["acceleration", "celerationLimits"] }] })
+                               values: [{ controller: PumpSettingsController,
+                                          waited: ["acceleration", "celerationLimits"] }] })
             verify(!group.editButton.enabled)
             tryVerify(function () { return group.valuesNotRead }, 2000)
             compare(PumpSettingsController.callsOf("readAgain").map(function (c) { return c.args[0] }),
@@ -494,6 +496,48 @@ Item {
             compare(group.state, "editing")
             verify(!group.valuesNotRead)
             PumpSettingsController.report("known", {})
+        }
+
+        // A page names each value once: Edit reads again only those its Apply sends back
+        // (edited), tells while they are read, and a read given up of any value it waits for,
+        // on any of its controllers, ends the Edit.
+        function test_oneListOfValues() {
+            PumpSettingsController.report("known", { acceleration: true, celerationLimits: true })
+            PumpSpeedRangeController.report("known", { currentLimitsDrpm: true })
+            var group = make({ answerTimeoutMs: 2000,
+                               values: [{ controller: PumpSettingsController, edited: ["acceleration"],
+                                          waited: ["celerationLimits"] },
+                                        { controller: PumpSpeedRangeController, waited: ["currentLimitsDrpm"] }] })
+            var startReading = function () {
+                var calls = PumpSettingsController.callsOf("readAgain")
+                if (calls.length > 0 && Object.keys(PumpSettingsController.reading).length === 0)
+                    PumpSettingsController.report("reading", { acceleration: true })
+            }
+            PumpSettingsController.callsChanged.connect(startReading)
+            mouseClick(group.editButton)
+            compare(PumpSettingsController.callsOf("readAgain").map(function (c) { return c.args[0] }),
+                    [["acceleration"]])
+            compare(PumpSpeedRangeController.callsOf("readAgain").length, 0)
+            verify(group.readingValues)
+            compare(group.state, "view")
+            PumpSettingsController.report("reading", {})
+            verify(!group.readingValues)
+            compare(group.state, "editing")
+            mouseClick(group.cancelButton)
+            tryCompare(group, "state", "view")
+
+            PumpSettingsController.clearCalls()
+            mouseClick(group.editButton)
+            PumpSettingsController.callsChanged.disconnect(startReading)
+            verify(group.readingValues)
+            PumpSpeedRangeController.readLost(["currentLimitsDrpm"])
+            var snackbar = findSnackbar(group)
+            compare(snackbar.visible, true)
+            compare(snackbar.text, qsTr("Values not read: no answer from the pump"))
+            PumpSettingsController.report("reading", {})
+            compare(group.state, "view")
+            PumpSettingsController.report("known", {})
+            PumpSpeedRangeController.report("known", {})
         }
 
         function test_disabledApplyDoesNothing() {

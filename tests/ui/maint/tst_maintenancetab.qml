@@ -401,7 +401,7 @@ Item {
             // Not possible: the user is told why, and how to get the whole log.
             compare(tab.exportButton.enabled, data.complete)
             compare(part(tab, "exportBlockedText").text,
-                    data.complete ? "" : qsTranslate("MaintenanceTab", "Log incomplete: Refresh log reads it again"))
+                    data.complete ? "" : qsTranslate("Outcome", "Log incomplete: Refresh log reads it again"))
             if (data.opened) {
                 // The model's proposed file stands in the dialog; accepted as it is, it is the file.
                 compare(String(dialog.selectedFile), "file:///home/user/Downloads/VA24-000117_261214_120000.log")

@@ -24,7 +24,7 @@ Item {
 
     Button {
         id: apply
-        property Item focusFallback: edit
+        KeyboardFocus.fallback: edit
         x: 120
         y: 20
         text: "Apply"

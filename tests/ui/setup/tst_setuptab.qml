@@ -149,7 +149,7 @@ Item {
         function appliedMessage() {
             var group = tab.editControl
             for (var i = 0; i < group.data.length; ++i) {
-                if (group.data[i].objectName === "appliedSnackbar") {
+                if (group.data[i].objectName === "outcomeSnackbar") {
                     tryCompare(group.data[i], "visible", true, 3000)
                     return group.data[i].text
                 }
@@ -160,7 +160,7 @@ Item {
         function snackbarShown() {
             var group = tab.editControl
             for (var i = 0; i < group.data.length; ++i) {
-                if (group.data[i].objectName === "appliedSnackbar")
+                if (group.data[i].objectName === "outcomeSnackbar")
                     return group.data[i].visible
             }
             return false

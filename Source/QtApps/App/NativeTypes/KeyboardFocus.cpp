@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QQuickItem>
+#include <QtQml/qqml.h>
 
 namespace {
 
@@ -121,6 +122,25 @@ void KeyboardFocus::update()
         return;
     m_shown = shown;
     emit shownChanged();
+}
+
+QQuickItem* KeyboardFocus::fallback() const
+{
+    return m_fallback.data();
+}
+
+void KeyboardFocus::setFallback(QQuickItem* fallback)
+{
+    if (m_fallback.data() == fallback)
+        return;
+    m_fallback = fallback;
+    emit fallbackChanged();
+}
+
+QQuickItem* KeyboardFocus::fallbackOf(QQuickItem* item) const
+{
+    const auto* attached = qobject_cast<KeyboardFocus*>(qmlAttachedPropertiesObject<KeyboardFocus>(item, false));
+    return attached != nullptr ? attached->fallback() : nullptr;
 }
 
 #include "KeyboardFocus.moc"

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import OVConstants
+import cpp.SetOutcome 1.0
 
 // Why an edit is not offered yet: a value it would send or be bound by has not been reported,
 // or (notRead) the page asked for it and gave up. One look on every page.
@@ -17,10 +18,7 @@ Text {
     font.pixelSize: OVFonts.fontPointSize
     color: OVColours.black
     text: !notRead ? qsTr("Waiting for the pump's values")
-                   //: The page asked the pump for the values it needs and gave up; Edit asks once more
-                   : refused ? qsTr("Values not read: the pump refused")
-                   //: The page asked the pump for the values it needs and gave up; Edit asks once more
-                   : qsTr("Values not read: no answer from the pump")
+                   : Outcome.text(Outcome.valuesRead, refused ? SetOutcome.Refused : SetOutcome.TimedOut)
     Accessible.role: Accessible.StaticText
     Accessible.name: text
 }
