@@ -277,6 +277,8 @@ Item {
             font.styleName: OVFonts.notoSansMedium.styleName
             font.pixelSize: OVFonts.fontPointSize
             Accessible.role: Accessible.AlertMessage
+            // Out of the tree while there is nothing to say: an empty alert is read as nothing.
+            Accessible.ignored: text === ""
             Accessible.name: text
         }
 
