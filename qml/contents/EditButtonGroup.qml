@@ -39,6 +39,7 @@ EditButtonGroupForm {
     // the page read it, and the Set would break the page's rules.
     property var readRefusedLabels: []
     property var pumpChangedLabels: []
+    property var restartLabels: []
     property var acceptedValues: []
     // Of the last Apply, the Sets told as unanswered, {value, label}: a late answer may still come.
     property var unansweredSets: []
@@ -247,6 +248,8 @@ EditButtonGroupForm {
                 readRefusedLabels = readRefusedLabels.concat([label])
             else if (outcome === SetOutcome.PumpChanged)
                 pumpChangedLabels = pumpChangedLabels.concat([label])
+            else if (outcome === SetOutcome.RestartUnderWay)
+                restartLabels = restartLabels.concat([label])
             else {
                 unansweredLabels = unansweredLabels.concat([label])
                 unansweredSets = unansweredSets.concat([{ value: value, label: label }])
@@ -291,6 +294,7 @@ EditButtonGroupForm {
         notSentLabels = []
         readRefusedLabels = []
         pumpChangedLabels = []
+        restartLabels = []
         acceptedValues = []
         unansweredSets = []
         userCancelled = false
@@ -316,6 +320,7 @@ EditButtonGroupForm {
         var failures = [{ outcome: SetOutcome.Refused, labels: refusedLabels },
                         { outcome: SetOutcome.PumpChanged, labels: pumpChangedLabels },
                         { outcome: SetOutcome.ReadRefused, labels: readRefusedLabels },
+                        { outcome: SetOutcome.RestartUnderWay, labels: restartLabels },
                         { outcome: SetOutcome.NotKnown, labels: notKnownLabels },
                         { outcome: SetOutcome.NotSent, labels: notSentLabels },
                         { outcome: SetOutcome.TimedOut, labels: unansweredLabels }]

@@ -102,6 +102,9 @@ QtObject {
         case SetOutcome.ReadRefused:
             // Apply's own read of the pump's values, refused: nothing was sent.
             return text(valuesRead, SetOutcome.Refused)
+        case SetOutcome.RestartUnderWay:
+            //: A Set that restarts the pump (a new pump head) was not sent: the pump is restarting for another request
+            return qsTr("Not applied: a restart of the pump is under way")
         case SetOutcome.PumpChanged:
             //: Apply read the pump's range again before sending: the pump had changed it meanwhile, so that with the
             //: numbers typed the range would break the page's limits; nothing was sent, and the page now shows the

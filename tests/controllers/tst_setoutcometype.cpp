@@ -36,7 +36,7 @@ struct Named {
 constexpr Named kAll[] = {
     {"Accepted", SetOutcome::Accepted}, {"Refused", SetOutcome::Refused}, {"TimedOut", SetOutcome::TimedOut},
     {"NotKnown", SetOutcome::NotKnown}, {"NotSent", SetOutcome::NotSent}, {"ReadRefused", SetOutcome::ReadRefused},
-    {"PumpChanged", SetOutcome::PumpChanged},
+    {"PumpChanged", SetOutcome::PumpChanged}, {"RestartUnderWay", SetOutcome::RestartUnderWay},
 };
 
 } // namespace

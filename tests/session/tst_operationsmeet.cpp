@@ -222,9 +222,9 @@ void TestOperationsMeet::twoOperationsMeet_data()
     row("reset acknowledged late, then a load: not loaded, and the restart said", "reset", "late", "load",
         {"reset: TimedOut", "load: %load refused", "reset: Accepted"}, "reset=1");
     row("reset unanswered, then a pumphead change: not sent", "reset", "unanswered", "head",
-        {"reset: TimedOut", "pumpHead: NotSent"}, "reset=1");
+        {"reset: TimedOut", "pumpHead: RestartUnderWay"}, "reset=1");
     row("load's restart unanswered, then a pumphead change: not sent", "load", "unanswered", "head",
-        {"load: %load not confirmed", "pumpHead: NotSent"}, "load set=1 reset=1");
+        {"load: %load not confirmed", "pumpHead: RestartUnderWay"}, "load set=1 reset=1");
     row("pumphead's restart unanswered, then a load: not loaded", "head", "unanswered", "load",
         {"pumpHead: Accepted", "head restart: %head not confirmed", "load: %load refused"}, "head set=1 reset=1");
     row("load's restart acknowledged late, then Reset pump: nothing sent, the load says the late answer", "load",

@@ -532,6 +532,11 @@
         <translation>Nepoužito: čerpadlo mezitím změnilo rozsah; stránka jej nyní zobrazuje</translation>
     </message>
     <message>
+        <source>Not applied: a restart of the pump is under way</source>
+        <extracomment>A Set that restarts the pump (a new pump head) was not sent: the pump is restarting for another request</extracomment>
+        <translation>Nepoužito: probíhá restart čerpadla</translation>
+    </message>
+    <message>
         <source>Pump not reset: the pump refused</source>
         <translation>Čerpadlo nerestartováno: čerpadlo odmítlo</translation>
     </message>

@@ -532,6 +532,11 @@
         <translation>Ikke anvendt: pumpens område er ændret; siden viser det nu</translation>
     </message>
     <message>
+        <source>Not applied: a restart of the pump is under way</source>
+        <extracomment>A Set that restarts the pump (a new pump head) was not sent: the pump is restarting for another request</extracomment>
+        <translation>Ikke anvendt: en genstart af pumpen er i gang</translation>
+    </message>
+    <message>
         <source>Pump not reset: the pump refused</source>
         <translation>Pumpe ikke genstartet: pumpen afviste</translation>
     </message>

@@ -532,6 +532,11 @@
         <translation>Nicht übernommen: der Bereich der Pumpe hat sich geändert; die Seite zeigt ihn jetzt</translation>
     </message>
     <message>
+        <source>Not applied: a restart of the pump is under way</source>
+        <extracomment>A Set that restarts the pump (a new pump head) was not sent: the pump is restarting for another request</extracomment>
+        <translation>Nicht übernommen: ein Neustart der Pumpe läuft bereits</translation>
+    </message>
+    <message>
         <source>Pump not reset: the pump refused</source>
         <translation>Pumpe nicht neu gestartet: von der Pumpe abgelehnt</translation>
     </message>

@@ -532,6 +532,11 @@
         <translation>No aplicado: el rango de la bomba ha cambiado; la página lo muestra ahora</translation>
     </message>
     <message>
+        <source>Not applied: a restart of the pump is under way</source>
+        <extracomment>A Set that restarts the pump (a new pump head) was not sent: the pump is restarting for another request</extracomment>
+        <translation>No aplicado: hay un reinicio de la bomba en curso</translation>
+    </message>
+    <message>
         <source>Pump not reset: the pump refused</source>
         <translation>Bomba no reiniciada: la bomba lo rechazó</translation>
     </message>

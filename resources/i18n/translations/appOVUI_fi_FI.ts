@@ -532,6 +532,11 @@
         <translation>Ei otettu käyttöön: pumpun alue on muuttunut; sivu näyttää sen nyt</translation>
     </message>
     <message>
+        <source>Not applied: a restart of the pump is under way</source>
+        <extracomment>A Set that restarts the pump (a new pump head) was not sent: the pump is restarting for another request</extracomment>
+        <translation>Ei otettu käyttöön: pumpun uudelleenkäynnistys on käynnissä</translation>
+    </message>
+    <message>
         <source>Pump not reset: the pump refused</source>
         <translation>Pumppua ei käynnistetty uudelleen: pumppu hylkäsi</translation>
     </message>

@@ -532,6 +532,11 @@
         <translation>Non appliqué : la plage de la pompe a changé ; la page l&apos;affiche maintenant</translation>
     </message>
     <message>
+        <source>Not applied: a restart of the pump is under way</source>
+        <extracomment>A Set that restarts the pump (a new pump head) was not sent: the pump is restarting for another request</extracomment>
+        <translation>Non appliqué : un redémarrage de la pompe est en cours</translation>
+    </message>
+    <message>
         <source>Pump not reset: the pump refused</source>
         <translation>Pompe non redémarrée : la pompe a refusé</translation>
     </message>

@@ -532,6 +532,11 @@
         <translation>Nincs alkalmazva: a szivattyú tartománya megváltozott; az oldal most azt mutatja</translation>
     </message>
     <message>
+        <source>Not applied: a restart of the pump is under way</source>
+        <extracomment>A Set that restarts the pump (a new pump head) was not sent: the pump is restarting for another request</extracomment>
+        <translation>Nincs alkalmazva: a szivattyú újraindítása folyamatban van</translation>
+    </message>
+    <message>
         <source>Pump not reset: the pump refused</source>
         <translation>A szivattyú nem indult újra: a szivattyú elutasította</translation>
     </message>

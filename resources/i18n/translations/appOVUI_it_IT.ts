@@ -532,6 +532,11 @@
         <translation>Non applicato: l&apos;intervallo della pompa è cambiato; la pagina ora lo mostra</translation>
     </message>
     <message>
+        <source>Not applied: a restart of the pump is under way</source>
+        <extracomment>A Set that restarts the pump (a new pump head) was not sent: the pump is restarting for another request</extracomment>
+        <translation>Non applicato: è in corso un riavvio della pompa</translation>
+    </message>
+    <message>
         <source>Pump not reset: the pump refused</source>
         <translation>Pompa non riavviata: la pompa ha rifiutato</translation>
     </message>

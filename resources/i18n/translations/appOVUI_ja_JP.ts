@@ -532,6 +532,11 @@
         <translation>適用されませんでした。ポンプの範囲が変更されていました。現在の範囲を表示しています</translation>
     </message>
     <message>
+        <source>Not applied: a restart of the pump is under way</source>
+        <extracomment>A Set that restarts the pump (a new pump head) was not sent: the pump is restarting for another request</extracomment>
+        <translation>適用されませんでした。ポンプの再起動が進行中です</translation>
+    </message>
+    <message>
         <source>Pump not reset: the pump refused</source>
         <translation>ポンプは再起動されませんでした: ポンプが拒否しました</translation>
     </message>

@@ -532,6 +532,11 @@
         <translation>적용되지 않음 - 펌프의 범위가 변경됨. 현재 범위를 표시합니다</translation>
     </message>
     <message>
+        <source>Not applied: a restart of the pump is under way</source>
+        <extracomment>A Set that restarts the pump (a new pump head) was not sent: the pump is restarting for another request</extracomment>
+        <translation>적용되지 않음 - 펌프 재시작이 진행 중입니다</translation>
+    </message>
+    <message>
         <source>Pump not reset: the pump refused</source>
         <translation>펌프가 재시작되지 않음: 펌프가 거부함</translation>
     </message>

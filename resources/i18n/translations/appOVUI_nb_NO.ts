@@ -532,6 +532,11 @@
         <translation>Ikke tatt i bruk: pumpens område er endret; siden viser det nå</translation>
     </message>
     <message>
+        <source>Not applied: a restart of the pump is under way</source>
+        <extracomment>A Set that restarts the pump (a new pump head) was not sent: the pump is restarting for another request</extracomment>
+        <translation>Ikke tatt i bruk: en omstart av pumpen pågår</translation>
+    </message>
+    <message>
         <source>Pump not reset: the pump refused</source>
         <translation>Pumpe ikke startet på nytt: pumpen avviste</translation>
     </message>

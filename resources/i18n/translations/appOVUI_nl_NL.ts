@@ -532,6 +532,11 @@
         <translation>Niet toegepast: het bereik van de pomp is gewijzigd; de pagina toont het nu</translation>
     </message>
     <message>
+        <source>Not applied: a restart of the pump is under way</source>
+        <extracomment>A Set that restarts the pump (a new pump head) was not sent: the pump is restarting for another request</extracomment>
+        <translation>Niet toegepast: er loopt een herstart van de pomp</translation>
+    </message>
+    <message>
         <source>Pump not reset: the pump refused</source>
         <translation>Pomp niet herstart: de pomp weigerde</translation>
     </message>

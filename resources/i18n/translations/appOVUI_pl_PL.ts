@@ -532,6 +532,11 @@
         <translation>Nie zastosowano: zakres pompy się zmienił; strona pokazuje go teraz</translation>
     </message>
     <message>
+        <source>Not applied: a restart of the pump is under way</source>
+        <extracomment>A Set that restarts the pump (a new pump head) was not sent: the pump is restarting for another request</extracomment>
+        <translation>Nie zastosowano: trwa ponowne uruchamianie pompy</translation>
+    </message>
+    <message>
         <source>Pump not reset: the pump refused</source>
         <translation>Nie uruchomiono ponownie pompy: pompa odrzuciła</translation>
     </message>

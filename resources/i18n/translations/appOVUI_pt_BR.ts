@@ -532,6 +532,11 @@
         <translation>Não aplicado: a faixa da bomba mudou; a página a mostra agora</translation>
     </message>
     <message>
+        <source>Not applied: a restart of the pump is under way</source>
+        <extracomment>A Set that restarts the pump (a new pump head) was not sent: the pump is restarting for another request</extracomment>
+        <translation>Não aplicado: há uma reinicialização da bomba em andamento</translation>
+    </message>
+    <message>
         <source>Pump not reset: the pump refused</source>
         <translation>Bomba não reiniciada: a bomba recusou</translation>
     </message>

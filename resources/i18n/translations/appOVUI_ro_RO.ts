@@ -532,6 +532,11 @@
         <translation>Neaplicat: intervalul pompei s-a schimbat; pagina îl afișează acum</translation>
     </message>
     <message>
+        <source>Not applied: a restart of the pump is under way</source>
+        <extracomment>A Set that restarts the pump (a new pump head) was not sent: the pump is restarting for another request</extracomment>
+        <translation>Neaplicat: o repornire a pompei este în curs</translation>
+    </message>
+    <message>
         <source>Pump not reset: the pump refused</source>
         <translation>Pompa nu a fost repornită: pompa a refuzat</translation>
     </message>

@@ -532,6 +532,11 @@
         <translation>Не применено: диапазон насоса изменился; страница теперь показывает его</translation>
     </message>
     <message>
+        <source>Not applied: a restart of the pump is under way</source>
+        <extracomment>A Set that restarts the pump (a new pump head) was not sent: the pump is restarting for another request</extracomment>
+        <translation>Не применено: выполняется перезапуск насоса</translation>
+    </message>
+    <message>
         <source>Pump not reset: the pump refused</source>
         <translation>Насос не перезапущен: насос отклонил запрос</translation>
     </message>

@@ -532,6 +532,11 @@
         <translation>Inte verkställt: pumpens område har ändrats; sidan visar det nu</translation>
     </message>
     <message>
+        <source>Not applied: a restart of the pump is under way</source>
+        <extracomment>A Set that restarts the pump (a new pump head) was not sent: the pump is restarting for another request</extracomment>
+        <translation>Inte verkställt: en omstart av pumpen pågår</translation>
+    </message>
+    <message>
         <source>Pump not reset: the pump refused</source>
         <translation>Pumpen inte omstartad: pumpen avvisade</translation>
     </message>

@@ -532,6 +532,11 @@
         <translation>Uygulanmadı: pompanın aralığı değişti; sayfa şimdi onu gösteriyor</translation>
     </message>
     <message>
+        <source>Not applied: a restart of the pump is under way</source>
+        <extracomment>A Set that restarts the pump (a new pump head) was not sent: the pump is restarting for another request</extracomment>
+        <translation>Uygulanmadı: pompa yeniden başlatılıyor</translation>
+    </message>
+    <message>
         <source>Pump not reset: the pump refused</source>
         <translation>Pompa yeniden başlatılmadı: pompa reddetti</translation>
     </message>

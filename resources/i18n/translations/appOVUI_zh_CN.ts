@@ -532,6 +532,11 @@
         <translation>未应用：泵的范围已更改；页面现在显示该范围</translation>
     </message>
     <message>
+        <source>Not applied: a restart of the pump is under way</source>
+        <extracomment>A Set that restarts the pump (a new pump head) was not sent: the pump is restarting for another request</extracomment>
+        <translation>未应用：泵正在重启</translation>
+    </message>
+    <message>
         <source>Pump not reset: the pump refused</source>
         <translation>泵未重启：泵拒绝了请求</translation>
     </message>

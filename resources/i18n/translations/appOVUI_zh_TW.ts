@@ -532,6 +532,11 @@
         <translation>未套用：泵浦的範圍已變更；頁面現在顯示該範圍</translation>
     </message>
     <message>
+        <source>Not applied: a restart of the pump is under way</source>
+        <extracomment>A Set that restarts the pump (a new pump head) was not sent: the pump is restarting for another request</extracomment>
+        <translation>未套用：泵浦正在重新啟動</translation>
+    </message>
+    <message>
         <source>Pump not reset: the pump refused</source>
         <translation>泵浦未重新啟動：泵浦拒絕了要求</translation>
     </message>

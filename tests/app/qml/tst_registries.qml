@@ -220,8 +220,8 @@ TestCase {
         verify(ended[0][1] === SetOutcome.NotKnown, String(ended[0][1]))
         // Distinct numbers, none missing.
         const all = [SetOutcome.Accepted, SetOutcome.Refused, SetOutcome.TimedOut, SetOutcome.NotKnown,
-                     SetOutcome.NotSent, SetOutcome.ReadRefused, SetOutcome.PumpChanged]
-        compare(all.filter((v, i) => typeof v === "number" && all.indexOf(v) === i).length, 7)
+                     SetOutcome.NotSent, SetOutcome.ReadRefused, SetOutcome.PumpChanged, SetOutcome.RestartUnderWay]
+        compare(all.filter((v, i) => typeof v === "number" && all.indexOf(v) === i).length, 8)
     }
 
     // The log model's read outcomes have their own published type.

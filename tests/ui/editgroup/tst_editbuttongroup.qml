@@ -294,6 +294,10 @@ Item {
                 { tag: "changed by the pump before a refused read", sends: sends,
                   answers: [["acceleration", SetOutcome.ReadRefused], ["primeSpeed", SetOutcome.PumpChanged]],
                   text: qsTr("Not applied: the pump's range changed; the page shows it now"), success: false },
+                // A new pump head held back by a restart under way: not a fault of the link.
+                { tag: "held back by a restart", sends: sends,
+                  answers: [["acceleration", SetOutcome.TimedOut], ["primeSpeed", SetOutcome.RestartUnderWay]],
+                  text: qsTr("Not applied: a restart of the pump is under way"), success: false },
                 { tag: "nothing sent", sends: [], answers: [], text: "Applied", success: true }
             ]
         }

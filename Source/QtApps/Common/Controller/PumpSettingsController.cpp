@@ -269,7 +269,7 @@ void PumpSettingsController::setPumpHead(QString pumpHead)
     if (mResetBusy) {
         logInfo(QStringLiteral("setPumpHead, a restart of the pump is under way, nothing sent"));
         QMetaObject::invokeMethod(
-            this, [this] { emit setFinished(QStringLiteral("pumpHead"), SetOutcome::NotSent); },
+            this, [this] { emit setFinished(QStringLiteral("pumpHead"), SetOutcome::RestartUnderWay); },
             Qt::QueuedConnection);
         return;
     }

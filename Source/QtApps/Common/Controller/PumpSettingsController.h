@@ -51,7 +51,7 @@ class PumpValues;
 // change awaits its answer or its reset is due, and while a reset, whoever asked for it,
 // awaits its answer (also late: see PumpValueBase) or, acknowledged, the end of its session,
 // Reset pump does nothing, a load is refused and a pumphead change is not sent
-// (setFinished(pumpHead, NotSent)). The answer to a reset goes to whoever asked, as the reset
+// (setFinished(pumpHead, RestartUnderWay)). The answer to a reset goes to whoever asked, as the reset
 // names them: resetFinished for the user's, the load result for a settings load's (a load
 // whose Sets were all taken says nothing before its restart's answer), pumpHeadRestartFinished
 // for a pumphead change's; an answer that comes late replaces the one said for its time-out,

@@ -24,7 +24,8 @@ class ProtocolObjectSubscribeInterface;
 // Set that never went out: the pump has not reported what it needs (NotKnown), the request
 // could not be sent (NotSent), the pump refused the read that an Apply makes before it
 // (ReadRefused), or that read found the pump changed, so that what would go breaks the page's
-// rules (PumpChanged). A value object's own signals carry the first three only, and
+// rules (PumpChanged), or a Set that restarts the pump was held back by a restart under way
+// (RestartUnderWay). A value object's own signals carry the first three only, and
 // setOfTicketFinished NotSent too (see PumpValueBase).
 //
 // The screens compare with the same values: `import cpp.SetOutcome 1.0`, then
@@ -34,7 +35,7 @@ class SetOutcome {
     Q_GADGET
 
 public:
-    enum Value { Accepted, Refused, TimedOut, NotKnown, NotSent, ReadRefused, PumpChanged };
+    enum Value { Accepted, Refused, TimedOut, NotKnown, NotSent, ReadRefused, PumpChanged, RestartUnderWay };
     Q_ENUM(Value)
 
     static QString name(Value outcome)
