@@ -16,6 +16,7 @@
 
 #include <cstring>
 #include <functional>
+#include <vector>
 
 #include "../values/ValuesTestSupport.h"
 #include "Bytes.h"
@@ -195,6 +196,79 @@ AnswerId answerById(Object* (ProtocolObjects::*object)(), std::uint8_t attribute
     };
 }
 
+// Every value a page sets and a settings load sets too: the page's own Set, the load's (as
+// PumpSettingsLoad sends it: straight to the value), and the pump's answer to it, by its place
+// on the wire and by request id.
+struct OwnAndLoad {
+    const char* name;
+    Send own;
+    Send load;
+    Answer answer;
+    AnswerId answerById;
+};
+
+template <typename Object>
+OwnAndLoad Both(const char* name, Send own, Send load, Object* (ProtocolObjects::*object)(), std::uint8_t attribute)
+{
+    return {name, std::move(own), std::move(load), answerOn(object, attribute), answerById(object, attribute)};
+}
+
+std::vector<OwnAndLoad> OwnAndLoadSets()
+{
+    using PO = ProtocolObjects;
+    using communication::objects::QSpeedRangeProfile;
+    const QSpeedRangeProfile range{0, 1500, 0, 10000, 1};
+    return {
+        Both("acceleration", [](Fixture& f) { f.settings.setAcceleration(750); },
+             [](Fixture& f) { f.values.pumpAcceleration()->setAcceleration(700.0F); }, &PO::motorObject, 5),
+        Both("deceleration", [](Fixture& f) { f.settings.setDeceleration(600); },
+             [](Fixture& f) { f.values.pumpDeceleration()->setDeceleration(650.0F); }, &PO::motorObject, 6),
+        Both("primeSpeed", [](Fixture& f) { f.settings.setPrimeSpeedDrpm(1505); },
+             [](Fixture& f) { f.values.pumpPrimeSpeed()->setPrimeSpeed(1400); }, &PO::primeObject, 3),
+        Both("controlInput", [](Fixture& f) { f.settings.setControlInput(QStringLiteral("Voltage")); },
+             [](Fixture& f) { f.values.pumpControlInput()->setControlInput(baltrin::pump::ControlInput::Current); },
+             &PO::pumpObject, 2),
+        Both("pumpHead", [](Fixture& f) { f.settings.setPumpHead(QStringLiteral("HC2")); },
+             [](Fixture& f) { f.values.pumpHead()->set(QStringLiteral("HC3")); }, &PO::oemDeviceObject, 3),
+        Both(
+            "ipConfig",
+            [](Fixture& f) {
+                f.network.setIpConfig(false, QStringLiteral("10.0.0.7"), QStringLiteral("255.255.255.0"),
+                                      QStringLiteral("10.0.0.1"));
+            },
+            [](Fixture& f) {
+                baltrin::protocol::IpConfig config{};
+                config.dhcp = true;
+                f.values.pumpNetworkIpConfig()->set(config, true);
+            },
+            &PO::networkObject, 4),
+        Both("enableLineSpeed", [](Fixture& f) { f.ranges.setEnableLineSpeedDrpm(755); },
+             [](Fixture& f) { f.values.pumpEnableLineSpeed()->setEnableLineSpeed(800); }, &PO::speedCommanderObject, 9),
+        Both("currentSpeedRange", [](Fixture& f) { f.ranges.setCurrentSpeedRangeDrpm(0, 1500, 4000, 20000, 1); },
+             [range](Fixture& f) { f.values.pumpCurrentSpeedRange()->setSpeedRange(range); },
+             &PO::speedCommanderObject, 1),
+        // The own range differs from the load's in its hysteresis alone.
+        Both("voltageSpeedRange", [](Fixture& f) { f.ranges.setVoltageSpeedRangeDrpm(0, 1500, 0, 10000, 2); },
+             [range](Fixture& f) { f.values.pumpVoltageSpeedRange()->setSpeedRange(range); },
+             &PO::speedCommanderObject, 5),
+        Both("frequencySpeedRange", [](Fixture& f) { f.ranges.setFrequencySpeedRangeDrpm(0, 1500, 0, 5000, 1); },
+             [range](Fixture& f) { f.values.pumpFrequencySpeedRange()->setSpeedRange(range); },
+             &PO::speedCommanderObject, 12),
+        Both("currentHysteresis", [](Fixture& f) { f.ranges.setCurrentHysteresis(30); },
+             [](Fixture& f) { f.values.pumpCurrentHysteresis()->set(20.0F); }, &PO::speedCommanderObject, 4),
+        Both("voltageHysteresis", [](Fixture& f) { f.ranges.setVoltageHysteresis(30); },
+             [](Fixture& f) { f.values.pumpVoltageHysteresis()->set(20.0F); }, &PO::speedCommanderObject, 8),
+        Both("frequencyHysteresis", [](Fixture& f) { f.ranges.setFrequencyHysteresis(30); },
+             [](Fixture& f) { f.values.pumpFrequencyHysteresis()->set(20.0F); }, &PO::speedCommanderObject, 15),
+        Both("currentNumSamples", [](Fixture& f) { f.filter.setCurrentNumSamples(40); },
+             [](Fixture& f) { f.values.pumpAnalogFilterNumSamplesCurrent()->setNumSamples(30); },
+             &PO::analogFilterObject, 1),
+        Both("voltageNumSamples", [](Fixture& f) { f.filter.setVoltageNumSamples(40); },
+             [](Fixture& f) { f.values.pumpAnalogFilterNumSamplesVoltage()->setNumSamples(30); },
+             &PO::analogFilterObject, 3),
+    };
+}
+
 // The Sets on the wire, by request id, with their payloads.
 struct SetsSent {
     explicit SetsSent(Fixture& f)
@@ -347,53 +421,11 @@ void TestSetOutcomes::aSettingsLoadsSetsAreNoPagesOwn_data()
     QTest::addColumn<Answer>("answer");
     QTest::addColumn<SetOutcome::Value>("outcome");
 
-    const auto values = [](const char* name, const Send& own, const Send& load, const Answer& answer) {
+    for (const OwnAndLoad& value : OwnAndLoadSets()) {
         for (const SetOutcome::Value outcome : kAnswered)
-            QTest::addRow("%s %s", name, Key(outcome)) << QString::fromLatin1(name) << own << load << answer << outcome;
-    };
-    using PO = ProtocolObjects;
-    using communication::objects::QSpeedRangeProfile;
-    const QSpeedRangeProfile range{0, 1500, 0, 10000, 1};
-    values("acceleration", [](Fixture& f) { f.settings.setAcceleration(750); },
-           [](Fixture& f) { f.values.pumpAcceleration()->setAcceleration(700.0F); }, answerOn(&PO::motorObject, 5));
-    values("deceleration", [](Fixture& f) { f.settings.setDeceleration(600); },
-           [](Fixture& f) { f.values.pumpDeceleration()->setDeceleration(650.0F); }, answerOn(&PO::motorObject, 6));
-    values("primeSpeed", [](Fixture& f) { f.settings.setPrimeSpeedDrpm(1505); },
-           [](Fixture& f) { f.values.pumpPrimeSpeed()->setPrimeSpeed(1400); }, answerOn(&PO::primeObject, 3));
-    values("controlInput", [](Fixture& f) { f.settings.setControlInput(QStringLiteral("Voltage")); },
-           [](Fixture& f) { f.values.pumpControlInput()->setControlInput(baltrin::pump::ControlInput::Current); },
-           answerOn(&PO::pumpObject, 2));
-    values("pumpHead", [](Fixture& f) { f.settings.setPumpHead(QStringLiteral("HC2")); },
-           [](Fixture& f) { f.values.pumpHead()->set(QStringLiteral("HC3")); }, answerOn(&PO::oemDeviceObject, 3));
-    values("ipConfig",
-           [](Fixture& f) {
-               f.network.setIpConfig(false, QStringLiteral("10.0.0.7"), QStringLiteral("255.255.255.0"),
-                                     QStringLiteral("10.0.0.1"));
-           },
-           [](Fixture& f) {
-               baltrin::protocol::IpConfig config{};
-               config.dhcp = true;
-               f.values.pumpNetworkIpConfig()->set(config, true);
-           },
-           answerOn(&PO::networkObject, 4));
-    values("enableLineSpeed", [](Fixture& f) { f.ranges.setEnableLineSpeedDrpm(755); },
-           [](Fixture& f) { f.values.pumpEnableLineSpeed()->setEnableLineSpeed(800); },
-           answerOn(&PO::speedCommanderObject, 9));
-    values("currentSpeedRange", [](Fixture& f) { f.ranges.setCurrentSpeedRangeDrpm(0, 1500, 4000, 20000, 1); },
-           [range](Fixture& f) { f.values.pumpCurrentSpeedRange()->setSpeedRange(range); },
-           answerOn(&PO::speedCommanderObject, 1));
-    values("voltageSpeedRange", [](Fixture& f) { f.ranges.setVoltageSpeedRangeDrpm(0, 1500, 0, 10000, 1); },
-           [range](Fixture& f) { f.values.pumpVoltageSpeedRange()->setSpeedRange(range); },
-           answerOn(&PO::speedCommanderObject, 5));
-    values("frequencySpeedRange", [](Fixture& f) { f.ranges.setFrequencySpeedRangeDrpm(0, 1500, 0, 5000, 1); },
-           [range](Fixture& f) { f.values.pumpFrequencySpeedRange()->setSpeedRange(range); },
-           answerOn(&PO::speedCommanderObject, 12));
-    values("currentNumSamples", [](Fixture& f) { f.filter.setCurrentNumSamples(40); },
-           [](Fixture& f) { f.values.pumpAnalogFilterNumSamplesCurrent()->setNumSamples(30); },
-           answerOn(&PO::analogFilterObject, 1));
-    values("voltageNumSamples", [](Fixture& f) { f.filter.setVoltageNumSamples(40); },
-           [](Fixture& f) { f.values.pumpAnalogFilterNumSamplesVoltage()->setNumSamples(30); },
-           answerOn(&PO::analogFilterObject, 3));
+            QTest::addRow("%s %s", value.name, Key(outcome))
+                << QString::fromLatin1(value.name) << value.own << value.load << value.answer << outcome;
+    }
 }
 
 void TestSetOutcomes::aSettingsLoadsSetsAreNoPagesOwn()
@@ -452,60 +484,11 @@ void TestSetOutcomes::ownAndLoadSetsOverlap_data()
         {Overlap::OwnTimesOutWhileLoadWaits, "own's times out while load waits"},
         {Overlap::OwnAnsweredLateWhileLoadWaits, "own's answered after its time-out while load waits"},
     };
-    const auto values = [&overlaps](const char* name, const Send& own, const Send& load, const AnswerId& answer) {
+    for (const OwnAndLoad& value : OwnAndLoadSets()) {
         for (const auto& [overlap, words] : overlaps)
-            QTest::addRow("%s, %s", name, words) << QString::fromLatin1(name) << own << load << answer << overlap;
-    };
-    using PO = ProtocolObjects;
-    using communication::objects::QSpeedRangeProfile;
-    const QSpeedRangeProfile range{0, 1500, 0, 10000, 1};
-    values("acceleration", [](Fixture& f) { f.settings.setAcceleration(750); },
-           [](Fixture& f) { f.values.pumpAcceleration()->setAcceleration(700.0F); }, answerById(&PO::motorObject, 5));
-    values("deceleration", [](Fixture& f) { f.settings.setDeceleration(600); },
-           [](Fixture& f) { f.values.pumpDeceleration()->setDeceleration(650.0F); }, answerById(&PO::motorObject, 6));
-    values("primeSpeed", [](Fixture& f) { f.settings.setPrimeSpeedDrpm(1505); },
-           [](Fixture& f) { f.values.pumpPrimeSpeed()->setPrimeSpeed(1400); }, answerById(&PO::primeObject, 3));
-    values("controlInput", [](Fixture& f) { f.settings.setControlInput(QStringLiteral("Voltage")); },
-           [](Fixture& f) { f.values.pumpControlInput()->setControlInput(baltrin::pump::ControlInput::Current); },
-           answerById(&PO::pumpObject, 2));
-    values("pumpHead", [](Fixture& f) { f.settings.setPumpHead(QStringLiteral("HC2")); },
-           [](Fixture& f) { f.values.pumpHead()->set(QStringLiteral("HC3")); }, answerById(&PO::oemDeviceObject, 3));
-    values("ipConfig",
-           [](Fixture& f) {
-               f.network.setIpConfig(false, QStringLiteral("10.0.0.7"), QStringLiteral("255.255.255.0"),
-                                     QStringLiteral("10.0.0.1"));
-           },
-           [](Fixture& f) {
-               baltrin::protocol::IpConfig config{};
-               config.dhcp = true;
-               f.values.pumpNetworkIpConfig()->set(config, true);
-           },
-           answerById(&PO::networkObject, 4));
-    values("enableLineSpeed", [](Fixture& f) { f.ranges.setEnableLineSpeedDrpm(755); },
-           [](Fixture& f) { f.values.pumpEnableLineSpeed()->setEnableLineSpeed(800); },
-           answerById(&PO::speedCommanderObject, 9));
-    values("currentSpeedRange", [](Fixture& f) { f.ranges.setCurrentSpeedRangeDrpm(0, 1500, 4000, 20000, 1); },
-           [range](Fixture& f) { f.values.pumpCurrentSpeedRange()->setSpeedRange(range); },
-           answerById(&PO::speedCommanderObject, 1));
-    values("voltageSpeedRange", [](Fixture& f) { f.ranges.setVoltageSpeedRangeDrpm(0, 1500, 0, 10000, 2); },
-           [range](Fixture& f) { f.values.pumpVoltageSpeedRange()->setSpeedRange(range); },
-           answerById(&PO::speedCommanderObject, 5));
-    values("frequencySpeedRange", [](Fixture& f) { f.ranges.setFrequencySpeedRangeDrpm(0, 1500, 0, 5000, 1); },
-           [range](Fixture& f) { f.values.pumpFrequencySpeedRange()->setSpeedRange(range); },
-           answerById(&PO::speedCommanderObject, 12));
-    values("currentHysteresis", [](Fixture& f) { f.ranges.setCurrentHysteresis(30); },
-           [](Fixture& f) { f.values.pumpCurrentHysteresis()->set(20.0F); }, answerById(&PO::speedCommanderObject, 4));
-    values("voltageHysteresis", [](Fixture& f) { f.ranges.setVoltageHysteresis(30); },
-           [](Fixture& f) { f.values.pumpVoltageHysteresis()->set(20.0F); }, answerById(&PO::speedCommanderObject, 8));
-    values("frequencyHysteresis", [](Fixture& f) { f.ranges.setFrequencyHysteresis(30); },
-           [](Fixture& f) { f.values.pumpFrequencyHysteresis()->set(20.0F); },
-           answerById(&PO::speedCommanderObject, 15));
-    values("currentNumSamples", [](Fixture& f) { f.filter.setCurrentNumSamples(40); },
-           [](Fixture& f) { f.values.pumpAnalogFilterNumSamplesCurrent()->setNumSamples(30); },
-           answerById(&PO::analogFilterObject, 1));
-    values("voltageNumSamples", [](Fixture& f) { f.filter.setVoltageNumSamples(40); },
-           [](Fixture& f) { f.values.pumpAnalogFilterNumSamplesVoltage()->setNumSamples(30); },
-           answerById(&PO::analogFilterObject, 3));
+            QTest::addRow("%s, %s", value.name, words)
+                << QString::fromLatin1(value.name) << value.own << value.load << value.answerById << overlap;
+    }
 }
 
 void TestSetOutcomes::ownAndLoadSetsOverlap()
