@@ -328,6 +328,8 @@ void TestE2eMaintenance::resetPump()
     QVERIFY(flow.waitForMainScreen(kMainScreenMs));
     QCOMPARE(flow.countReceived(kDeviceObject, 1, 0, UiFlow::kReset), 1);
     QCOMPARE(flow.setsReceived(), QStringList());
+    // The new session reads the log again; the picture is of its end, not of the pump's pace.
+    QVERIFY(flow.waitForLogRead());
     flow.shot(QStringLiteral("new-main-screen"));
     QVERIFY(flow.resize(QSize(1920, 1080)));
     flow.shot(QStringLiteral("new-main-screen-large"));
@@ -378,8 +380,7 @@ void TestE2eMaintenance::firmwareUpdate()
     QVERIFY(loader != nullptr);
     loader->setVersionAfterReboot(1, 18, 0);
     loader->setRebootMs(1500);
-    // The restart that follows is acknowledged within its wait but not at once, so that the
-    // picture of the success is taken before the session ends, however busy the machine.
+    // The restart that follows is acknowledged within its wait but not at once.
     flow.pump().device().answerLate({kDeviceObject, 1, 0}, UiFlow::kReset, 800);
     const QString bundle = mDir.filePath(QStringLiteral("pump firmware.bundle"));
     QString error;
@@ -429,8 +430,8 @@ void TestE2eMaintenance::firmwareUpdate()
     // Success only when the pump says so; then it reboots and comes back with the new version.
     QTRY_COMPARE_WITH_TIMEOUT(confirmations.size(), 1, 20000);
     QCOMPARE(snackbar->property("text").toString(), translated("PumpFirmwareUpgrade", "Firmware Updated"));
-    flow.holdMessage(snackbar);
-    flow.shot(QStringLiteral("updated"));
+    // No picture here: the message follows the restart's acknowledgement, and the application ends
+    // the session a moment after that, on its own clock.
     QCOMPARE(loader->received(), bundlegen::imageBytes(bundlegen::simulatorDevices().constFirst(), 0, 64 * 1024));
     QVERIFY(flow.waitForRequest(kDeviceObject, 1, 0, UiFlow::kReset));
     // The session ends with the restart; the connecting page may already have passed while
@@ -548,6 +549,9 @@ void TestE2eMaintenance::firmwareRestart()
         QVERIFY(flow.plugIn());
         QVERIFY(flow.waitForMainScreen(kMainScreenMs));
         QTRY_VERIFY(flow.visibleItem(QStringLiteral("cutShortReports")) != nullptr);
+        // The new session's log read has ended, and Export says nothing more of it.
+        QVERIFY(flow.waitForLogRead());
+        QTRY_VERIFY(flow.visibleItem(QStringLiteral("exportBlockedText")) == nullptr);
         flow.shot(QStringLiteral("restart-cut-next-screen"));
         QVERIFY(flow.click(QStringLiteral("cutShortDismissButton")));
         QCOMPARE(flow.countReceived(kDeviceObject, 1, 0, UiFlow::kReset), 1);
@@ -557,7 +561,8 @@ void TestE2eMaintenance::firmwareRestart()
     if (pumpDoes == QLatin1String("acknowledge")) {
         QVERIFY(flow.snackbarShows(QStringLiteral("firmwareSnackbar"), said, UiFlow::kStepMs));
         QVERIFY(flow.visibleItem(QStringLiteral("restartNotDoneText")) == nullptr);
-        flow.shot(QStringLiteral("restart-acknowledged"));
+        // No picture here: the application ends the session a moment after the acknowledgement, on
+        // its own clock, and a picture on a busy machine may come after that.
         QCOMPARE(loader->received(), bundlegen::imageBytes(bundlegen::simulatorDevices().constFirst(), 0, 8 * 1024));
         // The pump restarts on its new firmware: a new session shows it.
         QTRY_VERIFY_WITH_TIMEOUT(screen.isNull(), 10000);
