@@ -86,6 +86,47 @@ bool sameValue(const QVariant& a, const QVariant& b)
     return a == b;
 }
 
+// What a class is to movingUnder(), found once per class: the flows look through every object of
+// the window a hundred times a second, and a class's name is compared along its chain of classes.
+struct MovingKind
+{
+    enum Kind { Other, Transition, Animation, Behavior, Flickable, StackView, Loader };
+    Kind kind = Other;
+    bool view = false; // a stack or item view, whose transitions keep `running` set once they ran
+};
+
+MovingKind movingKindOf(const QMetaObject* meta)
+{
+    static QHash<const QMetaObject*, MovingKind> kinds;
+    if (const auto known = kinds.constFind(meta); known != kinds.constEnd()) {
+        return *known;
+    }
+    const auto is = [meta](const char* className) {
+        for (const QMetaObject* it = meta; it != nullptr; it = it->superClass()) {
+            if (qstrcmp(it->className(), className) == 0)
+                return true;
+        }
+        return false;
+    };
+    MovingKind found;
+    // In the order movingUnder() asks.
+    if (is("QQuickTransition"))
+        found.kind = MovingKind::Transition;
+    else if (is("QQuickAbstractAnimation"))
+        found.kind = MovingKind::Animation;
+    else if (is("QQuickBehavior"))
+        found.kind = MovingKind::Behavior;
+    else if (is("QQuickFlickable"))
+        found.kind = MovingKind::Flickable;
+    else if (is("QQuickStackView"))
+        found.kind = MovingKind::StackView;
+    else if (is("QQuickLoader"))
+        found.kind = MovingKind::Loader;
+    found.view = is("QQuickStackView") || is("QQuickItemView");
+    kinds.insert(meta, found);
+    return found;
+}
+
 // What an animation is changing right now under `object`: a running animation or transition, a
 // Behavior not yet at its target, a view still flicking, a stack view changing pages, a loader
 // loading. Endless animations (a busy indicator) never end and are not waited for.
@@ -104,36 +145,51 @@ void movingUnder(QObject* object, QStringList& moving, QSet<QObject*>& seen)
         }
         return described;
     };
-    // A stack view's transitions keep `running` set once they ran; the view's `busy` tells.
-    const QObject* owner = object->parent();
-    const bool viewTransition = owner != nullptr && (owner->inherits("QQuickStackView") || owner->inherits("QQuickItemView"));
-    if (object->inherits("QQuickTransition")) {
-        if (!viewTransition && object->property("running").toBool()) {
+    const QObject* parent = object->parent();
+    const MovingKind::Kind parentKind = parent != nullptr ? movingKindOf(parent->metaObject()).kind : MovingKind::Other;
+    switch (movingKindOf(object->metaObject()).kind) {
+    case MovingKind::Transition:
+        // A stack view's transitions keep `running` set once they ran; the view's `busy` tells.
+        if (!(parent != nullptr && movingKindOf(parent->metaObject()).view) && object->property("running").toBool()) {
             moving.append(name());
         }
-    } else if (object->inherits("QQuickAbstractAnimation")) {
+        break;
+    case MovingKind::Animation: {
         // Animations inside a Behavior, a Transition or a group are reported through them.
-        const QObject* parent = object->parent();
-        const bool topLevel = parent == nullptr
-                              || !(parent->inherits("QQuickAbstractAnimation") || parent->inherits("QQuickBehavior")
-                                   || parent->inherits("QQuickTransition"));
+        const bool topLevel = parentKind != MovingKind::Animation && parentKind != MovingKind::Behavior
+                              && parentKind != MovingKind::Transition;
         if (topLevel && object->property("running").toBool() && object->property("loops").toInt() != -2
             && !object->property("paused").toBool()) {
             moving.append(name());
         }
-    } else if (object->inherits("QQuickBehavior") && object->property("enabled").toBool()) {
-        const QVariant target = object->property("targetValue");
-        const auto property = object->property("targetProperty").value<QQmlProperty>();
-        if (target.isValid() && property.isValid() && !sameValue(property.read(), target)) {
-            moving.append(name() + QLatin1Char(' ') + property.name());
+        break;
+    }
+    case MovingKind::Behavior:
+        if (object->property("enabled").toBool()) {
+            const QVariant target = object->property("targetValue");
+            const auto property = object->property("targetProperty").value<QQmlProperty>();
+            if (target.isValid() && property.isValid() && !sameValue(property.read(), target)) {
+                moving.append(name() + QLatin1Char(' ') + property.name());
+            }
         }
-    } else if (object->inherits("QQuickFlickable")
-               && (object->property("moving").toBool() || object->property("flicking").toBool())) {
-        moving.append(name());
-    } else if (object->inherits("QQuickStackView") && object->property("busy").toBool()) {
-        moving.append(name());
-    } else if (object->inherits("QQuickLoader") && object->property("status").toInt() == 2) {
-        moving.append(name());
+        break;
+    case MovingKind::Flickable:
+        if (object->property("moving").toBool() || object->property("flicking").toBool()) {
+            moving.append(name());
+        }
+        break;
+    case MovingKind::StackView:
+        if (object->property("busy").toBool()) {
+            moving.append(name());
+        }
+        break;
+    case MovingKind::Loader:
+        if (object->property("status").toInt() == 2) {
+            moving.append(name());
+        }
+        break;
+    case MovingKind::Other:
+        break;
     }
     const QObjectList children = object->children();
     for (QObject* child : children) {
