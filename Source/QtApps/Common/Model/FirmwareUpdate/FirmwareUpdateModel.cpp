@@ -140,7 +140,7 @@ void FirmwareUpdateModel::onDeviceDetailsChanged(communication::objects::DeviceD
     }
     mDeviceDetails = details;
     mDeviceDetailsSeen = mConnected;
-    refresh();
+    detailsArrived();
 }
 
 void FirmwareUpdateModel::onPumpDetailsChanged(communication::objects::PumpDetails details)
@@ -150,7 +150,7 @@ void FirmwareUpdateModel::onPumpDetailsChanged(communication::objects::PumpDetai
     }
     mPumpDetails = details;
     mPumpDetailsSeen = mConnected;
-    refresh();
+    detailsArrived();
 }
 
 void FirmwareUpdateModel::onStatusUpdate(FirmwareUpdateStage stage, uint8_t progress)
@@ -206,8 +206,25 @@ QString FirmwareUpdateModel::deviceString() const
 
 void FirmwareUpdateModel::refresh()
 {
-    mWatchdog->stop();
     sendAbortIfConnected();
+    reselect();
+}
+
+// The pump's details come as a connection opens, whose own refresh has already stopped any
+// transfer: another stop request for each would make their number depend on which came first.
+// Details that change under a transfer of ours abandon it.
+void FirmwareUpdateModel::detailsArrived()
+{
+    if (mTransferArmed) {
+        refresh();
+        return;
+    }
+    reselect();
+}
+
+void FirmwareUpdateModel::reselect()
+{
+    mWatchdog->stop();
     selectImages();
     const bool ready = mConnected && !mImages.isEmpty() && !mCurrentImage.data.isEmpty();
     setState(ready ? State::Ready : State::NotReady);

@@ -102,7 +102,10 @@ public slots:
 
 private:
     QString deviceString() const;
+    // Stops any transfer, then chooses the image and the state again.
     void refresh();
+    void reselect();
+    void detailsArrived();
     void selectImages();
     void setImages(const QList<FirmwareBundle::ImageType>& images);
     void applyStatus(baltrin::firmwareUpdate::FirmwareUpdateStage stage);
