@@ -105,6 +105,7 @@ private slots:
     void watchdogAfterSilence();
     void disconnectDuringTransfer();
     void bundleForgottenAtDisconnection();
+    void oneStopRequestPerConnection();
     void unchangedDetailsDoNotAbortTheTransfer();
     void dataRequests_data();
     void dataRequests();
@@ -360,6 +361,36 @@ void TestFirmwareUpdateModel::bundleForgottenAtDisconnection()
     // Chosen again, it is offered again.
     QVERIFY(rig.model->loadBundle(path));
     QTRY_COMPARE(rig.model->state(), State::Ready);
+}
+
+// A connection stops whatever transfer the pump may be running with one request, whichever of
+// the connection and the pump's details the application hears of first.
+void TestFirmwareUpdateModel::oneStopRequestPerConnection()
+{
+    Pump pump;
+    QVERIFY2(pump.ok, qPrintable(pump.error));
+    Rig rig(pump);
+    // Requests, not the link's resends of one on a busy machine.
+    pump.pump.setResendTest([log = &rig.requestLog](const sim::Request& r) {
+        return log->isResend(r.id, r.object, r.instance, r.attribute, r.operation);
+    });
+    const auto forget = qScopeGuard([&pump] { pump.pump.setResendTest({}); });
+    const sim::Address control = FirmwareSim::address(FirmwareSim::kControl);
+    for (int connection = 0; connection < 2; ++connection) {
+        if (connection > 0) {
+            emit rig.session.disconnectPump();
+            QTRY_VERIFY(rig.states.contains(State::NotReady));
+        }
+        const int detailsBefore = rig.pumpDetails;
+        if (connection == 0)
+            QVERIFY(rig.connect());
+        QTRY_VERIFY_WITH_TIMEOUT(rig.session.pumpConnected() && rig.pumpDetails > detailsBefore, kConnectMs);
+        // Past the device's details, which follow the pump's.
+        QTest::qWait(300);
+        QCOMPARE(pump.pump.receivedCount(control, bp::Stop), 1);
+        pump.pump.clearReceived();
+        rig.states.clear();
+    }
 }
 
 // The session announces the connection again with the details, and the details come
