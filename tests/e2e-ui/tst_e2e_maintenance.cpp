@@ -434,8 +434,8 @@ void TestE2eMaintenance::firmwareUpdate()
     // the session a moment after that, on its own clock.
     QCOMPARE(loader->received(), bundlegen::imageBytes(bundlegen::simulatorDevices().constFirst(), 0, 64 * 1024));
     QVERIFY(flow.waitForRequest(kDeviceObject, 1, 0, UiFlow::kReset));
-    // The session ends with the restart; the connecting page may already have passed while
-    // the picture above was taken, the main screen it replaced has gone all the same.
+    // The session ends with the restart; the connecting page may already have passed, the main
+    // screen it replaced has gone all the same.
     QTRY_VERIFY_WITH_TIMEOUT(screen.isNull(), 10000);
     QVERIFY(flow.waitForMainScreen(kMainScreenMs));
     QTRY_COMPARE(flow.object(QStringLiteral("pumpVersionRow"))->property("secondaryText").toString(),
