@@ -88,6 +88,8 @@ bool sameValue(const QVariant& a, const QVariant& b)
 
 // What a class is to movingUnder(), found once per class: the flows look through every object of
 // the window a hundred times a second, and a class's name is compared along its chain of classes.
+// Known by the class's name: a QML object's meta-object may be its own, freed with it, and its
+// address taken again by another class's.
 struct MovingKind
 {
     enum Kind { Other, Transition, Animation, Behavior, Flickable, StackView, Loader };
@@ -97,8 +99,9 @@ struct MovingKind
 
 MovingKind movingKindOf(const QMetaObject* meta)
 {
-    static QHash<const QMetaObject*, MovingKind> kinds;
-    if (const auto known = kinds.constFind(meta); known != kinds.constEnd()) {
+    static QHash<QByteArray, MovingKind> kinds;
+    const QByteArray className = QByteArray::fromRawData(meta->className(), qstrlen(meta->className()));
+    if (const auto known = kinds.constFind(className); known != kinds.constEnd()) {
         return *known;
     }
     const auto is = [meta](const char* className) {
@@ -123,7 +126,7 @@ MovingKind movingKindOf(const QMetaObject* meta)
     else if (is("QQuickLoader"))
         found.kind = MovingKind::Loader;
     found.view = is("QQuickStackView") || is("QQuickItemView");
-    kinds.insert(meta, found);
+    kinds.insert(QByteArray(meta->className()), found);
     return found;
 }
 
