@@ -361,7 +361,8 @@ void TestPumpSettingsController::resultTexts_data()
     QTest::newRow("10, naming no value") << 10 << "Value out of range: ";
     QTest::newRow("11") << 11 << "Not a regular file";
     QTest::newRow("12") << 12 << "Not saved: the file changed after it was chosen";
-    QTest::newRow("13") << 13 << "";
+    QTest::newRow("13, naming no reason") << 13 << "Not saved: ";
+    QTest::newRow("14") << 14 << "";
 }
 
 void TestPumpSettingsController::resultTexts()

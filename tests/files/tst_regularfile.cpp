@@ -1,13 +1,15 @@
 // What a path the user named holds, told without waiting on it: only a regular file (or a link to
 // one) opens for reading; a named pipe, a device or a link to one is no regular file. A write goes
 // only to what the user agreed to: the name is looked at again when the file is written, and
-// another file or link put in its place, a pipe or a folder is refused and nothing is written.
+// another file or link put in its place (or another folder in its folder's), a pipe or a folder is
+// refused and nothing is written; a write that fails leaves everything as it was.
 
 #include <QtTest>
 
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <optional>
@@ -219,30 +221,100 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size(), 3);
     }
 
-    // A write that fails (here the file size limit reached, as on a full disk) says so, and a file
-    // replaced stays as it was.
+    // A write that fails (here the file size limit reached, as on a full disk) says so in the
+    // system's words, and leaves the folder as it was: a file replaced or appended to byte for
+    // byte, a new name not made, no temporary file. Data that Qt would keep in its buffer (less than
+    // 16 KiB) fails only when the buffer is flushed, which QSaveFile::commit() does not check.
+    void failedWriteKeepsTheFile_data()
+    {
+        QTest::addColumn<UserFile::Mode>("mode");
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<int>("size");
+        for (const auto mode : {UserFile::Mode::Replace, UserFile::Mode::Append}) {
+            for (const bool existing : {true, false}) {
+                for (const int size : {2 * 1024, 64 * 1024}) {
+                    QTest::addRow("%s, %s, %d KiB", mode == UserFile::Mode::Replace ? "replace" : "append",
+                                  existing ? "over a file" : "new name", size / 1024)
+                        << mode << existing << size;
+                }
+            }
+        }
+    }
+
     void failedWriteKeepsTheFile()
     {
+        QFETCH(UserFile::Mode, mode);
+        QFETCH(bool, existing);
+        QFETCH(int, size);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString name = dir.filePath(QStringLiteral("old.json"));
-        QVERIFY(put(name, "old"));
-        const QByteArray big(64 * 1024, 'x');
+        if (existing)
+            QVERIFY(put(name, "old"));
+        const AgreedFile agreed = AgreedFile::take(name);
         struct rlimit before = {};
         QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
         const auto ignored = std::signal(SIGXFSZ, SIG_IGN);
         struct rlimit small = before;
         small.rlim_cur = 1024;
         QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
-        const UserFile::Result replaced = UserFile::write(AgreedFile::take(name), big);
-        const UserFile::Result appended = UserFile::write(AgreedFile::take(name), big, UserFile::Mode::Append);
+        const UserFile::Result written = UserFile::write(agreed, QByteArray(size, 'x'), mode);
         ::setrlimit(RLIMIT_FSIZE, &before);
         std::signal(SIGXFSZ, ignored);
-        QCOMPARE(replaced.status, UserFile::Status::NotWritten);
-        QVERIFY(!replaced.error.isEmpty());
-        QCOMPARE(contents(name).left(3), QByteArray("old"));
-        QCOMPARE(appended.status, UserFile::Status::NotWritten);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        QCOMPARE(written.status, UserFile::Status::NotWritten);
+        QCOMPARE(written.error, qt_error_string(EFBIG));
+        QCOMPARE(contents(name), existing ? QByteArray("old") : QByteArray("-"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 existing ? QStringList{QStringLiteral("old.json")} : QStringList());
+    }
+
+    // A new name is in the folder the user chose: that folder put aside and another (or a link to
+    // another) put in its place before the write is refused, and neither folder gets a file.
+    void folderChangedBeforeTheWrite_data()
+    {
+        QTest::addColumn<UserFile::Mode>("mode");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<UserFile::Status>("status");
+        for (const auto mode : {UserFile::Mode::Replace, UserFile::Mode::Append}) {
+            const char* how = mode == UserFile::Mode::Replace ? "replace" : "append";
+            QTest::addRow("%s, as it was", how) << mode << "" << UserFile::Status::Written;
+            QTest::addRow("%s, a link to another folder", how) << mode << "link" << UserFile::Status::Changed;
+            QTest::addRow("%s, another folder", how) << mode << "folder" << UserFile::Status::Changed;
+        }
+    }
+
+    void folderChangedBeforeTheWrite()
+    {
+        QFETCH(UserFile::Mode, mode);
+        QFETCH(QString, change);
+        QFETCH(UserFile::Status, status);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QDir top(dir.path());
+        QVERIFY(top.mkdir(QStringLiteral("chosen")) && top.mkdir(QStringLiteral("other")));
+        const QString name = dir.filePath(QStringLiteral("chosen/new.json"));
+        const AgreedFile agreed = AgreedFile::take(name);
+        if (!change.isEmpty())
+            QVERIFY(top.rename(QStringLiteral("chosen"), QStringLiteral("aside")));
+        if (change == QLatin1String("link"))
+            QVERIFY(QFile::link(dir.filePath(QStringLiteral("other")), dir.filePath(QStringLiteral("chosen"))));
+        else if (change == QLatin1String("folder"))
+            QVERIFY(top.mkdir(QStringLiteral("chosen")));
+
+        QCOMPARE(UserFile::write(agreed, "new", mode).status, status);
+        const auto entries = [&top](const char* folder) {
+            return QDir(top.filePath(QLatin1String(folder)))
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        };
+        QCOMPARE(entries("other"), QStringList());
+        if (change.isEmpty()) {
+            QCOMPARE(contents(name), QByteArray("new"));
+            QCOMPARE(entries("chosen"), QStringList{QStringLiteral("new.json")});
+        } else {
+            QCOMPARE(entries("aside"), QStringList());
+            if (change == QLatin1String("folder"))
+                QCOMPARE(entries("chosen"), QStringList());
+        }
     }
 
 private:

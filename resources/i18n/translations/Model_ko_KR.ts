@@ -199,5 +199,10 @@
         <source>Not saved: the file changed after it was chosen</source>
         <translation>저장되지 않음: 선택한 후 파일이 변경되었습니다</translation>
     </message>
+    <message>
+        <source>Not saved: %1</source>
+        <extracomment>%1: why the file could not be written, as the system says it (e.g. &quot;No space left on device&quot;)</extracomment>
+        <translation>저장되지 않음: %1</translation>
+    </message>
 </context>
 </TS>

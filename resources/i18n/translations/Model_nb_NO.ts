@@ -199,5 +199,10 @@
         <source>Not saved: the file changed after it was chosen</source>
         <translation>Ikke lagret: filen ble endret etter at den ble valgt</translation>
     </message>
+    <message>
+        <source>Not saved: %1</source>
+        <extracomment>%1: why the file could not be written, as the system says it (e.g. &quot;No space left on device&quot;)</extracomment>
+        <translation>Ikke lagret: %1</translation>
+    </message>
 </context>
 </TS>

@@ -524,7 +524,7 @@ void PumpSettingsController::pumpSettings_loadResult(bool success, PumpSettingsR
 void PumpSettingsController::pumpSettingsSave_saveResult(bool success, PumpSettingsResultType result)
 {
     mSaveSuccess = success;
-    mSaveResult = PumpSettingsResult::toString(result);
+    mSaveResult = PumpSettingsResult::toString(result, mSettingsSave->WriteError());
     emit configSaveResultReceived();
     if (result == PumpSettingsResultType::ConnectionLost)
         emit operationCutShort(tr("Settings not saved: the connection ended before all settings were read. "

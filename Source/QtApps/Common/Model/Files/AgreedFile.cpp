@@ -26,9 +26,10 @@ void kindOf(Entry& entry, mode_t mode)
         entry.kind = Kind::Special;
 }
 
-// The entry at `name`, the link itself when `follow` is false.
+// The entry at `name`, the link itself when `follow` is false. Without `changeTime`, `made` is the
+// birth or nothing.
 template <typename Entry, typename Kind>
-Entry entryAt(const char* name, bool follow)
+Entry entryAt(const char* name, bool follow, bool changeTime = true)
 {
     Entry entry;
 #if defined(Q_OS_LINUX) && defined(STATX_BTIME)
@@ -38,8 +39,10 @@ Entry entryAt(const char* name, bool follow)
     kindOf<Entry, Kind>(entry, info.stx_mode);
     entry.device = (quint64(info.stx_dev_major) << 32) | info.stx_dev_minor;
     entry.inode = info.stx_ino;
-    const struct statx_timestamp& made = (info.stx_mask & STATX_BTIME) != 0 ? info.stx_btime : info.stx_ctime;
-    entry.made = qint64(made.tv_sec) * 1000000000 + made.tv_nsec;
+    const bool born = (info.stx_mask & STATX_BTIME) != 0;
+    const struct statx_timestamp& made = born ? info.stx_btime : info.stx_ctime;
+    if (born || changeTime)
+        entry.made = qint64(made.tv_sec) * 1000000000 + made.tv_nsec;
 #else
     struct stat info = {};
     if ((follow ? ::stat(name, &info) : ::lstat(name, &info)) != 0)
@@ -47,7 +50,8 @@ Entry entryAt(const char* name, bool follow)
     kindOf<Entry, Kind>(entry, info.st_mode);
     entry.device = quint64(info.st_dev);
     entry.inode = quint64(info.st_ino);
-    entry.made = qint64(info.st_ctime);
+    if (changeTime)
+        entry.made = qint64(info.st_ctime);
 #endif
     return entry;
 }
@@ -61,6 +65,9 @@ AgreedFile AgreedFile::take(const QString& path)
     const QByteArray name = QFile::encodeName(path);
     file.mName = entryAt<Entry, Kind>(name.constData(), false);
     file.mTarget = entryAt<Entry, Kind>(name.constData(), true);
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    file.mFolder = entryAt<Entry, Kind>(folder.constData(), false, false);
+    file.mFolderTarget = entryAt<Entry, Kind>(folder.constData(), true, false);
     return file;
 }
 #else
@@ -79,6 +86,11 @@ AgreedFile AgreedFile::take(const QString& path)
     file.mName.inode = qHash(info.symLinkTarget());
     file.mTarget.kind = kindOf(info);
     file.mTarget.inode = quint64(info.fileTime(QFileDevice::FileBirthTime).toMSecsSinceEpoch());
+    const QFileInfo folder(info.absolutePath());
+    file.mFolder.kind = folder.isSymLink() ? Kind::Link : kindOf(folder);
+    file.mFolder.inode = qHash(folder.symLinkTarget());
+    file.mFolderTarget.kind = kindOf(folder);
+    file.mFolderTarget.inode = quint64(folder.fileTime(QFileDevice::FileBirthTime).toMSecsSinceEpoch());
     return file;
 }
 #endif
@@ -100,7 +112,12 @@ bool AgreedFile::isSpecial() const
 
 bool AgreedFile::sameAs(const AgreedFile& other) const
 {
-    return mPath == other.mPath && mName == other.mName && mTarget == other.mTarget;
+    return sameFolderAs(other) && mName == other.mName && mTarget == other.mTarget;
+}
+
+bool AgreedFile::sameFolderAs(const AgreedFile& other) const
+{
+    return mPath == other.mPath && mFolder == other.mFolder && mFolderTarget == other.mFolderTarget;
 }
 
 } // namespace files

@@ -16,11 +16,13 @@ public:
         NotRegular, // a named pipe, a device or a socket (or a link to one): nothing written
         Changed,    // the name holds another file or link than the one agreed to: nothing written
         NotOpened,  // not opened (a folder, no such folder, no right to write)
-        NotWritten, // opened, and a write failed; a file replaced stays as it was
+        NotWritten, // opened, and the data did not all reach the disk (a full disk, a file size limit):
+                    // the file stays as it was, and a file made for it goes again
     };
     struct Result {
         Status status = Status::NotOpened;
-        // Why it failed, for the log (Qt's words); empty otherwise.
+        // Why it was not opened or not written, in the system's words ("No space left on device");
+        // empty otherwise.
         QString error;
     };
     enum class Mode {
@@ -31,9 +33,9 @@ public:
     // Whether the name still holds what was agreed to: Written when a write may go ahead.
     static Status check(const AgreedFile& agreed);
 
-    // Writes `bytes` to the agreed name. A link agreed to is written through, to the file it led
-    // to then. The name is looked at again once the file is open, just before the data is put in
-    // place.
+    // Writes `bytes` to the agreed name, whole or not at all. A link agreed to is written through,
+    // to the file it led to then. The name and its folder are looked at again once the file is
+    // open, just before the data is put in place.
     static Result write(const AgreedFile& agreed, const QByteArray& bytes, Mode mode = Mode::Replace);
 };
 

@@ -21,9 +21,12 @@ QString PumpSettingsResult::toString(PumpSettingsResultType result, const QStrin
         {int(PumpSettingsResultType::OutOfRange), tr("Value out of range: %1")},
         {int(PumpSettingsResultType::NotRegularFile), tr("Not a regular file")},
         {int(PumpSettingsResultType::FileChanged), tr("Not saved: the file changed after it was chosen")},
+        //: %1: why the file could not be written, as the system says it (e.g. "No space left on device")
+        {int(PumpSettingsResultType::NotWritten), tr("Not saved: %1")},
     };
     const QString text = texts.value(int(result));
-    return result == PumpSettingsResultType::OutOfRange ? text.arg(value) : text;
+    const bool named = result == PumpSettingsResultType::OutOfRange || result == PumpSettingsResultType::NotWritten;
+    return named ? text.arg(value) : text;
 }
 
 } // namespace pumpSettings

@@ -20,6 +20,7 @@ enum class PumpSettingsResultType {
     OutOfRange = 10,    // a value of the file is outside the pump's limits; nothing was sent
     NotRegularFile = 11, // the file named is a named pipe, a device or a socket; it is neither read nor written
     FileChanged = 12, // the name no longer holds the file the user agreed to replace (or nothing); not written
+    NotWritten = 13,  // the file opened, and the data did not all reach the disk; a file there stays as it was
 };
 
 // Gives the result texts their translation context.
@@ -27,7 +28,8 @@ class PumpSettingsResult : public QObject {
     Q_OBJECT
 public:
     // The translated text; empty for a value outside the table. OutOfRange names the value
-    // given ("Value out of range: oemPump.primeSpeed").
+    // given ("Value out of range: oemPump.primeSpeed"), NotWritten the reason given ("Not saved: No
+    // space left on device").
     static QString toString(PumpSettingsResultType result, const QString& value = {});
 };
 

@@ -27,7 +27,7 @@ void PumpSettingsSave::save(QUrl userSelectedFile, QVariant agreed)
         return;
     }
     mAgreed = files::AgreedFile::given(agreed, mFile.fileName());
-    if (Refused(files::UserFile::check(mAgreed)))
+    if (Refused({files::UserFile::check(mAgreed), {}}))
         return;
     // Proves that the file can be written, without creating or touching it: the unwritten
     // temporary file is dropped.
@@ -43,9 +43,9 @@ void PumpSettingsSave::save(QUrl userSelectedFile, QVariant agreed)
 
 // A named pipe or a device (or a link to one) is neither written to, which could wait on it, nor
 // replaced by a regular file; a name that no longer holds what the user agreed to is not written.
-bool PumpSettingsSave::Refused(files::UserFile::Status status)
+bool PumpSettingsSave::Refused(const files::UserFile::Result& written)
 {
-    switch (status) {
+    switch (written.status) {
     case files::UserFile::Status::Written:
         return false;
     case files::UserFile::Status::NotRegular:
@@ -56,8 +56,14 @@ bool PumpSettingsSave::Refused(files::UserFile::Status status)
         logInfo(QStringLiteral("Not the file agreed to: %1").arg(mFile.fileName()));
         Report(false, PumpSettingsResultType::FileChanged);
         return true;
-    case files::UserFile::Status::NotOpened:
     case files::UserFile::Status::NotWritten:
+        // Opened, and cut short (a full disk): not a file that could not be opened.
+        logInfo(QStringLiteral("Couldn't write the save file: ") + written.error);
+        mWriteError = written.error;
+        Report(false, PumpSettingsResultType::NotWritten);
+        return true;
+    case files::UserFile::Status::NotOpened:
+        logInfo(QStringLiteral("Couldn't open the save file: ") + written.error);
         break;
     }
     Report(false, PumpSettingsResultType::FileOpenError);
@@ -95,11 +101,7 @@ void PumpSettingsSave::WriteJsonToFile()
     }
     CollectObjectsJson();
     // The name is looked at again: it may have changed while the pump answered.
-    const files::UserFile::Result written =
-        files::UserFile::write(mAgreed, QJsonDocument(mRoot).toJson(QJsonDocument::Indented));
-    if (written.status == files::UserFile::Status::NotOpened || written.status == files::UserFile::Status::NotWritten)
-        logInfo(QStringLiteral("Couldn't write the save file: ") + written.error);
-    if (Refused(written.status))
+    if (Refused(files::UserFile::write(mAgreed, QJsonDocument(mRoot).toJson(QJsonDocument::Indented))))
         return;
     Report(true, PumpSettingsResultType::Success);
 }

@@ -20,6 +20,9 @@ public:
 
     explicit PumpSettingsSave(communication::PumpValues* values);
 
+    // Why the last pass that ended NotWritten did not write, in the system's words.
+    QString WriteError() const { return mWriteError; }
+
 public slots:
     // `agreed`: the files::AgreedFile the dialog took when the user chose the file; without one,
     // what the file's name holds at this call is what is agreed to.
@@ -27,7 +30,7 @@ public slots:
 
 signals:
     // One per pass: (true, Success), or false with FileOpenError, NotRegularFile, FileChanged,
-    // PumpResponseTimeout or ConnectionLost;
+    // NotWritten (WriteError() says why), PumpResponseTimeout or ConnectionLost;
     // (false, Busy) for a start refused while a pass runs.
     void saveResult(bool success, pumpSettings::PumpSettingsResultType result);
 
@@ -37,14 +40,15 @@ private slots:
 
 private:
     void Report(bool success, PumpSettingsResultType result);
-    // Reports the refusal, and is true, unless `status` is Written.
-    bool Refused(files::UserFile::Status status);
+    // Reports the refusal or failure, and is true, unless `written` is Written.
+    bool Refused(const files::UserFile::Result& written);
     void WriteJsonToFile();
     void OnTimeout();
     void ConnectionLost() override;
     void CollectObjectsJson();
 
     files::AgreedFile mAgreed;
+    QString mWriteError;
 };
 
 } // namespace pumpSettings
