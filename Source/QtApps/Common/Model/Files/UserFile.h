@@ -14,7 +14,8 @@ public:
     enum class Status {
         Written,
         NotRegular, // a named pipe, a device or a socket (or a link to one): nothing written
-        Changed,    // the name holds another file or link than the one agreed to: nothing written
+        Changed,    // the name holds another file or link than the one agreed to, or its folder is
+                    // another folder: nothing written
         NotOpened,  // not opened (a folder, no such folder, no right to write)
         NotWritten, // opened, and the data did not all reach the disk (a full disk, a file size limit):
                     // the file stays as it was, and a file made for it goes again
