@@ -25,15 +25,8 @@ FaultList {
     // What a row shows for a value the connected pump has not reported.
     readonly property string notKnown: Known.dash
 
-    // Whether the controller's pump has reported the property. A controller without a
-    // `known` map says nothing of it: its values are shown as they are.
-    function reported(controller, name) {
-        if (!("known" in controller))
-            return true
-        return Known.has(controller, name)
-    }
     function valueKnown(name) {
-        return reported(PumpValuesController, name)
+        return Known.has(PumpValuesController, name)
     }
 
     // One decimal in the user's locale; a reading that is not a number shows as not known.
@@ -97,10 +90,10 @@ FaultList {
             PumpValuesController.directionIsForward ? qsTr("Clockwise") : qsTr("Counter-clockwise")
 
         function getDirection() {
-            if (!pumpStatusRoot.reported(PumpApplicationSpeedController, "applicationOverrideActive"))
+            if (!Known.has(PumpApplicationSpeedController, "applicationOverrideActive"))
                 return pumpStatusRoot.notKnown
             if (PumpApplicationSpeedController.applicationOverrideActive)
-                return pumpStatusRoot.reported(PumpApplicationSpeedController, "motorDirection")
+                return Known.has(PumpApplicationSpeedController, "motorDirection")
                         ? appOverrideDirectionText : pumpStatusRoot.notKnown
             return pumpStatusRoot.valueKnown("direction") ? analogInputDirectionText : pumpStatusRoot.notKnown
         }
@@ -121,8 +114,8 @@ FaultList {
         }
 
         function getControlInput() {
-            if (!pumpStatusRoot.reported(PumpApplicationSpeedController, "applicationOverrideActive")
-                    || !pumpStatusRoot.reported(PumpSettingsController, "pumpControlInput"))
+            if (!Known.has(PumpApplicationSpeedController, "applicationOverrideActive")
+                    || !Known.has(PumpSettingsController, "pumpControlInput"))
                 return pumpStatusRoot.notKnown
             if (PumpApplicationSpeedController.applicationOverrideActive)
                 //: Control input: the application has taken the pump's speed and direction over from the other
@@ -139,7 +132,7 @@ FaultList {
                 return reading("pumpInputFrequencyHz",
                                qsTr("%1 Hz").arg(pumpStatusRoot.fixed1(PumpValuesController.pumpInputFrequencyHz)))
             case "Enable line":
-                if (!pumpStatusRoot.reported(PumpSpeedRangeController, "enableLineTargetSpeedDrpm"))
+                if (!Known.has(PumpSpeedRangeController, "enableLineTargetSpeedDrpm"))
                     return pumpStatusRoot.notKnown
                 return qsTr("%1 RPM").arg(pumpStatusRoot.fixed1(PumpSpeedRangeController.enableLineTargetSpeedDrpm / 10))
             case "Network":
@@ -188,7 +181,7 @@ FaultList {
             if (!PumpValuesController.isMotorEnergized)
                 //: State of the motor (not energised), shown beside "Brake/run": agrees with the word for the motor.
                 return qsTr("Inactive", "motor")
-            if (!pumpStatusRoot.reported(PumpSettingsController, "pumpControlInput"))
+            if (!Known.has(PumpSettingsController, "pumpControlInput"))
                 return pumpStatusRoot.notKnown
             if (PumpSettingsController.pumpControlInput === "Network") {
                 if (!pumpStatusRoot.valueKnown("isPumpRunningEnabled"))

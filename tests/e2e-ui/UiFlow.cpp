@@ -161,7 +161,8 @@ void movingUnder(QObject* object, QStringList& moving, QSet<QObject*>& seen)
         // Animations inside a Behavior, a Transition or a group are reported through them.
         const bool topLevel = parentKind != MovingKind::Animation && parentKind != MovingKind::Behavior
                               && parentKind != MovingKind::Transition;
-        if (topLevel && object->property("running").toBool() && object->property("loops").toInt() != -2
+        // Animation.Infinite reads back as -1.
+        if (topLevel && object->property("running").toBool() && object->property("loops").toInt() >= 0
             && !object->property("paused").toBool()) {
             moving.append(name());
         }
@@ -999,17 +1000,23 @@ bool UiFlow::saveWindow(const QString& path, int* moved, bool lastTry)
     }
     // What fills in on its own (a folder's entries, a view's rows) has arrived: the shown items
     // are the same twice in a row. A value that keeps changing is given up on after a while.
+    // A transform (a Translate, a scale) moves an item and what it holds without a change to
+    // their own properties: where each lies in the window is compared too, from before the last
+    // wait here, so that an animation has moved on meanwhile however quick the picture.
     QHash<QString, QString> before = saveTexts(QString(), {});
+    QHash<const QQuickItem*, QRectF> placesBefore;
     QElapsedTimer settling;
     settling.start();
-    while (settling.elapsed() < kSettleMs) {
+    do {
+        placesBefore.clear();
+        scenePlaces(listedRoot(), placesBefore);
         QTest::qWait(100);
         QHash<QString, QString> now = saveTexts(QString(), {});
         const bool settled = now == before;
         before = std::move(now);
         if (settled)
             break;
-    }
+    } while (settling.elapsed() < kSettleMs);
     // What is listed now is on screen after the next frame; what changes meanwhile (a live value)
     // differs in the listing after the picture and is marked as changing. What moves or fades
     // meanwhile, and what does and comes back (a screen that animates without end, on a slow
@@ -1021,7 +1028,7 @@ bool UiFlow::saveWindow(const QString& path, int* moved, bool lastTry)
     const QImage image = fromScreen(mWindow);
     // Before an animation moves on.
     saveTexts(image.isNull() ? QString() : path.chopped(4) + QStringLiteral(".txt"), before, changedMeanwhile,
-              lastTry, moved);
+              placesBefore, lastTry, moved);
     for (const QMetaObject::Connection& connection : std::as_const(watching))
         disconnect(connection);
     if (image.isNull()) {
@@ -1050,6 +1057,7 @@ void UiFlow::shot(const QString& name)
     // comparison holds to a small share of the window (a screen that flickers or moves without end
     // is a fault, not a picture taken at a bad moment).
     constexpr int kTries = 3;
+    mLastListing = dir + QLatin1Char('/') + file.chopped(4) + QStringLiteral(".txt");
     for (int attempt = 0; attempt < kTries; ++attempt) {
         letMessagesPass();
         int moved = 0;
@@ -1091,8 +1099,29 @@ void UiFlow::watchChanges(QQuickItem* item, QSet<const QQuickItem*>& changed, QL
         watchChanges(child, changed, watching);
 }
 
+namespace {
+
+// An item's own rectangle where the window shows it.
+QRectF scenePlace(const QQuickItem* item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+} // namespace
+
+void UiFlow::scenePlaces(QQuickItem* item, QHash<const QQuickItem*, QRectF>& places)
+{
+    if (!item->isVisible())
+        return;
+    places.insert(item, scenePlace(item));
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children)
+        scenePlaces(child, places);
+}
+
 QHash<QString, QString> UiFlow::saveTexts(const QString& path, const QHash<QString, QString>& before,
-                                          const QSet<const QQuickItem*>& changedMeanwhile, bool keptChanging,
+                                          const QSet<const QQuickItem*>& changedMeanwhile,
+                                          const QHash<const QQuickItem*, QRectF>& placesBefore, bool keptChanging,
                                           int* moved)
 {
     // Beside the picture, every shown item: where it is, how opaque, whether it blinks a cursor,
@@ -1220,7 +1249,9 @@ QHash<QString, QString> UiFlow::saveTexts(const QString& path, const QHash<QStri
             }
             return false;
         };
-        const bool movedMeanwhile = !changedMeanwhile.isEmpty() && changedWithItsParents(item);
+        const auto placedBefore = placesBefore.constFind(item);
+        const bool movedMeanwhile = (placedBefore != placesBefore.cend() && *placedBefore != scenePlace(item))
+                                    || (!changedMeanwhile.isEmpty() && changedWithItsParents(item));
         const bool arriving = (logArriving && item->objectName() == QLatin1String("logView")) || movedMeanwhile;
         // A view's content item draws nothing, and where it lies follows the rows the view made
         // and dropped before, at each run's own pace: only its rows are listed.

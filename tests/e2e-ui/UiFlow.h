@@ -211,6 +211,8 @@ public:
     // Before each picture the window's fades and transitions end, and the picture is taken from
     // the X server (what the user sees).
     void shot(const QString& name);
+    // The list of shown items written beside the last picture (see ShotListing.h).
+    QString lastListing() const { return mLastListing; }
     // Says, beside the next picture, why it leaves out more of the window than the comparison of
     // the scene graphs allows (items that differ between the runs: many live values).
     void leavesOutMoreBecause(const QString& why) { mLeftOutBecause = why; }
@@ -251,11 +253,16 @@ private:
     QQuickItem* listedRoot() const;
     // Notes in `changed` each item under `item` whose listing changes, until `watching` is disconnected.
     static void watchChanges(QQuickItem* item, QSet<const QQuickItem*>& changed, QList<QMetaObject::Connection>& watching);
-    // `changedMeanwhile`: items that moved or faded while the picture was taken, each counted in
-    // `moved` as listed, and marked as changing in every try with `keptChanging`.
+    // Where each shown item under `item` lies in the window now: its own rectangle as every
+    // transform of it and of its parents places it.
+    static void scenePlaces(QQuickItem* item, QHash<const QQuickItem*, QRectF>& places);
+    // `changedMeanwhile`: items that moved or faded while the picture was taken; so did an item
+    // that lies elsewhere than in `placesBefore`. Each is counted in `moved` as listed, and marked
+    // as changing in every try with `keptChanging`.
     QHash<QString, QString> saveTexts(const QString& path, const QHash<QString, QString>& before,
-                                      const QSet<const QQuickItem*>& changedMeanwhile = {}, bool keptChanging = false,
-                                      int* moved = nullptr);
+                                      const QSet<const QQuickItem*>& changedMeanwhile = {},
+                                      const QHash<const QQuickItem*, QRectF>& placesBefore = {},
+                                      bool keptChanging = false, int* moved = nullptr);
     void settle();
     // Waits for a frame prepared from the window as it is now, and shown: the first frame shown
     // after an event may have been prepared before it (the render thread draws one frame while the
@@ -275,6 +282,7 @@ private:
     QString mShotDir;
     int mShotNumber = 0;
     QString mLeftOutBecause;
+    QString mLastListing;
     // Frames asked for by waitForFrame(), and the last of those asked for before a frame was
     // prepared and then shown; counted in the window's and the render thread's order.
     std::atomic<int> mFramesAsked{0};

@@ -3,9 +3,15 @@
 
 #include <QtTest>
 
+#include <QFile>
 #include <QPointer>
+#include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlListReference>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
@@ -13,6 +19,7 @@
 #include "Bytes.h"
 #include "PumpProfiles.h"
 #include "PumpSim.h"
+#include "ShotListing.h"
 #include "UiFlow.h"
 
 class TestE2eWindow : public QObject {
@@ -29,6 +36,7 @@ private slots:
     void aboutOverlay();
     void pumpTextIsNeverALink();
     void closingStopsTheSession();
+    void panelMovedByATransformFailsThePicture();
 };
 
 namespace {
@@ -415,6 +423,68 @@ void TestE2eWindow::closingStopsTheSession()
     QVERIFY(!flow.window()->isVisible());
     QVERIFY(flow.waitForRequest(UiFlow::kSessionObject, 0, UiFlow::kStopSession, UiFlow::kSet, 10000));
     QTRY_VERIFY_WITH_TIMEOUT(!flow.pump().device().sessionActive(), 5000);
+}
+
+// The flows' picture check itself: the status panel moved without end by a Translate (its own
+// x and y never change) is seen moving in every try at its picture, and the comparison fails the
+// picture. Runs under one scene graph only (CMakeLists.txt): there is no second run to compare.
+void TestE2eWindow::panelMovedByATransformFailsThePicture()
+{
+    UiFlow flow;
+    QVERIFY(flow.start());
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen());
+    QQuickItem* panel = flow.visibleItem(QStringLiteral("pumpStatus"));
+    QVERIFY(panel != nullptr);
+    QQmlComponent component(qmlEngine(panel));
+    component.setData("import QtQuick\n"
+                      "Translate { NumberAnimation on x { from: 0; to: 40; duration: 700; loops: Animation.Infinite } }",
+                      QUrl());
+    QObject* translate = component.create();
+    QVERIFY2(translate != nullptr, qPrintable(component.errorString()));
+    translate->setParent(panel);
+    const double x = panel->x();
+    const double left = panel->mapToScene(QPointF(0, 0)).x();
+    QQmlListReference transforms(panel, "transform");
+    QVERIFY(transforms.append(translate));
+    QTRY_VERIFY(panel->mapToScene(QPointF(0, 0)).x() > left + 1);
+    flow.shot(QStringLiteral("panel-moved"));
+    QCOMPARE(panel->x(), x);
+
+    const QString listing = flow.lastListing();
+    QFile file(listing);
+    QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(listing));
+    std::optional<shotlisting::Item> listed;
+    while (!file.atEnd() && !listed) {
+        const auto item = shotlisting::parse(QString::fromUtf8(file.readLine()).chopped(1));
+        if (item && item->path.endsWith(QStringLiteral("/pumpStatus#0")))
+            listed = item;
+    }
+    QVERIFY2(listed, "the panel is listed");
+    QVERIFY2(listed->keptChanging, qPrintable(listed->path));
+
+    // The picture as both runs' own: it fails for what moved in every try.
+    QTemporaryDir runs;
+    const QString name = QFileInfo(QFileInfo(listing).path()).fileName() + QLatin1Char('/')
+                         + QFileInfo(listing).completeBaseName();
+    for (const QString& run : {QStringLiteral("software"), QStringLiteral("opengl")}) {
+        const QString to = runs.path() + QLatin1Char('/') + run + QLatin1Char('/') + name;
+        QVERIFY(QDir().mkpath(QFileInfo(to).path()));
+        for (const QString& suffix : {QStringLiteral(".png"), QStringLiteral(".txt")})
+            QVERIFY(QFile::copy(listing.chopped(4) + suffix, to + suffix));
+    }
+    QVERIFY(QDir().mkpath(QStringLiteral(E2E_SHOTS_DIR "/compare")));
+    QTemporaryDir report(QStringLiteral(E2E_SHOTS_DIR "/compare/panelMovedByATransform-XXXXXX"));
+    QVERIFY(report.isValid());
+    QProcess compare;
+    compare.setProcessChannelMode(QProcess::MergedChannels);
+    compare.start(qEnvironmentVariable("ORVANE_SHOT_COMPARE"),
+                  {runs.path() + QStringLiteral("/software"), runs.path() + QStringLiteral("/opengl"),
+                   report.path() + QStringLiteral("/report")});
+    QVERIFY(compare.waitForFinished(60000));
+    const QString output = QString::fromLocal8Bit(compare.readAll());
+    QVERIFY2(compare.exitCode() == 1 && output.contains(QStringLiteral("moved or faded in every try")),
+             qPrintable(output));
 }
 
 QTEST_MAIN(TestE2eWindow)

@@ -39,6 +39,10 @@ constexpr int kConnectMs = 10000;
 constexpr int kExitMs = 10000;
 // The window after a hang-up over which the application's CPU is judged, in seconds.
 constexpr int kQuietWindowS = 10;
+// The most a scan with nothing found may use, in percent of one core: the measure after a
+// hang-up is taken from such a scan, and one that spins from the first scan would raise it
+// with it. A scan used 3 to 6 % here, also on two cores each kept busy by another process.
+constexpr double kQuietScanPercent = 25.0;
 
 struct Line {
     qint64 atMs;
@@ -421,14 +425,18 @@ void tst_AppSession::scansAgainAfterHangUp()
     QVERIFY(startApp());
     // Started once the application scans, so the 3 s count while the pump is found.
     QVERIFY(waitForScanning());
-    // What scanning costs on this machine, with nothing found: the measure for after the hang-up.
-    // A figure of its own would depend on the machine's speed; a loop that spins takes a whole
-    // core, several times this.
+    // What scanning costs on this machine, with nothing found: the measure for after the hang-up,
+    // as the cost of the screens' change depends on the machine's speed. The scan itself is held
+    // to a fixed ceiling far above a quiet scan on any machine; a loop that spins takes a whole core.
     const qint64 pid = mApp->process.processId();
     const CpuMeter beforeAnyPump(pid);
     QTest::qWait(3000);
     const double baseline = beforeAnyPump.percent();
     QVERIFY2(baseline >= 0, "no CPU figure for the application");
+    QVERIFY2(baseline < kQuietScanPercent,
+             qPrintable(QStringLiteral("scanning with nothing found used %1 % of one core; at most %2 %")
+                            .arg(baseline, 0, 'f', 1)
+                            .arg(kQuietScanPercent, 0, 'f', 1)));
     const double bound = 2 * baseline + 10.0;
     Child* simulator = startSimulator({QStringLiteral("--hang-up-after"), QStringLiteral("3")});
     QVERIFY(simulator);

@@ -68,7 +68,6 @@ signals:
     void sourceChanged();
     void fillColourChanged();
     void strokeColorChanged();
-    void fixedRatioChanged();
     void strokeWidthChanged();
     void aspectRatioModeChanged();
     void fillOpacityChanged();

@@ -77,12 +77,6 @@ void PumpSession::startScanning()
     emit pumpConnectionStatus(kScanning);
 }
 
-void PumpSession::stopScanning()
-{
-    scanTimer.stop();
-    emit pumpConnectionStatus(kDisconnected);
-}
-
 void PumpSession::CheckNextPort()
 {
     if (probing) {

@@ -50,7 +50,6 @@ signals:
 
 public slots:
     void startScanning();
-    void stopScanning();
     void disconnectPump();
     // The pump acknowledged a restart: it has dropped the session and its subscriptions,
     // even if it answers the keep-alive again before it is missed. The session ends

@@ -28,10 +28,8 @@ public:
     bool HandleMessage(baltrin::protocol::ProtocolMessage& message) override;
 
 signals:
-    void protocolRxAck(baltrin::protocol::message::Status status);
     void protocolRxError(baltrin::protocol::message::Type type, baltrin::protocol::message::Status status);
     void protocolRxResult(bool success, int size = 0, QString error = QString());
-    void protocolTxAck(baltrin::protocol::message::Status status);
     void protocolTxError(baltrin::protocol::message::Type type, baltrin::protocol::message::Status status);
     void protocolTxResult(bool success, int size = 0, QString error = QString());
     void protocolSubscribeAck();
