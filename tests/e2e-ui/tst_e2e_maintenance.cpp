@@ -627,12 +627,24 @@ void TestE2eMaintenance::refusedBundles()
         {foreign, "The selected firmware file does not contain any firmware for this pump model.", "no-image"},
         {pipe.path(), "The selected firmware bundle is not a regular file.", "named-pipe"},
     };
+    // The error is one of the dialogs: in the middle of the window, not of the firmware panel.
+    const auto centred = [&flow, popup] {
+        auto* panel = popup->property("background").value<QQuickItem*>();
+        if (panel == nullptr)
+            return QStringLiteral("no panel");
+        const QPointF middle = panel->mapToScene(QPointF(panel->width() / 2, panel->height() / 2));
+        const QPointF window(flow.window()->width() / 2.0, flow.window()->height() / 2.0);
+        return (middle - window).manhattanLength() <= 1.0
+            ? QString()
+            : QStringLiteral("middle at %1,%2").arg(middle.x()).arg(middle.y());
+    };
     flow.clearReceived();
     for (const Row& row : rows) {
         QVERIFY(flow.click(QStringLiteral("browseButton")));
         QVERIFY(flow.answerFileDialog(bundleDialog(flow), row.file));
         QTRY_VERIFY(popup->property("opened").toBool());
         QCOMPARE(flow.text(QStringLiteral("errorDescription")), QString::fromLatin1(row.message));
+        QCOMPARE(centred(), QString());
         QVERIFY(flow.visibleItem(QStringLiteral("applyFirmwareButton")) == nullptr);
         flow.shot(QString::fromLatin1(row.shot));
         QVERIFY(flow.click(QStringLiteral("errorCloseButton")));
@@ -642,6 +654,15 @@ void TestE2eMaintenance::refusedBundles()
     QVERIFY(!pipe.released());
     QVERIFY(flow.resize(QSize(1920, 1080)));
     flow.shot(QStringLiteral("refused-large"));
+    // The same dialog in the large window.
+    QVERIFY(flow.click(QStringLiteral("browseButton")));
+    QVERIFY(flow.answerFileDialog(bundleDialog(flow), foreign));
+    QTRY_VERIFY(popup->property("opened").toBool());
+    QCOMPARE(centred(), QString());
+    flow.shot(QStringLiteral("refused-large-dialog"));
+    QVERIFY(flow.click(QStringLiteral("errorCloseButton")));
+    QTRY_VERIFY(!popup->property("visible").toBool());
+    QCOMPARE(flow.countReceived(kDeviceObject, kFirmwareInstance, 0, kStartOperation), 0);
 }
 
 void TestE2eMaintenance::transferFailingAfter99()
