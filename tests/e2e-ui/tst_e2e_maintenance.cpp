@@ -29,6 +29,7 @@ constexpr quint8 kLoggerObject = 7;  // instance 1
 constexpr quint8 kFirmwareInstance = 3;
 constexpr quint8 kStartOperation = 11; // starts a firmware transfer
 constexpr int kRestartMs = 2000;      // a reset pump is silent this long
+constexpr int kLateRefusalMs = 2500;  // past the wait for a restart's answer, within its late wait
 constexpr int kHoldMs = 60000;        // a step of a loader held for a look, longer than any look
 // Connecting and building the main screen with all its tabs, on a loaded machine.
 constexpr int kMainScreenMs = UiFlow::kNextPumpMs;
@@ -461,6 +462,11 @@ void TestE2eMaintenance::firmwareRestart_data()
     QTest::newRow("refused") << "refuse" << context
                              << QByteArray("Firmware transferred, but the pump was not restarted: it refused the restart. "
                                            "It runs its old firmware until it restarts: Reset pump starts the new one.");
+    // Refused after the wait: the panel first says no answer, then the refusal.
+    QTest::newRow("refused late") << "refuse late" << context
+                                  << QByteArray("Firmware transferred, but the pump was not restarted: it refused the "
+                                                "restart. It runs its old firmware until it restarts: Reset pump starts "
+                                                "the new one.");
     QTest::newRow("unanswered") << "withhold" << context
                                 << QByteArray("Firmware transferred, but the restart was not confirmed: no answer from the "
                                               "pump. It runs its old firmware until it restarts: Reset pump starts the "
@@ -510,7 +516,8 @@ void TestE2eMaintenance::firmwareRestart()
     QVERIFY(flow.openMaintenanceTab());
     QVERIFY(flow.waitForLogRead());
     QTRY_COMPARE(flow.object(QStringLiteral("pumpVersionRow"))->property("secondaryText").toString(), oldVersion);
-    device.refuseResets(pumpDoes == QLatin1String("refuse"));
+    device.refuseResets(pumpDoes == QLatin1String("refuse") || pumpDoes == QLatin1String("refuse late"));
+    device.answerLate(reset, UiFlow::kReset, pumpDoes == QLatin1String("refuse late") ? kLateRefusalMs : 0);
     device.withhold(reset, pumpDoes == QLatin1String("withhold") || pumpDoes == QLatin1String("another reset")
                                || pumpDoes == QLatin1String("cut"));
     QVERIFY(flow.click(QStringLiteral("browseButton")));
