@@ -11,6 +11,8 @@ T.Popup {
     id: root
 
     property bool isDialog: false
+    // A dialog that only tells something may close on Escape as well as by its button.
+    property bool closesOnEscape: false
     property string title: ""
     property string iconSrc: ""
     property color iconColour: "transparent"
@@ -40,7 +42,7 @@ T.Popup {
 
     Binding on closePolicy {
         when: root.isDialog
-        value: T.Popup.NoAutoClose
+        value: root.closesOnEscape ? T.Popup.CloseOnEscape : T.Popup.NoAutoClose
     }
 
     background: Rectangle {
@@ -160,9 +162,12 @@ T.Popup {
                     }
                     Layout.preferredWidth: OVSpacing.regularIconSize
                     Layout.preferredHeight: OVSpacing.regularIconSize
+                    // The top padding is thinner than the focus ring: kept off the panel's edge.
+                    Layout.topMargin: OVSpacing.focusMarkRoom(Window.width, Window.height)
                     radius: OVSpacing.regularIconSize / 2
-                    color: hovered ? OVColours.addOpacity(OVColours.black, OVColours.opacity11Point3Percent)
-                                   : "transparent"
+                    // A disc at rest too, so that the cross reads as a button.
+                    color: OVColours.addOpacity(OVColours.black, hovered ? OVColours.opacity11Point3Percent
+                                                                         : OVColours.opacity5Percent)
 
                     Behavior on color {
                         ColorAnimation {

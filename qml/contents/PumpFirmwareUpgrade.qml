@@ -33,67 +33,46 @@ Item {
     // A dialog whose owner goes (the pump went away) would stay open over the next screen.
     Component.onDestruction: bundleFileDialog.close()
 
-    Popup {
+    // Drawn and placed as the other dialogs; only its Ok or Escape closes it.
+    ModalOverlay {
         id: firmwareUpdateErrorPopup
         objectName: "firmwareUpdateErrorPopup"
-        anchors.centerIn: parent
-        width: 400
-        modal: true
-        focus: true
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
-        onAboutToShow: contentItem.focus = true
+        isDialog: true
+        closesOnEscape: true
+        iconSrc: OVIcons.warningCircle
+        iconColour: OVColours.red
+        title: qsTr("Firmware update error")
+        message: errorDescription.text
 
-        background: Rectangle {
-            color: OVColours.background
-            border.width: OVSpacing.borderWidth
-            border.color: OVColours.primary
-            radius: OVSpacing.smallRadius
-        }
-
-        contentItem: ColumnLayout {
-            implicitWidth: firmwareUpdateErrorPopup.width
-            // Read as the dialogs are: the title, then what went wrong.
-            Accessible.role: Accessible.Dialog
-            Accessible.name: errorTitle.text
-            Accessible.description: errorDescription.text
-            // Holds the focus when it opens, its button not: a stray key presses nothing.
-            focus: true
-            // Return or Enter presses the focused button, as Space does.
-            Keys.onPressed: (event) => {
-                if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
-                        && firmwareUpdateErrorPopupCloseButton.activeFocus) {
-                    event.accepted = true
-                    if (!event.isAutoRepeat)
-                        firmwareUpdateErrorPopupCloseButton.clicked()
-                }
-            }
-
-            Text {
-                id: errorTitle
-                objectName: "errorTitle"
-                Layout.alignment: Qt.AlignVCenter
-                text: qsTr("Firmware update error")
-                textFormat: Text.PlainText
-                font.pixelSize: OVFonts.fontHeading2PointSize
-                color: OVColours.primary
-            }
+        ColumnLayout {
+            id: errorColumn
+            Layout.preferredWidth: firmwareUpdateErrorPopup.width - firmwareUpdateErrorPopup.leftPadding
+                                   - firmwareUpdateErrorPopup.rightPadding
+            Layout.fillHeight: true
 
             Text {
                 id: errorDescription
                 objectName: "errorDescription"
-                Layout.fillWidth: true
+                Layout.preferredWidth: errorColumn.Layout.preferredWidth
+                Layout.fillHeight: true
+                horizontalAlignment: Text.AlignHCenter
                 text: updateRoot.firmwareUpdateErrorDescription
                 textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                font.family: OVFonts.notoSansRegular.family
+                font.weight: OVFonts.notoSansRegular.weight
+                font.styleName: OVFonts.notoSansRegular.styleName
                 font.pixelSize: OVFonts.fontPointSize
-                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             }
 
             Button {
                 id: firmwareUpdateErrorPopupCloseButton
                 objectName: "errorCloseButton"
-                Layout.alignment: Qt.AlignVCenter
+                Layout.alignment: Qt.AlignHCenter
                 text: qsTr("Ok")
-                font.pixelSize: OVFonts.fontPointSize
+                mainColour: OVColours.green
+                lessRounded: true
+                iconSource: OVIcons.tick
                 onClicked: firmwareUpdateErrorPopup.close()
             }
         }

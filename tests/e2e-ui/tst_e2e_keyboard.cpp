@@ -1047,7 +1047,7 @@ void TestE2eKeyboard::namesSayWhatAControlIs()
         {"tabLabel0", "voltageTabButton", "voltageActiveSlider", "pumpUnderRemoteControlWarningDialog", nullptr,
          {"remoteControlWarningText", "remoteInputText"}, "noBtn", true},
         {"tabLabel2", nullptr, "clearLogButton", "clearLogDialog", nullptr, {"clearLogMessage"}, "clearLogNoBtn", true},
-        {"tabLabel2", nullptr, nullptr, "firmwareUpdateErrorPopup", "errorTitle", {}, "errorCloseButton", false},
+        {"tabLabel2", nullptr, nullptr, "firmwareUpdateErrorPopup", nullptr, {}, "errorCloseButton", false},
     };
     flow.clearReceived();
     for (const DialogRow& row : dialogs) {

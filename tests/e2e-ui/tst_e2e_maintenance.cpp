@@ -29,6 +29,7 @@ constexpr quint8 kLoggerObject = 7;  // instance 1
 constexpr quint8 kFirmwareInstance = 3;
 constexpr quint8 kStartOperation = 11; // starts a firmware transfer
 constexpr int kRestartMs = 2000;      // a reset pump is silent this long
+constexpr int kLateRefusalMs = 2500;  // past the wait for a restart's answer, within its late wait
 constexpr int kHoldMs = 60000;        // a step of a loader held for a look, longer than any look
 // Connecting and building the main screen with all its tabs, on a loaded machine.
 constexpr int kMainScreenMs = UiFlow::kNextPumpMs;
@@ -461,6 +462,11 @@ void TestE2eMaintenance::firmwareRestart_data()
     QTest::newRow("refused") << "refuse" << context
                              << QByteArray("Firmware transferred, but the pump was not restarted: it refused the restart. "
                                            "It runs its old firmware until it restarts: Reset pump starts the new one.");
+    // Refused after the wait: the panel first says no answer, then the refusal.
+    QTest::newRow("refused late") << "refuse late" << context
+                                  << QByteArray("Firmware transferred, but the pump was not restarted: it refused the "
+                                                "restart. It runs its old firmware until it restarts: Reset pump starts "
+                                                "the new one.");
     QTest::newRow("unanswered") << "withhold" << context
                                 << QByteArray("Firmware transferred, but the restart was not confirmed: no answer from the "
                                               "pump. It runs its old firmware until it restarts: Reset pump starts the "
@@ -510,7 +516,8 @@ void TestE2eMaintenance::firmwareRestart()
     QVERIFY(flow.openMaintenanceTab());
     QVERIFY(flow.waitForLogRead());
     QTRY_COMPARE(flow.object(QStringLiteral("pumpVersionRow"))->property("secondaryText").toString(), oldVersion);
-    device.refuseResets(pumpDoes == QLatin1String("refuse"));
+    device.refuseResets(pumpDoes == QLatin1String("refuse") || pumpDoes == QLatin1String("refuse late"));
+    device.answerLate(reset, UiFlow::kReset, pumpDoes == QLatin1String("refuse late") ? kLateRefusalMs : 0);
     device.withhold(reset, pumpDoes == QLatin1String("withhold") || pumpDoes == QLatin1String("another reset")
                                || pumpDoes == QLatin1String("cut"));
     QVERIFY(flow.click(QStringLiteral("browseButton")));
@@ -627,12 +634,24 @@ void TestE2eMaintenance::refusedBundles()
         {foreign, "The selected firmware file does not contain any firmware for this pump model.", "no-image"},
         {pipe.path(), "The selected firmware bundle is not a regular file.", "named-pipe"},
     };
+    // The error is one of the dialogs: in the middle of the window, not of the firmware panel.
+    const auto centred = [&flow, popup] {
+        auto* panel = popup->property("background").value<QQuickItem*>();
+        if (panel == nullptr)
+            return QStringLiteral("no panel");
+        const QPointF middle = panel->mapToScene(QPointF(panel->width() / 2, panel->height() / 2));
+        const QPointF window(flow.window()->width() / 2.0, flow.window()->height() / 2.0);
+        return (middle - window).manhattanLength() <= 1.0
+            ? QString()
+            : QStringLiteral("middle at %1,%2").arg(middle.x()).arg(middle.y());
+    };
     flow.clearReceived();
     for (const Row& row : rows) {
         QVERIFY(flow.click(QStringLiteral("browseButton")));
         QVERIFY(flow.answerFileDialog(bundleDialog(flow), row.file));
         QTRY_VERIFY(popup->property("opened").toBool());
         QCOMPARE(flow.text(QStringLiteral("errorDescription")), QString::fromLatin1(row.message));
+        QCOMPARE(centred(), QString());
         QVERIFY(flow.visibleItem(QStringLiteral("applyFirmwareButton")) == nullptr);
         flow.shot(QString::fromLatin1(row.shot));
         QVERIFY(flow.click(QStringLiteral("errorCloseButton")));
@@ -642,6 +661,15 @@ void TestE2eMaintenance::refusedBundles()
     QVERIFY(!pipe.released());
     QVERIFY(flow.resize(QSize(1920, 1080)));
     flow.shot(QStringLiteral("refused-large"));
+    // The same dialog in the large window.
+    QVERIFY(flow.click(QStringLiteral("browseButton")));
+    QVERIFY(flow.answerFileDialog(bundleDialog(flow), foreign));
+    QTRY_VERIFY(popup->property("opened").toBool());
+    QCOMPARE(centred(), QString());
+    flow.shot(QStringLiteral("refused-large-dialog"));
+    QVERIFY(flow.click(QStringLiteral("errorCloseButton")));
+    QTRY_VERIFY(!popup->property("visible").toBool());
+    QCOMPARE(flow.countReceived(kDeviceObject, kFirmwareInstance, 0, kStartOperation), 0);
 }
 
 void TestE2eMaintenance::transferFailingAfter99()

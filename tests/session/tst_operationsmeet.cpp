@@ -1,11 +1,12 @@
 // Two operations that meet: the first (the user's reset, a settings load or a pumphead change
-// and its restart, an address Set, a log clear) goes unanswered, is answered late or is
-// refused while the second starts. A restart is sent only when no other one is under way, and
+// and its restart, a firmware update and its restart, an address Set, a log clear) goes
+// unanswered, is answered late or is refused (also late) while the second starts. A restart is sent only when no other one is under way, and
 // said only as the pump answered it; a late answer is the answer to its own request; a restart
 // the cable cut short is reported. Each row checks what the pump received and every message
 // shown, against the simulated pump, in the language of ORVANE_TEST_LOCALE (English without it).
 #include <QtTest>
 
+#include <QTemporaryDir>
 #include <QTranslator>
 
 #include <algorithm>
@@ -13,6 +14,8 @@
 #include <memory>
 #include <optional>
 
+#include "../firmware/FirmwareTestSupport.h"
+#include "Controller/FirmwareUpdateController.h"
 #include "Controller/Models/Log/PumpLogModel.h"
 #include "Controller/PumpNetworkController.h"
 #include "Controller/PumpSettingsController.h"
@@ -48,6 +51,7 @@ QString OutcomeKey(SetOutcome::Value outcome)
 QString Text(const QString& name)
 {
     const char* const controller = "communication::PumpSettingsController";
+    const char* const firmware = "firmwareUpdate::FirmwareUpdateController";
     const QMap<QString, QPair<const char*, const char*>> texts{
         {"load refused", {controller, "Settings not loaded: a restart of the pump is under way."}},
         {"load restarted", {"pumpSettings::PumpSettingsResult", "Success. Rebooting pump..."}},
@@ -57,6 +61,15 @@ QString Text(const QString& name)
         {"load restart refused",
          {controller, "Settings loaded, but the pump was not restarted: it refused the restart. They take effect "
                       "when the pump restarts."}},
+        {"head restart refused",
+         {controller, "The pump head was changed, but the pump was not restarted: it refused the restart. The new "
+                      "pump head takes effect when the pump restarts."}},
+        {"firmware not confirmed",
+         {firmware, "Firmware transferred, but the restart was not confirmed: no answer from the pump. It runs its "
+                    "old firmware until it restarts: Reset pump starts the new one."}},
+        {"firmware restart refused",
+         {firmware, "Firmware transferred, but the pump was not restarted: it refused the restart. It runs its old "
+                    "firmware until it restarts: Reset pump starts the new one."}},
         {"head not confirmed",
          {controller, "The pump head was changed, but the restart was not confirmed: no answer from the pump. The "
                       "new pump head takes effect when the pump restarts."}},
@@ -89,7 +102,7 @@ QString OtherPumpHead(const sim::PumpProfile& profile)
     return {};
 }
 
-// The simulated pump and what it received, by what the rows count.
+// The simulated pump, with its firmware loader, and what it received, by what the rows count.
 struct Pump {
     explicit Pump(const sim::PumpProfile& shape)
         : profile(shape)
@@ -98,6 +111,9 @@ struct Pump {
         QString error;
         opened = pump.open({}, &error);
         pump.device().setProfile(profile);
+        sim::FirmwareSim* loader = sim::FirmwareSim::install(pump.device());
+        loader->setStepMs(2);
+        loader->setRebootMs(0);
     }
 
     int resets() const
@@ -166,6 +182,8 @@ void Shape(Pump& pump, const QString& first, const QString& mode)
         device.handleObject(address.object, address.instance, bp::Reset, [](const sim::Request&) {
             return std::optional<sim::Reply>(sim::Reply::nak(bp::message::Failed));
         });
+        if (mode == QLatin1String("refused late"))
+            device.answerLate(address, bp::Reset, kLateMs);
     }
 }
 
@@ -182,6 +200,8 @@ private slots:
 private:
     QTranslator mController;
     QTranslator mModel;
+    QTranslator mFirmware;
+    QTemporaryDir mBundles;
 };
 
 void TestOperationsMeet::initTestCase()
@@ -192,8 +212,10 @@ void TestOperationsMeet::initTestCase()
     const QString directory = QStringLiteral(":/i18n/translations");
     QVERIFY(mController.load(QLocale(locale), QStringLiteral("Controller"), QStringLiteral("_"), directory));
     QVERIFY(mModel.load(QLocale(locale), QStringLiteral("Model"), QStringLiteral("_"), directory));
+    QVERIFY(mFirmware.load(QLocale(locale), QStringLiteral("Model.FirmwareUpdate"), QStringLiteral("_"), directory));
     QCoreApplication::installTranslator(&mController);
     QCoreApplication::installTranslator(&mModel);
+    QCoreApplication::installTranslator(&mFirmware);
     // The sentences are the language's own, not the English source.
     QVERIFY(Text(QStringLiteral("load refused")) != QLatin1String("Settings not loaded: a restart of the pump is under way."));
 }
@@ -201,9 +223,9 @@ void TestOperationsMeet::initTestCase()
 void TestOperationsMeet::twoOperationsMeet_data()
 {
     // first: reset (the user's), load (its restart), head (a pumphead change and its restart),
-    // address (the user's Set, which restarts the module), clear (the log's). mode: how the pump
-    // answers the first's request: unanswered, late, refused or refused late. second: what
-    // starts while it waits, or "cable" (pulled). shown: every message, in order, "%name" a
+    // firmware (a transfer and its restart), address (the user's Set, which restarts the module),
+    // clear (the log's). mode: how the pump answers the first's request: unanswered, late,
+    // refused or refused late. second: what starts while it waits, "cable" (pulled) or "nothing". shown: every message, in order, "%name" a
     // sentence of the back end, an outcome the screens put in their words. cut: the reports of
     // what the cable cut short.
     QTest::addColumn<QString>("first");
@@ -241,6 +263,20 @@ void TestOperationsMeet::twoOperationsMeet_data()
         {"clear: TimedOut", "reset: Accepted"}, "clear=1 reset=1");
     row("reset acknowledged late, while a log clear is answered", "reset", "late", "clear",
         {"reset: TimedOut", "clear: Accepted", "reset: Accepted"}, "clear=1 reset=1");
+    // A late answer to a restart replaces the words said for its time-out, whoever asked for it.
+    row("reset refused late", "reset", "refused late", "nothing", {"reset: TimedOut", "reset: Refused"}, "reset=1");
+    row("load's restart refused late", "load", "refused late", "nothing",
+        {"load: %load not confirmed", "load: %load restart refused"}, "load set=1 reset=1");
+    row("pumphead's restart refused late", "head", "refused late", "nothing",
+        {"pumpHead: Accepted", "head restart: %head not confirmed", "head restart: %head restart refused"},
+        "head set=1 reset=1");
+    row("firmware's restart refused late", "firmware", "refused late", "nothing",
+        {"firmware: %firmware not confirmed", "firmware: %firmware restart refused"}, "reset=1");
+    row("reset acknowledged late", "reset", "late", "nothing", {"reset: TimedOut", "reset: Accepted"}, "reset=1");
+    row("pumphead's restart acknowledged late", "head", "late", "nothing",
+        {"pumpHead: Accepted", "head restart: %head not confirmed", "head restart: restarted"}, "head set=1 reset=1");
+    row("firmware's restart acknowledged late", "firmware", "late", "nothing",
+        {"firmware: %firmware not confirmed", "firmware: updated"}, "reset=1");
     // A restart the cable cut short is reported, whoever asked for it.
     row("reset unanswered, the cable pulled", "reset", "unanswered", "cable", {}, "reset=1", {"%reset cut"});
     row("load's restart unanswered, the cable pulled", "load", "unanswered", "cable", {}, "load set=1 reset=1",
@@ -285,6 +321,11 @@ void TestOperationsMeet::twoOperationsMeet()
                      });
     QObject::connect(&core.logModel, &models::log::PumpLogModel::logClearFinished, &core.logModel,
                      [&](SetOutcome::Value o) { messages << QStringLiteral("clear: ") + OutcomeKey(o); });
+    auto* firmware = core.controller<firmwareUpdate::FirmwareUpdateController>();
+    QObject::connect(firmware, &firmwareUpdate::FirmwareUpdateController::restartNotDone, firmware,
+                     [&](const QString& message) { messages << QStringLiteral("firmware: ") + message; });
+    QObject::connect(firmware, &firmwareUpdate::FirmwareUpdateController::updateSucceeded, firmware,
+                     [&] { messages << QStringLiteral("firmware: updated"); });
 
     if (first == QLatin1String("head") || second == QLatin1String("head")) {
         settings->getPumpHead();
@@ -308,14 +349,20 @@ void TestOperationsMeet::twoOperationsMeet()
                                                    QStringLiteral("10.0.0.1")));
         else if (operation == QLatin1String("clear"))
             core.logModel.clearPumpLog();
+        else if (operation == QLatin1String("firmware")) {
+            firmware->loadBundle(QUrl::fromLocalFile(firmwaretest::writeBundle(
+                mBundles, QStringLiteral("pump.bundle"), {{firmwaretest::analogueDevice(), 3, firmwaretest::imageData(4000)}})));
+            QTRY_VERIFY_WITH_TIMEOUT(firmware->updateEnabled(), 5000);
+            firmware->startUpdate(0);
+        }
     };
 
     // The first, until it waits: past its answer's time, or a restart it asked for on the wire.
     start(first);
-    const bool restarts =
-        first == QLatin1String("load") || first == QLatin1String("head") || first == QLatin1String("reset");
+    const bool restarts = first == QLatin1String("load") || first == QLatin1String("head")
+        || first == QLatin1String("reset") || first == QLatin1String("firmware");
     if (restarts)
-        QTRY_COMPARE_WITH_TIMEOUT(pump.resets(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(pump.resets(), 1, 15000);
     if (second != QLatin1String("cable")) {
         QTRY_VERIFY_WITH_TIMEOUT(!messages.isEmpty() && messages.constLast() != QLatin1String("pumpHead: Accepted"),
                                  5000);

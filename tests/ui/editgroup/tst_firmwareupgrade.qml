@@ -199,9 +199,14 @@ Item {
             FirmwareUpdateController.errorOccurred()
             verify(popup.visible)
             compare(findChild(popup.contentItem, "errorDescription").text, "The selected firmware bundle is invalid.")
-            compare(popup.width, 400)
             compare(panel.state, "default")
             tryCompare(popup, "opened", true)
+            // The dialogs' own form, centred in the window rather than on the panel.
+            compare([popup.width, popup.height], [OVSpacing.dialogWidth, OVSpacing.dialogHeight])
+            compare(popup.isDialog, true)
+            var at = popup.background.mapToItem(null, 0, 0)
+            compare([at.x, at.y], [(root.Window.window.width - popup.width) / 2,
+                                   (root.Window.window.height - popup.height) / 2])
             if (data.close === "ok")
                 mouseClick(panel.firmwareUpdateErrorPopupCloseButton)
             else

@@ -72,6 +72,13 @@ Item {
             root.popupToOpen = null
         }
 
+        function cleanup() {
+            root.Window.window.width = 960
+            root.Window.window.height = 540
+            root.width = 960
+            root.height = 540
+        }
+
         function makeOverlay(props) {
             const popup = createTemporaryObject(overlayComponent, root, props || {})
             verify(popup)
@@ -185,26 +192,29 @@ Item {
             popup.close()
         }
 
-        // How each form closes: close button, Escape and presses outside.
+        // How each form closes: close button, Escape and presses outside. A dialog that only
+        // tells something closes on Escape too, never on a press outside.
         function test_closing_data() {
             return [
-                { tag: "dialog", isDialog: true, closes: false },
-                { tag: "overlay", isDialog: false, closes: true },
+                { tag: "dialog", isDialog: true, escape: false, outside: false },
+                { tag: "dialog closed by Escape", isDialog: true, closesOnEscape: true, escape: true,
+                  outside: false },
+                { tag: "overlay", isDialog: false, escape: true, outside: true },
             ]
         }
 
         function test_closing(data) {
-            const popup = makeOverlay({ isDialog: data.isDialog })
+            const popup = makeOverlay({ isDialog: data.isDialog, closesOnEscape: data.closesOnEscape === true })
 
             openAndWait(popup)
             keyClick(Qt.Key_Escape)
             wait(0)
-            compare(popup.opened, !data.closes, "Escape")
+            compare(popup.opened, !data.escape, "Escape")
             popup.close()
 
             openAndWait(popup)
             mouseClick(root, 5, root.height - 5)
-            compare(popup.opened, !data.closes, "press outside")
+            compare(popup.opened, !data.outside, "press outside")
             compare(root.behindClicks, 0, "the press outside reaches nothing behind")
             popup.close()
 
@@ -232,12 +242,44 @@ Item {
             openAndWait(popup)
             const close = findChild(popup.contentItem, "closeButton")
             verify(!close.hovered)
+            compare(close.color.a.toFixed(2), "0.05")
             mouseMove(close, 16, 16)
             tryCompare(close, "hovered", true)
             tryVerify(function () { return Math.abs(close.color.a - 0.113) < 0.01 }, 3000)
             mouseMove(root, 5, 5)
             tryCompare(close, "hovered", false)
-            tryVerify(function () { return close.color.a < 0.01 }, 3000)
+            tryVerify(function () { return Math.abs(close.color.a - 0.05) < 0.01 }, 3000)
+            popup.close()
+        }
+
+        // The close button is a disc that reads as a button at rest, and it lies with its focus
+        // ring wholly inside the panel, in either window size.
+        function test_closeButtonInsideThePanel_data() {
+            return [
+                { tag: "960x540", w: 960, h: 540 },
+                { tag: "1920x1080", w: 1920, h: 1080 },
+            ]
+        }
+
+        function test_closeButtonInsideThePanel(data) {
+            root.Window.window.width = data.w
+            root.Window.window.height = data.h
+            root.width = data.w
+            root.height = data.h
+            const popup = makeOverlay({ isDialog: false })
+            openAndWait(popup)
+            const close = findChild(popup.contentItem, "closeButton")
+            for (let i = 0; i < 6 && !close.activeFocus; ++i)
+                keyClick(Qt.Key_Tab)
+            waitForRendering(root)
+            const panel = sceneRect(popup.background)
+            const ring = sceneRect(findChild(close, "focusMark"))
+            verify(ring.x > panel.x && ring.y > panel.y && ring.x + ring.width < panel.x + panel.width
+                   && ring.y + ring.height < panel.y + panel.height,
+                   JSON.stringify([ring.x, ring.y, ring.width, ring.height, panel.x, panel.y]))
+            verify(!close.hovered)
+            verify(close.color.a > 0.03, "a fill at rest: " + close.color)
+            TestRig.saveImage(grabImage(root), "overlay-close-" + data.tag)
             popup.close()
         }
 

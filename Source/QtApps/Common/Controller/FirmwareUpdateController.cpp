@@ -198,6 +198,7 @@ void FirmwareUpdateController::onStateChanged(firmwareUpdate::FirmwareUpdateMode
         // Still under way: the update ends with its restart's answer.
         {State::Success, true, 0, QT_TR_NOOP("Updating..."), 100},
         {State::Reboot, false, 0, QT_TR_NOOP("Rebooting..."), 100},
+        // Its words come with each answer (onRestartNotDone), a late refusal's too.
         {State::NotRestarted, false, 0, nullptr, 100},
     };
     const bool succeeded = state == State::Reboot && mModelState != State::Reboot;
@@ -215,15 +216,13 @@ void FirmwareUpdateController::onStateChanged(firmwareUpdate::FirmwareUpdateMode
             mUpdateEnabled = row.updateEnabled != 0;
             emit updateEnabledChanged();
         }
-        setProgress(row.text != nullptr ? tr(row.text) : mRestartNotDone, row.percent);
+        if (row.text != nullptr)
+            setProgress(tr(row.text), row.percent);
         break;
     }
     // After the texts, so that a screen confirming it finds them set.
     if (succeeded) {
         emit updateSucceeded();
-    }
-    if (state == State::NotRestarted) {
-        emit restartNotDone(mRestartNotDone);
     }
     if (cutShort) {
         const QString report = cutShortReport();
@@ -251,7 +250,7 @@ void FirmwareUpdateController::onNoFirmwareForPump()
 void FirmwareUpdateController::onRestartNotDone(communication::SetOutcome::Value outcome)
 {
     using communication::SetOutcome;
-    mRestartNotDone =
+    const QString message =
         outcome == SetOutcome::Refused
             ? tr("Firmware transferred, but the pump was not restarted: it refused the restart. It runs its old "
                  "firmware until it restarts: Reset pump starts the new one.")
@@ -261,6 +260,9 @@ void FirmwareUpdateController::onRestartNotDone(communication::SetOutcome::Value
             : tr("Firmware transferred, but the restart was not confirmed: no answer from the pump. It runs its old "
                  "firmware until it restarts: Reset pump starts the new one.");
     logWarning(QStringLiteral("Firmware transferred, restart not done: %1").arg(SetOutcome::name(outcome)));
+    setProgress(message, 100);
+    // After the texts, so that a screen showing it finds them set.
+    emit restartNotDone(message);
 }
 
 void FirmwareUpdateController::setProgress(const QString& text, int percent)

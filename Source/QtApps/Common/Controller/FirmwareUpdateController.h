@@ -80,7 +80,8 @@ signals:
     // Once for each update whose restart the pump acknowledged: it boots the new image.
     void updateSucceeded();
     // The restart after a successful transfer was not acknowledged (refused, unanswered or not
-    // sent): the sentence that says so; the pump runs its old firmware.
+    // sent): the sentence that says so, again for a refusal that follows the time-out; the pump
+    // runs its old firmware.
     void restartNotDone(QString message);
     // A transfer under way ended with the connection: how far it got, translated.
     void operationCutShort(QString report);
@@ -113,8 +114,6 @@ private:
     void setError(const QString& description);
     static QString imageText(const FirmwareBundle::ImageType& image);
     QString cutShortReport() const;
-    // What the panel says of the last restart not done.
-    QString mRestartNotDone;
 
     QPointer<FirmwareUpdateModel> mModel;
     QStringList mImages;

@@ -314,8 +314,9 @@ void FirmwareUpdateModel::onResetFinished(communication::PumpReset::Asker asker,
     if (outcome == communication::SetOutcome::Refused) {
         mRestartAsked = false;
     }
-    emit restartNotDone(outcome);
+    // A refusal after the time-out finds the state NotRestarted already: the outcome is news.
     setState(State::NotRestarted);
+    emit restartNotDone(outcome);
 }
 
 void FirmwareUpdateModel::onResetNotSent(communication::PumpReset::Asker asker)
@@ -324,8 +325,8 @@ void FirmwareUpdateModel::onResetNotSent(communication::PumpReset::Asker asker)
         return;
     }
     mRestartAsked = false;
-    emit restartNotDone(communication::SetOutcome::NotSent);
     setState(State::NotRestarted);
+    emit restartNotDone(communication::SetOutcome::NotSent);
 }
 
 void FirmwareUpdateModel::setState(FirmwareUpdateModelState state)

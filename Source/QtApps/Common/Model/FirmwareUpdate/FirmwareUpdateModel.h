@@ -50,7 +50,7 @@ Q_ENUM_NS(FirmwareUpdateModelState)
 //
 // The update ends with the pump's answer to the restart that boots the new image: Reboot once
 // acknowledged (also late, after NotRestarted), NotRestarted with restartNotDone(outcome) when
-// refused, unanswered or not sent. A start waits for no other restart: none is made while a
+// refused (also late), unanswered or not sent. A start waits for no other restart: none is made while a
 // reset of the pump awaits its answer.
 //
 // Lives in the communication thread (its parent is the link) and is only ever touched
@@ -82,7 +82,8 @@ signals:
     void stateChanged(firmwareUpdate::FirmwareUpdateModelState state);
     void statusUpdated(baltrin::firmwareUpdate::FirmwareUpdateStage stage, size_t progress);
     // The restart after a successful transfer was Refused, TimedOut (unanswered) or NotSent;
-    // emitted before the state NotRestarted.
+    // emitted after the state NotRestarted, for each answer: a refusal that follows the time-out
+    // comes again with the state unchanged.
     void restartNotDone(communication::SetOutcome::Value outcome);
     // A loaded bundle has nothing for the pump that is connected and fully described.
     // Raised once per bundle, pump and connection.
