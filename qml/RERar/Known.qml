@@ -5,6 +5,14 @@ import QtQml
 QtObject {
     // Stands for a value not reported; no box reads it as a number, so nothing of it is sent.
     readonly property string dash: "\u2014"
+    //: Said by a screen reader in place of the dash a screen shows for a value the pump has not reported
+    readonly property string spokenDash: qsTr("not known")
+
+    // A value, or a text of values (limits), as a screen reader should say it: each dash as the
+    // words, not the mark's name. Not for prose: a translation may set a dash in a sentence.
+    function said(text) {
+        return String(text).split(dash).join(spokenDash)
+    }
 
     // Whether the controller's pump has reported the property: its `known` map says true.
     // False for no controller, and for one that has no map yet.

@@ -327,8 +327,8 @@ FocusScope {
 
                     Accessible.role: Accessible.EditableText
                     Accessible.name: (inputScope.label.length > 0 ? inputScope.label + ": " : "")
-                                     + text + " " + inputScope.unit
-                    Accessible.description: inputScope.limitsText
+                                     + Known.said(text) + " " + inputScope.unit
+                    Accessible.description: Known.said(inputScope.limitsText)
 
                     onActiveFocusChanged: {
                         if (activeFocus)

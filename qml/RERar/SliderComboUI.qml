@@ -15,9 +15,9 @@ FocusScope {
     property string label: ""
     property string limitsText: ""
     // The box as a screen reader names it, wherever the combo's focus is.
-    readonly property string accessibleName: (label !== "" ? label + ": " : "") + textInput.text + " " + unit
+    readonly property string accessibleName: (label !== "" ? label + ": " : "") + Known.said(textInput.text) + " " + unit
     // A refusal is said before the limits, as it is beside the box.
-    readonly property string accessibleDescription: hint !== "" ? hint : limitsText
+    readonly property string accessibleDescription: hint !== "" ? hint : Known.said(limitsText)
     // Our own flag: false shows the read-only box instead of the slider face.
     property bool enabled: false
     property real maxValue: 0

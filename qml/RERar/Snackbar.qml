@@ -47,6 +47,14 @@ T.Popup {
         color: OVColours.addOpacity(OVColours.black, 0.22)
     }
 
+    // The popup's own item is a dialog to a screen reader, announced as it shows: it says the
+    // message too (the Accessible attached property takes only items, not the popup).
+    Binding {
+        target: root.contentItem ? root.contentItem.parent : null
+        property: "Accessible.name"
+        value: root.text
+    }
+
     onAboutToShow: _focusReturn = snackBarContent.Window.activeFocusItem
     onClosed: {
         const item = _focusReturn

@@ -296,8 +296,10 @@ Item {
                                     textFormat: Text.PlainText
                                     wrapMode: Text.WordWrap
                                     font.pixelSize: OVFonts.fontPointSize
-                                    // The current row holds the list's focus: a screen reader reads it.
-                                    focus: ListView.isCurrentItem
+                                    // The current row holds the list's focus (the list gives it as it moves
+                                    // the row, from the old row straight to the new one; a binding on
+                                    // isCurrentItem would drop it first, and a screen reader would hear the
+                                    // list take it between the two): a screen reader reads the row.
                                     Accessible.role: Accessible.ListItem
                                     Accessible.name: logEntry
                                     Accessible.focusable: true

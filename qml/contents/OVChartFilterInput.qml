@@ -151,8 +151,8 @@ FocusScope {
                 text: filterInputRoot.samplesQuantity.valueText
                 valueKnown: filterInputRoot.samplesQuantity.known
                 Accessible.role: Accessible.EditableText
-                Accessible.name: samplesTitle.text + ": " + text
-                accessibleDescription: filterInputRoot.samplesQuantity.limitsText
+                Accessible.name: samplesTitle.text + ": " + Known.said(text)
+                accessibleDescription: Known.said(filterInputRoot.samplesQuantity.limitsText)
                 background: Rectangle {
                     width: OVSpacing.filterSamplesTextBoxWidth
                     height: OVSpacing.buttonAndInputPxHeight

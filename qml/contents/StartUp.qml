@@ -349,15 +349,16 @@ Rectangle {
                                 objectName: "softwareVersionText"
                                 Layout.alignment: Qt.AlignHCenter
                                 textFormat: Text.PlainText
-                                text: qsTr("Pump software version %1").arg(Known.has(PumpDetailsController, "appVersion")
-                                                                           ? PumpDetailsController.appVersion : Known.dash)
+                                readonly property string version: Known.has(PumpDetailsController, "appVersion")
+                                                                  ? PumpDetailsController.appVersion : Known.dash
+                                text: qsTr("Pump software version %1").arg(version)
                                 color: OVColours.secondaryContrast
                                 font.family: OVFonts.notoSansMedium.family
                                 font.styleName: OVFonts.notoSansMedium.styleName
                                 font.weight: OVFonts.notoSansMedium.weight
                                 font.pixelSize: OVFonts.fontHintPointSize
                                 Accessible.role: Accessible.StaticText
-                                Accessible.name: text
+                                Accessible.name: qsTr("Pump software version %1").arg(Known.said(version))
                             }
                         }
                     }

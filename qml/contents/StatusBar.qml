@@ -45,7 +45,7 @@ Rectangle {
     implicitHeight: Math.max(faultLayout.height, primaryTextBox.contentHeight, secondaryTextBox.contentHeight)
 
     Accessible.role: Accessible.StaticText
-    Accessible.name: secondaryText === "" ? primaryText : primaryText + ": " + secondaryTextBox.plainText
+    Accessible.name: secondaryText === "" ? primaryText : primaryText + ": " + Known.said(secondaryTextBox.plainText)
 
     states: [
         State {
@@ -268,7 +268,7 @@ Rectangle {
             // A link says what it opens: its row's name with its words.
             Accessible.role: activeFocusOnTab ? Accessible.Link : Accessible.StaticText
             Accessible.name: activeFocusOnTab && faultRect.primaryText !== "" ? faultRect.primaryText + ": " + plainText
-                                                                                : plainText
+                                                                                : Known.said(plainText)
 
             onLinkActivated: (link) => Links.openKnown(link)
             // A link is a Tab stop that the keys open.

@@ -19,6 +19,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <utility>
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -39,6 +40,8 @@ private slots:
     void everyStopIsNamed();
     void namesSayWhatAControlIs();
     void pumpLogIsRead();
+    void resultMessageIsHeardByItsWords();
+    void subTabRingsOnTopTheFirstTime();
     void returnPressesADialogButton();
 };
 
@@ -461,6 +464,49 @@ int emptyAlerts(UiFlow& flow)
         }
     }
     return empty;
+}
+
+// The items that took the focus while it lives, in turn. Each one that a screen reader knows
+// sends it a focus event as it does (QQuickItem::focusInEvent): the platform carries such events
+// only while a screen reader runs, so the flow watches what causes them.
+class FocusTakers : public QObject {
+public:
+    FocusTakers() { qApp->installEventFilter(this); }
+    ~FocusTakers() override { qApp->removeEventFilter(this); }
+
+    QList<QQuickItem*> take() { return std::exchange(mTakers, {}); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            if (auto* item = qobject_cast<QQuickItem*>(watched)) {
+                mTakers << item;
+            }
+        }
+        return false;
+    }
+
+private:
+    QList<QQuickItem*> mTakers;
+};
+
+// The objects in the window's accessibility tree with that role and no name.
+QStringList namelessIn(UiFlow& flow, QAccessible::Role role)
+{
+    screenReaderReads();
+    QList<QAccessibleInterface*> nodes;
+    collectNodes(QAccessible::queryAccessibleInterface(flow.window()), nodes);
+    QStringList nameless;
+    for (QAccessibleInterface* node : std::as_const(nodes)) {
+        if (node->role() == role && node->text(QAccessible::Name).trimmed().isEmpty()) {
+            QObject* object = node->object();
+            nameless << (qobject_cast<QQuickItem*>(object) != nullptr
+                             ? UiFlow::describe(qobject_cast<QQuickItem*>(object))
+                             : QString::fromLatin1(object != nullptr ? object->metaObject()->className() : "nothing"));
+        }
+    }
+    return nameless;
 }
 
 bool dialogOpen(UiFlow& flow, const char* name)
@@ -1236,7 +1282,9 @@ void TestE2eKeyboard::pumpLogIsRead()
         {Qt::Key_Up, last - 1, -1}, {Qt::Key_PageUp, -1, last - 1},
     };
     QStringList wrong;
+    FocusTakers takers;
     for (const auto& move : moves) {
+        takers.take();
         flow.key(move.key);
         const int current = log->property("currentIndex").toInt();
         const auto* row = log->property("currentItem").value<QQuickItem*>();
@@ -1251,6 +1299,16 @@ void TestE2eKeyboard::pumpLogIsRead()
         const QString text = row->property("text").toString();
         if (flow.window()->activeFocusItem() != row) {
             wrong << QStringLiteral("%1: the focus is on %2").arg(where, UiFlow::describe(flow.window()->activeFocusItem()));
+        }
+        // Nothing but the row takes the focus (none where it stays, at an end): the list taking it
+        // on the way would be heard first, each time.
+        const QList<QQuickItem*> took = takers.take();
+        if (took.size() > 1 || std::any_of(took.cbegin(), took.cend(), [&](const QQuickItem* item) { return item != row; })) {
+            QStringList said;
+            for (const QQuickItem* item : took) {
+                said << UiFlow::describe(item);
+            }
+            wrong << QStringLiteral("%1: the focus went to %2").arg(where, said.join(QStringLiteral(", then ")));
         }
         screenReaderReads();
         QAccessibleInterface* read = QAccessible::queryAccessibleInterface(QGuiApplication::focusObject());
@@ -1276,6 +1334,49 @@ void TestE2eKeyboard::pumpLogIsRead()
     }
     flow.shot(QStringLiteral("log-row-current"));
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+}
+
+// A result message is read as an alert with its words; nothing round it is a dialog without a
+// name (a screen reader would announce "dialog" and nothing more as it opens).
+void TestE2eKeyboard::resultMessageIsHeardByItsWords()
+{
+    UiFlow flow;
+    QVERIFY(flow.start() && flow.plugIn() && flow.waitForMainScreen());
+    QVERIFY(activate(flow));
+    QVERIFY(flow.openMaintenanceTab());
+    QVERIFY(flow.waitForLogRead());
+    const QString said = QCoreApplication::translate("Outcome", "Applied");
+    QVERIFY(flow.click(QStringLiteral("refreshLogButton")));
+    QVERIFY(flow.snackbarShows(QStringLiteral("logAppliedSnackbar"), said));
+    QCOMPARE(namelessIn(flow, QAccessible::Dialog), QStringList());
+    QCOMPARE(emptyAlerts(flow), 0);
+    QStringList read;
+    collectRead(QAccessible::queryAccessibleInterface(flow.window()), read);
+    QVERIFY2(read.contains(said), qPrintable(said));
+    flow.shot(QStringLiteral("result-message"));
+}
+
+// At the largest size the ring of each sub-tab is seen whole the first time the keys give that
+// tab the focus: its right side lies over the next tab, not under it.
+void TestE2eKeyboard::subTabRingsOnTopTheFirstTime()
+{
+    UiFlow flow;
+    QVERIFY(flow.start() && flow.plugIn() && flow.waitForMainScreen());
+    QVERIFY(flow.waitForReadings());
+    QVERIFY(flow.resize(QSize(1920, 1080)));
+    QVERIFY(activate(flow));
+    QStringList unmarked;
+    for (const char* tab : {"currentTabButton", "voltageTabButton", "frequencyTabButton", "fixedSpeedTabButton"}) {
+        QVERIFY(tabTo(flow, tab));
+        const QString fault = flow.focusRingFault();
+        if (!fault.isEmpty()) {
+            unmarked << QStringLiteral("%1: %2").arg(QLatin1String(tab), fault);
+        }
+        if (qstrcmp(tab, "voltageTabButton") == 0) {
+            flow.shot(QStringLiteral("sub-tab-first-focus"));
+        }
+    }
+    QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QLatin1Char('\n'))));
 }
 
 // Return presses the focused button of a dialog, as Space does: the remote-control warning's

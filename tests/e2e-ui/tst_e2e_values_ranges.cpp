@@ -1,10 +1,12 @@
 // Each pump its own speed ranges, limits, fixed speed and filter, end to end: after pump A,
 // pump B (the same simulated pump, replugged) answers none of those reads at first. Its pages
 // show dashes and offer no Edit, and nothing of A's reaches it, checked on B's wire; once B
-// answers, its pages show its own values and an Apply carries its fields, not A's.
+// answers, its pages show its own values and an Apply carries its fields, not A's. A screen
+// reader says "not known" where a page shows the dash.
 
 #include <QtTest>
 
+#include <QAccessible>
 #include <QLocale>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -92,6 +94,36 @@ bool waitForBox(UiFlow& flow, const char* name, const QString& text)
     return QTest::qWaitFor([&] { return boxText(flow, name) == text; }, kWaitMs);
 }
 
+// Every name and description in the accessibility tree under `node` that holds the dash: a
+// screen reader would say the mark's name ("em dash") for a value not known.
+void collectDashes(QAccessibleInterface* node, QStringList& found, int depth = 0)
+{
+    if (node == nullptr || depth > 64)
+        return;
+    for (QAccessible::Text text : {QAccessible::Name, QAccessible::Description}) {
+        if (node->text(text).contains(kDash))
+            found << QStringLiteral("%1: \"%2\"").arg(UiFlow::describe(qobject_cast<QQuickItem*>(node->object())),
+                                                   node->text(text));
+    }
+    for (int i = 0; i < node->childCount(); ++i)
+        collectDashes(node->child(i), found, depth + 1);
+}
+
+// On the page shown: nothing read says the dash, and the box of that name says "not known".
+QStringList dashesRead(UiFlow& flow, const char* box)
+{
+    QAccessible::setActive(true);
+    QStringList found;
+    collectDashes(QAccessible::queryAccessibleInterface(flow.window()), found);
+    QQuickItem* item = flow.visibleItem(QString::fromLatin1(box));
+    QAccessibleInterface* read = item != nullptr ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    const QString notKnown = QCoreApplication::translate("Known", "not known");
+    if (read == nullptr || !read->text(QAccessible::Name).contains(notKnown))
+        found << QStringLiteral("%1 says \"%2\", not \"%3\"")
+                     .arg(QLatin1String(box), read != nullptr ? read->text(QAccessible::Name) : QString(), notKnown);
+    return found;
+}
+
 bool click(UiFlow& flow, const char* name)
 {
     return flow.waitForVisible(QString::fromLatin1(name), kWaitMs) && flow.click(QString::fromLatin1(name));
@@ -169,16 +201,23 @@ void TestE2eValuesRanges::nextPumpShowsNothingOfTheLast()
     QVERIFY(plugInB(flow));
     QVERIFY(showsNotKnown(flow, "currentWaitingNote", true));
     QCOMPARE(flow.visibleItem(QStringLiteral("filterNumSamplesEdit"))->property("text").toString(), kDash);
+    QStringList dashes = dashesRead(flow, "speedAtHighInputTextEdit");
+    dashes << dashesRead(flow, "filterNumSamplesEdit");
     flow.shot(QStringLiteral("pump-b-current"));
     QVERIFY(flow.openSubTab(QStringLiteral("voltageTabButton"), 1));
     QVERIFY(showsNotKnown(flow, "voltageWaitingNote", true));
+    dashes << dashesRead(flow, "lowInputEditText");
     flow.shot(QStringLiteral("pump-b-voltage"));
     QVERIFY(flow.openSubTab(QStringLiteral("frequencyTabButton"), 2));
     QVERIFY(showsNotKnown(flow, "frequencyWaitingNote", true));
+    dashes << dashesRead(flow, "speedAtHighInputTextEdit");
     flow.shot(QStringLiteral("pump-b-frequency"));
     QVERIFY(flow.openSubTab(QStringLiteral("fixedSpeedTabButton"), 3));
     QVERIFY(showsNotKnown(flow, "fixedSpeedWaitingNote", false));
+    dashes << dashesRead(flow, "fixedSpeedInput");
     flow.shot(QStringLiteral("pump-b-fixed-speed"));
+    dashes.removeDuplicates();
+    QVERIFY2(dashes.isEmpty(), qPrintable(dashes.join(QLatin1Char('\n'))));
 
     // A screen that called the controllers anyway would send nothing either.
     QObject* ranges = flow.singleton("PumpSpeedRangeController");

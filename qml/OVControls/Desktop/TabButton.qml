@@ -21,8 +21,9 @@ T.TabButton {
     Accessible.name: text
     implicitHeight: buttonText.implicitHeight + topPadding + bottomPadding
     // Over its neighbours while its ring shows: the ring reaches past the gap between two tabs,
-    // and the next tab would cover its side.
-    z: KeyboardFocus.shown ? 1 : 0
+    // and the next tab would cover its side. Never 0: the bar's list raises a tab made at 0 to 1,
+    // level with a ringed one.
+    z: KeyboardFocus.shown ? 2 : 1
 
     topInset: OVSpacing.secondaryTabButtonSpacing
     bottomInset: checked ? 0 : 2 * OVSpacing.secondaryTabButtonSpacing

@@ -279,6 +279,14 @@
     </message>
 </context>
 <context>
+    <name>Known</name>
+    <message>
+        <source>not known</source>
+        <extracomment>Said by a screen reader in place of the dash a screen shows for a value the pump has not reported</extracomment>
+        <translation>nieznane</translation>
+    </message>
+</context>
+<context>
     <name>MainScreen.ui</name>
     <message>
         <source>Pump status</source>

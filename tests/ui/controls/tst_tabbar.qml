@@ -34,6 +34,17 @@ Item {
         }
     }
 
+    Component {
+        id: freshBar
+        TabBar {
+            width: 900
+            TabButton { text: "Current (mA)" }
+            TabButton { text: "Voltage (V)" }
+            TabButton { text: "Frequency (Hz)" }
+            TabButton { text: "App override" }
+        }
+    }
+
     TextMetrics {
         id: measure
         font.pixelSize: OVFonts.fontHeading2PointSize
@@ -155,6 +166,26 @@ Item {
             compare(buttons[2].width, 300)
             compare(buttons[0].x, 0)
             compare(buttons[2].x, 300)
+        }
+
+        // The tab that the keys give the focus stacks above the others, the first time too: its
+        // ring reaches past the gap, and the next tab, drawn later, would cover its side.
+        function test_focusedTabStacksAboveTheOthers() {
+            const other = createTemporaryObject(freshBar, win.contentItem)
+            verify(other)
+            win.requestActivate()
+            tryVerify(() => win.active)
+            for (let i = 0; i < other.count; ++i) {
+                const button = other.itemAt(i)
+                keyClick(Qt.Key_Shift)
+                button.forceActiveFocus(Qt.TabFocusReason)
+                tryVerify(() => button.KeyboardFocus.shown, 1000, "ring shown on tab " + i)
+                for (let j = 0; j < other.count; ++j) {
+                    if (j !== i)
+                        verify(button.z > other.itemAt(j).z,
+                               "tab " + i + " at z " + button.z + ", tab " + j + " at z " + other.itemAt(j).z)
+                }
+            }
         }
 
         function test_barCannotFlickWhenButtonsFit() {
