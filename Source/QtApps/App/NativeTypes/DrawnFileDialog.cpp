@@ -97,6 +97,28 @@ QQuickItem* rowToFocus(QQuickItem* list)
     return first;
 }
 
+// Hides an item and everything in it, an item drawn in it from elsewhere too.
+void hideAll(QQuickItem* item)
+{
+    item->setVisible(false);
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children)
+        hideAll(child);
+}
+
+// Deletes a drawn dialog. Its items go one by one in the order they were made, and each item left
+// without its parent on the way counts as shown: hidden first, none is shown or hidden again while
+// the items it is in or holds are half gone, and the accessibility bridge is told nothing of them.
+void takeDown(QObject* drawn)
+{
+    if (QQuickItem* popup = popupItemOf(drawn))
+        hideAll(popup);
+    const QList<QQuickItem*> parts = drawn->findChildren<QQuickItem*>();
+    for (QQuickItem* part : parts)
+        hideAll(part);
+    delete drawn;
+}
+
 } // namespace
 
 DrawnFileDialog::DrawnFileDialog(QObject* parent) : QObject(parent) {}
@@ -159,8 +181,11 @@ void DrawnFileDialog::tieDrawnDialog()
                 || drawn->property(kClaimed).toBool())
                 continue;
             drawn->setProperty(kClaimed, true);
-            // It goes with the dialog (Qt would leave it in the window until the window goes).
-            connect(m_dialog, &QObject::destroyed, drawn, &QObject::deleteLater);
+            // It goes with the dialog (Qt would leave it in the window until the window goes), at
+            // once: later, what the dialog put into it (its rings, its rows' names) and the screen
+            // it sat in would have gone before it, and hiding its items as it goes would tell the
+            // accessibility bridge of items that point at freed ones.
+            connect(m_dialog, &QObject::destroyed, drawn, [drawn] { takeDown(drawn); });
             m_drawn = drawn;
             break;
         }
