@@ -717,6 +717,17 @@ qsizetype eventsHeard()
     return heard.open(QIODevice::ReadOnly) ? heard.readAll().count('\n') : -1;
 }
 
+// Whether what Qt draws for a dialog is still on screen: it stays while it fades out, and gives
+// the focus back to where it was once it has gone.
+bool drawnOnScreen(QQuickWindow* window)
+{
+    const QList<QObject*> children = window->children();
+    return std::any_of(children.cbegin(), children.cend(), [](const QObject* child) {
+        const auto* content = child->inherits("QQuickFileDialogImpl") ? child->property("contentItem").value<QQuickItem*>() : nullptr;
+        return content != nullptr && content->parentItem() != nullptr && content->parentItem()->isVisible();
+    });
+}
+
 // Tab until the item of that name holds the focus; false, with the name, where it never does.
 bool tabTo(UiFlow& flow, const QString& name)
 {
@@ -774,7 +785,9 @@ void TestE2eDialogs::sessionsEndWithAScreenReaderListening()
             // Heard: the dialog's focus reached the listener.
             QVERIFY2(QTest::qWaitFor([&] { return eventsHeard() > before; }, UiFlow::kStepMs), what);
             flow->key(Qt::Key_Escape);
-            QVERIFY2(QTest::qWaitFor([&] { return !dialog->property("visible").toBool(); }, UiFlow::kStepMs), what);
+            QVERIFY2(QTest::qWaitFor([&] { return !dialog->property("visible").toBool() && !drawnOnScreen(window); },
+                                     UiFlow::kStepMs),
+                     what);
         }
         const QPointer<QQuickItem> screen = flow->item(QStringLiteral("mainScreen"));
         if (end == End::Reset) {
