@@ -106,9 +106,11 @@ void hideAll(QQuickItem* item)
         hideAll(child);
 }
 
-// Deletes a drawn dialog. Its items go one by one in the order they were made, and each item left
-// without its parent on the way counts as shown: hidden first, none is shown or hidden again while
-// the items it is in or holds are half gone, and the accessibility bridge is told nothing of them.
+// Deletes a drawn dialog. Its items go one by one in the order they were made, not from the
+// leaves up: an item whose parent goes first is left on its own, which counts as shown, and is
+// hidden again as it goes. With a screen reader listening, each such change is read by the
+// accessibility bridge among half-deleted items (Qt 6.4 crashed there). Hidden whole first, none
+// of them changes on the way.
 void takeDown(QObject* drawn)
 {
     if (QQuickItem* popup = popupItemOf(drawn))
@@ -182,9 +184,7 @@ void DrawnFileDialog::tieDrawnDialog()
                 continue;
             drawn->setProperty(kClaimed, true);
             // It goes with the dialog (Qt would leave it in the window until the window goes), at
-            // once: later, what the dialog put into it (its rings, its rows' names) and the screen
-            // it sat in would have gone before it, and hiding its items as it goes would tell the
-            // accessibility bridge of items that point at freed ones.
+            // once, while what the dialog put into it (its rings) is still there.
             connect(m_dialog, &QObject::destroyed, drawn, [drawn] { takeDown(drawn); });
             m_drawn = drawn;
             break;
