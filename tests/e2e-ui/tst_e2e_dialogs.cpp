@@ -131,6 +131,7 @@ private slots:
     void fileDialogsLeaveNothingWhenTheSessionEnds();
     void fileDialogsStartWhereTheUserStarts();
     void longKeyboardSessionThenTerminated();
+    void sessionsEndWithAScreenReaderListening();
 
 public slots:
     // Qt's dialog clears its list's current row when the file it was given is not listed; here
@@ -700,6 +701,112 @@ void TestE2eDialogs::longKeyboardSessionThenTerminated()
     QTRY_VERIFY(!window->isVisible());
     // The application's exit as main() has it: the event loop's end says aboutToQuit and carries
     // out the deletions it posted, then the engine and its window go, then the core.
+    QVERIFY(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    flow.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+namespace {
+
+// What the screen reader's listener has heard (tests/with-screen-reader): one event a line.
+qsizetype eventsHeard()
+{
+    QFile heard(qEnvironmentVariable("ORVANE_A11Y_EVENTS"));
+    return heard.open(QIODevice::ReadOnly) ? heard.readAll().count('\n') : -1;
+}
+
+// Whether what Qt draws for a dialog is still on screen: it stays while it fades out, and gives
+// the focus back to where it was once it has gone.
+bool drawnOnScreen(QQuickWindow* window)
+{
+    const QList<QObject*> children = window->children();
+    return std::any_of(children.cbegin(), children.cend(), [](const QObject* child) {
+        const auto* content = child->inherits("QQuickFileDialogImpl") ? child->property("contentItem").value<QQuickItem*>() : nullptr;
+        return content != nullptr && content->parentItem() != nullptr && content->parentItem()->isVisible();
+    });
+}
+
+// Tab until the item of that name holds the focus; false, with the name, where it never does.
+bool tabTo(UiFlow& flow, const QString& name)
+{
+    QQuickItem* target = flow.visibleItem(name);
+    for (int presses = 0; presses < 80 && target != nullptr && flow.window()->activeFocusItem() != target; ++presses)
+        flow.key(Qt::Key_Tab);
+    if (target == nullptr || flow.window()->activeFocusItem() != target) {
+        qWarning("Tab never reached %s", qPrintable(name));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// With a screen reader listening (an AT-SPI client registered for focus, state and window events
+// on a bus of the test's own, see tests/with-screen-reader), every file dialog is opened by keys
+// and closed in a session, which then ends each way a session ends: Reset pump, the pump pulled
+// out, the program terminated. What Qt draws for the dialogs is taken down with the screen, and
+// the bridge, told of each item that hides, finds nothing freed.
+void TestE2eDialogs::sessionsEndWithAScreenReaderListening()
+{
+    QVERIFY2(eventsHeard() >= 0, "no listener: run under tests/with-screen-reader");
+    std::unique_ptr<UiFlow> flow = std::make_unique<UiFlow>();
+    QVERIFY(flow->start());
+    QVERIFY(flow->plugIn());
+    QVERIFY(flow->waitForMainScreen(kMainScreenMs));
+    QQuickWindow* window = flow->window();
+    // The bridge is on, as the bus says a screen reader is, and the listener hears the window.
+    QVERIFY(QAccessible::isActive());
+    QVERIFY2(QTest::qWaitFor([] { return eventsHeard() > 0; }, UiFlow::kStepMs), "the listener hears nothing");
+
+    enum class End { Reset, Unplug, Terminate };
+    for (const End end : {End::Reset, End::Unplug, End::Terminate}) {
+        const QByteArray where = QByteArrayLiteral("the session ended by ")
+                                 + (end == End::Reset ? "Reset pump" : end == End::Unplug ? "unplugging" : "SIGTERM");
+        QVERIFY2(flow->openMaintenanceTab() && flow->waitForLogRead(), where);
+        QTRY_VERIFY_WITH_TIMEOUT(flow->item(QStringLiteral("exportLogButton"))->isEnabled(), 10000);
+        QObject* bundle = flow->object(QStringLiteral("firmwareUpgrade"))->property("bundleFileDialog").value<QObject*>();
+        const QList<QPair<QString, QObject*>> dialogs{
+            {QStringLiteral("exportLogButton"), flow->object(QStringLiteral("exportLogFileDialog"))},
+            {QStringLiteral("saveConfigButton"), flow->object(QStringLiteral("pumpSaveSettingsFileDialog"))},
+            {QStringLiteral("loadConfigButton"), flow->object(QStringLiteral("pumpLoadSettingsFileDialog"))},
+            {QStringLiteral("browseButton"), bundle},
+        };
+        for (const auto& [button, shown] : dialogs) {
+            QObject* dialog = shown;
+            const QByteArray what = where + ' ' + button.toUtf8();
+            QVERIFY2(dialog != nullptr && tabTo(*flow, button), what);
+            const qsizetype before = eventsHeard();
+            flow->key(Qt::Key_Space);
+            QVERIFY2(QTest::qWaitFor([&] { return dialog->property("visible").toBool() && drawnDialog(window) != nullptr; },
+                                     UiFlow::kStepMs),
+                     what);
+            // Heard: the dialog's focus reached the listener.
+            QVERIFY2(QTest::qWaitFor([&] { return eventsHeard() > before; }, UiFlow::kStepMs), what);
+            flow->key(Qt::Key_Escape);
+            QVERIFY2(QTest::qWaitFor([&] { return !dialog->property("visible").toBool() && !drawnOnScreen(window); },
+                                     UiFlow::kStepMs),
+                     what);
+        }
+        const QPointer<QQuickItem> screen = flow->item(QStringLiteral("mainScreen"));
+        if (end == End::Reset) {
+            QVERIFY2(tabTo(*flow, QStringLiteral("resetPumpButton")), where);
+            flow->key(Qt::Key_Space);
+            QVERIFY2(QTest::qWaitFor([&] { return screen.isNull(); }, UiFlow::kStepMs), where);
+            QVERIFY2(flow->waitForMainScreen(kMainScreenMs), where);
+        } else if (end == End::Unplug) {
+            // Pulled out; once its screen has gone, the next one.
+            QVERIFY2(flow->plugInNextPump([](sim::PumpDevice&) {}) && screen.isNull(), where);
+        }
+    }
+
+    // SIGTERM, as the application takes it, then its exit as main() has it (see
+    // longKeyboardSessionThenTerminated).
+    TerminationSignals termination;
+    connect(&termination, &TerminationSignals::terminationRequested, &TerminationSignals::closeWindows);
+    QVERIFY(::raise(SIGTERM) == 0);
+    QTRY_VERIFY(!window->isVisible());
     QVERIFY(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     flow.reset();

@@ -97,6 +97,30 @@ QQuickItem* rowToFocus(QQuickItem* list)
     return first;
 }
 
+// Hides an item and everything in it, an item drawn in it from elsewhere too.
+void hideAll(QQuickItem* item)
+{
+    item->setVisible(false);
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children)
+        hideAll(child);
+}
+
+// Deletes a drawn dialog. Its items go one by one in the order they were made, not from the
+// leaves up: an item whose parent goes first is left on its own, which counts as shown, and is
+// hidden again as it goes. With a screen reader listening, each such change is read by the
+// accessibility bridge among half-deleted items (Qt 6.4 crashed there). Hidden whole first, none
+// of them changes on the way.
+void takeDown(QObject* drawn)
+{
+    if (QQuickItem* popup = popupItemOf(drawn))
+        hideAll(popup);
+    const QList<QQuickItem*> parts = drawn->findChildren<QQuickItem*>();
+    for (QQuickItem* part : parts)
+        hideAll(part);
+    delete drawn;
+}
+
 } // namespace
 
 DrawnFileDialog::DrawnFileDialog(QObject* parent) : QObject(parent) {}
@@ -159,8 +183,9 @@ void DrawnFileDialog::tieDrawnDialog()
                 || drawn->property(kClaimed).toBool())
                 continue;
             drawn->setProperty(kClaimed, true);
-            // It goes with the dialog (Qt would leave it in the window until the window goes).
-            connect(m_dialog, &QObject::destroyed, drawn, &QObject::deleteLater);
+            // It goes with the dialog (Qt would leave it in the window until the window goes), at
+            // once, while what the dialog put into it (its rings) is still there.
+            connect(m_dialog, &QObject::destroyed, drawn, [drawn] { takeDown(drawn); });
             m_drawn = drawn;
             break;
         }
