@@ -54,6 +54,14 @@ T.Popup {
         color: OVColours.addOpacity(OVColours.black, 0.22)
     }
 
+    // The popup's own item is a dialog to a screen reader, announced as it shows: it says the
+    // title too (the Accessible attached property takes only items, not the popup).
+    Binding {
+        target: root.contentItem ? root.contentItem.parent : null
+        property: "Accessible.name"
+        value: root.title
+    }
+
     onAboutToShow: _focusReturn = overlayColumn.Window.activeFocusItem
     // Each opening starts with no button focused.
     Connections {

@@ -896,6 +896,8 @@ void TestE2eKeyboard::everyControlAndDialogIsNamed()
     QVERIFY(flow.click(QStringLiteral("voltageActiveSlider")));
     QVERIFY(flow.waitForVisible(QStringLiteral("yesBtn")));
     flow.shot(QStringLiteral("remote-control-warning"));
+    // No dialog round it is heard as a dialog without a name.
+    QCOMPARE(namelessIn(flow, QAccessible::Dialog), QStringList());
     QVERIFY(isRead(flow, QStringLiteral("remoteControlWarningText")));
     QVERIFY(isRead(flow, QStringLiteral("remoteInputText")));
     QVERIFY(flow.click(QStringLiteral("noBtn")));
@@ -904,6 +906,7 @@ void TestE2eKeyboard::everyControlAndDialogIsNamed()
     QVERIFY(clickShown(flow, "clearLogButton"));
     QVERIFY(flow.waitForVisible(QStringLiteral("clearLogNoBtn")));
     QVERIFY(isRead(flow, QStringLiteral("clearLogMessage")));
+    QCOMPARE(namelessIn(flow, QAccessible::Dialog), QStringList());
     QVERIFY(flow.click(QStringLiteral("clearLogNoBtn")));
     QVERIFY(flow.waitForNoPopup());
     QCOMPARE(flow.setsReceived(), QStringList());
