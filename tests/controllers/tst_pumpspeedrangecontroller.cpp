@@ -17,6 +17,7 @@
 #include "Model/PumpValues/PumpValues.h"
 #include "Model/SpeedResolution/SpeedResolution.h"
 #include "PumpProfiles.h"
+#include "SimulatedLink.h"
 #include "SimulatedPump.h"
 #include "SpeedCommanderSim.h"
 
@@ -773,6 +774,7 @@ void TestPumpSpeedRangeController::overSimulatedPump()
 
     communication::ProtocolRequestLogWrapper requestLog;
     communication::ProtocolComms link(&requestLog);
+    const simlink::CountRequests counted(pump, requestLog);
     QVERIFY(link.open(pump.portName()));
     communication::PumpValues values(&link);
     speedResolution::SpeedResolutionCurrent current(&values);

@@ -21,6 +21,7 @@
 #include "Protocol/ProtocolMessage.h"
 #include "PumpProfiles.h"
 #include "SessionCore.h"
+#include "SimulatedLink.h"
 #include "SimulatedPump.h"
 #include "TestTime.h"
 
@@ -262,6 +263,7 @@ void TestOperationsMeet::twoOperationsMeet()
     QVERIFY(pump.opened);
     Shape(pump, first, mode);
     Core core;
+    const simlink::CountRequests counted(pump.pump, core.requestLog);
     QVERIFY(core.connectTo(pump.pump.portName()));
 
     auto* settings = core.settings();

@@ -6,6 +6,7 @@
 #include "Core/Communication/ProtocolRequestLogWrapper.h"
 #include "Model/PumpValues/PumpValues.h"
 #include "PumpProfiles.h"
+#include "SimulatedLink.h"
 #include "SimulatedPump.h"
 #include "ValuesTestSupport.h"
 
@@ -438,6 +439,7 @@ void TestDeviceValues::overSimulatedPump()
 
     communication::ProtocolRequestLogWrapper requestLog;
     communication::ProtocolComms link(&requestLog);
+    const simlink::CountRequests counted(pump, requestLog);
     QVERIFY(link.open(pump.portName()));
     communication::PumpValues values(&link);
     QStringList events;

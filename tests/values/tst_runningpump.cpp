@@ -14,6 +14,7 @@
 #include "MotorSim.h"
 #include "Protocol/ProtocolMessage.h"
 #include "PumpProfiles.h"
+#include "SimulatedLink.h"
 #include "SimulatedPump.h"
 
 namespace bp = baltrin::protocol;
@@ -134,6 +135,7 @@ struct Run {
     sim::SimulatedPump pump;
     communication::ProtocolRequestLogWrapper requestLog;
     communication::ProtocolComms link{&requestLog};
+    simlink::CountRequests counted{pump, requestLog};
     bool opened = false;
 };
 
