@@ -358,7 +358,7 @@ void TestRunningPump::unansweredRequestSentThreeTimes()
     PumpValues values(&run.link);
     const auto sent = [&run, operation] {
         QList<QByteArray> payloads;
-        for (const sim::Request& r : run.pump.received()) {
+        for (const sim::Request& r : run.pump.received(sim::SimulatedPump::Counting::Sends)) {
             if (r.address() == MotorSim::motor(MotorSim::kAcceleration) && r.operation == operation)
                 payloads << r.payload;
         }
