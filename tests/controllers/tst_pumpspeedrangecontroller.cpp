@@ -17,6 +17,7 @@
 #include "Model/PumpValues/PumpValues.h"
 #include "Model/SpeedResolution/SpeedResolution.h"
 #include "PumpProfiles.h"
+#include "SimulatedLink.h"
 #include "SimulatedPump.h"
 #include "SpeedCommanderSim.h"
 
@@ -773,6 +774,7 @@ void TestPumpSpeedRangeController::overSimulatedPump()
 
     communication::ProtocolRequestLogWrapper requestLog;
     communication::ProtocolComms link(&requestLog);
+    const simlink::CountRequests counted(pump, requestLog);
     QVERIFY(link.open(pump.portName()));
     communication::PumpValues values(&link);
     speedResolution::SpeedResolutionCurrent current(&values);
@@ -829,7 +831,10 @@ void TestPumpSpeedRangeController::overSimulatedPump()
     // within the screens' wait for it (kApplyAnswerMs), so a page does not call "no answer" a Set
     // that the pump may still take.
     const sim::Address currentRange = Sim::address(Sim::kCurrentRange);
-    const int setsBefore = pump.receivedCount(currentRange, bp::Set);
+    const auto sends = [&pump, &currentRange] {
+        return pump.receivedCount(currentRange, bp::Set, sim::SimulatedPump::Counting::Sends);
+    };
+    const int setsBefore = sends();
     pump.device().answerLate(currentRange, bp::Set, 60000);
     QSignalSpy ended(&controller, &PumpSpeedRangeController::setFinished);
     QElapsedTimer sinceApply;
@@ -838,7 +843,7 @@ void TestPumpSpeedRangeController::overSimulatedPump()
     QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 2 * PumpSpeedRangeController::kApplyAnswerMs);
     const qint64 endedAfter = sinceApply.elapsed();
     QCOMPARE(ended.at(0), (QVariantList{"currentSpeedRange", QVariant::fromValue(SetOutcome::TimedOut)}));
-    QCOMPARE(pump.receivedCount(currentRange, bp::Set) - setsBefore,
+    QCOMPARE(sends() - setsBefore,
              int(communication::PumpValueBase::kSendsPerRequest));
     QVERIFY2(endedAfter < PumpSpeedRangeController::kApplyAnswerMs, qPrintable(QString::number(endedAfter)));
     link.close();

@@ -301,7 +301,7 @@ UiFlow::~UiFlow()
         QDesktopServices::unsetUrlHandler(scheme);
     }
     // The pump asks the core's request log until then.
-    mPump->setResendTest({});
+    mCounted.reset();
     mEngine.reset();
     mCore.reset();
     mPump.reset();
@@ -315,9 +315,7 @@ bool UiFlow::start()
     mCore = std::make_unique<AppCore>();
     mCore->setUp(qobject_cast<QApplication*>(QCoreApplication::instance()));
     // A request the link sent again after its time-out counts once.
-    mPump->setResendTest([log = &mCore->linkRequestLog()](const sim::Request& request) {
-        return log->isResend(request.id, request.object, request.instance, request.attribute, request.operation);
-    });
+    mCounted = std::make_unique<simlink::CountRequests>(*mPump, mCore->linkRequestLog());
     // The scene graph the application would choose here (or the one the test's environment forces).
     graphics::applySceneGraphChoice();
 

@@ -37,6 +37,7 @@
 #include <memory>
 
 #include "PumpDevice.h"
+#include "SimulatedLink.h"
 #include "SimulatedPump.h"
 
 class AppCore;
@@ -275,6 +276,7 @@ private:
     QString mLinkPath;
     std::unique_ptr<translations::Translations> mTranslations;
     std::unique_ptr<AppCore> mCore;
+    std::unique_ptr<simlink::CountRequests> mCounted;
     std::unique_ptr<QQmlApplicationEngine> mEngine;
     QPointer<QQuickWindow> mWindow;
     QList<QUrl> mOpenedUrls;

@@ -26,6 +26,7 @@
 #include "Model/FirmwareUpdate/MiniZipReader.h"
 #include "Model/PumpSession.h"
 #include "Model/PumpValues/PumpValues.h"
+#include "SimulatedLink.h"
 
 using namespace firmwaretest;
 using firmwareUpdate::FirmwareUpdateController;
@@ -46,6 +47,7 @@ struct Rig {
         , session(link, &details)
         , controller(nullptr, new common::MiniZipReader(link), &details, &session, link->protocolObjects(), &values,
                      link)
+        , counted(pump.pump, requestLog)
     {
         const QString port = pump.pump.portName();
         // Runs in the link's thread.
@@ -99,6 +101,7 @@ struct Rig {
     QSet<QThread*> emitters;
     QStringList progress;
     std::atomic<bool> portVisible{true};
+    simlink::CountRequests counted;
 };
 
 // "2024-05-01T09:30:12: " and the message.

@@ -16,6 +16,7 @@
 #include "Model/FirmwareUpdate/MiniZipReader.h"
 #include "Model/PumpSession.h"
 #include "Model/PumpValues/PumpValues.h"
+#include "SimulatedLink.h"
 
 using namespace firmwaretest;
 using firmwareUpdate::FirmwareUpdateModel;
@@ -37,6 +38,7 @@ struct Rig {
         , details(nullptr, link.protocolObjects(), &values)
         , session(&link, &details)
         , model(new FirmwareUpdateModel(&link, &reader, &details, &session, link.protocolObjects(), &values))
+        , counted(pump.pump, requestLog)
     {
         const QString port = pump.pump.portName();
         session.session()->setPortLister([port] { return QStringList{port}; });
@@ -88,6 +90,7 @@ struct Rig {
     QList<int> stages;
     int pumpDetails = 0;
     int noFirmware = 0;
+    simlink::CountRequests counted;
 };
 
 } // namespace
@@ -370,11 +373,6 @@ void TestFirmwareUpdateModel::oneStopRequestPerConnection()
     Pump pump;
     QVERIFY2(pump.ok, qPrintable(pump.error));
     Rig rig(pump);
-    // Requests, not the link's resends of one on a busy machine.
-    pump.pump.setResendTest([log = &rig.requestLog](const sim::Request& r) {
-        return log->isResend(r.id, r.object, r.instance, r.attribute, r.operation);
-    });
-    const auto forget = qScopeGuard([&pump] { pump.pump.setResendTest({}); });
     const sim::Address control = FirmwareSim::address(FirmwareSim::kControl);
     for (int connection = 0; connection < 2; ++connection) {
         if (connection > 0) {

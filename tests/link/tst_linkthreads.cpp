@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <thread>
@@ -134,54 +135,63 @@ private slots:
     // holding an answer back is not taken for a lost one.
     void sendsFromTwoThreads()
     {
-        PtyDevice pty;
-        QVERIFY(pty.isValid());
-        communication::ProtocolRequestLogWrapper requestLog(kAnswerWaitMs);
-        link = new ProtocolComms(&requestLog);
-        Probe probe(link->protocolEngine());
-        link->protocolEngine()->RegisterMessageHandler(&probe);
-        std::atomic<int> keepAlives{0};
-        std::atomic<int> timeouts{0};
+        // One limit for the whole test, the waits together, inside the area's time limit in a
+        // sanitizer build too: a reply lost fails here by name, not by the area's time-out.
+        const QDeadlineTimer deadline(testtime::kTryMs);
+        const auto waitFor = [&deadline](const auto& condition) {
+            return QTest::qWaitFor(condition, int(std::max<qint64>(0, deadline.remainingTime())));
+        };
+        // What the link writes into lives until cleanup() has ended the link, whatever fails.
+        pty = std::make_unique<PtyDevice>();
+        QVERIFY(pty->isValid());
+        requestLog = std::make_unique<communication::ProtocolRequestLogWrapper>(kAnswerWaitMs);
+        link = new ProtocolComms(requestLog.get());
+        probe = std::make_unique<Probe>(link->protocolEngine());
+        link->protocolEngine()->RegisterMessageHandler(probe.get());
         auto* session = link->protocolObjects()->protocolObject();
         connect(session, &communication::objects::ProtocolObject::getKeepAliveResponse, link,
-                [&keepAlives] { ++keepAlives; }, Qt::DirectConnection);
+                [this] { ++keepAlives; }, Qt::DirectConnection);
         connect(session, &communication::objects::ProtocolObject::keepAliveTimeout, link,
-                [&timeouts] { ++timeouts; }, Qt::DirectConnection);
+                [this] { ++keepAliveTimeouts; }, Qt::DirectConnection);
 
         // Opened before the thread starts, so that nothing passes between the threads
         // through Qt's event queue, which a race detector cannot see into.
-        QVERIFY(link->open(pty.path()));
+        QVERIFY(link->open(pty->path()));
         new LinkUser(link);
         startLinkThread();
 
         constexpr int kRequests = 1000;
         constexpr int kKeepAliveEvery = 5;
         {
-            EchoDevice device(pty);
+            EchoDevice device(*pty);
             for (int i = 0; i < kRequests; ++i) {
                 // Stay well inside the request log and the transmit queue: a request
                 // the queue refuses stays in the log and ends as a time-out.
-                // A reply lost between the threads never comes: that fails here, not in a wait without end.
-                const QDeadlineTimer deadline(testtime::kTryMs);
-                while (i + i / kKeepAliveEvery - probe.acks - probe.timeouts - keepAlives - timeouts >= 64) {
-                    QVERIFY2(!deadline.hasExpired(), "answers stopped coming");
-                    QThread::usleep(100);
-                }
+                const bool room = waitFor([&] {
+                    return i + i / kKeepAliveEvery - probe->acks - probe->timeouts - keepAlives - keepAliveTimeouts
+                        < 64;
+                });
+                QVERIFY2(room, "answers stopped coming");
                 QVERIFY(send(*link, std::uint8_t(i)));
                 if (i % kKeepAliveEvery == 0) {
                     QVERIFY(session->RequestKeepAlive());
                 }
             }
-            QTRY_COMPARE(probe.acks.load(), kRequests);
-            QTRY_COMPARE(keepAlives.load(), kRequests / kKeepAliveEvery);
-            QTRY_COMPARE(device.requestsReceived.load(), kRequests + kRequests / kKeepAliveEvery);
-            QTRY_COMPARE(device.updatesAcknowledged.load(), device.updatesSent.load());
+            waitFor([&] {
+                return probe->acks == kRequests && keepAlives == kRequests / kKeepAliveEvery
+                    && device.requestsReceived == kRequests + kRequests / kKeepAliveEvery
+                    && device.updatesAcknowledged == device.updatesSent;
+            });
+            QCOMPARE(probe->acks.load(), kRequests);
+            QCOMPARE(keepAlives.load(), kRequests / kKeepAliveEvery);
+            QCOMPARE(device.requestsReceived.load(), kRequests + kRequests / kKeepAliveEvery);
+            QCOMPARE(device.updatesAcknowledged.load(), device.updatesSent.load());
             QVERIFY(device.updatesSent > 0);
             QCOMPARE(device.decodeErrors.load(), 0);
         }
-        QCOMPARE(probe.others.load(), 0);
-        QCOMPARE(probe.timeouts.load(), 0);
-        QCOMPARE(timeouts.load(), 0);
+        QCOMPARE(probe->others.load(), 0);
+        QCOMPARE(probe->timeouts.load(), 0);
+        QCOMPARE(keepAliveTimeouts.load(), 0);
 
         stopLinkThread();
         QVERIFY(link.isNull());
@@ -237,12 +247,23 @@ private:
             thread.reset();
         }
         delete link; // only when the thread never ran
+        // Then what it wrote into.
+        probe.reset();
+        requestLog.reset();
+        pty.reset();
+        keepAlives = 0;
+        keepAliveTimeouts = 0;
     }
 
     // Longer than any test's limit: no request of this test ends by its time-out.
     static constexpr std::uint32_t kAnswerWaitMs = 10 * 60 * 1000;
 
+    std::unique_ptr<PtyDevice> pty;
+    std::unique_ptr<communication::ProtocolRequestLogWrapper> requestLog;
     QPointer<ProtocolComms> link;
+    std::unique_ptr<Probe> probe;
+    std::atomic<int> keepAlives{0};
+    std::atomic<int> keepAliveTimeouts{0};
     std::unique_ptr<QThread> thread;
 
     static bool send(ProtocolComms& link, std::uint8_t attribute)

@@ -92,6 +92,43 @@ private slots:
         device.reset();
     }
 
+    // The request log numbers what the link sends: the link's resend of a request that timed out
+    // carries that request's number (a pump that received the original counts it once); a new
+    // request, and a resend of a kind that never timed out, each get their own.
+    void requestNumbers()
+    {
+        QVERIFY(link->open(device->path()));
+        const std::uint64_t connection = link->connection();
+        // The number of the request as it went out.
+        const auto send = [this, connection](std::uint8_t operation, bool resend) {
+            bp::ProtocolMessage request = Message(msg::Request, 0, 1, operation);
+            bool sent = false;
+            const auto out = [&] { sent = link->protocolEngine()->Send(request); };
+            const bool onConnection = resend ? link->resendOn(connection, out) : link->sendOn(connection, out);
+            return onConnection && sent ? requestLog->requestOf(request.id, kTestObject, kTestInstance, 1, operation)
+                                        : std::uint64_t(0);
+        };
+
+        const std::uint64_t get = send(bp::Get, false);
+        QVERIFY(get != 0);
+        QTRY_COMPARE(probe->timeouts(), 1);
+        QCOMPARE(send(bp::Get, true), get);
+        QTRY_COMPARE(probe->timeouts(), 2);
+        QCOMPARE(send(bp::Get, true), get);
+        const std::uint64_t next = send(bp::Get, false);
+        QVERIFY(next != 0 && next != get);
+        const std::uint64_t set = send(bp::Set, true);
+        QVERIFY(set != 0 && set != get && set != next);
+
+        // Asked of another kind under that id: none.
+        bp::ProtocolMessage other = Message(msg::Request, 0, 1, bp::Get);
+        bool sent = false;
+        QVERIFY(link->sendOn(connection, [&] { sent = link->protocolEngine()->Send(other); }));
+        QVERIFY(sent);
+        QCOMPARE(requestLog->requestOf(other.id, kTestObject, kTestInstance, 2, bp::Get), std::uint64_t(0));
+        QVERIFY(requestLog->requestOf(other.id, kTestObject, kTestInstance, 1, bp::Get) != 0);
+    }
+
     void receive_data()
     {
         QTest::addColumn<QList<QByteArray>>("writes");

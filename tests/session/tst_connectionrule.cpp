@@ -24,6 +24,7 @@
 #include "Protocol/ProtocolMessage.h"
 #include "PumpProfiles.h"
 #include "SessionCore.h"
+#include "SimulatedLink.h"
 #include "SimulatedPump.h"
 #include "TestTime.h"
 
@@ -77,13 +78,6 @@ struct Pump {
                 keys << Key(r);
         }
         return keys;
-    }
-    // The link's resends are told by its request log, which must outlive the pump.
-    void countRequestsOf(const communication::ProtocolRequestLogWrapper& log)
-    {
-        pump.setResendTest([&log](const sim::Request& r) {
-            return log.isResend(r.id, r.object, r.instance, r.attribute, r.operation);
-        });
     }
     // The pump stops answering at the first request this matches, that one included.
     void goSilentAt(std::function<bool(const sim::Request&)> match)
@@ -304,8 +298,8 @@ void TestConnectionRule::nothingOfAnOperationReachesTheNextConnection()
     Pump first;
     Pump second;
     QVERIFY(first.opened && second.opened);
-    first.countRequestsOf(core.requestLog);
-    second.countRequestsOf(core.requestLog);
+    const simlink::CountRequests firstCounted(first.pump, core.requestLog);
+    const simlink::CountRequests secondCounted(second.pump, core.requestLog);
     // A marker the pumphead row waits for: the pump acknowledged the head.
     QObject::connect(core.values.pumpHead(), &communication::PumpHead::setHeadAck, core.values.pumpHead(),
                      [&core] { core.values.pumpHead()->setProperty("acked", true); });
@@ -325,18 +319,27 @@ void TestConnectionRule::nothingOfAnOperationReachesTheNextConnection()
     else
         QTRY_VERIFY_WITH_TIMEOUT(first.isSilenced(), 3000);
 
+    // Ended with the connection, before the next one opens: what had not ended, as it opened.
+    bool nextOpened = false;
+    QStringList openWhileRunning;
+    QObject::connect(core.link, &communication::ProtocolCommsInterface::connectionStarted, core.link, [&] {
+        if (nextOpened)
+            return;
+        nextOpened = true;
+        if (givenUp && givenUp->isEmpty())
+            openWhileRunning << QStringLiteral("the value had not given up its request");
+        if (op.ended && !op.ended(core, dir.path()))
+            openWhileRunning << QStringLiteral("the operation had not ended");
+    }, Qt::DirectConnection);
+
     // Unplugged, and the next pump found without waiting for the keep-alives.
     first.pump.endpoint().hangUp();
     core.port = second.pump.portName();
     emit core.registry->sessionController()->startScanning();
 
-    // Ended with the connection, before the next one opens.
-    if (givenUp)
-        QTRY_VERIFY_WITH_TIMEOUT(givenUp->size() >= 1, 1000);
-    if (op.ended)
-        QTRY_VERIFY_WITH_TIMEOUT(op.ended(core, dir.path()), 1000);
-
     QTRY_VERIFY_WITH_TIMEOUT(second.pump.device().sessionActive() && core.connected(), 5000);
+    QVERIFY(nextOpened);
+    QVERIFY2(openWhileRunning.isEmpty(), qPrintable(openWhileRunning.join(QStringLiteral("; "))));
     // Longer than any timer an operation runs (the load's reset waits 1500 ms).
     QTest::qWait(2500);
     // What every connection asks, as often as the first one asked it: a request the operation

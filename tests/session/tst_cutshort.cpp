@@ -28,6 +28,7 @@
 #include "PtyEndpoint.h"
 #include "PumpProfiles.h"
 #include "SessionCore.h"
+#include "SimulatedLink.h"
 #include "TestTime.h"
 
 namespace {
@@ -293,6 +294,7 @@ void TestCutShort::loadRestartDroppedWithTheLink()
     firmwaretest::Pump pump;
     QVERIFY2(pump.ok, qPrintable(pump.error));
     Core core;
+    const simlink::CountRequests counted(pump.pump, core.requestLog);
     communication::PumpSessionController* session = core.sessionController();
     auto* settings = core.controller<communication::PumpSettingsController>();
     QVERIFY(settings != nullptr);
@@ -428,6 +430,7 @@ void TestCutShort::firmwareTransferSaysHowFarItGot()
                      });
 
     Core core;
+    const simlink::CountRequests counted(pump.pump, core.requestLog);
     auto* firmware = core.registry->findChild<FirmwareUpdateController*>(QString(), Qt::FindDirectChildrenOnly);
     QVERIFY(firmware != nullptr);
     core.port = pump.pump.portName();

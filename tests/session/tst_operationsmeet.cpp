@@ -24,6 +24,7 @@
 #include "Protocol/ProtocolMessage.h"
 #include "PumpProfiles.h"
 #include "SessionCore.h"
+#include "SimulatedLink.h"
 #include "SimulatedPump.h"
 #include "TestTime.h"
 
@@ -298,6 +299,7 @@ void TestOperationsMeet::twoOperationsMeet()
     QVERIFY(pump.opened);
     Shape(pump, first, mode);
     Core core;
+    const simlink::CountRequests counted(pump.pump, core.requestLog);
     QVERIFY(core.connectTo(pump.pump.portName()));
 
     auto* settings = core.settings();

@@ -21,6 +21,7 @@
 #include "MotorSim.h"
 #include "PumpProfiles.h"
 #include "PumpSim.h"
+#include "SimulatedLink.h"
 #include "SimulatedPump.h"
 
 using pumpSettings::PumpSettingsLoad;
@@ -71,6 +72,7 @@ QString Line(const sim::Request& request)
 struct Rig {
     explicit Rig(sim::PumpProfile profile)
         : link(&requestLog)
+        , counted(pump, requestLog)
     {
         pump.runInOwnThread();
         QString error;
@@ -107,6 +109,7 @@ struct Rig {
     sim::SimulatedPump pump;
     communication::ProtocolRequestLogWrapper requestLog;
     communication::ProtocolComms link;
+    simlink::CountRequests counted;
     std::unique_ptr<communication::PumpValues> values;
     std::unique_ptr<PumpSettingsSave> save;
     std::unique_ptr<PumpSettingsLoad> load;

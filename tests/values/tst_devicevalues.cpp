@@ -6,6 +6,7 @@
 #include "Core/Communication/ProtocolRequestLogWrapper.h"
 #include "Model/PumpValues/PumpValues.h"
 #include "PumpProfiles.h"
+#include "SimulatedLink.h"
 #include "SimulatedPump.h"
 #include "ValuesTestSupport.h"
 
@@ -438,6 +439,7 @@ void TestDeviceValues::overSimulatedPump()
 
     communication::ProtocolRequestLogWrapper requestLog;
     communication::ProtocolComms link(&requestLog);
+    const simlink::CountRequests counted(pump, requestLog);
     QVERIFY(link.open(pump.portName()));
     communication::PumpValues values(&link);
     QStringList events;
@@ -453,7 +455,8 @@ void TestDeviceValues::overSimulatedPump()
     values.pumpDetailsGetAll()->getAll();
     QTRY_COMPARE(events.size(), 1);
     QCOMPARE(events.takeFirst(), QStringLiteral("details 7/1/16 sn \"VA24-000117\" (11) pn \"VRN-100-BA\" (10) desc \"\" (0) net 0 stepper 0"));
-    QCOMPARE(pump.receivedCount(description, bp::Get), 3);
+    // The unanswered Get and the link's two resends of it.
+    QCOMPARE(pump.receivedCount(description, bp::Get, sim::SimulatedPump::Counting::Sends), 3);
 
     values.pumpHead()->set(QStringLiteral("HA1")); // a head for a stepper motor only
     QTRY_COMPARE(events.size(), 1);

@@ -8,6 +8,7 @@
 #include "Model/PumpValues/PumpValues.h"
 #include "MotorSim.h"
 #include "PumpProfiles.h"
+#include "SimulatedLink.h"
 #include "SimulatedPump.h"
 #include "ValuesTestSupport.h"
 
@@ -433,6 +434,7 @@ void TestMotorValues::overSimulatedPump()
 
     communication::ProtocolRequestLogWrapper requestLog;
     communication::ProtocolComms link(&requestLog);
+    const simlink::CountRequests counted(pump, requestLog);
     QVERIFY(link.open(pump.portName()));
     communication::PumpValues values(&link);
     QStringList events;
@@ -511,6 +513,7 @@ void TestMotorValues::pumpWithoutStepper()
 
     communication::ProtocolRequestLogWrapper requestLog;
     communication::ProtocolComms link(&requestLog);
+    const simlink::CountRequests counted(pump, requestLog);
     QVERIFY(link.open(pump.portName()));
     auto* stepper = link.protocolObjects()->motorStepperObject();
     QSignalSpy refused(stepper, &communication::objects::MotorStepperObject::ackGetResult);

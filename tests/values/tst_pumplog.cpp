@@ -7,6 +7,7 @@
 #include "Core/Communication/ProtocolRequestLogWrapper.h"
 #include "Model/PumpValues/Logger/PumpLog.h"
 #include "PumpProfiles.h"
+#include "SimulatedLink.h"
 #include "SimulatedPump.h"
 #include "ValuesTestSupport.h"
 
@@ -242,6 +243,7 @@ void TestPumpLog::overSimulatedPump()
 
     communication::ProtocolRequestLogWrapper requestLog;
     communication::ProtocolComms link(&requestLog);
+    const simlink::CountRequests counted(pump, requestLog);
     QVERIFY(link.open(pump.portName()));
     PumpLog log(&link);
     QList<QStringList> updates;
@@ -314,6 +316,7 @@ void TestPumpLog::lossyPump()
 
     communication::ProtocolRequestLogWrapper requestLog;
     communication::ProtocolComms link(&requestLog);
+    const simlink::CountRequests counted(pump, requestLog);
     QVERIFY(link.open(pump.portName()));
     PumpLog log(&link);
     int incomplete = 0;

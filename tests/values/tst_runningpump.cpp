@@ -14,6 +14,7 @@
 #include "MotorSim.h"
 #include "Protocol/ProtocolMessage.h"
 #include "PumpProfiles.h"
+#include "SimulatedLink.h"
 #include "SimulatedPump.h"
 
 namespace bp = baltrin::protocol;
@@ -134,6 +135,7 @@ struct Run {
     sim::SimulatedPump pump;
     communication::ProtocolRequestLogWrapper requestLog;
     communication::ProtocolComms link{&requestLog};
+    simlink::CountRequests counted{pump, requestLog};
     bool opened = false;
 };
 
@@ -356,7 +358,7 @@ void TestRunningPump::unansweredRequestSentThreeTimes()
     PumpValues values(&run.link);
     const auto sent = [&run, operation] {
         QList<QByteArray> payloads;
-        for (const sim::Request& r : run.pump.received()) {
+        for (const sim::Request& r : run.pump.received(sim::SimulatedPump::Counting::Sends)) {
             if (r.address() == MotorSim::motor(MotorSim::kAcceleration) && r.operation == operation)
                 payloads << r.payload;
         }

@@ -42,8 +42,12 @@ void SimulatedPump::runInOwnThread()
 {
     Q_ASSERT(mThread == nullptr && parent() == nullptr && inThreadOf(this));
     connect(&mDevice, &PumpDevice::requestReceived, this, [this](const Request& request) {
+        const quint64 number = mRequestOf ? mRequestOf(request) : 0;
+        const bool resent = number != 0 && mRequests.contains(number);
+        if (number != 0)
+            mRequests.insert(number);
         mReceived.append(request);
-        mResent.append(mIsResend && mIsResend(request));
+        mResent.append(resent);
     });
     mThread = std::make_unique<QThread>();
     mThread->setObjectName(QStringLiteral("SimulatedPump"));
@@ -64,6 +68,9 @@ QString SimulatedPump::portName() const
 QList<Request> SimulatedPump::received(Counting counting) const
 {
     return callIn(this, [this, counting] {
+        if (counting == Counting::Requests && !mCountsRequests)
+            qFatal("SimulatedPump::received: requests asked for, but nothing tells them from resends "
+                   "(countRequestsBy); ask for Counting::Sends to count every send");
         if (counting == Counting::Sends)
             return mReceived;
         QList<Request> requests;
@@ -91,9 +98,12 @@ void SimulatedPump::clearReceived()
     });
 }
 
-void SimulatedPump::setResendTest(std::function<bool(const Request&)> isResend)
+void SimulatedPump::countRequestsBy(std::function<quint64(const Request&)> requestOf)
 {
-    callIn(this, [this, &isResend] { mIsResend = std::move(isResend); });
+    callIn(this, [this, &requestOf] {
+        mRequestOf = std::move(requestOf);
+        mCountsRequests = true;
+    });
 }
 
 } // namespace sim

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -42,21 +43,24 @@ public:
     bool open(const QString& linkPath = {}, QString* error = nullptr);
     QString portName() const;
 
-    // What to count: the requests (each once, however often the link resent it after a time-out)
-    // or every send, the link's resends included.
+    // What to count: the requests (each once, however often the link sent it) or every send.
     enum class Counting { Requests, Sends };
 
     // What the pump received, in order, the session's own requests among them, since it began
-    // its own thread or since clearReceived(). Only a pump in its own thread records.
+    // its own thread or since clearReceived(). Only a pump in its own thread records. Requests
+    // are told by the function countRequestsBy() gives: without one, asking for them is an error
+    // of the test (it aborts), as every send would count.
     QList<Request> received(Counting counting = Counting::Requests) const;
     // How many of them went to the address with the operation.
     int receivedCount(const Address& address, quint8 operation, Counting counting = Counting::Requests) const;
     void clearReceived();
-    // Tells a resend of the link's from a new request, as it arrives, in the pump's thread (the
-    // link's request log knows: see ProtocolRequestLogWrapper::isResend). Without one, every send
-    // counts as a request. Cleared (set empty) before whatever it reads goes away.
-    void setResendTest(std::function<bool(const Request&)> isResend);
-
+    // Tells which request a send is, as it arrives, in the pump's thread: the same number for a
+    // request and the link's resends of it, 0 for one it does not know (the link's request log
+    // knows: see ProtocolRequestLogWrapper::requestOf). A send counts as a request unless this
+    // pump received one of its number before, so a resend whose original went to another pump
+    // (or was lost on the way) is a request here. Set empty before whatever it reads goes away;
+    // what arrives after that counts as a request.
+    void countRequestsBy(std::function<quint64(const Request&)> requestOf);
     PumpDevice& device() { return mDevice; }
     PtyEndpoint& endpoint() { return mEndpoint; }
 
@@ -74,9 +78,12 @@ private:
     PtyEndpoint mEndpoint;
     std::unique_ptr<QThread> mThread;
     QList<Request> mReceived;
-    // Beside each of mReceived: a resend of an earlier one.
+    // Beside each of mReceived: a send of a request received before.
     QList<bool> mResent;
-    std::function<bool(const Request&)> mIsResend;
+    // The requests received, by number, since the pump began (clearReceived() keeps them).
+    QSet<quint64> mRequests;
+    std::function<quint64(const Request&)> mRequestOf;
+    bool mCountsRequests = false;
 };
 
 } // namespace sim

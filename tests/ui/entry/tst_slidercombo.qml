@@ -282,13 +282,15 @@ Item {
                 { tag: "key, focus lost", key: true, stop: "blur" },
                 { tag: "key, window deactivated", key: true, stop: "deactivate" },
                 { tag: "key, item destroyed", key: true, stop: "destroy" },
+                { tag: "key, item taken out of its window", key: true, stop: "unparent" },
                 { tag: "key before its repeat starts, disabled", key: true, stop: "disable", early: true },
                 { tag: "key before its repeat starts, focus lost", key: true, stop: "blur", early: true },
                 { tag: "button, disabled while held", key: false, stop: "disable" },
                 { tag: "button, press cancelled", key: false, stop: "cancel" },
                 { tag: "button, window deactivated", key: false, stop: "deactivate" },
                 { tag: "button, focus lost", key: false, stop: "blur" },
-                { tag: "button, item destroyed", key: false, stop: "destroy" }
+                { tag: "button, item destroyed", key: false, stop: "destroy" },
+                { tag: "button, item taken out of its window", key: false, stop: "unparent" }
             ]
         }
 
@@ -320,8 +322,20 @@ Item {
                 extra.show()
                 extra.requestActivate()
                 tryVerify(function () { return !combo.windowActive }, 3000, "the test window lost activation")
+            } else if (data.stop === "unparent") {
+                combo.parent = null
             } else if (data.stop === "destroy") {
+                // The item lives until its deletion and may save until then: with the next
+                // periodic save an hour away, nothing comes from its deletion nor after it.
+                combo.speedValueUpdateRate = 3600000
+                var before = saves.length
+                var gone = false
+                var watch = Qt.createQmlObject("import QtQml; QtObject { signal gone(); Component.onDestruction: gone() }",
+                                               combo)
+                watch.gone.connect(function () { gone = true })
                 combo.destroy()
+                tryVerify(function () { return gone }, 3000, "the item was deleted")
+                compare(saves.length, before, "no changed at the deletion")
             }
             var count = saves.length
             wait(1200)
@@ -335,6 +349,8 @@ Item {
             }
             if (data.stop === "destroy")
                 return
+            if (data.stop === "unparent")
+                combo.parent = root
             // The release that comes late (or to another item) saves nothing either.
             if (data.key)
                 keyRelease(Qt.Key_Right)

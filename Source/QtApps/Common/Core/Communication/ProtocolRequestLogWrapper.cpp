@@ -62,14 +62,13 @@ int ProtocolRequestLogWrapper::AddRequestHeader(baltrin::protocol::ProtocolMessa
 {
     const int result = mLog->AddRequestHeader(message);
     if (result == RequestAdded) {
-        const Entered entered{message.object, message.instance, message.attribute, message.operation, false};
+        Entered entered{message.object, message.instance, message.attribute, message.operation, 0};
         const bool resend = !isOnceOnly(message)
-            && (mEnteringResends
-                || (mHandingOnTimeout && entered.object == mTimingOut.object && entered.instance == mTimingOut.instance
-                    && entered.attribute == mTimingOut.attribute && entered.operation == mTimingOut.operation));
+            && (mEnteringResends || (mHandingOnTimeout && entered.sameKind(mTimingOut)));
+        const auto timedOut = resend ? mTimedOut.find(entered.kind()) : mTimedOut.end();
+        entered.request = timedOut != mTimedOut.end() ? timedOut->second : ++mLastRequest;
         const std::lock_guard<std::mutex> lock(mEnteredLock);
         mEntered[message.id] = entered;
-        mEntered[message.id].resend = resend;
     }
     return result;
 }
@@ -77,21 +76,28 @@ int ProtocolRequestLogWrapper::AddRequestHeader(baltrin::protocol::ProtocolMessa
 bool ProtocolRequestLogWrapper::RetrieveRequestHeader(baltrin::protocol::ProtocolMessage& message)
 {
     const bool unknown = mLog->RetrieveRequestHeader(message);
-    // A time-out handed on: its handlers may send the same request again.
-    if (!unknown && mHandingOnTimeout && message.type == bp::message::NakStatus
-        && message.status == bp::message::RequestAckTimeout) {
-        mTimingOut = Entered{message.object, message.instance, message.attribute, message.operation, false};
+    if (!unknown && message.type == bp::message::NakStatus && message.status == bp::message::RequestAckTimeout) {
+        Entered timedOut{message.object, message.instance, message.attribute, message.operation, 0};
+        {
+            const std::lock_guard<std::mutex> lock(mEnteredLock);
+            if (mEntered[message.id].sameKind(timedOut))
+                timedOut.request = mEntered[message.id].request;
+        }
+        if (timedOut.request != 0)
+            mTimedOut[timedOut.kind()] = timedOut.request;
+        // A time-out handed on: its handlers may send the same request again.
+        if (mHandingOnTimeout)
+            mTimingOut = timedOut;
     }
     return unknown;
 }
 
-bool ProtocolRequestLogWrapper::isResend(std::uint8_t id, std::uint8_t object, std::uint8_t instance,
-                                         std::uint8_t attribute, std::uint8_t operation) const
+std::uint64_t ProtocolRequestLogWrapper::requestOf(std::uint8_t id, std::uint8_t object, std::uint8_t instance,
+                                                   std::uint8_t attribute, std::uint8_t operation) const
 {
     const std::lock_guard<std::mutex> lock(mEnteredLock);
     const Entered& entered = mEntered[id];
-    return entered.resend && entered.object == object && entered.instance == instance
-        && entered.attribute == attribute && entered.operation == operation;
+    return entered.sameKind(Entered{object, instance, attribute, operation, 0}) ? entered.request : 0;
 }
 
 void ProtocolRequestLogWrapper::RemoveRequestHeader(std::uint8_t id)

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
 
@@ -23,9 +24,9 @@ namespace communication {
 // request is refused by the log, so that it reaches the pump once whoever asks again.
 // Everything that resends or reports such a request asks isOnceOnly.
 //
-// It also tells the link's resends from new requests (isResend): a request entered while told
-// so (setEnteringResends), or one of the same kind entered while a time-out is handed on, is a
-// request sent again, not a new one.
+// It also tells the link's resends from new requests (requestOf): a request entered while told
+// so (setEnteringResends), or one of the same kind entered while a time-out is handed on, is the
+// request of that kind that timed out last, sent again, not a new one.
 class ProtocolRequestLogWrapper : public baltrin::protocol::ProtocolRequestLogInterface,
                                   public baltrin::protocol::ProtocolRequestTimeoutInterface {
 public:
@@ -56,14 +57,16 @@ public:
     void TimeOutPending(baltrin::protocol::ProtocolInterface& engine, baltrin::protocol::SparedObject spared);
     std::uint32_t GetTimeoutMs() const override;
 
-    // True when the request last entered under this id is of this kind and is the link's resend
-    // of one that timed out. Safe from any thread (a pump's own, reading what it received); a
-    // request sent once is never taken for a resend, so a second one shows.
     // Requests entered until told otherwise are resends of requests that timed out (under the
     // link's send lock).
     void setEnteringResends(bool resends) { mEnteringResends = resends; }
-    bool isResend(std::uint8_t id, std::uint8_t object, std::uint8_t instance, std::uint8_t attribute,
-                  std::uint8_t operation) const;
+    // Which request the one last entered under this id is, when it is of this kind: a number of its
+    // own for a new request, its original's for the link's resend of one that timed out; 0 for
+    // none. Safe from any thread (a pump's own, reading what it received). A request sent once is
+    // never taken for a resend, so a second one shows; a resend that reaches a pump its original
+    // never reached is a request there.
+    std::uint64_t requestOf(std::uint8_t id, std::uint8_t object, std::uint8_t instance, std::uint8_t attribute,
+                            std::uint8_t operation) const;
 
 private:
     struct Entered {
@@ -71,7 +74,18 @@ private:
         std::uint8_t instance = 0xFF;
         std::uint8_t attribute = 0xFF;
         std::uint8_t operation = 0xFF;
-        bool resend = false;
+        std::uint64_t request = 0;
+
+        bool sameKind(const Entered& other) const
+        {
+            return object == other.object && instance == other.instance && attribute == other.attribute
+                && operation == other.operation;
+        }
+        std::uint32_t kind() const
+        {
+            return std::uint32_t(object) << 24 | std::uint32_t(instance) << 16 | std::uint32_t(attribute) << 8
+                | operation;
+        }
     };
 
 
@@ -81,6 +95,9 @@ private:
     bool mHandingOnTimeout = false;
     bool mEnteringResends = false;
     Entered mTimingOut;
+    std::uint64_t mLastRequest = 0;
+    // By kind, the request of that kind that timed out last: what a resend of that kind sends again.
+    std::map<std::uint32_t, std::uint64_t> mTimedOut;
     mutable std::mutex mEnteredLock;
     // By id, the request last entered under it; ids go round, so an id keeps its entry for a while.
     std::array<Entered, baltrin::protocol::ProtocolRequestLog::kSlotCount> mEntered{};
