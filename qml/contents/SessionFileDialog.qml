@@ -44,13 +44,11 @@ FileDialog {
         }
     }
 
-    // Opens in `folder`, a save with `name` proposed in its "File name" box. The file answered
-    // last is set aside: Qt's dialog would open in its folder, and a typed name's folder (a URL
-    // without "file:") is the program's working folder to it.
+    // Opens in `folder`, a save with `name` proposed in its "File name" box (which sets aside the
+    // file answered last: a typed name's folder, a URL without "file:", is the program's working
+    // folder to Qt's dialog).
     function openIn(folder, name) {
-        currentFolder = folder
-        selectedFile = drawn.fileIn(folder, name)
-        open()
+        drawn.openIn(folder, name)
     }
 
     onAccepted: {

@@ -301,11 +301,44 @@ bool DrawnFileDialog::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
-QUrl DrawnFileDialog::fileIn(const QUrl& folder, const QString& name) const
+void DrawnFileDialog::openIn(const QUrl& folder, const QString& name)
 {
-    // Without a name, the folder itself: "/a/b/" (Qt's dialog takes "/a/b" for a file in "/a").
-    const QDir dir(folder.toLocalFile());
-    return QUrl::fromLocalFile(name.isEmpty() ? dir.absolutePath() + QLatin1Char('/') : dir.filePath(name));
+    if (m_dialog == nullptr)
+        return;
+    const QString path = QDir::cleanPath(QDir(folder.toLocalFile()).absolutePath());
+    const QString shown = m_dialog->property("currentFolder").toUrl().toLocalFile();
+    // A dialog already there is left there, however Qt writes the folder ("/a/b/" once the user
+    // added a "/" in its path box): moved from one way of writing it to the other, Qt 6.4 falls over.
+    if (QDir::cleanPath(shown) != path) {
+        if (movingTripsQt(shown, path))
+            m_dialog->setProperty("currentFolder", QUrl::fromLocalFile(QDir::rootPath()));
+        m_dialog->setProperty("currentFolder", QUrl::fromLocalFile(path));
+    }
+    // Only a file is handed as the answer: a folder would be one to open (Qt goes into it).
+    if (!name.isEmpty()) {
+        m_dialog->setProperty("selectedFile", QUrl::fromLocalFile(QDir(path).filePath(name)));
+    } else if (QObject* drawn = m_drawn) {
+        // Nothing chosen: what Qt chose as the user went through folders last time is set aside
+        // (the dialog's own answer cannot be emptied: it refuses an empty one).
+        drawn->setProperty("selectedFile", QUrl());
+        if (QQuickItem* list = findItem(popupItemOf(drawn), nullptr, QStringLiteral("fileDialogListView")))
+            list->setProperty("currentIndex", -1);
+    }
+    QMetaObject::invokeMethod(m_dialog, "open");
+}
+
+bool DrawnFileDialog::movingTripsQt(const QString& from, const QString& to)
+{
+    // Qt 6.4 looks for the new folder's path in the old one's, and reads the first of the folders
+    // that follow it there: where only "/" follows, there is none (a null read).
+    const qsizetype at = from.isEmpty() || to.isEmpty() ? -1 : from.indexOf(to);
+    if (at < 0)
+        return false;
+    for (qsizetype i = at + to.size(); i < from.size(); ++i) {
+        if (from.at(i) != QLatin1Char('/'))
+            return false;
+    }
+    return true;
 }
 
 QUrl DrawnFileDialog::replacedFile(const QUrl& answer, const QString& suffix) const
