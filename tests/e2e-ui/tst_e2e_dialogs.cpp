@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QJsonDocument>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -130,6 +131,7 @@ class TestE2eDialogs : public QObject {
 private slots:
     void fileDialogsOpenAgainAndAgain();
     void fileDialogsOpenAgainHoweverLeft();
+    void fileDialogButtonsTakeReturn();
     void fileDialogsLeaveNothingWhenTheSessionEnds();
     void fileDialogsStartWhereTheUserStarts();
     void longKeyboardSessionThenTerminated();
@@ -569,6 +571,70 @@ void TestE2eDialogs::fileDialogsOpenAgainHoweverLeft()
     QCOMPARE(flow.setsReceived(), QStringList());
     QCOMPARE(filesUnder(home), filesBefore);
     flow.shot(QStringLiteral("after-the-dialogs"));
+}
+
+// Return on a ringed button of a file dialog presses it, as Space does: Cancel closes each of the
+// four dialogs with nothing sent or written, Save writes the settings file it proposes.
+void TestE2eDialogs::fileDialogButtonsTakeReturn()
+{
+    UiFlow flow;
+    QVERIFY(flow.start());
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen(kMainScreenMs));
+    QVERIFY(flow.openMaintenanceTab());
+    QVERIFY(flow.waitForLogRead());
+    QTRY_VERIFY_WITH_TIMEOUT(flow.item(QStringLiteral("exportLogButton"))->isEnabled(), 10000);
+    QQuickWindow* window = flow.window();
+    QObject* firmware = flow.object(QStringLiteral("firmwareUpgrade"));
+    QVERIFY(firmware != nullptr);
+    const QString home = QDir::homePath();
+    const QStringList filesBefore = filesUnder(home);
+    QObject* save = flow.object(QStringLiteral("pumpSaveSettingsFileDialog"));
+    struct Press {
+        QString opener;
+        QObject* dialog;
+        bool accept;
+    };
+    const QList<Press> presses{
+        {QStringLiteral("loadConfigButton"), flow.object(QStringLiteral("pumpLoadSettingsFileDialog")), false},
+        {QStringLiteral("browseButton"), firmware->property("bundleFileDialog").value<QObject*>(), false},
+        {QStringLiteral("exportLogButton"), flow.object(QStringLiteral("exportLogFileDialog")), false},
+        {QStringLiteral("saveConfigButton"), save, false},
+        {QStringLiteral("saveConfigButton"), save, true},
+    };
+    flow.clearReceived();
+    QString saved;
+    for (const Press& p : presses) {
+        const QByteArray where = p.opener.toUtf8() + (p.accept ? " accepted" : " cancelled");
+        QVERIFY2(p.dialog != nullptr && flow.click(p.opener), where);
+        QVERIFY2(QTest::qWaitFor([&] { return p.dialog->property("visible").toBool() && drawnDialog(window) != nullptr; },
+                                 UiFlow::kStepMs),
+                 where);
+        if (p.accept)
+            saved = p.dialog->property("selectedFile").toUrl().toLocalFile();
+        QQuickItem* button = dialogButton(window, p.dialog->property(p.accept ? "acceptLabel" : "rejectLabel").toString());
+        QVERIFY2(button != nullptr, where);
+        window->requestActivate();
+        for (int tabs = 0; tabs < 12 && window->activeFocusItem() != button; ++tabs)
+            flow.key(Qt::Key_Tab);
+        QVERIFY2(window->activeFocusItem() == button, where);
+        QVERIFY2(flow.focusRingFault().isEmpty(), where);
+        flow.key(Qt::Key_Return);
+        QVERIFY2(QTest::qWaitFor([&] { return !p.dialog->property("visible").toBool(); }, UiFlow::kStepMs), where);
+        if (!p.accept) {
+            QCOMPARE(flow.setsReceived(), QStringList());
+            QCOMPARE(filesUnder(home), filesBefore);
+        }
+    }
+    // The settings, written whole where the dialog proposed.
+    QObject* settings = flow.singleton("PumpSettingsController");
+    QVERIFY(settings != nullptr);
+    QVERIFY(QTest::qWaitFor([&] { return settings->property("configSaveSuccess").toBool(); }, UiFlow::kStepMs));
+    QVERIFY2(saved.endsWith(QLatin1String(".json")), qPrintable(saved));
+    QFile written(saved);
+    QVERIFY2(written.open(QIODevice::ReadOnly), qPrintable(saved));
+    QVERIFY(QJsonDocument::fromJson(written.readAll()).isObject());
+    QCOMPARE(flow.setsReceived(), QStringList());
 }
 
 void TestE2eDialogs::clearCurrentRow()

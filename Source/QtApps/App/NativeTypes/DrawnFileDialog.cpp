@@ -265,12 +265,22 @@ void DrawnFileDialog::showFocusedPart()
 bool DrawnFileDialog::eventFilter(QObject* watched, QEvent* event)
 {
     auto* window = qobject_cast<QQuickWindow*>(watched);
+    const auto* press = static_cast<QKeyEvent*>(event);
     if (window == nullptr || event->type() != QEvent::KeyPress
-        || static_cast<QKeyEvent*>(event)->modifiers() != Qt::NoModifier || m_drawn == nullptr
+        || (press->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || m_drawn == nullptr
         || !m_drawn->property("visible").toBool())
         return false;
-    const int key = static_cast<QKeyEvent*>(event)->key();
+    const int key = press->key();
     QQuickItem* focused = window->activeFocusItem();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && focused != nullptr
+        && focused->inherits("QQuickAbstractButton") && !focused->objectName().startsWith(QLatin1String("fileDialogDelegate"))
+        && popupItemOf(m_drawn) != nullptr && popupItemOf(m_drawn)->isAncestorOf(focused)) {
+        // Return or Enter presses the focused button, as Space does, as in the other dialogs (a
+        // row of the list takes Return itself).
+        if (!press->isAutoRepeat() && focused->isEnabled())
+            QMetaObject::invokeMethod(focused, "clicked");
+        return true;
+    }
     if (key == Qt::Key_Escape) {
         // One Escape closes the dialog, as Qt's own does: the style's text box would first take
         // back what was typed in "File name".

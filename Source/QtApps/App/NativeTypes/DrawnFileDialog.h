@@ -78,7 +78,8 @@ private slots:
 
 protected:
     // Tab from the folder path's last stop goes on to the list, and from the list to "File name"
-    // (Qt's dialog skips both); Escape in "File name" closes the dialog.
+    // (Qt's dialog skips both); Escape in "File name" closes the dialog; Return presses the focused
+    // button, as Space does.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
