@@ -31,6 +31,7 @@ FileDialog {
         onPartsShown: (nameField, filter, upButton, fileList) => {
             rowRing.list = fileList
             if (fileList) {
+                fileList.Accessible.role = Accessible.List
                 // Read as what it holds: the list holds the focus itself only when it is empty.
                 fileList.Accessible.name = Qt.binding(() => fileList.count > 0 ? qsTr("Files") : qsTr("Empty folder"))
                 rowNames.nameRows()

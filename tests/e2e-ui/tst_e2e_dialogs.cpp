@@ -132,6 +132,7 @@ private slots:
     void fileDialogsOpenAgainAndAgain();
     void fileDialogsOpenAgainHoweverLeft();
     void fileDialogButtonsTakeReturn();
+    void fileListByKeys();
     void fileDialogsLeaveNothingWhenTheSessionEnds();
     void fileDialogsStartWhereTheUserStarts();
     void longKeyboardSessionThenTerminated();
@@ -634,6 +635,59 @@ void TestE2eDialogs::fileDialogButtonsTakeReturn()
     QFile written(saved);
     QVERIFY2(written.open(QIODevice::ReadOnly), qPrintable(saved));
     QVERIFY(QJsonDocument::fromJson(written.readAll()).isObject());
+    QCOMPARE(flow.setsReceived(), QStringList());
+}
+
+// The file list is read as a list, and moves by keys from its first Down on: Down, Up, Home and
+// End, each moving the focus and the current row together.
+void TestE2eDialogs::fileListByKeys()
+{
+    QAccessible::setActive(true);
+    UiFlow flow;
+    QVERIFY(flow.start());
+    const QDir home(QDir::homePath());
+    for (const char* name : {"a.json", "b.json", "c.json", "d.json"}) {
+        QFile file(home.filePath(QString::fromLatin1(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen(kMainScreenMs));
+    QVERIFY(flow.openMaintenanceTab());
+    QQuickWindow* window = flow.window();
+    QObject* load = flow.object(QStringLiteral("pumpLoadSettingsFileDialog"));
+    QVERIFY(load != nullptr && flow.click(QStringLiteral("loadConfigButton")));
+    QQuickItem* drawn = nullptr;
+    QVERIFY(QTest::qWaitFor([&] { return (drawn = drawnDialog(window)) != nullptr; }, UiFlow::kStepMs));
+    QList<QQuickItem*> lists;
+    itemsUnder(drawn, "QQuickListView", lists);
+    QQuickItem* list = nullptr;
+    for (QQuickItem* candidate : std::as_const(lists)) {
+        if (candidate->objectName() == QLatin1String("fileDialogListView"))
+            list = candidate;
+    }
+    QVERIFY(list != nullptr);
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(list);
+    QVERIFY(read != nullptr);
+    QCOMPARE(read->role(), QAccessible::List);
+    const auto rowIndex = [&] {
+        const QQuickItem* row = focusedRow(window);
+        return row != nullptr ? row->property("index").toInt() : -1;
+    };
+    QTRY_VERIFY(list->property("count").toInt() >= 4 && rowIndex() == 0);
+    const int last = list->property("count").toInt() - 1;
+    const struct {
+        Qt::Key key;
+        int row;
+    } steps[] = {{Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1}, {Qt::Key_End, last}, {Qt::Key_Down, last},
+                 {Qt::Key_Home, 0}, {Qt::Key_Up, 0}, {Qt::Key_End, last}};
+    for (const auto& step : steps) {
+        flow.key(step.key);
+        const QByteArray where = QByteArrayLiteral("key ") + QByteArray::number(step.key);
+        QVERIFY2(rowIndex() == step.row, where + ", on row " + QByteArray::number(rowIndex()));
+        QVERIFY2(list->property("currentIndex").toInt() == step.row, where);
+    }
+    flow.key(Qt::Key_Escape);
+    QVERIFY(QTest::qWaitFor([&] { return !load->property("visible").toBool(); }, UiFlow::kStepMs));
     QCOMPARE(flow.setsReceived(), QStringList());
 }
 

@@ -281,6 +281,25 @@ bool DrawnFileDialog::eventFilter(QObject* watched, QEvent* event)
             QMetaObject::invokeMethod(focused, "clicked");
         return true;
     }
+    if (key == Qt::Key_Down || key == Qt::Key_Up || key == Qt::Key_Home || key == Qt::Key_End) {
+        QQuickItem* list = findItem(popupItemOf(m_drawn), nullptr, QStringLiteral("fileDialogListView"));
+        if (list == nullptr || focused == nullptr || (focused != list && !list->isAncestorOf(focused)))
+            return false;
+        // From the row that holds the focus, current or not (the list opens with none current:
+        // its own first Down would only make the first row current); Home and End to the ends.
+        const int count = list->property("count").toInt();
+        const QVariant at = focused->property("index");
+        const int from = at.isValid() ? at.toInt() : list->property("currentIndex").toInt();
+        int to = key == Qt::Key_Home ? 0 : key == Qt::Key_End ? count - 1 : from + (key == Qt::Key_Down ? 1 : -1);
+        to = qBound(0, to, count - 1);
+        if (count > 0) {
+            list->setProperty("currentIndex", to);
+            QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, to), Q_ARG(int, 3 /* ListView.Contain */));
+            if (auto* row = list->property("currentItem").value<QQuickItem*>())
+                row->forceActiveFocus(Qt::OtherFocusReason);
+        }
+        return true;
+    }
     if (key == Qt::Key_Escape) {
         // One Escape closes the dialog, as Qt's own does: the style's text box would first take
         // back what was typed in "File name".

@@ -79,7 +79,7 @@ private slots:
 protected:
     // Tab from the folder path's last stop goes on to the list, and from the list to "File name"
     // (Qt's dialog skips both); Escape in "File name" closes the dialog; Return presses the focused
-    // button, as Space does.
+    // button, as Space does; Up, Down, Home and End move from the focused row of the list.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
