@@ -28,6 +28,10 @@ FileDialog {
 
     readonly property DrawnFileDialog drawn: DrawnFileDialog {
         dialog: sessionFileDialogRoot
+        // Read by its title, which Qt's dialog shows but does not give its screen reader.
+        onDrawnShown: (drawnDialog) => {
+            drawnDialog.contentItem.parent.Accessible.name = Qt.binding(() => sessionFileDialogRoot.title)
+        }
         onPartsShown: (nameField, filter, upButton, fileList) => {
             rowRing.list = fileList
             if (fileList) {

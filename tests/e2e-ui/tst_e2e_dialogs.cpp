@@ -574,8 +574,8 @@ void TestE2eDialogs::fileDialogsOpenAgainHoweverLeft()
     flow.shot(QStringLiteral("after-the-dialogs"));
 }
 
-// Return on a ringed button of a file dialog presses it, as Space does: Cancel closes each of the
-// four dialogs with nothing sent or written, Save writes the settings file it proposes.
+// Each file dialog shows its own title in the window's language and is read by it. Return on a ringed button of it presses it, as Space does: Cancel closes each of the four
+// dialogs with nothing sent or written, Save writes the settings file it proposes.
 void TestE2eDialogs::fileDialogButtonsTakeReturn()
 {
     UiFlow flow;
@@ -594,14 +594,15 @@ void TestE2eDialogs::fileDialogButtonsTakeReturn()
     struct Press {
         QString opener;
         QObject* dialog;
+        const char* title;
         bool accept;
     };
     const QList<Press> presses{
-        {QStringLiteral("loadConfigButton"), flow.object(QStringLiteral("pumpLoadSettingsFileDialog")), false},
-        {QStringLiteral("browseButton"), firmware->property("bundleFileDialog").value<QObject*>(), false},
-        {QStringLiteral("exportLogButton"), flow.object(QStringLiteral("exportLogFileDialog")), false},
-        {QStringLiteral("saveConfigButton"), save, false},
-        {QStringLiteral("saveConfigButton"), save, true},
+        {QStringLiteral("loadConfigButton"), flow.object(QStringLiteral("pumpLoadSettingsFileDialog")), "Load settings", false},
+        {QStringLiteral("browseButton"), firmware->property("bundleFileDialog").value<QObject*>(), "Choose a firmware bundle", false},
+        {QStringLiteral("exportLogButton"), flow.object(QStringLiteral("exportLogFileDialog")), "Export log", false},
+        {QStringLiteral("saveConfigButton"), save, "Save settings", false},
+        {QStringLiteral("saveConfigButton"), save, "Save settings", true},
     };
     flow.clearReceived();
     QString saved;
@@ -613,6 +614,20 @@ void TestE2eDialogs::fileDialogButtonsTakeReturn()
                  where);
         if (p.accept)
             saved = p.dialog->property("selectedFile").toUrl().toLocalFile();
+        // Titled in the window's language, shown and read so.
+        const QString title = p.dialog->property("title").toString();
+        QCOMPARE(title, QCoreApplication::translate("SessionFileDialog", p.title));
+        if (QLocale().language() != QLocale::English)
+            QVERIFY2(title != QLatin1String(p.title), p.title);
+        QQuickItem* shownTitle = nullptr;
+        QList<QQuickItem*> labels;
+        itemsUnder(drawnDialog(window), "QQuickText", labels);
+        for (QQuickItem* label : std::as_const(labels)) {
+            if (label->property("text").toString() == title && UiFlow::shown(label))
+                shownTitle = label;
+        }
+        QVERIFY2(shownTitle != nullptr, where);
+        QCOMPARE(accessibleName(drawnDialog(window)), title);
         QQuickItem* button = dialogButton(window, p.dialog->property(p.accept ? "acceptLabel" : "rejectLabel").toString());
         QVERIFY2(button != nullptr, where);
         window->requestActivate();

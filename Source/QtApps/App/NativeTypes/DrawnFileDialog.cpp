@@ -170,6 +170,7 @@ void DrawnFileDialog::tieDrawnDialog()
         qWarning("DrawnFileDialog: Qt's file dialog has changed: no shown QQuickFileDialogImpl in the window");
         return;
     }
+    emit drawnShown(drawn);
     // After the popup's own opening, which gives the focus to its list.
     QMetaObject::invokeMethod(this, &DrawnFileDialog::placeFocus, Qt::QueuedConnection);
     auto* name = drawn->findChild<QQuickItem*>(QStringLiteral("fileNameTextField"));

@@ -58,6 +58,8 @@ public:
 
 signals:
     void dialogChanged();
+    // What Qt draws for the dialog is shown (at each opening, before its first frame).
+    void drawnShown(QObject* drawn);
     // The drawn dialog's own parts, shown: its "File name" box (null in an open dialog), its type
     // filter and its button to the parent folder, for names a screen reader says; its list of
     // files, whose rows Qt draws without the style's focus ring.
