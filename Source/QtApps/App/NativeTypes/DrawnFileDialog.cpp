@@ -266,9 +266,10 @@ void DrawnFileDialog::showFocusedPart()
 bool DrawnFileDialog::eventFilter(QObject* watched, QEvent* event)
 {
     auto* window = qobject_cast<QQuickWindow*>(watched);
+    if (window == nullptr || event->type() != QEvent::KeyPress)
+        return false;
     const auto* press = static_cast<QKeyEvent*>(event);
-    if (window == nullptr || event->type() != QEvent::KeyPress
-        || (press->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || m_drawn == nullptr
+    if ((press->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || m_drawn == nullptr
         || !m_drawn->property("visible").toBool())
         return false;
     const int key = press->key();
