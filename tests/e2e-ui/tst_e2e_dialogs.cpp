@@ -651,6 +651,7 @@ void TestE2eDialogs::fileDialogButtonsTakeReturn()
     QVERIFY2(written.open(QIODevice::ReadOnly), qPrintable(saved));
     QVERIFY(QJsonDocument::fromJson(written.readAll()).isObject());
     QCOMPARE(flow.setsReceived(), QStringList());
+    flow.shot(QStringLiteral("after-the-dialogs"));
 }
 
 // The file list is read as a list, and moves by keys from its first Down on: Down, Up, Home and
@@ -704,6 +705,7 @@ void TestE2eDialogs::fileListByKeys()
     flow.key(Qt::Key_Escape);
     QVERIFY(QTest::qWaitFor([&] { return !load->property("visible").toBool(); }, UiFlow::kStepMs));
     QCOMPARE(flow.setsReceived(), QStringList());
+    flow.shot(QStringLiteral("after-the-list"));
 }
 
 void TestE2eDialogs::clearCurrentRow()
