@@ -102,6 +102,7 @@ MaintenanceTabForm {
     SessionFileDialog {
         id: exportLogFileDialog
         objectName: "exportLogFileDialog"
+        title: qsTranslate("SessionFileDialog", "Export log")
         fileMode: FileDialog.SaveFile
         saveSuffix: "log"
         nameFilters: [qsTr("Log files (*.log)")]

@@ -43,6 +43,7 @@ Item {
     SessionFileDialog {
         id: pumpSaveSettingsFileDialog
         objectName: "pumpSaveSettingsFileDialog"
+        title: qsTranslate("SessionFileDialog", "Save settings")
         fileMode: FileDialog.SaveFile
         saveSuffix: "json"
         nameFilters: [qsTranslate("MaintenanceTabForm.ui", "JSON files (*.json)")]
@@ -52,6 +53,7 @@ Item {
     SessionFileDialog {
         id: pumpLoadSettingsFileDialog
         objectName: "pumpLoadSettingsFileDialog"
+        title: qsTranslate("SessionFileDialog", "Load settings")
         fileMode: FileDialog.OpenFile
         nameFilters: [qsTranslate("MaintenanceTabForm.ui", "JSON files (*.json)")]
         onChosen: (file) => contentBox.loadSettings(file)

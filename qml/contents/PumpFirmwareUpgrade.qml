@@ -80,6 +80,7 @@ Item {
 
     SessionFileDialog {
         id: bundleFileDialog
+        title: qsTranslate("SessionFileDialog", "Choose a firmware bundle")
         fileMode: FileDialog.OpenFile
         nameFilters: ["Bundle files (*.bundle)"]
 

@@ -28,9 +28,14 @@ FileDialog {
 
     readonly property DrawnFileDialog drawn: DrawnFileDialog {
         dialog: sessionFileDialogRoot
+        // Read by its title, which Qt's dialog shows but does not give its screen reader.
+        onDrawnShown: (drawnDialog) => {
+            drawnDialog.contentItem.parent.Accessible.name = Qt.binding(() => sessionFileDialogRoot.title)
+        }
         onPartsShown: (nameField, filter, upButton, fileList) => {
             rowRing.list = fileList
             if (fileList) {
+                fileList.Accessible.role = Accessible.List
                 // Read as what it holds: the list holds the focus itself only when it is empty.
                 fileList.Accessible.name = Qt.binding(() => fileList.count > 0 ? qsTr("Files") : qsTr("Empty folder"))
                 rowNames.nameRows()
@@ -44,13 +49,11 @@ FileDialog {
         }
     }
 
-    // Opens in `folder`, a save with `name` proposed in its "File name" box. The file answered
-    // last is set aside: Qt's dialog would open in its folder, and a typed name's folder (a URL
-    // without "file:") is the program's working folder to it.
+    // Opens in `folder`, a save with `name` proposed in its "File name" box (which sets aside the
+    // file answered last: a typed name's folder, a URL without "file:", is the program's working
+    // folder to Qt's dialog).
     function openIn(folder, name) {
-        currentFolder = folder
-        selectedFile = drawn.fileIn(folder, name)
-        open()
+        drawn.openIn(folder, name)
     }
 
     onAccepted: {

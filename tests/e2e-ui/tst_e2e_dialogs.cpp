@@ -8,7 +8,9 @@
 #include <QAccessible>
 #include <QColor>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QJsonDocument>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -128,6 +130,9 @@ class TestE2eDialogs : public QObject {
 
 private slots:
     void fileDialogsOpenAgainAndAgain();
+    void fileDialogsOpenAgainHoweverLeft();
+    void fileDialogButtonsTakeReturn();
+    void fileListByKeys();
     void fileDialogsLeaveNothingWhenTheSessionEnds();
     void fileDialogsStartWhereTheUserStarts();
     void longKeyboardSessionThenTerminated();
@@ -402,6 +407,307 @@ QString tabRound(UiFlow& flow, QQuickItem* drawn, bool ring, int* stops)
 }
 
 } // namespace
+
+namespace {
+
+// The button of the shown file dialog's button box with that text.
+QQuickItem* dialogButton(QQuickWindow* window, const QString& text)
+{
+    QList<QQuickItem*> boxes = inPopups(window, "QQuickDialogButtonBox");
+    for (QQuickItem* box : std::as_const(boxes)) {
+        QList<QQuickItem*> buttons;
+        itemsUnder(box, "QQuickAbstractButton", buttons);
+        for (QQuickItem* button : std::as_const(buttons)) {
+            if (button->isVisible() && button->property("text").toString() == text)
+                return button;
+        }
+    }
+    return nullptr;
+}
+
+QString folderPath(const QUrl& folder)
+{
+    return QDir::cleanPath(folder.toLocalFile());
+}
+
+// What lies under a folder, each file with its size: what the dialogs must not have written.
+QStringList filesUnder(const QString& folder)
+{
+    QStringList found;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        found << it.filePath() + QLatin1Char(' ') + QString::number(it.fileInfo().size());
+    }
+    found.sort();
+    return found;
+}
+
+} // namespace
+
+// Each file dialog opened again after each way the user leaves it: Open pressed with nothing
+// chosen, a "/" added to the folder in the path box (Ctrl+L, End, "/", Return) then Escape, Escape,
+// Cancel. Each opening shows the dialog in the folder the application chose, a save with its
+// proposed name, an open with no file chosen (never a folder); nothing reaches the pump or the disk.
+void TestE2eDialogs::fileDialogsOpenAgainHoweverLeft()
+{
+    UiFlow flow;
+    QVERIFY(flow.start());
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen(kMainScreenMs));
+    QVERIFY(flow.openMaintenanceTab());
+    QVERIFY(flow.waitForLogRead());
+    QTRY_VERIFY_WITH_TIMEOUT(flow.item(QStringLiteral("exportLogButton"))->isEnabled(), 10000);
+    QQuickWindow* window = flow.window();
+    QObject* firmware = flow.object(QStringLiteral("firmwareUpgrade"));
+    QVERIFY(firmware != nullptr);
+    const QString home = QDir::homePath();
+    const QStringList filesBefore = filesUnder(home);
+
+    enum class Way { NothingOpened, SlashTyped, Escape, Cancel };
+    struct Case {
+        QString button;
+        QObject* dialog;
+        bool save;
+    };
+    const QList<Case> cases{
+        {QStringLiteral("loadConfigButton"), flow.object(QStringLiteral("pumpLoadSettingsFileDialog")), false},
+        {QStringLiteral("browseButton"), firmware->property("bundleFileDialog").value<QObject*>(), false},
+        {QStringLiteral("saveConfigButton"), flow.object(QStringLiteral("pumpSaveSettingsFileDialog")), true},
+        {QStringLiteral("exportLogButton"), flow.object(QStringLiteral("exportLogFileDialog")), true},
+    };
+    flow.clearReceived();
+    for (const Case& c : cases) {
+        QVERIFY2(c.dialog != nullptr, qPrintable(c.button));
+        const QString accept = c.dialog->property("acceptLabel").toString();
+        const QString cancel = c.dialog->property("rejectLabel").toString();
+        QString folder;
+        // Opens the dialog with its button and checks what it shows; `where` says which opening.
+        const auto open = [&](const QByteArray& where) {
+            if (!flow.click(c.button)
+                || !QTest::qWaitFor([&] { return c.dialog->property("visible").toBool() && drawnDialog(window) != nullptr; },
+                                    UiFlow::kStepMs)) {
+                qWarning("%s: no dialog", where.constData());
+                return false;
+            }
+            const QString shownIn = folderPath(c.dialog->property("currentFolder").toUrl());
+            if (folder.isEmpty())
+                folder = shownIn;
+            const QUrl selected = c.dialog->property("selectedFile").toUrl();
+            QQuickItem* name = flow.visibleItem(QStringLiteral("fileNameTextField"));
+            if (shownIn != folder) {
+                qWarning("%s: opened in %s, not %s", where.constData(), qPrintable(shownIn), qPrintable(folder));
+                return false;
+            }
+            if (c.save) {
+                // The proposal, in the folder shown, in its name box.
+                const bool proposed = name != nullptr && !selected.isEmpty()
+                                      && QFileInfo(selected.toLocalFile()).absolutePath() == folder
+                                      && name->property("text").toString() == QFileInfo(selected.toLocalFile()).fileName();
+                if (!proposed) {
+                    qWarning("%s: proposes %s, its box holding \"%s\"", where.constData(), qPrintable(selected.toString()),
+                             name != nullptr ? qPrintable(name->property("text").toString()) : "(no box)");
+                    return false;
+                }
+            } else if (!selected.isEmpty()) {
+                qWarning("%s: %s is chosen before the user chose", where.constData(), qPrintable(selected.toString()));
+                return false;
+            }
+            return true;
+        };
+        for (const Way way : {Way::NothingOpened, Way::SlashTyped, Way::Escape, Way::Cancel}) {
+            if (way == Way::NothingOpened && c.save)
+                continue;
+            const QByteArray where = c.button.toUtf8() + QByteArrayLiteral(" left by ")
+                                     + (way == Way::NothingOpened ? "Open with nothing chosen"
+                                        : way == Way::SlashTyped  ? "a \"/\" typed in the path box"
+                                        : way == Way::Escape      ? "Escape"
+                                                                  : "Cancel");
+            QVERIFY2(open(where + ", opened"), where);
+            switch (way) {
+            case Way::NothingOpened: {
+                // Pressed by keys where it is a Tab stop, else clicked: nothing is opened either way.
+                QQuickItem* button = dialogButton(window, accept);
+                QVERIFY2(button != nullptr, where);
+                if (button->isEnabled()) {
+                    for (int presses = 0; presses < 12 && window->activeFocusItem() != button; ++presses)
+                        flow.key(Qt::Key_Tab);
+                    QVERIFY2(window->activeFocusItem() == button, where);
+                    flow.key(Qt::Key_Space);
+                } else {
+                    QVERIFY2(flow.clickAt(button), where);
+                }
+                QVERIFY2(c.dialog->property("visible").toBool(), where);
+                break;
+            }
+            case Way::SlashTyped:
+                // Shortcuts go to the active window only.
+                window->requestActivate();
+                QVERIFY2(QTest::qWaitFor([&] { return window->isActive(); }, UiFlow::kStepMs), where);
+                QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier);
+                flow.key(Qt::Key_End);
+                flow.typeText(QStringLiteral("/"));
+                flow.key(Qt::Key_Return);
+                // The folder is written with the "/" the user added.
+                QVERIFY2(c.dialog->property("currentFolder").toUrl().path().endsWith(QLatin1Char('/')), where);
+                break;
+            case Way::Escape:
+            case Way::Cancel:
+                break;
+            }
+            if (way == Way::Cancel) {
+                QQuickItem* button = dialogButton(window, cancel);
+                QVERIFY2(button != nullptr && flow.clickAt(button), where);
+            } else {
+                // The path box or the dialog: Escape until the dialog has gone.
+                for (int presses = 0; presses < 3 && c.dialog->property("visible").toBool(); ++presses)
+                    flow.key(Qt::Key_Escape);
+            }
+            QVERIFY2(QTest::qWaitFor([&] { return !c.dialog->property("visible").toBool(); }, UiFlow::kStepMs), where);
+            // Where Qt 6.4 fell over.
+            QVERIFY2(open(where + ", opened again"), where);
+            flow.key(Qt::Key_Escape);
+            QVERIFY2(QTest::qWaitFor([&] { return !c.dialog->property("visible").toBool(); }, UiFlow::kStepMs), where);
+        }
+    }
+    QCOMPARE(flow.setsReceived(), QStringList());
+    QCOMPARE(filesUnder(home), filesBefore);
+    flow.shot(QStringLiteral("after-the-dialogs"));
+}
+
+// Each file dialog shows its own title in the window's language and is read by it. Return on a ringed button of it presses it, as Space does: Cancel closes each of the four
+// dialogs with nothing sent or written, Save writes the settings file it proposes.
+void TestE2eDialogs::fileDialogButtonsTakeReturn()
+{
+    UiFlow flow;
+    QVERIFY(flow.start());
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen(kMainScreenMs));
+    QVERIFY(flow.openMaintenanceTab());
+    QVERIFY(flow.waitForLogRead());
+    QTRY_VERIFY_WITH_TIMEOUT(flow.item(QStringLiteral("exportLogButton"))->isEnabled(), 10000);
+    QQuickWindow* window = flow.window();
+    QObject* firmware = flow.object(QStringLiteral("firmwareUpgrade"));
+    QVERIFY(firmware != nullptr);
+    const QString home = QDir::homePath();
+    const QStringList filesBefore = filesUnder(home);
+    QObject* save = flow.object(QStringLiteral("pumpSaveSettingsFileDialog"));
+    struct Press {
+        QString opener;
+        QObject* dialog;
+        const char* title;
+        bool accept;
+    };
+    const QList<Press> presses{
+        {QStringLiteral("loadConfigButton"), flow.object(QStringLiteral("pumpLoadSettingsFileDialog")), "Load settings", false},
+        {QStringLiteral("browseButton"), firmware->property("bundleFileDialog").value<QObject*>(), "Choose a firmware bundle", false},
+        {QStringLiteral("exportLogButton"), flow.object(QStringLiteral("exportLogFileDialog")), "Export log", false},
+        {QStringLiteral("saveConfigButton"), save, "Save settings", false},
+        {QStringLiteral("saveConfigButton"), save, "Save settings", true},
+    };
+    flow.clearReceived();
+    QString saved;
+    for (const Press& p : presses) {
+        const QByteArray where = p.opener.toUtf8() + (p.accept ? " accepted" : " cancelled");
+        QVERIFY2(p.dialog != nullptr && flow.click(p.opener), where);
+        QVERIFY2(QTest::qWaitFor([&] { return p.dialog->property("visible").toBool() && drawnDialog(window) != nullptr; },
+                                 UiFlow::kStepMs),
+                 where);
+        if (p.accept)
+            saved = p.dialog->property("selectedFile").toUrl().toLocalFile();
+        // Titled in the window's language, shown and read so.
+        const QString title = p.dialog->property("title").toString();
+        QCOMPARE(title, QCoreApplication::translate("SessionFileDialog", p.title));
+        if (QLocale().language() != QLocale::English)
+            QVERIFY2(title != QLatin1String(p.title), p.title);
+        QQuickItem* shownTitle = nullptr;
+        QList<QQuickItem*> labels;
+        itemsUnder(drawnDialog(window), "QQuickText", labels);
+        for (QQuickItem* label : std::as_const(labels)) {
+            if (label->property("text").toString() == title && UiFlow::shown(label))
+                shownTitle = label;
+        }
+        QVERIFY2(shownTitle != nullptr, where);
+        QCOMPARE(accessibleName(drawnDialog(window)), title);
+        QQuickItem* button = dialogButton(window, p.dialog->property(p.accept ? "acceptLabel" : "rejectLabel").toString());
+        QVERIFY2(button != nullptr, where);
+        window->requestActivate();
+        for (int tabs = 0; tabs < 12 && window->activeFocusItem() != button; ++tabs)
+            flow.key(Qt::Key_Tab);
+        QVERIFY2(window->activeFocusItem() == button, where);
+        QVERIFY2(flow.focusRingFault().isEmpty(), where);
+        flow.key(Qt::Key_Return);
+        QVERIFY2(QTest::qWaitFor([&] { return !p.dialog->property("visible").toBool(); }, UiFlow::kStepMs), where);
+        if (!p.accept) {
+            QCOMPARE(flow.setsReceived(), QStringList());
+            QCOMPARE(filesUnder(home), filesBefore);
+        }
+    }
+    // The settings, written whole where the dialog proposed.
+    QObject* settings = flow.singleton("PumpSettingsController");
+    QVERIFY(settings != nullptr);
+    QVERIFY(QTest::qWaitFor([&] { return settings->property("configSaveSuccess").toBool(); }, UiFlow::kStepMs));
+    QVERIFY2(saved.endsWith(QLatin1String(".json")), qPrintable(saved));
+    QFile written(saved);
+    QVERIFY2(written.open(QIODevice::ReadOnly), qPrintable(saved));
+    QVERIFY(QJsonDocument::fromJson(written.readAll()).isObject());
+    QCOMPARE(flow.setsReceived(), QStringList());
+    flow.shot(QStringLiteral("after-the-dialogs"));
+}
+
+// The file list is read as a list, and moves by keys from its first Down on: Down, Up, Home and
+// End, each moving the focus and the current row together.
+void TestE2eDialogs::fileListByKeys()
+{
+    QAccessible::setActive(true);
+    UiFlow flow;
+    QVERIFY(flow.start());
+    const QDir home(QDir::homePath());
+    for (const char* name : {"a.json", "b.json", "c.json", "d.json"}) {
+        QFile file(home.filePath(QString::fromLatin1(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen(kMainScreenMs));
+    QVERIFY(flow.openMaintenanceTab());
+    QQuickWindow* window = flow.window();
+    QObject* load = flow.object(QStringLiteral("pumpLoadSettingsFileDialog"));
+    QVERIFY(load != nullptr && flow.click(QStringLiteral("loadConfigButton")));
+    QQuickItem* drawn = nullptr;
+    QVERIFY(QTest::qWaitFor([&] { return (drawn = drawnDialog(window)) != nullptr; }, UiFlow::kStepMs));
+    QList<QQuickItem*> lists;
+    itemsUnder(drawn, "QQuickListView", lists);
+    QQuickItem* list = nullptr;
+    for (QQuickItem* candidate : std::as_const(lists)) {
+        if (candidate->objectName() == QLatin1String("fileDialogListView"))
+            list = candidate;
+    }
+    QVERIFY(list != nullptr);
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(list);
+    QVERIFY(read != nullptr);
+    QCOMPARE(read->role(), QAccessible::List);
+    const auto rowIndex = [&] {
+        const QQuickItem* row = focusedRow(window);
+        return row != nullptr ? row->property("index").toInt() : -1;
+    };
+    QTRY_VERIFY(list->property("count").toInt() >= 4 && rowIndex() == 0);
+    const int last = list->property("count").toInt() - 1;
+    const struct {
+        Qt::Key key;
+        int row;
+    } steps[] = {{Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1}, {Qt::Key_End, last}, {Qt::Key_Down, last},
+                 {Qt::Key_Home, 0}, {Qt::Key_Up, 0}, {Qt::Key_End, last}};
+    for (const auto& step : steps) {
+        flow.key(step.key);
+        const QByteArray where = QByteArrayLiteral("key ") + QByteArray::number(step.key);
+        QVERIFY2(rowIndex() == step.row, where + ", on row " + QByteArray::number(rowIndex()));
+        QVERIFY2(list->property("currentIndex").toInt() == step.row, where);
+    }
+    flow.key(Qt::Key_Escape);
+    QVERIFY(QTest::qWaitFor([&] { return !load->property("visible").toBool(); }, UiFlow::kStepMs));
+    QCOMPARE(flow.setsReceived(), QStringList());
+    flow.shot(QStringLiteral("after-the-list"));
+}
 
 void TestE2eDialogs::clearCurrentRow()
 {

@@ -836,6 +836,22 @@
         <translation>Nadřazená složka</translation>
     </message>
     <message>
+        <source>Save settings</source>
+        <translation>Uložit nastavení</translation>
+    </message>
+    <message>
+        <source>Load settings</source>
+        <translation>Načíst nastavení</translation>
+    </message>
+    <message>
+        <source>Export log</source>
+        <translation>Exportovat protokol</translation>
+    </message>
+    <message>
+        <source>Choose a firmware bundle</source>
+        <translation>Vybrat balíček firmwaru</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; already exists. Replace it?</source>
         <extracomment>%1: the name of the file the save would replace</extracomment>
         <translation>„%1“ již existuje. Nahradit?</translation>

@@ -836,6 +836,22 @@
         <translation>Overordnet mappe</translation>
     </message>
     <message>
+        <source>Save settings</source>
+        <translation>Gem indstillinger</translation>
+    </message>
+    <message>
+        <source>Load settings</source>
+        <translation>Indlæs indstillinger</translation>
+    </message>
+    <message>
+        <source>Export log</source>
+        <translation>Eksportér log</translation>
+    </message>
+    <message>
+        <source>Choose a firmware bundle</source>
+        <translation>Vælg en firmwarepakke</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; already exists. Replace it?</source>
         <extracomment>%1: the name of the file the save would replace</extracomment>
         <translation>“%1” findes allerede. Vil du erstatte den?</translation>

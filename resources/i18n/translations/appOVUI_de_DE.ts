@@ -836,6 +836,22 @@
         <translation>Übergeordneter Ordner</translation>
     </message>
     <message>
+        <source>Save settings</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>Load settings</source>
+        <translation>Einstellungen laden</translation>
+    </message>
+    <message>
+        <source>Export log</source>
+        <translation>Protokoll exportieren</translation>
+    </message>
+    <message>
+        <source>Choose a firmware bundle</source>
+        <translation>Firmwarepaket wählen</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; already exists. Replace it?</source>
         <extracomment>%1: the name of the file the save would replace</extracomment>
         <translation>„%1“ ist bereits vorhanden. Ersetzen?</translation>

@@ -836,6 +836,22 @@
         <translation>Carpeta superior</translation>
     </message>
     <message>
+        <source>Save settings</source>
+        <translation>Guardar configuración</translation>
+    </message>
+    <message>
+        <source>Load settings</source>
+        <translation>Cargar configuración</translation>
+    </message>
+    <message>
+        <source>Export log</source>
+        <translation>Exportar registro</translation>
+    </message>
+    <message>
+        <source>Choose a firmware bundle</source>
+        <translation>Elegir un paquete de firmware</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; already exists. Replace it?</source>
         <extracomment>%1: the name of the file the save would replace</extracomment>
         <translation>«%1» ya existe. ¿Reemplazarlo?</translation>

@@ -836,6 +836,22 @@
         <translation>Yläkansio</translation>
     </message>
     <message>
+        <source>Save settings</source>
+        <translation>Tallenna asetukset</translation>
+    </message>
+    <message>
+        <source>Load settings</source>
+        <translation>Lataa asetukset</translation>
+    </message>
+    <message>
+        <source>Export log</source>
+        <translation>Vie loki</translation>
+    </message>
+    <message>
+        <source>Choose a firmware bundle</source>
+        <translation>Valitse laiteohjelmistopaketti</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; already exists. Replace it?</source>
         <extracomment>%1: the name of the file the save would replace</extracomment>
         <translation>”%1” on jo olemassa. Korvataanko se?</translation>

@@ -836,6 +836,22 @@
         <translation>Dossier parent</translation>
     </message>
     <message>
+        <source>Save settings</source>
+        <translation>Enregistrer les paramètres</translation>
+    </message>
+    <message>
+        <source>Load settings</source>
+        <translation>Charger les paramètres</translation>
+    </message>
+    <message>
+        <source>Export log</source>
+        <translation>Exporter le journal</translation>
+    </message>
+    <message>
+        <source>Choose a firmware bundle</source>
+        <translation>Choisir un paquet de micrologiciel</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; already exists. Replace it?</source>
         <extracomment>%1: the name of the file the save would replace</extracomment>
         <translation>« %1 » existe déjà. Le remplacer ?</translation>

@@ -836,6 +836,22 @@
         <translation>Szülőmappa</translation>
     </message>
     <message>
+        <source>Save settings</source>
+        <translation>Beállítások mentése</translation>
+    </message>
+    <message>
+        <source>Load settings</source>
+        <translation>Beállítások betöltése</translation>
+    </message>
+    <message>
+        <source>Export log</source>
+        <translation>Napló exportálása</translation>
+    </message>
+    <message>
+        <source>Choose a firmware bundle</source>
+        <translation>Firmware-csomag kiválasztása</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; already exists. Replace it?</source>
         <extracomment>%1: the name of the file the save would replace</extracomment>
         <translation>„%1” már létezik. Lecseréli?</translation>

@@ -836,6 +836,22 @@
         <translation>Cartella superiore</translation>
     </message>
     <message>
+        <source>Save settings</source>
+        <translation>Salva impostazioni</translation>
+    </message>
+    <message>
+        <source>Load settings</source>
+        <translation>Carica impostazioni</translation>
+    </message>
+    <message>
+        <source>Export log</source>
+        <translation>Esporta registro</translation>
+    </message>
+    <message>
+        <source>Choose a firmware bundle</source>
+        <translation>Scegli un pacchetto firmware</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; already exists. Replace it?</source>
         <extracomment>%1: the name of the file the save would replace</extracomment>
         <translation>«%1» esiste già. Sostituirlo?</translation>

@@ -836,6 +836,22 @@
         <translation>親フォルダー</translation>
     </message>
     <message>
+        <source>Save settings</source>
+        <translation>設定を保存</translation>
+    </message>
+    <message>
+        <source>Load settings</source>
+        <translation>設定を読み込む</translation>
+    </message>
+    <message>
+        <source>Export log</source>
+        <translation>ログをエクスポート</translation>
+    </message>
+    <message>
+        <source>Choose a firmware bundle</source>
+        <translation>ファームウェアバンドルを選択</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; already exists. Replace it?</source>
         <extracomment>%1: the name of the file the save would replace</extracomment>
         <translation>「%1」は既に存在します。置き換えますか?</translation>

@@ -836,6 +836,22 @@
         <translation>상위 폴더</translation>
     </message>
     <message>
+        <source>Save settings</source>
+        <translation>설정 저장</translation>
+    </message>
+    <message>
+        <source>Load settings</source>
+        <translation>설정 불러오기</translation>
+    </message>
+    <message>
+        <source>Export log</source>
+        <translation>로그 내보내기</translation>
+    </message>
+    <message>
+        <source>Choose a firmware bundle</source>
+        <translation>펌웨어 번들 선택</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; already exists. Replace it?</source>
         <extracomment>%1: the name of the file the save would replace</extracomment>
         <translation>&quot;%1&quot;이(가) 이미 있습니다. 바꾸시겠습니까?</translation>

@@ -836,6 +836,22 @@
         <translation>Overordnet mappe</translation>
     </message>
     <message>
+        <source>Save settings</source>
+        <translation>Lagre innstillinger</translation>
+    </message>
+    <message>
+        <source>Load settings</source>
+        <translation>Last inn innstillinger</translation>
+    </message>
+    <message>
+        <source>Export log</source>
+        <translation>Eksporter logg</translation>
+    </message>
+    <message>
+        <source>Choose a firmware bundle</source>
+        <translation>Velg en fastvarepakke</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; already exists. Replace it?</source>
         <extracomment>%1: the name of the file the save would replace</extracomment>
         <translation>«%1» finnes allerede. Vil du erstatte den?</translation>

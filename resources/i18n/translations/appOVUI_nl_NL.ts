@@ -836,6 +836,22 @@
         <translation>Bovenliggende map</translation>
     </message>
     <message>
+        <source>Save settings</source>
+        <translation>Instellingen opslaan</translation>
+    </message>
+    <message>
+        <source>Load settings</source>
+        <translation>Instellingen laden</translation>
+    </message>
+    <message>
+        <source>Export log</source>
+        <translation>Logboek exporteren</translation>
+    </message>
+    <message>
+        <source>Choose a firmware bundle</source>
+        <translation>Kies een firmwarepakket</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; already exists. Replace it?</source>
         <extracomment>%1: the name of the file the save would replace</extracomment>
         <translation>&quot;%1&quot; bestaat al. Vervangen?</translation>

@@ -836,6 +836,22 @@
         <translation>Folder nadrzędny</translation>
     </message>
     <message>
+        <source>Save settings</source>
+        <translation>Zapisz ustawienia</translation>
+    </message>
+    <message>
+        <source>Load settings</source>
+        <translation>Wczytaj ustawienia</translation>
+    </message>
+    <message>
+        <source>Export log</source>
+        <translation>Eksportuj dziennik</translation>
+    </message>
+    <message>
+        <source>Choose a firmware bundle</source>
+        <translation>Wybierz pakiet oprogramowania sprzętowego</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; already exists. Replace it?</source>
         <extracomment>%1: the name of the file the save would replace</extracomment>
         <translation>„%1” już istnieje. Zastąpić?</translation>

@@ -836,6 +836,22 @@
         <translation>Pasta superior</translation>
     </message>
     <message>
+        <source>Save settings</source>
+        <translation>Salvar configurações</translation>
+    </message>
+    <message>
+        <source>Load settings</source>
+        <translation>Carregar configurações</translation>
+    </message>
+    <message>
+        <source>Export log</source>
+        <translation>Exportar registro</translation>
+    </message>
+    <message>
+        <source>Choose a firmware bundle</source>
+        <translation>Escolher um pacote de firmware</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; already exists. Replace it?</source>
         <extracomment>%1: the name of the file the save would replace</extracomment>
         <translation>&quot;%1&quot; já existe. Substituir?</translation>

@@ -836,6 +836,22 @@
         <translation>Dosarul părinte</translation>
     </message>
     <message>
+        <source>Save settings</source>
+        <translation>Salvare setări</translation>
+    </message>
+    <message>
+        <source>Load settings</source>
+        <translation>Încărcare setări</translation>
+    </message>
+    <message>
+        <source>Export log</source>
+        <translation>Export jurnal</translation>
+    </message>
+    <message>
+        <source>Choose a firmware bundle</source>
+        <translation>Alegeți un pachet de firmware</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; already exists. Replace it?</source>
         <extracomment>%1: the name of the file the save would replace</extracomment>
         <translation>„%1” există deja. Îl înlocuiți?</translation>

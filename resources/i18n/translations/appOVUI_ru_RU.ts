@@ -836,6 +836,22 @@
         <translation>Родительская папка</translation>
     </message>
     <message>
+        <source>Save settings</source>
+        <translation>Сохранить настройки</translation>
+    </message>
+    <message>
+        <source>Load settings</source>
+        <translation>Загрузить настройки</translation>
+    </message>
+    <message>
+        <source>Export log</source>
+        <translation>Экспорт журнала</translation>
+    </message>
+    <message>
+        <source>Choose a firmware bundle</source>
+        <translation>Выбор пакета прошивки</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; already exists. Replace it?</source>
         <extracomment>%1: the name of the file the save would replace</extracomment>
         <translation>«%1» уже существует. Заменить?</translation>

@@ -836,6 +836,22 @@
         <translation>Överordnad mapp</translation>
     </message>
     <message>
+        <source>Save settings</source>
+        <translation>Spara inställningar</translation>
+    </message>
+    <message>
+        <source>Load settings</source>
+        <translation>Läs in inställningar</translation>
+    </message>
+    <message>
+        <source>Export log</source>
+        <translation>Exportera logg</translation>
+    </message>
+    <message>
+        <source>Choose a firmware bundle</source>
+        <translation>Välj ett firmwarepaket</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; already exists. Replace it?</source>
         <extracomment>%1: the name of the file the save would replace</extracomment>
         <translation>”%1” finns redan. Vill du ersätta den?</translation>

@@ -836,6 +836,22 @@
         <translation>Üst klasör</translation>
     </message>
     <message>
+        <source>Save settings</source>
+        <translation>Ayarları kaydet</translation>
+    </message>
+    <message>
+        <source>Load settings</source>
+        <translation>Ayarları yükle</translation>
+    </message>
+    <message>
+        <source>Export log</source>
+        <translation>Günlüğü dışa aktar</translation>
+    </message>
+    <message>
+        <source>Choose a firmware bundle</source>
+        <translation>Bir donanım yazılımı paketi seçin</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; already exists. Replace it?</source>
         <extracomment>%1: the name of the file the save would replace</extracomment>
         <translation>&quot;%1&quot; zaten var. Değiştirilsin mi?</translation>

@@ -836,6 +836,22 @@
         <translation>上層資料夾</translation>
     </message>
     <message>
+        <source>Save settings</source>
+        <translation>儲存設定</translation>
+    </message>
+    <message>
+        <source>Load settings</source>
+        <translation>載入設定</translation>
+    </message>
+    <message>
+        <source>Export log</source>
+        <translation>匯出記錄</translation>
+    </message>
+    <message>
+        <source>Choose a firmware bundle</source>
+        <translation>選擇韌體套件</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; already exists. Replace it?</source>
         <extracomment>%1: the name of the file the save would replace</extracomment>
         <translation>「%1」已存在。要取代嗎?</translation>

@@ -195,6 +195,7 @@ void DrawnFileDialog::tieDrawnDialog()
         qWarning("DrawnFileDialog: Qt's file dialog has changed: no shown QQuickFileDialogImpl in the window");
         return;
     }
+    emit drawnShown(drawn);
     // After the popup's own opening, which gives the focus to its list.
     QMetaObject::invokeMethod(this, &DrawnFileDialog::placeFocus, Qt::QueuedConnection);
     auto* name = drawn->findChild<QQuickItem*>(QStringLiteral("fileNameTextField"));
@@ -290,12 +291,42 @@ void DrawnFileDialog::showFocusedPart()
 bool DrawnFileDialog::eventFilter(QObject* watched, QEvent* event)
 {
     auto* window = qobject_cast<QQuickWindow*>(watched);
-    if (window == nullptr || event->type() != QEvent::KeyPress
-        || static_cast<QKeyEvent*>(event)->modifiers() != Qt::NoModifier || m_drawn == nullptr
+    if (window == nullptr || event->type() != QEvent::KeyPress)
+        return false;
+    const auto* press = static_cast<QKeyEvent*>(event);
+    if ((press->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || m_drawn == nullptr
         || !m_drawn->property("visible").toBool())
         return false;
-    const int key = static_cast<QKeyEvent*>(event)->key();
+    const int key = press->key();
     QQuickItem* focused = window->activeFocusItem();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && focused != nullptr
+        && focused->inherits("QQuickAbstractButton") && !focused->objectName().startsWith(QLatin1String("fileDialogDelegate"))
+        && popupItemOf(m_drawn) != nullptr && popupItemOf(m_drawn)->isAncestorOf(focused)) {
+        // Return or Enter presses the focused button, as Space does, as in the other dialogs (a
+        // row of the list takes Return itself).
+        if (!press->isAutoRepeat() && focused->isEnabled())
+            QMetaObject::invokeMethod(focused, "clicked");
+        return true;
+    }
+    if (key == Qt::Key_Down || key == Qt::Key_Up || key == Qt::Key_Home || key == Qt::Key_End) {
+        QQuickItem* list = findItem(popupItemOf(m_drawn), nullptr, QStringLiteral("fileDialogListView"));
+        if (list == nullptr || focused == nullptr || (focused != list && !list->isAncestorOf(focused)))
+            return false;
+        // From the row that holds the focus, current or not (the list opens with none current:
+        // its own first Down would only make the first row current); Home and End to the ends.
+        const int count = list->property("count").toInt();
+        const QVariant at = focused->property("index");
+        const int from = at.isValid() ? at.toInt() : list->property("currentIndex").toInt();
+        int to = key == Qt::Key_Home ? 0 : key == Qt::Key_End ? count - 1 : from + (key == Qt::Key_Down ? 1 : -1);
+        to = qBound(0, to, count - 1);
+        if (count > 0) {
+            list->setProperty("currentIndex", to);
+            QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, to), Q_ARG(int, 3 /* ListView.Contain */));
+            if (auto* row = list->property("currentItem").value<QQuickItem*>())
+                row->forceActiveFocus(Qt::OtherFocusReason);
+        }
+        return true;
+    }
     if (key == Qt::Key_Escape) {
         // One Escape closes the dialog, as Qt's own does: the style's text box would first take
         // back what was typed in "File name".
@@ -326,11 +357,44 @@ bool DrawnFileDialog::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
-QUrl DrawnFileDialog::fileIn(const QUrl& folder, const QString& name) const
+void DrawnFileDialog::openIn(const QUrl& folder, const QString& name)
 {
-    // Without a name, the folder itself: "/a/b/" (Qt's dialog takes "/a/b" for a file in "/a").
-    const QDir dir(folder.toLocalFile());
-    return QUrl::fromLocalFile(name.isEmpty() ? dir.absolutePath() + QLatin1Char('/') : dir.filePath(name));
+    if (m_dialog == nullptr)
+        return;
+    const QString path = QDir::cleanPath(QDir(folder.toLocalFile()).absolutePath());
+    const QString shown = m_dialog->property("currentFolder").toUrl().toLocalFile();
+    // A dialog already there is left there, however Qt writes the folder ("/a/b/" once the user
+    // added a "/" in its path box): moved from one way of writing it to the other, Qt 6.4 falls over.
+    if (QDir::cleanPath(shown) != path) {
+        if (movingTripsQt(shown, path))
+            m_dialog->setProperty("currentFolder", QUrl::fromLocalFile(QDir::rootPath()));
+        m_dialog->setProperty("currentFolder", QUrl::fromLocalFile(path));
+    }
+    // Only a file is handed as the answer: a folder would be one to open (Qt goes into it).
+    if (!name.isEmpty()) {
+        m_dialog->setProperty("selectedFile", QUrl::fromLocalFile(QDir(path).filePath(name)));
+    } else if (QObject* drawn = m_drawn) {
+        // Nothing chosen: what Qt chose as the user went through folders last time is set aside
+        // (the dialog's own answer cannot be emptied: it refuses an empty one).
+        drawn->setProperty("selectedFile", QUrl());
+        if (QQuickItem* list = findItem(popupItemOf(drawn), nullptr, QStringLiteral("fileDialogListView")))
+            list->setProperty("currentIndex", -1);
+    }
+    QMetaObject::invokeMethod(m_dialog, "open");
+}
+
+bool DrawnFileDialog::movingTripsQt(const QString& from, const QString& to)
+{
+    // Qt 6.4 looks for the new folder's path in the old one's, and reads the first of the folders
+    // that follow it there: where only "/" follows, there is none (a null read).
+    const qsizetype at = from.isEmpty() || to.isEmpty() ? -1 : from.indexOf(to);
+    if (at < 0)
+        return false;
+    for (qsizetype i = at + to.size(); i < from.size(); ++i) {
+        if (from.at(i) != QLatin1Char('/'))
+            return false;
+    }
+    return true;
 }
 
 QUrl DrawnFileDialog::replacedFile(const QUrl& answer, const QString& suffix) const

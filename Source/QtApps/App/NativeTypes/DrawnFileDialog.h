@@ -23,6 +23,7 @@
 // - One Escape in "File name" closes the dialog, typed text or not.
 // - A path button that takes the focus is scrolled into the path bar's view.
 // - It tells a save's answer apart from a file it would replace.
+// - It opens the dialog in a folder without tripping Qt 6.4 over the way the folder is written.
 // It finds the parts of Qt 6.4's dialog by their classes and object names, and says loudly when
 // one is not found or has changed (partsNotFound()). Every pointer to a part is guarded, and what
 // it installs on the window (its key filter, its watch of the focus) goes with the dialog's closing
@@ -40,8 +41,9 @@ public:
     QObject* dialog() const;
     void setDialog(QObject* dialog);
 
-    // The answer to propose in `folder`: the file `name` there, or the folder itself without one.
-    Q_INVOKABLE QUrl fileIn(const QUrl& folder, const QString& name) const;
+    // Opens the dialog in `folder`, with the file `name` there proposed when one is given. Qt 6.4's
+    // dialog is handed only a folder as its folder and only a file as its answer.
+    Q_INVOKABLE void openIn(const QUrl& folder, const QString& name);
     // The regular file a save to `answer` (with `suffix` added as the save adds it) would
     // replace, as a file: URL; empty when there is none (a new name, a folder, a named pipe).
     Q_INVOKABLE QUrl replacedFile(const QUrl& answer, const QString& suffix) const;
@@ -56,6 +58,8 @@ public:
 
 signals:
     void dialogChanged();
+    // What Qt draws for the dialog is shown (at each opening, before its first frame).
+    void drawnShown(QObject* drawn);
     // The drawn dialog's own parts, shown: its "File name" box (null in an open dialog), its type
     // filter and its button to the parent folder, for names a screen reader says; its list of
     // files, whose rows Qt draws without the style's focus ring.
@@ -76,10 +80,16 @@ private slots:
 
 protected:
     // Tab from the folder path's last stop goes on to the list, and from the list to "File name"
-    // (Qt's dialog skips both); Escape in "File name" closes the dialog.
+    // (Qt's dialog skips both); Escape in "File name" closes the dialog; Return presses the focused
+    // button, as Space does; Up, Down, Home and End move from the focused row of the list.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Whether Qt 6.4's dialog, moved from the folder `from` to `to` (local paths), falls over:
+    // `to` found in `from` with nothing but "/" after it (the same folder with a "/" added, or a
+    // folder whose path ends the other's). The root folder is never such a `to` for another folder,
+    // nor such a `from` for one.
+    static bool movingTripsQt(const QString& from, const QString& to);
     // The drawn dialog's accept button ("Save", "Open" or the label the dialog is given).
     QQuickItem* acceptButton(QObject* drawn) const;
     // Takes its filter and its watch of the focus off the window.
