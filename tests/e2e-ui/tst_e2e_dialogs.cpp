@@ -575,8 +575,9 @@ void TestE2eDialogs::fileDialogsOpenAgainHoweverLeft()
     flow.shot(QStringLiteral("after-the-dialogs"));
 }
 
-// Each file dialog shows its own title in the window's language and is read by it. Return on a ringed button of it presses it, as Space does: Cancel closes each of the four
-// dialogs with nothing sent or written, Save writes the settings file it proposes.
+// Each file dialog shows its own title in the window's language and is read by it. Return on a
+// ringed button of it presses it, as Space does: Cancel closes each of the four dialogs with
+// nothing sent or written, Save writes the settings file it proposes.
 void TestE2eDialogs::fileDialogButtonsTakeReturn()
 {
     UiFlow flow;
