@@ -27,8 +27,10 @@ using Sim = sim::SpeedCommanderSim;
 
 constexpr int kWaitMs = UiFlow::kConnectMs;
 constexpr int kMainScreenMs = UiFlow::kNextPumpMs;
-// A request is sent three times, 100 ms apart: an answer 250 ms late misses every one.
-constexpr int kLateMs = 250;
+// A request is sent three times, 100 ms apart: an answer a second late misses every one, however
+// late a crowded machine fires the link's time-outs (at 250 ms, a last try's time-out 150 ms late
+// let its answer in).
+constexpr int kLateMs = 1000;
 // The edit group's own wait for a read that never ends (EditButtonGroup answerTimeoutMs), and more.
 constexpr int kLongestWaitMs = 3500;
 
