@@ -41,6 +41,8 @@ QtObject {
     readonly property color statusGuardOpen: "#FFAA77"
     readonly property color lowGraphValue: green
     readonly property color highGraphValue: orangeDark
+    // What a modal dialog lays over the window beneath it.
+    readonly property color modalDim: addOpacity(black, 0.22)
 
     readonly property real opacity90Percent: 0.9
     readonly property real opacity70Percent: 0.7

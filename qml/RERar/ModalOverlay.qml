@@ -51,7 +51,7 @@ T.Popup {
     }
 
     T.Overlay.modal: Rectangle {
-        color: OVColours.addOpacity(OVColours.black, 0.22)
+        color: OVColours.modalDim
     }
 
     // The popup's own item is a dialog to a screen reader, announced as it shows: it says the

@@ -31,6 +31,7 @@ FileDialog {
         // Read by its title, which Qt's dialog shows but does not give its screen reader.
         onDrawnShown: (drawnDialog) => {
             drawnDialog.contentItem.parent.Accessible.name = Qt.binding(() => sessionFileDialogRoot.title)
+            dimmer.drawnDialog = drawnDialog
         }
         onPartsShown: (nameField, filter, upButton, fileList) => {
             rowRing.list = fileList
@@ -69,6 +70,29 @@ FileDialog {
         replaceQuestion.agreed = agreed
         replaceQuestion.replaced = replaced
         replaceQuestion.open()
+    }
+
+    // The window under the drawn dialog, dimmed as under the other dialogs: Qt 6.4 draws it
+    // modeless whatever its modality, and makes a popup's own dimmer only as the popup opens. It
+    // lies in the window's overlay just beneath the dialog while that is shown.
+    Rectangle {
+        id: dimmer
+        objectName: "fileDialogDimmer"
+
+        property QtObject drawnDialog: null
+        readonly property Item drawnItem: drawnDialog && drawnDialog.contentItem ? drawnDialog.contentItem.parent : null
+
+        parent: drawnItem && drawnDialog.visible ? drawnItem.parent : null
+        anchors.fill: parent
+        z: drawnItem ? drawnItem.z - 1 : 0
+        color: OVColours.modalDim
+
+        // A press outside the dialog closes it (the overlay sees the press first) and goes no
+        // further, as under the other dialogs: the control beneath the dim is not pressed.
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+        }
     }
 
     // The ring of the row that holds the keyboard's focus, over Qt's own rows and inside them: the

@@ -137,6 +137,7 @@ private slots:
     void fileDialogsStartWhereTheUserStarts();
     void longKeyboardSessionThenTerminated();
     void sessionsEndWithAScreenReaderListening();
+    void fileDialogsDimTheWindow();
 
 public slots:
     // Qt's dialog clears its list's current row when the file it was given is not listed; here
@@ -1119,6 +1120,185 @@ void TestE2eDialogs::sessionsEndWithAScreenReaderListening()
     flow.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+namespace {
+
+// The pump's device object, whose instance 1 resets the pump.
+constexpr quint8 kResetObject = 1;
+
+// The colour of what dims the window beneath `popup` (a popup's item in the window's overlay): an
+// item of the overlay stacked under it that covers the whole window; invalid where none does.
+QColor dimBeneath(const QQuickItem* popup)
+{
+    const QQuickItem* overlay = popup != nullptr ? popup->parentItem() : nullptr;
+    if (overlay == nullptr || !overlay->inherits("QQuickOverlay"))
+        return {};
+    const QList<QQuickItem*> layers = overlay->childItems();
+    const qsizetype popupAt = layers.indexOf(popup);
+    for (qsizetype i = 0; i < layers.size(); ++i) {
+        const QQuickItem* layer = layers.at(i);
+        const bool beneath = layer->z() < popup->z() || (layer->z() == popup->z() && i < popupAt);
+        const QRectF covered = layer->mapRectToScene(QRectF(0, 0, layer->width(), layer->height()));
+        if (layer == popup || !beneath || !layer->isVisible() || layer->opacity() < 1
+            || layer->inherits("QQuickPopupItem")
+            || !covered.contains(QRectF(QPointF(0, 0), layer->window()->size())))
+            continue;
+        const QColor colour = layer->property("color").value<QColor>();
+        if (colour.isValid())
+            return colour;
+    }
+    return {};
+}
+
+// Items of the overlay that cover the whole window and are not a popup's own.
+int coversInOverlay(QQuickWindow* window)
+{
+    QQuickItem* root = window->contentItem();
+    while (root->parentItem() != nullptr)
+        root = root->parentItem();
+    QList<QQuickItem*> overlays;
+    itemsUnder(root, "QQuickOverlay", overlays);
+    int covers = 0;
+    for (const QQuickItem* overlay : std::as_const(overlays)) {
+        const QList<QQuickItem*> layers = overlay->childItems();
+        for (const QQuickItem* layer : layers) {
+            const QRectF covered = layer->mapRectToScene(QRectF(0, 0, layer->width(), layer->height()));
+            if (overlay->isVisible() && layer->isVisible() && !layer->inherits("QQuickPopupItem")
+                && covered.contains(QRectF(QPointF(0, 0), window->size())))
+                ++covers;
+        }
+    }
+    return covers;
+}
+
+// The window's four corners as drawn, outside any dialog centred in it.
+QList<QRgb> corners(QQuickWindow* window)
+{
+    const QImage image = window->grabWindow();
+    const int right = image.width() - 3;
+    const int bottom = image.height() - 3;
+    return {image.pixel(2, 2), image.pixel(right, 2), image.pixel(2, bottom), image.pixel(right, bottom)};
+}
+
+// Whether two drawings of the corners are the same but for rounding.
+bool sameCorners(const QList<QRgb>& a, const QList<QRgb>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (std::abs(qRed(a[i]) - qRed(b[i])) > 2 || std::abs(qGreen(a[i]) - qGreen(b[i])) > 2
+            || std::abs(qBlue(a[i]) - qBlue(b[i])) > 2)
+            return false;
+    }
+    return true;
+}
+
+QString cornersText(const QList<QRgb>& pixels)
+{
+    QStringList names;
+    for (const QRgb pixel : pixels)
+        names << QColor(pixel).name();
+    return names.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+// Each of the four file dialogs dims the window beneath it as the other dialogs do (the clear-log
+// question here), from its first opening on, and the dim goes with it, at both window sizes. A
+// press on the dim closes the dialog, as a press outside it did, and no longer reaches the button
+// beneath it (Reset pump here).
+void TestE2eDialogs::fileDialogsDimTheWindow()
+{
+    UiFlow flow;
+    QVERIFY(flow.start());
+    QVERIFY(flow.plugIn());
+    QVERIFY(flow.waitForMainScreen(kMainScreenMs));
+    QVERIFY(flow.openMaintenanceTab());
+    QVERIFY(flow.waitForLogRead());
+    QTRY_VERIFY_WITH_TIMEOUT(flow.item(QStringLiteral("exportLogButton"))->isEnabled(), 10000);
+    QQuickWindow* window = flow.window();
+    connect(window, &QQuickWindow::afterRendering, this, [this] { ++mFrames; }, Qt::DirectConnection);
+    QObject* firmware = flow.object(QStringLiteral("firmwareUpgrade"));
+    QVERIFY(firmware != nullptr);
+    const QList<QPair<QString, QObject*>> dialogs{
+        {QStringLiteral("exportLogButton"), flow.object(QStringLiteral("exportLogFileDialog"))},
+        {QStringLiteral("saveConfigButton"), flow.object(QStringLiteral("pumpSaveSettingsFileDialog"))},
+        {QStringLiteral("loadConfigButton"), flow.object(QStringLiteral("pumpLoadSettingsFileDialog"))},
+        {QStringLiteral("browseButton"), firmware->property("bundleFileDialog").value<QObject*>()},
+    };
+    QObject* question = flow.object(QStringLiteral("clearLogDialog"));
+    QVERIFY(question != nullptr);
+    QQuickItem* reset = flow.visibleItem(QStringLiteral("resetPumpButton"));
+    flow.clearReceived();
+    // The first openings at the smaller size, later ones at the larger.
+    for (const QSize size : {QSize(960, 540), QSize(1920, 1080)}) {
+        const QByteArray at = QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height());
+        QVERIFY2(flow.resize(size), at);
+        // The pointer off every button, whose hover would change a corner.
+        QTest::mouseMove(window, QPoint(window->width() / 2, window->height() - 1));
+        QVERIFY2(frameDrawn(flow), at);
+        QCOMPARE(coversInOverlay(window), 0);
+        const QList<QRgb> undimmed = corners(window);
+
+        QVERIFY2(flow.click(QStringLiteral("clearLogButton")), at);
+        QVERIFY2(flow.waitForVisible(QStringLiteral("clearLogNoBtn")), at);
+        const auto* questionItem = question->property("contentItem").value<QQuickItem*>()->parentItem();
+        const QColor dim = dimBeneath(questionItem);
+        QVERIFY2(dim.isValid() && dim.alpha() > 0, at);
+        QVERIFY2(frameDrawn(flow), at);
+        const QList<QRgb> dimmed = corners(window);
+        QVERIFY2(!sameCorners(dimmed, undimmed), qPrintable(cornersText(dimmed)));
+        flow.shot(QStringLiteral("clear-log-question"));
+        QVERIFY2(flow.click(QStringLiteral("clearLogNoBtn")), at);
+        QVERIFY2(flow.waitForNoPopup(), at);
+
+        for (const auto& shown : dialogs) {
+            const QString& button = shown.first;
+            QObject* dialog = shown.second;
+            for (int opening = 1; opening <= 2; ++opening) {
+                const QByteArray where = at + ' ' + button.toUtf8() + ", opening " + QByteArray::number(opening);
+                QVERIFY2(dialog != nullptr, where);
+                QVERIFY2(flow.click(button), where);
+                QQuickItem* drawn = nullptr;
+                QVERIFY2(QTest::qWaitFor([&] { return dialog->property("visible").toBool()
+                                                      && (drawn = drawnDialog(window)) != nullptr; },
+                                         UiFlow::kStepMs),
+                         where);
+                // Beneath the dialog as soon as it shows, and the question's.
+                const QColor beneath = dimBeneath(drawn);
+                QVERIFY2(beneath == dim, qPrintable(QString::fromUtf8(where) + QStringLiteral(": ") + beneath.name(QColor::HexArgb)
+                                                    + QStringLiteral(" where the question's is ") + dim.name(QColor::HexArgb)));
+                QVERIFY2(frameDrawn(flow), where);
+                const QList<QRgb> drawnCorners = corners(window);
+                QVERIFY2(sameCorners(drawnCorners, dimmed),
+                         qPrintable(QString::fromUtf8(where) + QStringLiteral(": ") + cornersText(drawnCorners)
+                                    + QStringLiteral(" where the question's are ") + cornersText(dimmed)));
+                QCOMPARE(coversInOverlay(window), 1);
+                // The bundle dialog's filter text runs past its field, where the two scene
+                // graphs' glyphs, a pixel apart, fail their comparison: it is not pictured.
+                if (opening == 1 && button != QLatin1String("browseButton"))
+                    flow.shot(QStringLiteral("dimmed-") + button);
+                if (opening == 1) {
+                    flow.key(Qt::Key_Escape);
+                } else {
+                    // A press on the dim closes the dialog and presses nothing beneath it.
+                    QVERIFY2(reset != nullptr, where);
+                    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                                      reset->mapToScene(QPointF(reset->width() / 2, reset->height() / 2)).toPoint());
+                }
+                QVERIFY2(QTest::qWaitFor([&] { return !dialog->property("visible").toBool(); }, UiFlow::kStepMs), where);
+                QVERIFY2(frameDrawn(flow), where);
+                QVERIFY2(coversInOverlay(window) == 0, where);
+                QVERIFY2(sameCorners(corners(window), undimmed), where);
+            }
+        }
+    }
+    QCOMPARE(flow.setsReceived(), QStringList());
+    // The pump gets the reset of a press on the button itself, and it is the first it gets.
+    QVERIFY(flow.click(QStringLiteral("resetPumpButton")));
+    QVERIFY(flow.waitForRequest(kResetObject, 1, 0, UiFlow::kReset));
+    QCOMPARE(flow.countReceived(kResetObject, 1, 0, UiFlow::kReset), 1);
 }
 
 QTEST_MAIN(TestE2eDialogs)
