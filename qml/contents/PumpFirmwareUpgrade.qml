@@ -82,7 +82,7 @@ Item {
         id: bundleFileDialog
         title: qsTranslate("SessionFileDialog", "Choose a firmware bundle")
         fileMode: FileDialog.OpenFile
-        nameFilters: ["Bundle files (*.bundle)"]
+        nameFilters: [qsTr("Bundle files (*.bundle)")]
 
         // The URL itself goes to the controller: a typed name comes without "file:", and its
         // text form would be read again differently.

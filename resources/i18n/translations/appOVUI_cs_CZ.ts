@@ -613,6 +613,10 @@
 <context>
     <name>PumpFirmwareUpgrade</name>
     <message>
+        <source>Bundle files (*.bundle)</source>
+        <translation>Soubory balíčků (*.bundle)</translation>
+    </message>
+    <message>
         <source>Firmware update error</source>
         <translation>Chyba aktualizace firmwaru</translation>
     </message>

@@ -613,6 +613,10 @@
 <context>
     <name>PumpFirmwareUpgrade</name>
     <message>
+        <source>Bundle files (*.bundle)</source>
+        <translation>Paketdateien (*.bundle)</translation>
+    </message>
+    <message>
         <source>Firmware update error</source>
         <translation>Fehler beim Firmware-Update</translation>
     </message>

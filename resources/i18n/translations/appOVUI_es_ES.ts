@@ -613,6 +613,10 @@
 <context>
     <name>PumpFirmwareUpgrade</name>
     <message>
+        <source>Bundle files (*.bundle)</source>
+        <translation>Archivos de paquete (*.bundle)</translation>
+    </message>
+    <message>
         <source>Firmware update error</source>
         <translation>Error al actualizar el firmware</translation>
     </message>

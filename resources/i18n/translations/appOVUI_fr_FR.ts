@@ -613,6 +613,10 @@
 <context>
     <name>PumpFirmwareUpgrade</name>
     <message>
+        <source>Bundle files (*.bundle)</source>
+        <translation>Fichiers de paquet (*.bundle)</translation>
+    </message>
+    <message>
         <source>Firmware update error</source>
         <translation>Erreur de mise à jour du firmware</translation>
     </message>

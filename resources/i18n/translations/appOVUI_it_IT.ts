@@ -613,6 +613,10 @@
 <context>
     <name>PumpFirmwareUpgrade</name>
     <message>
+        <source>Bundle files (*.bundle)</source>
+        <translation>File pacchetto (*.bundle)</translation>
+    </message>
+    <message>
         <source>Firmware update error</source>
         <translation>Errore nell&apos;aggiornamento del firmware</translation>
     </message>

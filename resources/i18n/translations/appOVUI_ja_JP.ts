@@ -613,6 +613,10 @@
 <context>
     <name>PumpFirmwareUpgrade</name>
     <message>
+        <source>Bundle files (*.bundle)</source>
+        <translation>バンドル ファイル (*.bundle)</translation>
+    </message>
+    <message>
         <source>Firmware update error</source>
         <translation>ファームウェア更新エラー</translation>
     </message>

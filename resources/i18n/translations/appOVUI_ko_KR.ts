@@ -613,6 +613,10 @@
 <context>
     <name>PumpFirmwareUpgrade</name>
     <message>
+        <source>Bundle files (*.bundle)</source>
+        <translation>번들 파일 (*.bundle)</translation>
+    </message>
+    <message>
         <source>Firmware update error</source>
         <translation>펌웨어 업데이트 오류</translation>
     </message>

@@ -613,6 +613,10 @@
 <context>
     <name>PumpFirmwareUpgrade</name>
     <message>
+        <source>Bundle files (*.bundle)</source>
+        <translation>Pakkefiler (*.bundle)</translation>
+    </message>
+    <message>
         <source>Firmware update error</source>
         <translation>Feil ved fastvareoppdatering</translation>
     </message>

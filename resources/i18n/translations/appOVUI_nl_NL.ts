@@ -613,6 +613,10 @@
 <context>
     <name>PumpFirmwareUpgrade</name>
     <message>
+        <source>Bundle files (*.bundle)</source>
+        <translation>Bundelbestanden (*.bundle)</translation>
+    </message>
+    <message>
         <source>Firmware update error</source>
         <translation>Fout bij firmware-update</translation>
     </message>

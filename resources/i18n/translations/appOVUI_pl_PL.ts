@@ -613,6 +613,10 @@
 <context>
     <name>PumpFirmwareUpgrade</name>
     <message>
+        <source>Bundle files (*.bundle)</source>
+        <translation>Pliki pakietów (*.bundle)</translation>
+    </message>
+    <message>
         <source>Firmware update error</source>
         <translation>Błąd aktualizacji firmware</translation>
     </message>

@@ -613,6 +613,10 @@
 <context>
     <name>PumpFirmwareUpgrade</name>
     <message>
+        <source>Bundle files (*.bundle)</source>
+        <translation>Arquivos de pacote (*.bundle)</translation>
+    </message>
+    <message>
         <source>Firmware update error</source>
         <translation>Erro na atualização do firmware</translation>
     </message>

@@ -613,6 +613,10 @@
 <context>
     <name>PumpFirmwareUpgrade</name>
     <message>
+        <source>Bundle files (*.bundle)</source>
+        <translation>Fișiere pachet (*.bundle)</translation>
+    </message>
+    <message>
         <source>Firmware update error</source>
         <translation>Eroare la actualizarea firmware-ului</translation>
     </message>

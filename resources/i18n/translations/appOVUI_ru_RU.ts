@@ -613,6 +613,10 @@
 <context>
     <name>PumpFirmwareUpgrade</name>
     <message>
+        <source>Bundle files (*.bundle)</source>
+        <translation>Файлы пакетов (*.bundle)</translation>
+    </message>
+    <message>
         <source>Firmware update error</source>
         <translation>Ошибка обновления прошивки</translation>
     </message>

@@ -613,6 +613,10 @@
 <context>
     <name>PumpFirmwareUpgrade</name>
     <message>
+        <source>Bundle files (*.bundle)</source>
+        <translation>Paket dosyaları (*.bundle)</translation>
+    </message>
+    <message>
         <source>Firmware update error</source>
         <translation>Donanım yazılımı güncelleme hatası</translation>
     </message>

@@ -613,6 +613,10 @@
 <context>
     <name>PumpFirmwareUpgrade</name>
     <message>
+        <source>Bundle files (*.bundle)</source>
+        <translation>固件包文件 (*.bundle)</translation>
+    </message>
+    <message>
         <source>Firmware update error</source>
         <translation>固件更新错误</translation>
     </message>

@@ -613,6 +613,10 @@
 <context>
     <name>PumpFirmwareUpgrade</name>
     <message>
+        <source>Bundle files (*.bundle)</source>
+        <translation>韌體套件檔案 (*.bundle)</translation>
+    </message>
+    <message>
         <source>Firmware update error</source>
         <translation>韌體更新錯誤</translation>
     </message>
