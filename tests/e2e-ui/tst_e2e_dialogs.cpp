@@ -144,6 +144,10 @@ public slots:
     // that comes as the dialog opens, before the list is first laid out, as it may on a busy
     // machine.
     void clearCurrentRow();
+    // Notes where the focus is as the dialog says it is open (what hears of the opening, a screen
+    // reader's bridge among them, finds it there), then gives the dialog's list the focus, as Qt's
+    // dialog does as it opens.
+    void focusListAtOpening();
 
 private:
     // Opens the dialog with its button, waits for a frame that draws it with its type filter,
@@ -153,6 +157,8 @@ private:
 
     std::atomic<int> mFrames{0};
     QPointer<QQuickWindow> mWindow;
+    QPointer<QQuickItem> mFocusAtOpening;
+    int mRowsAtOpening = -1;
 };
 
 bool TestE2eDialogs::frameDrawn(UiFlow& flow)
@@ -722,8 +728,24 @@ void TestE2eDialogs::clearCurrentRow()
     }
 }
 
+void TestE2eDialogs::focusListAtOpening()
+{
+    if (mWindow == nullptr || !sender()->property("visible").toBool())
+        return;
+    mFocusAtOpening = mWindow->activeFocusItem();
+    const QList<QQuickItem*> lists = inPopups(mWindow, "QQuickListView");
+    for (QQuickItem* list : lists) {
+        if (list->objectName() == QLatin1String("fileDialogListView")) {
+            mRowsAtOpening = list->property("count").toInt();
+            list->forceActiveFocus(Qt::OtherFocusReason);
+        }
+    }
+}
+
 // Save and export open in "File name", holding the proposed name with its stem selected; load
-// and bundle in the list, and Tab comes round to it again without leaving the dialog. A long
+// and bundle in the list, and Tab comes round to it again without leaving the dialog. The focus
+// is there as the dialog says it is open, and goes back there when Qt's dialog gives its list the
+// focus again before the user has pressed anything. A long
 // typed name leaves the dialog as wide as it opened. Every stop of every dialog is in view,
 // ringed and named (the name box, the type filter, the button to the parent folder, each file's
 // row by its file), in a folder whose path overflows the path bar and in an empty folder too.
@@ -777,7 +799,10 @@ void TestE2eDialogs::fileDialogsStartWhereTheUserStarts()
         const QByteArray where = c.button.toUtf8() + (c.rowCleared ? QByteArrayLiteral(", its row cleared") : QByteArray())
                                  + (c.folder.isEmpty() ? QByteArray() : QByteArrayLiteral(" in ") + c.folder.toUtf8());
         QVERIFY2(c.dialog != nullptr, where);
+        mFocusAtOpening = nullptr;
+        mRowsAtOpening = -1;
         // After the dialog's own reaction to its opening, as Qt's comes.
+        const QMetaObject::Connection focusing = connect(c.dialog, SIGNAL(visibleChanged()), this, SLOT(focusListAtOpening()));
         const QMetaObject::Connection clearing =
             c.rowCleared ? connect(c.dialog, SIGNAL(visibleChanged()), this, SLOT(clearCurrentRow())) : QMetaObject::Connection();
         QVERIFY2(flow.click(c.button), where);
@@ -807,6 +832,16 @@ void TestE2eDialogs::fileDialogsStartWhereTheUserStarts()
         translated.sort();
         QCOMPARE(labels, translated);
         QQuickItem* name = flow.visibleItem(QStringLiteral("fileNameTextField"));
+        // Where the user starts (an open's list, its folder not yet read, holds it itself).
+        QVERIFY2(mFocusAtOpening != nullptr, where);
+        const QString focusAtOpening = QString::fromUtf8(where) + QStringLiteral(", at the opening on ") + UiFlow::describe(mFocusAtOpening);
+        if (c.save) {
+            QVERIFY2(mFocusAtOpening == name, qPrintable(focusAtOpening));
+        } else {
+            QVERIFY2(mFocusAtOpening->objectName().startsWith(QLatin1String("fileDialogDelegate"))
+                         || (mRowsAtOpening == 0 && mFocusAtOpening->objectName() == QLatin1String("fileDialogListView")),
+                     qPrintable(focusAtOpening));
+        }
         const QList<QQuickItem*> filters = inPopups(window, "QQuickComboBox");
         QList<QQuickItem*> bars;
         itemsUnder(drawn, "QQuickFolderBreadcrumbBar", bars);
@@ -877,6 +912,7 @@ void TestE2eDialogs::fileDialogsStartWhereTheUserStarts()
         }
         flow.key(Qt::Key_Escape);
         QVERIFY2(QTest::qWaitFor([&] { return !c.dialog->property("visible").toBool(); }, UiFlow::kStepMs), where);
+        disconnect(focusing);
         disconnect(clearing);
     }
     QCOMPARE(flow.setsReceived(), QStringList());
@@ -916,8 +952,14 @@ void TestE2eDialogs::longKeyboardSessionThenTerminated()
             return false;
         }
         flow->key(Qt::Key_Space);
-        return QTest::qWaitFor([&] { return dialog->property("visible").toBool() && drawnDialog(window) != nullptr; },
-                               UiFlow::kStepMs);
+        if (!QTest::qWaitFor([&] { return dialog->property("visible").toBool() && drawnDialog(window) != nullptr; },
+                             UiFlow::kStepMs))
+            return false;
+        // An open dialog's folder (none of them empty here) is read in a thread of Qt's, its first
+        // row taking the focus from the list once listed: the walk starts there. A save starts in
+        // "File name" at once.
+        return flow->visibleItem(QStringLiteral("fileNameTextField")) != nullptr
+               || QTest::qWaitFor([&] { return focusedRow(window) != nullptr; }, UiFlow::kStepMs);
     };
     const auto closed = [&](QObject* dialog) {
         return QTest::qWaitFor([&] { return !dialog->property("visible").toBool(); }, UiFlow::kStepMs);

@@ -153,6 +153,7 @@ DrawnFileDialog::~DrawnFileDialog()
 
 void DrawnFileDialog::leaveWindow()
 {
+    m_opening = false;
     if (m_window) {
         m_window->removeEventFilter(this);
         disconnect(m_window, nullptr, this, nullptr);
@@ -172,6 +173,7 @@ void DrawnFileDialog::tieDrawnDialog()
         m_window = window;
         window->installEventFilter(this);
         connect(window, &QQuickWindow::activeFocusItemChanged, this, &DrawnFileDialog::showFocusedPart);
+        connect(window, &QQuickWindow::activeFocusItemChanged, this, &DrawnFileDialog::keepPlacedFocus);
     }
     // The drawn dialog is Qt's, made at the first opening and shown again at each: once found it
     // stays this dialog's. One dialog is open at a time (it is modal): the drawn dialog shown now,
@@ -196,8 +198,11 @@ void DrawnFileDialog::tieDrawnDialog()
         return;
     }
     emit drawnShown(drawn);
-    // After the popup's own opening, which gives the focus to its list.
-    QMetaObject::invokeMethod(this, &DrawnFileDialog::placeFocus, Qt::QueuedConnection);
+    // The popup's own opening, over by now, gave the focus to its list. Placed at once, not
+    // queued: the dialog is never open with the focus on the bare list, whatever runs between
+    // (a screen reader's bridge slows the opening: keys came to the list before the focus moved).
+    m_opening = true;
+    placeFocus();
     auto* name = drawn->findChild<QQuickItem*>(QStringLiteral("fileNameTextField"));
     if (name == nullptr)
         return;
@@ -215,9 +220,7 @@ void DrawnFileDialog::placeFocus()
     if (drawn == nullptr || m_dialog == nullptr || !drawn->property("visible").toBool())
         return;
     QQuickItem* popup = popupItemOf(drawn);
-    auto* name = drawn->findChild<QQuickItem*>(QStringLiteral("fileNameTextField"));
-    if (name != nullptr && !name->isVisible())
-        name = nullptr;
+    QQuickItem* name = nameField(drawn);
     QQuickItem* filter = findItem(popup, "QQuickComboBox");
     QQuickItem* bar = findItem(popup, "QQuickFolderBreadcrumbBar");
     QQuickItem* up = bar != nullptr ? bar->property("upButton").value<QQuickItem*>() : nullptr;
@@ -232,7 +235,22 @@ void DrawnFileDialog::placeFocus()
     for (const QString& part : missing)
         qWarning("DrawnFileDialog: Qt's file dialog has changed, not mended: %s", qPrintable(part));
     emit partsShown(name, filter, up, list);
+    focusWhereTheUserStarts();
+}
 
+QQuickItem* DrawnFileDialog::nameField(QObject* drawn)
+{
+    auto* name = drawn->findChild<QQuickItem*>(QStringLiteral("fileNameTextField"));
+    return name != nullptr && name->isVisible() ? name : nullptr;
+}
+
+void DrawnFileDialog::focusWhereTheUserStarts()
+{
+    QObject* drawn = m_drawn;
+    if (drawn == nullptr || m_dialog == nullptr)
+        return;
+    QQuickItem* name = nameField(drawn);
+    QQuickItem* list = findItem(popupItemOf(drawn), nullptr, QStringLiteral("fileDialogListView"));
     if (m_dialog->property("fileMode").toInt() == kSaveFile && name != nullptr) {
         // The proposal's stem is selected: what is typed replaces it and keeps the suffix.
         const QString text = name->property("text").toString();
@@ -251,6 +269,19 @@ void DrawnFileDialog::placeFocus()
     const QMetaMethod counted = signalOf(list, "countChanged()");
     if (counted.isValid())
         connect(list, counted, this, slotOf(this, "focusFirstRow()"), Qt::UniqueConnection);
+}
+
+void DrawnFileDialog::keepPlacedFocus()
+{
+    QQuickWindow* window = m_window;
+    QObject* drawn = m_drawn;
+    if (!m_opening || window == nullptr || drawn == nullptr || !drawn->property("visible").toBool())
+        return;
+    // Where Qt's dialog puts it: the focus is taken back to where the user starts.
+    QQuickItem* focused = window->activeFocusItem();
+    if (focused != nullptr && focused->objectName() == QLatin1String("fileDialogListView")
+        && popupItemOf(drawn) != nullptr && popupItemOf(drawn)->isAncestorOf(focused))
+        focusWhereTheUserStarts();
 }
 
 void DrawnFileDialog::focusFirstRow()
@@ -291,7 +322,13 @@ void DrawnFileDialog::showFocusedPart()
 bool DrawnFileDialog::eventFilter(QObject* watched, QEvent* event)
 {
     auto* window = qobject_cast<QQuickWindow*>(watched);
-    if (window == nullptr || event->type() != QEvent::KeyPress)
+    if (window == nullptr)
+        return false;
+    // The user takes the focus on from here.
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress
+        || event->type() == QEvent::TouchBegin)
+        m_opening = false;
+    if (event->type() != QEvent::KeyPress)
         return false;
     const auto* press = static_cast<QKeyEvent*>(event);
     if ((press->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || m_drawn == nullptr

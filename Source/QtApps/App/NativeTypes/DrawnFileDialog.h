@@ -71,8 +71,12 @@ private slots:
     // The text of the drawn dialog's "File name" box changed, or Return was pressed in it.
     void nameEdited();
     void nameReturned();
-    // The drawn dialog has opened: the focus goes where the user starts.
+    // The drawn dialog has opened: its parts are mended and the focus goes where the user starts.
     void placeFocus();
+    // The focus moved while the dialog opens: taken by Qt's dialog to its list (it gives its list
+    // the focus as it opens), it goes where the user starts again, until the user presses a key or
+    // a button.
+    void keepPlacedFocus();
     // The list of an open dialog holds the focus itself: its first row, once listed, takes it.
     void focusFirstRow();
     // The focus moved in the window: a path button that took it is scrolled into view.
@@ -94,6 +98,10 @@ private:
     QQuickItem* acceptButton(QObject* drawn) const;
     // Takes its filter and its watch of the focus off the window.
     void leaveWindow();
+    // "File name" of the drawn dialog while it shows, else null.
+    static QQuickItem* nameField(QObject* drawn);
+    // A save's focus in "File name", the proposed name's stem selected; an open's on a row.
+    void focusWhereTheUserStarts();
 
     QPointer<QObject> m_dialog;
     // The window its filter and its watch of the focus are on, while the dialog is open.
@@ -102,4 +110,6 @@ private:
     QPointer<QObject> m_drawn;
     // The list that took the focus before its folder was read.
     QPointer<QQuickItem> m_list;
+    // From its opening until the user presses a key or a button in the window.
+    bool m_opening = false;
 };
