@@ -223,6 +223,17 @@ struct Log {
 
 using Meanwhile = std::function<void()>;
 
+// The folder "chosen" in `top` put aside, as "aside", and in its place a link to "other" (`change`
+// "link") or a new folder.
+bool SwapChosenFolder(const QDir& top, const QString& change)
+{
+    QDir dir(top);
+    return dir.rename(QStringLiteral("chosen"), QStringLiteral("aside"))
+        && (change == QLatin1String("link")
+                ? QFile::link(top.filePath(QStringLiteral("other")), top.filePath(QStringLiteral("chosen")))
+                : dir.mkdir(QStringLiteral("chosen")));
+}
+
 } // namespace
 
 class TestWriteFailures : public QObject {
@@ -424,13 +435,8 @@ void TestWriteFailures::newNameOnlyInTheChosenFolder()
     const QString path = top.filePath(save ? QStringLiteral("chosen/settings.json") : QStringLiteral("chosen/export.log"));
     const QVariant agreed = QVariant::fromValue(files::AgreedFile::take(path));
     const Meanwhile swap = [&] {
-        if (change.isEmpty())
-            return;
-        QVERIFY(top.rename(QStringLiteral("chosen"), QStringLiteral("aside")));
-        if (change == QLatin1String("link"))
-            QVERIFY(QFile::link(top.filePath(QStringLiteral("other")), top.filePath(QStringLiteral("chosen"))));
-        else
-            QVERIFY(top.mkdir(QStringLiteral("chosen")));
+        if (!change.isEmpty())
+            QVERIFY(SwapChosenFolder(top, change));
     };
 
     bool ok = false;
@@ -476,12 +482,7 @@ void TestWriteFailures::appendedOnlyInTheChosenFolder()
     if (existing)
         QVERIFY(WriteAll(path, old));
     bool swapped = false;
-    seams::afterOpen(QFile::encodeName(path), [&] {
-        swapped = top.rename(QStringLiteral("chosen"), QStringLiteral("aside"))
-            && (change == QLatin1String("link")
-                    ? QFile::link(top.filePath(QStringLiteral("other")), top.filePath(QStringLiteral("chosen")))
-                    : top.mkdir(QStringLiteral("chosen")));
-    });
+    seams::afterOpen(QFile::encodeName(path), [&] { swapped = SwapChosenFolder(top, change); });
 
     Log log;
     const bool written = log.model.writeExport(path, QStringLiteral("S1"), QStringLiteral("F1"), QStringLiteral("A1"));
