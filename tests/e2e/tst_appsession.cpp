@@ -88,7 +88,8 @@ public:
             ::prctl(PR_SET_PDEATHSIG, SIGKILL);
             std::signal(SIGXFSZ, SIG_DFL);
             struct rlimit limit = {};
-            if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && (limit.rlim_max == RLIM_INFINITY || limit.rlim_max > kFileSizeLimit)) {
+            if (::getrlimit(RLIMIT_FSIZE, &limit) == 0
+                && (limit.rlim_max == RLIM_INFINITY || limit.rlim_max > kFileSizeLimit)) {
                 limit.rlim_cur = kFileSizeLimit;
                 ::setrlimit(RLIMIT_FSIZE, &limit);
             }

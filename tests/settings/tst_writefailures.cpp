@@ -384,8 +384,10 @@ void TestWriteFailures::unopenedFileSaysWhy_data()
     QTest::addColumn<bool>("save");
     QTest::addColumn<bool>("existing");
     for (const bool save : {true, false}) {
-        for (const bool existing : {true, false})
-            QTest::addRow("%s, %s", save ? "save" : "export", existing ? "over a file" : "new name") << save << existing;
+        for (const bool existing : {true, false}) {
+            QTest::addRow("%s, %s", save ? "save" : "export", existing ? "over a file" : "new name")
+                << save << existing;
+        }
     }
 }
 
