@@ -303,6 +303,7 @@ UiFlow::~UiFlow()
     mCounted.reset();
     mEngine.reset();
     mCore.reset();
+    mCountingLog.reset();
     mPump.reset();
     qunsetenv("ORVANE_LINK_EXTRA_PORTS");
 }
@@ -312,9 +313,10 @@ bool UiFlow::start()
     mTranslations = std::make_unique<translations::Translations>();
     mTranslations->InstallTranslators(QCoreApplication::instance());
     mCore = std::make_unique<AppCore>();
-    mCore->setUp(qobject_cast<QApplication*>(QCoreApplication::instance()));
     // A request the link sent again after its time-out counts once.
-    mCounted = std::make_unique<simlink::CountRequests>(*mPump, mCore->linkRequestLog());
+    mCountingLog = std::make_unique<simlink::CountingRequestLog>(mCore->requestLog());
+    mCore->setUp(qobject_cast<QApplication*>(QCoreApplication::instance()), mCountingLog.get());
+    mCounted = std::make_unique<simlink::CountRequests>(*mPump, *mCountingLog);
     // The scene graph the application would choose here (or the one the test's environment forces),
     // chosen once: a flow's cases run one after the other in one process, and Qt keeps the first.
     static const bool chosen = [] {

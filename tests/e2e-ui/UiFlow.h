@@ -277,6 +277,8 @@ private:
     QTemporaryDir mLinkDir;
     QString mLinkPath;
     std::unique_ptr<translations::Translations> mTranslations;
+    // The link's request log; goes after the core, whose link enters requests in it.
+    std::unique_ptr<simlink::CountingRequestLog> mCountingLog;
     std::unique_ptr<AppCore> mCore;
     std::unique_ptr<simlink::CountRequests> mCounted;
     std::unique_ptr<QQmlApplicationEngine> mEngine;
