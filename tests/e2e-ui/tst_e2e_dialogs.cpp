@@ -445,8 +445,11 @@ void TestE2eDialogs::fileDialogsOpenAgainHoweverLeft()
                 flow.key(Qt::Key_End);
                 flow.typeText(QStringLiteral("/"));
                 flow.key(Qt::Key_Return);
-                // The folder is written with the "/" the user added.
-                QVERIFY2(c.dialog->property("currentFolder").toUrl().path().endsWith(QLatin1Char('/')), where);
+                // The same folder, written plainly again (Qt 6.4 trips over a folder written with
+                // a "/" at its end when it moves on).
+                QVERIFY2(QTest::qWaitFor([&] { return c.dialog->property("currentFolder").toUrl().toLocalFile() == folder; },
+                                         UiFlow::kStepMs),
+                         qPrintable(c.dialog->property("currentFolder").toUrl().toString()));
                 break;
             case Way::Escape:
             case Way::Cancel:
