@@ -357,9 +357,9 @@ QString folderPath(const QUrl& folder)
 
 } // namespace
 
-// Each file dialog opened again after each way the user leaves it: Open pressed with nothing
-// chosen, a "/" added to the folder in the path box (Ctrl+L, End, "/", Return) then Escape, Escape,
-// Cancel. Each opening shows the dialog in the folder the application chose, a save with its
+// Each file dialog opened again after each way the user leaves it: Open, greyed with nothing
+// chosen (no Tab reaches it), clicked; a "/" added to the folder in the path box (Ctrl+L, End,
+// "/", Return) then Escape; Escape; Cancel. Each opening shows the dialog in the folder the application chose, a save with its
 // proposed name, an open with no file chosen (never a folder); nothing reaches the pump or the disk.
 void TestE2eDialogs::fileDialogsOpenAgainHoweverLeft()
 {
@@ -423,18 +423,20 @@ void TestE2eDialogs::fileDialogsOpenAgainHoweverLeft()
             QVERIFY2(open(where + ", opened"), where);
             switch (way) {
             case Way::NothingOpened: {
-                // Pressed by keys where it is a Tab stop, else clicked: nothing is opened either way.
+                // Open stays greyed until a file is chosen: no key reaches it and a click on it
+                // opens nothing.
                 QQuickItem* button = FileDialogs::button(window, accept);
                 QVERIFY2(button != nullptr, where);
-                if (button->isEnabled()) {
-                    for (int presses = 0; presses < 12 && window->activeFocusItem() != button; ++presses)
-                        flow.key(Qt::Key_Tab);
-                    QVERIFY2(window->activeFocusItem() == button, where);
-                    flow.key(Qt::Key_Space);
-                } else {
-                    QVERIFY2(flow.clickAt(button), where);
+                QVERIFY2(!button->isEnabled(), where);
+                for (int presses = 0; presses < 12; ++presses) {
+                    flow.key(Qt::Key_Tab);
+                    QVERIFY2(window->activeFocusItem() != button, where);
                 }
+                QVERIFY2(flow.clickAt(button), where);
                 QVERIFY2(c.dialog->property("visible").toBool(), where);
+                QVERIFY2(c.dialog->property("selectedFile").toUrl().isEmpty(), where);
+                QVERIFY2(flow.setsReceived().isEmpty(), where);
+                QVERIFY2(FileDialogs::filesUnder(home) == filesBefore, where);
                 break;
             }
             case Way::SlashTyped:
