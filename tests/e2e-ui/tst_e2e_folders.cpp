@@ -23,7 +23,7 @@ enum class Entry {
     Crumb,        // a click on the path button of the folder
     ParentButton, // a click on the parent folder button
     AltUp,        // Alt+Up
-    ListReturn,   // the folder's row of the list by Down, then Return
+    ListReturn,   // the folder's row clicked, then Return
     ListDouble,   // a double click on the folder's row
     ListOpen,     // the folder's row clicked, then Open
     NameSave,     // the folder's path typed into "File name", then Save
@@ -157,7 +157,9 @@ QQuickItem* TestE2eFolders::listRow(const QString& name) const
 void TestE2eFolders::everyWayIntoAFolder_data()
 {
     QTest::addColumn<int>("dialog");    // of FileDialogs::ofMaintenanceTab(): 0 export, 1 save, 2 load, 3 bundle
-    QTest::addColumn<QString>("start"); // typed into the path box first, written so; empty: where it opens
+    // Typed into the path box first, written so (from there the next move tripped Qt when the
+    // dialog kept it so); empty: where it opens.
+    QTest::addColumn<QString>("start");
     QTest::addColumn<Entry>("entry");
     QTest::addColumn<QString>("asked"); // typed, or the name of the path button or the row
     QTest::addColumn<QString>("folder"); // where the dialog ends; empty: where it opened (openIn), or closed
