@@ -355,7 +355,7 @@ bool DrawnFileDialog::eventFilter(QObject* watched, QEvent* event)
         const QVariant at = focused->property("index");
         const int from = at.isValid() ? at.toInt() : list->property("currentIndex").toInt();
         int to = key == Qt::Key_Home ? 0 : key == Qt::Key_End ? count - 1 : from + (key == Qt::Key_Down ? 1 : -1);
-        to = qBound(0, to, count - 1);
+        to = qBound(0, to, qMax(0, count - 1));
         if (count > 0) {
             list->setProperty("currentIndex", to);
             QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, to), Q_ARG(int, 3 /* ListView.Contain */));
