@@ -578,26 +578,18 @@ void TestE2eDialogWalk::clickStep()
 
 void TestE2eDialogWalk::questionStep()
 {
-    switch (std::uniform_int_distribution<int>(0, 5)(mRandom)) {
-    case 0:
-        press(QStringLiteral("Return"), Qt::Key_Return);
-        break;
-    case 1:
-        press(QStringLiteral("Escape"), Qt::Key_Escape);
-        break;
-    case 2:
-        press(QStringLiteral("Tab"), Qt::Key_Tab);
-        break;
-    case 3:
-        press(QStringLiteral("Space"), Qt::Key_Space);
-        break;
-    default: {
-        const QString name = chance(0.5) ? QStringLiteral("replaceFileYesBtn") : QStringLiteral("replaceFileNoBtn");
-        if (const std::optional<QPoint> at = clickPoint(mFlow->visibleItem(name))) {
-            logStep(QStringLiteral("click ") + name);
-            QTest::mouseClick(mFlow->window(), Qt::LeftButton, Qt::NoModifier, *at);
-        }
+    // The question's keys, or a click on one of its buttons.
+    static const QList<Key> kQuestionKeys{{"Return", Qt::Key_Return, Qt::NoModifier}, {"Escape", Qt::Key_Escape, Qt::NoModifier},
+                                          {"Tab", Qt::Key_Tab, Qt::NoModifier},       {"Space", Qt::Key_Space, Qt::NoModifier}};
+    if (chance(0.7)) {
+        const Key& key = pick(kQuestionKeys);
+        press(QString::fromLatin1(key.name), key.key, key.modifiers);
+        return;
     }
+    const QString name = chance(0.5) ? QStringLiteral("replaceFileYesBtn") : QStringLiteral("replaceFileNoBtn");
+    if (const std::optional<QPoint> at = clickPoint(mFlow->visibleItem(name))) {
+        logStep(QStringLiteral("click ") + name);
+        QTest::mouseClick(mFlow->window(), Qt::LeftButton, Qt::NoModifier, *at);
     }
 }
 
