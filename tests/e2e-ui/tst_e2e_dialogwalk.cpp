@@ -43,7 +43,7 @@ constexpr int kStallMs = 60000;
 const QByteArray kRawName("raw\xff" "name");
 
 // The tree the walk goes through, under the walk's home: names that repeat parts of its own path
-// (bin in bin, home in the home), a link back up, a trailing space, a name that reads as a URL's
+// (bin in bin, home in the home, the home's own path), a link back up, a trailing space, a name that reads as a URL's
 // escape, a name that is not UTF-8, and files each dialog takes or refuses.
 bool buildTree(const QDir& home)
 {
@@ -51,6 +51,9 @@ bool buildTree(const QDir& home)
         if (!home.mkpath(QString::fromUtf8(folder)))
             return false;
     }
+    // The tree's own path again inside it: a folder whose path ends with another's.
+    if (!home.mkpath(QStringLiteral("lib") + home.path() + QStringLiteral("/bin")))
+        return false;
     const QList<QPair<const char*, QByteArray>> files{
         {"settings.json", "{}\n"},         {"bin/bin/pump.json", "not settings\n"}, {"notes.csv", "a,b\n1,2\n"},
         {"lib/firmware.bundle", "no bundle"}, {"%41/a.bundle", "no bundle"},      {"trail /old.log", "kept\n"},
@@ -478,30 +481,38 @@ QString TestE2eDialogWalk::openDialog(int index)
     mOpen = index;
     const Dialog& d = mDialogs.at(mOpen);
     mLog->opened(d.name);
-    // A message of the last choice holds the window until it has gone; a busy button is waited for.
+    // A busy button is waited for, then the message of the last choice, which holds the window
+    // until it has gone (it may come as the button is enabled again); a press lost to it is made
+    // again, as a user does.
     QQuickItem* opener = mFlow->visibleItem(d.opener);
-    if (!mFlow->waitForNoPopup(UiFlow::kNextPumpMs))
-        return QStringLiteral("a popup stays open");
-    if (opener == nullptr || !QTest::qWaitFor([&] { return opener->isEnabled(); }, UiFlow::kNextPumpMs))
-        return d.opener + QStringLiteral(" is not enabled");
-    if (const std::optional<QPoint> at = clickPoint(opener)) {
-        QTest::mouseMove(mFlow->window(), *at);
-        QTest::mouseClick(mFlow->window(), Qt::LeftButton, Qt::NoModifier, *at);
-    } else {
-        // Scrolled out of the tab's view: reached by Tab, as a keyboard user does, and pressed.
-        for (int presses = 0; presses < 80 && mFlow->window()->activeFocusItem() != opener; ++presses)
-            QTest::keyClick(mFlow->window(), Qt::Key_Tab);
-        if (mFlow->window()->activeFocusItem() != opener)
-            return QStringLiteral("Tab never reached ") + d.opener;
-        QTest::keyClick(mFlow->window(), Qt::Key_Space);
+    for (int attempt = 1;; ++attempt) {
+        if (opener == nullptr || !QTest::qWaitFor([&] { return opener->isEnabled(); }, UiFlow::kNextPumpMs))
+            return d.opener + QStringLiteral(" is not enabled");
+        if (!mFlow->waitForNoPopup(UiFlow::kNextPumpMs))
+            return QStringLiteral("a popup stays open");
+        if (clickPoint(opener)) {
+            // Once nothing on the tab moves.
+            mFlow->clickAt(opener);
+        } else {
+            // Scrolled out of the tab's view: reached by Tab, as a keyboard user does, and pressed.
+            for (int presses = 0; presses < 80 && mFlow->window()->activeFocusItem() != opener; ++presses)
+                QTest::keyClick(mFlow->window(), Qt::Key_Tab);
+            if (mFlow->window()->activeFocusItem() != opener)
+                return QStringLiteral("Tab never reached ") + d.opener;
+            QTest::keyClick(mFlow->window(), Qt::Key_Space);
+        }
+        // Opened, and the focus placed in it (an open dialog's row once its folder is read); a
+        // dialog that has opened is not pressed for again.
+        const auto placed = [&] { return state() == State::Open && isUnder(mFlow->window()->activeFocusItem(), drawn()); };
+        if (QTest::qWaitFor(placed, attempt < 3 ? UiFlow::kStepMs / 4 : UiFlow::kNextPumpMs)
+            || (d.dialog->property("visible").toBool() && QTest::qWaitFor(placed, UiFlow::kNextPumpMs)))
+            break;
+        if (attempt == 3)
+            return QStringLiteral("the dialog is %1 (%2 drawn), in %3, the focus on %4")
+                .arg(QLatin1String(d.dialog->property("visible").toBool() ? "open" : "not open"),
+                     QLatin1String(drawn() != nullptr ? "" : "not"), shownFolder(),
+                     UiFlow::describe(mFlow->window()->activeFocusItem()));
     }
-    // Opened, and the focus placed in it (an open dialog's row once its folder is read).
-    if (!QTest::qWaitFor([&] { return state() == State::Open && isUnder(mFlow->window()->activeFocusItem(), drawn()); },
-                         UiFlow::kNextPumpMs))
-        return QStringLiteral("the dialog is %1 (%2 drawn), in %3, the focus on %4")
-            .arg(QLatin1String(d.dialog->property("visible").toBool() ? "open" : "not open"),
-                 QLatin1String(drawn() != nullptr ? "" : "not"), shownFolder(),
-                 UiFlow::describe(mFlow->window()->activeFocusItem()));
     // Shortcuts go to the active window only.
     mFlow->window()->requestActivate();
     return {};
@@ -676,6 +687,12 @@ void TestE2eDialogWalk::foundCases_data()
                        QStringLiteral("type \"{home}/lib/bin\""), QStringLiteral("Return"), QStringLiteral("Tab"),
                        QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
                        QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Down"), QStringLiteral("End")};
+    // Opened again after a "/" was added to its folder: Qt 6.4 fell over moving back to the folder
+    // as the application writes it (DrawnFileDialog::openIn goes by the root folder).
+    QTest::newRow("openedAgainAfterASlashTyped")
+        << QStringList{QStringLiteral("open Load settings"), QStringLiteral("Ctrl+L"), QStringLiteral("End"),
+                       QStringLiteral("type \"/\""), QStringLiteral("Return"), QStringLiteral("Escape"),
+                       QStringLiteral("Escape"), QStringLiteral("open Load settings"), QStringLiteral("Escape")};
 }
 
 void TestE2eDialogWalk::foundCases()
