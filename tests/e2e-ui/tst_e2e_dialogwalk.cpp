@@ -669,6 +669,22 @@ bool TestE2eDialogWalk::replay(const QString& step)
         typeText(step.mid(6, step.size() - 7).replace(QLatin1String("{home}"), mRoot));
         return true;
     }
+    // A click on a button or a row of the dialog, by its text or file name (the last quoted part).
+    if (step.startsWith(QLatin1String("click ")) && step.endsWith(QLatin1Char('"'))) {
+        const QString text = step.mid(step.lastIndexOf(QLatin1Char('"'), step.size() - 2) + 1).chopped(1);
+        QList<QQuickItem*> buttons;
+        if (QQuickItem* popup = drawn())
+            itemsUnder(popup, "QQuickAbstractButton", buttons);
+        for (QQuickItem* button : std::as_const(buttons)) {
+            const std::optional<QPoint> at = clickPoint(button);
+            if (at && (button->property("text").toString() == text || button->property("fileName").toString() == text)) {
+                logStep(step);
+                QTest::mouseClick(mFlow->window(), Qt::LeftButton, Qt::NoModifier, *at);
+                return true;
+            }
+        }
+        return false;
+    }
     for (const Key& key : kKeys) {
         if (step == QLatin1String(key.name)) {
             press(step, key.key, key.modifiers);
@@ -693,6 +709,10 @@ void TestE2eDialogWalk::foundCases_data()
         << QStringList{QStringLiteral("open Load settings"), QStringLiteral("Ctrl+L"), QStringLiteral("End"),
                        QStringLiteral("type \"/\""), QStringLiteral("Return"), QStringLiteral("Escape"),
                        QStringLiteral("Escape"), QStringLiteral("open Load settings"), QStringLiteral("Escape")};
+    // "//" typed into the path box: Qt's dialog was left in no folder at all ("file://").
+    QTest::newRow("twoSlashesTyped")
+        << QStringList{QStringLiteral("open Load settings"), QStringLiteral("Ctrl+L"), QStringLiteral("Ctrl+A"),
+                       QStringLiteral("type \"//\""), QStringLiteral("Return"), QStringLiteral("Escape")};
 }
 
 void TestE2eDialogWalk::foundCases()

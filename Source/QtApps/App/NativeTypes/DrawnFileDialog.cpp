@@ -142,6 +142,9 @@ void DrawnFileDialog::setDialog(QObject* dialog)
         const int visible = meta->indexOfProperty("visible");
         if (visible >= 0 && meta->property(visible).hasNotifySignal())
             connect(dialog, meta->property(visible).notifySignal(), this, slotOf(this, "tieDrawnDialog()"));
+        const int folder = meta->indexOfProperty("currentFolder");
+        if (folder >= 0 && meta->property(folder).hasNotifySignal())
+            connect(dialog, meta->property(folder).notifySignal(), this, slotOf(this, "keepInAFolder()"));
     }
     emit dialogChanged();
 }
@@ -418,6 +421,17 @@ void DrawnFileDialog::openIn(const QUrl& folder, const QString& name)
             list->setProperty("currentIndex", -1);
     }
     QMetaObject::invokeMethod(m_dialog, "open");
+}
+
+void DrawnFileDialog::keepInAFolder()
+{
+    if (m_dialog == nullptr)
+        return;
+    const QUrl folder = m_dialog->property("currentFolder").toUrl();
+    if (!folder.isLocalFile() || !folder.toLocalFile().isEmpty())
+        return;
+    // Moved from no path at all, Qt 6.4 has nothing to look the new folder up in: a plain move.
+    m_dialog->setProperty("currentFolder", QUrl::fromLocalFile(QDir::rootPath()));
 }
 
 bool DrawnFileDialog::movingTripsQt(const QString& from, const QString& to)

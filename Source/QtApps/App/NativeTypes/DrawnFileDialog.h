@@ -23,7 +23,8 @@
 // - One Escape in "File name" closes the dialog, typed text or not.
 // - A path button that takes the focus is scrolled into the path bar's view.
 // - It tells a save's answer apart from a file it would replace.
-// - It opens the dialog in a folder without tripping Qt 6.4 over the way the folder is written.
+// - It opens the dialog in a folder without tripping Qt 6.4 over the way the folder is written,
+//   and keeps it in one when Qt would show none.
 // It finds the parts of Qt 6.4's dialog by their classes and object names, and says loudly when
 // one is not found or has changed (partsNotFound()). Every pointer to a part is guarded, and what
 // it installs on the window (its key filter, its watch of the focus) goes with the dialog's closing
@@ -81,6 +82,9 @@ private slots:
     void focusFirstRow();
     // The focus moved in the window: a path button that took it is scrolled into view.
     void showFocusedPart();
+    // The dialog's folder changed: one Qt writes with no path at all ("//" typed into its path box
+    // becomes "file://", which lists nothing and names no folder) is the root folder, as "//" is.
+    void keepInAFolder();
 
 protected:
     // Tab from the folder path's last stop goes on to the list, and from the list to "File name"
