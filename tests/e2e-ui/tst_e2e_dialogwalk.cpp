@@ -251,6 +251,7 @@ private:
     QQuickItem* drawn() const;
     QQuickItem* part(const char* className) const;
     QQuickItem* list() const;
+    QUrl shownFolderUrl() const;
     QString shownFolder() const;
     bool insideTree(const QString& path) const;
     // Whether an accept now (Return, Space on a button, the accept button, a double click on a row)
@@ -365,11 +366,19 @@ QQuickItem* TestE2eDialogWalk::list() const
     return nullptr;
 }
 
-QString TestE2eDialogWalk::shownFolder() const
+QUrl TestE2eDialogWalk::shownFolderUrl() const
 {
+    // Qt's drawn dialog's own: the dialog's is brought up to date only now and then.
+    if (QObject* shown = impl())
+        return shown->property("currentFolder").toUrl();
     if (mOpen < 0 || mDialogs.at(mOpen).dialog == nullptr)
         return {};
-    return mDialogs.at(mOpen).dialog->property("currentFolder").toUrl().toLocalFile();
+    return mDialogs.at(mOpen).dialog->property("currentFolder").toUrl();
+}
+
+QString TestE2eDialogWalk::shownFolder() const
+{
+    return shownFolderUrl().toLocalFile();
 }
 
 bool TestE2eDialogWalk::insideTree(const QString& path) const
@@ -628,7 +637,7 @@ QString TestE2eDialogWalk::checkAfterStep()
         const QPointer<QObject> model = files != nullptr ? files->property("model").value<QObject*>() : nullptr;
         if (model != nullptr && !QTest::qWaitFor([&] { return model == nullptr || model->property("status").toInt() != 2; }, kStallMs))
             return QStringLiteral("the folder was not read within %1 ms").arg(kStallMs);
-        const QUrl folder = mDialogs.at(mOpen).dialog->property("currentFolder").toUrl();
+        const QUrl folder = shownFolderUrl();
         if (!QFileInfo(folder.toLocalFile()).isDir())
             return QStringLiteral("the dialog shows %1, not a folder").arg(folder.toString());
     }
