@@ -407,9 +407,11 @@ bool TestE2eDialogWalk::mayAccept() const
 
 bool TestE2eDialogWalk::focusInPathBox() const
 {
-    QQuickItem* bar = part("QQuickFolderBreadcrumbBar");
-    QQuickItem* focused = mFlow->window()->activeFocusItem();
-    return bar != nullptr && isUnder(focused, bar) && focused->inherits("QQuickTextField");
+    // The path box is the path bar's text field, though it does not lie inside the bar: any box of
+    // the dialog but "File name" is taken for it, so that Return there is judged by what it holds.
+    const QQuickItem* focused = mFlow->window()->activeFocusItem();
+    return focused != nullptr && (focused->inherits("QQuickTextField") || focused->inherits("QQuickTextInput"))
+           && focused->objectName() != QLatin1String("fileNameTextField");
 }
 
 bool TestE2eDialogWalk::returnIsSafe() const
