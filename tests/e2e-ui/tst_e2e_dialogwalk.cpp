@@ -260,6 +260,10 @@ private:
     // What Return does now stays inside the tree (a path typed into the path box, or an accept).
     bool returnIsSafe() const;
     bool focusInPathBox() const;
+    // Qt's dialog takes what its path box holds as soon as the box loses the focus (a click on
+    // Cancel too), a save's answer where it names no folder: the walk leaves nothing there that
+    // names neither a folder nor a place in its tree, as a careful user would, retyping the folder.
+    void keepPathBoxSafe();
     // The steps; each is logged before it is taken.
     // Opens the dialog of that index in mDialogs with its button; empty, or what went wrong.
     QString openDialog(int index);
@@ -414,6 +418,17 @@ bool TestE2eDialogWalk::focusInPathBox() const
            && focused->objectName() != QLatin1String("fileNameTextField");
 }
 
+void TestE2eDialogWalk::keepPathBoxSafe()
+{
+    if (state() != State::Open || !focusInPathBox())
+        return;
+    const QString typed = mFlow->window()->activeFocusItem()->property("text").toString();
+    if (typed.isEmpty() || QFileInfo(QDir(mRoot).absoluteFilePath(typed)).isDir() || insideTree(typed))
+        return;
+    press(QStringLiteral("Ctrl+A"), Qt::Key_A, Qt::ControlModifier);
+    typeText(shownFolder());
+}
+
 bool TestE2eDialogWalk::returnIsSafe() const
 {
     if (state() == State::Question)
@@ -534,7 +549,9 @@ void TestE2eDialogWalk::keyStep()
     Key key = pick(kKeys);
     // An accept that would leave the tree is not given: the walk writes only there.
     const QQuickItem* focused = mFlow->window()->activeFocusItem();
+    const bool boxOutside = focusInPathBox() && !insideTree(focused->property("text").toString());
     if ((key.key == Qt::Key_Return && !returnIsSafe())
+        || ((key.key == Qt::Key_Backspace || key.key == Qt::Key_Space) && boxOutside)
         || (key.key == Qt::Key_Space && focused != nullptr && !focused->inherits("QQuickTextInput")
             && !focused->inherits("QQuickTextField") && !mayAccept()))
         key = {"Tab", Qt::Key_Tab, Qt::NoModifier};
@@ -548,16 +565,24 @@ void TestE2eDialogWalk::typeStep()
     if (chance(0.6)) {
         // The path box: a path of its own, or the shown one carried on.
         press(QStringLiteral("Ctrl+L"), Qt::Key_L, Qt::ControlModifier);
+        // Nothing is typed there that names neither a folder nor a place in the tree (see keepPathBoxSafe()).
+        const auto mayHold = [this](const QString& path) {
+            return QFileInfo(QDir(mRoot).absoluteFilePath(path)).isDir() || insideTree(path);
+        };
         if (chance(0.5)) {
             press(QStringLiteral("Ctrl+A"), Qt::Key_A, Qt::ControlModifier);
-            typeText(pathToType(true));
+            const QString path = pathToType(true);
+            typeText(mayHold(path) ? path : mRoot + path);
         } else {
             press(QStringLiteral("End"), Qt::Key_End);
-            typeText(chance(0.5) ? QStringLiteral("/") + pathToType(false) : pick(QStringList{QStringLiteral("/"), QStringLiteral("//"), QStringLiteral("/.."), QStringLiteral(".")}));
+            const QString more = chance(0.5) ? QStringLiteral("/") + pathToType(false)
+                                             : pick(QStringList{QStringLiteral("/"), QStringLiteral("//"), QStringLiteral("/.."), QStringLiteral(".")});
+            typeText(mayHold(shownFolder() + more) ? more : QStringLiteral("/.."));
         }
     } else {
-        // Where the focus is: "File name", or the list (which skips to what is typed).
-        if (chance(0.5))
+        // Where the focus is: "File name", or the list (which skips to what is typed); the path box
+        // is typed over (a relative name is the tree's).
+        if (chance(0.5) || focusInPathBox())
             press(QStringLiteral("Ctrl+A"), Qt::Key_A, Qt::ControlModifier);
         typeText(chance(0.3) ? QStringLiteral("walk-%1").arg(mLog->steps()) : pathToType(false));
     }
@@ -782,6 +807,7 @@ void TestE2eDialogWalk::walk()
             break;
         }
         }
+        keepPathBoxSafe();
         watchdog.beat();
         const QString fault = checkAfterStep();
         QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral(": ") + mLog->caseNow()));
