@@ -377,7 +377,7 @@ bool DrawnFileDialog::eventFilter(QObject* watched, QEvent* event)
         const QVariant at = focused->property("index");
         const int from = at.isValid() ? at.toInt() : list->property("currentIndex").toInt();
         int to = key == Qt::Key_Home ? 0 : key == Qt::Key_End ? count - 1 : from + (key == Qt::Key_Down ? 1 : -1);
-        to = qBound(0, to, count - 1);
+        to = qBound(0, to, qMax(0, count - 1));
         if (count > 0) {
             list->setProperty("currentIndex", to);
             QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, to), Q_ARG(int, 3 /* ListView.Contain */));
@@ -459,9 +459,12 @@ void DrawnFileDialog::writeFolderPlainly(QObject* drawn)
 {
     if (drawn == nullptr || drawn != m_drawn)
         return;
-    // Qt has done with the change by now: moved on from here, nothing trips it.
-    const QString shown = localPath(drawn->property("currentFolder").toUrl());
-    const QString plain = plainPath(shown);
+    // Qt has done with the change by now: moved on from here, nothing trips it. A folder with no
+    // path at all ("//" typed into the path box becomes "file://", which lists nothing and names
+    // no folder) is the root folder, as "//" is.
+    const QUrl folder = drawn->property("currentFolder").toUrl();
+    const QString shown = localPath(folder);
+    const QString plain = folder.isLocalFile() && shown.isEmpty() ? QDir::rootPath() : plainPath(shown);
     if (plain != shown && QFileInfo(plain).isDir())
         moveTo(plain);
 }

@@ -28,7 +28,8 @@
 //   falls over before it says the folder changed, so the guard works on the folder it leaves:
 //   after every change the folder is written plainly (absolute, no "/" at its end, no "." or
 //   ".."), which the path buttons, the parent folder button and the list never trip over; a path
-//   typed into the path box, and openIn(), that would still trip go through the root folder.
+//   typed into the path box, and openIn(), that would still trip go through the root folder. A
+//   folder Qt writes with no path at all ("//" typed) is the root folder.
 // It finds the parts of Qt 6.4's dialog by their classes and object names, and says loudly when
 // one is not found or has changed (partsNotFound()). Every pointer to a part is guarded, and what
 // it installs on the window (its key filter, its watch of the focus) goes with the dialog's closing
