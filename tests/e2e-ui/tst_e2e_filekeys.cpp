@@ -6,6 +6,9 @@
 
 #include <QtTest>
 
+#include <algorithm>
+#include <functional>
+
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
@@ -365,17 +368,10 @@ QStringList heard()
     return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-} // namespace
-
-// With a screen reader listening (tests/with-screen-reader), each file dialog is heard once, by
-// its title, as it opens, and nothing heard from its opening until the focus is back on its
-// opener is unnamed.
-void TestE2eFileKeys::dialogsHeardOnceByTheirTitles()
+// What a screen reader heard from the focus's arrival on `opener` until it came back there: the
+// events in order; `done` runs between (opens and answers what the opener opened).
+QStringList heardAround(QQuickItem* opener, const std::function<bool()>& done)
 {
-    QVERIFY2(!qEnvironmentVariableIsEmpty("ORVANE_A11Y_EVENTS"), "no listener: run under tests/with-screen-reader");
-    UiFlow flow;
-    QVERIFY(maintenanceShown(flow));
-    QVERIFY2(QTest::qWaitFor([] { return !heard().isEmpty(); }, UiFlow::kStepMs), "the listener hears nothing");
     // The first line from `from` on that holds `part`, or -1.
     const auto find = [](const QStringList& events, qsizetype from, const QString& part) {
         for (qsizetype i = from; i < events.size(); ++i) {
@@ -384,31 +380,83 @@ void TestE2eFileKeys::dialogsHeardOnceByTheirTitles()
         }
         return qsizetype(-1);
     };
-    for (const Dialog& d : fileDialogs(flow)) {
-        const QByteArray where = d.opener.toUtf8();
-        QQuickItem* opener = flow.visibleItem(d.opener);
-        QVERIFY2(opener != nullptr && d.dialog != nullptr, where);
-        // Heard on the opener first: what follows is the dialog's.
-        const QString onOpener = QStringLiteral("focused 1 push button '%1'").arg(accessibleName(opener));
-        const qsizetype before = heard().size();
-        opener->forceActiveFocus(Qt::TabFocusReason);
-        qsizetype from = -1;
-        QVERIFY2(QTest::qWaitFor([&] { return (from = find(heard(), before, onOpener)) >= 0; }, UiFlow::kStepMs), where);
-        flow.key(Qt::Key_Space);
-        QVERIFY2(QTest::qWaitFor([&] { return d.dialog->property("visible").toBool() && drawnDialog(flow.window()) != nullptr; },
-                                 UiFlow::kStepMs), where);
-        QVERIFY2(closedByEscape(flow, d), where);
-        qsizetype back = -1;
-        QVERIFY2(QTest::qWaitFor([&] { return (back = find(heard(), from + 1, onOpener)) >= 0; }, UiFlow::kStepMs), where);
-        const QStringList events = heard().mid(from + 1, back - from - 1);
-        const QString all = events.join(QLatin1Char('\n'));
-        const QString title = d.dialog->property("title").toString();
-        const auto count = [&](const QString& part) {
-            return std::count_if(events.cbegin(), events.cend(), [&](const QString& e) { return e.contains(part); });
-        };
-        QVERIFY2(count(QStringLiteral("showing 1 dialog '") + title + QLatin1Char('\'')) == 1, qPrintable(all));
-        QVERIFY2(count(QStringLiteral(" ''")) == 0, qPrintable(all));
+    const QString onOpener = QStringLiteral("focused 1 push button '%1'").arg(accessibleName(opener));
+    const qsizetype before = heard().size();
+    opener->forceActiveFocus(Qt::TabFocusReason);
+    qsizetype from = -1;
+    qsizetype back = -1;
+    if (!QTest::qWaitFor([&] { return (from = find(heard(), before, onOpener)) >= 0; }, UiFlow::kStepMs) || !done()
+        || !QTest::qWaitFor([&] { return (back = find(heard(), from + 1, onOpener)) >= 0; }, UiFlow::kStepMs))
+        return {QStringLiteral("(the focus was not heard on %1 and back)").arg(UiFlow::describe(opener))};
+    // The opener's own focus event, which follows its state's change.
+    QStringList events = heard().mid(from + 1, back - from - 1);
+    events.removeAll(QStringLiteral("focus: 0 push button '%1'").arg(accessibleName(opener)));
+    return events;
+}
+
+// What is wrong with what was heard of a dialog titled `title` of that role: it is shown once, and
+// nothing that takes the focus is unnamed.
+QString heardWrong(const QStringList& events, const QString& role, const QString& title)
+{
+    const QString shown = QStringLiteral("showing 1 %1 '%2'").arg(role, title);
+    const qsizetype times = std::count_if(events.cbegin(), events.cend(), [&](const QString& e) { return e.contains(shown); });
+    const auto focus = [](const QString& e) { return e.startsWith(QLatin1String("focus:")) || e.contains(QLatin1String(":focused 1 ")); };
+    const bool unnamed = std::any_of(events.cbegin(), events.cend(), [&](const QString& e) {
+        return focus(e) && (e.endsWith(QLatin1String(" ''")) || e.contains(QLatin1String("(gone")));
+    });
+    if (times == 1 && !unnamed)
+        return {};
+    // Told: what takes the focus, and the dialogs and alerts shown.
+    QStringList told;
+    for (const QString& e : events) {
+        if (focus(e) || e.contains(QLatin1String(" dialog ")) || e.contains(QLatin1String(" alert ")))
+            told << e;
     }
+    return QStringLiteral("\"%1\" heard %2 times%3:\n%4")
+        .arg(shown)
+        .arg(times)
+        .arg(unnamed ? QStringLiteral(", an unnamed focus") : QString(), told.join(QLatin1Char('\n')));
+}
+
+} // namespace
+
+// With a screen reader listening (tests/with-screen-reader), each file dialog at each opening and
+// a question are heard once, by their titles, and nothing unnamed takes the focus, from the
+// focus's arrival on the opener until it is back there.
+void TestE2eFileKeys::dialogsHeardOnceByTheirTitles()
+{
+    QVERIFY2(!qEnvironmentVariableIsEmpty("ORVANE_A11Y_EVENTS"), "no listener: run under tests/with-screen-reader");
+    UiFlow flow;
+    QVERIFY(maintenanceShown(flow));
+    QVERIFY2(QTest::qWaitFor([] { return !heard().isEmpty(); }, UiFlow::kStepMs), "the listener hears nothing");
+    for (int opening = 1; opening <= 2; ++opening) {
+        for (const Dialog& d : fileDialogs(flow)) {
+            const QByteArray where = d.opener.toUtf8() + ", opening " + QByteArray::number(opening);
+            QQuickItem* opener = flow.visibleItem(d.opener);
+            QVERIFY2(opener != nullptr && d.dialog != nullptr, where);
+            const QStringList events = heardAround(opener, [&] {
+                flow.key(Qt::Key_Space);
+                return QTest::qWaitFor([&] { return d.dialog->property("visible").toBool() && drawnDialog(flow.window()) != nullptr; },
+                                       UiFlow::kStepMs)
+                       && closedByEscape(flow, d);
+            });
+            const QString wrong = heardWrong(events, QStringLiteral("dialog"), d.dialog->property("title").toString());
+            QVERIFY2(wrong.isEmpty(), qPrintable(QString::fromUtf8(where) + QStringLiteral(": ") + wrong));
+        }
+    }
+    // The clear-log question, kept.
+    QObject* question = flow.object(QStringLiteral("clearLogDialog"));
+    QVERIFY(question != nullptr);
+    QStringList events = heardAround(flow.visibleItem(QStringLiteral("clearLogButton")), [&] {
+        flow.key(Qt::Key_Space);
+        if (!flow.waitForVisible(QStringLiteral("clearLogNoBtn")))
+            return false;
+        flow.key(Qt::Key_Escape);
+        return question->property("opened").toBool() && flow.click(QStringLiteral("clearLogNoBtn")) && flow.waitForNoPopup();
+    });
+    QString wrong = heardWrong(events, QStringLiteral("dialog"), question->property("title").toString());
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    QCOMPARE(flow.setsReceived(), QStringList());
 }
 
 QTEST_MAIN(TestE2eFileKeys)

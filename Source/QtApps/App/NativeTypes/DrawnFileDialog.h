@@ -24,7 +24,8 @@
 // - The focus never rests on a part of the dialog that is no stop (the dialog itself, the path
 //   bar): a folder entered leaves it on the list's first row, and the path box (Ctrl+L) left by
 //   Escape gives it back to the stop that had it before.
-// - One Escape in "File name" closes the dialog, typed text or not.
+// - One Escape in "File name" closes the dialog, typed text or not; one in the path box closes
+//   the box.
 // - A path button that takes the focus is scrolled into the path bar's view.
 // - It tells a save's answer apart from a file it would replace.
 // - It opens the dialog in a folder without tripping Qt 6.4 over the way the folder is written.
