@@ -4,16 +4,16 @@
 // sent it. Every test that counts what the pump received over a link takes its count from here;
 // a test of the link's time-outs that means every send asks for Counting::Sends.
 
-#include "Core/Communication/ProtocolRequestLogWrapper.h"
+#include "CountingRequestLog.h"
 #include "SimulatedPump.h"
 
 namespace simlink {
 
-// While it lives, the pump tells the link's requests by the link's own request log. Made after
-// the pump and the log, so that it goes first.
+// While it lives, the pump tells the link's requests by the numbers of the log the link was
+// given. Made after the pump and the log, so that it goes first.
 class CountRequests {
 public:
-    CountRequests(sim::SimulatedPump& pump, const communication::ProtocolRequestLogWrapper& log)
+    CountRequests(sim::SimulatedPump& pump, const CountingRequestLog& log)
         : mPump(pump)
     {
         mPump.countRequestsBy([&log](const sim::Request& r) {

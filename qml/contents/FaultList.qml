@@ -116,7 +116,7 @@ Flickable {
                         width: faultDelegateLoader.width
                         enabled: scrollView.enabled
                         name: faultDelegateLoader.model.name
-                        title: faultDelegateLoader.model.title !== undefined ? faultDelegateLoader.model.title : ""
+                        title: faultDelegateLoader.model.title
                         checked: faultDelegateLoader.model.active
                         // Every click on an enabled tile asks once; the tile lights when the pump confirms.
                         onClickedChanged: {

@@ -773,8 +773,9 @@ void TestPumpSpeedRangeController::overSimulatedPump()
     store.set(Sim::address(Sim::kFrequencyTarget), sim::bytes::le32(2147483648U));
 
     communication::ProtocolRequestLogWrapper requestLog;
-    communication::ProtocolComms link(&requestLog);
-    const simlink::CountRequests counted(pump, requestLog);
+    simlink::CountingRequestLog countingLog(requestLog);
+    communication::ProtocolComms link(&countingLog);
+    const simlink::CountRequests counted(pump, countingLog);
     QVERIFY(link.open(pump.portName()));
     communication::PumpValues values(&link);
     speedResolution::SpeedResolutionCurrent current(&values);

@@ -287,12 +287,11 @@ UiFlow::UiFlow()
     mLinkPath = mLinkDir.path() + QStringLiteral("/pump");
     qputenv("ORVANE_LINK_EXTRA_PORTS", mLinkPath.toLocal8Bit());
 
-    const QString testName = QString::fromLatin1(QTest::currentTestFunction());
     // tst_e2e_<flow>, the program's name as the flow's class sees it (tests/TestMain.h): its
     // pictures go under <flow>.
-    QString flowName = QFileInfo(QCoreApplication::arguments().constFirst()).fileName();
-    flowName.remove(QStringLiteral("tst_e2e_"));
-    mShotSubDir = QStringLiteral("%1/%2/%3").arg(flowName, testName, locale);
+    mShotFlow = QFileInfo(QCoreApplication::arguments().constFirst()).fileName();
+    mShotFlow.remove(QStringLiteral("tst_e2e_"));
+    mShotLocale = locale;
 }
 
 UiFlow::~UiFlow()
@@ -304,6 +303,7 @@ UiFlow::~UiFlow()
     mCounted.reset();
     mEngine.reset();
     mCore.reset();
+    mCountingLog.reset();
     mPump.reset();
     qunsetenv("ORVANE_LINK_EXTRA_PORTS");
 }
@@ -313,11 +313,17 @@ bool UiFlow::start()
     mTranslations = std::make_unique<translations::Translations>();
     mTranslations->InstallTranslators(QCoreApplication::instance());
     mCore = std::make_unique<AppCore>();
-    mCore->setUp(qobject_cast<QApplication*>(QCoreApplication::instance()));
     // A request the link sent again after its time-out counts once.
-    mCounted = std::make_unique<simlink::CountRequests>(*mPump, mCore->linkRequestLog());
-    // The scene graph the application would choose here (or the one the test's environment forces).
-    graphics::applySceneGraphChoice();
+    mCountingLog = std::make_unique<simlink::CountingRequestLog>(mCore->requestLog());
+    mCore->setUp(qobject_cast<QApplication*>(QCoreApplication::instance()), mCountingLog.get());
+    mCounted = std::make_unique<simlink::CountRequests>(*mPump, *mCountingLog);
+    // The scene graph the application would choose here (or the one the test's environment forces),
+    // chosen once: a flow's cases run one after the other in one process, and Qt keeps the first.
+    static const bool chosen = [] {
+        graphics::applySceneGraphChoice();
+        return true;
+    }();
+    Q_UNUSED(chosen)
 
     mEngine = std::make_unique<QQmlApplicationEngine>();
     mEngine->addImportPath(QStringLiteral(":/"));
@@ -345,10 +351,22 @@ bool UiFlow::start()
     }
     // The pictures of each scene graph apart, to be compared.
     const bool software = mWindow->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
-    mShotDir = QStringLiteral(E2E_SHOTS_DIR "/%1/%2").arg(software ? QStringLiteral("software") : QStringLiteral("opengl"),
-                                                            mShotSubDir);
-    QDir(mShotDir).removeRecursively();
+    mShotRenderer = software ? QStringLiteral("software") : QStringLiteral("opengl");
+    shotsOfThisCase();
     return true;
+}
+
+void UiFlow::shotsOfThisCase()
+{
+    // A flow kept over several cases of its class puts each case's pictures under that case,
+    // numbered from one, in place of what an earlier run left there.
+    const QString testName = QString::fromLatin1(QTest::currentTestFunction());
+    if (!mShotDir.isEmpty() && testName == mShotCase)
+        return;
+    mShotCase = testName;
+    mShotNumber = 0;
+    mShotDir = QStringLiteral(E2E_SHOTS_DIR "/%1/%2/%3/%4").arg(mShotRenderer, mShotFlow, mShotCase, mShotLocale);
+    QDir(mShotDir).removeRecursively();
 }
 
 bool UiFlow::plugIn()
@@ -1043,6 +1061,7 @@ void UiFlow::shot(const QString& name)
     if (mWindow == nullptr) {
         return;
     }
+    shotsOfThisCase();
     ++mShotNumber;
     const QSize size = mWindow->size();
     const QString dir = mShotDir + QStringLiteral("/%1x%2").arg(size.width()).arg(size.height());

@@ -228,6 +228,8 @@ public slots:
     void openUrl(const QUrl& url);
 
 private:
+    // Points the pictures at the case running now (see mShotDir).
+    void shotsOfThisCase();
     void collect(QObject* object, QList<QObject*>& found, const QString& name) const;
     // Every object of that name in the window, in the order collect() finds them.
     QList<QObject*> named(const QString& objectName) const;
@@ -275,12 +277,18 @@ private:
     QTemporaryDir mLinkDir;
     QString mLinkPath;
     std::unique_ptr<translations::Translations> mTranslations;
+    // The link's request log; goes after the core, whose link enters requests in it.
+    std::unique_ptr<simlink::CountingRequestLog> mCountingLog;
     std::unique_ptr<AppCore> mCore;
     std::unique_ptr<simlink::CountRequests> mCounted;
     std::unique_ptr<QQmlApplicationEngine> mEngine;
     QPointer<QQuickWindow> mWindow;
     QList<QUrl> mOpenedUrls;
-    QString mShotSubDir;
+    // Pictures go to <software|opengl>/<flow>/<case>/<locale> (the case that takes them).
+    QString mShotFlow;
+    QString mShotLocale;
+    QString mShotRenderer;
+    QString mShotCase;
     QString mShotDir;
     int mShotNumber = 0;
     QString mLeftOutBecause;

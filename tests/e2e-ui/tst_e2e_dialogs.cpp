@@ -8,7 +8,6 @@
 #include <QAccessible>
 #include <QColor>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QJsonDocument>
 #include <QPointer>
@@ -22,6 +21,7 @@
 #include <cmath>
 #include <atomic>
 
+#include "FileDialogs.h"
 #include "TerminationSignals.h"
 #include "UiFlow.h"
 
@@ -32,38 +32,6 @@ constexpr int kMainScreenMs = UiFlow::kNextPumpMs;
 constexpr int kExportOpenings = 100;
 constexpr int kOtherOpenings = 8;
 
-void itemsUnder(QQuickItem* item, const char* className, QList<QQuickItem*>& found)
-{
-    if (item->inherits(className)) {
-        found.append(item);
-    }
-    const QList<QQuickItem*> children = item->childItems();
-    for (QQuickItem* child : children) {
-        itemsUnder(child, className, found);
-    }
-}
-
-// The shown popups' items of a class: a file dialog draws in the window, as a popup.
-QList<QQuickItem*> inPopups(QQuickWindow* window, const char* className)
-{
-    QQuickItem* root = window->contentItem();
-    while (root->parentItem() != nullptr) {
-        root = root->parentItem();
-    }
-    QList<QQuickItem*> overlays;
-    itemsUnder(root, "QQuickOverlay", overlays);
-    QList<QQuickItem*> found;
-    for (QQuickItem* overlay : std::as_const(overlays)) {
-        const QList<QQuickItem*> popups = overlay->childItems();
-        for (QQuickItem* popup : popups) {
-            if (popup->isVisible()) {
-                itemsUnder(popup, className, found);
-            }
-        }
-    }
-    return found;
-}
-
 enum class Close { Escape, Cancel };
 
 // The name in the dialog's current row (the one Return takes) against the row's background:
@@ -71,7 +39,7 @@ enum class Close { Escape, Cancel };
 QString currentRowUnreadable(QQuickWindow* window)
 {
     QList<QQuickItem*> lists;
-    const QList<QQuickItem*> views = inPopups(window, "QQuickListView");
+    const QList<QQuickItem*> views = FileDialogs::inPopups(window, "QQuickListView");
     for (QQuickItem* view : views) {
         if (view->objectName() == QLatin1String("fileDialogListView"))
             lists.append(view);
@@ -83,7 +51,7 @@ QString currentRowUnreadable(QQuickWindow* window)
         return {};
     const auto* background = row->property("background").value<QQuickItem*>();
     QList<QQuickItem*> texts;
-    itemsUnder(row->property("contentItem").value<QQuickItem*>(), "QQuickText", texts);
+    FileDialogs::itemsUnder(row->property("contentItem").value<QQuickItem*>(), "QQuickText", texts);
     if (background == nullptr || texts.isEmpty())
         return QStringLiteral("no background or name in the current row");
     const QColor ground = background->isVisible() ? background->property("color").value<QColor>() : QColor(Qt::white);
@@ -152,7 +120,7 @@ public slots:
 private:
     // Opens the dialog with its button, waits for a frame that draws it with its type filter,
     // and closes it; false, with the step in the log, where that fails.
-    bool openAndClose(UiFlow& flow, const QString& button, QObject* dialog, Close close);
+    bool openAndClose(UiFlow& flow, const FileDialogs::Dialog& d, Close close);
     bool frameDrawn(UiFlow& flow);
 
     std::atomic<int> mFrames{0};
@@ -168,17 +136,16 @@ bool TestE2eDialogs::frameDrawn(UiFlow& flow)
     return QTest::qWaitFor([this, before] { return mFrames > before; }, UiFlow::kStepMs);
 }
 
-bool TestE2eDialogs::openAndClose(UiFlow& flow, const QString& button, QObject* dialog, Close close)
+bool TestE2eDialogs::openAndClose(UiFlow& flow, const FileDialogs::Dialog& d, Close close)
 {
-    if (dialog == nullptr || !flow.click(button)
-        || !QTest::qWaitFor([dialog] { return dialog->property("visible").toBool(); }, UiFlow::kStepMs)) {
-        qWarning("%s: no dialog", qPrintable(button));
+    if (!FileDialogs::open(flow, d))
         return false;
-    }
+    const QString& button = d.button;
+    QObject* dialog = d.dialog;
     // The type filter (a combo box of the application's style) is in the window and drawn.
     QQuickItem* filter = nullptr;
     const bool filterShown = QTest::qWaitFor([&] {
-        const QList<QQuickItem*> boxes = inPopups(flow.window(), "QQuickComboBox");
+        const QList<QQuickItem*> boxes = FileDialogs::inPopups(flow.window(), "QQuickComboBox");
         filter = boxes.isEmpty() ? nullptr : boxes.constFirst();
         return filter != nullptr && filter->isVisible() && filter->window() == flow.window();
     }, UiFlow::kStepMs);
@@ -199,7 +166,7 @@ bool TestE2eDialogs::openAndClose(UiFlow& flow, const QString& button, QObject* 
             cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
         }
         QQuickItem* pressed = nullptr;
-        const QList<QQuickItem*> buttons = inPopups(flow.window(), "QQuickAbstractButton");
+        const QList<QQuickItem*> buttons = FileDialogs::inPopups(flow.window(), "QQuickAbstractButton");
         for (QQuickItem* candidate : buttons) {
             if (candidate->isVisible() && candidate->property("text").toString() == cancel) {
                 pressed = candidate;
@@ -210,8 +177,7 @@ bool TestE2eDialogs::openAndClose(UiFlow& flow, const QString& button, QObject* 
             return false;
         }
     }
-    if (!QTest::qWaitFor([dialog] { return !dialog->property("visible").toBool(); }, UiFlow::kStepMs)
-        || !frameDrawn(flow)) {
+    if (!FileDialogs::closed(d) || !frameDrawn(flow)) {
         qWarning("%s: the dialog stays", qPrintable(button));
         return false;
     }
@@ -229,25 +195,12 @@ void TestE2eDialogs::fileDialogsOpenAgainAndAgain()
     connect(flow.window(), &QQuickWindow::afterRendering, this, [this] { ++mFrames; }, Qt::DirectConnection);
     QTRY_VERIFY_WITH_TIMEOUT(flow.item(QStringLiteral("exportLogButton"))->isEnabled(), 10000);
 
-    QObject* firmware = flow.object(QStringLiteral("firmwareUpgrade"));
-    QVERIFY(firmware != nullptr);
-    struct Case {
-        QString button;
-        QObject* dialog;
-        int openings;
-    };
-    const QList<Case> cases{
-        {QStringLiteral("exportLogButton"), flow.object(QStringLiteral("exportLogFileDialog")), kExportOpenings},
-        {QStringLiteral("saveConfigButton"), flow.object(QStringLiteral("pumpSaveSettingsFileDialog")), kOtherOpenings},
-        {QStringLiteral("loadConfigButton"), flow.object(QStringLiteral("pumpLoadSettingsFileDialog")), kOtherOpenings},
-        {QStringLiteral("browseButton"), firmware->property("bundleFileDialog").value<QObject*>(), kOtherOpenings},
-    };
     flow.clearReceived();
-    for (const Case& c : cases) {
-        for (int opening = 1; opening <= c.openings; ++opening) {
+    for (const FileDialogs::Dialog& d : FileDialogs::ofMaintenanceTab(flow)) {
+        const int openings = d.button == QLatin1String("exportLogButton") ? kExportOpenings : kOtherOpenings;
+        for (int opening = 1; opening <= openings; ++opening) {
             const Close close = opening % 2 == 1 ? Close::Escape : Close::Cancel;
-            QVERIFY2(openAndClose(flow, c.button, c.dialog, close),
-                     qPrintable(QStringLiteral("%1, opening %2").arg(c.button).arg(opening)));
+            QVERIFY2(openAndClose(flow, d, close), qPrintable(QStringLiteral("%1, opening %2").arg(d.button).arg(opening)));
         }
     }
     // Nothing chosen: the pump was sent nothing, and the tab is as it was.
@@ -282,17 +235,8 @@ void TestE2eDialogs::fileDialogsLeaveNothingWhenTheSessionEnds()
         QVERIFY2(flow.openMaintenanceTab(), where);
         QVERIFY2(flow.waitForLogRead(), where);
         QTRY_VERIFY_WITH_TIMEOUT(flow.item(QStringLiteral("exportLogButton"))->isEnabled(), 10000);
-        QObject* firmware = flow.object(QStringLiteral("firmwareUpgrade"));
-        QVERIFY2(firmware != nullptr, where);
-        const QList<QPair<QString, QObject*>> dialogs{
-            {QStringLiteral("exportLogButton"), flow.object(QStringLiteral("exportLogFileDialog"))},
-            {QStringLiteral("saveConfigButton"), flow.object(QStringLiteral("pumpSaveSettingsFileDialog"))},
-            {QStringLiteral("loadConfigButton"), flow.object(QStringLiteral("pumpLoadSettingsFileDialog"))},
-            {QStringLiteral("browseButton"), firmware->property("bundleFileDialog").value<QObject*>()},
-        };
-        for (const auto& [button, dialog] : dialogs) {
-            QVERIFY2(openAndClose(flow, button, dialog, Close::Escape), qPrintable(button + QLatin1Char(' ') + where));
-        }
+        for (const FileDialogs::Dialog& d : FileDialogs::ofMaintenanceTab(flow))
+            QVERIFY2(openAndClose(flow, d, Close::Escape), qPrintable(d.button + QLatin1Char(' ') + where));
         QVERIFY2(flow.plugInNextPump([](sim::PumpDevice&) {}), where);
         // What the session's dialogs drew in the window went with them.
         const QList<QObject*> inWindow = flow.window()->children();
@@ -324,17 +268,6 @@ void TestE2eDialogs::fileDialogsLeaveNothingWhenTheSessionEnds()
 }
 
 namespace {
-
-// The drawn dialog shown now (Qt's own, in the window).
-QQuickItem* drawnDialog(QQuickWindow* window)
-{
-    const QList<QObject*> children = window->children();
-    for (QObject* child : children) {
-        if (child->inherits("QQuickFileDialogImpl") && child->property("visible").toBool())
-            return child->property("contentItem").value<QQuickItem*>()->parentItem();
-    }
-    return nullptr;
-}
 
 bool inside(const QQuickItem* item, const QQuickItem* ancestor)
 {
@@ -371,7 +304,7 @@ QString hiddenBy(QQuickItem* stop, QQuickItem* drawn)
             return QStringLiteral("cut by ") + UiFlow::describe(up);
     }
     QList<QQuickItem*> bars;
-    itemsUnder(drawn, "QQuickFolderBreadcrumbBar", bars);
+    FileDialogs::itemsUnder(drawn, "QQuickFolderBreadcrumbBar", bars);
     const auto* upButton = bars.isEmpty() ? nullptr : bars.constFirst()->property("upButton").value<QQuickItem*>();
     if (upButton != nullptr && upButton != stop && upButton->isVisible()
         && upButton->mapRectToScene(QRectF(0, 0, upButton->width(), upButton->height())).intersects(rect))
@@ -417,44 +350,16 @@ QString tabRound(UiFlow& flow, QQuickItem* drawn, bool ring, int* stops)
 
 namespace {
 
-// The button of the shown file dialog's button box with that text.
-QQuickItem* dialogButton(QQuickWindow* window, const QString& text)
-{
-    QList<QQuickItem*> boxes = inPopups(window, "QQuickDialogButtonBox");
-    for (QQuickItem* box : std::as_const(boxes)) {
-        QList<QQuickItem*> buttons;
-        itemsUnder(box, "QQuickAbstractButton", buttons);
-        for (QQuickItem* button : std::as_const(buttons)) {
-            if (button->isVisible() && button->property("text").toString() == text)
-                return button;
-        }
-    }
-    return nullptr;
-}
-
 QString folderPath(const QUrl& folder)
 {
     return QDir::cleanPath(folder.toLocalFile());
 }
 
-// What lies under a folder, each file with its size: what the dialogs must not have written.
-QStringList filesUnder(const QString& folder)
-{
-    QStringList found;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        found << it.filePath() + QLatin1Char(' ') + QString::number(it.fileInfo().size());
-    }
-    found.sort();
-    return found;
-}
-
 } // namespace
 
-// Each file dialog opened again after each way the user leaves it: Open pressed with nothing
-// chosen, a "/" added to the folder in the path box (Ctrl+L, End, "/", Return) then Escape, Escape,
-// Cancel. Each opening shows the dialog in the folder the application chose, a save with its
+// Each file dialog opened again after each way the user leaves it: Open, greyed with nothing
+// chosen (no Tab reaches it), clicked; a "/" added to the folder in the path box (Ctrl+L, End,
+// "/", Return) then Escape; Escape; Cancel. Each opening shows the dialog in the folder the application chose, a save with its
 // proposed name, an open with no file chosen (never a folder); nothing reaches the pump or the disk.
 void TestE2eDialogs::fileDialogsOpenAgainHoweverLeft()
 {
@@ -466,34 +371,19 @@ void TestE2eDialogs::fileDialogsOpenAgainHoweverLeft()
     QVERIFY(flow.waitForLogRead());
     QTRY_VERIFY_WITH_TIMEOUT(flow.item(QStringLiteral("exportLogButton"))->isEnabled(), 10000);
     QQuickWindow* window = flow.window();
-    QObject* firmware = flow.object(QStringLiteral("firmwareUpgrade"));
-    QVERIFY(firmware != nullptr);
     const QString home = QDir::homePath();
-    const QStringList filesBefore = filesUnder(home);
+    const QStringList filesBefore = FileDialogs::filesUnder(home);
 
     enum class Way { NothingOpened, SlashTyped, Escape, Cancel };
-    struct Case {
-        QString button;
-        QObject* dialog;
-        bool save;
-    };
-    const QList<Case> cases{
-        {QStringLiteral("loadConfigButton"), flow.object(QStringLiteral("pumpLoadSettingsFileDialog")), false},
-        {QStringLiteral("browseButton"), firmware->property("bundleFileDialog").value<QObject*>(), false},
-        {QStringLiteral("saveConfigButton"), flow.object(QStringLiteral("pumpSaveSettingsFileDialog")), true},
-        {QStringLiteral("exportLogButton"), flow.object(QStringLiteral("exportLogFileDialog")), true},
-    };
     flow.clearReceived();
-    for (const Case& c : cases) {
+    for (const FileDialogs::Dialog& c : FileDialogs::ofMaintenanceTab(flow)) {
         QVERIFY2(c.dialog != nullptr, qPrintable(c.button));
         const QString accept = c.dialog->property("acceptLabel").toString();
         const QString cancel = c.dialog->property("rejectLabel").toString();
         QString folder;
         // Opens the dialog with its button and checks what it shows; `where` says which opening.
         const auto open = [&](const QByteArray& where) {
-            if (!flow.click(c.button)
-                || !QTest::qWaitFor([&] { return c.dialog->property("visible").toBool() && drawnDialog(window) != nullptr; },
-                                    UiFlow::kStepMs)) {
+            if (!FileDialogs::open(flow, c)) {
                 qWarning("%s: no dialog", where.constData());
                 return false;
             }
@@ -533,18 +423,20 @@ void TestE2eDialogs::fileDialogsOpenAgainHoweverLeft()
             QVERIFY2(open(where + ", opened"), where);
             switch (way) {
             case Way::NothingOpened: {
-                // Pressed by keys where it is a Tab stop, else clicked: nothing is opened either way.
-                QQuickItem* button = dialogButton(window, accept);
+                // Open stays greyed until a file is chosen: no key reaches it and a click on it
+                // opens nothing.
+                QQuickItem* button = FileDialogs::button(window, accept);
                 QVERIFY2(button != nullptr, where);
-                if (button->isEnabled()) {
-                    for (int presses = 0; presses < 12 && window->activeFocusItem() != button; ++presses)
-                        flow.key(Qt::Key_Tab);
-                    QVERIFY2(window->activeFocusItem() == button, where);
-                    flow.key(Qt::Key_Space);
-                } else {
-                    QVERIFY2(flow.clickAt(button), where);
+                QVERIFY2(!button->isEnabled(), where);
+                for (int presses = 0; presses < 12; ++presses) {
+                    flow.key(Qt::Key_Tab);
+                    QVERIFY2(window->activeFocusItem() != button, where);
                 }
+                QVERIFY2(flow.clickAt(button), where);
                 QVERIFY2(c.dialog->property("visible").toBool(), where);
+                QVERIFY2(c.dialog->property("selectedFile").toUrl().isEmpty(), where);
+                QVERIFY2(flow.setsReceived().isEmpty(), where);
+                QVERIFY2(FileDialogs::filesUnder(home) == filesBefore, where);
                 break;
             }
             case Way::SlashTyped:
@@ -555,30 +447,33 @@ void TestE2eDialogs::fileDialogsOpenAgainHoweverLeft()
                 flow.key(Qt::Key_End);
                 flow.typeText(QStringLiteral("/"));
                 flow.key(Qt::Key_Return);
-                // The folder is written with the "/" the user added.
-                QVERIFY2(c.dialog->property("currentFolder").toUrl().path().endsWith(QLatin1Char('/')), where);
+                // The same folder, written plainly again (Qt 6.4 trips over a folder written with
+                // a "/" at its end when it moves on).
+                QVERIFY2(QTest::qWaitFor([&] { return c.dialog->property("currentFolder").toUrl().toLocalFile() == folder; },
+                                         UiFlow::kStepMs),
+                         qPrintable(c.dialog->property("currentFolder").toUrl().toString()));
                 break;
             case Way::Escape:
             case Way::Cancel:
                 break;
             }
             if (way == Way::Cancel) {
-                QQuickItem* button = dialogButton(window, cancel);
+                QQuickItem* button = FileDialogs::button(window, cancel);
                 QVERIFY2(button != nullptr && flow.clickAt(button), where);
             } else {
                 // The path box or the dialog: Escape until the dialog has gone.
                 for (int presses = 0; presses < 3 && c.dialog->property("visible").toBool(); ++presses)
                     flow.key(Qt::Key_Escape);
             }
-            QVERIFY2(QTest::qWaitFor([&] { return !c.dialog->property("visible").toBool(); }, UiFlow::kStepMs), where);
+            QVERIFY2(FileDialogs::closed(c), where);
             // Where Qt 6.4 fell over.
             QVERIFY2(open(where + ", opened again"), where);
             flow.key(Qt::Key_Escape);
-            QVERIFY2(QTest::qWaitFor([&] { return !c.dialog->property("visible").toBool(); }, UiFlow::kStepMs), where);
+            QVERIFY2(FileDialogs::closed(c), where);
         }
     }
     QCOMPARE(flow.setsReceived(), QStringList());
-    QCOMPARE(filesUnder(home), filesBefore);
+    QCOMPARE(FileDialogs::filesUnder(home), filesBefore);
     flow.shot(QStringLiteral("after-the-dialogs"));
 }
 
@@ -595,32 +490,28 @@ void TestE2eDialogs::fileDialogButtonsTakeReturn()
     QVERIFY(flow.waitForLogRead());
     QTRY_VERIFY_WITH_TIMEOUT(flow.item(QStringLiteral("exportLogButton"))->isEnabled(), 10000);
     QQuickWindow* window = flow.window();
-    QObject* firmware = flow.object(QStringLiteral("firmwareUpgrade"));
-    QVERIFY(firmware != nullptr);
     const QString home = QDir::homePath();
-    const QStringList filesBefore = filesUnder(home);
-    QObject* save = flow.object(QStringLiteral("pumpSaveSettingsFileDialog"));
+    const QStringList filesBefore = FileDialogs::filesUnder(home);
     struct Press {
-        QString opener;
-        QObject* dialog;
-        const char* title;
+        FileDialogs::Dialog d;
         bool accept;
     };
-    const QList<Press> presses{
-        {QStringLiteral("loadConfigButton"), flow.object(QStringLiteral("pumpLoadSettingsFileDialog")), "Load settings", false},
-        {QStringLiteral("browseButton"), firmware->property("bundleFileDialog").value<QObject*>(), "Choose a firmware bundle", false},
-        {QStringLiteral("exportLogButton"), flow.object(QStringLiteral("exportLogFileDialog")), "Export log", false},
-        {QStringLiteral("saveConfigButton"), save, "Save settings", false},
-        {QStringLiteral("saveConfigButton"), save, "Save settings", true},
-    };
+    // Each cancelled, then the settings saved.
+    QList<Press> presses;
+    for (const FileDialogs::Dialog& d : FileDialogs::ofMaintenanceTab(flow))
+        presses.append({d, false});
+    presses.append({presses.at(1).d, true});
+    QCOMPARE(presses.last().d.button, QStringLiteral("saveConfigButton"));
     flow.clearReceived();
     QString saved;
-    for (const Press& p : presses) {
-        const QByteArray where = p.opener.toUtf8() + (p.accept ? " accepted" : " cancelled");
-        QVERIFY2(p.dialog != nullptr && flow.click(p.opener), where);
-        QVERIFY2(QTest::qWaitFor([&] { return p.dialog->property("visible").toBool() && drawnDialog(window) != nullptr; },
-                                 UiFlow::kStepMs),
-                 where);
+    for (const auto& [d, accept] : std::as_const(presses)) {
+        const struct {
+            QObject* dialog;
+            const char* title;
+            bool accept;
+        } p{d.dialog, d.title, accept};
+        const QByteArray where = d.button.toUtf8() + (p.accept ? " accepted" : " cancelled");
+        QVERIFY2(FileDialogs::open(flow, d), where);
         if (p.accept)
             saved = p.dialog->property("selectedFile").toUrl().toLocalFile();
         // Titled in the window's language, shown and read so.
@@ -630,14 +521,14 @@ void TestE2eDialogs::fileDialogButtonsTakeReturn()
             QVERIFY2(title != QLatin1String(p.title), p.title);
         QQuickItem* shownTitle = nullptr;
         QList<QQuickItem*> labels;
-        itemsUnder(drawnDialog(window), "QQuickText", labels);
+        FileDialogs::itemsUnder(FileDialogs::drawn(window), "QQuickText", labels);
         for (QQuickItem* label : std::as_const(labels)) {
             if (label->property("text").toString() == title && UiFlow::shown(label))
                 shownTitle = label;
         }
         QVERIFY2(shownTitle != nullptr, where);
-        QCOMPARE(accessibleName(drawnDialog(window)), title);
-        QQuickItem* button = dialogButton(window, p.dialog->property(p.accept ? "acceptLabel" : "rejectLabel").toString());
+        QCOMPARE(accessibleName(FileDialogs::drawn(window)), title);
+        QQuickItem* button = FileDialogs::button(window, p.dialog->property(p.accept ? "acceptLabel" : "rejectLabel").toString());
         QVERIFY2(button != nullptr, where);
         window->requestActivate();
         for (int tabs = 0; tabs < 12 && window->activeFocusItem() != button; ++tabs)
@@ -645,10 +536,10 @@ void TestE2eDialogs::fileDialogButtonsTakeReturn()
         QVERIFY2(window->activeFocusItem() == button, where);
         QVERIFY2(flow.focusRingFault().isEmpty(), where);
         flow.key(Qt::Key_Return);
-        QVERIFY2(QTest::qWaitFor([&] { return !p.dialog->property("visible").toBool(); }, UiFlow::kStepMs), where);
+        QVERIFY2(FileDialogs::closed(d), where);
         if (!p.accept) {
             QCOMPARE(flow.setsReceived(), QStringList());
-            QCOMPARE(filesUnder(home), filesBefore);
+            QCOMPARE(FileDialogs::filesUnder(home), filesBefore);
         }
     }
     // The settings, written whole where the dialog proposed.
@@ -682,9 +573,9 @@ void TestE2eDialogs::fileListByKeys()
     QObject* load = flow.object(QStringLiteral("pumpLoadSettingsFileDialog"));
     QVERIFY(load != nullptr && flow.click(QStringLiteral("loadConfigButton")));
     QQuickItem* drawn = nullptr;
-    QVERIFY(QTest::qWaitFor([&] { return (drawn = drawnDialog(window)) != nullptr; }, UiFlow::kStepMs));
+    QVERIFY(QTest::qWaitFor([&] { return (drawn = FileDialogs::drawn(window)) != nullptr; }, UiFlow::kStepMs));
     QList<QQuickItem*> lists;
-    itemsUnder(drawn, "QQuickListView", lists);
+    FileDialogs::itemsUnder(drawn, "QQuickListView", lists);
     QQuickItem* list = nullptr;
     for (QQuickItem* candidate : std::as_const(lists)) {
         if (candidate->objectName() == QLatin1String("fileDialogListView"))
@@ -721,7 +612,7 @@ void TestE2eDialogs::clearCurrentRow()
 {
     if (mWindow == nullptr || !sender()->property("visible").toBool())
         return;
-    const QList<QQuickItem*> lists = inPopups(mWindow, "QQuickListView");
+    const QList<QQuickItem*> lists = FileDialogs::inPopups(mWindow, "QQuickListView");
     for (QQuickItem* list : lists) {
         if (list->objectName() == QLatin1String("fileDialogListView"))
             list->setProperty("currentIndex", -1);
@@ -733,7 +624,7 @@ void TestE2eDialogs::focusListAtOpening()
     if (mWindow == nullptr || !sender()->property("visible").toBool())
         return;
     mFocusAtOpening = mWindow->activeFocusItem();
-    const QList<QQuickItem*> lists = inPopups(mWindow, "QQuickListView");
+    const QList<QQuickItem*> lists = FileDialogs::inPopups(mWindow, "QQuickListView");
     for (QQuickItem* list : lists) {
         if (list->objectName() == QLatin1String("fileDialogListView")) {
             mRowsAtOpening = list->property("count").toInt();
@@ -768,32 +659,30 @@ void TestE2eDialogs::fileDialogsStartWhereTheUserStarts()
     QVERIFY(flow.openMaintenanceTab());
     QVERIFY(flow.waitForLogRead());
     QTRY_VERIFY_WITH_TIMEOUT(flow.item(QStringLiteral("exportLogButton"))->isEnabled(), 10000);
-    QObject* firmware = flow.object(QStringLiteral("firmwareUpgrade"));
-    QVERIFY(firmware != nullptr);
     QQuickWindow* window = flow.window();
     mWindow = window;
 
-    struct Case {
-        QString button;
-        QObject* dialog;
-        bool save;
+    struct Case : FileDialogs::Dialog {
         bool rowCleared;
         // Where the user goes once it is open, under the home folder; none stays.
         QString folder;
     };
-    QObject* load = flow.object(QStringLiteral("pumpLoadSettingsFileDialog"));
-    QObject* bundle = firmware->property("bundleFileDialog").value<QObject*>();
+    const QList<FileDialogs::Dialog> dialogs = FileDialogs::ofMaintenanceTab(flow);
+    const FileDialogs::Dialog& exportLog = dialogs.at(0);
+    const FileDialogs::Dialog& save = dialogs.at(1);
+    const FileDialogs::Dialog& load = dialogs.at(2);
+    const FileDialogs::Dialog& bundle = dialogs.at(3);
     const QList<Case> cases{
-        {QStringLiteral("exportLogButton"), flow.object(QStringLiteral("exportLogFileDialog")), true, false, {}},
-        {QStringLiteral("saveConfigButton"), flow.object(QStringLiteral("pumpSaveSettingsFileDialog")), true, false, {}},
+        {exportLog, false, {}},
+        {save, false, {}},
         // At its first opening, as its list is made.
-        {QStringLiteral("loadConfigButton"), load, false, true, {}},
-        {QStringLiteral("browseButton"), bundle, false, true, {}},
-        {QStringLiteral("loadConfigButton"), load, false, false, {}},
-        {QStringLiteral("browseButton"), bundle, false, false, {}},
-        {QStringLiteral("loadConfigButton"), load, false, false, deep},
-        {QStringLiteral("saveConfigButton"), flow.object(QStringLiteral("pumpSaveSettingsFileDialog")), true, false, deep},
-        {QStringLiteral("browseButton"), bundle, false, false, QStringLiteral("empty")},
+        {load, true, {}},
+        {bundle, true, {}},
+        {load, false, {}},
+        {bundle, false, {}},
+        {load, false, deep},
+        {save, false, deep},
+        {bundle, false, QStringLiteral("empty")},
     };
     for (const Case& c : cases) {
         const QByteArray where = c.button.toUtf8() + (c.rowCleared ? QByteArrayLiteral(", its row cleared") : QByteArray())
@@ -805,10 +694,8 @@ void TestE2eDialogs::fileDialogsStartWhereTheUserStarts()
         const QMetaObject::Connection focusing = connect(c.dialog, SIGNAL(visibleChanged()), this, SLOT(focusListAtOpening()));
         const QMetaObject::Connection clearing =
             c.rowCleared ? connect(c.dialog, SIGNAL(visibleChanged()), this, SLOT(clearCurrentRow())) : QMetaObject::Connection();
-        QVERIFY2(flow.click(c.button), where);
-        QVERIFY2(QTest::qWaitFor([&] { return c.dialog->property("visible").toBool(); }, UiFlow::kStepMs), where);
-        QQuickItem* drawn = nullptr;
-        QVERIFY2(QTest::qWaitFor([&] { return (drawn = drawnDialog(window)) != nullptr; }, UiFlow::kStepMs), where);
+        QVERIFY2(FileDialogs::open(flow, c), where);
+        QQuickItem* drawn = FileDialogs::drawn(window);
         // Every part of Qt's dialog that the application mends is found as it was.
         QObject* mender = c.dialog->property("drawn").value<QObject*>();
         QVERIFY2(mender != nullptr, where);
@@ -817,11 +704,11 @@ void TestE2eDialogs::fileDialogsStartWhereTheUserStarts()
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral("; "))));
         // Its two buttons both in the window's language (Qt's own words are not translated here).
         QList<QQuickItem*> boxes;
-        itemsUnder(drawn, "QQuickDialogButtonBox", boxes);
+        FileDialogs::itemsUnder(drawn, "QQuickDialogButtonBox", boxes);
         QStringList labels;
         for (QQuickItem* box : std::as_const(boxes)) {
             QList<QQuickItem*> buttons;
-            itemsUnder(box, "QQuickAbstractButton", buttons);
+            FileDialogs::itemsUnder(box, "QQuickAbstractButton", buttons);
             for (const QQuickItem* button : std::as_const(buttons))
                 labels << button->property("text").toString();
         }
@@ -842,11 +729,11 @@ void TestE2eDialogs::fileDialogsStartWhereTheUserStarts()
                          || (mRowsAtOpening == 0 && mFocusAtOpening->objectName() == QLatin1String("fileDialogListView")),
                      qPrintable(focusAtOpening));
         }
-        const QList<QQuickItem*> filters = inPopups(window, "QQuickComboBox");
+        const QList<QQuickItem*> filters = FileDialogs::inPopups(window, "QQuickComboBox");
         QList<QQuickItem*> bars;
-        itemsUnder(drawn, "QQuickFolderBreadcrumbBar", bars);
+        FileDialogs::itemsUnder(drawn, "QQuickFolderBreadcrumbBar", bars);
         QList<QQuickItem*> lists;
-        itemsUnder(drawn, "QQuickListView", lists);
+        FileDialogs::itemsUnder(drawn, "QQuickListView", lists);
         QVERIFY2(filters.size() == 1 && bars.size() == 1, where);
         QCOMPARE(accessibleName(filters.constFirst()), QCoreApplication::translate("SessionFileDialog", "File type"));
         QCOMPARE(accessibleName(bars.constFirst()->property("upButton").value<QQuickItem*>()),
@@ -911,7 +798,7 @@ void TestE2eDialogs::fileDialogsStartWhereTheUserStarts()
             flow.typeText(QStringLiteral("typed"));
         }
         flow.key(Qt::Key_Escape);
-        QVERIFY2(QTest::qWaitFor([&] { return !c.dialog->property("visible").toBool(); }, UiFlow::kStepMs), where);
+        QVERIFY2(FileDialogs::closed(c), where);
         disconnect(focusing);
         disconnect(clearing);
     }
@@ -952,7 +839,7 @@ void TestE2eDialogs::longKeyboardSessionThenTerminated()
             return false;
         }
         flow->key(Qt::Key_Space);
-        if (!QTest::qWaitFor([&] { return dialog->property("visible").toBool() && drawnDialog(window) != nullptr; },
+        if (!QTest::qWaitFor([&] { return dialog->property("visible").toBool() && FileDialogs::drawn(window) != nullptr; },
                              UiFlow::kStepMs))
             return false;
         // An open dialog's folder (none of them empty here) is read in a thread of Qt's, its first
@@ -971,14 +858,15 @@ void TestE2eDialogs::longKeyboardSessionThenTerminated()
         const QByteArray where = QByteArrayLiteral("session ") + QByteArray::number(session);
         QVERIFY2(flow->openMaintenanceTab() && flow->waitForLogRead(), where);
         QTRY_VERIFY_WITH_TIMEOUT(flow->item(QStringLiteral("exportLogButton"))->isEnabled(), 10000);
-        QPointer<QObject> exportDialog = flow->object(QStringLiteral("exportLogFileDialog"));
-        QObject* save = flow->object(QStringLiteral("pumpSaveSettingsFileDialog"));
-        QObject* load = flow->object(QStringLiteral("pumpLoadSettingsFileDialog"));
-        QObject* bundle = flow->object(QStringLiteral("firmwareUpgrade"))->property("bundleFileDialog").value<QObject*>();
+        const QList<FileDialogs::Dialog> dialogs = FileDialogs::ofMaintenanceTab(*flow);
+        QPointer<QObject> exportDialog = dialogs.at(0).dialog;
+        QObject* save = dialogs.at(1).dialog;
+        QObject* load = dialogs.at(2).dialog;
+        QObject* bundle = dialogs.at(3).dialog;
 
         // The export: walked, a name that is there typed, kept by Escape, then a long name, Escape.
         QVERIFY2(open(QStringLiteral("exportLogButton"), exportDialog), where);
-        QVERIFY2(tabRound(*flow, drawnDialog(window), false, &stops).isEmpty(), where);
+        QVERIFY2(tabRound(*flow, FileDialogs::drawn(window), false, &stops).isEmpty(), where);
         flow->replaceText(QStringLiteral("old"));
         flow->key(Qt::Key_Return);
         QVERIFY2(question(), where);
@@ -992,7 +880,7 @@ void TestE2eDialogs::longKeyboardSessionThenTerminated()
 
         // The settings save: walked, a name that is there typed, replaced by Tab and Return or Space.
         QVERIFY2(open(QStringLiteral("saveConfigButton"), save), where);
-        QVERIFY2(tabRound(*flow, drawnDialog(window), false, &stops).isEmpty(), where);
+        QVERIFY2(tabRound(*flow, FileDialogs::drawn(window), false, &stops).isEmpty(), where);
         flow->replaceText(QStringLiteral("old"));
         flow->key(Qt::Key_Return);
         QVERIFY2(question(), where);
@@ -1007,7 +895,7 @@ void TestE2eDialogs::longKeyboardSessionThenTerminated()
         for (const auto& [button, dialog] : {std::pair{QStringLiteral("loadConfigButton"), load},
                                              std::pair{QStringLiteral("browseButton"), bundle}}) {
             QVERIFY2(open(button, dialog), where + ' ' + button.toUtf8());
-            QVERIFY2(tabRound(*flow, drawnDialog(window), false, &stops).isEmpty(), where);
+            QVERIFY2(tabRound(*flow, FileDialogs::drawn(window), false, &stops).isEmpty(), where);
             flow->key(Qt::Key_Escape);
             QVERIFY2(closed(dialog), where + ' ' + button.toUtf8());
         }
@@ -1116,20 +1004,14 @@ void TestE2eDialogs::sessionsEndWithAScreenReaderListening()
                                  + (end == End::Reset ? "Reset pump" : end == End::Unplug ? "unplugging" : "SIGTERM");
         QVERIFY2(flow->openMaintenanceTab() && flow->waitForLogRead(), where);
         QTRY_VERIFY_WITH_TIMEOUT(flow->item(QStringLiteral("exportLogButton"))->isEnabled(), 10000);
-        QObject* bundle = flow->object(QStringLiteral("firmwareUpgrade"))->property("bundleFileDialog").value<QObject*>();
-        const QList<QPair<QString, QObject*>> dialogs{
-            {QStringLiteral("exportLogButton"), flow->object(QStringLiteral("exportLogFileDialog"))},
-            {QStringLiteral("saveConfigButton"), flow->object(QStringLiteral("pumpSaveSettingsFileDialog"))},
-            {QStringLiteral("loadConfigButton"), flow->object(QStringLiteral("pumpLoadSettingsFileDialog"))},
-            {QStringLiteral("browseButton"), bundle},
-        };
-        for (const auto& [button, shown] : dialogs) {
-            QObject* dialog = shown;
+        for (const FileDialogs::Dialog& d : FileDialogs::ofMaintenanceTab(*flow)) {
+            QObject* dialog = d.dialog;
+            const QString& button = d.button;
             const QByteArray what = where + ' ' + button.toUtf8();
             QVERIFY2(dialog != nullptr && tabTo(*flow, button), what);
             const qsizetype before = eventsHeard();
             flow->key(Qt::Key_Space);
-            QVERIFY2(QTest::qWaitFor([&] { return dialog->property("visible").toBool() && drawnDialog(window) != nullptr; },
+            QVERIFY2(QTest::qWaitFor([&] { return dialog->property("visible").toBool() && FileDialogs::drawn(window) != nullptr; },
                                      UiFlow::kStepMs),
                      what);
             // Heard: the dialog's focus reached the listener.
@@ -1200,7 +1082,7 @@ int coversInOverlay(QQuickWindow* window)
     while (root->parentItem() != nullptr)
         root = root->parentItem();
     QList<QQuickItem*> overlays;
-    itemsUnder(root, "QQuickOverlay", overlays);
+    FileDialogs::itemsUnder(root, "QQuickOverlay", overlays);
     int covers = 0;
     for (const QQuickItem* overlay : std::as_const(overlays)) {
         const QList<QQuickItem*> layers = overlay->childItems();
@@ -1260,14 +1142,7 @@ void TestE2eDialogs::fileDialogsDimTheWindow()
     QTRY_VERIFY_WITH_TIMEOUT(flow.item(QStringLiteral("exportLogButton"))->isEnabled(), 10000);
     QQuickWindow* window = flow.window();
     connect(window, &QQuickWindow::afterRendering, this, [this] { ++mFrames; }, Qt::DirectConnection);
-    QObject* firmware = flow.object(QStringLiteral("firmwareUpgrade"));
-    QVERIFY(firmware != nullptr);
-    const QList<QPair<QString, QObject*>> dialogs{
-        {QStringLiteral("exportLogButton"), flow.object(QStringLiteral("exportLogFileDialog"))},
-        {QStringLiteral("saveConfigButton"), flow.object(QStringLiteral("pumpSaveSettingsFileDialog"))},
-        {QStringLiteral("loadConfigButton"), flow.object(QStringLiteral("pumpLoadSettingsFileDialog"))},
-        {QStringLiteral("browseButton"), firmware->property("bundleFileDialog").value<QObject*>()},
-    };
+    const QList<FileDialogs::Dialog> dialogs = FileDialogs::ofMaintenanceTab(flow);
     QObject* question = flow.object(QStringLiteral("clearLogDialog"));
     QVERIFY(question != nullptr);
     QQuickItem* reset = flow.visibleItem(QStringLiteral("resetPumpButton"));
@@ -1294,18 +1169,12 @@ void TestE2eDialogs::fileDialogsDimTheWindow()
         QVERIFY2(flow.click(QStringLiteral("clearLogNoBtn")), at);
         QVERIFY2(flow.waitForNoPopup(), at);
 
-        for (const auto& shown : dialogs) {
-            const QString& button = shown.first;
-            QObject* dialog = shown.second;
+        for (const FileDialogs::Dialog& d : dialogs) {
+            const QString& button = d.button;
             for (int opening = 1; opening <= 2; ++opening) {
                 const QByteArray where = at + ' ' + button.toUtf8() + ", opening " + QByteArray::number(opening);
-                QVERIFY2(dialog != nullptr, where);
-                QVERIFY2(flow.click(button), where);
-                QQuickItem* drawn = nullptr;
-                QVERIFY2(QTest::qWaitFor([&] { return dialog->property("visible").toBool()
-                                                      && (drawn = drawnDialog(window)) != nullptr; },
-                                         UiFlow::kStepMs),
-                         where);
+                QVERIFY2(FileDialogs::open(flow, d), where);
+                QQuickItem* drawn = FileDialogs::drawn(window);
                 // Beneath the dialog as soon as it shows, and the question's.
                 const QColor beneath = dimBeneath(drawn);
                 QVERIFY2(beneath == dim, qPrintable(QString::fromUtf8(where) + QStringLiteral(": ") + beneath.name(QColor::HexArgb)
@@ -1326,10 +1195,10 @@ void TestE2eDialogs::fileDialogsDimTheWindow()
                     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
                                       reset->mapToScene(QPointF(reset->width() / 2, reset->height() / 2)).toPoint());
                     QVERIFY2(frameDrawn(flow), where);
-                    QVERIFY2(dialog->property("visible").toBool() && coversInOverlay(window) == 1, where);
+                    QVERIFY2(d.dialog->property("visible").toBool() && coversInOverlay(window) == 1, where);
                 }
                 flow.key(Qt::Key_Escape);
-                QVERIFY2(QTest::qWaitFor([&] { return !dialog->property("visible").toBool(); }, UiFlow::kStepMs), where);
+                QVERIFY2(FileDialogs::closed(d), where);
                 QVERIFY2(frameDrawn(flow), where);
                 QVERIFY2(coversInOverlay(window) == 0, where);
                 QVERIFY2(sameCorners(corners(window), undimmed), where);

@@ -17,6 +17,7 @@
 #include <csignal>
 #include <memory>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -32,6 +33,25 @@ const QByteArray kConfig = kConfigMarker
       "log4j.appender.E.Target=System.err\n"
       "log4j.appender.E.layout=org.apache.log4j.PatternLayout\n"
       "log4j.appender.E.layout.ConversionPattern=%m%n\n";
+
+// The file size limit the programs run under (`ulimit -f`), in bytes.
+constexpr rlim_t kFileSizeLimit = 8 * 1024 * 1024;
+
+// Whether the process ignores SIGXFSZ, as its /proc status tells.
+bool ignoresFileSizeSignal(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("SigIgn:")) {
+            bool ok = false;
+            const qulonglong ignored = line.mid(7).trimmed().toULongLong(&ok, 16);
+            return ok && (ignored & (1ULL << (SIGXFSZ - 1))) != 0;
+        }
+    }
+    return false;
+}
 
 // Generous: the suite may share the machine with a parallel build or test run.
 constexpr int kStartMs = 15000;
@@ -62,8 +82,18 @@ public:
     explicit Child(const QElapsedTimer& clock)
         : mClock(clock)
     {
-        // Dies with the test, should CTest kill it on a time-out.
-        process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+        // Dies with the test, should CTest kill it on a time-out. Starts as from a login shell under
+        // `ulimit -f`: a file size limit, the signal a write past it raises at its default.
+        process.setChildProcessModifier([] {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            std::signal(SIGXFSZ, SIG_DFL);
+            struct rlimit limit = {};
+            if (::getrlimit(RLIMIT_FSIZE, &limit) == 0
+                && (limit.rlim_max == RLIM_INFINITY || limit.rlim_max > kFileSizeLimit)) {
+                limit.rlim_cur = kFileSizeLimit;
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+            }
+        });
         QObject::connect(&process, &QProcess::readyReadStandardError, [this] { collect(); });
         QObject::connect(&process, &QProcess::finished, [this] {
             collect();
@@ -388,6 +418,9 @@ void tst_AppSession::connects()
 
     QVERIFY(waitForSession(*simulator));
     QTRY_VERIFY_WITH_TIMEOUT(simulator->requestCount(0, QStringLiteral("Get")) >= 3, kConnectMs);
+    // Started with the signal at its default, the application ignores it: a save past the limit
+    // fails in words (tst_writefailures) instead of ending the program.
+    QVERIFY(ignoresFileSizeSignal(mApp->process.processId()));
 
     const QList<Request> requests = simulator->requests();
     QCOMPARE(requests.first().attribute, 1);

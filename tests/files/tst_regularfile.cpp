@@ -12,15 +12,22 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <optional>
 
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "../firmware/NamedPipe.h"
+#include "Model/Files/FileError.h"
 #include "Model/Files/RegularFile.h"
 #include "Model/Files/UserFile.h"
 
 using files::AgreedFile;
+using files::FileError;
 using files::RegularFile;
 using files::UserFile;
 
@@ -43,6 +50,38 @@ QByteArray contents(const QString& path)
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return "-";
     return file.readAll();
+}
+
+// Runs `write` in a child process that is user `uid` of group `gid` alone (root: this process's
+// own ids), and hands back what it said: the status, then its reason. Needs root.
+QPair<UserFile::Status, QString> writtenAs(uid_t uid, gid_t gid, const std::function<UserFile::Result()>& write)
+{
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return {UserFile::Status::NotOpened, QStringLiteral("no pipe")};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        const bool dropped = ::setgroups(0, nullptr) == 0 && ::setresgid(gid, gid, gid) == 0
+            && ::setresuid(uid, uid, uid) == 0;
+        const UserFile::Result result =
+            dropped ? write() : UserFile::Result{UserFile::Status::NotOpened, QStringLiteral("ids not taken")};
+        const QByteArray said = QByteArray::number(int(result.status)) + '\n' + result.error.toUtf8();
+        const bool sent = ::write(channel[1], said.constData(), size_t(said.size())) == said.size();
+        ::_exit(sent ? 0 : 1);
+    }
+    ::close(channel[1]);
+    QByteArray said;
+    char buffer[256];
+    ssize_t got = 0;
+    while (child > 0 && (got = ::read(channel[0], buffer, sizeof buffer)) > 0)
+        said.append(buffer, got);
+    ::close(channel[0]);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return {UserFile::Status::NotOpened, QStringLiteral("the child failed")};
+    const qsizetype end = said.indexOf('\n');
+    return {UserFile::Status(said.left(end).toInt()), QString::fromUtf8(said.mid(end + 1))};
 }
 
 } // namespace
@@ -315,6 +354,61 @@ private slots:
             if (change == QLatin1String("folder"))
                 QCOMPARE(entries("chosen"), QStringList());
         }
+    }
+
+    // A replaced file keeps its owner and group: root gives the new file away; a user who may not
+    // (another user's file, or a group the user is not in) is refused and the file stays as it was.
+    void replacementKeepsOwner_data()
+    {
+        QTest::addColumn<uint>("writer"); // a user id; 0: root
+        QTest::addColumn<uint>("writerGroup");
+        QTest::addColumn<uint>("owner");
+        QTest::addColumn<uint>("group");
+        QTest::addColumn<uint>("mode");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("root, another's file") << 0u << 0u << 12345u << 23456u << 0640u << true;
+        QTest::newRow("user, own file") << 12345u << 23456u << 12345u << 23456u << 0640u << true;
+        QTest::newRow("user, another's group-writable file") << 12345u << 23456u << 34567u << 23456u << 0660u
+                                                               << false;
+        QTest::newRow("user, own file of another group") << 12345u << 12345u << 12345u << 23456u << 0640u << false;
+    }
+
+    void replacementKeepsOwner()
+    {
+        QFETCH(uint, writer);
+        QFETCH(uint, writerGroup);
+        QFETCH(uint, owner);
+        QFETCH(uint, group);
+        QFETCH(uint, mode);
+        QFETCH(bool, kept);
+        if (::geteuid() != 0)
+            QSKIP("only root gives files to other users and takes another user's ids");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        // A shared folder: anyone may make and rename files in it.
+        const QString shared = dir.filePath(QStringLiteral("shared"));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("shared")));
+        QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0711), 0);
+        QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 0777), 0);
+        const QString name = shared + QStringLiteral("/settings.json");
+        const QByteArray path = QFile::encodeName(name);
+        QVERIFY(put(name, "old"));
+        QCOMPARE(::chown(path.constData(), owner, group), 0);
+        QCOMPARE(::chmod(path.constData(), mode), 0);
+        const AgreedFile agreed = AgreedFile::take(name);
+
+        const auto said = writtenAs(writer == 0 ? ::getuid() : writer, writer == 0 ? ::getgid() : writerGroup,
+                                    [&] { return UserFile::write(agreed, "new"); });
+        QCOMPARE(said.first, kept ? UserFile::Status::Written : UserFile::Status::NotWritten);
+        QCOMPARE(said.second, kept ? QString() : FileError::ownerNotKept());
+        QCOMPARE(contents(name), kept ? QByteArray("new") : QByteArray("old"));
+        struct stat now = {};
+        QCOMPARE(::stat(path.constData(), &now), 0);
+        QCOMPARE(uint(now.st_uid), owner);
+        QCOMPARE(uint(now.st_gid), group);
+        QCOMPARE(uint(now.st_mode & 07777), mode);
+        QCOMPARE(QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("settings.json")});
     }
 
 private:

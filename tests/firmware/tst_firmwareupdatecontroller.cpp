@@ -41,13 +41,14 @@ constexpr int kTransferMs = 15000;
 // The application's arrangement: everything under the link runs in "ProtocolCommsThread".
 struct Rig {
     explicit Rig(Pump& pump)
-        : link(new communication::ProtocolComms(&requestLog))
+        : countingLog(requestLog)
+        , link(new communication::ProtocolComms(&countingLog))
         , values(link)
         , details(nullptr, link->protocolObjects(), &values)
         , session(link, &details)
         , controller(nullptr, new common::MiniZipReader(link), &details, &session, link->protocolObjects(), &values,
                      link)
-        , counted(pump.pump, requestLog)
+        , counted(pump.pump, countingLog)
     {
         const QString port = pump.pump.portName();
         // Runs in the link's thread.
@@ -91,6 +92,7 @@ struct Rig {
     }
 
     communication::ProtocolRequestLogWrapper requestLog;
+    simlink::CountingRequestLog countingLog;
     communication::ProtocolComms* link; // deleted in its thread
     communication::PumpValues values;
     communication::PumpDetailsController details;

@@ -33,12 +33,13 @@ constexpr int kTransferMs = 15000;
 // The application's side: link, values, details and session controllers, and the model.
 struct Rig {
     explicit Rig(Pump& pump)
-        : link(&requestLog)
+        : countingLog(requestLog)
+        , link(&countingLog)
         , values(&link)
         , details(nullptr, link.protocolObjects(), &values)
         , session(&link, &details)
         , model(new FirmwareUpdateModel(&link, &reader, &details, &session, link.protocolObjects(), &values))
-        , counted(pump.pump, requestLog)
+        , counted(pump.pump, countingLog)
     {
         const QString port = pump.pump.portName();
         session.session()->setPortLister([port] { return QStringList{port}; });
@@ -80,6 +81,7 @@ struct Rig {
     }
 
     communication::ProtocolRequestLogWrapper requestLog;
+    simlink::CountingRequestLog countingLog;
     communication::ProtocolComms link;
     communication::PumpValues values;
     communication::PumpDetailsController details;

@@ -9,6 +9,7 @@
 
 #include "Core/Communication/ProtocolComms.h"
 #include "Core/Communication/ProtocolRequestLogWrapper.h"
+#include "CountingRequestLog.h"
 #include "Core/Communication/ProtocolTransmit.h"
 #include "PtyDevice.h"
 
@@ -77,7 +78,8 @@ private slots:
     void init()
     {
         requestLog = std::make_unique<communication::ProtocolRequestLogWrapper>();
-        link = std::make_unique<ProtocolComms>(requestLog.get());
+        countingLog = std::make_unique<simlink::CountingRequestLog>(*requestLog);
+        link = std::make_unique<ProtocolComms>(countingLog.get());
         probe = std::make_unique<Probe>();
         link->protocolEngine()->RegisterMessageHandler(probe.get());
         device = std::make_unique<PtyDevice>();
@@ -88,11 +90,12 @@ private slots:
     {
         link.reset();
         probe.reset();
+        countingLog.reset();
         requestLog.reset();
         device.reset();
     }
 
-    // The request log numbers what the link sends: the link's resend of a request that timed out
+    // The tests' request log numbers what the link sends: the link's resend of a request that timed out
     // carries that request's number (a pump that received the original counts it once); a new
     // request, and a resend of a kind that never timed out, each get their own.
     void requestNumbers()
@@ -105,7 +108,7 @@ private slots:
             bool sent = false;
             const auto out = [&] { sent = link->protocolEngine()->Send(request); };
             const bool onConnection = resend ? link->resendOn(connection, out) : link->sendOn(connection, out);
-            return onConnection && sent ? requestLog->requestOf(request.id, kTestObject, kTestInstance, 1, operation)
+            return onConnection && sent ? countingLog->requestOf(request.id, kTestObject, kTestInstance, 1, operation)
                                         : std::uint64_t(0);
         };
 
@@ -125,8 +128,8 @@ private slots:
         bool sent = false;
         QVERIFY(link->sendOn(connection, [&] { sent = link->protocolEngine()->Send(other); }));
         QVERIFY(sent);
-        QCOMPARE(requestLog->requestOf(other.id, kTestObject, kTestInstance, 2, bp::Get), std::uint64_t(0));
-        QVERIFY(requestLog->requestOf(other.id, kTestObject, kTestInstance, 1, bp::Get) != 0);
+        QCOMPARE(countingLog->requestOf(other.id, kTestObject, kTestInstance, 2, bp::Get), std::uint64_t(0));
+        QVERIFY(countingLog->requestOf(other.id, kTestObject, kTestInstance, 1, bp::Get) != 0);
     }
 
     void receive_data()
@@ -344,6 +347,7 @@ private:
     }
 
     std::unique_ptr<communication::ProtocolRequestLogWrapper> requestLog;
+    std::unique_ptr<simlink::CountingRequestLog> countingLog;
     std::unique_ptr<ProtocolComms> link;
     std::unique_ptr<Probe> probe;
     std::unique_ptr<PtyDevice> device;

@@ -12,6 +12,7 @@
 #include "Controller/PumpSessionController.h"
 #include "Core/Communication/ProtocolComms.h"
 #include "Core/Communication/ProtocolRequestLogWrapper.h"
+#include "CountingRequestLog.h"
 #include "Model/FirmwareUpdate/MiniZipReader.h"
 #include "Model/PumpSession.h"
 #include "Model/PumpValues/PumpValues.h"
@@ -21,7 +22,8 @@
 // scanning only `port` (nothing while it is empty).
 struct SessionCore {
     SessionCore()
-        : link(new communication::ProtocolComms(&requestLog))
+        : countingLog(requestLog)
+        , link(new communication::ProtocolComms(&countingLog))
         , values(link)
         , registry(std::make_unique<communication::ControllerRegistry>(link, &values, new common::MiniZipReader(link),
                                                                        QCoreApplication::instance()))
@@ -62,6 +64,8 @@ struct SessionCore {
     }
 
     communication::ProtocolRequestLogWrapper requestLog;
+    // What the link is given: a pump counts the link's requests by it (simlink::CountRequests).
+    simlink::CountingRequestLog countingLog;
     communication::ProtocolComms* link;
     communication::PumpValues values;
     std::unique_ptr<communication::ControllerRegistry> registry;

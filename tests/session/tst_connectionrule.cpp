@@ -298,8 +298,8 @@ void TestConnectionRule::nothingOfAnOperationReachesTheNextConnection()
     Pump first;
     Pump second;
     QVERIFY(first.opened && second.opened);
-    const simlink::CountRequests firstCounted(first.pump, core.requestLog);
-    const simlink::CountRequests secondCounted(second.pump, core.requestLog);
+    const simlink::CountRequests firstCounted(first.pump, core.countingLog);
+    const simlink::CountRequests secondCounted(second.pump, core.countingLog);
     // A marker the pumphead row waits for: the pump acknowledged the head.
     QObject::connect(core.values.pumpHead(), &communication::PumpHead::setHeadAck, core.values.pumpHead(),
                      [&core] { core.values.pumpHead()->setProperty("acked", true); });

@@ -294,7 +294,7 @@ void TestCutShort::loadRestartDroppedWithTheLink()
     firmwaretest::Pump pump;
     QVERIFY2(pump.ok, qPrintable(pump.error));
     Core core;
-    const simlink::CountRequests counted(pump.pump, core.requestLog);
+    const simlink::CountRequests counted(pump.pump, core.countingLog);
     communication::PumpSessionController* session = core.sessionController();
     auto* settings = core.controller<communication::PumpSettingsController>();
     QVERIFY(settings != nullptr);
@@ -430,7 +430,7 @@ void TestCutShort::firmwareTransferSaysHowFarItGot()
                      });
 
     Core core;
-    const simlink::CountRequests counted(pump.pump, core.requestLog);
+    const simlink::CountRequests counted(pump.pump, core.countingLog);
     auto* firmware = core.registry->findChild<FirmwareUpdateController*>(QString(), Qt::FindDirectChildrenOnly);
     QVERIFY(firmware != nullptr);
     core.port = pump.pump.portName();

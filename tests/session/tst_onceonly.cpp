@@ -246,7 +246,7 @@ void TestOnceOnly::sentOnceToALatePump()
                                       quint8(key[5].toInt()), lateMs);
     }
     Core core;
-    const simlink::CountRequests counted(pump.pump, core.requestLog);
+    const simlink::CountRequests counted(pump.pump, core.countingLog);
     QVERIFY(core.connectTo(pump.pump.portName()));
 
     QStringList results;
@@ -267,7 +267,7 @@ void TestOnceOnly::unansweredResetIsSentOnce()
     Pump pump(sim::PumpProfile::analoguePump());
     QVERIFY(pump.opened);
     Core core;
-    const simlink::CountRequests counted(pump.pump, core.requestLog);
+    const simlink::CountRequests counted(pump.pump, core.countingLog);
     QVERIFY(core.connectTo(pump.pump.portName()));
 
     pump.pump.device().withhold({1, 1, 0});
@@ -292,7 +292,7 @@ void TestOnceOnly::acknowledgedRestartStartsANewSession()
     QVERIFY(pump.opened);
     pump.pump.device().setRestartMs(0);
     Core core;
-    const simlink::CountRequests counted(pump.pump, core.requestLog);
+    const simlink::CountRequests counted(pump.pump, core.countingLog);
     auto* readings = core.controller<communication::PumpValuesController>();
     // As the main screen, which subscribes on each connection.
     QObject::connect(core.registry->sessionController(), &communication::PumpSessionController::connectedStatusChanged,
@@ -403,7 +403,7 @@ void TestOnceOnly::lateAnswerIsTheAnswer()
     pump.pump.device().answerLate({quint8(key[0].toInt()), quint8(key[1].toInt()), quint8(key[3].toInt())},
                                   quint8(key[5].toInt()), int(communication::ProtocolRequestLogWrapper::kOnceOnlyWaitMs) + 200);
     Core core;
-    const simlink::CountRequests counted(pump.pump, core.requestLog);
+    const simlink::CountRequests counted(pump.pump, core.countingLog);
     QVERIFY(core.connectTo(pump.pump.portName()));
 
     QStringList results;
@@ -432,7 +432,7 @@ void TestOnceOnly::resetWaitsForASettingsLoad()
     Pump pump(sim::PumpProfile::analoguePump());
     QVERIFY(pump.opened);
     Core core;
-    const simlink::CountRequests counted(pump.pump, core.requestLog);
+    const simlink::CountRequests counted(pump.pump, core.countingLog);
     QVERIFY(core.connectTo(pump.pump.portName()));
 
     QSignalSpy resets(core.settings(), &communication::PumpSettingsController::resetFinished);
@@ -500,7 +500,7 @@ void TestOnceOnly::restartNotConfirmedIsSaid()
         pump.pump.device().withhold({1, 1, 0});
     }
     Core core;
-    const simlink::CountRequests counted(pump.pump, core.requestLog);
+    const simlink::CountRequests counted(pump.pump, core.countingLog);
     QVERIFY(core.connectTo(pump.pump.portName()));
 
     auto* settings = core.settings();
@@ -548,7 +548,7 @@ void TestOnceOnly::detailsGivenUpAreAskedAgain()
     pump.pump.device().withhold({1, 1, 0});
     pump.pump.device().withhold({1, 2, 0});
     Core core;
-    const simlink::CountRequests counted(pump.pump, core.requestLog);
+    const simlink::CountRequests counted(pump.pump, core.countingLog);
     QVERIFY(core.connectTo(pump.pump.portName()));
     auto* details = core.controller<communication::PumpDetailsController>();
     QVERIFY(details != nullptr);

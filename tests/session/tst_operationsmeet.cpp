@@ -299,7 +299,7 @@ void TestOperationsMeet::twoOperationsMeet()
     QVERIFY(pump.opened);
     Shape(pump, first, mode);
     Core core;
-    const simlink::CountRequests counted(pump.pump, core.requestLog);
+    const simlink::CountRequests counted(pump.pump, core.countingLog);
     QVERIFY(core.connectTo(pump.pump.portName()));
 
     auto* settings = core.settings();

@@ -274,7 +274,7 @@ void TestPumpSession::findsThePumpOnTheThirdPort()
     const QStringList lines = logLines();
     const QStringList probes = lines.filter(QRegularExpression(QStringLiteral("response timeout|received after")));
     QCOMPARE(probes.size(), 2);
-    QCOMPARE(probes[0], QStringLiteral("DEBUG %1response timeout").arg(noisy.port()));
+    QCOMPARE(probes[0], QStringLiteral("DEBUG %1: response timeout").arg(noisy.port()));
     const QRegularExpression received(QStringLiteral("^INFO %1 Protocol v1\\.18\\.0 received after (\\d+) ms$")
                                           .arg(QRegularExpression::escape(pump.port())));
     const QRegularExpressionMatch match = received.match(probes[1]);
@@ -416,7 +416,7 @@ void TestPumpSession::disconnectPumpWhileScanningDoesNothing()
     // While the probe waits for its answer.
     QVERIFY(WaitFor([&silent] { return silent.count(Attribute::Version) == 1; }, 2000));
     session->disconnectPump();
-    QVERIFY(WaitFor([&] { return logged(QStringLiteral("DEBUG %1response timeout").arg(silent.port())); }, 1000));
+    QVERIFY(WaitFor([&] { return logged(QStringLiteral("DEBUG %1: response timeout").arg(silent.port())); }, 1000));
     QCOMPARE(silent.attributes(), QList<int>{Attribute::Version});
     QCOMPARE(statuses, QStringList{kScanning});
     QCOMPARE(connections, QList<bool>());
@@ -443,7 +443,7 @@ void TestPumpSession::startScanningWhileConnectedClosesWithoutStop()
     QVERIFY(!link->isPortOpen());
 
     // Goes on with the port after the last one probed, which does not answer.
-    QVERIFY(WaitFor([&] { return logged(QStringLiteral("DEBUG %1response timeout").arg(silent.port())); }, 2000));
+    QVERIFY(WaitFor([&] { return logged(QStringLiteral("DEBUG %1: response timeout").arg(silent.port())); }, 2000));
     QCOMPARE(link->attempts, (QStringList{pump.port(), silent.port()}));
     QCOMPARE(statuses.size(), 5);
     QCOMPARE(connections, (QList<bool>{true, false}));

@@ -71,8 +71,9 @@ QString Line(const sim::Request& request)
 // the controller peers them.
 struct Rig {
     explicit Rig(sim::PumpProfile profile)
-        : link(&requestLog)
-        , counted(pump, requestLog)
+        : countingLog(requestLog)
+        , link(&countingLog)
+        , counted(pump, countingLog)
     {
         pump.runInOwnThread();
         QString error;
@@ -108,6 +109,7 @@ struct Rig {
 
     sim::SimulatedPump pump;
     communication::ProtocolRequestLogWrapper requestLog;
+    simlink::CountingRequestLog countingLog;
     communication::ProtocolComms link;
     simlink::CountRequests counted;
     std::unique_ptr<communication::PumpValues> values;

@@ -1,8 +1,11 @@
 // A settings save and a log export that do not reach the disk whole (a full file system, a file
-// size limit) leave the user's file byte for byte as it was and nothing beside it, and say why in
-// the user's language: never "Success", never "Could not open file". A new name is written only in
-// the folder the user chose. Each is checked in the words the screens show, in the language of
-// ORVANE_TEST_LOCALE (one process per language: the result texts are translated once).
+// size limit, a failing sync) or cannot open their file (a read-only file system) leave the user's
+// file byte for byte as it was and nothing beside it, and say why in the user's language: never
+// "Success", never a bare "Could not open file". A new name is written only in the folder the user
+// chose, also when the folder is swapped right after the file opened. Each is checked in the words
+// the screens show, in the language of ORVANE_TEST_LOCALE (one process per language: the result
+// texts are translated once). The file systems are mounted in a private user and mount namespace
+// (CMake runs the test under `unshare -rm`), where mounting is never refused: they go with it.
 
 #include <QtTest>
 
@@ -24,11 +27,13 @@
 #include <unistd.h>
 
 #include "../values/ValuesTestSupport.h"
+#include "FileCallSeams.h"
 #include "Controller/Models/Log/PumpLogModel.h"
 #include "Controller/PumpSettingsController.h"
 #include "Core/Communication/ProtocolComms.h"
 #include "Core/Communication/ProtocolRequestLogWrapper.h"
 #include "Model/Files/AgreedFile.h"
+#include "Model/Files/FileSizeSignal.h"
 #include "Model/PumpValues/Logger/PumpLog.h"
 #include "Model/PumpValues/PumpDetailsGetAll.h"
 #include "Model/PumpValues/PumpValues.h"
@@ -45,14 +50,23 @@ struct Words {
     const char* exportFailed;
     const char* saveChanged;
     const char* exportChanged;
+    const char* notOpened; // %1: the reason
+    // The system's reasons.
+    const char* noSpace;
+    const char* tooLarge;
+    const char* ioError;
+    const char* readOnly;
 };
 
 const Words kWords[] = {
     {"en_GB", "Success", "Not saved: %1", "Export failed: %1", "Not saved: the file changed after it was chosen",
-     "Export failed: the file changed after it was chosen"},
+     "Export failed: the file changed after it was chosen", "Could not open file: %1", "No space left on device",
+     "File too large", "Input/output error", "Read-only file system"},
     {"de_DE", "Erfolgreich", "Nicht gespeichert: %1", "Export fehlgeschlagen: %1",
      "Nicht gespeichert: Die Datei hat sich nach der Auswahl geändert",
-     "Export fehlgeschlagen: die Datei hat sich nach der Auswahl geändert"},
+     "Export fehlgeschlagen: die Datei hat sich nach der Auswahl geändert", "Datei konnte nicht geöffnet werden: %1",
+     "Auf dem Gerät ist kein Speicherplatz mehr verfügbar", "Die Datei ist zu groß", "Eingabe-/Ausgabefehler",
+     "Das Dateisystem ist nur lesbar"},
 };
 
 QString Utf8(const char* text)
@@ -77,35 +91,29 @@ QStringList Entries(const QString& folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
-// This process's file size limit lowered while it lives, with the signal that would end the
-// process ignored: a write past the limit fails (EFBIG), as one on a full disk does. Root too.
+// This process's file size limit lowered while it lives (root too). The signal a write past it
+// raises is left as the application's start-up set it (see initTestCase).
 class SizeLimit {
 public:
     explicit SizeLimit(rlim_t bytes)
     {
         mOk = ::getrlimit(RLIMIT_FSIZE, &mBefore) == 0;
-        mSignal = std::signal(SIGXFSZ, SIG_IGN);
         struct rlimit small = mBefore;
         small.rlim_cur = bytes;
         mOk = mOk && ::setrlimit(RLIMIT_FSIZE, &small) == 0;
     }
-    ~SizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &mBefore);
-        std::signal(SIGXFSZ, mSignal);
-    }
+    ~SizeLimit() { ::setrlimit(RLIMIT_FSIZE, &mBefore); }
     SizeLimit(const SizeLimit&) = delete;
     SizeLimit& operator=(const SizeLimit&) = delete;
     bool ok() const { return mOk; }
 
 private:
     struct rlimit mBefore = {};
-    void (*mSignal)(int) = SIG_DFL;
     bool mOk = false;
 };
 
 // A file system of four pages on a folder of its own, unmounted at the end; `refusal` says why it
-// could not be mounted (mounting needs the right to, which root in CI has).
+// could not be mounted (in this test's own mount namespace nothing refuses it).
 class SmallFileSystem {
 public:
     SmallFileSystem()
@@ -129,6 +137,13 @@ public:
     SmallFileSystem& operator=(const SmallFileSystem&) = delete;
 
     QString path() const { return mDir.path(); }
+    // Mounted again read-only: nothing opens for writing.
+    bool readOnly() const
+    {
+        return ::mount("tmpfs", where().constData(), "tmpfs", MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV,
+                       "size=16k,mode=0700")
+            == 0;
+    }
     // Takes every byte left, in a file of its own.
     bool fill() const
     {
@@ -208,6 +223,17 @@ struct Log {
 
 using Meanwhile = std::function<void()>;
 
+// The folder "chosen" in `top` put aside, as "aside", and in its place a link to "other" (`change`
+// "link") or a new folder.
+bool SwapChosenFolder(const QDir& top, const QString& change)
+{
+    QDir dir(top);
+    return dir.rename(QStringLiteral("chosen"), QStringLiteral("aside"))
+        && (change == QLatin1String("link")
+                ? QFile::link(top.filePath(QStringLiteral("other")), top.filePath(QStringLiteral("chosen")))
+                : dir.mkdir(QStringLiteral("chosen")));
+}
+
 } // namespace
 
 class TestWriteFailures : public QObject {
@@ -219,6 +245,10 @@ private slots:
     void failedWriteKeepsTheFile();
     void newNameOnlyInTheChosenFolder_data();
     void newNameOnlyInTheChosenFolder();
+    void unopenedFileSaysWhy_data();
+    void unopenedFileSaysWhy();
+    void appendedOnlyInTheChosenFolder_data();
+    void appendedOnlyInTheChosenFolder();
 
 private:
     // Saves or exports to `path` (`agreed` taken when the user answered; none: the name as it is
@@ -234,6 +264,9 @@ private:
 
 void TestWriteFailures::initTestCase()
 {
+    // As the application starts: from the signal's default, its own start-up decides.
+    std::signal(SIGXFSZ, SIG_DFL);
+    files::FileSizeSignal::ignore();
     communication::registerMetaTypes();
     const QString locale = qEnvironmentVariable("ORVANE_TEST_LOCALE", QStringLiteral("en_GB"));
     for (const Words& words : kWords) {
@@ -268,7 +301,8 @@ QString TestWriteFailures::run(bool save, const QString& path, const QVariant& a
         settings.controller->save(url, agreed);
         if (meanwhile)
             meanwhile();
-        if (!results.wait(testtime::tryLimit(5000)) || (limited && !limited->ok()))
+        // A refusal comes at once, within save().
+        if ((results.isEmpty() && !results.wait(testtime::tryLimit(5000))) || (limited && !limited->ok()))
             return QStringLiteral("no result");
         limited.reset();
         *ok = settings.controller->configSaveSuccess();
@@ -298,13 +332,12 @@ void TestWriteFailures::failedWriteKeepsTheFile_data()
 {
     QTest::addColumn<bool>("save");
     QTest::addColumn<bool>("existing");
-    QTest::addColumn<bool>("fullDisk");
-    for (const bool fullDisk : {false, true}) {
+    QTest::addColumn<QString>("failure");
+    for (const char* failure : {"file size limit", "full file system", "failing sync"}) {
         for (const bool save : {true, false}) {
             for (const bool existing : {true, false}) {
-                QTest::addRow("%s, %s, %s", fullDisk ? "full file system" : "file size limit",
-                              save ? "save" : "export", existing ? "over a file" : "new name")
-                    << save << existing << fullDisk;
+                QTest::addRow("%s, %s, %s", failure, save ? "save" : "export", existing ? "over a file" : "new name")
+                    << save << existing << QString::fromLatin1(failure);
             }
         }
     }
@@ -314,15 +347,16 @@ void TestWriteFailures::failedWriteKeepsTheFile()
 {
     QFETCH(bool, save);
     QFETCH(bool, existing);
-    QFETCH(bool, fullDisk);
+    QFETCH(QString, failure);
+    const bool fullDisk = failure == QLatin1String("full file system");
+    const bool failingSync = failure == QLatin1String("failing sync");
     QTemporaryDir plain;
     QVERIFY(plain.isValid());
     std::optional<SmallFileSystem> small;
     QString folder = plain.path();
     if (fullDisk) {
         small.emplace();
-        if (!small->refusal.isEmpty())
-            QSKIP(qPrintable(small->refusal));
+        QVERIFY2(small->refusal.isEmpty(), qPrintable(small->refusal));
         folder = small->path();
     }
     const QString path = folder + (save ? QStringLiteral("/settings.json") : QStringLiteral("/export.log"));
@@ -334,12 +368,49 @@ void TestWriteFailures::failedWriteKeepsTheFile()
     const QStringList before = Entries(folder);
 
     bool ok = true;
-    const QString words = run(save, path, QVariant(), {}, fullDisk ? 0 : 256, &ok);
-    const QString reason = qt_error_string(fullDisk ? ENOSPC : EFBIG);
-    QCOMPARE(words, Utf8(save ? mWords->notSaved : mWords->exportFailed).arg(reason));
+    if (failingSync)
+        seams::failSync(EIO);
+    const QString words = run(save, path, QVariant(), {}, fullDisk || failingSync ? 0 : 256, &ok);
+    seams::failSync(0);
+    const char* reason = fullDisk ? mWords->noSpace : failingSync ? mWords->ioError : mWords->tooLarge;
+    QCOMPARE(words, Utf8(save ? mWords->notSaved : mWords->exportFailed).arg(Utf8(reason)));
     QVERIFY(!ok);
     QCOMPARE(ReadAll(path), existing ? old : QByteArray("-"));
     QCOMPARE(Entries(folder), before);
+}
+
+void TestWriteFailures::unopenedFileSaysWhy_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<bool>("existing");
+    for (const bool save : {true, false}) {
+        for (const bool existing : {true, false}) {
+            QTest::addRow("%s, %s", save ? "save" : "export", existing ? "over a file" : "new name")
+                << save << existing;
+        }
+    }
+}
+
+// On a read-only file system: the save says why as the export does.
+void TestWriteFailures::unopenedFileSaysWhy()
+{
+    QFETCH(bool, save);
+    QFETCH(bool, existing);
+    SmallFileSystem small;
+    QVERIFY2(small.refusal.isEmpty(), qPrintable(small.refusal));
+    const QString path = small.path() + (save ? QStringLiteral("/settings.json") : QStringLiteral("/export.log"));
+    const QByteArray old("{\"kept\": true}\n");
+    if (existing)
+        QVERIFY(WriteAll(path, old));
+    QVERIFY(small.readOnly());
+    const QStringList before = Entries(small.path());
+
+    bool ok = true;
+    const QString words = run(save, path, QVariant(), {}, 0, &ok);
+    QCOMPARE(words, Utf8(save ? mWords->notOpened : mWords->exportFailed).arg(Utf8(mWords->readOnly)));
+    QVERIFY(!ok);
+    QCOMPARE(ReadAll(path), existing ? old : QByteArray("-"));
+    QCOMPARE(Entries(small.path()), before);
 }
 
 void TestWriteFailures::newNameOnlyInTheChosenFolder_data()
@@ -366,13 +437,8 @@ void TestWriteFailures::newNameOnlyInTheChosenFolder()
     const QString path = top.filePath(save ? QStringLiteral("chosen/settings.json") : QStringLiteral("chosen/export.log"));
     const QVariant agreed = QVariant::fromValue(files::AgreedFile::take(path));
     const Meanwhile swap = [&] {
-        if (change.isEmpty())
-            return;
-        QVERIFY(top.rename(QStringLiteral("chosen"), QStringLiteral("aside")));
-        if (change == QLatin1String("link"))
-            QVERIFY(QFile::link(top.filePath(QStringLiteral("other")), top.filePath(QStringLiteral("chosen"))));
-        else
-            QVERIFY(top.mkdir(QStringLiteral("chosen")));
+        if (!change.isEmpty())
+            QVERIFY(SwapChosenFolder(top, change));
     };
 
     bool ok = false;
@@ -390,6 +456,48 @@ void TestWriteFailures::newNameOnlyInTheChosenFolder()
     QCOMPARE(Entries(top.filePath(QStringLiteral("aside"))), QStringList());
     if (change == QLatin1String("folder"))
         QCOMPARE(Entries(top.filePath(QStringLiteral("chosen"))), QStringList());
+}
+
+void TestWriteFailures::appendedOnlyInTheChosenFolder_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<QString>("change");
+    for (const bool existing : {true, false}) {
+        const char* what = existing ? "over a file" : "new name";
+        QTest::addRow("%s, folder now a link to another", what) << existing << "link";
+        QTest::addRow("%s, folder now another folder", what) << existing << "folder";
+    }
+}
+
+// The log export that appends (exportCsv): the chosen folder swapped right after the file opened,
+// between the writer's look at the name before the open and its look after.
+void TestWriteFailures::appendedOnlyInTheChosenFolder()
+{
+    QFETCH(bool, existing);
+    QFETCH(QString, change);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QDir top(dir.path());
+    QVERIFY(top.mkdir(QStringLiteral("chosen")) && top.mkdir(QStringLiteral("other")));
+    const QString path = top.filePath(QStringLiteral("chosen/export.log"));
+    const QByteArray old("an earlier export\n");
+    if (existing)
+        QVERIFY(WriteAll(path, old));
+    bool swapped = false;
+    seams::afterOpen(QFile::encodeName(path), [&] { swapped = SwapChosenFolder(top, change); });
+
+    Log log;
+    const bool written = log.model.writeExport(path, QStringLiteral("S1"), QStringLiteral("F1"), QStringLiteral("A1"));
+    seams::afterOpen({}, {});
+    QVERIFY(swapped);
+    QVERIFY(!written);
+    QCOMPARE(Entries(top.filePath(QStringLiteral("other"))), QStringList());
+    if (change == QLatin1String("folder"))
+        QCOMPARE(Entries(top.filePath(QStringLiteral("chosen"))), QStringList());
+    QCOMPARE(Entries(top.filePath(QStringLiteral("aside"))),
+             existing ? QStringList{QStringLiteral("export.log")} : QStringList());
+    if (existing)
+        QCOMPARE(ReadAll(top.filePath(QStringLiteral("aside/export.log"))), old);
 }
 
 QTEST_GUILESS_MAIN(TestWriteFailures)

@@ -438,8 +438,9 @@ void TestDeviceValues::overSimulatedPump()
                          [](const sim::Request&) { return std::optional<sim::Reply>(sim::Reply::none()); });
 
     communication::ProtocolRequestLogWrapper requestLog;
-    communication::ProtocolComms link(&requestLog);
-    const simlink::CountRequests counted(pump, requestLog);
+    simlink::CountingRequestLog countingLog(requestLog);
+    communication::ProtocolComms link(&countingLog);
+    const simlink::CountRequests counted(pump, countingLog);
     QVERIFY(link.open(pump.portName()));
     communication::PumpValues values(&link);
     QStringList events;

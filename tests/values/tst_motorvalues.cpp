@@ -433,8 +433,9 @@ void TestMotorValues::overSimulatedPump()
     QVERIFY(pump.device().profile()->profile().isStepperPump);
 
     communication::ProtocolRequestLogWrapper requestLog;
-    communication::ProtocolComms link(&requestLog);
-    const simlink::CountRequests counted(pump, requestLog);
+    simlink::CountingRequestLog countingLog(requestLog);
+    communication::ProtocolComms link(&countingLog);
+    const simlink::CountRequests counted(pump, countingLog);
     QVERIFY(link.open(pump.portName()));
     communication::PumpValues values(&link);
     QStringList events;
@@ -512,8 +513,9 @@ void TestMotorValues::pumpWithoutStepper()
     pump.device().setProfile(sim::PumpProfile::analoguePump());
 
     communication::ProtocolRequestLogWrapper requestLog;
-    communication::ProtocolComms link(&requestLog);
-    const simlink::CountRequests counted(pump, requestLog);
+    simlink::CountingRequestLog countingLog(requestLog);
+    communication::ProtocolComms link(&countingLog);
+    const simlink::CountRequests counted(pump, countingLog);
     QVERIFY(link.open(pump.portName()));
     auto* stepper = link.protocolObjects()->motorStepperObject();
     QSignalSpy refused(stepper, &communication::objects::MotorStepperObject::ackGetResult);

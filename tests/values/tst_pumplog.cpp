@@ -242,8 +242,9 @@ void TestPumpLog::overSimulatedPump()
     };
 
     communication::ProtocolRequestLogWrapper requestLog;
-    communication::ProtocolComms link(&requestLog);
-    const simlink::CountRequests counted(pump, requestLog);
+    simlink::CountingRequestLog countingLog(requestLog);
+    communication::ProtocolComms link(&countingLog);
+    const simlink::CountRequests counted(pump, countingLog);
     QVERIFY(link.open(pump.portName()));
     PumpLog log(&link);
     QList<QStringList> updates;
@@ -315,8 +316,9 @@ void TestPumpLog::lossyPump()
     pump.device().setMisbehaviour(misbehaviour);
 
     communication::ProtocolRequestLogWrapper requestLog;
-    communication::ProtocolComms link(&requestLog);
-    const simlink::CountRequests counted(pump, requestLog);
+    simlink::CountingRequestLog countingLog(requestLog);
+    communication::ProtocolComms link(&countingLog);
+    const simlink::CountRequests counted(pump, countingLog);
     QVERIFY(link.open(pump.portName()));
     PumpLog log(&link);
     int incomplete = 0;

@@ -134,8 +134,9 @@ struct Run {
 
     sim::SimulatedPump pump;
     communication::ProtocolRequestLogWrapper requestLog;
-    communication::ProtocolComms link{&requestLog};
-    simlink::CountRequests counted{pump, requestLog};
+    simlink::CountingRequestLog countingLog{requestLog};
+    communication::ProtocolComms link{&countingLog};
+    simlink::CountRequests counted{pump, countingLog};
     bool opened = false;
 };
 

@@ -55,10 +55,10 @@ public:
     int receivedCount(const Address& address, quint8 operation, Counting counting = Counting::Requests) const;
     void clearReceived();
     // Tells which request a send is, as it arrives, in the pump's thread: the same number for a
-    // request and the link's resends of it, 0 for one it does not know (the link's request log
-    // knows: see ProtocolRequestLogWrapper::requestOf). A send counts as a request unless this
-    // pump received one of its number before, so a resend whose original went to another pump
-    // (or was lost on the way) is a request here. Set empty before whatever it reads goes away;
+    // request and the link's resends of it, 0 for one it does not know (the tests' wrapper of the
+    // link's request log knows: simlink::CountingRequestLog::requestOf). A send counts as a
+    // request unless this pump received one of its number before, so a resend whose original went
+    // to another pump (or was lost on the way) is a request here. Set empty before whatever it reads goes away;
     // what arrives after that counts as a request.
     void countRequestsBy(std::function<quint64(const Request&)> requestOf);
     PumpDevice& device() { return mDevice; }

@@ -19,9 +19,9 @@ AppCore::~AppCore()
     delete loggerInstance;
 }
 
-void AppCore::setUp(QApplication* application)
+void AppCore::setUp(QApplication* application, communication::LinkRequestLog* linkLog)
 {
-    comms = new communication::ProtocolComms(&requestLog);
+    comms = new communication::ProtocolComms(linkLog != nullptr ? linkLog : &appRequestLog);
     values.emplace(comms);
     // A child of the link: it moves into the link's thread and goes with it.
     auto* zipReader = new common::MiniZipReader(comms);

@@ -30,16 +30,17 @@ public:
     AppCore(const AppCore&) = delete;
     AppCore& operator=(const AppCore&) = delete;
 
-    void setUp(QApplication* application);
+    // linkLog: what the link enters its requests in, when not requestLog() itself (a test's
+    // wrapper around it); not owned, and must outlive this core.
+    void setUp(QApplication* application, communication::LinkRequestLog* linkLog = nullptr);
 
-    // The link's request log: which request went out under which id, and which were resends.
-    const communication::ProtocolRequestLogWrapper& linkRequestLog() const { return requestLog; }
+    communication::ProtocolRequestLogWrapper& requestLog() { return appRequestLog; }
 
 private:
     // Deletes the link in its own thread, then quits and joins that thread.
     void stopCommunicationThread();
 
-    communication::ProtocolRequestLogWrapper requestLog;
+    communication::ProtocolRequestLogWrapper appRequestLog;
     communication::ProtocolComms* comms = nullptr;
     std::optional<communication::PumpValues> values;
     communication::ControllerRegistry* controllers = nullptr;

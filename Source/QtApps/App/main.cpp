@@ -10,6 +10,7 @@
 
 #include "AppCore.h"
 #include "GraphicsChoice.h"
+#include "Model/Files/FileSizeSignal.h"
 #include "TerminationSignals.h"
 #include "Translations.h"
 
@@ -26,6 +27,8 @@ const char* const kMainQml = "qrc:/OVUI/main.qml";
 int main(int argc, char* argv[])
 {
     int exitCode = 0;
+    // A save past a file size limit fails in words instead of ending the program.
+    files::FileSizeSignal::ignore();
     {
         QApplication application(argc, argv);
         QThread::currentThread()->setObjectName(QStringLiteral("MainThread"));

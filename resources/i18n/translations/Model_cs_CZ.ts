@@ -38,6 +38,70 @@
     </message>
 </context>
 <context>
+    <name>files::FileError</name>
+    <message>
+        <source>No space left on device</source>
+        <translation>Na zařízení není volné místo</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Překročena disková kvóta</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Soubor je příliš velký</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Operace zamítnuta</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operace není povolena</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Systém souborů je pouze pro čtení</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Chyba vstupu/výstupu</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Adresář nebo soubor neexistuje</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>není adresářem</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>je adresářem</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Překročen limit počtu otevřených souborů</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>V celém systému je příliš mnoho otevřených souborů</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Příliš dlouhé jméno souboru</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Soubor již existuje</translation>
+    </message>
+    <message>
+        <source>the file belongs to another user or group, and would become yours</source>
+        <extracomment>Shown after &quot;Not saved: &quot; or &quot;Export failed: &quot;</extracomment>
+        <translation>soubor patří jinému uživateli nebo skupině a stal by se vaším</translation>
+    </message>
+</context>
+<context>
     <name>models::log::PumpLogModel</name>
     <message>
         <source>Save Document</source>
@@ -203,6 +267,11 @@
         <source>Not saved: %1</source>
         <extracomment>%1: why the file could not be written, as the system says it (e.g. &quot;No space left on device&quot;)</extracomment>
         <translation>Neuloženo: %1</translation>
+    </message>
+    <message>
+        <source>Could not open file: %1</source>
+        <extracomment>%1: why, as the system says it (e.g. &quot;Permission denied&quot;)</extracomment>
+        <translation>Soubor nelze otevřít: %1</translation>
     </message>
 </context>
 </TS>

@@ -38,6 +38,70 @@
     </message>
 </context>
 <context>
+    <name>files::FileError</name>
+    <message>
+        <source>No space left on device</source>
+        <translation>Laitteella ei ole tilaa jäljellä</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Levykiintiö ylittynyt</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Liian suuri tiedosto</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Lupa evätty</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Toiminto ei ole sallittu</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Kirjoitussuojattu tiedostojärjestelmä</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>I/O-virhe</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Tiedostoa tai hakemistoa ei ole</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Ei ole hakemisto</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>On hakemisto</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Liian monta avointa tiedostoa</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>Liian monta avointa tiedostoa järjestelmässä</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Liian pitkä tiedostonimi</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Tiedosto on olemassa</translation>
+    </message>
+    <message>
+        <source>the file belongs to another user or group, and would become yours</source>
+        <extracomment>Shown after &quot;Not saved: &quot; or &quot;Export failed: &quot;</extracomment>
+        <translation>tiedosto kuuluu toiselle käyttäjälle tai ryhmälle, ja siitä tulisi sinun</translation>
+    </message>
+</context>
+<context>
     <name>models::log::PumpLogModel</name>
     <message>
         <source>Save Document</source>
@@ -203,6 +267,11 @@
         <source>Not saved: %1</source>
         <extracomment>%1: why the file could not be written, as the system says it (e.g. &quot;No space left on device&quot;)</extracomment>
         <translation>Ei tallennettu: %1</translation>
+    </message>
+    <message>
+        <source>Could not open file: %1</source>
+        <extracomment>%1: why, as the system says it (e.g. &quot;Permission denied&quot;)</extracomment>
+        <translation>Tiedostoa ei voitu avata: %1</translation>
     </message>
 </context>
 </TS>

@@ -38,6 +38,70 @@
     </message>
 </context>
 <context>
+    <name>files::FileError</name>
+    <message>
+        <source>No space left on device</source>
+        <translation>Nincs több hely a lemezen</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Lemezkvóta túllépve</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>A fájl túl nagy</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Engedély megtagadva</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>A művelet nem engedélyezett</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Írásvédett fájlrendszer</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Kimeneti/bemeneti hiba</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Nincs ilyen fájl vagy könyvtár</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Nem könyvtár</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Ez egy könyvtár</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Túl sok nyitott fájl</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>Túl sok nyitott fájl a rendszerben</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Túl hosszú fájlnév</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>A fájl már létezik</translation>
+    </message>
+    <message>
+        <source>the file belongs to another user or group, and would become yours</source>
+        <extracomment>Shown after &quot;Not saved: &quot; or &quot;Export failed: &quot;</extracomment>
+        <translation>a fájl egy másik felhasználóé vagy csoporté, és az Öné lenne</translation>
+    </message>
+</context>
+<context>
     <name>models::log::PumpLogModel</name>
     <message>
         <source>Save Document</source>
@@ -203,6 +267,11 @@
         <source>Not saved: %1</source>
         <extracomment>%1: why the file could not be written, as the system says it (e.g. &quot;No space left on device&quot;)</extracomment>
         <translation>Nincs mentve: %1</translation>
+    </message>
+    <message>
+        <source>Could not open file: %1</source>
+        <extracomment>%1: why, as the system says it (e.g. &quot;Permission denied&quot;)</extracomment>
+        <translation>A fájl nem nyitható meg: %1</translation>
     </message>
 </context>
 </TS>

@@ -38,6 +38,70 @@
     </message>
 </context>
 <context>
+    <name>files::FileError</name>
+    <message>
+        <source>No space left on device</source>
+        <translation>Spazio esaurito sul device</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Quota disco superata</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>File troppo grande</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permesso negato</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operazione non permessa</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>File system in sola lettura</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Errore di input/output</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>File o directory non esistente</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Non è una directory</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>È una directory</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Troppi file aperti</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>Troppi file aperti nel sistema</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Nome del file troppo lungo</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>File già esistente</translation>
+    </message>
+    <message>
+        <source>the file belongs to another user or group, and would become yours</source>
+        <extracomment>Shown after &quot;Not saved: &quot; or &quot;Export failed: &quot;</extracomment>
+        <translation>il file appartiene a un altro utente o gruppo e diventerebbe suo</translation>
+    </message>
+</context>
+<context>
     <name>models::log::PumpLogModel</name>
     <message>
         <source>Save Document</source>
@@ -203,6 +267,11 @@
         <source>Not saved: %1</source>
         <extracomment>%1: why the file could not be written, as the system says it (e.g. &quot;No space left on device&quot;)</extracomment>
         <translation>Non salvato: %1</translation>
+    </message>
+    <message>
+        <source>Could not open file: %1</source>
+        <extracomment>%1: why, as the system says it (e.g. &quot;Permission denied&quot;)</extracomment>
+        <translation>Impossibile aprire il file: %1</translation>
     </message>
 </context>
 </TS>

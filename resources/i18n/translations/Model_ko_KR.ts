@@ -38,6 +38,70 @@
     </message>
 </context>
 <context>
+    <name>files::FileError</name>
+    <message>
+        <source>No space left on device</source>
+        <translation>장치에 남은 공간이 없음</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>디스크 할당량이 초과됨</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>파일이 너무 큽니다</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>허가 거부</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>명령을 허용하지 않음</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>읽기전용 파일 시스템</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>입력/출력 오류</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>그런 파일이나 디렉터리가 없습니다</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>디렉터리가 아닙니다</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>디렉터리입니다</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>열린 파일이 너무 많음</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>시스템에 파일을 너무 많이 열었음</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>파일 이름이 너무 깁니다</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>파일이 있습니다</translation>
+    </message>
+    <message>
+        <source>the file belongs to another user or group, and would become yours</source>
+        <extracomment>Shown after &quot;Not saved: &quot; or &quot;Export failed: &quot;</extracomment>
+        <translation>파일이 다른 사용자 또는 그룹의 소유이며, 바꾸면 사용자 소유가 됩니다</translation>
+    </message>
+</context>
+<context>
     <name>models::log::PumpLogModel</name>
     <message>
         <source>Save Document</source>
@@ -203,6 +267,11 @@
         <source>Not saved: %1</source>
         <extracomment>%1: why the file could not be written, as the system says it (e.g. &quot;No space left on device&quot;)</extracomment>
         <translation>저장되지 않음: %1</translation>
+    </message>
+    <message>
+        <source>Could not open file: %1</source>
+        <extracomment>%1: why, as the system says it (e.g. &quot;Permission denied&quot;)</extracomment>
+        <translation>파일을 열 수 없습니다: %1</translation>
     </message>
 </context>
 </TS>

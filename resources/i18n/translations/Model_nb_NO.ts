@@ -38,6 +38,70 @@
     </message>
 </context>
 <context>
+    <name>files::FileError</name>
+    <message>
+        <source>No space left on device</source>
+        <translation>Ikke mer plass på enheten</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Diskkvoten er overskredet</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>For stor fil</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Ikke tilgang</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operasjonen er ikke tillatt</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Filsystem med kun lesetilgang</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Inn/ut-feil</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Ingen slik fil eller filkatalog</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Ikke en filkatalog</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Er en filkatalog</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>For mange åpne filer</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>For mange åpne filer i systemet</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>For langt filnavn</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Filen eksisterer</translation>
+    </message>
+    <message>
+        <source>the file belongs to another user or group, and would become yours</source>
+        <extracomment>Shown after &quot;Not saved: &quot; or &quot;Export failed: &quot;</extracomment>
+        <translation>filen tilhører en annen bruker eller gruppe og ville blitt din</translation>
+    </message>
+</context>
+<context>
     <name>models::log::PumpLogModel</name>
     <message>
         <source>Save Document</source>
@@ -203,6 +267,11 @@
         <source>Not saved: %1</source>
         <extracomment>%1: why the file could not be written, as the system says it (e.g. &quot;No space left on device&quot;)</extracomment>
         <translation>Ikke lagret: %1</translation>
+    </message>
+    <message>
+        <source>Could not open file: %1</source>
+        <extracomment>%1: why, as the system says it (e.g. &quot;Permission denied&quot;)</extracomment>
+        <translation>Kunne ikke åpne filen: %1</translation>
     </message>
 </context>
 </TS>

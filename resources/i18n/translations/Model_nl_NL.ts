@@ -38,6 +38,70 @@
     </message>
 </context>
 <context>
+    <name>files::FileError</name>
+    <message>
+        <source>No space left on device</source>
+        <translation>Geen ruimte meer over op apparaat</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Schijfquotum is overschreden</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Bestand is te groot</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Toegang geweigerd</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Actie is niet toegestaan</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Bestandssysteem is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Invoer-/uitvoerfout</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Bestand of map bestaat niet</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Is geen map</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Is een map</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Te veel open bestanden</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>Te veel open bestanden in systeem</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Bestandsnaam is te lang</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Bestand bestaat al</translation>
+    </message>
+    <message>
+        <source>the file belongs to another user or group, and would become yours</source>
+        <extracomment>Shown after &quot;Not saved: &quot; or &quot;Export failed: &quot;</extracomment>
+        <translation>het bestand is van een andere gebruiker of groep en zou van u worden</translation>
+    </message>
+</context>
+<context>
     <name>models::log::PumpLogModel</name>
     <message>
         <source>Save Document</source>
@@ -203,6 +267,11 @@
         <source>Not saved: %1</source>
         <extracomment>%1: why the file could not be written, as the system says it (e.g. &quot;No space left on device&quot;)</extracomment>
         <translation>Niet opgeslagen: %1</translation>
+    </message>
+    <message>
+        <source>Could not open file: %1</source>
+        <extracomment>%1: why, as the system says it (e.g. &quot;Permission denied&quot;)</extracomment>
+        <translation>Kan bestand niet openen: %1</translation>
     </message>
 </context>
 </TS>

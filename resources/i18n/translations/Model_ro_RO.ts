@@ -38,6 +38,70 @@
     </message>
 </context>
 <context>
+    <name>files::FileError</name>
+    <message>
+        <source>No space left on device</source>
+        <translation>Nu a mai rămas spațiu pe dispozitiv</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Cota de disc a fost depășită</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Fișier prea mare</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permisiune refuzată</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operație nepermisă</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Sistem de fișiere doar pentru citire</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Eroare de intrare/ieșire</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Nu există fișierul sau directorul</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Nu este un director</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Este un director</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Prea multe fișiere deschise</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>Prea multe fișiere deschise în sistem</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Nume de fișier prea lung</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Fișierul există</translation>
+    </message>
+    <message>
+        <source>the file belongs to another user or group, and would become yours</source>
+        <extracomment>Shown after &quot;Not saved: &quot; or &quot;Export failed: &quot;</extracomment>
+        <translation>fișierul aparține altui utilizator sau grup și ar deveni al dumneavoastră</translation>
+    </message>
+</context>
+<context>
     <name>models::log::PumpLogModel</name>
     <message>
         <source>Save Document</source>
@@ -203,6 +267,11 @@
         <source>Not saved: %1</source>
         <extracomment>%1: why the file could not be written, as the system says it (e.g. &quot;No space left on device&quot;)</extracomment>
         <translation>Nesalvat: %1</translation>
+    </message>
+    <message>
+        <source>Could not open file: %1</source>
+        <extracomment>%1: why, as the system says it (e.g. &quot;Permission denied&quot;)</extracomment>
+        <translation>Fișierul nu a putut fi deschis: %1</translation>
     </message>
 </context>
 </TS>

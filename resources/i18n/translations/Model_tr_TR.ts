@@ -38,6 +38,70 @@
     </message>
 </context>
 <context>
+    <name>files::FileError</name>
+    <message>
+        <source>No space left on device</source>
+        <translation>Aygıt üzerinde boş yer yok</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Disk kotası aşıldı</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Dosya çok büyük</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Erişim engellendi</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>İşleme izin verilmedi</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Salt-okunur dosya sistemi</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Girdi/Çıktı hatası</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Böyle bir dosya ya da dizin yok</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Bir dizin değil</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Bir dizin</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Çok fazla açık dosya var</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>Sistemde çok fazla açık dosya var</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Dosya ismi çok uzun</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Dosya var</translation>
+    </message>
+    <message>
+        <source>the file belongs to another user or group, and would become yours</source>
+        <extracomment>Shown after &quot;Not saved: &quot; or &quot;Export failed: &quot;</extracomment>
+        <translation>dosya başka bir kullanıcıya veya gruba ait ve sizin olurdu</translation>
+    </message>
+</context>
+<context>
     <name>models::log::PumpLogModel</name>
     <message>
         <source>Save Document</source>
@@ -203,6 +267,11 @@
         <source>Not saved: %1</source>
         <extracomment>%1: why the file could not be written, as the system says it (e.g. &quot;No space left on device&quot;)</extracomment>
         <translation>Kaydedilmedi: %1</translation>
+    </message>
+    <message>
+        <source>Could not open file: %1</source>
+        <extracomment>%1: why, as the system says it (e.g. &quot;Permission denied&quot;)</extracomment>
+        <translation>Dosya açılamadı: %1</translation>
     </message>
 </context>
 </TS>

@@ -38,6 +38,70 @@
     </message>
 </context>
 <context>
+    <name>files::FileError</name>
+    <message>
+        <source>No space left on device</source>
+        <translation>裝置上已無多餘空間</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>磁碟配額已滿</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>檔案太大</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>拒絕不符權限的操作</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>此項操作並不被允許</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>唯讀的檔案系統</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>輸入/輸出錯誤</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>沒有此一檔案或目錄</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>並不是一個目錄</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>是個目錄</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>開啟太多檔案</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>系統中太多的開啟檔案</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>檔名太長</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>檔案已存在</translation>
+    </message>
+    <message>
+        <source>the file belongs to another user or group, and would become yours</source>
+        <extracomment>Shown after &quot;Not saved: &quot; or &quot;Export failed: &quot;</extracomment>
+        <translation>該檔案屬於其他使用者或群組，取代後將歸您所有</translation>
+    </message>
+</context>
+<context>
     <name>models::log::PumpLogModel</name>
     <message>
         <source>Save Document</source>
@@ -203,6 +267,11 @@
         <source>Not saved: %1</source>
         <extracomment>%1: why the file could not be written, as the system says it (e.g. &quot;No space left on device&quot;)</extracomment>
         <translation>未儲存：%1</translation>
+    </message>
+    <message>
+        <source>Could not open file: %1</source>
+        <extracomment>%1: why, as the system says it (e.g. &quot;Permission denied&quot;)</extracomment>
+        <translation>無法開啟檔案：%1</translation>
     </message>
 </context>
 </TS>

@@ -95,6 +95,18 @@ QQuickItem* pathBoxOf(QQuickItem* bar)
     return bar != nullptr ? bar->property("textField").value<QQuickItem*>() : nullptr;
 }
 
+// The path of a folder as Qt 6.4's dialog compares it.
+QString localPath(const QUrl& folder)
+{
+    return folder.isLocalFile() ? folder.toLocalFile() : folder.path();
+}
+
+// A folder's path written plainly: absolute, without "." or "..", without a "/" at its end.
+QString plainPath(const QString& path)
+{
+    return path.isEmpty() ? path : QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
 // FileDialog.SaveFile
 constexpr int kSaveFile = 2;
 
@@ -211,6 +223,10 @@ void DrawnFileDialog::tieDrawnDialog()
             // It goes with the dialog (Qt would leave it in the window until the window goes), at
             // once, while what the dialog put into it (its rings) is still there.
             connect(m_dialog, &QObject::destroyed, drawn, [drawn] { takeDown(drawn); });
+            // After every change of its folder, while it shows or not, the folder is written plainly.
+            const QMetaMethod moved = signalOf(drawn, "currentFolderChanged(QUrl)");
+            if (moved.isValid())
+                connect(drawn, moved, this, slotOf(this, "writeFolderPlainly()"), Qt::DirectConnection);
             m_drawn = drawn;
             break;
         }
@@ -219,6 +235,12 @@ void DrawnFileDialog::tieDrawnDialog()
     if (drawn == nullptr) {
         qWarning("DrawnFileDialog: Qt's file dialog has changed: no shown QQuickFileDialogImpl in the window");
         return;
+    }
+    // Qt may have set the folder it opens in without saying so.
+    writeFolderPlainly(drawn);
+    if (auto* path = findItem(popupItemOf(drawn), "QQuickFolderBreadcrumbBar")) {
+        if (auto* box = path->property("textField").value<QQuickItem*>())
+            box->installEventFilter(this);
     }
     emit drawnShown(drawn);
     // The popup's own opening, over by now, gave the focus to its list. Placed at once, not
@@ -410,7 +432,7 @@ bool DrawnFileDialog::eventFilter(QObject* watched, QEvent* event)
 {
     auto* window = qobject_cast<QQuickWindow*>(watched);
     if (window == nullptr)
-        return false;
+        return watched->inherits("QQuickTextField") && guardTypedFolder(watched, event);
     // The user takes the focus on from here.
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress
         || event->type() == QEvent::TouchBegin)
@@ -552,13 +574,9 @@ void DrawnFileDialog::openIn(const QUrl& folder, const QString& name)
         return;
     const QString path = QDir::cleanPath(QDir(folder.toLocalFile()).absolutePath());
     const QString shown = m_dialog->property("currentFolder").toUrl().toLocalFile();
-    // A dialog already there is left there, however Qt writes the folder ("/a/b/" once the user
-    // added a "/" in its path box): moved from one way of writing it to the other, Qt 6.4 falls over.
-    if (QDir::cleanPath(shown) != path) {
-        if (movingTripsQt(shown, path))
-            m_dialog->setProperty("currentFolder", QUrl::fromLocalFile(QDir::rootPath()));
-        m_dialog->setProperty("currentFolder", QUrl::fromLocalFile(path));
-    }
+    // A dialog already there is left there, however Qt writes the folder.
+    if (QDir::cleanPath(shown) != path)
+        moveTo(path);
     // Only a file is handed as the answer: a folder would be one to open (Qt goes into it).
     if (!name.isEmpty()) {
         m_dialog->setProperty("selectedFile", QUrl::fromLocalFile(QDir(path).filePath(name)));
@@ -570,6 +588,52 @@ void DrawnFileDialog::openIn(const QUrl& folder, const QString& name)
             list->setProperty("currentIndex", -1);
     }
     QMetaObject::invokeMethod(m_dialog, "open");
+}
+
+void DrawnFileDialog::moveTo(const QString& folder)
+{
+    QObject* drawn = m_drawn;
+    QObject* target = drawn != nullptr ? drawn : m_dialog.data();
+    if (target == nullptr)
+        return;
+    // Through the root folder where the move would trip Qt: from there it never does.
+    if (movingTripsQt(localPath(target->property("currentFolder").toUrl()), folder))
+        target->setProperty("currentFolder", QUrl::fromLocalFile(QDir::rootPath()));
+    target->setProperty("currentFolder", QUrl::fromLocalFile(folder));
+}
+
+void DrawnFileDialog::writeFolderPlainly()
+{
+    writeFolderPlainly(sender());
+}
+
+void DrawnFileDialog::writeFolderPlainly(QObject* drawn)
+{
+    if (drawn == nullptr || drawn != m_drawn)
+        return;
+    // Qt has done with the change by now: moved on from here, nothing trips it.
+    const QString shown = localPath(drawn->property("currentFolder").toUrl());
+    const QString plain = plainPath(shown);
+    if (plain != shown && QFileInfo(plain).isDir())
+        moveTo(plain);
+}
+
+bool DrawnFileDialog::guardTypedFolder(QObject* box, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || m_drawn == nullptr)
+        return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    // Qt takes the typed text as a local path (a relative one from the working folder).
+    const QString typed = box->property("text").toString();
+    const QString shown = localPath(m_drawn->property("currentFolder").toUrl());
+    if (QFileInfo(typed).isDir() && movingTripsQt(shown, localPath(QUrl::fromLocalFile(typed)))) {
+        m_drawn->setProperty("currentFolder", QUrl::fromLocalFile(QDir::rootPath()));
+        // The path box shows the folder it is in: what the user typed is put back for Qt to read.
+        box->setProperty("text", typed);
+    }
+    return false;
 }
 
 bool DrawnFileDialog::movingTripsQt(const QString& from, const QString& to)
@@ -637,7 +701,8 @@ QStringList DrawnFileDialog::partsNotFound() const
                 missing << what + QStringLiteral(": no ") + QLatin1String(member);
         }
     };
-    lacks(drawn, QStringLiteral("the drawn dialog"), "QQuickFileDialogImpl", {"contentItem", "visible", "accept()", "reject()"});
+    lacks(drawn, QStringLiteral("the drawn dialog"), "QQuickFileDialogImpl",
+          {"contentItem", "visible", "currentFolder", "accept()", "reject()", "currentFolderChanged(QUrl)"});
     QQuickItem* popup = popupItemOf(drawn);
     lacks(popup, QStringLiteral("the dialog's item"), "QQuickItem", {});
     if (popup == nullptr)

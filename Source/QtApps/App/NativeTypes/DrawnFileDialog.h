@@ -28,7 +28,12 @@
 //   the box.
 // - A path button that takes the focus is scrolled into the path bar's view.
 // - It tells a save's answer apart from a file it would replace.
-// - It opens the dialog in a folder without tripping Qt 6.4 over the way the folder is written.
+// - It keeps Qt 6.4's dialog from reading through a null pointer when its folder changes to one
+//   whose path ends the shown folder's path ("/bin" from "/home/x/bin", "/a/b" from "/a/b/"). Qt
+//   falls over before it says the folder changed, so the guard works on the folder it leaves:
+//   after every change the folder is written plainly (absolute, no "/" at its end, no "." or
+//   ".."), which the path buttons, the parent folder button and the list never trip over; a path
+//   typed into the path box, and openIn(), that would still trip go through the root folder.
 // It finds the parts of Qt 6.4's dialog by their classes and object names, and says loudly when
 // one is not found or has changed (partsNotFound()). Every pointer to a part is guarded, and what
 // it installs on the window (its key filter, its watch of the focus) goes with the dialog's closing
@@ -47,7 +52,8 @@ public:
     void setDialog(QObject* dialog);
 
     // Opens the dialog in `folder`, with the file `name` there proposed when one is given. Qt 6.4's
-    // dialog is handed only a folder as its folder and only a file as its answer.
+    // dialog is handed only a folder as its folder (its change guarded as every other) and only a
+    // file as its answer.
     Q_INVOKABLE void openIn(const QUrl& folder, const QString& name);
     // The regular file a save to `answer` (with `suffix` added as the save adds it) would
     // replace, as a file: URL; empty when there is none (a new name, a folder, a named pipe).
@@ -93,6 +99,9 @@ private slots:
     void keepFocusOnAStop();
     // The focus, still on a part of the dialog that is no stop, goes to a stop.
     void focusLostFocus();
+    // The drawn dialog's folder changed (Qt has done with the change): a folder written otherwise
+    // than plainly is moved to its plain spelling.
+    void writeFolderPlainly();
 
 protected:
     // Tab goes round the dialog's stops (nextStop()) and Shift+Tab the same round backwards;
@@ -106,6 +115,14 @@ private:
     // folder whose path ends the other's). The root folder is never such a `to` for another folder,
     // nor such a `from` for one.
     static bool movingTripsQt(const QString& from, const QString& to);
+    // Moves the dialog (the drawn one once there is one) to the local path `folder`, through the
+    // root folder where the move would trip Qt.
+    void moveTo(const QString& folder);
+    // The drawn dialog `drawn`, this one's, moved to its folder written plainly where it is not.
+    void writeFolderPlainly(QObject* drawn);
+    // Return or Enter in the path box `box`: where moving to the typed folder would trip Qt, the
+    // dialog goes to the root folder first, and Qt moves on from there. Never takes the event.
+    bool guardTypedFolder(QObject* box, QEvent* event);
     // The drawn dialog's accept button ("Save", "Open" or the label the dialog is given).
     QQuickItem* acceptButton(QObject* drawn) const;
     // Takes its filter and its watch of the focus off the window.

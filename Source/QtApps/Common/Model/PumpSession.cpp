@@ -121,7 +121,7 @@ void PumpSession::onProbeTimeout()
         return;
     }
     probing = false;
-    logDebug(QStringLiteral("%1response timeout").arg(probePort));
+    logDebug(QStringLiteral("%1: response timeout").arg(probePort));
     comms->close();
 }
 

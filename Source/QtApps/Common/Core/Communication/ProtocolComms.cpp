@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "Core/Communication/MetaTypes.h"
-#include "Core/Communication/ProtocolRequestLogWrapper.h"
+#include "Core/Communication/LinkRequestLog.h"
 #include "Core/Communication/ProtocolTransmit.h"
 #include "Core/Communication/QtSerialWrapper.h"
 
@@ -21,7 +21,7 @@ constexpr int kFinalWriteMs = 100;
 
 } // namespace
 
-ProtocolComms::ProtocolComms(ProtocolRequestLogWrapper* requestLog)
+ProtocolComms::ProtocolComms(LinkRequestLog* requestLog)
     : ProtocolCommsInterface(nullptr)
     , mSerial(new wrappers::QtSerialWrapper(this))
     , mRequestLog(requestLog)

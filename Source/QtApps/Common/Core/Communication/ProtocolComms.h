@@ -21,7 +21,7 @@ class QtSerialWrapper;
 
 namespace communication {
 
-class ProtocolRequestLogWrapper;
+class LinkRequestLog;
 class ProtocolTransmit;
 
 // The serial link: opens the port, receives and dispatches frames, checks request
@@ -39,7 +39,7 @@ public:
     static constexpr std::size_t kBufferSize = 2048;
 
     // The request log is not owned and must outlive the link.
-    explicit ProtocolComms(ProtocolRequestLogWrapper* requestLog);
+    explicit ProtocolComms(LinkRequestLog* requestLog);
     ~ProtocolComms() override;
 
     ProtocolComms(const ProtocolComms&) = delete;
@@ -77,7 +77,7 @@ private:
     // Declared first: the objects use it until they are gone.
     SendLock mSendLock;
     wrappers::QtSerialWrapper* mSerial;
-    ProtocolRequestLogWrapper* mRequestLog;
+    LinkRequestLog* mRequestLog;
     baltrin::protocol::Protocol mEngine;
     baltrin::protocol::CobsTransport mTransport;
     ProtocolTransmit* mTransmit;

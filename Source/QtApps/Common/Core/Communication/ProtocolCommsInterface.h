@@ -40,8 +40,8 @@ public:
         send();
         return true;
     }
-    // The same for a request sent again after its time-out: the request log takes what send
-    // enters for resends of one request, not new requests.
+    // The same for a request sent again after its time-out: the link tells its request log that
+    // what send enters are resends, not new requests (LinkRequestLog::setEnteringResends).
     virtual bool resendOn(std::uint64_t connection, const std::function<void()>& send)
     {
         return sendOn(connection, send);

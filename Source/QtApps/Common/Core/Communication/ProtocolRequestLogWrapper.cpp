@@ -60,44 +60,12 @@ void ProtocolRequestLogWrapper::ClearRequestHeaders()
 
 int ProtocolRequestLogWrapper::AddRequestHeader(baltrin::protocol::ProtocolMessage& message)
 {
-    const int result = mLog->AddRequestHeader(message);
-    if (result == RequestAdded) {
-        Entered entered{message.object, message.instance, message.attribute, message.operation, 0};
-        const bool resend = !isOnceOnly(message)
-            && (mEnteringResends || (mHandingOnTimeout && entered.sameKind(mTimingOut)));
-        const auto timedOut = resend ? mTimedOut.find(entered.kind()) : mTimedOut.end();
-        entered.request = timedOut != mTimedOut.end() ? timedOut->second : ++mLastRequest;
-        const std::lock_guard<std::mutex> lock(mEnteredLock);
-        mEntered[message.id] = entered;
-    }
-    return result;
+    return mLog->AddRequestHeader(message);
 }
 
 bool ProtocolRequestLogWrapper::RetrieveRequestHeader(baltrin::protocol::ProtocolMessage& message)
 {
-    const bool unknown = mLog->RetrieveRequestHeader(message);
-    if (!unknown && message.type == bp::message::NakStatus && message.status == bp::message::RequestAckTimeout) {
-        Entered timedOut{message.object, message.instance, message.attribute, message.operation, 0};
-        {
-            const std::lock_guard<std::mutex> lock(mEnteredLock);
-            if (mEntered[message.id].sameKind(timedOut))
-                timedOut.request = mEntered[message.id].request;
-        }
-        if (timedOut.request != 0)
-            mTimedOut[timedOut.kind()] = timedOut.request;
-        // A time-out handed on: its handlers may send the same request again.
-        if (mHandingOnTimeout)
-            mTimingOut = timedOut;
-    }
-    return unknown;
-}
-
-std::uint64_t ProtocolRequestLogWrapper::requestOf(std::uint8_t id, std::uint8_t object, std::uint8_t instance,
-                                                   std::uint8_t attribute, std::uint8_t operation) const
-{
-    const std::lock_guard<std::mutex> lock(mEnteredLock);
-    const Entered& entered = mEntered[id];
-    return entered.sameKind(Entered{object, instance, attribute, operation, 0}) ? entered.request : 0;
+    return mLog->RetrieveRequestHeader(message);
 }
 
 void ProtocolRequestLogWrapper::RemoveRequestHeader(std::uint8_t id)
@@ -107,10 +75,7 @@ void ProtocolRequestLogWrapper::RemoveRequestHeader(std::uint8_t id)
 
 void ProtocolRequestLogWrapper::CheckTimeouts(baltrin::protocol::ProtocolInterface& engine)
 {
-    mHandingOnTimeout = true;
-    mTimingOut = Entered();
     mLog->CheckTimeouts(engine);
-    mHandingOnTimeout = false;
 }
 
 void ProtocolRequestLogWrapper::TimeOutPending(baltrin::protocol::ProtocolInterface& engine,

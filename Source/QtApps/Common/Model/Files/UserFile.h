@@ -17,17 +17,19 @@ public:
         Changed,    // the name holds another file or link than the one agreed to, or its folder is
                     // another folder: nothing written
         NotOpened,  // not opened (a folder, no such folder, no right to write)
-        NotWritten, // opened, and the data did not all reach the disk (a full disk, a file size limit):
-                    // the file stays as it was, and a file made for it goes again
+        NotWritten, // opened, and the data did not all reach the disk (a full disk, a file size limit),
+                    // or the file replaced would lose its owner or group: the file stays as it was,
+                    // and a file made for it goes again
     };
     struct Result {
         Status status = Status::NotOpened;
-        // Why it was not opened or not written, in the system's words ("No space left on device");
-        // empty otherwise.
+        // Why it was not opened or not written, in the user's language (see FileError); empty
+        // otherwise.
         QString error;
     };
     enum class Mode {
-        Replace, // written beside the file, then renamed over it
+        Replace, // written beside the file, then renamed over it with the owner, group and mode of
+                 // the file it replaces
         Append,  // added to the end of the file
     };
 

@@ -24,6 +24,10 @@ QString PumpSettingsResult::toString(PumpSettingsResultType result, const QStrin
         //: %1: why the file could not be written, as the system says it (e.g. "No space left on device")
         {int(PumpSettingsResultType::NotWritten), tr("Not saved: %1")},
     };
+    //: %1: why, as the system says it (e.g. "Permission denied")
+    static const QString openErrorWhy = tr("Could not open file: %1");
+    if (result == PumpSettingsResultType::FileOpenError && !value.isEmpty())
+        return openErrorWhy.arg(value);
     const QString text = texts.value(int(result));
     const bool named = result == PumpSettingsResultType::OutOfRange || result == PumpSettingsResultType::NotWritten;
     return named ? text.arg(value) : text;

@@ -29,7 +29,8 @@ class PumpSettingsResult : public QObject {
 public:
     // The translated text; empty for a value outside the table. OutOfRange names the value
     // given ("Value out of range: oemPump.primeSpeed"), NotWritten the reason given ("Not saved: No
-    // space left on device").
+    // space left on device"), FileOpenError the reason when one is given ("Could not open file:
+    // Permission denied").
     static QString toString(PumpSettingsResultType result, const QString& value = {});
 };
 

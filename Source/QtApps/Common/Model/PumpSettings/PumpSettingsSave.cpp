@@ -4,6 +4,7 @@
 #include <QSaveFile>
 
 #include "Logger/Logger.h"
+#include "Model/Files/FileError.h"
 #include "Model/Files/UserFile.h"
 #include "Model/PumpSettings/PumpSettingsObjectInterface.h"
 
@@ -22,6 +23,7 @@ void PumpSettingsSave::save(QUrl userSelectedFile, QVariant agreed)
         emit saveResult(false, PumpSettingsResultType::Busy);
         return;
     }
+    mWriteError.clear();
     if (!SetFile(userSelectedFile, QLatin1String(kSuffix))) {
         Report(false, PumpSettingsResultType::FileOpenError);
         return;
@@ -33,7 +35,8 @@ void PumpSettingsSave::save(QUrl userSelectedFile, QVariant agreed)
     // temporary file is dropped.
     QSaveFile probe(mFile.fileName());
     if (!probe.open(QIODevice::WriteOnly)) {
-        logInfo(QStringLiteral("Could not open selected file"));
+        logInfo(QStringLiteral("Could not open selected file: ") + probe.errorString());
+        mWriteError = files::FileError::notOpened(probe);
         Report(false, PumpSettingsResultType::FileOpenError);
         return;
     }
@@ -64,6 +67,7 @@ bool PumpSettingsSave::Refused(const files::UserFile::Result& written)
         return true;
     case files::UserFile::Status::NotOpened:
         logInfo(QStringLiteral("Couldn't open the save file: ") + written.error);
+        mWriteError = written.error;
         break;
     }
     Report(false, PumpSettingsResultType::FileOpenError);

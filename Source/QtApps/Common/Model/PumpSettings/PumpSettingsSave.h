@@ -20,7 +20,8 @@ public:
 
     explicit PumpSettingsSave(communication::PumpValues* values);
 
-    // Why the last pass that ended NotWritten did not write, in the system's words.
+    // Why the last pass that ended NotWritten or FileOpenError did not write, in the user's
+    // language; empty when it is not known.
     QString WriteError() const { return mWriteError; }
 
 public slots:
@@ -30,7 +31,7 @@ public slots:
 
 signals:
     // One per pass: (true, Success), or false with FileOpenError, NotRegularFile, FileChanged,
-    // NotWritten (WriteError() says why), PumpResponseTimeout or ConnectionLost;
+    // NotWritten (WriteError() says why of these two), PumpResponseTimeout or ConnectionLost;
     // (false, Busy) for a start refused while a pass runs.
     void saveResult(bool success, pumpSettings::PumpSettingsResultType result);
 
