@@ -16,6 +16,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include "FileDialogs.h"
 #include "UiFlow.h"
 
 class TestE2eFileKeys : public QObject {
@@ -29,17 +30,6 @@ private slots:
 };
 
 namespace {
-
-// The drawn dialog shown now (Qt's own, in the window).
-QQuickItem* drawnDialog(QQuickWindow* window)
-{
-    const QList<QObject*> children = window->children();
-    for (QObject* child : children) {
-        if (child->inherits("QQuickFileDialogImpl") && child->property("visible").toBool())
-            return child->property("contentItem").value<QQuickItem*>()->parentItem();
-    }
-    return nullptr;
-}
 
 QQuickItem* firstUnder(QQuickItem* item, const char* className)
 {
@@ -138,22 +128,6 @@ bool pressByKeys(UiFlow& flow, const QString& name)
     return true;
 }
 
-struct Dialog {
-    QString opener;
-    QObject* dialog;
-};
-
-QList<Dialog> fileDialogs(UiFlow& flow)
-{
-    QObject* firmware = flow.object(QStringLiteral("firmwareUpgrade"));
-    return {
-        {QStringLiteral("saveConfigButton"), flow.object(QStringLiteral("pumpSaveSettingsFileDialog"))},
-        {QStringLiteral("loadConfigButton"), flow.object(QStringLiteral("pumpLoadSettingsFileDialog"))},
-        {QStringLiteral("exportLogButton"), flow.object(QStringLiteral("exportLogFileDialog"))},
-        {QStringLiteral("browseButton"), firmware != nullptr ? firmware->property("bundleFileDialog").value<QObject*>() : nullptr},
-    };
-}
-
 // The window active, as the user's: its shortcuts (Ctrl+L) work only then.
 bool activated(UiFlow& flow)
 {
@@ -171,21 +145,21 @@ bool maintenanceShown(UiFlow& flow)
 }
 
 // Opens the dialog by keys; its drawn dialog once its focus is placed.
-QQuickItem* openByKeys(UiFlow& flow, const Dialog& d)
+QQuickItem* openByKeys(UiFlow& flow, const FileDialogs::Dialog& d)
 {
     QQuickItem* drawn = nullptr;
-    if (d.dialog == nullptr || !pressByKeys(flow, d.opener)
-        || !QTest::qWaitFor([&] { return d.dialog->property("visible").toBool() && (drawn = drawnDialog(flow.window())) != nullptr
+    if (d.dialog == nullptr || !pressByKeys(flow, d.button)
+        || !QTest::qWaitFor([&] { return d.dialog->property("visible").toBool() && (drawn = FileDialogs::drawn(flow.window())) != nullptr
                                          && drawn->isAncestorOf(flow.window()->activeFocusItem()); },
                             UiFlow::kStepMs))
         return nullptr;
     return drawn;
 }
 
-bool closedByEscape(UiFlow& flow, const Dialog& d)
+bool closedByEscape(UiFlow& flow, const FileDialogs::Dialog& d)
 {
     flow.key(Qt::Key_Escape);
-    return QTest::qWaitFor([&] { return !d.dialog->property("visible").toBool(); }, UiFlow::kStepMs) && flow.waitForNoPopup();
+    return FileDialogs::closed(d) && flow.waitForNoPopup();
 }
 
 } // namespace
@@ -208,8 +182,8 @@ void TestE2eFileKeys::roundsBothWays()
     QQuickWindow* window = flow.window();
     const QString fileName = QCoreApplication::translate("SessionFileDialog", "File name");
     const QString fileType = QCoreApplication::translate("SessionFileDialog", "File type");
-    for (const Dialog& d : fileDialogs(flow)) {
-        const QByteArray where = d.opener.toUtf8();
+    for (const FileDialogs::Dialog& d : FileDialogs::ofMaintenanceTab(flow)) {
+        const QByteArray where = d.button.toUtf8();
         QQuickItem* drawn = openByKeys(flow, d);
         QVERIFY2(drawn != nullptr, where);
         QString fault;
@@ -248,8 +222,8 @@ void TestE2eFileKeys::roundsBothWays()
         QCOMPARE(accessibleName(window->activeFocusItem()), QCoreApplication::translate("SessionFileDialog", "Folder path"));
         // The bundle dialog's filter text runs past its field, where the two scene graphs'
         // glyphs, a pixel apart, fail their comparison: it is not pictured.
-        if (d.opener != QLatin1String("browseButton"))
-            flow.shot(QStringLiteral("path-box-") + d.opener);
+        if (d.button != QLatin1String("browseButton"))
+            flow.shot(QStringLiteral("path-box-") + d.button);
         flow.key(Qt::Key_Escape);
         QTRY_VERIFY2(window->activeFocusItem() == before, qPrintable(QString::fromUtf8(where) + QStringLiteral(": after Escape on ")
                                                                    + UiFlow::describe(window->activeFocusItem())));
@@ -260,15 +234,17 @@ void TestE2eFileKeys::roundsBothWays()
     }
 
     // A folder entered by Return on its row (a load), by Open with it chosen (a bundle).
-    const QList<Dialog> dialogs = fileDialogs(flow);
-    for (const Dialog& d : {dialogs.at(1), dialogs.at(3)}) {
-        const QByteArray where = d.opener.toUtf8();
+    const QList<FileDialogs::Dialog> dialogs = FileDialogs::ofMaintenanceTab(flow);
+    for (const FileDialogs::Dialog& d : dialogs) {
+        if (d.button != QLatin1String("loadConfigButton") && d.button != QLatin1String("browseButton"))
+            continue;
+        const QByteArray where = d.button.toUtf8();
         QQuickItem* drawn = openByKeys(flow, d);
         QVERIFY2(drawn != nullptr, where);
         for (int i = 0; i < 20 && focusedRowFile(window) != QLatin1String("a folder"); ++i)
             flow.key(Qt::Key_Down);
         QCOMPARE(focusedRowFile(window), QStringLiteral("a folder"));
-        if (d.opener == QLatin1String("loadConfigButton")) {
+        if (d.button == QLatin1String("loadConfigButton")) {
             flow.key(Qt::Key_Return);
         } else {
             // Chosen: the list's current row (Home makes the first one current).
@@ -281,13 +257,13 @@ void TestE2eFileKeys::roundsBothWays()
             flow.key(Qt::Key_Return);
         }
         QTRY_VERIFY2(d.dialog->property("currentFolder").toUrl().toLocalFile().endsWith(QLatin1String("/a folder")), where);
-        QTRY_VERIFY2(focusedRowFile(window) == QLatin1String("inside.json") || d.opener == QLatin1String("browseButton"),
+        QTRY_VERIFY2(focusedRowFile(window) == QLatin1String("inside.json") || d.button == QLatin1String("browseButton"),
                      qPrintable(QString::fromUtf8(where) + QStringLiteral(": the focus on ") + UiFlow::describe(window->activeFocusItem())));
         // The bundle dialog lists no settings file: its empty list holds the focus itself.
         QTRY_VERIFY2(ringedAndNamed(flow).isEmpty(), qPrintable(QString::fromUtf8(where) + QStringLiteral(": ") + ringedAndNamed(flow)));
         QVERIFY2(drawn->isAncestorOf(window->activeFocusItem()), where);
-        if (d.opener != QLatin1String("browseButton")) // as above
-            flow.shot(QStringLiteral("folder-entered-") + d.opener);
+        if (d.button != QLatin1String("browseButton")) // as above
+            flow.shot(QStringLiteral("folder-entered-") + d.button);
         QVERIFY2(closedByEscape(flow, d), where);
     }
     QCOMPARE(flow.setsReceived(), QStringList());
@@ -303,8 +279,8 @@ void TestE2eFileKeys::pressOutsideKeepsTheDialog()
     QQuickItem* reset = flow.visibleItem(QStringLiteral("resetPumpButton"));
     QVERIFY(reset != nullptr);
     flow.clearReceived();
-    for (const Dialog& d : fileDialogs(flow)) {
-        const QByteArray where = d.opener.toUtf8();
+    for (const FileDialogs::Dialog& d : FileDialogs::ofMaintenanceTab(flow)) {
+        const QByteArray where = d.button.toUtf8();
         QVERIFY2(openByKeys(flow, d) != nullptr, where);
         QQuickItem* name = flow.visibleItem(QStringLiteral("fileNameTextField"));
         if (name != nullptr)
@@ -312,10 +288,10 @@ void TestE2eFileKeys::pressOutsideKeepsTheDialog()
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
                           reset->mapToScene(QPointF(reset->width() / 2, reset->height() / 2)).toPoint());
         QTest::qWait(500); // a close would have begun
-        QVERIFY2(d.dialog->property("visible").toBool() && drawnDialog(window) != nullptr, where);
+        QVERIFY2(d.dialog->property("visible").toBool() && FileDialogs::drawn(window) != nullptr, where);
         if (name != nullptr)
             QCOMPARE(name->property("text").toString(), QStringLiteral("typed"));
-        if (d.opener == QLatin1String("saveConfigButton"))
+        if (d.button == QLatin1String("saveConfigButton"))
             flow.shot(QStringLiteral("after-a-press-outside"));
         QVERIFY2(closedByEscape(flow, d), where);
     }
@@ -435,13 +411,13 @@ void TestE2eFileKeys::dialogsHeardOnceByTheirTitles()
     QVERIFY(maintenanceShown(flow));
     QVERIFY2(QTest::qWaitFor([] { return !heard().isEmpty(); }, UiFlow::kStepMs), "the listener hears nothing");
     for (int opening = 1; opening <= 2; ++opening) {
-        for (const Dialog& d : fileDialogs(flow)) {
-            const QByteArray where = d.opener.toUtf8() + ", opening " + QByteArray::number(opening);
-            QQuickItem* opener = flow.visibleItem(d.opener);
+        for (const FileDialogs::Dialog& d : FileDialogs::ofMaintenanceTab(flow)) {
+            const QByteArray where = d.button.toUtf8() + ", opening " + QByteArray::number(opening);
+            QQuickItem* opener = flow.visibleItem(d.button);
             QVERIFY2(opener != nullptr && d.dialog != nullptr, where);
             const QStringList events = heardAround(opener, [&] {
                 flow.key(Qt::Key_Space);
-                return QTest::qWaitFor([&] { return d.dialog->property("visible").toBool() && drawnDialog(flow.window()) != nullptr; },
+                return QTest::qWaitFor([&] { return d.dialog->property("visible").toBool() && FileDialogs::drawn(flow.window()) != nullptr; },
                                        UiFlow::kStepMs)
                        && closedByEscape(flow, d);
             });
