@@ -54,12 +54,12 @@ T.Popup {
         color: OVColours.modalDim
     }
 
-    // The popup's own item is a dialog to a screen reader, announced as it shows: it says the
-    // title too (the Accessible attached property takes only items, not the popup).
+    // The popup's own item, a dialog to a screen reader, is left out of what it reads: the
+    // content item below is the one announced as it shows (with the same name it was heard twice).
     Binding {
         target: root.contentItem ? root.contentItem.parent : null
-        property: "Accessible.name"
-        value: root.title
+        property: "Accessible.ignored"
+        value: true
     }
 
     onAboutToShow: _focusReturn = overlayColumn.Window.activeFocusItem

@@ -143,7 +143,11 @@ Item {
                 rowSpacing: OVSpacing.getVerticalProportion(OVSpacing.panelSpacing, contentBox.Window.height)
                 columnSpacing: OVSpacing.getHorizontalProportion(OVSpacing.panelSpacing, contentBox.Window.width)
 
+                // Placed by row and column: the items go in the page's reading order, the left column
+                // before the right, as Tab follows them.
                 InstructionNote {
+                    Layout.row: 0
+                    Layout.column: 0
                     Layout.columnSpan: 2
                     Layout.alignment: Qt.AlignTop
                     Layout.fillWidth: true
@@ -191,6 +195,8 @@ Item {
 
                 GradientBox {
                     objectName: "versionsBox"
+                    Layout.row: 1
+                    Layout.column: 0
                     title: qsTranslate("MaintenanceTabForm.ui", "Versions")
                     Layout.fillHeight: true
                     Layout.preferredWidth: maintenanceLayout.width - logBox.width - OVSpacing.panelSpacing
@@ -203,8 +209,43 @@ Item {
                 }
 
                 GradientBox {
+                    objectName: "configurationBox"
+                    Layout.row: 2
+                    Layout.column: 0
+                    title: qsTranslate("MaintenanceTabForm.ui", "Pump configuration")
+                    Layout.preferredHeight: OVSpacing.getVerticalProportion(OVSpacing.logButtonRowHeight, contentBox.Window.height)
+                    Layout.preferredWidth: maintenanceLayout.width - logBox.width - OVSpacing.panelSpacing
+
+                    RowLayout {
+                        id: configLayout
+                        anchors.top: parent.top
+                        anchors.left: parent.left
+                        spacing: OVSpacing.getHorizontalProportion(OVSpacing.componentSpacing, contentBox.Window.width)
+
+                        Button {
+                            id: saveConfigButton
+                            objectName: "saveConfigButton"
+                            text: qsTranslate("MaintenanceTabForm.ui", "Save")
+                            outline: true
+                            mainColour: OVColours.black
+                            lessRounded: true
+                        }
+
+                        Button {
+                            id: loadConfigButton
+                            objectName: "loadConfigButton"
+                            text: qsTranslate("MaintenanceTabForm.ui", "Load")
+                            outline: true
+                            mainColour: OVColours.black
+                            lessRounded: true
+                        }
+                    }
+                }
+                GradientBox {
                     id: logBox
                     objectName: "logBox"
+                    Layout.row: 1
+                    Layout.column: 1
                     title: qsTranslate("MaintenanceTabForm.ui", "Pump log")
                     Layout.rowSpan: 2
                     Layout.fillHeight: true
@@ -389,37 +430,6 @@ Item {
                     }
                 }
 
-                GradientBox {
-                    objectName: "configurationBox"
-                    title: qsTranslate("MaintenanceTabForm.ui", "Pump configuration")
-                    Layout.preferredHeight: OVSpacing.getVerticalProportion(OVSpacing.logButtonRowHeight, contentBox.Window.height)
-                    Layout.preferredWidth: maintenanceLayout.width - logBox.width - OVSpacing.panelSpacing
-
-                    RowLayout {
-                        id: configLayout
-                        anchors.top: parent.top
-                        anchors.left: parent.left
-                        spacing: OVSpacing.getHorizontalProportion(OVSpacing.componentSpacing, contentBox.Window.width)
-
-                        Button {
-                            id: saveConfigButton
-                            objectName: "saveConfigButton"
-                            text: qsTranslate("MaintenanceTabForm.ui", "Save")
-                            outline: true
-                            mainColour: OVColours.black
-                            lessRounded: true
-                        }
-
-                        Button {
-                            id: loadConfigButton
-                            objectName: "loadConfigButton"
-                            text: qsTranslate("MaintenanceTabForm.ui", "Load")
-                            outline: true
-                            mainColour: OVColours.black
-                            lessRounded: true
-                        }
-                    }
-                }
             }
         }
 

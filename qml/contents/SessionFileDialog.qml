@@ -31,9 +31,12 @@ FileDialog {
         // Read by its title, which Qt's dialog shows but does not give its screen reader.
         onDrawnShown: (drawnDialog) => {
             drawnDialog.contentItem.parent.Accessible.name = Qt.binding(() => sessionFileDialogRoot.title)
+            // A press outside it is taken by the dim and closes nothing, as under the other
+            // dialogs: what was typed stays.
+            drawnDialog.closePolicy = Popup.CloseOnEscape
             dimmer.drawnDialog = drawnDialog
         }
-        onPartsShown: (nameField, filter, upButton, fileList) => {
+        onPartsShown: (nameField, filter, upButton, fileList, nameLabel, filterLabel, pathBox) => {
             rowRing.list = fileList
             if (fileList) {
                 fileList.Accessible.role = Accessible.List
@@ -41,12 +44,22 @@ FileDialog {
                 fileList.Accessible.name = Qt.binding(() => fileList.count > 0 ? qsTr("Files") : qsTr("Empty folder"))
                 rowNames.nameRows()
             }
+            // Each box is heard by the label seen beside it (voice control users say what they
+            // see), both in the window's language.
+            const fileName = qsTr("File name")
+            const fileType = qsTr("File type")
+            if (nameLabel)
+                nameLabel.text = fileName
             if (nameField)
-                nameField.Accessible.name = qsTr("File name")
+                nameField.Accessible.name = fileName
+            if (filterLabel)
+                filterLabel.text = fileType
             if (filter)
-                filter.Accessible.name = qsTr("File type")
+                filter.Accessible.name = fileType
             if (upButton)
                 upButton.Accessible.name = qsTr("Parent folder")
+            if (pathBox)
+                pathBox.Accessible.name = qsTr("Folder path")
         }
     }
 
@@ -87,8 +100,8 @@ FileDialog {
         z: drawnItem ? drawnItem.z - 1 : 0
         color: OVColours.modalDim
 
-        // A press outside the dialog closes it (the overlay sees the press first) and goes no
-        // further, as under the other dialogs: the control beneath the dim is not pressed.
+        // A press outside the dialog goes no further, as under the other dialogs: the control
+        // beneath the dim is not pressed.
         MouseArea {
             anchors.fill: parent
             acceptedButtons: Qt.AllButtons

@@ -570,11 +570,11 @@ void UiFlow::replaceText(const QString& text)
     typeText(text);
 }
 
-void UiFlow::key(Qt::Key key)
+void UiFlow::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     releaseMessages(false);
     mPassedMessages.clear();
-    QTest::keyClick(mWindow.data(), key);
+    QTest::keyClick(mWindow.data(), key, modifiers);
     settle();
 }
 

@@ -140,7 +140,7 @@ public:
     void typeText(const QString& text);
     // Types over the whole text of the box that has the focus.
     void replaceText(const QString& text);
-    void key(Qt::Key key);
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     bool waitForConnected(int timeoutMs = kConnectMs);
     // The main screen is shown, its fade finished, and the pump's first readings have arrived

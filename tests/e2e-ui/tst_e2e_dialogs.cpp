@@ -1130,8 +1130,7 @@ QString cornersText(const QList<QRgb>& pixels)
 
 // Each of the four file dialogs dims the window beneath it as the other dialogs do (the clear-log
 // question here), from its first opening on, and the dim goes with it, at both window sizes. A
-// press on the dim closes the dialog, as a press outside it did, and no longer reaches the button
-// beneath it (Reset pump here).
+// press on the dim reaches nothing beneath it (Reset pump here) and leaves the dialog open.
 void TestE2eDialogs::fileDialogsDimTheWindow()
 {
     UiFlow flow;
@@ -1190,14 +1189,15 @@ void TestE2eDialogs::fileDialogsDimTheWindow()
                 // graphs' glyphs, a pixel apart, fail their comparison: it is not pictured.
                 if (opening == 1 && button != QLatin1String("browseButton"))
                     flow.shot(QStringLiteral("dimmed-") + button);
-                if (opening == 1) {
-                    flow.key(Qt::Key_Escape);
-                } else {
-                    // A press on the dim closes the dialog and presses nothing beneath it.
+                if (opening == 2) {
+                    // A press on the dim presses nothing beneath it and leaves the dialog open.
                     QVERIFY2(reset != nullptr, where);
                     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
                                       reset->mapToScene(QPointF(reset->width() / 2, reset->height() / 2)).toPoint());
+                    QVERIFY2(frameDrawn(flow), where);
+                    QVERIFY2(d.dialog->property("visible").toBool() && coversInOverlay(window) == 1, where);
                 }
+                flow.key(Qt::Key_Escape);
                 QVERIFY2(FileDialogs::closed(d), where);
                 QVERIFY2(frameDrawn(flow), where);
                 QVERIFY2(coversInOverlay(window) == 0, where);

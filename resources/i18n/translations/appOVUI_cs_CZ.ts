@@ -840,6 +840,10 @@
         <translation>Nadřazená složka</translation>
     </message>
     <message>
+        <source>Folder path</source>
+        <translation>Cesta ke složce</translation>
+    </message>
+    <message>
         <source>Save settings</source>
         <translation>Uložit nastavení</translation>
     </message>

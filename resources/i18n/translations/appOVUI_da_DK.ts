@@ -840,6 +840,10 @@
         <translation>Overordnet mappe</translation>
     </message>
     <message>
+        <source>Folder path</source>
+        <translation>Mappesti</translation>
+    </message>
+    <message>
         <source>Save settings</source>
         <translation>Gem indstillinger</translation>
     </message>

@@ -840,6 +840,10 @@
         <translation>Übergeordneter Ordner</translation>
     </message>
     <message>
+        <source>Folder path</source>
+        <translation>Ordnerpfad</translation>
+    </message>
+    <message>
         <source>Save settings</source>
         <translation>Einstellungen speichern</translation>
     </message>

@@ -840,6 +840,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Folder path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Save settings</source>
         <translation type="unfinished"></translation>
     </message>

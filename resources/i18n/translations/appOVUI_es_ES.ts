@@ -840,6 +840,10 @@
         <translation>Carpeta superior</translation>
     </message>
     <message>
+        <source>Folder path</source>
+        <translation>Ruta de la carpeta</translation>
+    </message>
+    <message>
         <source>Save settings</source>
         <translation>Guardar configuración</translation>
     </message>

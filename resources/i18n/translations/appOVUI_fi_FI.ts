@@ -840,6 +840,10 @@
         <translation>Yläkansio</translation>
     </message>
     <message>
+        <source>Folder path</source>
+        <translation>Kansion polku</translation>
+    </message>
+    <message>
         <source>Save settings</source>
         <translation>Tallenna asetukset</translation>
     </message>

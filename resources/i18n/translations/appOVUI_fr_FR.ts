@@ -840,6 +840,10 @@
         <translation>Dossier parent</translation>
     </message>
     <message>
+        <source>Folder path</source>
+        <translation>Chemin du dossier</translation>
+    </message>
+    <message>
         <source>Save settings</source>
         <translation>Enregistrer les paramètres</translation>
     </message>

@@ -840,6 +840,10 @@
         <translation>Szülőmappa</translation>
     </message>
     <message>
+        <source>Folder path</source>
+        <translation>Mappa elérési útja</translation>
+    </message>
+    <message>
         <source>Save settings</source>
         <translation>Beállítások mentése</translation>
     </message>

@@ -840,6 +840,10 @@
         <translation>Cartella superiore</translation>
     </message>
     <message>
+        <source>Folder path</source>
+        <translation>Percorso della cartella</translation>
+    </message>
+    <message>
         <source>Save settings</source>
         <translation>Salva impostazioni</translation>
     </message>

@@ -840,6 +840,10 @@
         <translation>親フォルダー</translation>
     </message>
     <message>
+        <source>Folder path</source>
+        <translation>フォルダーのパス</translation>
+    </message>
+    <message>
         <source>Save settings</source>
         <translation>設定を保存</translation>
     </message>

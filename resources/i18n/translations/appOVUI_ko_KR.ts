@@ -840,6 +840,10 @@
         <translation>상위 폴더</translation>
     </message>
     <message>
+        <source>Folder path</source>
+        <translation>폴더 경로</translation>
+    </message>
+    <message>
         <source>Save settings</source>
         <translation>설정 저장</translation>
     </message>

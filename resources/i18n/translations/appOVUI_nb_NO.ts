@@ -840,6 +840,10 @@
         <translation>Overordnet mappe</translation>
     </message>
     <message>
+        <source>Folder path</source>
+        <translation>Mappebane</translation>
+    </message>
+    <message>
         <source>Save settings</source>
         <translation>Lagre innstillinger</translation>
     </message>

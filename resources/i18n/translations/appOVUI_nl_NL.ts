@@ -840,6 +840,10 @@
         <translation>Bovenliggende map</translation>
     </message>
     <message>
+        <source>Folder path</source>
+        <translation>Mappad</translation>
+    </message>
+    <message>
         <source>Save settings</source>
         <translation>Instellingen opslaan</translation>
     </message>

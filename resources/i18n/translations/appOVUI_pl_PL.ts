@@ -840,6 +840,10 @@
         <translation>Folder nadrzędny</translation>
     </message>
     <message>
+        <source>Folder path</source>
+        <translation>Ścieżka folderu</translation>
+    </message>
+    <message>
         <source>Save settings</source>
         <translation>Zapisz ustawienia</translation>
     </message>

@@ -840,6 +840,10 @@
         <translation>Pasta superior</translation>
     </message>
     <message>
+        <source>Folder path</source>
+        <translation>Caminho da pasta</translation>
+    </message>
+    <message>
         <source>Save settings</source>
         <translation>Salvar configurações</translation>
     </message>

@@ -840,6 +840,10 @@
         <translation>Dosarul părinte</translation>
     </message>
     <message>
+        <source>Folder path</source>
+        <translation>Calea dosarului</translation>
+    </message>
+    <message>
         <source>Save settings</source>
         <translation>Salvare setări</translation>
     </message>

@@ -840,6 +840,10 @@
         <translation>Родительская папка</translation>
     </message>
     <message>
+        <source>Folder path</source>
+        <translation>Путь к папке</translation>
+    </message>
+    <message>
         <source>Save settings</source>
         <translation>Сохранить настройки</translation>
     </message>

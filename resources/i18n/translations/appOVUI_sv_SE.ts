@@ -840,6 +840,10 @@
         <translation>Överordnad mapp</translation>
     </message>
     <message>
+        <source>Folder path</source>
+        <translation>Mappsökväg</translation>
+    </message>
+    <message>
         <source>Save settings</source>
         <translation>Spara inställningar</translation>
     </message>

@@ -840,6 +840,10 @@
         <translation>Üst klasör</translation>
     </message>
     <message>
+        <source>Folder path</source>
+        <translation>Klasör yolu</translation>
+    </message>
+    <message>
         <source>Save settings</source>
         <translation>Ayarları kaydet</translation>
     </message>

@@ -840,6 +840,10 @@
         <translation>上级文件夹</translation>
     </message>
     <message>
+        <source>Folder path</source>
+        <translation>文件夹路径</translation>
+    </message>
+    <message>
         <source>Save settings</source>
         <translation>保存设置</translation>
     </message>

@@ -840,6 +840,10 @@
         <translation>上層資料夾</translation>
     </message>
     <message>
+        <source>Folder path</source>
+        <translation>資料夾路徑</translation>
+    </message>
+    <message>
         <source>Save settings</source>
         <translation>儲存設定</translation>
     </message>

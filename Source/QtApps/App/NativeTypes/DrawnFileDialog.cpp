@@ -75,6 +75,26 @@ QQuickItem* popupItemOf(QObject* drawn)
     return content != nullptr ? content->parentItem() : nullptr;
 }
 
+// The label Qt shows beside a part of its dialog: the nearest label before it in their layout.
+QQuickItem* labelBefore(QQuickItem* part)
+{
+    QQuickItem* layout = part != nullptr ? part->parentItem() : nullptr;
+    if (layout == nullptr)
+        return nullptr;
+    const QList<QQuickItem*> children = layout->childItems();
+    for (qsizetype i = children.indexOf(part) - 1; i >= 0; --i) {
+        if (children.at(i)->inherits("QQuickLabel"))
+            return children.at(i);
+    }
+    return nullptr;
+}
+
+// The path bar's box, shown by Ctrl+L, for a path typed in.
+QQuickItem* pathBoxOf(QQuickItem* bar)
+{
+    return bar != nullptr ? bar->property("textField").value<QQuickItem*>() : nullptr;
+}
+
 // The path of a folder as Qt 6.4's dialog compares it.
 QString localPath(const QUrl& folder)
 {
@@ -186,7 +206,10 @@ void DrawnFileDialog::tieDrawnDialog()
         window->installEventFilter(this);
         connect(window, &QQuickWindow::activeFocusItemChanged, this, &DrawnFileDialog::showFocusedPart);
         connect(window, &QQuickWindow::activeFocusItemChanged, this, &DrawnFileDialog::keepPlacedFocus);
+        connect(window, &QQuickWindow::activeFocusItemChanged, this, &DrawnFileDialog::keepFocusOnAStop);
     }
+    m_lastFocus = window->activeFocusItem();
+    m_beforePathBox = nullptr;
     // The drawn dialog is Qt's, made at the first opening and shown again at each: once found it
     // stays this dialog's. One dialog is open at a time (it is modal): the drawn dialog shown now,
     // unclaimed by another, is this one's (should Qt make it a new one, that one is).
@@ -251,12 +274,13 @@ void DrawnFileDialog::placeFocus()
         QQmlProperty::write(name, QStringLiteral("implicitWidth"), name->height() * 6);
     }
     QQuickItem* list = findItem(popup, nullptr, QStringLiteral("fileDialogListView"));
+    QQuickItem* nameLabel = labelBefore(drawn->findChild<QQuickItem*>(QStringLiteral("fileNameTextField")));
     // Qt's dialog parts are not its public interface: a change of them turns the mending off
     // piece by piece, and is said here at each opening.
     const QStringList missing = partsNotFound();
     for (const QString& part : missing)
         qWarning("DrawnFileDialog: Qt's file dialog has changed, not mended: %s", qPrintable(part));
-    emit partsShown(name, filter, up, list);
+    emit partsShown(name, filter, up, list, name != nullptr ? nameLabel : nullptr, labelBefore(filter), pathBoxOf(bar));
     focusWhereTheUserStarts();
 }
 
@@ -281,10 +305,14 @@ void DrawnFileDialog::focusWhereTheUserStarts()
         QMetaObject::invokeMethod(name, "select", Q_ARG(int, 0), Q_ARG(int, int(dot > 0 ? dot : text.size())));
         return;
     }
-    if (list == nullptr)
-        return;
+    if (list != nullptr)
+        focusList(list, Qt::OtherFocusReason);
+}
+
+void DrawnFileDialog::focusList(QQuickItem* list, Qt::FocusReason reason)
+{
     QQuickItem* row = rowToFocus(list);
-    (row != nullptr ? row : list)->forceActiveFocus(Qt::OtherFocusReason);
+    (row != nullptr ? row : list)->forceActiveFocus(reason);
     // The folder is still being read, or another is read later: its first row takes the focus
     // when it comes, if the list holds it itself.
     m_list = list;
@@ -304,6 +332,65 @@ void DrawnFileDialog::keepPlacedFocus()
     if (focused != nullptr && focused->objectName() == QLatin1String("fileDialogListView")
         && popupItemOf(drawn) != nullptr && popupItemOf(drawn)->isAncestorOf(focused))
         focusWhereTheUserStarts();
+}
+
+void DrawnFileDialog::keepFocusOnAStop()
+{
+    QQuickWindow* window = m_window;
+    QObject* drawn = m_drawn;
+    QQuickItem* popup = drawn != nullptr ? popupItemOf(drawn) : nullptr;
+    if (window == nullptr || popup == nullptr || m_dialog == nullptr || !m_dialog->property("visible").toBool()
+        || !drawn->property("visible").toBool())
+        return;
+    QQuickItem* focused = window->activeFocusItem();
+    QQuickItem* left = m_lastFocus;
+    m_lastFocus = focused;
+    if (focused == nullptr || (focused != popup && !popup->isAncestorOf(focused)))
+        return;
+    QQuickItem* bar = findItem(popup, "QQuickFolderBreadcrumbBar");
+    QQuickItem* pathBox = pathBoxOf(bar);
+    if (focused == pathBox) {
+        if (left != nullptr && left != pathBox && popup->isAncestorOf(left))
+            m_beforePathBox = left;
+        return;
+    }
+    QQuickItem* list = findItem(popup, nullptr, QStringLiteral("fileDialogListView"));
+    const bool onList = focused == list && list->property("count").toInt() > 0;
+    if ((focused->activeFocusOnTab() && !onList) || list == nullptr || (m_opening && focused == list))
+        return;
+    // The dialog itself, the path bar, or the list whose rows went with its folder: none is a
+    // stop the user can see or hear. Moved once Qt's dialog has done with the change that left
+    // it there (a folder entered: laid out in the middle of it, the list's old rows were
+    // polished after they had gone).
+    if (!onList || list->property("count").toInt() > 0)
+        QMetaObject::invokeMethod(this, &DrawnFileDialog::focusLostFocus, Qt::QueuedConnection);
+}
+
+void DrawnFileDialog::focusLostFocus()
+{
+    QQuickWindow* window = m_window;
+    QObject* drawn = m_drawn;
+    QQuickItem* popup = drawn != nullptr ? popupItemOf(drawn) : nullptr;
+    QQuickItem* list = findItem(popup, nullptr, QStringLiteral("fileDialogListView"));
+    QQuickItem* focused = window != nullptr ? window->activeFocusItem() : nullptr;
+    if (list == nullptr || focused == nullptr || m_dialog == nullptr || !m_dialog->property("visible").toBool()
+        || (focused != popup && !popup->isAncestorOf(focused)))
+        return;
+    if (!focused->activeFocusOnTab() && (focused != list || rowToFocus(list) != nullptr))
+        focusBackFromPathBox();
+}
+
+void DrawnFileDialog::focusBackFromPathBox()
+{
+    QObject* drawn = m_drawn;
+    QQuickItem* popup = drawn != nullptr ? popupItemOf(drawn) : nullptr;
+    QQuickItem* list = findItem(popup, nullptr, QStringLiteral("fileDialogListView"));
+    QQuickItem* back = m_beforePathBox;
+    m_beforePathBox = nullptr;
+    if (back != nullptr && back->isVisible() && popup->isAncestorOf(back))
+        back->forceActiveFocus(Qt::OtherFocusReason);
+    else if (list != nullptr)
+        focusList(list, Qt::OtherFocusReason);
 }
 
 void DrawnFileDialog::focusFirstRow()
@@ -353,11 +440,21 @@ bool DrawnFileDialog::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto* press = static_cast<QKeyEvent*>(event);
-    if ((press->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || m_drawn == nullptr
-        || !m_drawn->property("visible").toBool())
+    if (m_drawn == nullptr || !m_drawn->property("visible").toBool())
         return false;
     const int key = press->key();
     QQuickItem* focused = window->activeFocusItem();
+    const Qt::KeyboardModifiers modifiers = press->modifiers() & ~Qt::KeypadModifier;
+    const bool backward = key == Qt::Key_Backtab || (key == Qt::Key_Tab && modifiers == Qt::ShiftModifier);
+    if ((key == Qt::Key_Tab && modifiers == Qt::NoModifier) || backward) {
+        QQuickItem* to = backward ? previousStop(focused) : nextStop(focused);
+        if (to == nullptr)
+            return false;
+        to->forceActiveFocus(backward ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+        return true;
+    }
+    if (modifiers != Qt::NoModifier)
+        return false;
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && focused != nullptr
         && focused->inherits("QQuickAbstractButton") && !focused->objectName().startsWith(QLatin1String("fileDialogDelegate"))
         && popupItemOf(m_drawn) != nullptr && popupItemOf(m_drawn)->isAncestorOf(focused)) {
@@ -387,6 +484,16 @@ bool DrawnFileDialog::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     if (key == Qt::Key_Escape) {
+        // One Escape closes the path box, whose folder is left as it was; the focus goes back
+        // to the stop the user left for it (keepFocusOnAStop()). The style's text box would
+        // only take back what was typed.
+        QQuickItem* pathBox = pathBoxOf(findItem(popupItemOf(m_drawn), "QQuickFolderBreadcrumbBar"));
+        if (pathBox != nullptr && focused == pathBox) {
+            // Hidden, it would keep the focus.
+            pathBox->setVisible(false);
+            focusBackFromPathBox();
+            return true;
+        }
         // One Escape closes the dialog, as Qt's own does: the style's text box would first take
         // back what was typed in "File name".
         auto* name = m_drawn->findChild<QQuickItem*>(QStringLiteral("fileNameTextField"));
@@ -395,25 +502,70 @@ bool DrawnFileDialog::eventFilter(QObject* watched, QEvent* event)
         QMetaObject::invokeMethod(m_drawn, "reject");
         return true;
     }
-    if (key != Qt::Key_Tab || focused == nullptr)
-        return false;
-    QQuickItem* popup = popupItemOf(m_drawn);
+    return false;
+}
+
+QQuickItem* DrawnFileDialog::nextStop(QQuickItem* stop) const
+{
+    QObject* drawn = m_drawn;
+    QQuickItem* popup = drawn != nullptr ? popupItemOf(drawn) : nullptr;
+    if (stop == nullptr || popup == nullptr || !popup->isAncestorOf(stop))
+        return nullptr;
     QQuickItem* list = findItem(popup, nullptr, QStringLiteral("fileDialogListView"));
-    auto* name = m_drawn->findChild<QQuickItem*>(QStringLiteral("fileNameTextField"));
-    if (list != nullptr && name != nullptr && name->isVisible() && (focused == list || list->isAncestorOf(focused))) {
-        // From the list to "File name", then on as Qt's dialog goes (its rows skip the box).
-        name->forceActiveFocus(Qt::TabFocusReason);
-        return true;
-    }
     QQuickItem* bar = findItem(popup, "QQuickFolderBreadcrumbBar");
-    if (bar == nullptr || list == nullptr || !bar->isAncestorOf(focused))
-        return false;
-    QQuickItem* next = focused->nextItemInFocusChain(true);
-    if (next != nullptr && bar->isAncestorOf(next))
-        return false;
-    QQuickItem* row = rowToFocus(list);
-    (row != nullptr ? row : list)->forceActiveFocus(Qt::TabFocusReason);
-    return true;
+    if (list == nullptr || bar == nullptr)
+        return nullptr;
+    const auto inList = [list](const QQuickItem* item) { return item == list || list->isAncestorOf(item); };
+    const auto listStop = [list] {
+        QQuickItem* row = rowToFocus(list);
+        return row != nullptr ? row : list;
+    };
+    if (inList(stop)) {
+        // From the list to "File name"; an open's to the filter, as its rows send it.
+        if (QQuickItem* name = nameField(drawn))
+            return name;
+        QQuickItem* filter = findItem(popup, "QQuickComboBox");
+        return filter != nullptr && filter->isVisible() ? filter : nullptr;
+    }
+    QQuickItem* next = stop->nextItemInFocusChain(true);
+    if (next == nullptr || next == stop)
+        return nullptr;
+    // Out of the path bar: the list, one stop.
+    if (bar->isAncestorOf(stop) && !bar->isAncestorOf(next))
+        return listStop();
+    // Round from the buttons Qt's chain goes to the list: the path bar comes before it, as it is
+    // shown above it (its first stop, the parent folder button where there is a parent).
+    if (inList(next)) {
+        QQuickItem* entry = bar->nextItemInFocusChain(true);
+        return entry != nullptr && bar->isAncestorOf(entry) ? entry : listStop();
+    }
+    return next;
+}
+
+QQuickItem* DrawnFileDialog::previousStop(QQuickItem* stop) const
+{
+    QObject* drawn = m_drawn;
+    QQuickItem* popup = drawn != nullptr ? popupItemOf(drawn) : nullptr;
+    QQuickItem* list = popup != nullptr ? findItem(popup, nullptr, QStringLiteral("fileDialogListView")) : nullptr;
+    if (stop == nullptr || list == nullptr)
+        return nullptr;
+    // Any row is the list's stop, as is the list.
+    const auto same = [list](const QQuickItem* a, const QQuickItem* b) {
+        const auto inList = [list](const QQuickItem* item) { return item == list || list->isAncestorOf(item); };
+        return a == b || (inList(a) && inList(b));
+    };
+    // Round the dialog from `stop` until the stop before it comes back to it.
+    constexpr int kMostStops = 64;
+    QQuickItem* at = stop;
+    for (int i = 0; i < kMostStops; ++i) {
+        QQuickItem* next = nextStop(at);
+        if (next == nullptr)
+            return nullptr;
+        if (same(next, stop))
+            return at == stop ? nullptr : at;
+        at = next;
+    }
+    return nullptr;
 }
 
 void DrawnFileDialog::openIn(const QUrl& folder, const QString& name)
@@ -565,8 +717,12 @@ QStringList DrawnFileDialog::partsNotFound() const
               "QQuickAbstractButton", {});
         lacks(bar->property("contentItem").value<QQuickItem*>(), QStringLiteral("the path bar's buttons"),
               "QQuickListView", {"contentX", "contentItem"});
+        lacks(pathBoxOf(bar), QStringLiteral("the path bar's box (textField)"), "QQuickTextField", {});
     }
-    lacks(findItem(popup, "QQuickComboBox"), QStringLiteral("the type filter (QQuickComboBox)"), nullptr, {});
+    QQuickItem* filter = findItem(popup, "QQuickComboBox");
+    lacks(filter, QStringLiteral("the type filter (QQuickComboBox)"), nullptr, {});
+    if (filter != nullptr)
+        lacks(labelBefore(filter), QStringLiteral("the type filter's label (before it)"), "QQuickLabel", {"text"});
     QQuickItem* list = findItem(popup, nullptr, QStringLiteral("fileDialogListView"));
     lacks(list, QStringLiteral("the list (fileDialogListView)"), "QQuickListView",
           {"currentItem", "count", "contentItem", "countChanged()", "forceLayout()", "itemAtIndex(int)"});
@@ -580,6 +736,8 @@ QStringList DrawnFileDialog::partsNotFound() const
         lacks(drawn->findChild<QQuickItem*>(QStringLiteral("fileNameTextField")),
               QStringLiteral("the name box (fileNameTextField)"), "QQuickTextField",
               {"text", "selectedText", "textChanged()", "accepted()", "editingFinished()", "select(int,int)"});
+        lacks(labelBefore(drawn->findChild<QQuickItem*>(QStringLiteral("fileNameTextField"))),
+              QStringLiteral("the name box's label (before it)"), "QQuickLabel", {"text"});
     }
     lacks(acceptButton(drawn), QStringLiteral("the accept button (in a QQuickDialogButtonBox)"), "QQuickAbstractButton",
           {"text", "enabled"});

@@ -19,8 +19,13 @@
 //   Return hands the name over and accepts as the button does.
 // - It opens a save with the focus in "File name", the proposed name's stem selected, and an open
 //   on a row of its list, the list never holding the focus unseen; Tab comes round to the list
-//   and to "File name" again. A long name does not widen the dialog.
-// - One Escape in "File name" closes the dialog, typed text or not.
+//   and to "File name" again, and Shift+Tab goes the same round backwards. A long name does not
+//   widen the dialog.
+// - The focus never rests on a part of the dialog that is no stop (the dialog itself, the path
+//   bar): a folder entered leaves it on the list's first row, and the path box (Ctrl+L) left by
+//   Escape gives it back to the stop that had it before.
+// - One Escape in "File name" closes the dialog, typed text or not; one in the path box closes
+//   the box.
 // - A path button that takes the focus is scrolled into the path bar's view.
 // - It tells a save's answer apart from a file it would replace.
 // - It keeps Qt 6.4's dialog from reading through a null pointer when its folder changes to one
@@ -70,7 +75,9 @@ signals:
     // The drawn dialog's own parts, shown: its "File name" box (null in an open dialog), its type
     // filter and its button to the parent folder, for names a screen reader says; its list of
     // files, whose rows Qt draws without the style's focus ring.
-    void partsShown(QQuickItem* nameField, QQuickItem* filter, QQuickItem* upButton, QQuickItem* fileList);
+    // The labels Qt shows beside "File name" and the filter, and the path bar's box (Ctrl+L).
+    void partsShown(QQuickItem* nameField, QQuickItem* filter, QQuickItem* upButton, QQuickItem* fileList,
+                    QQuickItem* nameLabel, QQuickItem* filterLabel, QQuickItem* pathBox);
 
 private slots:
     // The dialog opened or closed: what it draws is in the window while it is open.
@@ -88,14 +95,19 @@ private slots:
     void focusFirstRow();
     // The focus moved in the window: a path button that took it is scrolled into view.
     void showFocusedPart();
+    // The focus moved in the window: left on a part of the dialog that is no stop, it goes to the
+    // stop the user left for the path box, else to the list.
+    void keepFocusOnAStop();
+    // The focus, still on a part of the dialog that is no stop, goes to a stop.
+    void focusLostFocus();
     // The drawn dialog's folder changed (Qt has done with the change): a folder written otherwise
     // than plainly is moved to its plain spelling.
     void writeFolderPlainly();
 
 protected:
-    // Tab from the folder path's last stop goes on to the list, and from the list to "File name"
-    // (Qt's dialog skips both); Escape in "File name" closes the dialog; Return presses the focused
-    // button, as Space does; Up, Down, Home and End move from the focused row of the list.
+    // Tab goes round the dialog's stops (nextStop()) and Shift+Tab the same round backwards;
+    // Escape in "File name" closes the dialog; Return presses the focused button, as Space does;
+    // Up, Down, Home and End move from the focused row of the list.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -120,6 +132,18 @@ private:
     static QQuickItem* nameField(QObject* drawn);
     // A save's focus in "File name", the proposed name's stem selected; an open's on a row.
     void focusWhereTheUserStarts();
+    // The focus on the list's current row, else its first, else (a folder still read, or empty)
+    // on the list itself, whose first row takes it once listed.
+    void focusList(QQuickItem* list, Qt::FocusReason reason);
+    // The focus back on the stop the user left for the path box, else (none, or gone with its
+    // folder) on the list.
+    void focusBackFromPathBox();
+    // The stop Tab goes to from `stop`: from the path bar's last stop to the list, from the list
+    // to "File name" (an open's to the filter), otherwise as Qt's focus chain goes; the list is
+    // one stop, its rows' own chain skipped. Null when `stop` is not in the dialog.
+    QQuickItem* nextStop(QQuickItem* stop) const;
+    // The stop Shift+Tab goes to from `stop`: the one whose next stop it is.
+    QQuickItem* previousStop(QQuickItem* stop) const;
 
     QPointer<QObject> m_dialog;
     // The window its filter and its watch of the focus are on, while the dialog is open.
@@ -130,4 +154,7 @@ private:
     QPointer<QQuickItem> m_list;
     // From its opening until the user presses a key or a button in the window.
     bool m_opening = false;
+    // The item that held the focus last in the window, and the stop the user left for the path box.
+    QPointer<QQuickItem> m_lastFocus;
+    QPointer<QQuickItem> m_beforePathBox;
 };
