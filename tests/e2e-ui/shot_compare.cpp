@@ -355,14 +355,14 @@ Result compare(const QImage& a, const QImage& b, const QList<QRect>& fine, const
     constexpr int kShifts = (2 * kShift + 1) * (2 * kShift + 1);
     std::vector<int> worstAt(overText.size() * kShifts, 0);
     std::vector<int> worstWideAt(overText.size() * kShifts, 0);
-    const auto windowDifference = [&](int x, int y, int size, int dx, int dy) {
+    // `sumsA`: the window's sums in `a`, the same at every shift.
+    const auto windowDifference = [&](const qint64 (&sumsA)[3], int x, int y, int size, int dx, int dy) {
         if (x + dx < 0 || y + dy < 0 || x + dx + size > a.width() || y + dy + size > a.height()) {
             return 255;
         }
         int difference = 0;
         for (int channel = 0; channel < 3; ++channel) {
-            const qint64 delta =
-                channelsA[channel].sum(x, y, size, size) - channelsB[channel].sum(x + dx, y + dy, size, size);
+            const qint64 delta = sumsA[channel] - channelsB[channel].sum(x + dx, y + dy, size, size);
             difference = std::max(difference, int(std::llabs(delta) / (size * size)));
         }
         return difference;
@@ -380,11 +380,13 @@ Result compare(const QImage& a, const QImage& b, const QList<QRect>& fine, const
                 if (!compared || touchesLeftOut(x, y, size)) {
                     continue;
                 }
+                const qint64 sumsA[3] = {channelsA[0].sum(x, y, size, size), channelsA[1].sum(x, y, size, size),
+                                         channelsA[2].sum(x, y, size, size)};
                 int shift = 0;
                 for (int dy = -kShift; dy <= kShift; ++dy) {
                     for (int dx = -kShift; dx <= kShift; ++dx, ++shift) {
                         int& worst = worstOf[block * kShifts + size_t(shift)];
-                        worst = std::max(worst, windowDifference(x, y, size, dx, dy));
+                        worst = std::max(worst, windowDifference(sumsA, x, y, size, dx, dy));
                     }
                 }
             }
