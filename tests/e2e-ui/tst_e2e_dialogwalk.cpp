@@ -505,17 +505,32 @@ QString TestE2eDialogWalk::openDialog(int index)
         mLoadCommitted = false;
     }
     mOpen = index;
-    const Dialog& d = mDialogs.at(mOpen);
-    mLog->opened(d.name);
+    mLog->opened(mDialogs.at(mOpen).name);
     // A busy button is waited for, then the message of the last choice, which holds the window
     // until it has gone (it may come as the button is enabled again); a press lost to it is made
-    // again, as a user does.
-    QQuickItem* opener = mFlow->visibleItem(d.opener);
+    // again, as a user does. A session that ends meanwhile (a load's restart) makes the tab and its
+    // dialogs anew: they are found again.
+    const QString openerName = mDialogs.at(mOpen).opener;
+    QPointer<QQuickItem> opener = mFlow->visibleItem(openerName);
     for (int attempt = 1;; ++attempt) {
-        if (opener == nullptr || !QTest::qWaitFor([&] { return opener->isEnabled(); }, UiFlow::kNextPumpMs))
-            return d.opener + QStringLiteral(" is not enabled");
+        const auto enabled = [&] {
+            if (opener == nullptr || mDialogs.at(mOpen).dialog == nullptr) {
+                if (!findDialogs())
+                    return false;
+                opener = mFlow->visibleItem(openerName);
+            }
+            return opener != nullptr && opener->isEnabled();
+        };
+        if (!QTest::qWaitFor(enabled, UiFlow::kNextPumpMs))
+            return openerName + QStringLiteral(" is not enabled");
+        const Dialog& d = mDialogs.at(mOpen);
         if (!mFlow->waitForNoPopup(UiFlow::kNextPumpMs))
             return QStringLiteral("a popup stays open");
+        if (opener == nullptr || d.dialog == nullptr) {
+            if (attempt == 3)
+                return QStringLiteral("the Maintenance tab was made anew while its dialog was asked for, three times");
+            continue;
+        }
         if (clickPoint(opener)) {
             // Once nothing on the tab moves.
             mFlow->clickAt(opener);
@@ -531,11 +546,11 @@ QString TestE2eDialogWalk::openDialog(int index)
         // dialog that has opened is not pressed for again.
         const auto placed = [&] { return state() == State::Open && isUnder(mFlow->window()->activeFocusItem(), drawn()); };
         if (QTest::qWaitFor(placed, attempt < 3 ? UiFlow::kStepMs / 4 : UiFlow::kNextPumpMs)
-            || (d.dialog->property("visible").toBool() && QTest::qWaitFor(placed, UiFlow::kNextPumpMs)))
+            || (d.dialog != nullptr && d.dialog->property("visible").toBool() && QTest::qWaitFor(placed, UiFlow::kNextPumpMs)))
             break;
         if (attempt == 3)
             return QStringLiteral("the dialog is %1 (%2 drawn), in %3, the focus on %4")
-                .arg(QLatin1String(d.dialog->property("visible").toBool() ? "open" : "not open"),
+                .arg(QLatin1String(d.dialog != nullptr && d.dialog->property("visible").toBool() ? "open" : "not open"),
                      QLatin1String(drawn() != nullptr ? "" : "not"), shownFolder(),
                      UiFlow::describe(mFlow->window()->activeFocusItem()));
     }
