@@ -120,8 +120,9 @@ void TestE2eMaintenance::pumpLogRefreshExportClear()
     QVERIFY(flow.waitForMainScreen(kMainScreenMs));
     QVERIFY(flow.openMaintenanceTab());
 
-    // The tab read the whole log when it was made.
-    QQuickItem* view = flow.item(QStringLiteral("logView"));
+    // The tab read the whole log when it was made (on a loaded machine the view comes a little later).
+    QQuickItem* view = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((view = flow.item(QStringLiteral("logView"))) != nullptr, 10000);
     QTRY_COMPARE_WITH_TIMEOUT(view->property("count").toInt(), int(profile.eventLog.size()), 10000);
     QVERIFY(flow.countReceived(kLoggerObject, 1, 1, UiFlow::kGet) > 0);
     // The newest entry comes into view.

@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <cmath>
+
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -226,8 +228,12 @@ void TestE2eOverride::speedAndDirection()
         QTest::qWait(30);
     }
     QTest::mouseRelease(flow.window(), Qt::LeftButton, Qt::NoModifier, to);
-    QVERIFY(flow.waitForRequest(kPump, 1, sim::PumpSim::kApplicationSpeed, UiFlow::kSet));
-    QTest::qWait(300);
+    // The release sends the value it ends on last; on a crowded machine the drag's Sets reach the
+    // pump some time after it, all before that one.
+    const double released = edit->property("sentValue").toDouble();
+    QVERIFY(std::isfinite(released));
+    const qint32 last = qint32(std::lround(released * 10));
+    QTRY_VERIFY_WITH_TIMEOUT(!sentSpeeds(flow).isEmpty() && sentSpeeds(flow).constLast() == last, UiFlow::kStepMs);
     const QList<qint32> dragged = sentSpeeds(flow);
     QVERIFY(!dragged.isEmpty());
     for (const qint32 speed : dragged) {

@@ -180,9 +180,10 @@ void TestE2eOverrideState::nextPumpShowsNoRunOfTheLast()
 
     // None of the three switches shows A's state nor can be toggled; the page says why.
     for (const char* name : {"runNowSwitch", "overrideActiveSlider", "overrideDirectionSwitch"}) {
+        // The page is made by now on any machine but a crowded one: there it is waited for.
+        QTRY_VERIFY2_WITH_TIMEOUT(flow.object(QLatin1String(name)) != nullptr, name, UiFlow::kStepMs);
         QVERIFY2(!checked(flow, name), name);
-        QObject* item = flow.object(QLatin1String(name));
-        QVERIFY2(item != nullptr && !item->property("enabled").toBool(), name);
+        QVERIFY2(!flow.object(QLatin1String(name))->property("enabled").toBool(), name);
     }
     QCOMPARE(said(flow), QStringLiteral("Waiting for the pump's values"));
     flow.shot(QStringLiteral("b-not-known"));

@@ -71,7 +71,7 @@ bool openTab(UiFlow& flow, int index)
     for (int attempt = 0; attempt < 3 && !shown(); ++attempt) {
         if (!flow.click(QStringLiteral("tabLabel%1").arg(index)))
             return false;
-        if (QTest::qWaitFor(shown, 1500))
+        if (QTest::qWaitFor(shown, UiFlow::kStepMs))
             break;
     }
     return shown();
