@@ -726,9 +726,12 @@ bool TestE2eDialogWalk::replay(const QString& step)
         QList<QQuickItem*> buttons;
         if (QQuickItem* popup = drawn())
             itemsUnder(popup, "QQuickAbstractButton", buttons);
+        // "click row …" a row of the list, "click button …" anything else (a path button's folder may list its namesake).
+        const bool row = step.startsWith(QLatin1String("click row "));
         for (QQuickItem* button : std::as_const(buttons)) {
             const std::optional<QPoint> at = clickPoint(button);
-            if (at && (button->property("text").toString() == text || button->property("fileName").toString() == text)) {
+            const bool isRow = button->objectName().startsWith(QLatin1String("fileDialogDelegate"));
+            if (at && isRow == row && button->property(row ? "fileName" : "text").toString() == text) {
                 logStep(step);
                 QTest::mouseClick(mFlow->window(), Qt::LeftButton, Qt::NoModifier, *at);
                 return true;
@@ -764,6 +767,21 @@ void TestE2eDialogWalk::foundCases_data()
     QTest::newRow("twoSlashesTyped")
         << QStringList{QStringLiteral("open Load settings"), QStringLiteral("Ctrl+L"), QStringLiteral("Ctrl+A"),
                        QStringLiteral("type \"//\""), QStringLiteral("Return"), QStringLiteral("Escape")};
+    // Qt 6.4 read through a null pointer in these, moving to a folder whose path ends the shown
+    // one's: into "lib//", then to "lib/" typed back (seed 2).
+    QTest::newRow("slashTakenOffTheTypedFolder")
+        << QStringList{QStringLiteral("open Load settings"), QStringLiteral("Ctrl+L"), QStringLiteral("Ctrl+A"),
+                       QStringLiteral("type \"{home}/lib//\""), QStringLiteral("Return"), QStringLiteral("Left"),
+                       QStringLiteral("BackSpace"), QStringLiteral("Return")};
+    // Into "bin/", then its own path button "bin" (seeds 9, 10).
+    QTest::newRow("pathButtonOfTheFolderShown")
+        << QStringList{QStringLiteral("open Load settings"), QStringLiteral("Ctrl+L"), QStringLiteral("Ctrl+A"),
+                       QStringLiteral("type \"{home}/bin/\""), QStringLiteral("Return"), QStringLiteral("Right"),
+                       QStringLiteral("click button \"bin\"")};
+    // Into "//..", then up from there (seeds 5, 11).
+    QTest::newRow("upFromTheRootsParent")
+        << QStringList{QStringLiteral("open Load settings"), QStringLiteral("Ctrl+L"), QStringLiteral("Ctrl+A"),
+                       QStringLiteral("type \"//..\""), QStringLiteral("Return"), QStringLiteral("Alt+Up")};
 }
 
 void TestE2eDialogWalk::foundCases()

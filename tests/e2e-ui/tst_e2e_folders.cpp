@@ -30,6 +30,18 @@ enum class Entry {
     OpenIn,       // the dialog left in the folder shown, opened again by its button
 };
 
+constexpr quint8 kDeviceObject = 1; // instance 1: reset
+
+// How the path box is left after a file's path was typed into it.
+enum class Leave {
+    Cancel,     // a click on Cancel
+    Click,      // a click on a row of the list
+    Tab,        // Tab
+    Escape,     // Escape
+    Deactivate, // another program's window taken to the front
+    Return,     // Return: the typed file is the answer
+};
+
 // "~" at the start of a path, or after "|", is the flow's home folder.
 QString expand(const QString& path)
 {
@@ -51,6 +63,10 @@ private slots:
     void cleanupTestCase();
     void everyWayIntoAFolder_data();
     void everyWayIntoAFolder();
+    // A file's path typed into the path box is the answer only on Return: left any other way, the
+    // dialog writes, loads and exports nothing.
+    void pathBoxLeftUnanswered_data();
+    void pathBoxLeftUnanswered();
 
 private:
     // Started at the first row, shared by every row.
@@ -64,6 +80,8 @@ private:
     std::unique_ptr<UiFlow> mFlow;
     QList<FileDialogs::Dialog> mDialogs;
     QStringList mFilesBefore;
+    // Settings the flow saved as the pump holds them, for a load to send.
+    QString mSettings;
 };
 
 bool TestE2eFolders::startFlow()
@@ -87,6 +105,11 @@ bool TestE2eFolders::startFlow()
     kept.close();
     if (!mFlow->start() || !mFlow->plugIn() || !mFlow->waitForMainScreen(UiFlow::kNextPumpMs) || !mFlow->openMaintenanceTab()
         || !mFlow->waitForLogRead())
+        return false;
+    mSettings = home.filePath(QStringLiteral("x/pump.json"));
+    if (!mFlow->click(QStringLiteral("saveConfigButton"))
+        || !mFlow->answerFileDialog(mFlow->object(QStringLiteral("pumpSaveSettingsFileDialog")), mSettings)
+        || !QTest::qWaitFor([this] { return QFileInfo(mSettings).size() > 0; }, UiFlow::kStepMs) || !mFlow->waitForMessageToPass())
         return false;
     mDialogs = FileDialogs::ofMaintenanceTab(*mFlow);
     mFilesBefore = FileDialogs::filesUnder(home.path());
@@ -338,6 +361,103 @@ void TestE2eFolders::everyWayIntoAFolder()
         mFlow->key(Qt::Key_Escape);
     QVERIFY(FileDialogs::closed(d));
     QCOMPARE(mFlow->setsReceived(), QStringList());
+    QCOMPARE(FileDialogs::filesUnder(QDir::homePath()), mFilesBefore);
+}
+
+void TestE2eFolders::pathBoxLeftUnanswered_data()
+{
+    QTest::addColumn<int>("dialog"); // of FileDialogs::ofMaintenanceTab(): 0 export, 1 save, 2 load
+    QTest::addColumn<Leave>("leave");
+    const QList<QPair<const char*, Leave>> ways{{"Cancel", Leave::Cancel},  {"a click on a row", Leave::Click},
+                                                 {"Tab", Leave::Tab},        {"Escape", Leave::Escape},
+                                                 {"another window", Leave::Deactivate}};
+    const QList<QPair<const char*, int>> dialogs{{"save", 1}, {"load", 2}, {"export", 0}};
+    for (const auto& [way, leave] : ways) {
+        for (const auto& [name, dialog] : dialogs)
+            QTest::addRow("%s, %s", way, name) << dialog << leave;
+    }
+    // What the rows above would have seen: Return takes the typed file (a load would end the session).
+    QTest::addRow("Return, save") << 1 << Leave::Return;
+    QTest::addRow("Return, export") << 0 << Leave::Return;
+}
+
+void TestE2eFolders::pathBoxLeftUnanswered()
+{
+    QFETCH(int, dialog);
+    QFETCH(Leave, leave);
+    QVERIFY(startFlow());
+    QQuickWindow* window = mFlow->window();
+    const FileDialogs::Dialog& d = mDialogs.at(dialog);
+    QVERIFY(QDir::setCurrent(QDir::homePath()));
+    QSignalSpy answered(d.dialog, SIGNAL(accepted()));
+    // A file the save would write, the load would send.
+    const QString typed = dialog == 2 ? mSettings : QDir::home().filePath(dialog == 0 ? QStringLiteral("typed.log") : QStringLiteral("typed.json"));
+
+    QVERIFY(FileDialogs::open(*mFlow, d));
+    window->requestActivate();
+    QTRY_VERIFY(window->isActive());
+    QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    mFlow->typeText(typed);
+    QQuickItem* box = window->activeFocusItem();
+    QVERIFY(box != nullptr && box->inherits("QQuickTextField"));
+    QCOMPARE(box->property("text").toString(), typed);
+    switch (leave) {
+    case Leave::Cancel: {
+        const QString label = d.dialog->property("rejectLabel").toString();
+        QQuickItem* cancel = FileDialogs::button(window, label.isEmpty() ? QStringLiteral("Cancel") : label);
+        QVERIFY(cancel != nullptr && mFlow->clickAt(cancel));
+        break;
+    }
+    case Leave::Click: {
+        // The first row of whatever folder the dialog opened in; in an empty one, "File name".
+        QQuickItem* list = mFlow->visibleItem(QStringLiteral("fileDialogListView"));
+        QVERIFY(list != nullptr);
+        QQuickItem* row = mFlow->visibleItem(QStringLiteral("fileNameTextField"));
+        if (QTest::qWaitFor([&] { return list->property("count").toInt() > 0; }, row != nullptr ? 1000 : UiFlow::kStepMs)) {
+            QMetaObject::invokeMethod(list, "forceLayout");
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, 0));
+        }
+        QVERIFY(row != nullptr && mFlow->clickAt(row));
+        QVERIFY(window->activeFocusItem() != box);
+        break;
+    }
+    case Leave::Tab:
+        mFlow->key(Qt::Key_Tab);
+        break;
+    case Leave::Escape:
+        mFlow->key(Qt::Key_Escape);
+        break;
+    case Leave::Deactivate: {
+        QWindow otherProgram;
+        otherProgram.resize(80, 80);
+        otherProgram.show();
+        otherProgram.requestActivate();
+        QTRY_VERIFY(!window->isActive());
+        QTest::qWait(300);
+        otherProgram.close();
+        window->requestActivate();
+        QTRY_VERIFY(window->isActive());
+        break;
+    }
+    case Leave::Return:
+        mFlow->key(Qt::Key_Return);
+        QVERIFY(FileDialogs::closed(d));
+        QTRY_VERIFY2(QFileInfo(typed).isFile(), qPrintable(typed));
+        QCOMPARE(answered.count(), 1);
+        QVERIFY(mFlow->waitForMessageToPass());
+        QVERIFY(QFile::remove(typed));
+        QCOMPARE(FileDialogs::filesUnder(QDir::homePath()), mFilesBefore);
+        return;
+    }
+    for (int presses = 0; presses < 3 && d.dialog->property("visible").toBool(); ++presses)
+        mFlow->key(Qt::Key_Escape);
+    QVERIFY(FileDialogs::closed(d));
+    // Nothing to wait for: an answer would have come by now.
+    QTest::qWait(300);
+    QCOMPARE(answered.count(), 0);
+    QCOMPARE(mFlow->setsReceived(), QStringList());
+    QCOMPARE(mFlow->countReceived(kDeviceObject, 1, 0, UiFlow::kReset), 0);
     QCOMPARE(FileDialogs::filesUnder(QDir::homePath()), mFilesBefore);
 }
 

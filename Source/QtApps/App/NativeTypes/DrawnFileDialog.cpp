@@ -431,8 +431,13 @@ void DrawnFileDialog::showFocusedPart()
 bool DrawnFileDialog::eventFilter(QObject* watched, QEvent* event)
 {
     auto* window = qobject_cast<QQuickWindow*>(watched);
-    if (window == nullptr)
-        return watched->inherits("QQuickTextField") && guardTypedFolder(watched, event);
+    if (window == nullptr) {
+        if (!watched->inherits("QQuickTextField"))
+            return false;
+        if (event->type() == QEvent::FocusOut)
+            abandonTypedPath(watched);
+        return guardTypedFolder(watched, event);
+    }
     // The user takes the focus on from here.
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress
         || event->type() == QEvent::TouchBegin)
@@ -637,6 +642,16 @@ bool DrawnFileDialog::guardTypedFolder(QObject* box, QEvent* event)
         box->setProperty("text", typed);
     }
     return false;
+}
+
+void DrawnFileDialog::abandonTypedPath(QObject* box)
+{
+    QObject* drawn = m_drawn;
+    if (drawn == nullptr)
+        return;
+    // Only Return or Enter hands the path box's text to Qt (a save's answer, where it names no
+    // folder): left any other way, what was typed there is gone and the box shows the folder.
+    box->setProperty("text", localPath(drawn->property("currentFolder").toUrl()));
 }
 
 bool DrawnFileDialog::movingTripsQt(const QString& from, const QString& to)

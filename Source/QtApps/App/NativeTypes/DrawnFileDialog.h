@@ -35,6 +35,8 @@
 //   ".."), which the path buttons, the parent folder button and the list never trip over; a path
 //   typed into the path box, and openIn(), that would still trip go through the root folder. A
 //   folder Qt writes with no path at all ("//" typed) is the root folder.
+// - The path box's text reaches Qt's dialog only by Return or Enter in it (a folder is gone into,
+//   a file is the answer): a box left any other way drops what was typed there.
 // It finds the parts of Qt 6.4's dialog by their classes and object names, and says loudly when
 // one is not found or has changed (partsNotFound()). Every pointer to a part is guarded, and what
 // it installs on the window (its key filter, its watch of the focus) goes with the dialog's closing
@@ -124,6 +126,9 @@ private:
     // Return or Enter in the path box `box`: where moving to the typed folder would trip Qt, the
     // dialog goes to the root folder first, and Qt moves on from there. Never takes the event.
     bool guardTypedFolder(QObject* box, QEvent* event);
+    // The path box `box` lost the focus (Cancel, a click elsewhere, Tab, Escape, the window
+    // deactivated): what was typed there is dropped, never taken as a folder or an answer.
+    void abandonTypedPath(QObject* box);
     // The drawn dialog's accept button ("Save", "Open" or the label the dialog is given).
     QQuickItem* acceptButton(QObject* drawn) const;
     // Takes its filter and its watch of the focus off the window.
