@@ -228,7 +228,11 @@ private slots:
     void cleanup();
 
 public slots:
-    void loadAccepted() { mLoadCommitted = true; }
+    void loadAccepted()
+    {
+        mLoadCommitted = true;
+        mLoadedBy = sender();
+    }
 
 private:
     struct Dialog {
@@ -294,6 +298,9 @@ private:
     int mOpen = -1;
     QString mRoot;
     bool mLoadCommitted = false;
+    // The load dialog that took the load: its session's Sets are the load's until the session ends
+    // (a load ends with the pump's restart), however late they reach the pump.
+    QPointer<QObject> mLoadedBy;
     std::atomic<int> mFrames{0};
 };
 
@@ -499,7 +506,7 @@ QString TestE2eDialogWalk::openDialog(int index)
 {
     if (!findDialogs())
         return QStringLiteral("the Maintenance tab and its dialogs are not shown");
-    if (mLoadCommitted) {
+    if (mLoadCommitted && (mLoadedBy == nullptr || mLoadedBy != mDialogs.at(1).dialog)) {
         // What the load sent was the user's to send; the next session starts afresh.
         mFlow->clearReceived();
         mLoadCommitted = false;
