@@ -223,6 +223,9 @@ public:
     // Closes the window as the user does.
     void closeWindow();
 
+    // The popups shown in the window's overlay.
+    QList<const QQuickItem*> openPopups() const;
+
 public slots:
     // The application's link opener (QDesktopServices): records, opens nothing.
     void openUrl(const QUrl& url);
@@ -233,8 +236,6 @@ private:
     void collect(QObject* object, QList<QObject*>& found, const QString& name) const;
     // Every object of that name in the window, in the order collect() finds them.
     QList<QObject*> named(const QString& objectName) const;
-    // The popups shown in the window's overlay.
-    QList<const QQuickItem*> openPopups() const;
     bool popupShown() const;
     // The open messages that close themselves (snackbars).
     QList<QObject*> openMessages() const;

@@ -531,8 +531,14 @@ QString TestE2eDialogWalk::openDialog(int index)
         if (!QTest::qWaitFor(enabled, UiFlow::kNextPumpMs))
             return openerName + QStringLiteral(" is not enabled");
         const Dialog& d = mDialogs.at(mOpen);
-        if (!mFlow->waitForNoPopup(UiFlow::kNextPumpMs))
-            return QStringLiteral("a popup stays open");
+        if (!mFlow->waitForNoPopup(UiFlow::kNextPumpMs)) {
+            QStringList open;
+            const QList<const QQuickItem*> popups = mFlow->openPopups();
+            for (const QQuickItem* popup : popups)
+                open << UiFlow::describe(const_cast<QQuickItem*>(popup)) + QStringLiteral(" of ")
+                            + QString::fromLatin1(popup->parent() != nullptr ? popup->parent()->metaObject()->className() : "nothing");
+            return QStringLiteral("a popup stays open (%1)").arg(open.join(QStringLiteral(", ")));
+        }
         if (opener == nullptr || d.dialog == nullptr) {
             if (attempt == 3)
                 return QStringLiteral("the Maintenance tab was made anew while its dialog was asked for, three times");
