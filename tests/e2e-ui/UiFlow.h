@@ -137,6 +137,8 @@ public:
     // Clicks the item's centre at once, with no wait for the screen to settle before or after:
     // for a click that must land while something paced by the pump is still under way.
     bool clickNow(QQuickItem* item);
+    // What an animation is moving now (see UiFlow.cpp), named for the log; empty once still.
+    QStringList moving() const;
     void typeText(const QString& text);
     // Types over the whole text of the box that has the focus.
     void replaceText(const QString& text);
@@ -250,8 +252,6 @@ private:
     // Takes the picture and its listing; false when it could not. `moved`: how many items moved or
     // faded while it was taken; with `lastTry` they are listed as having changed in every picture.
     bool saveWindow(const QString& path, int* moved, bool lastTry);
-    // What an animation is moving now (see UiFlow.cpp), named for the log.
-    QStringList moving() const;
     // Lists the shown items to `path` (none if empty); those that differ from `before` are marked as changing.
     // The item the listing of a picture starts from.
     QQuickItem* listedRoot() const;

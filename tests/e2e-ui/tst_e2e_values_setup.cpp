@@ -383,12 +383,15 @@ void TestE2eValuesSetup::resetUnanswered()
 // While the user's reset awaits its answer (here never given), nothing else that restarts the
 // pump is offered: Load is disabled, and so is the Setup tab's Apply once a new pump head is
 // picked; nothing of them reaches the pump.
+//
+// The wait ends on the application's clock (some 4 s after the time-out), so what the test checks
+// is taken at one instant with the reset still under way: nothing runs the application's timers
+// between reading that and the click on Apply. A machine too busy to reach Setup within the wait
+// has the reset given again.
 void TestE2eValuesSetup::restartUnderWayHoldsBackTheOthers()
 {
     UiFlow flow;
     flow.pump().device().answerLate({kDeviceObject, 1, 0}, UiFlow::kReset, 60000);
-    // A new head picked first: the steps after the reset must end within the application's wait
-    // for its late answer (some 4 s), and on a busy machine Edit's own read does not.
     QVERIFY(flow.start() && flow.plugIn() && flow.waitForMainScreen(kMainScreenMs));
     QVERIFY(openTab(flow, 1));
     QTRY_VERIFY_WITH_TIMEOUT(inSetup(flow, "editButton") != nullptr && inSetup(flow, "editButton")->isEnabled(),
@@ -403,22 +406,34 @@ void TestE2eValuesSetup::restartUnderWayHoldsBackTheOthers()
 
     QVERIFY(openTab(flow, 2) && flow.waitForVisible(QStringLiteral("resetPumpButton")));
     QObject* load = flow.object(QStringLiteral("loadConfigButton"));
+    QObject* reset = flow.object(QStringLiteral("resetPumpButton"));
     QVERIFY(load != nullptr && load->property("enabled").toBool());
     flow.clearReceived();
-    QVERIFY(flow.click(QStringLiteral("resetPumpButton")));
+    constexpr int kResetsAtMost = 4;
+    int resets = 0;
+    bool checked = false;
+    while (!checked && resets < kResetsAtMost) {
+        QVERIFY(openTab(flow, 2));
+        QTRY_VERIFY_WITH_TIMEOUT(reset->property("enabled").toBool(), UiFlow::kStepMs);
+        QVERIFY(flow.click(QStringLiteral("resetPumpButton")));
+        ++resets;
+        QVERIFY(openTab(flow, 1) && visible(flow, "applyButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(flow.moving().isEmpty(), UiFlow::kStepMs);
+        // From here to the click, one instant.
+        if (reset->property("enabled").toBool())
+            continue;
+        QVERIFY(!load->property("enabled").toBool());
+        QQuickItem* apply = inSetup(flow, "applyButton");
+        QVERIFY(!apply->isEnabled());
+        QVERIFY(flow.clickNow(apply));
+        checked = true;
+    }
+    QVERIFY2(checked, "the reset's wait always ended before the Setup tab was shown");
     QVERIFY(snackbarShows(flow, translated("Outcome", "Pump reset not confirmed: no answer from the pump")));
-    // No pictures from here: what is held back opens again when the wait ends, on the
-    // application's clock.
-    QVERIFY(!load->property("enabled").toBool());
-    QVERIFY(!flow.object(QStringLiteral("resetPumpButton"))->property("enabled").toBool());
-    QVERIFY(openTab(flow, 1));
-    QVERIFY(visible(flow, "applyButton"));
-    QTRY_VERIFY(!inSetup(flow, "applyButton")->isEnabled());
-    QVERIFY(flow.clickAt(inSetup(flow, "applyButton")));
     QTest::qWait(500);
-    // The reset alone: no head, no setting.
-    QCOMPARE(flow.countReceived(kDeviceObject, 1, 0, UiFlow::kReset), 1);
-    QVERIFY2(commands(flow).size() == 1, qPrintable(commands(flow).join(QLatin1Char('\n'))));
+    // The resets alone: no head, no setting.
+    QCOMPARE(flow.countReceived(kDeviceObject, 1, 0, UiFlow::kReset), resets);
+    QVERIFY2(commands(flow).size() == resets, qPrintable(commands(flow).join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestE2eValuesSetup)
