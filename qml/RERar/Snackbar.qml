@@ -47,12 +47,12 @@ T.Popup {
         color: OVColours.modalDim
     }
 
-    // The popup's own item is a dialog to a screen reader, announced as it shows: it says the
-    // message too (the Accessible attached property takes only items, not the popup).
+    // The popup's own item is left out of what a screen reader reads: the alert below is the one
+    // announced as it shows (named as well, the message was heard twice, as a dialog and an alert).
     Binding {
         target: root.contentItem ? root.contentItem.parent : null
-        property: "Accessible.name"
-        value: root.text
+        property: "Accessible.ignored"
+        value: true
     }
 
     onAboutToShow: _focusReturn = snackBarContent.Window.activeFocusItem

@@ -380,6 +380,10 @@ Rectangle {
                 anchors.margins: OVSpacing.margin
                 z: 1
                 source: "MainScreen.ui.qml"
+                // A control disabled while it has the keyboard focus (its action under way) leaves
+                // the focus here until it is enabled again: a screen reader hears the page's name.
+                Accessible.role: Accessible.Pane
+                Accessible.name: item && item.pages ? item.pages.tabTitles[item.pages.activeIndex] ?? "" : ""
                 onLoaded: {
                     item.objectName = "mainScreen"
                     Qt.callLater(focusFirstControl)

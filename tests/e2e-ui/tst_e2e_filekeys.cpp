@@ -2,7 +2,8 @@
 // named; the path box (Ctrl+L) is named and its Escape gives the focus back; a folder entered
 // leaves the focus on the list; each box is heard by the label seen beside it; a press outside
 // the dialog keeps it open with what was typed. Maintenance's Tab order is the page's reading
-// order. With a screen reader listening, each dialog is heard once, by its title.
+// order. With a screen reader listening, each dialog is heard once, by its title, and a result
+// message once, as an alert.
 
 #include <QtTest>
 
@@ -15,6 +16,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 
 #include "FileDialogs.h"
 #include "UiFlow.h"
@@ -26,7 +28,7 @@ private slots:
     void roundsBothWays();
     void pressOutsideKeepsTheDialog();
     void maintenanceInReadingOrder();
-    void dialogsHeardOnceByTheirTitles();
+    void dialogsAndMessagesHeardOnce();
 };
 
 namespace {
@@ -375,17 +377,23 @@ QStringList heardAround(QQuickItem* opener, const std::function<bool()>& done)
     return events;
 }
 
-// What is wrong with what was heard of a dialog titled `title` of that role: it is shown once, and
-// nothing that takes the focus is unnamed.
+// What is wrong with what was heard of a dialog (or a message) titled `title` of that role: it is
+// shown once, as that role and under no other that a reader announces as it shows, and nothing
+// that takes the focus is unnamed.
 QString heardWrong(const QStringList& events, const QString& role, const QString& title)
 {
     const QString shown = QStringLiteral("showing 1 %1 '%2'").arg(role, title);
-    const qsizetype times = std::count_if(events.cbegin(), events.cend(), [&](const QString& e) { return e.contains(shown); });
+    const auto count = [&](const QString& what) {
+        return std::count_if(events.cbegin(), events.cend(), [&](const QString& e) { return e.contains(what); });
+    };
+    const qsizetype times = count(shown);
+    const qsizetype announced = count(QStringLiteral("showing 1 dialog '%1'").arg(title))
+                                + count(QStringLiteral("showing 1 alert '%1'").arg(title));
     const auto focus = [](const QString& e) { return e.startsWith(QLatin1String("focus:")) || e.contains(QLatin1String(":focused 1 ")); };
     const bool unnamed = std::any_of(events.cbegin(), events.cend(), [&](const QString& e) {
         return focus(e) && (e.endsWith(QLatin1String(" ''")) || e.contains(QLatin1String("(gone")));
     });
-    if (times == 1 && !unnamed)
+    if (times == 1 && announced == 1 && !unnamed)
         return {};
     // Told: what takes the focus, and the dialogs and alerts shown.
     QStringList told;
@@ -393,18 +401,19 @@ QString heardWrong(const QStringList& events, const QString& role, const QString
         if (focus(e) || e.contains(QLatin1String(" dialog ")) || e.contains(QLatin1String(" alert ")))
             told << e;
     }
-    return QStringLiteral("\"%1\" heard %2 times%3:\n%4")
+    return QStringLiteral("\"%1\" heard %2 times, announced %3 times%4:\n%5")
         .arg(shown)
         .arg(times)
+        .arg(announced)
         .arg(unnamed ? QStringLiteral(", an unnamed focus") : QString(), told.join(QLatin1Char('\n')));
 }
 
 } // namespace
 
 // With a screen reader listening (tests/with-screen-reader), each file dialog at each opening and
-// a question are heard once, by their titles, and nothing unnamed takes the focus, from the
-// focus's arrival on the opener until it is back there.
-void TestE2eFileKeys::dialogsHeardOnceByTheirTitles()
+// a question are heard once, by their titles, a result message once, as an alert, and nothing
+// unnamed takes the focus, from the focus's arrival on the opener until it is back there.
+void TestE2eFileKeys::dialogsAndMessagesHeardOnce()
 {
     QVERIFY2(!qEnvironmentVariableIsEmpty("ORVANE_A11Y_EVENTS"), "no listener: run under tests/with-screen-reader");
     UiFlow flow;
@@ -438,6 +447,27 @@ void TestE2eFileKeys::dialogsHeardOnceByTheirTitles()
     QString wrong = heardWrong(events, QStringLiteral("dialog"), question->property("title").toString());
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     QCOMPARE(flow.setsReceived(), QStringList());
+
+    // The log cleared: its result message, heard until the focus is back from it.
+    QObject* message = flow.object(QStringLiteral("logAppliedSnackbar"));
+    QVERIFY(message != nullptr);
+    const QString said = message->property("text").toString();
+    const qsizetype before = heard().size();
+    QVERIFY(flow.click(QStringLiteral("clearLogButton")) && flow.waitForVisible(QStringLiteral("clearLogYesBtn")));
+    QVERIFY(flow.click(QStringLiteral("clearLogYesBtn")));
+    QVERIFY(flow.snackbarShows(QStringLiteral("logAppliedSnackbar"), said));
+    QVERIFY(flow.waitForMessageToPass());
+    const QString back = QStringLiteral("focused 1 push button '%1'").arg(accessibleName(flow.visibleItem(QStringLiteral("clearLogButton"))));
+    const auto backFromTheMessage = [&] {
+        events = heard().mid(before);
+        const qsizetype shown = events.indexOf(QRegularExpression(QStringLiteral(".*showing 1 .*'%1'").arg(QRegularExpression::escape(said))));
+        return shown >= 0 && events.indexOf(QRegularExpression(QStringLiteral(".*") + QRegularExpression::escape(back)), shown) >= 0;
+    };
+    QVERIFY2(QTest::qWaitFor(backFromTheMessage, UiFlow::kStepMs), qPrintable(events.join(QLatin1Char('\n'))));
+    wrong = heardWrong(events, QStringLiteral("alert"), said);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    // The logger, instance 1: a Reset of it clears the log.
+    QCOMPARE(flow.countReceived(7, 1, 0, UiFlow::kReset), 1);
 }
 
 QTEST_MAIN(TestE2eFileKeys)
