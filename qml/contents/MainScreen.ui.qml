@@ -18,6 +18,8 @@ Item {
     property bool needNewPumpFirmware: false
     // The tabs and the page shown: a new screen gives the keyboard focus to their first control.
     readonly property Item pages: mainTabs
+    // The title of the tab shown.
+    readonly property string shownPage: mainTabs.tabTitles[mainTabs.activeIndex] ?? ""
 
     anchors.margins: OVSpacing.margin
 

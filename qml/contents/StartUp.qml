@@ -383,7 +383,7 @@ Rectangle {
                 // A control disabled while it has the keyboard focus (its action under way) leaves
                 // the focus here until it is enabled again: a screen reader hears the page's name.
                 Accessible.role: Accessible.Pane
-                Accessible.name: item && item.pages ? item.pages.tabTitles[item.pages.activeIndex] ?? "" : ""
+                Accessible.name: item ? item.shownPage : ""
                 onLoaded: {
                     item.objectName = "mainScreen"
                     Qt.callLater(focusFirstControl)

@@ -378,8 +378,9 @@ QStringList heardAround(QQuickItem* opener, const std::function<bool()>& done)
 }
 
 // What is wrong with what was heard of a dialog (or a message) titled `title` of that role: it is
-// shown once, as that role and under no other that a reader announces as it shows, and nothing
-// that takes the focus is unnamed.
+// shown once, as that role and under no other that a reader announces as it shows; nothing takes
+// the focus before it is shown but itself (a row left from the last opening was read before the
+// title); and nothing that takes the focus is unnamed.
 QString heardWrong(const QStringList& events, const QString& role, const QString& title)
 {
     const QString shown = QStringLiteral("showing 1 %1 '%2'").arg(role, title);
@@ -390,10 +391,14 @@ QString heardWrong(const QStringList& events, const QString& role, const QString
     const qsizetype announced = count(QStringLiteral("showing 1 dialog '%1'").arg(title))
                                 + count(QStringLiteral("showing 1 alert '%1'").arg(title));
     const auto focus = [](const QString& e) { return e.startsWith(QLatin1String("focus:")) || e.contains(QLatin1String(":focused 1 ")); };
+    const auto shownAt = std::find_if(events.cbegin(), events.cend(), [&](const QString& e) { return e.contains(shown); });
+    const bool early = std::any_of(events.cbegin(), shownAt, [&](const QString& e) {
+        return focus(e) && !e.endsWith(QStringLiteral(" %1 '%2'").arg(role, title));
+    });
     const bool unnamed = std::any_of(events.cbegin(), events.cend(), [&](const QString& e) {
         return focus(e) && (e.endsWith(QLatin1String(" ''")) || e.contains(QLatin1String("(gone")));
     });
-    if (times == 1 && announced == 1 && !unnamed)
+    if (times == 1 && announced == 1 && !early && !unnamed)
         return {};
     // Told: what takes the focus, and the dialogs and alerts shown.
     QStringList told;
@@ -401,11 +406,12 @@ QString heardWrong(const QStringList& events, const QString& role, const QString
         if (focus(e) || e.contains(QLatin1String(" dialog ")) || e.contains(QLatin1String(" alert ")))
             told << e;
     }
-    return QStringLiteral("\"%1\" heard %2 times, announced %3 times%4:\n%5")
+    return QStringLiteral("\"%1\" heard %2 times, announced %3 times%4%5:\n%6")
         .arg(shown)
         .arg(times)
         .arg(announced)
-        .arg(unnamed ? QStringLiteral(", an unnamed focus") : QString(), told.join(QLatin1Char('\n')));
+        .arg(early ? QStringLiteral(", a focus before it") : QString(), unnamed ? QStringLiteral(", an unnamed focus") : QString(),
+             told.join(QLatin1Char('\n')));
 }
 
 } // namespace
@@ -464,6 +470,19 @@ void TestE2eFileKeys::dialogsAndMessagesHeardOnce()
         return shown >= 0 && events.indexOf(QRegularExpression(QStringLiteral(".*") + QRegularExpression::escape(back)), shown) >= 0;
     };
     QVERIFY2(QTest::qWaitFor(backFromTheMessage, UiFlow::kStepMs), qPrintable(events.join(QLatin1Char('\n'))));
+    // The clear under way greys Clear log: the focus rests meanwhile on the screen, named by its
+    // page, never on anything unnamed. From the last time it was back on Clear log, the message alone.
+    const QObject* tabs = flow.object(QStringLiteral("mainTabs"));
+    const QString page = tabs->property("tabTitles").toStringList().value(tabs->property("activeIndex").toInt());
+    for (const QString& e : std::as_const(events)) {
+        if (e.contains(QLatin1String(" panel ")))
+            QVERIFY2(e.endsWith(QStringLiteral(" panel '%1'").arg(page)), qPrintable(e));
+        if (e.startsWith(QLatin1String("focus:")) || e.contains(QLatin1String(":focused 1 ")))
+            QVERIFY2(!e.endsWith(QLatin1String(" ''")), qPrintable(e));
+    }
+    const qsizetype shownAt = events.indexOf(QRegularExpression(QStringLiteral(".*showing 1 alert '%1'").arg(QRegularExpression::escape(said))));
+    const QString onButton = QStringLiteral(".* push button '%1'").arg(QRegularExpression::escape(accessibleName(flow.visibleItem(QStringLiteral("clearLogButton")))));
+    events = events.mid(events.lastIndexOf(QRegularExpression(onButton), shownAt) + 1);
     wrong = heardWrong(events, QStringLiteral("alert"), said);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     // The logger, instance 1: a Reset of it clears the log.

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMetaProperty>
+#include <QPointer>
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -247,6 +248,8 @@ void DrawnFileDialog::tieDrawnDialog()
     // queued: the dialog is never open with the focus on the bare list, whatever runs between
     // (a screen reader's bridge slows the opening: keys came to the list before the focus moved).
     m_opening = true;
+    if (QQuickItem* list = findItem(popupItemOf(drawn), nullptr, QStringLiteral("fileDialogListView")))
+        list->setEnabled(true);
     placeFocus();
     auto* name = drawn->findChild<QQuickItem*>(QStringLiteral("fileNameTextField"));
     if (name == nullptr)
@@ -592,7 +595,15 @@ void DrawnFileDialog::openIn(const QUrl& folder, const QString& name)
         if (QQuickItem* list = findItem(popupItemOf(drawn), nullptr, QStringLiteral("fileDialogListView")))
             list->setProperty("currentIndex", -1);
     }
+    // Qt's dialog gives its list the focus as it shows, before the dialog itself is announced: the
+    // row that had it at the last opening was read before the title. Held off the list meanwhile,
+    // the focus goes to the dialog, read by its title, and is placed from there (tieDrawnDialog).
+    QPointer<QQuickItem> list = m_drawn != nullptr ? findItem(popupItemOf(m_drawn), nullptr, QStringLiteral("fileDialogListView")) : nullptr;
+    if (list != nullptr)
+        list->setEnabled(false);
     QMetaObject::invokeMethod(m_dialog, "open");
+    if (list != nullptr)
+        list->setEnabled(true);
 }
 
 void DrawnFileDialog::moveTo(const QString& folder)
