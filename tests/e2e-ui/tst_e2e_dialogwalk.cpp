@@ -245,6 +245,8 @@ private:
 
     // The tree, the window, the Maintenance tab; the pump has received nothing yet.
     void setUpWalk();
+    // Ends the flow and its temporary home, the tree in it included.
+    void endFlow();
     // Takes one step as the walk's log wrote it; false for a step it does not know.
     bool replay(const QString& step);
     // The four dialogs of the session shown now (a load ends the session: they are made again).
@@ -862,15 +864,23 @@ void TestE2eDialogWalk::walk()
     // Leave no dialog open for the session's end.
     for (int presses = 0; presses < 4 && state() != State::Closed; ++presses)
         QTest::keyClick(mFlow->window(), Qt::Key_Escape);
-    mFlow.reset();
+    endFlow();
 }
 
 void TestE2eDialogWalk::cleanup()
 {
+    endFlow();
+}
+
+void TestE2eDialogWalk::endFlow()
+{
 #ifdef Q_OS_UNIX
-    // Under a name that reads back, the temporary home can be removed.
-    const QByteArray raw = QFile::encodeName(mRoot) + '/' + kRawName;
-    static_cast<void>(::rename(raw.constData(), (QFile::encodeName(mRoot) + "/raw-name").constData()));
+    // Under a name that reads back, the temporary home can be removed with the flow (left in
+    // /tmp at every run while the flow went first).
+    if (mFlow != nullptr && !mRoot.isEmpty()) {
+        const QByteArray raw = QFile::encodeName(mRoot) + '/' + kRawName;
+        static_cast<void>(::rename(raw.constData(), (QFile::encodeName(mRoot) + "/raw-name").constData()));
+    }
 #endif
     mFlow.reset();
 }
