@@ -76,6 +76,12 @@ QQuickItem* popupItemOf(QObject* drawn)
     return content != nullptr ? content->parentItem() : nullptr;
 }
 
+// The drawn dialog's list of files, if it has one (none before Qt has made the dialog).
+QQuickItem* listOf(QObject* drawn)
+{
+    return drawn != nullptr ? findItem(popupItemOf(drawn), nullptr, QStringLiteral("fileDialogListView")) : nullptr;
+}
+
 // The label Qt shows beside a part of its dialog: the nearest label before it in their layout.
 QQuickItem* labelBefore(QQuickItem* part)
 {
@@ -248,7 +254,7 @@ void DrawnFileDialog::tieDrawnDialog()
     // queued: the dialog is never open with the focus on the bare list, whatever runs between
     // (a screen reader's bridge slows the opening: keys came to the list before the focus moved).
     m_opening = true;
-    if (QQuickItem* list = findItem(popupItemOf(drawn), nullptr, QStringLiteral("fileDialogListView")))
+    if (QQuickItem* list = listOf(drawn))
         list->setEnabled(true);
     placeFocus();
     auto* name = drawn->findChild<QQuickItem*>(QStringLiteral("fileNameTextField"));
@@ -585,6 +591,7 @@ void DrawnFileDialog::openIn(const QUrl& folder, const QString& name)
     // A dialog already there is left there, however Qt writes the folder.
     if (QDir::cleanPath(shown) != path)
         moveTo(path);
+    const QPointer<QQuickItem> list = listOf(m_drawn);
     // Only a file is handed as the answer: a folder would be one to open (Qt goes into it).
     if (!name.isEmpty()) {
         m_dialog->setProperty("selectedFile", QUrl::fromLocalFile(QDir(path).filePath(name)));
@@ -592,13 +599,12 @@ void DrawnFileDialog::openIn(const QUrl& folder, const QString& name)
         // Nothing chosen: what Qt chose as the user went through folders last time is set aside
         // (the dialog's own answer cannot be emptied: it refuses an empty one).
         drawn->setProperty("selectedFile", QUrl());
-        if (QQuickItem* list = findItem(popupItemOf(drawn), nullptr, QStringLiteral("fileDialogListView")))
+        if (list != nullptr)
             list->setProperty("currentIndex", -1);
     }
     // Qt's dialog gives its list the focus as it shows, before the dialog itself is announced: the
     // row that had it at the last opening was read before the title. Held off the list meanwhile,
     // the focus goes to the dialog, read by its title, and is placed from there (tieDrawnDialog).
-    QPointer<QQuickItem> list = m_drawn != nullptr ? findItem(popupItemOf(m_drawn), nullptr, QStringLiteral("fileDialogListView")) : nullptr;
     if (list != nullptr)
         list->setEnabled(false);
     QMetaObject::invokeMethod(m_dialog, "open");
