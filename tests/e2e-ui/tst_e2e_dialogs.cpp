@@ -853,6 +853,7 @@ void TestE2eDialogs::longKeyboardSessionThenTerminated()
     };
     const auto question = [&] { return QTest::qWaitFor([&] { return flow->visibleItem(QStringLiteral("replaceFileMessage")) != nullptr; }, UiFlow::kStepMs); };
     int stops = 0;
+    QString walkFault;
 
     for (int session = 1; session <= kSessions; ++session) {
         const QByteArray where = QByteArrayLiteral("session ") + QByteArray::number(session);
@@ -866,7 +867,8 @@ void TestE2eDialogs::longKeyboardSessionThenTerminated()
 
         // The export: walked, a name that is there typed, kept by Escape, then a long name, Escape.
         QVERIFY2(open(QStringLiteral("exportLogButton"), exportDialog), where);
-        QVERIFY2(tabRound(*flow, FileDialogs::drawn(window), false, &stops).isEmpty(), where);
+        walkFault = tabRound(*flow, FileDialogs::drawn(window), false, &stops);
+        QVERIFY2(walkFault.isEmpty(), where + ": " + walkFault.toUtf8());
         flow->replaceText(QStringLiteral("old"));
         flow->key(Qt::Key_Return);
         QVERIFY2(question(), where);
@@ -880,7 +882,8 @@ void TestE2eDialogs::longKeyboardSessionThenTerminated()
 
         // The settings save: walked, a name that is there typed, replaced by Tab and Return or Space.
         QVERIFY2(open(QStringLiteral("saveConfigButton"), save), where);
-        QVERIFY2(tabRound(*flow, FileDialogs::drawn(window), false, &stops).isEmpty(), where);
+        walkFault = tabRound(*flow, FileDialogs::drawn(window), false, &stops);
+        QVERIFY2(walkFault.isEmpty(), where + ": " + walkFault.toUtf8());
         flow->replaceText(QStringLiteral("old"));
         flow->key(Qt::Key_Return);
         QVERIFY2(question(), where);
@@ -895,7 +898,8 @@ void TestE2eDialogs::longKeyboardSessionThenTerminated()
         for (const auto& [button, dialog] : {std::pair{QStringLiteral("loadConfigButton"), load},
                                              std::pair{QStringLiteral("browseButton"), bundle}}) {
             QVERIFY2(open(button, dialog), where + ' ' + button.toUtf8());
-            QVERIFY2(tabRound(*flow, FileDialogs::drawn(window), false, &stops).isEmpty(), where);
+            walkFault = tabRound(*flow, FileDialogs::drawn(window), false, &stops);
+            QVERIFY2(walkFault.isEmpty(), where + ": " + walkFault.toUtf8());
             flow->key(Qt::Key_Escape);
             QVERIFY2(closed(dialog), where + ' ' + button.toUtf8());
         }
