@@ -463,7 +463,8 @@ void TestE2eFileKeys::dialogsAndMessagesHeardOnce()
     QVERIFY(flow.click(QStringLiteral("clearLogYesBtn")));
     QVERIFY(flow.snackbarShows(QStringLiteral("logAppliedSnackbar"), said));
     QVERIFY(flow.waitForMessageToPass());
-    const QString back = QStringLiteral("focused 1 push button '%1'").arg(accessibleName(flow.visibleItem(QStringLiteral("clearLogButton"))));
+    const QString clearLog = accessibleName(flow.visibleItem(QStringLiteral("clearLogButton")));
+    const QString back = QStringLiteral("focused 1 push button '%1'").arg(clearLog);
     const auto backFromTheMessage = [&] {
         events = heard().mid(before);
         const qsizetype shown = events.indexOf(QRegularExpression(QStringLiteral(".*showing 1 .*'%1'").arg(QRegularExpression::escape(said))));
@@ -481,7 +482,7 @@ void TestE2eFileKeys::dialogsAndMessagesHeardOnce()
             QVERIFY2(!e.endsWith(QLatin1String(" ''")), qPrintable(e));
     }
     const qsizetype shownAt = events.indexOf(QRegularExpression(QStringLiteral(".*showing 1 alert '%1'").arg(QRegularExpression::escape(said))));
-    const QString onButton = QStringLiteral(".* push button '%1'").arg(QRegularExpression::escape(accessibleName(flow.visibleItem(QStringLiteral("clearLogButton")))));
+    const QString onButton = QStringLiteral(".* push button '%1'").arg(QRegularExpression::escape(clearLog));
     events = events.mid(events.lastIndexOf(QRegularExpression(onButton), shownAt) + 1);
     wrong = heardWrong(events, QStringLiteral("alert"), said);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
