@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Dialogs
 import QtQuick.Window
 import OVConstants
 import RERar
@@ -58,8 +57,8 @@ MaintenanceTabForm {
             return
         }
         const proposal = PumpLogModel.proposedExportFile(PumpDetailsController.pumpSerial)
-        exportLogFileDialog.openIn(exportLogFileDialog.drawn.folderOf(proposal),
-                                   exportLogFileDialog.drawn.fileName(proposal))
+        exportLogFileDialog.openFrom(exportButton, exportLogFileDialog.folderOf(proposal),
+                                     exportLogFileDialog.fileName(proposal))
     }
 
     // A firmware transfer under way, which a log clear, a reset or a load would cut, is let run.
@@ -90,11 +89,12 @@ MaintenanceTabForm {
 
     // The settings dialogs open where the last settings file of this run was, else in the home
     // folder; left alone they would open in the program's own working folder.
-    saveConfigButton.onClicked: tabRoot.pumpSaveSettingsFileDialog.openIn(
-                                    PumpSettingsController.settingsFolder,
+    saveConfigButton.onClicked: tabRoot.pumpSaveSettingsFileDialog.openFrom(
+                                    saveConfigButton, PumpSettingsController.settingsFolder,
                                     PumpSettingsController.proposedSaveName(serialKnown ? PumpDetailsController.pumpSerial
                                                                                         : ""))
-    loadConfigButton.onClicked: tabRoot.pumpLoadSettingsFileDialog.openIn(PumpSettingsController.settingsFolder, "")
+    loadConfigButton.onClicked: tabRoot.pumpLoadSettingsFileDialog.openFrom(loadConfigButton,
+                                                                            PumpSettingsController.settingsFolder, "")
 
     onSaveSettings: (filePath, agreed) => PumpSettingsController.save(filePath, agreed)
     onLoadSettings: (filePath) => PumpSettingsController.load(filePath)
@@ -103,7 +103,7 @@ MaintenanceTabForm {
         id: exportLogFileDialog
         objectName: "exportLogFileDialog"
         title: qsTranslate("SessionFileDialog", "Export log")
-        fileMode: FileDialog.SaveFile
+        fileMode: DesktopFileDialog.SaveFile
         saveSuffix: "log"
         nameFilters: [qsTr("Log files (*.log)")]
         onChosen: (file, agreed) => PumpLogModel.exportTo(file, PumpDetailsController.pumpSerial,

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import QtQuick.Window
 import OVConstants
@@ -44,7 +43,7 @@ Item {
         id: pumpSaveSettingsFileDialog
         objectName: "pumpSaveSettingsFileDialog"
         title: qsTranslate("SessionFileDialog", "Save settings")
-        fileMode: FileDialog.SaveFile
+        fileMode: DesktopFileDialog.SaveFile
         saveSuffix: "json"
         nameFilters: [qsTranslate("MaintenanceTabForm.ui", "JSON files (*.json)")]
         onChosen: (file, agreed) => contentBox.saveSettings(file, agreed)
@@ -54,7 +53,7 @@ Item {
         id: pumpLoadSettingsFileDialog
         objectName: "pumpLoadSettingsFileDialog"
         title: qsTranslate("SessionFileDialog", "Load settings")
-        fileMode: FileDialog.OpenFile
+        fileMode: DesktopFileDialog.OpenFile
         nameFilters: [qsTranslate("MaintenanceTabForm.ui", "JSON files (*.json)")]
         onChosen: (file) => contentBox.loadSettings(file)
     }

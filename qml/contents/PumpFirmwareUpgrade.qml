@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import QtQuick.Window
 import OVConstants
@@ -81,7 +80,7 @@ Item {
     SessionFileDialog {
         id: bundleFileDialog
         title: qsTranslate("SessionFileDialog", "Choose a firmware bundle")
-        fileMode: FileDialog.OpenFile
+        fileMode: DesktopFileDialog.OpenFile
         nameFilters: [qsTr("Bundle files (*.bundle)")]
 
         // The URL itself goes to the controller: a typed name comes without "file:", and its
@@ -198,7 +197,7 @@ Item {
                         visible: !updateRoot.updating
                         // Where the last bundle of this run was, else the home folder, not the
                         // program's own working folder.
-                        onClicked: bundleFileDialog.openIn(FirmwareUpdateController.bundleFolder, "")
+                        onClicked: bundleFileDialog.openFrom(loadFirmwareBundle, FirmwareUpdateController.bundleFolder, "")
                     }
 
                     Text {

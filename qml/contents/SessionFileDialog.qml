@@ -1,15 +1,14 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import OVConstants
 import RERar
 
-// A file dialog of a screen that goes with its session: what Qt draws for it in the window goes
-// with it (see DrawnFileDialog). Its answer is `chosen`: a save that names an existing file asks
-// first whether to replace it, and the dialog comes back when the user keeps the file.
-FileDialog {
+// A file dialog of a screen, the desktop's own (see DesktopFileDialog). Its answer is `chosen`: a
+// save that names an existing file asks first whether to replace it, and the dialog comes back
+// when the user keeps the file.
+DesktopFileDialog {
     id: sessionFileDialogRoot
 
     // The file the user chose, and for a save agreed to replace when it was there. A save's
@@ -19,62 +18,25 @@ FileDialog {
 
     // What a save adds to a name without a suffix, as the file written gets it.
     property string saveSuffix: ""
+    // The control that opened the dialog: the focus goes back to it.
+    property Item opener: null
 
-    // A desktop's own dialog would ask as well: the question is ours, once.
-    options: FileDialog.DontConfirmOverwrite
-    // Both buttons in the window's language: Qt's own words are not translated here.
-    acceptLabel: fileMode === FileDialog.SaveFile ? qsTranslate("MaintenanceTabForm.ui", "Save") : qsTr("Open")
+    // Both buttons in the window's language.
+    acceptLabel: fileMode === DesktopFileDialog.SaveFile ? qsTranslate("MaintenanceTabForm.ui", "Save") : qsTr("Open")
     rejectLabel: qsTranslate("MaintenanceTabForm.ui", "Cancel")
 
-    readonly property DrawnFileDialog drawn: DrawnFileDialog {
-        dialog: sessionFileDialogRoot
-        // Read by its title, which Qt's dialog shows but does not give its screen reader.
-        onDrawnShown: (drawnDialog) => {
-            drawnDialog.contentItem.parent.Accessible.name = Qt.binding(() => sessionFileDialogRoot.title)
-            // A press outside it is taken by the dim and closes nothing, as under the other
-            // dialogs: what was typed stays.
-            drawnDialog.closePolicy = Popup.CloseOnEscape
-            dimmer.drawnDialog = drawnDialog
-        }
-        onPartsShown: (nameField, filter, upButton, fileList, nameLabel, filterLabel, pathBox) => {
-            rowRing.list = fileList
-            if (fileList) {
-                fileList.Accessible.role = Accessible.List
-                // Read as what it holds: the list holds the focus itself only when it is empty.
-                fileList.Accessible.name = Qt.binding(() => fileList.count > 0 ? qsTr("Files") : qsTr("Empty folder"))
-                rowNames.nameRows()
-            }
-            // Each box is heard by the label seen beside it (voice control users say what they
-            // see), both in the window's language.
-            const fileName = qsTr("File name")
-            const fileType = qsTr("File type")
-            if (nameLabel)
-                nameLabel.text = fileName
-            if (nameField)
-                nameField.Accessible.name = fileName
-            if (filterLabel)
-                filterLabel.text = fileType
-            if (filter)
-                filter.Accessible.name = fileType
-            if (upButton)
-                upButton.Accessible.name = qsTr("Parent folder")
-            if (pathBox)
-                pathBox.Accessible.name = qsTr("Folder path")
-        }
-    }
-
-    // Opens in `folder`, a save with `name` proposed in its "File name" box (which sets aside the
-    // file answered last: a typed name's folder, a URL without "file:", is the program's working
-    // folder to Qt's dialog).
-    function openIn(folder, name) {
-        drawn.openIn(folder, name)
+    // Opens in `folder`, a save with `name` proposed in its "File name" box; `from`, the control
+    // the user opened it with, has the focus again once it closes.
+    function openFrom(from, folder, name) {
+        opener = from
+        openIn(folder, name, from)
     }
 
     onAccepted: {
         const answer = selectedFile
-        const saving = fileMode === FileDialog.SaveFile
-        const replaced = saving ? drawn.replacedFile(answer, saveSuffix) : ""
-        const agreed = saving ? drawn.agreedFile(answer, saveSuffix) : undefined
+        const saving = fileMode === DesktopFileDialog.SaveFile
+        const replaced = saving ? replacedFile(answer, saveSuffix) : ""
+        const agreed = saving ? agreedFile(answer, saveSuffix) : undefined
         if (replaced.toString() === "") {
             chosen(answer, agreed)
             return
@@ -83,72 +45,6 @@ FileDialog {
         replaceQuestion.agreed = agreed
         replaceQuestion.replaced = replaced
         replaceQuestion.open()
-    }
-
-    // The window under the drawn dialog, dimmed as under the other dialogs: Qt 6.4 draws it
-    // modeless whatever its modality, and makes a popup's own dimmer only as the popup opens. It
-    // lies in the window's overlay just beneath the dialog while that is shown.
-    Rectangle {
-        id: dimmer
-        objectName: "fileDialogDimmer"
-
-        property QtObject drawnDialog: null
-        readonly property Item drawnItem: drawnDialog && drawnDialog.contentItem ? drawnDialog.contentItem.parent : null
-
-        parent: drawnItem && drawnDialog.visible ? drawnItem.parent : null
-        anchors.fill: parent
-        z: drawnItem ? drawnItem.z - 1 : 0
-        color: OVColours.modalDim
-
-        // A press outside the dialog goes no further, as under the other dialogs: the control
-        // beneath the dim is not pressed.
-        MouseArea {
-            anchors.fill: parent
-            acceptedButtons: Qt.AllButtons
-        }
-    }
-
-    // The ring of the row that holds the keyboard's focus, over Qt's own rows and inside them: the
-    // list clips what lies outside.
-    FocusMark {
-        id: rowRing
-
-        property ListView list: null
-        readonly property Item focusedRow: {
-            const focused = list ? list.Window.activeFocusItem : null
-            return focused && focused.parent === list.contentItem ? focused : null
-        }
-
-        parent: list ? list.contentItem : null
-        target: focusedRow
-        shown: focusedRow !== null && focusedRow.KeyboardFocus.shown
-        outset: -(darkWidth + lightWidth)
-    }
-
-    // Each row is read as its file: Qt draws its name, size and date as labels, and leaves the
-    // row itself without a name.
-    Connections {
-        id: rowNames
-        target: rowRing.list ? rowRing.list.contentItem : null
-
-        function nameRows() {
-            const rows = rowRing.list ? rowRing.list.contentItem.children : []
-            for (let i = 0; i < rows.length; ++i) {
-                const row = rows[i]
-                if (row.fileName !== undefined)
-                    row.Accessible.name = Qt.binding(() => row.fileName)
-            }
-        }
-
-        function onChildrenChanged() { nameRows() }
-    }
-
-    // The ring of the list itself while it holds the focus (an empty folder has no row to take it).
-    FocusMark {
-        parent: rowRing.list
-        shown: rowRing.list !== null && rowRing.list.Window.activeFocusItem === rowRing.list
-               && rowRing.list.KeyboardFocus.shown
-        outset: -(darkWidth + lightWidth)
     }
 
     ModalOverlay {
@@ -162,8 +58,8 @@ FileDialog {
         // Nothing replaced: back to the dialog, in the file's folder and with its name.
         function keep() {
             close()
-            sessionFileDialogRoot.openIn(sessionFileDialogRoot.drawn.folderOf(replaced),
-                                         sessionFileDialogRoot.drawn.fileName(replaced))
+            sessionFileDialogRoot.openIn(sessionFileDialogRoot.folderOf(replaced),
+                                         sessionFileDialogRoot.fileName(replaced), sessionFileDialogRoot.opener)
         }
 
         function replace() {
@@ -218,7 +114,7 @@ FileDialog {
                     textFormat: Text.PlainText
                     //: %1: the name of the file the save would replace
                     text: qsTr("\"%1\" already exists. Replace it?")
-                          .arg(sessionFileDialogRoot.drawn.fileName(replaceQuestion.replaced))
+                          .arg(sessionFileDialogRoot.fileName(replaceQuestion.replaced))
                     font.family: OVFonts.notoSansRegular.family
                     font.weight: OVFonts.notoSansRegular.weight
                     font.styleName: OVFonts.notoSansRegular.styleName

@@ -5,14 +5,19 @@
 #include <QString>
 #include <QStringList>
 
+class QAbstractButton;
+class QAbstractItemView;
+class QComboBox;
+class QFileDialog;
+class QLineEdit;
 class QObject;
-class QQuickItem;
-class QQuickWindow;
+class QWidget;
 class UiFlow;
 
 // The Maintenance tab's four file dialogs as a flow drives them: each with the button that opens
-// it, opened as the user opens it and found in what Qt draws for it (Qt Quick's own dialog, in
-// the window, where the desktop offers none).
+// it, opened as the user opens it, and the desktop's dialog it shows (Qt Widgets' own under Xvfb,
+// a window of its own) driven as the user drives it: keys go to the window that has the keyboard,
+// clicks to where the part is drawn.
 class FileDialogs
 {
 public:
@@ -28,20 +33,48 @@ public:
     // Export log, Save settings, Load settings and the firmware bundle's Browse, of the main
     // screen shown now; a dialog not found is null (open() then fails, saying which).
     static QList<Dialog> ofMaintenanceTab(const UiFlow& flow);
-    // Clicks its button and waits until the dialog is open and what Qt draws for it is shown;
-    // false, with a warning naming it, where it does not open.
+    // Clicks its button and waits until the dialog's window is shown and has the keyboard; false,
+    // with a warning naming it, where it does not open.
     static bool open(UiFlow& flow, const Dialog& d);
-    // Waits until the dialog has closed.
+    // The same by the keyboard: the focus moved to its button as a user moves it (Tab), then Space.
+    static bool openByKeys(UiFlow& flow, const Dialog& d);
+    // Waits until the dialog has closed and its window is gone.
     static bool closed(const Dialog& d);
 
-    // The item of the drawn dialog shown now (Qt's own, in the window), or null.
-    static QQuickItem* drawn(QQuickWindow* window);
-    // The shown popups' items of a class.
-    static QList<QQuickItem*> inPopups(QQuickWindow* window, const char* className);
-    // The items of a class under `item`, itself included, appended to `found`.
-    static void itemsUnder(QQuickItem* item, const char* className, QList<QQuickItem*>& found);
-    // The shown button of the shown dialog's button box with that text, or null.
-    static QQuickItem* button(QQuickWindow* window, const QString& text);
+    // The file dialog shown now, or null.
+    static QFileDialog* shown();
+    // Waits for a file dialog to show and take the keyboard.
+    static QFileDialog* waitForShown();
+    // Its parts, by the names Qt gives them.
+    static QLineEdit* nameBox(QFileDialog* dialog);
+    static QAbstractItemView* list(QFileDialog* dialog);
+    static QComboBox* fileType(QFileDialog* dialog);
+    static QComboBox* lookIn(QFileDialog* dialog);
+    // Its Open or Save button, and its Cancel button.
+    static QAbstractButton* acceptButton(QFileDialog* dialog);
+    static QAbstractButton* rejectButton(QFileDialog* dialog);
+    // The folder it shows, as a local path.
+    static QString folder(QFileDialog* dialog);
+    // The names its list shows now, in its order (once the folder has been read).
+    static QStringList rows(QFileDialog* dialog);
+    // Waits until the list shows the folder `path` (absolute) with its rows read.
+    static bool waitForFolder(QFileDialog* dialog, const QString& path);
+
+    // A key as the user presses it: to the window that has the keyboard now. False when no window has it.
+    static bool key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Text as the user types it, a key per character, to the window that has the keyboard.
+    static bool type(const QString& text);
+    // A click at the middle of a widget (of its viewport for a list), as the mouse clicks.
+    static bool click(QWidget* widget);
+    // A click, or a double click, on the list's row of that name; false when it is not listed.
+    static bool clickRow(QFileDialog* dialog, const QString& name, bool doubleClick = false);
+
+    // Answers the dialog shown as the user does: `path` typed into "File name" over what it holds,
+    // then Return; an empty `path` presses Cancel. True once the dialog has closed.
+    static bool answer(const QString& path);
+
+    // What a widget is called in a message: its class, its name and its text.
+    static QString describe(const QObject* object);
     // Every file under a folder with its size, sorted: what the dialogs must not have written.
     static QStringList filesUnder(const QString& folder);
 };

@@ -1,5 +1,7 @@
 #include "UiFlow.h"
 
+#include "FileDialogs.h"
+
 #include <QtTest>
 
 #include <QApplication>
@@ -217,8 +219,12 @@ QImage fromScreen(QQuickWindow* window)
     }
     xcb_connection_t* connection = x11->connection();
     const QSize size = window->size() * window->devicePixelRatio();
+    // From the screen, not from the window: a window of its own over it (a file dialog) is in
+    // the picture as the user sees it.
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const QPoint at = window->mapToGlobal(QPoint(0, 0)) * window->devicePixelRatio();
     const xcb_get_image_cookie_t cookie =
-        xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, xcb_window_t(window->winId()), 0, 0,
+        xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root, qint16(at.x()), qint16(at.y()),
                       quint16(size.width()), quint16(size.height()), ~0U);
     xcb_generic_error_t* error = nullptr;
     const std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> reply(
@@ -1478,30 +1484,6 @@ bool UiFlow::answerFileDialog(QObject* dialog, const QString& path)
 {
     if (dialog == nullptr || !QTest::qWaitFor([&] { return dialog->property("visible").toBool(); }, kStepMs))
         return false;
-    constexpr int kSaveFile = 2; // FileDialog.SaveFile
-    const bool save = dialog->property("fileMode").toInt() == kSaveFile;
-    const auto settled = [this, save] {
-        QQuickItem* focus = mWindow->activeFocusItem();
-        if (save)
-            return focus != nullptr && focus->objectName() == QLatin1String("fileNameTextField");
-        // Inside the popup Qt draws: its item's owner is the drawn dialog.
-        for (QQuickItem* up = focus; up != nullptr; up = up->parentItem()) {
-            if (up->parent() != nullptr && up->parent()->inherits("QQuickFileDialogImpl"))
-                return true;
-        }
-        return false;
-    };
-    if (!QTest::qWaitFor(settled, kStepMs))
-        return false;
-    if (path.isEmpty()) {
-        if (!QMetaObject::invokeMethod(dialog, "reject"))
-            return false;
-    } else {
-        const QUrl file = QUrl::fromLocalFile(path);
-        dialog->setProperty("selectedFile", file);
-        if (dialog->property("selectedFile").toUrl() != file || !QMetaObject::invokeMethod(dialog, "accepted")
-            || !QMetaObject::invokeMethod(dialog, "close"))
-            return false;
-    }
-    return QTest::qWaitFor([&] { return !dialog->property("visible").toBool(); }, kStepMs);
+    return FileDialogs::answer(path)
+           && QTest::qWaitFor([&] { return !dialog->property("visible").toBool(); }, kStepMs);
 }

@@ -115,9 +115,8 @@ public:
     // the window shows it whole, at least 1.5 px thick for each step of the window's scale over
     // the smallest size, and at least 3:1 from what lies outside it and from what lies inside it.
     QString focusRingFault() const;
-    // Answers a file dialog as its Open or Save button would, with `path`, or as Cancel would with
-    // an empty one, once the dialog Qt draws for it has placed its focus (a save's proposal set
-    // then would overwrite an answer set before); true once it has closed.
+    // Answers a file dialog as the user does: `path` typed into its "File name" and Return, or
+    // Cancel pressed for an empty one; true once it has closed.
     bool answerFileDialog(QObject* dialog, const QString& path);
     // The open tool tips, each as its text and its item ("\"text\" of TextInput in primeSpeedInput");
     // with `ofItemsNotShown`, only those whose item is not shown (a tip of a hidden page or of an

@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <QLineEdit>
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
@@ -20,6 +22,7 @@
 #include "../firmware/NamedPipe.h"
 #include "PumpProfiles.h"
 #include "PumpSim.h"
+#include "FileDialogs.h"
 #include "UiFlow.h"
 
 namespace {
@@ -147,7 +150,9 @@ void TestE2eMaintenance::pumpLogRefreshExportClear()
     QTRY_VERIFY_WITH_TIMEOUT(flow.item(QStringLiteral("exportLogButton"))->isEnabled(), 10000);
     QVERIFY(flow.click(QStringLiteral("exportLogButton")));
     QTRY_VERIFY(exportDialog->property("visible").toBool());
-    QVERIFY(exportDialog->property("selectedFile").toUrl().toLocalFile().endsWith(QStringLiteral(".log")));
+    QLineEdit* proposed = FileDialogs::nameBox(FileDialogs::waitForShown());
+    QVERIFY(proposed != nullptr);
+    QVERIFY2(proposed->text().endsWith(QStringLiteral(".log")), qPrintable(proposed->text()));
     flow.shot(QStringLiteral("export-dialog"));
     QVERIFY(flow.answerFileDialog(exportDialog, exportPath));
     // It is there: asked first, replaced by the user's Replace.

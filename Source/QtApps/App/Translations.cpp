@@ -1,6 +1,7 @@
 #include "Translations.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 
 #include "Logger/Logger.h"
@@ -29,6 +30,12 @@ void Translations::InstallTranslators(QCoreApplication* application)
             logDebug(QString::fromLatin1(entry.failure));
         }
         QCoreApplication::installTranslator(entry.translator);
+    }
+    // Qt's own words as Qt ships them; our own for the languages it leaves out.
+    if (qtTranslator.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        || qtTranslator.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"), directory)) {
+        QCoreApplication::installTranslator(&qtTranslator);
     }
 }
 

@@ -6,7 +6,8 @@ class QCoreApplication;
 
 namespace translations {
 
-// The four translators of the user interface and the back end.
+// The four translators of the user interface and the back end, and Qt's own words (the file
+// dialog's) where Qt has them in the system's language.
 class Translations {
 public:
     void InstallTranslators(QCoreApplication* application);
@@ -16,6 +17,7 @@ private:
     QTranslator controllerTranslator;
     QTranslator modelTranslator;
     QTranslator firmwareUpdateTranslator;
+    QTranslator qtTranslator;
 };
 
 } // namespace translations
