@@ -6,9 +6,14 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QScopeGuard>
+
+#include <atomic>
 
 #include "AppCore.h"
 #include "Bytes.h"
+#include "Controller/PumpSessionController.h"
+#include "CountingRequestLog.h"
 #include "PumpProfiles.h"
 #include "PumpSim.h"
 #include "SimulatedPump.h"
@@ -21,6 +26,7 @@ class TestAppWindow : public QObject {
     Q_OBJECT
 private slots:
     void showsThePumpOnceConnectedAndStopsTheSessionOnClose();
+    void linkEntersItsRequestsInTheLogItIsGiven();
     void windowIconIsBesideTheProgram();
 };
 
@@ -123,6 +129,49 @@ void TestAppWindow::showsThePumpOnceConnectedAndStopsTheSessionOnClose()
         QTRY_VERIFY_WITH_TIMEOUT(stopRequested, 10000);
     }
     qunsetenv("ORVANE_LINK_EXTRA_PORTS");
+}
+
+// The tests count the link's requests through a log of their own that the core hands the link
+// (simlink::CountingRequestLog): every request on the wire must be one that log entered, else
+// a flow would count the link's resends as requests of their own.
+void TestAppWindow::linkEntersItsRequestsInTheLogItIsGiven()
+{
+    sim::SimulatedPump pump;
+    pump.runInOwnThread();
+    QString error;
+    QVERIFY2(pump.open({}, &error), qPrintable(error));
+    pump.device().setProfile(sim::PumpProfile::analoguePump());
+    qputenv("ORVANE_LINK_EXTRA_PORTS", pump.portName().toLocal8Bit());
+
+    // Outlive the core, whose link enters requests until it goes.
+    communication::ProtocolRequestLogWrapper requestLog;
+    simlink::CountingRequestLog countingLog(requestLog);
+    // Told in the pump's thread as each send arrives: the log may reuse its id soon after.
+    std::atomic<int> entered{0};
+    std::atomic<int> notEntered{0};
+    pump.countRequestsBy([&](const sim::Request& r) {
+        const quint64 request = countingLog.requestOf(r.id, r.object, r.instance, r.attribute, r.operation);
+        ++(request != 0 ? entered : notEntered);
+        return request;
+    });
+    const auto done = qScopeGuard([&pump] {
+        pump.countRequestsBy({});
+        qunsetenv("ORVANE_LINK_EXTRA_PORTS");
+    });
+
+    AppCore core;
+    core.setUp(qobject_cast<QApplication*>(QCoreApplication::instance()), &countingLog);
+    // The session controller as the window finds it, without the window.
+    QQmlEngine engine;
+    const int type = qmlTypeId("cpp.PumpSessionController", 1, 0, "PumpSessionController");
+    auto* session = engine.singletonInstance<communication::PumpSessionController*>(type);
+    QVERIFY(session != nullptr);
+    emit session->startScanning();
+    QTRY_VERIFY_WITH_TIMEOUT(session->pumpConnected(), testtime::limit(10000));
+    QVERIFY2(entered.load() > 0 && notEntered.load() == 0,
+             qPrintable(QStringLiteral("%1 of %2 sends not entered in the log given")
+                            .arg(notEntered.load())
+                            .arg(entered.load() + notEntered.load())));
 }
 
 // The program reads "Orvane.ico" from its working directory, which scripts/run sets to the

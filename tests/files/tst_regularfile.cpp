@@ -52,10 +52,18 @@ QByteArray contents(const QString& path)
     return file.readAll();
 }
 
-// Runs `write` in a child process that is user `uid` of group `gid` alone (root: this process's
-// own ids), and hands back what it said: the status, then its reason. Needs root.
+// An ordinary user and their group, in a table of cases: the test's own when it is one.
+constexpr uint kUser = ~0u;
+constexpr uint kUserGroup = ~0u - 1;
+
+// Runs `write` as user `uid` of group `gid` alone, and hands back what it said: the status, then
+// its reason. This process's own ids: here; others: in a child that takes them, which needs root.
 QPair<UserFile::Status, QString> writtenAs(uid_t uid, gid_t gid, const std::function<UserFile::Result()>& write)
 {
+    if (uid == ::geteuid() && gid == ::getegid()) {
+        const UserFile::Result result = write();
+        return {result.status, result.error};
+    }
     int channel[2];
     if (::pipe(channel) != 0)
         return {UserFile::Status::NotOpened, QStringLiteral("no pipe")};
@@ -360,17 +368,22 @@ private slots:
     // (another user's file, or a group the user is not in) is refused and the file stays as it was.
     void replacementKeepsOwner_data()
     {
-        QTest::addColumn<uint>("writer"); // a user id; 0: root
+        QTest::addColumn<uint>("writer"); // a user id; 0: root; kUser: an ordinary user
         QTest::addColumn<uint>("writerGroup");
         QTest::addColumn<uint>("owner");
         QTest::addColumn<uint>("group");
         QTest::addColumn<uint>("mode");
         QTest::addColumn<bool>("kept");
-        QTest::newRow("root, another's file") << 0u << 0u << 12345u << 23456u << 0640u << true;
-        QTest::newRow("user, own file") << 12345u << 23456u << 12345u << 23456u << 0640u << true;
-        QTest::newRow("user, another's group-writable file") << 12345u << 23456u << 34567u << 23456u << 0660u
-                                                               << false;
-        QTest::newRow("user, own file of another group") << 12345u << 12345u << 12345u << 23456u << 0640u << false;
+        QTest::addColumn<QString>("needsRoot"); // what only root can set up; empty: anyone
+        QTest::newRow("root, another's file") << 0u << 0u << 12345u << 23456u << 0640u << true
+                                              << QStringLiteral("root writes, and the file is another user's");
+        QTest::newRow("user, own file") << kUser << kUserGroup << kUser << kUserGroup << 0640u << true << QString();
+        QTest::newRow("user, another's group-writable file")
+            << 12345u << 23456u << 34567u << 23456u << 0660u << false
+            << QStringLiteral("the file is another user's, and the writer takes another user's ids");
+        QTest::newRow("user, own file of another group")
+            << 12345u << 12345u << 12345u << 23456u << 0640u << false
+            << QStringLiteral("the file is of a group its writer is not in");
     }
 
     void replacementKeepsOwner()
@@ -381,8 +394,17 @@ private slots:
         QFETCH(uint, group);
         QFETCH(uint, mode);
         QFETCH(bool, kept);
-        if (::geteuid() != 0)
-            QSKIP("only root gives files to other users and takes another user's ids");
+        QFETCH(QString, needsRoot);
+        const bool root = ::geteuid() == 0;
+        if (!root && !needsRoot.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("needs root: ") + needsRoot));
+        // The ordinary user: this process with its own ids when it is one; else one that root makes up.
+        const uint user = root ? 12345u : uint(::geteuid());
+        const uint userGroup = root ? 23456u : uint(::getegid());
+        for (uint* id : {&writer, &owner})
+            *id = *id == kUser ? user : *id;
+        for (uint* id : {&writerGroup, &group})
+            *id = *id == kUserGroup ? userGroup : *id;
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         // A shared folder: anyone may make and rename files in it.
@@ -397,8 +419,7 @@ private slots:
         QCOMPARE(::chmod(path.constData(), mode), 0);
         const AgreedFile agreed = AgreedFile::take(name);
 
-        const auto said = writtenAs(writer == 0 ? ::getuid() : writer, writer == 0 ? ::getgid() : writerGroup,
-                                    [&] { return UserFile::write(agreed, "new"); });
+        const auto said = writtenAs(writer, writerGroup, [&] { return UserFile::write(agreed, "new"); });
         QCOMPARE(said.first, kept ? UserFile::Status::Written : UserFile::Status::NotWritten);
         QCOMPARE(said.second, kept ? QString() : FileError::ownerNotKept());
         QCOMPARE(contents(name), kept ? QByteArray("new") : QByteArray("old"));
