@@ -258,6 +258,29 @@ bool FileDialogs::clickRow(QFileDialog* dialog, const QString& name, bool double
     return true;
 }
 
+bool FileDialogs::enterName(const QString& text)
+{
+    QFileDialog* dialog = waitForShown();
+    QLineEdit* box = nameBox(dialog);
+    if (box == nullptr)
+        return false;
+    // The focus is in "File name" at the opening; the user clicks it otherwise.
+    if (QApplication::focusWidget() != box && !click(box))
+        return false;
+    if (QApplication::focusWidget() != box) {
+        qWarning("\"File name\" does not take the focus: %s has it", qPrintable(describe(QApplication::focusWidget())));
+        return false;
+    }
+    key(Qt::Key_A, Qt::ControlModifier);
+    key(Qt::Key_Delete);
+    type(text);
+    // The completer's list, open over the box, takes Return first: Escape closes it and leaves
+    // the typed text.
+    if (QWidget* popup = QApplication::activePopupWidget(); popup != nullptr && popup->isVisible())
+        key(Qt::Key_Escape);
+    return key(Qt::Key_Return);
+}
+
 bool FileDialogs::answer(const QString& path)
 {
     QFileDialog* dialog = waitForShown();
@@ -266,25 +289,8 @@ bool FileDialogs::answer(const QString& path)
     if (path.isEmpty()) {
         if (!click(rejectButton(dialog)))
             return false;
-    } else {
-        QLineEdit* box = nameBox(dialog);
-        if (box == nullptr)
-            return false;
-        // The focus is in "File name" at the opening; the user clicks it otherwise.
-        if (QApplication::focusWidget() != box && !click(box))
-            return false;
-        if (QApplication::focusWidget() != box) {
-            qWarning("\"File name\" does not take the focus: %s has it", qPrintable(describe(QApplication::focusWidget())));
-            return false;
-        }
-        key(Qt::Key_A, Qt::ControlModifier);
-        key(Qt::Key_Delete);
-        type(path);
-        // The completer's list, open over the box, takes Return first: Escape closes it and
-        // leaves the typed text.
-        if (QWidget* popup = QApplication::activePopupWidget(); popup != nullptr && popup->isVisible())
-            key(Qt::Key_Escape);
-        key(Qt::Key_Return);
+    } else if (!enterName(path)) {
+        return false;
     }
     if (!QTest::qWaitFor([] { return shown() == nullptr; }, UiFlow::kStepMs)) {
         qWarning("the file dialog stays open after %s (it shows %s, \"File name\" holds \"%s\")",

@@ -69,6 +69,10 @@ public:
     // A click, or a double click, on the list's row of that name; false when it is not listed.
     static bool clickRow(QFileDialog* dialog, const QString& name, bool doubleClick = false);
 
+    // `text` typed into the shown dialog's "File name" over what it holds, then Return, as the
+    // user does; the dialog may stay open (a folder typed is gone into). False when "File name"
+    // does not have the keyboard.
+    static bool enterName(const QString& text);
     // Answers the dialog shown as the user does: `path` typed into "File name" over what it holds,
     // then Return; an empty `path` presses Cancel. True once the dialog has closed.
     static bool answer(const QString& path);

@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <QFileDialog>
+
 #include <QDir>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -13,6 +15,7 @@
 #include "Bytes.h"
 #include "MotorSim.h"
 #include "SpeedCommanderSim.h"
+#include "FileDialogs.h"
 #include "UiFlow.h"
 
 class TestE2eRefusals : public QObject {
@@ -209,8 +212,8 @@ void TestE2eRefusals::currentRangeRefusal()
     flow.shot(QStringLiteral("pump-kept-220"));
 }
 
-// A folder removed after it was chosen, and a folder chosen as the file: the export says it
-// failed, with the reason, and nothing is written.
+// A folder removed after it was chosen: the export says it failed, with the reason. A folder
+// typed as the file is gone into, not written. Nothing is written.
 void TestE2eRefusals::exportToAnUnwritablePath()
 {
     QTemporaryDir dir;
@@ -227,7 +230,7 @@ void TestE2eRefusals::exportToAnUnwritablePath()
     // A folder whose name ends as a log file's does: the dialog adds no suffix to it.
     const QString folderAsFile = dir.filePath(QStringLiteral("pump.log"));
     QVERIFY(QDir().mkpath(folderAsFile));
-    const QString paths[] = {removedFolder + QStringLiteral("/pump.log"), folderAsFile};
+    const QString paths[] = {removedFolder + QStringLiteral("/pump.log")};
     QVERIFY(QDir(removedFolder).removeRecursively());
     for (const QString& path : paths) {
         QTRY_VERIFY_WITH_TIMEOUT(!snackbar->property("visible").toBool(), kWaitMs);
@@ -246,6 +249,16 @@ void TestE2eRefusals::exportToAnUnwritablePath()
                  qPrintable(text));
         flow.shot(QStringLiteral("export-failed"));
     }
+    QTRY_VERIFY_WITH_TIMEOUT(!snackbar->property("visible").toBool(), kWaitMs);
+    QSignalSpy said(snackbar, SIGNAL(opened()));
+    QVERIFY(flow.click(QStringLiteral("exportLogButton")));
+    QFileDialog* shown = FileDialogs::waitForShown();
+    QVERIFY(shown != nullptr);
+    QVERIFY(FileDialogs::enterName(folderAsFile));
+    QVERIFY(FileDialogs::waitForFolder(shown, folderAsFile));
+    QCOMPARE(FileDialogs::shown(), shown);
+    QVERIFY(flow.answerFileDialog(flow.object(QStringLiteral("exportLogFileDialog")), QString()));
+    QVERIFY(said.isEmpty());
     // Nothing written anywhere.
     QVERIFY(!QFileInfo::exists(removedFolder));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("pump.log")});
