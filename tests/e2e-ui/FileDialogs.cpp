@@ -1,20 +1,15 @@
 #include "FileDialogs.h"
 
-#include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QFileSystemModel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include <QWindow>
 
+#include "FileDialogDriver.h"
 #include "UiFlow.h"
 
 QList<FileDialogs::Dialog> FileDialogs::ofMaintenanceTab(const UiFlow& flow)
@@ -70,38 +65,17 @@ bool FileDialogs::closed(const Dialog& d)
 
 QFileDialog* FileDialogs::shown()
 {
-    const QList<QWidget*> windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows) {
-        auto* dialog = qobject_cast<QFileDialog*>(window);
-        if (dialog != nullptr && dialog->isVisible())
-            return dialog;
-    }
-    return nullptr;
+    return FileDialogDriver::shown();
 }
 
 QFileDialog* FileDialogs::waitForShown()
 {
-    QFileDialog* dialog = nullptr;
-    const bool taken = QTest::qWaitFor(
-        [&] {
-            dialog = shown();
-            return dialog != nullptr && dialog->windowHandle() != nullptr && dialog->windowHandle()->isExposed()
-                   && QGuiApplication::focusWindow() == dialog->windowHandle() && QApplication::focusWidget() != nullptr;
-        },
-        UiFlow::kStepMs);
-    if (!taken || dialog == nullptr) {
-        qWarning("no file dialog with the keyboard (focus window %s)",
-                 qPrintable(describe(QGuiApplication::focusWindow())));
-        return nullptr;
-    }
-    // Drawn and on the screen before anything is judged or pictured.
-    dialog->repaint();
-    return dialog;
+    return FileDialogDriver::waitForShown();
 }
 
 QLineEdit* FileDialogs::nameBox(QFileDialog* dialog)
 {
-    return dialog != nullptr ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+    return FileDialogDriver::nameBox(dialog);
 }
 
 QAbstractItemView* FileDialogs::list(QFileDialog* dialog)
@@ -124,36 +98,19 @@ QComboBox* FileDialogs::lookIn(QFileDialog* dialog)
     return dialog != nullptr ? dialog->findChild<QComboBox*>(QStringLiteral("lookInCombo")) : nullptr;
 }
 
-namespace {
-
-QAbstractButton* buttonOfRole(QFileDialog* dialog, QDialogButtonBox::ButtonRole role)
-{
-    auto* box = dialog != nullptr ? dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox")) : nullptr;
-    if (box == nullptr)
-        return nullptr;
-    const QList<QAbstractButton*> buttons = box->buttons();
-    for (QAbstractButton* button : buttons) {
-        if (box->buttonRole(button) == role)
-            return button;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 QAbstractButton* FileDialogs::acceptButton(QFileDialog* dialog)
 {
-    return buttonOfRole(dialog, QDialogButtonBox::AcceptRole);
+    return FileDialogDriver::acceptButton(dialog);
 }
 
 QAbstractButton* FileDialogs::rejectButton(QFileDialog* dialog)
 {
-    return buttonOfRole(dialog, QDialogButtonBox::RejectRole);
+    return FileDialogDriver::rejectButton(dialog);
 }
 
 QString FileDialogs::folder(QFileDialog* dialog)
 {
-    return dialog != nullptr ? dialog->directory().absolutePath() : QString();
+    return FileDialogDriver::folder(dialog);
 }
 
 QStringList FileDialogs::rows(QFileDialog* dialog)
@@ -190,39 +147,17 @@ bool FileDialogs::waitForFolder(QFileDialog* dialog, const QString& path)
 
 bool FileDialogs::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    QWindow* window = QGuiApplication::focusWindow();
-    if (window == nullptr)
-        return false;
-    QTest::keyClick(window, key, modifiers);
-    QCoreApplication::processEvents();
-    return true;
+    return FileDialogDriver::key(key, modifiers);
 }
 
 bool FileDialogs::type(const QString& text)
 {
-    for (const QChar character : text) {
-        QWindow* window = QGuiApplication::focusWindow();
-        if (window == nullptr)
-            return false;
-        const char latin = character.toLatin1();
-        if (latin != 0)
-            QTest::keyClick(window, latin);
-        else
-            QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(character), Qt::NoModifier);
-    }
-    QCoreApplication::processEvents();
-    return true;
+    return FileDialogDriver::type(text);
 }
 
 bool FileDialogs::click(QWidget* widget)
 {
-    if (widget == nullptr || !widget->isVisible())
-        return false;
-    auto* view = qobject_cast<QAbstractItemView*>(widget);
-    QWidget* target = view != nullptr ? view->viewport() : widget;
-    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
-    QCoreApplication::processEvents();
-    return true;
+    return FileDialogDriver::click(widget);
 }
 
 bool FileDialogs::clickRow(QFileDialog* dialog, const QString& name, bool doubleClick)
@@ -260,57 +195,17 @@ bool FileDialogs::clickRow(QFileDialog* dialog, const QString& name, bool double
 
 bool FileDialogs::enterName(const QString& text)
 {
-    QFileDialog* dialog = waitForShown();
-    QLineEdit* box = nameBox(dialog);
-    if (box == nullptr)
-        return false;
-    // The focus is in "File name" at the opening; the user clicks it otherwise.
-    if (QApplication::focusWidget() != box && !click(box))
-        return false;
-    if (QApplication::focusWidget() != box) {
-        qWarning("\"File name\" does not take the focus: %s has it", qPrintable(describe(QApplication::focusWidget())));
-        return false;
-    }
-    key(Qt::Key_A, Qt::ControlModifier);
-    key(Qt::Key_Delete);
-    type(text);
-    // The completer's list, open over the box, takes Return first: Escape closes it and leaves
-    // the typed text.
-    if (QWidget* popup = QApplication::activePopupWidget(); popup != nullptr && popup->isVisible())
-        key(Qt::Key_Escape);
-    return key(Qt::Key_Return);
+    return FileDialogDriver::enterName(text);
 }
 
 bool FileDialogs::answer(const QString& path)
 {
-    QFileDialog* dialog = waitForShown();
-    if (dialog == nullptr)
-        return false;
-    if (path.isEmpty()) {
-        if (!click(rejectButton(dialog)))
-            return false;
-    } else if (!enterName(path)) {
-        return false;
-    }
-    if (!QTest::qWaitFor([] { return shown() == nullptr; }, UiFlow::kStepMs)) {
-        qWarning("the file dialog stays open after %s (it shows %s, \"File name\" holds \"%s\")",
-                 path.isEmpty() ? "Cancel" : qPrintable(QLatin1Char('"') + path + QLatin1Char('"')),
-                 qPrintable(folder(shown())), qPrintable(nameBox(shown()) ? nameBox(shown())->text() : QString()));
-        return false;
-    }
-    return true;
+    return FileDialogDriver::answer(path);
 }
 
 QString FileDialogs::describe(const QObject* object)
 {
-    if (object == nullptr)
-        return QStringLiteral("nothing");
-    QString text = QString::fromLatin1(object->metaObject()->className());
-    if (!object->objectName().isEmpty())
-        text += QLatin1Char(' ') + object->objectName();
-    if (const auto* button = qobject_cast<const QAbstractButton*>(object))
-        text += QStringLiteral(" \"") + button->text() + QLatin1Char('"');
-    return text;
+    return FileDialogDriver::describe(object);
 }
 
 QStringList FileDialogs::filesUnder(const QString& folder)

@@ -147,18 +147,29 @@ Item {
             compare(BundleName.shownName(data.url), data.name)
         }
 
+        // Browse, and the user's answer to the file dialog that opened (Qt Widgets' own, a window
+        // of its own): `path` typed into its "File name" and accepted, or Cancel for an empty path.
+        function browse(panel, path) {
+            var button = part(panel, "browseButton")
+            waitForRendering(button)
+            mouseClick(button)
+            tryCompare(panel.bundleFileDialog, "visible", true)
+            verify(TestRig.answerFileDialog(path), "the file dialog answered " + (path !== "" ? path : "Cancel"))
+            tryCompare(panel.bundleFileDialog, "visible", false)
+        }
+
         // The accepted file names the box before the controller reads it, and shows as plain text.
         function test_acceptedFile() {
             var panel = make()
-            panel.bundleFileDialog.selectedFile = "file:///etc/hostname"
-            panel.bundleFileDialog.accepted()
-            compare(panel.bundleFileName, "hostname")
+            var file = String(Qt.resolvedUrl("CMakeLists.txt"))
+            browse(panel, decodeURIComponent(file.replace(/^file:\/\//, "")))
+            compare(panel.bundleFileName, "CMakeLists.txt")
             var loads = FirmwareUpdateController.callsOf("loadBundle")
             compare(loads.length, 1)
-            compare(String(loads[0].args[0]), "file:///etc/hostname")
+            compare(String(loads[0].args[0]), file)
             FirmwareUpdateController.report("updateEnabled", true)
             var nameText = part(panel, "fileBundleNameText")
-            compare(nameText.text, "hostname")
+            compare(nameText.text, "CMakeLists.txt")
             compare(nameText.textFormat, Text.PlainText)
             verify(nameText.visible)
         }
@@ -173,7 +184,14 @@ Item {
             mouseClick(browse)
             tryCompare(panel.bundleFileDialog, "visible", true)
             compare(String(panel.bundleFileDialog.currentFolder), "file:///tmp")
-            panel.bundleFileDialog.reject()
+            // The dialog's window shows the same, titled, with the bundles' filter.
+            var shown = TestRig.fileDialogState()
+            compare(shown.folder, "/tmp")
+            compare(shown.save, false)
+            compare(shown.title, qsTranslate("SessionFileDialog", "Choose a firmware bundle"))
+            compare(shown.nameFilters, [qsTranslate("PumpFirmwareUpgrade", "Bundle files (*.bundle)")])
+            compare(shown.accept, qsTranslate("SessionFileDialog", "Open"))
+            verify(TestRig.answerFileDialog(""), "the file dialog cancelled")
             tryCompare(panel.bundleFileDialog, "visible", false)
             compare(FirmwareUpdateController.callsOf("loadBundle").length, 0)
         }
@@ -181,7 +199,7 @@ Item {
         function test_cancelledDialogChangesNothing() {
             var panel = make()
             panel.bundleFileName = "earlier"
-            panel.bundleFileDialog.rejected()
+            browse(panel, "")
             compare(panel.bundleFileName, "earlier")
             compare(FirmwareUpdateController.calls.length, 0)
         }

@@ -1,8 +1,8 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtTest
 import OVConstants
+import RERar
 import contents
 import UrlRecorder 1.0
 import cpp.PumpLogModel 1.0
@@ -63,17 +63,15 @@ Item {
             verify(found !== null, name)
             return found
         }
-        // The user's answer to an open file dialog: the file chosen and accepted, or a cancel.
-        function answer(dialog, url, accept) {
+        // The user's answer to the file dialog that opened (Qt Widgets' own, a window of its
+        // own): `path` typed into its "File name" and accepted, or Cancel for an empty path.
+        function answer(dialog, path) {
             tryCompare(dialog, "visible", true)
-            if (accept) {
-                dialog.selectedFile = url
-                dialog.accepted()
-                dialog.close()
-            } else {
-                dialog.reject()
-            }
+            verify(TestRig.answerFileDialog(path), "the file dialog answered " + (path !== "" ? path : "Cancel"))
             tryCompare(dialog, "visible", false)
+        }
+        function localPath(url) {
+            return decodeURIComponent(String(url).replace(/^file:\/\//, ""))
         }
         function callNames(model) {
             return model.calls.map(function (c) { return c.name })
@@ -259,30 +257,31 @@ Item {
             mouseClick(tab.exportButton)
             wait(50)
             compare(findChild(tab, "exportLogFileDialog").visible, !blocked)
-            if (!blocked) {
-                findChild(tab, "exportLogFileDialog").reject()
-                tryCompare(findChild(tab, "exportLogFileDialog"), "visible", false)
-            }
+            compare(TestRig.fileDialogShown(), !blocked)
+            if (!blocked)
+                answer(findChild(tab, "exportLogFileDialog"), "")
             compare(PumpLogModel.callsOf("proposedExportFile").length, blocked ? 0 : 1)
             if (blocked && data.tag === "reading")
                 TestRig.saveImage(grabImage(root), "maintenance-export-while-reading")
         }
 
         // Accepted files go unchanged to the controller; a cancelled dialog sends nothing. The
-        // dialogs open in the folder the controller names (not the program's own), and a save
-        // dialog's button says so.
+        // dialogs open in the folder the controller names (not the program's own), titled, with
+        // the filter, and a save dialog's button says so.
         function test_settingsFiles_data() {
             var save = qsTranslate("MaintenanceTabForm.ui", "Save")
             var open = qsTranslate("SessionFileDialog", "Open")
+            var saveTitle = qsTranslate("SessionFileDialog", "Save settings")
+            var loadTitle = qsTranslate("SessionFileDialog", "Load settings")
             return [
                 { tag: "save", dialog: "pumpSaveSettingsFileDialog", button: "saveConfigButton", accept: true,
-                  calls: ["save"], mode: FileDialog.SaveFile, label: save },
+                  calls: ["save"], mode: DesktopFileDialog.SaveFile, label: save, title: saveTitle },
                 { tag: "save cancelled", dialog: "pumpSaveSettingsFileDialog", button: "saveConfigButton",
-                  accept: false, calls: [], mode: FileDialog.SaveFile, label: save },
+                  accept: false, calls: [], mode: DesktopFileDialog.SaveFile, label: save, title: saveTitle },
                 { tag: "load", dialog: "pumpLoadSettingsFileDialog", button: "loadConfigButton", accept: true,
-                  calls: ["load"], mode: FileDialog.OpenFile, label: open },
+                  calls: ["load"], mode: DesktopFileDialog.OpenFile, label: open, title: loadTitle },
                 { tag: "load cancelled", dialog: "pumpLoadSettingsFileDialog", button: "loadConfigButton",
-                  accept: false, calls: [], mode: FileDialog.OpenFile, label: open }
+                  accept: false, calls: [], mode: DesktopFileDialog.OpenFile, label: open, title: loadTitle }
             ]
         }
         function test_settingsFiles(data) {
@@ -301,10 +300,18 @@ Item {
             mouseClick(button)
             tryCompare(dialog, "visible", true)
             compare(String(dialog.currentFolder), "file:///tmp")
-            // The open dialog offers only files that exist.
-            var file = data.mode === FileDialog.SaveFile ? "file:///tmp/pump-settings.json"
-                                                         : String(Qt.resolvedUrl("CMakeLists.txt"))
-            answer(dialog, file, data.accept)
+            // The dialog's window shows the same.
+            var shown = TestRig.fileDialogState()
+            compare(shown.title, data.title)
+            compare(shown.save, data.mode === DesktopFileDialog.SaveFile)
+            compare(shown.nameFilters, [qsTranslate("MaintenanceTabForm.ui", "JSON files (*.json)")])
+            compare(shown.accept, data.label)
+            compare(shown.reject, qsTranslate("MaintenanceTabForm.ui", "Cancel"))
+            compare(shown.folder, "/tmp")
+            // A new name to save to; a file that exists to open.
+            var file = data.mode === DesktopFileDialog.SaveFile ? "file://" + TestRig.scratchFolder + "/pump-settings.json"
+                                                                : String(Qt.resolvedUrl("CMakeLists.txt"))
+            answer(dialog, data.accept ? localPath(file) : "")
             // The save's proposed name is asked for as the dialog opens.
             compare(callNames(PumpSettingsController).filter(function (name) { return name !== "proposedSaveName" }),
                     data.calls)
@@ -368,8 +375,11 @@ Item {
             PumpLogModel.exportResult = data.result
             PumpLogModel.exportFailure = data.reason
             mouseClick(tab.exportButton)
-            answer(findChild(tab, "exportLogFileDialog"), "file:///tmp/chosen/pump.log", true)
-            compare(PumpLogModel.callsOf("exportTo").length, 1)
+            var file = TestRig.scratchFolder + "/pump.log"
+            answer(findChild(tab, "exportLogFileDialog"), file)
+            var exports = PumpLogModel.callsOf("exportTo")
+            compare(exports.length, 1)
+            compare(exports[0].args[0], "file://" + file)
             var failed = part(tab, "exportFailedSnackbar")
             compare(failed.visible, !data.result)
             if (!data.result) {
@@ -390,10 +400,11 @@ Item {
         function test_export(data) {
             var tab = make()
             PumpLogModel.logComplete = data.complete
+            PumpLogModel.exportFolder = "file://" + TestRig.scratchFolder
             PumpDetailsController.report("appVersion", "1.4.2")
             var dialog = findChild(tab, "exportLogFileDialog")
             verify(dialog !== null)
-            compare(dialog.fileMode, FileDialog.SaveFile)
+            compare(dialog.fileMode, DesktopFileDialog.SaveFile)
             compare(dialog.defaultSuffix, "")
             compare(dialog.acceptLabel, qsTranslate("MaintenanceTabForm.ui", "Save"))
             mouseClick(tab.exportButton)
@@ -402,20 +413,23 @@ Item {
             compare(tab.exportButton.enabled, data.complete)
             compare(part(tab, "exportBlockedText").text,
                     data.complete ? "" : qsTranslate("Outcome", "Log incomplete: Refresh log reads it again"))
+            var proposed = "file://" + TestRig.scratchFolder + "/VA24-000117_261214_120000.log"
             if (data.opened) {
                 // The model's proposed file stands in the dialog; accepted as it is, it is the file.
-                compare(String(dialog.selectedFile), "file:///home/user/Downloads/VA24-000117_261214_120000.log")
+                compare(String(dialog.currentFolder), "file://" + TestRig.scratchFolder)
+                var shown = TestRig.fileDialogState()
+                compare([shown.folder, shown.name], [TestRig.scratchFolder, "VA24-000117_261214_120000.log"])
+                compare(shown.title, qsTranslate("SessionFileDialog", "Export log"))
                 if (data.accept)
-                    dialog.accept()
+                    verify(TestRig.acceptFileDialog(), "the proposed file accepted")
                 else
-                    dialog.reject()
+                    verify(TestRig.answerFileDialog(""), "the file dialog cancelled")
                 tryCompare(dialog, "visible", false)
             }
             var exports = PumpLogModel.callsOf("exportTo")
             compare(exports.length, data.accept ? 1 : 0)
             if (data.accept)
-                compare(exports[0].args, ["file:///home/user/Downloads/VA24-000117_261214_120000.log", "VA24-000117",
-                                          "1.4.2", Qt.application.version])
+                compare(exports[0].args, [proposed, "VA24-000117", "1.4.2", Qt.application.version])
             compare(PumpLogModel.callsOf("exportCsv").length, 0)
         }
 
@@ -441,6 +455,7 @@ Item {
             tryVerify(function () { return findChild(root, "logView") === null })
             wait(50)
             // Nothing of the dialog is left over the next screen.
+            tryVerify(function () { return !TestRig.fileDialogShown() }, 2000, "the file dialog stays open")
             var overlay = root.Window.window.contentItem.Overlay.overlay
             tryVerify(function () {
                 for (var i = 0; i < overlay.children.length; ++i) {
@@ -457,9 +472,7 @@ Item {
             var next = make()
             var nextDialog = data.dialog !== "" ? findChild(next, data.dialog) : findChild(next, "firmwareUpgrade").bundleFileDialog
             mouseClick(part(next, data.button))
-            tryCompare(nextDialog, "visible", true)
-            nextDialog.reject()
-            tryCompare(nextDialog, "visible", false)
+            answer(nextDialog, "")
         }
 
         // Pump text is shown as it came, never as markup; the newest entry comes into view.

@@ -1,10 +1,13 @@
 #include "UiTestRig.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMetaObject>
 #include <QQmlContext>
@@ -15,6 +18,7 @@
 #include <cstdio>
 
 #include "Controller/QmlSingleton.h"
+#include "FileDialogDriver.h"
 #include "Model/PumpValues/Logger/PumpLog.h"
 
 QString UiTestRig::outputDir() const
@@ -61,6 +65,40 @@ void UiTestRig::clearQmlWarnings()
     mWarnings.clear();
     mFatal.clear();
     emit qmlWarningsChanged();
+}
+
+bool UiTestRig::answerFileDialog(const QString& path) const
+{
+    return FileDialogDriver::answer(path);
+}
+
+bool UiTestRig::acceptFileDialog() const
+{
+    return FileDialogDriver::acceptAsItIs();
+}
+
+bool UiTestRig::fileDialogShown() const
+{
+    return FileDialogDriver::shown() != nullptr;
+}
+
+QVariantMap UiTestRig::fileDialogState() const
+{
+    QFileDialog* dialog = FileDialogDriver::shown();
+    if (dialog == nullptr)
+        return {};
+    QAbstractButton* accept = FileDialogDriver::acceptButton(dialog);
+    QAbstractButton* reject = FileDialogDriver::rejectButton(dialog);
+    QLineEdit* name = FileDialogDriver::nameBox(dialog);
+    return {
+        {QStringLiteral("title"), dialog->windowTitle()},
+        {QStringLiteral("save"), dialog->acceptMode() == QFileDialog::AcceptSave},
+        {QStringLiteral("nameFilters"), dialog->nameFilters()},
+        {QStringLiteral("accept"), accept != nullptr ? accept->text() : QString()},
+        {QStringLiteral("reject"), reject != nullptr ? reject->text() : QString()},
+        {QStringLiteral("folder"), FileDialogDriver::folder(dialog)},
+        {QStringLiteral("name"), name != nullptr ? name->text() : QString()},
+    };
 }
 
 void UiTestRig::applicationAvailable()

@@ -1,5 +1,6 @@
 #include "UiTestRig.h"
 
+#include <QApplication>
 #include <QtQuickTest/quicktest.h>
 
 #include "ImportQmlPlugins.h"
@@ -12,6 +13,9 @@ extern const char* const orvaneUiTestSourceDir;
 int main(int argc, char** argv)
 {
     QTEST_SET_MAIN_SOURCE_PATH
+    // A QApplication, as the application has: the screens' file dialogs are Qt Widgets' own.
+    // Quick Test runs in the application object it finds.
+    QApplication application(argc, argv);
     UiTestRig rig;
     const int result = quick_test_main_with_setup(argc, argv, orvaneUiTestName, orvaneUiTestSourceDir, &rig);
     return result != 0 ? result : rig.failures();

@@ -14,6 +14,8 @@ ListModel {
     property bool exportResult: true
     // The reason exportTo reports with exportFailed when exportResult is false.
     property string exportFailure: ""
+    // The folder of the proposed export file.
+    property string exportFolder: "file:///home/user/Downloads"
 
     signal exportFailed(string reason)
     signal logReadFinished(int outcome)
@@ -35,7 +37,7 @@ ListModel {
     }
     function proposedExportFile(pumpSerial) {
         log("proposedExportFile", [pumpSerial])
-        return "file:///home/user/Downloads/" + pumpSerial + "_261214_120000.log"
+        return exportFolder + "/" + pumpSerial + "_261214_120000.log"
     }
     function exportTo(file, pumpSerial, pumpFirmwareVs, appVs) {
         log("exportTo", [String(file), pumpSerial, pumpFirmwareVs, appVs])
@@ -56,6 +58,7 @@ ListModel {
         logReading = false
         exportResult = true
         exportFailure = ""
+        exportFolder = "file:///home/user/Downloads"
         clearCalls()
     }
 }
