@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Disk quota exceeded</source>
-        <translation>Débordement du quota d'espace disque</translation>
+        <translation>Débordement du quota d&apos;espace disque</translation>
     </message>
     <message>
         <source>File too large</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Input/output error</source>
-        <translation>Erreur d'entrée/sortie</translation>
+        <translation>Erreur d&apos;entrée/sortie</translation>
     </message>
     <message>
         <source>No such file or directory</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>Not a directory</source>
-        <translation>N'est pas un dossier</translation>
+        <translation>N&apos;est pas un dossier</translation>
     </message>
     <message>
         <source>Is a directory</source>

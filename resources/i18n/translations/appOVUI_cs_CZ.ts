@@ -604,11 +604,6 @@
         <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
         <translation>Nepoužito, čerpadlo neodpovědělo: %1</translation>
     </message>
-    <message>
-        <source>Values not read: the pump refused</source>
-        <extracomment>Apply reads the pump&apos;s values again before it sends them; the pump refused that read, so nothing was sent</extracomment>
-        <translation>Hodnoty nenačteny: čerpadlo odmítlo</translation>
-    </message>
 </context>
 <context>
     <name>PumpFirmwareUpgrade</name>
@@ -828,22 +823,6 @@
 <context>
     <name>SessionFileDialog</name>
     <message>
-        <source>File name</source>
-        <translation>Název souboru</translation>
-    </message>
-    <message>
-        <source>File type</source>
-        <translation>Typ souboru</translation>
-    </message>
-    <message>
-        <source>Parent folder</source>
-        <translation>Nadřazená složka</translation>
-    </message>
-    <message>
-        <source>Folder path</source>
-        <translation>Cesta ke složce</translation>
-    </message>
-    <message>
         <source>Save settings</source>
         <translation>Uložit nastavení</translation>
     </message>
@@ -871,14 +850,6 @@
     <message>
         <source>Open</source>
         <translation>Otevřít</translation>
-    </message>
-    <message>
-        <source>Files</source>
-        <translation>Soubory</translation>
-    </message>
-    <message>
-        <source>Empty folder</source>
-        <translation>Prázdná složka</translation>
     </message>
 </context>
 <context>

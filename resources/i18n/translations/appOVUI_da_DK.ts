@@ -604,11 +604,6 @@
         <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
         <translation>Ikke anvendt: intet svar fra pumpen for %1</translation>
     </message>
-    <message>
-        <source>Values not read: the pump refused</source>
-        <extracomment>Apply reads the pump&apos;s values again before it sends them; the pump refused that read, so nothing was sent</extracomment>
-        <translation>Værdierne blev ikke læst: pumpen afviste</translation>
-    </message>
 </context>
 <context>
     <name>PumpFirmwareUpgrade</name>
@@ -828,22 +823,6 @@
 <context>
     <name>SessionFileDialog</name>
     <message>
-        <source>File name</source>
-        <translation>Filnavn</translation>
-    </message>
-    <message>
-        <source>File type</source>
-        <translation>Filtype</translation>
-    </message>
-    <message>
-        <source>Parent folder</source>
-        <translation>Overordnet mappe</translation>
-    </message>
-    <message>
-        <source>Folder path</source>
-        <translation>Mappesti</translation>
-    </message>
-    <message>
         <source>Save settings</source>
         <translation>Gem indstillinger</translation>
     </message>
@@ -871,14 +850,6 @@
     <message>
         <source>Open</source>
         <translation>Åbn</translation>
-    </message>
-    <message>
-        <source>Files</source>
-        <translation>Filer</translation>
-    </message>
-    <message>
-        <source>Empty folder</source>
-        <translation>Tom mappe</translation>
     </message>
 </context>
 <context>

@@ -604,11 +604,6 @@
         <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
         <translation>No aplicado: sin respuesta de la bomba para %1</translation>
     </message>
-    <message>
-        <source>Values not read: the pump refused</source>
-        <extracomment>Apply reads the pump&apos;s values again before it sends them; the pump refused that read, so nothing was sent</extracomment>
-        <translation>Valores no leídos: la bomba rechazó la lectura</translation>
-    </message>
 </context>
 <context>
     <name>PumpFirmwareUpgrade</name>
@@ -828,22 +823,6 @@
 <context>
     <name>SessionFileDialog</name>
     <message>
-        <source>File name</source>
-        <translation>Nombre de archivo</translation>
-    </message>
-    <message>
-        <source>File type</source>
-        <translation>Tipo de archivo</translation>
-    </message>
-    <message>
-        <source>Parent folder</source>
-        <translation>Carpeta superior</translation>
-    </message>
-    <message>
-        <source>Folder path</source>
-        <translation>Ruta de la carpeta</translation>
-    </message>
-    <message>
         <source>Save settings</source>
         <translation>Guardar configuración</translation>
     </message>
@@ -871,14 +850,6 @@
     <message>
         <source>Open</source>
         <translation>Abrir</translation>
-    </message>
-    <message>
-        <source>Files</source>
-        <translation>Archivos</translation>
-    </message>
-    <message>
-        <source>Empty folder</source>
-        <translation>Carpeta vacía</translation>
     </message>
 </context>
 <context>

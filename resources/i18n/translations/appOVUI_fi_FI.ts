@@ -604,11 +604,6 @@
         <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
         <translation>Ei otettu käyttöön, ei vastausta pumpulta: %1</translation>
     </message>
-    <message>
-        <source>Values not read: the pump refused</source>
-        <extracomment>Apply reads the pump&apos;s values again before it sends them; the pump refused that read, so nothing was sent</extracomment>
-        <translation>Arvoja ei luettu: pumppu hylkäsi</translation>
-    </message>
 </context>
 <context>
     <name>PumpFirmwareUpgrade</name>
@@ -828,22 +823,6 @@
 <context>
     <name>SessionFileDialog</name>
     <message>
-        <source>File name</source>
-        <translation>Tiedostonimi</translation>
-    </message>
-    <message>
-        <source>File type</source>
-        <translation>Tiedostotyyppi</translation>
-    </message>
-    <message>
-        <source>Parent folder</source>
-        <translation>Yläkansio</translation>
-    </message>
-    <message>
-        <source>Folder path</source>
-        <translation>Kansion polku</translation>
-    </message>
-    <message>
         <source>Save settings</source>
         <translation>Tallenna asetukset</translation>
     </message>
@@ -871,14 +850,6 @@
     <message>
         <source>Open</source>
         <translation>Avaa</translation>
-    </message>
-    <message>
-        <source>Files</source>
-        <translation>Tiedostot</translation>
-    </message>
-    <message>
-        <source>Empty folder</source>
-        <translation>Tyhjä kansio</translation>
     </message>
 </context>
 <context>

@@ -537,12 +537,12 @@
     <message>
         <source>Not applied: the pump&apos;s range changed; the page shows it now</source>
         <extracomment>Apply read the pump&apos;s range again before sending: the pump had changed it meanwhile, so that with the numbers typed the range would break the page&apos;s limits; nothing was sent, and the page now shows the pump&apos;s range</extracomment>
-        <translation>Non appliqué : la plage de la pompe a changé ; la page l&apos;affiche maintenant</translation>
+        <translation>Non appliqué&#xa0;: la plage de la pompe a changé&#xa0;; la page l&apos;affiche maintenant</translation>
     </message>
     <message>
         <source>Not applied: a restart of the pump is under way</source>
         <extracomment>A Set that restarts the pump (a new pump head) was not sent: the pump is restarting for another request</extracomment>
-        <translation>Non appliqué : un redémarrage de la pompe est en cours</translation>
+        <translation>Non appliqué&#xa0;: un redémarrage de la pompe est en cours</translation>
     </message>
     <message>
         <source>Pump not reset: the pump refused</source>
@@ -603,11 +603,6 @@
         <source>Not applied: no answer from the pump for %1</source>
         <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
         <translation>Non appliqué&#xa0;: pas de réponse de la pompe pour %1</translation>
-    </message>
-    <message>
-        <source>Values not read: the pump refused</source>
-        <extracomment>Apply reads the pump&apos;s values again before it sends them; the pump refused that read, so nothing was sent</extracomment>
-        <translation>Valeurs non lues&#xa0;: la pompe a refusé</translation>
     </message>
 </context>
 <context>
@@ -828,22 +823,6 @@
 <context>
     <name>SessionFileDialog</name>
     <message>
-        <source>File name</source>
-        <translation>Nom du fichier</translation>
-    </message>
-    <message>
-        <source>File type</source>
-        <translation>Type de fichier</translation>
-    </message>
-    <message>
-        <source>Parent folder</source>
-        <translation>Dossier parent</translation>
-    </message>
-    <message>
-        <source>Folder path</source>
-        <translation>Chemin du dossier</translation>
-    </message>
-    <message>
         <source>Save settings</source>
         <translation>Enregistrer les paramètres</translation>
     </message>
@@ -871,14 +850,6 @@
     <message>
         <source>Open</source>
         <translation>Ouvrir</translation>
-    </message>
-    <message>
-        <source>Files</source>
-        <translation>Fichiers</translation>
-    </message>
-    <message>
-        <source>Empty folder</source>
-        <translation>Dossier vide</translation>
     </message>
 </context>
 <context>

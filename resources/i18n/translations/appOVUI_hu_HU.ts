@@ -604,11 +604,6 @@
         <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
         <translation>Nincs alkalmazva, nem érkezett válasz a szivattyútól: %1</translation>
     </message>
-    <message>
-        <source>Values not read: the pump refused</source>
-        <extracomment>Apply reads the pump&apos;s values again before it sends them; the pump refused that read, so nothing was sent</extracomment>
-        <translation>Az értékek beolvasása sikertelen: a szivattyú elutasította</translation>
-    </message>
 </context>
 <context>
     <name>PumpFirmwareUpgrade</name>
@@ -828,22 +823,6 @@
 <context>
     <name>SessionFileDialog</name>
     <message>
-        <source>File name</source>
-        <translation>Fájlnév</translation>
-    </message>
-    <message>
-        <source>File type</source>
-        <translation>Fájltípus</translation>
-    </message>
-    <message>
-        <source>Parent folder</source>
-        <translation>Szülőmappa</translation>
-    </message>
-    <message>
-        <source>Folder path</source>
-        <translation>Mappa elérési útja</translation>
-    </message>
-    <message>
         <source>Save settings</source>
         <translation>Beállítások mentése</translation>
     </message>
@@ -871,14 +850,6 @@
     <message>
         <source>Open</source>
         <translation>Megnyitás</translation>
-    </message>
-    <message>
-        <source>Files</source>
-        <translation>Fájlok</translation>
-    </message>
-    <message>
-        <source>Empty folder</source>
-        <translation>Üres mappa</translation>
     </message>
 </context>
 <context>

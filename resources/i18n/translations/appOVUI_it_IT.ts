@@ -604,11 +604,6 @@
         <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
         <translation>Non applicato: nessuna risposta dalla pompa per %1</translation>
     </message>
-    <message>
-        <source>Values not read: the pump refused</source>
-        <extracomment>Apply reads the pump&apos;s values again before it sends them; the pump refused that read, so nothing was sent</extracomment>
-        <translation>Valori non letti: la pompa ha rifiutato</translation>
-    </message>
 </context>
 <context>
     <name>PumpFirmwareUpgrade</name>
@@ -828,22 +823,6 @@
 <context>
     <name>SessionFileDialog</name>
     <message>
-        <source>File name</source>
-        <translation>Nome file</translation>
-    </message>
-    <message>
-        <source>File type</source>
-        <translation>Tipo di file</translation>
-    </message>
-    <message>
-        <source>Parent folder</source>
-        <translation>Cartella superiore</translation>
-    </message>
-    <message>
-        <source>Folder path</source>
-        <translation>Percorso della cartella</translation>
-    </message>
-    <message>
         <source>Save settings</source>
         <translation>Salva impostazioni</translation>
     </message>
@@ -871,14 +850,6 @@
     <message>
         <source>Open</source>
         <translation>Apri</translation>
-    </message>
-    <message>
-        <source>Files</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>Empty folder</source>
-        <translation>Cartella vuota</translation>
     </message>
 </context>
 <context>

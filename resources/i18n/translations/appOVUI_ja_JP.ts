@@ -604,11 +604,6 @@
         <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
         <translation>適用されませんでした。ポンプから応答がなかった項目: %1</translation>
     </message>
-    <message>
-        <source>Values not read: the pump refused</source>
-        <extracomment>Apply reads the pump&apos;s values again before it sends them; the pump refused that read, so nothing was sent</extracomment>
-        <translation>値を読み取れませんでした。ポンプが拒否しました</translation>
-    </message>
 </context>
 <context>
     <name>PumpFirmwareUpgrade</name>
@@ -828,22 +823,6 @@
 <context>
     <name>SessionFileDialog</name>
     <message>
-        <source>File name</source>
-        <translation>ファイル名</translation>
-    </message>
-    <message>
-        <source>File type</source>
-        <translation>ファイルの種類</translation>
-    </message>
-    <message>
-        <source>Parent folder</source>
-        <translation>親フォルダー</translation>
-    </message>
-    <message>
-        <source>Folder path</source>
-        <translation>フォルダーのパス</translation>
-    </message>
-    <message>
         <source>Save settings</source>
         <translation>設定を保存</translation>
     </message>
@@ -871,14 +850,6 @@
     <message>
         <source>Open</source>
         <translation>開く</translation>
-    </message>
-    <message>
-        <source>Files</source>
-        <translation>ファイル</translation>
-    </message>
-    <message>
-        <source>Empty folder</source>
-        <translation>空のフォルダー</translation>
     </message>
 </context>
 <context>

@@ -604,11 +604,6 @@
         <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
         <translation>적용되지 않음 - 펌프의 응답이 없는 항목: %1</translation>
     </message>
-    <message>
-        <source>Values not read: the pump refused</source>
-        <extracomment>Apply reads the pump&apos;s values again before it sends them; the pump refused that read, so nothing was sent</extracomment>
-        <translation>값을 읽지 못함 - 펌프가 거부함</translation>
-    </message>
 </context>
 <context>
     <name>PumpFirmwareUpgrade</name>
@@ -828,22 +823,6 @@
 <context>
     <name>SessionFileDialog</name>
     <message>
-        <source>File name</source>
-        <translation>파일 이름</translation>
-    </message>
-    <message>
-        <source>File type</source>
-        <translation>파일 형식</translation>
-    </message>
-    <message>
-        <source>Parent folder</source>
-        <translation>상위 폴더</translation>
-    </message>
-    <message>
-        <source>Folder path</source>
-        <translation>폴더 경로</translation>
-    </message>
-    <message>
         <source>Save settings</source>
         <translation>설정 저장</translation>
     </message>
@@ -871,14 +850,6 @@
     <message>
         <source>Open</source>
         <translation>열기</translation>
-    </message>
-    <message>
-        <source>Files</source>
-        <translation>파일</translation>
-    </message>
-    <message>
-        <source>Empty folder</source>
-        <translation>빈 폴더</translation>
     </message>
 </context>
 <context>

@@ -604,11 +604,6 @@
         <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
         <translation>Niet toegepast: geen antwoord van de pomp voor %1</translation>
     </message>
-    <message>
-        <source>Values not read: the pump refused</source>
-        <extracomment>Apply reads the pump&apos;s values again before it sends them; the pump refused that read, so nothing was sent</extracomment>
-        <translation>Waarden niet gelezen: de pomp weigerde</translation>
-    </message>
 </context>
 <context>
     <name>PumpFirmwareUpgrade</name>
@@ -828,22 +823,6 @@
 <context>
     <name>SessionFileDialog</name>
     <message>
-        <source>File name</source>
-        <translation>Bestandsnaam</translation>
-    </message>
-    <message>
-        <source>File type</source>
-        <translation>Bestandstype</translation>
-    </message>
-    <message>
-        <source>Parent folder</source>
-        <translation>Bovenliggende map</translation>
-    </message>
-    <message>
-        <source>Folder path</source>
-        <translation>Mappad</translation>
-    </message>
-    <message>
         <source>Save settings</source>
         <translation>Instellingen opslaan</translation>
     </message>
@@ -871,14 +850,6 @@
     <message>
         <source>Open</source>
         <translation>Openen</translation>
-    </message>
-    <message>
-        <source>Files</source>
-        <translation>Bestanden</translation>
-    </message>
-    <message>
-        <source>Empty folder</source>
-        <translation>Lege map</translation>
     </message>
 </context>
 <context>

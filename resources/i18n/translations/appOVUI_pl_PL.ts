@@ -604,11 +604,6 @@
         <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
         <translation>Nie zastosowano, brak odpowiedzi pompy dla: %1</translation>
     </message>
-    <message>
-        <source>Values not read: the pump refused</source>
-        <extracomment>Apply reads the pump&apos;s values again before it sends them; the pump refused that read, so nothing was sent</extracomment>
-        <translation>Nie odczytano wartości: pompa odrzuciła</translation>
-    </message>
 </context>
 <context>
     <name>PumpFirmwareUpgrade</name>
@@ -828,22 +823,6 @@
 <context>
     <name>SessionFileDialog</name>
     <message>
-        <source>File name</source>
-        <translation>Nazwa pliku</translation>
-    </message>
-    <message>
-        <source>File type</source>
-        <translation>Typ pliku</translation>
-    </message>
-    <message>
-        <source>Parent folder</source>
-        <translation>Folder nadrzędny</translation>
-    </message>
-    <message>
-        <source>Folder path</source>
-        <translation>Ścieżka folderu</translation>
-    </message>
-    <message>
         <source>Save settings</source>
         <translation>Zapisz ustawienia</translation>
     </message>
@@ -871,14 +850,6 @@
     <message>
         <source>Open</source>
         <translation>Otwórz</translation>
-    </message>
-    <message>
-        <source>Files</source>
-        <translation>Pliki</translation>
-    </message>
-    <message>
-        <source>Empty folder</source>
-        <translation>Pusty folder</translation>
     </message>
 </context>
 <context>

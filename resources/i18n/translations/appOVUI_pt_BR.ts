@@ -604,11 +604,6 @@
         <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
         <translation>Não aplicado: sem resposta da bomba para %1</translation>
     </message>
-    <message>
-        <source>Values not read: the pump refused</source>
-        <extracomment>Apply reads the pump&apos;s values again before it sends them; the pump refused that read, so nothing was sent</extracomment>
-        <translation>Valores não lidos: a bomba recusou</translation>
-    </message>
 </context>
 <context>
     <name>PumpFirmwareUpgrade</name>
@@ -828,22 +823,6 @@
 <context>
     <name>SessionFileDialog</name>
     <message>
-        <source>File name</source>
-        <translation>Nome do arquivo</translation>
-    </message>
-    <message>
-        <source>File type</source>
-        <translation>Tipo de arquivo</translation>
-    </message>
-    <message>
-        <source>Parent folder</source>
-        <translation>Pasta superior</translation>
-    </message>
-    <message>
-        <source>Folder path</source>
-        <translation>Caminho da pasta</translation>
-    </message>
-    <message>
         <source>Save settings</source>
         <translation>Salvar configurações</translation>
     </message>
@@ -871,14 +850,6 @@
     <message>
         <source>Open</source>
         <translation>Abrir</translation>
-    </message>
-    <message>
-        <source>Files</source>
-        <translation>Arquivos</translation>
-    </message>
-    <message>
-        <source>Empty folder</source>
-        <translation>Pasta vazia</translation>
     </message>
 </context>
 <context>

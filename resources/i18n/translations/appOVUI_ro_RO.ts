@@ -604,11 +604,6 @@
         <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
         <translation>Neaplicat: niciun răspuns de la pompă pentru %1</translation>
     </message>
-    <message>
-        <source>Values not read: the pump refused</source>
-        <extracomment>Apply reads the pump&apos;s values again before it sends them; the pump refused that read, so nothing was sent</extracomment>
-        <translation>Valorile nu au fost citite: pompa a refuzat</translation>
-    </message>
 </context>
 <context>
     <name>PumpFirmwareUpgrade</name>
@@ -828,22 +823,6 @@
 <context>
     <name>SessionFileDialog</name>
     <message>
-        <source>File name</source>
-        <translation>Numele fișierului</translation>
-    </message>
-    <message>
-        <source>File type</source>
-        <translation>Tipul fișierului</translation>
-    </message>
-    <message>
-        <source>Parent folder</source>
-        <translation>Dosarul părinte</translation>
-    </message>
-    <message>
-        <source>Folder path</source>
-        <translation>Calea dosarului</translation>
-    </message>
-    <message>
         <source>Save settings</source>
         <translation>Salvare setări</translation>
     </message>
@@ -871,14 +850,6 @@
     <message>
         <source>Open</source>
         <translation>Deschide</translation>
-    </message>
-    <message>
-        <source>Files</source>
-        <translation>Fișiere</translation>
-    </message>
-    <message>
-        <source>Empty folder</source>
-        <translation>Dosar gol</translation>
     </message>
 </context>
 <context>

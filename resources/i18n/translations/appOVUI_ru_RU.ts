@@ -604,11 +604,6 @@
         <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
         <translation>Не применено, нет ответа от насоса: %1</translation>
     </message>
-    <message>
-        <source>Values not read: the pump refused</source>
-        <extracomment>Apply reads the pump&apos;s values again before it sends them; the pump refused that read, so nothing was sent</extracomment>
-        <translation>Значения не прочитаны: насос отклонил запрос</translation>
-    </message>
 </context>
 <context>
     <name>PumpFirmwareUpgrade</name>
@@ -828,22 +823,6 @@
 <context>
     <name>SessionFileDialog</name>
     <message>
-        <source>File name</source>
-        <translation>Имя файла</translation>
-    </message>
-    <message>
-        <source>File type</source>
-        <translation>Тип файла</translation>
-    </message>
-    <message>
-        <source>Parent folder</source>
-        <translation>Родительская папка</translation>
-    </message>
-    <message>
-        <source>Folder path</source>
-        <translation>Путь к папке</translation>
-    </message>
-    <message>
         <source>Save settings</source>
         <translation>Сохранить настройки</translation>
     </message>
@@ -871,14 +850,6 @@
     <message>
         <source>Open</source>
         <translation>Открыть</translation>
-    </message>
-    <message>
-        <source>Files</source>
-        <translation>Файлы</translation>
-    </message>
-    <message>
-        <source>Empty folder</source>
-        <translation>Пустая папка</translation>
     </message>
 </context>
 <context>

@@ -604,11 +604,6 @@
         <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
         <translation>Uygulanmadı, pompadan yanıt gelmedi: %1</translation>
     </message>
-    <message>
-        <source>Values not read: the pump refused</source>
-        <extracomment>Apply reads the pump&apos;s values again before it sends them; the pump refused that read, so nothing was sent</extracomment>
-        <translation>Değerler okunamadı: pompa reddetti</translation>
-    </message>
 </context>
 <context>
     <name>PumpFirmwareUpgrade</name>
@@ -828,22 +823,6 @@
 <context>
     <name>SessionFileDialog</name>
     <message>
-        <source>File name</source>
-        <translation>Dosya adı</translation>
-    </message>
-    <message>
-        <source>File type</source>
-        <translation>Dosya türü</translation>
-    </message>
-    <message>
-        <source>Parent folder</source>
-        <translation>Üst klasör</translation>
-    </message>
-    <message>
-        <source>Folder path</source>
-        <translation>Klasör yolu</translation>
-    </message>
-    <message>
         <source>Save settings</source>
         <translation>Ayarları kaydet</translation>
     </message>
@@ -871,14 +850,6 @@
     <message>
         <source>Open</source>
         <translation>Aç</translation>
-    </message>
-    <message>
-        <source>Files</source>
-        <translation>Dosyalar</translation>
-    </message>
-    <message>
-        <source>Empty folder</source>
-        <translation>Boş klasör</translation>
     </message>
 </context>
 <context>

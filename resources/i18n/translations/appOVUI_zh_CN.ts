@@ -604,11 +604,6 @@
         <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
         <translation>未应用：泵未对%1作出响应</translation>
     </message>
-    <message>
-        <source>Values not read: the pump refused</source>
-        <extracomment>Apply reads the pump&apos;s values again before it sends them; the pump refused that read, so nothing was sent</extracomment>
-        <translation>未读取数值：泵拒绝了请求</translation>
-    </message>
 </context>
 <context>
     <name>PumpFirmwareUpgrade</name>
@@ -828,22 +823,6 @@
 <context>
     <name>SessionFileDialog</name>
     <message>
-        <source>File name</source>
-        <translation>文件名</translation>
-    </message>
-    <message>
-        <source>File type</source>
-        <translation>文件类型</translation>
-    </message>
-    <message>
-        <source>Parent folder</source>
-        <translation>上级文件夹</translation>
-    </message>
-    <message>
-        <source>Folder path</source>
-        <translation>文件夹路径</translation>
-    </message>
-    <message>
         <source>Save settings</source>
         <translation>保存设置</translation>
     </message>
@@ -871,14 +850,6 @@
     <message>
         <source>Open</source>
         <translation>打开</translation>
-    </message>
-    <message>
-        <source>Files</source>
-        <translation>文件</translation>
-    </message>
-    <message>
-        <source>Empty folder</source>
-        <translation>空文件夹</translation>
     </message>
 </context>
 <context>

@@ -604,11 +604,6 @@
         <extracomment>%1: the labels of the boxes whose values the pump never answered, joined by the list separator</extracomment>
         <translation>未套用：泵浦未對%1作出回應</translation>
     </message>
-    <message>
-        <source>Values not read: the pump refused</source>
-        <extracomment>Apply reads the pump&apos;s values again before it sends them; the pump refused that read, so nothing was sent</extracomment>
-        <translation>未讀取數值：泵浦拒絕了要求</translation>
-    </message>
 </context>
 <context>
     <name>PumpFirmwareUpgrade</name>
@@ -828,22 +823,6 @@
 <context>
     <name>SessionFileDialog</name>
     <message>
-        <source>File name</source>
-        <translation>檔案名稱</translation>
-    </message>
-    <message>
-        <source>File type</source>
-        <translation>檔案類型</translation>
-    </message>
-    <message>
-        <source>Parent folder</source>
-        <translation>上層資料夾</translation>
-    </message>
-    <message>
-        <source>Folder path</source>
-        <translation>資料夾路徑</translation>
-    </message>
-    <message>
         <source>Save settings</source>
         <translation>儲存設定</translation>
     </message>
@@ -871,14 +850,6 @@
     <message>
         <source>Open</source>
         <translation>開啟</translation>
-    </message>
-    <message>
-        <source>Files</source>
-        <translation>檔案</translation>
-    </message>
-    <message>
-        <source>Empty folder</source>
-        <translation>空資料夾</translation>
     </message>
 </context>
 <context>
