@@ -31,12 +31,16 @@ void Translations::InstallTranslators(QCoreApplication* application)
         }
         QCoreApplication::installTranslator(entry.translator);
     }
-    // Qt's own words as Qt ships them; our own for the languages it leaves out.
-    if (qtTranslator.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))
-        || qtTranslator.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"), directory)) {
+    if (LoadQtWords(qtTranslator, QLocale::system()))
         QCoreApplication::installTranslator(&qtTranslator);
-    }
+}
+
+bool Translations::LoadQtWords(QTranslator& translator, const QLocale& locale)
+{
+    // Qt's own words as Qt ships them; our own for the languages it leaves out.
+    return translator.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+           || translator.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), QStringLiteral(":/i18n/translations"));
 }
 
 } // namespace translations

@@ -3,6 +3,7 @@
 #include <QTranslator>
 
 class QCoreApplication;
+class QLocale;
 
 namespace translations {
 
@@ -11,6 +12,9 @@ namespace translations {
 class Translations {
 public:
     void InstallTranslators(QCoreApplication* application);
+    // Loads Qt's own words (its widget file dialog's) in `locale`'s language into `translator`:
+    // false where there are none.
+    static bool LoadQtWords(QTranslator& translator, const QLocale& locale);
 
 private:
     QTranslator appTranslator;
