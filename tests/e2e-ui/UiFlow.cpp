@@ -334,6 +334,7 @@ bool UiFlow::start()
     mEngine = std::make_unique<QQmlApplicationEngine>();
     mEngine->addImportPath(QStringLiteral(":/"));
     mEngine->load(QUrl(QStringLiteral("qrc:/OVUI/main.qml")));
+    mTranslations->PutQtWordsFirst();
     if (mEngine->rootObjects().size() != 1) {
         qWarning("UiFlow: main.qml gave no root object");
         return false;

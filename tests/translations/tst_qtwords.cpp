@@ -1,16 +1,18 @@
 // Qt's own words of its widget file dialog, which the screens' file dialogs are: in every language
 // of the screens the dialog speaks that language, from Qt's translation where Qt ships one and from
 // ours where it does not. The label is read from a real dialog, as the user sees it. Ours are
-// Qt's own source texts, or Qt would never ask for them.
+// Qt's own source texts, or Qt would never ask for them. The QML engine installs a catalogue of
+// Qt's own as it loads (for Swedish an older Qt's, with other words): the application's order of
+// start-up keeps Qt's words first all the same.
 
 #include <QtTest>
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
-#include <QLineEdit>
 #include <QDirIterator>
 #include <QLibraryInfo>
+#include <QQmlApplicationEngine>
 #include <QScopeGuard>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -51,6 +53,14 @@ const QHash<QString, QString>& fileNameLabels()
     return labels;
 }
 
+// A label's text as the dialog shows it (Qt names them fileNameLabel, fileTypeLabel...); empty
+// where there is none.
+QString labelOf(const QFileDialog& dialog, const char* name)
+{
+    const auto* label = dialog.findChild<QLabel*>(QString::fromLatin1(name));
+    return label != nullptr ? label->text() : QString();
+}
+
 } // namespace
 
 class TestQtWords : public QObject {
@@ -60,6 +70,8 @@ private slots:
     void fileDialogSpeaksEveryLanguage_data();
     void fileDialogSpeaksEveryLanguage();
     void oursAreQtsOwnWords();
+    void qtWordsOutrankTheQmlEngines_data();
+    void qtWordsOutrankTheQmlEngines();
 };
 
 void TestQtWords::fileDialogSpeaksEveryLanguage_data()
@@ -84,16 +96,7 @@ void TestQtWords::fileDialogSpeaksEveryLanguage()
 
     QFileDialog dialog(nullptr, QString(), QDir::tempPath());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    const auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    QVERIFY(name != nullptr);
-    const QLabel* label = nullptr;
-    const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
-    for (const QLabel* candidate : labels) {
-        if (candidate->buddy() == name)
-            label = candidate;
-    }
-    QVERIFY2(label != nullptr, "\"File name\" has no label");
-    QCOMPARE(label->text(), fileNameLabels().value(locale));
+    QCOMPARE(labelOf(dialog, "fileNameLabel"), fileNameLabels().value(locale));
 }
 
 void TestQtWords::oursAreQtsOwnWords()
@@ -137,6 +140,39 @@ void TestQtWords::oursAreQtsOwnWords()
     }
     QVERIFY2(count > 0, "no messages read");
     QVERIFY2(unknown.isEmpty(), qPrintable(QStringLiteral("not Qt's words: ") + unknown.join(QStringLiteral("; "))));
+}
+
+void TestQtWords::qtWordsOutrankTheQmlEngines_data()
+{
+    fileDialogSpeaksEveryLanguage_data();
+}
+
+void TestQtWords::qtWordsOutrankTheQmlEngines()
+{
+    QFETCH(QString, locale);
+    // What Qt's words say for "Files of type:" in the language.
+    QTranslator words;
+    translations::Translations::LoadQtWords(words, QLocale(locale));
+    const char* const source = "Files of type:";
+    QString expected = words.translate("QFileDialog", source);
+    if (expected.isEmpty())
+        expected = QString::fromLatin1(source);
+
+    // The application's start-up: its translators, then the engine with its document (the engine
+    // follows the default locale, which the application leaves as the system's).
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    const auto restored = qScopeGuard([&] { QLocale::setDefault(before); });
+    translations::Translations installed;
+    installed.InstallTranslators(QCoreApplication::instance(), QLocale(locale));
+    QQmlApplicationEngine engine;
+    engine.loadData(QByteArrayLiteral("import QtQml\nQtObject {}"));
+    QCOMPARE(engine.rootObjects().size(), 1);
+    installed.PutQtWordsFirst();
+
+    QFileDialog dialog(nullptr, QString(), QDir::tempPath());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    QCOMPARE(labelOf(dialog, "fileTypeLabel"), expected);
 }
 
 QTEST_MAIN(TestQtWords)

@@ -10,6 +10,11 @@ namespace translations {
 
 void Translations::InstallTranslators(QCoreApplication* application)
 {
+    InstallTranslators(application, QLocale::system());
+}
+
+void Translations::InstallTranslators(QCoreApplication* application, const QLocale& locale)
+{
     Q_UNUSED(application);
     const QString directory = QStringLiteral(":/i18n/translations");
     struct Entry {
@@ -25,14 +30,22 @@ void Translations::InstallTranslators(QCoreApplication* application)
     };
     for (const Entry& entry : entries) {
         // The default ".qm" suffix: an explicitly empty one never finds the files.
-        if (!entry.translator->load(QLocale::system(), QString::fromLatin1(entry.baseName), QStringLiteral("_"),
+        if (!entry.translator->load(locale, QString::fromLatin1(entry.baseName), QStringLiteral("_"),
                                     directory)) {
             logDebug(QString::fromLatin1(entry.failure));
         }
         QCoreApplication::installTranslator(entry.translator);
     }
-    if (LoadQtWords(qtTranslator, QLocale::system()))
+    if (LoadQtWords(qtTranslator, locale))
         QCoreApplication::installTranslator(&qtTranslator);
+}
+
+void Translations::PutQtWordsFirst()
+{
+    if (qtTranslator.isEmpty())
+        return;
+    QCoreApplication::removeTranslator(&qtTranslator);
+    QCoreApplication::installTranslator(&qtTranslator);
 }
 
 bool Translations::LoadQtWords(QTranslator& translator, const QLocale& locale)

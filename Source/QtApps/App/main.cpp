@@ -63,6 +63,7 @@ int main(int argc, char* argv[])
                 Qt::QueuedConnection);
             engine.addImportPath(QStringLiteral(":/"));
             engine.load(mainUrl);
+            translators.PutQtWordsFirst();
             if (!engine.rootObjects().isEmpty()) {
                 graphics::logRendererAfterFirstFrame(qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst()));
             }
