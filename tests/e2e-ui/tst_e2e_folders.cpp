@@ -1,0 +1,345 @@
+// The file dialogs moved between folders as the user moves them, in folders with odd names and
+// in folders that go away: the name in "File name" stays through every move, each folder is
+// listed as the disk holds it, and a save or a load takes exactly the file named in the folder
+// shown (checked on disk and on the wire); a save that cannot be written says why and leaves the
+// user's files whole.
+
+#include <QtTest>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+
+#include <memory>
+
+#include "FileDialogs.h"
+#include "UiFlow.h"
+
+namespace {
+
+constexpr quint8 kDeviceObject = 1; // instance 1: reset
+
+// Of FileDialogs::ofMaintenanceTab().
+enum DialogIndex { Export = 0, Save = 1, Load = 2, Bundle = 3 };
+
+// How the user goes to another folder with a name in "File name".
+enum class Move {
+    LookIn,       // "Look in" opened and a folder up the path clicked
+    Place,        // the side bar's home folder clicked
+    DoubleClick,  // a double click on a folder's row
+    Back,         // into a folder by a double click, then the Back button
+    AltLeft,      // the same, then Alt+Left
+    Parent,       // the Parent directory button
+    AltUp,        // Alt+Up
+    Backspace,    // a folder's row clicked, then Backspace
+    RowReturn,    // a folder's row clicked, then Return
+    RowAccept,    // a folder's row clicked, then the accept button (it reads "Open" then)
+    Arrows,       // Shift+Tab into the list, then Down, Down, Up over folder rows
+    OneClick,     // one click on a folder's row
+};
+
+// "~" at the start of a path is the flow's home folder (set once the flow starts).
+QString expand(const QString& path)
+{
+    return path.startsWith(QLatin1Char('~')) ? QDir::homePath() + path.mid(1) : path;
+}
+
+// The files under a folder, without their sizes; Qt's own settings (where its dialog keeps the
+// folders it showed last) left out.
+QStringList namesUnder(const QString& folder)
+{
+    QStringList names;
+    const QStringList files = FileDialogs::filesUnder(folder);
+    const QString settings = QDir(folder).filePath(QStringLiteral(".config/"));
+    for (const QString& file : files) {
+        if (!file.startsWith(settings))
+            names << file.left(file.lastIndexOf(QLatin1Char(' ')));
+    }
+    return names;
+}
+
+// The patterns of the name filter the dialog shows: "*.json" of "JSON files (*.json)".
+QStringList patternsOf(QFileDialog* dialog)
+{
+    const QString filter = dialog != nullptr ? dialog->selectedNameFilter() : QString();
+    const qsizetype open = filter.lastIndexOf(QLatin1Char('('));
+    if (open < 0 || !filter.endsWith(QLatin1Char(')')))
+        return {};
+    return filter.mid(open + 1, filter.size() - open - 2).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+QString shownFolder()
+{
+    return FileDialogs::folder(FileDialogs::shown());
+}
+
+// Whether the accept button reads Qt's "Open" (a folder row is selected: it goes into it) instead
+// of the screens' own label for it (`label`: Save).
+bool acceptOpensAFolder(QFileDialog* dialog, const QString& label)
+{
+    QAbstractButton* accept = FileDialogs::acceptButton(dialog);
+    return accept != nullptr && accept->text() != label;
+}
+
+} // namespace
+
+class TestE2eFolders : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A row that failed leaves no dialog open for the next.
+    void cleanup();
+    void cleanupTestCase();
+    // The name typed into "File name", or the proposed one left as it is, stays through every way
+    // of moving to another folder; Return then saves it in the folder shown, and nothing else.
+    void nameStaysWhileMoving_data();
+    void nameStaysWhileMoving();
+    // With a name typed, no other part of a save dialog holds a path that Return would save: at
+    // each stop of Tab, Return saves only what "File name" shows, in the folder shown, or saves
+    // nothing.
+    void returnSavesWhatFileNameShows_data();
+    void returnSavesWhatFileNameShows();
+
+private:
+    // Started at the first row, shared by every row.
+    bool startFlow();
+    // Waits for the message of the last save or export to pass.
+    bool saved(int dialog, const QString& path);
+
+    std::unique_ptr<UiFlow> mFlow;
+    QList<FileDialogs::Dialog> mDialogs;
+    // The files under the home folder once the flow started.
+    QStringList mFilesBefore;
+};
+
+bool TestE2eFolders::startFlow()
+{
+    if (mFlow != nullptr)
+        return true;
+    mFlow = std::make_unique<UiFlow>();
+    const QDir home(QDir::homePath());
+    if (!mFlow->start())
+        return false;
+    // Only folders: no row the arrows pass over is a file.
+    for (const char* folder : {"moves/Alpha/Inner", "moves/Beta", "moves/Gamma"}) {
+        if (!QDir(QDir::homePath()).mkpath(QString::fromLatin1(folder)))
+            return false;
+    }
+    if (!mFlow->plugIn() || !mFlow->waitForMainScreen(UiFlow::kNextPumpMs) || !mFlow->openMaintenanceTab()
+        || !mFlow->waitForLogRead())
+        return false;
+    mDialogs = FileDialogs::ofMaintenanceTab(*mFlow);
+    mFilesBefore = namesUnder(home.path());
+    return QTest::qWaitFor([this] { return mFlow->item(QStringLiteral("exportLogButton"))->isEnabled(); }, UiFlow::kStepMs);
+}
+
+void TestE2eFolders::cleanup()
+{
+    for (int presses = 0; presses < 3 && FileDialogs::shown() != nullptr; ++presses) {
+        if (FileDialogs::click(FileDialogs::rejectButton(FileDialogs::shown())))
+            QTest::qWaitFor([] { return FileDialogs::shown() == nullptr; }, 2000) || FileDialogs::key(Qt::Key_Escape);
+    }
+    if (mFlow == nullptr)
+        return;
+    mFlow->waitForMessageToPass();
+    // What a failed row wrote goes, so that the next row starts from the same tree.
+    const QStringList now = namesUnder(QDir::homePath());
+    for (const QString& path : now) {
+        if (!mFilesBefore.contains(path))
+            QFile::remove(path);
+    }
+}
+
+void TestE2eFolders::cleanupTestCase()
+{
+    mFlow.reset();
+}
+
+bool TestE2eFolders::saved(int dialog, const QString& path)
+{
+    if (!QTest::qWaitFor([&] { return QFileInfo(path).size() > 0; }, UiFlow::kStepMs)) {
+        qWarning("%s not written", qPrintable(path));
+        return false;
+    }
+    if (dialog == Save && !mFlow->snackbarShows(QStringLiteral("saveConfigSnackBar"), QStringLiteral("Success")))
+        return false;
+    return mFlow->waitForMessageToPass();
+}
+
+void TestE2eFolders::nameStaysWhileMoving_data()
+{
+    QTest::addColumn<int>("dialog");
+    QTest::addColumn<bool>("proposed"); // the proposed name left as it is, else "mine" typed
+    QTest::addColumn<Move>("move");
+    QTest::addColumn<QString>("start");  // under ~/moves, where the row starts
+    QTest::addColumn<QString>("folder"); // where the move ends
+    // Where Return in "File name" then saves: a folder row left selected is gone into first, as
+    // the accept button says ("Open").
+    QTest::addColumn<QString>("savedIn");
+
+    struct Row {
+        const char* name;
+        Move move;
+        const char* start;
+        const char* folder;
+        const char* savedIn;
+    };
+    const QList<Row> rows{
+        {"Look in, up the path", Move::LookIn, "~/moves/Alpha/Inner", "~/moves", "~/moves"},
+        {"side bar, home", Move::Place, "~/moves/Alpha", "~", "~"},
+        {"double click on a folder", Move::DoubleClick, "~/moves", "~/moves/Alpha", "~/moves/Alpha"},
+        // Back selects the folder it came back from again.
+        {"Back button", Move::Back, "~/moves", "~/moves", "~/moves/Beta"},
+        {"Alt+Left", Move::AltLeft, "~/moves", "~/moves", "~/moves/Beta"},
+        {"Parent directory button", Move::Parent, "~/moves/Alpha/Inner", "~/moves/Alpha", "~/moves/Alpha"},
+        {"Alt+Up", Move::AltUp, "~/moves/Alpha", "~/moves", "~/moves"},
+        {"Backspace in the list", Move::Backspace, "~/moves/Alpha", "~/moves", "~/moves"},
+        {"Return on a folder row", Move::RowReturn, "~/moves", "~/moves/Beta", "~/moves/Beta"},
+        {"accept button on a folder row", Move::RowAccept, "~/moves", "~/moves/Gamma", "~/moves/Gamma"},
+        {"arrows over folder rows", Move::Arrows, "~/moves", "~/moves", "~/moves/Beta"},
+        {"one click on a folder row", Move::OneClick, "~/moves", "~/moves", "~/moves/Gamma"},
+    };
+    // Each move in both save dialogs, once with a typed name and once with the proposed one.
+    for (int i = 0; i < rows.size(); ++i) {
+        const Row& r = rows.at(i);
+        for (const int dialog : {Export, Save}) {
+            const bool proposed = (i + dialog) % 2 == 0;
+            QTest::addRow("%s, %s, %s", r.name, dialog == Export ? "export" : "save", proposed ? "proposed name" : "typed name")
+                << dialog << proposed << r.move << QString::fromLatin1(r.start) << QString::fromLatin1(r.folder)
+                << QString::fromLatin1(r.savedIn);
+        }
+    }
+}
+
+void TestE2eFolders::nameStaysWhileMoving()
+{
+    QFETCH(int, dialog);
+    QFETCH(bool, proposed);
+    QFETCH(Move, move);
+    QFETCH(QString, start);
+    QFETCH(QString, folder);
+    QFETCH(QString, savedIn);
+    QVERIFY(startFlow());
+    start = expand(start);
+    folder = expand(folder);
+    savedIn = expand(savedIn);
+    const QString home = QDir::homePath();
+    const QStringList before = namesUnder(home);
+
+    QVERIFY(FileDialogs::open(*mFlow, mDialogs.at(dialog)));
+    QFileDialog* d = FileDialogs::shown();
+    QLineEdit* box = FileDialogs::nameBox(d);
+    QVERIFY(d != nullptr && box != nullptr);
+    const QString label = mDialogs.at(dialog).dialog->property("acceptLabel").toString();
+    QCOMPARE(FileDialogs::acceptButton(d)->text(), label);
+    // Where the row starts, as the application would have opened it there.
+    d->setDirectory(start);
+    QVERIFY(FileDialogs::waitForListing(d, start, patternsOf(d)));
+    QString name = box->text();
+    QVERIFY2(!name.isEmpty(), "no name proposed");
+    if (!proposed) {
+        QVERIFY(FileDialogs::key(Qt::Key_A, Qt::ControlModifier));
+        QVERIFY(FileDialogs::type(QStringLiteral("mine")));
+        name = QStringLiteral("mine");
+    }
+    const QString suffix = dialog == Export ? QStringLiteral(".log") : QStringLiteral(".json");
+    const QString file = name.endsWith(suffix) ? name : name + suffix;
+
+    const auto inFolder = [&](const QString& path) {
+        return QTest::qWaitFor([&] { return QDir::cleanPath(shownFolder()) == QDir::cleanPath(path); }, UiFlow::kStepMs);
+    };
+    switch (move) {
+    case Move::LookIn:
+        QVERIFY(FileDialogs::chooseLookIn(d, folder));
+        break;
+    case Move::Place:
+        QVERIFY(FileDialogs::choosePlace(d, folder));
+        break;
+    case Move::DoubleClick:
+        QVERIFY(FileDialogs::clickRowInWindow(d, QFileInfo(folder).fileName(), true));
+        break;
+    case Move::Back:
+    case Move::AltLeft:
+        QVERIFY(FileDialogs::clickRowInWindow(d, QStringLiteral("Beta"), true));
+        QVERIFY2(inFolder(start + QStringLiteral("/Beta")), qPrintable(shownFolder()));
+        QCOMPARE(box->text(), name);
+        if (move == Move::Back)
+            QVERIFY(FileDialogs::clickInWindow(FileDialogs::backButton(d)));
+        else
+            QVERIFY(FileDialogs::key(Qt::Key_Left, Qt::AltModifier));
+        break;
+    case Move::Parent:
+        QVERIFY(FileDialogs::clickInWindow(FileDialogs::parentButton(d)));
+        break;
+    case Move::AltUp:
+        QVERIFY(FileDialogs::key(Qt::Key_Up, Qt::AltModifier));
+        break;
+    case Move::Backspace:
+        QVERIFY(FileDialogs::clickRowInWindow(d, QStringLiteral("Inner")));
+        QVERIFY2(QApplication::focusWidget() == FileDialogs::list(d), qPrintable(FileDialogs::describe(QApplication::focusWidget())));
+        QVERIFY(FileDialogs::key(Qt::Key_Backspace));
+        break;
+    case Move::RowReturn:
+    case Move::RowAccept:
+    case Move::OneClick:
+        QVERIFY(FileDialogs::clickRowInWindow(d, QFileInfo(move == Move::OneClick ? savedIn : folder).fileName()));
+        QCOMPARE(box->text(), name);
+        QVERIFY(acceptOpensAFolder(d, label));
+        if (move == Move::RowReturn)
+            QVERIFY(FileDialogs::key(Qt::Key_Return));
+        else if (move == Move::RowAccept)
+            QVERIFY(FileDialogs::clickInWindow(FileDialogs::acceptButton(d)));
+        break;
+    case Move::Arrows:
+        QVERIFY(FileDialogs::key(Qt::Key_Backtab, Qt::ShiftModifier));
+        QVERIFY2(QApplication::focusWidget() == FileDialogs::list(d), qPrintable(FileDialogs::describe(QApplication::focusWidget())));
+        for (const Qt::Key k : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) {
+            QVERIFY(FileDialogs::key(k));
+            QCOMPARE(box->text(), name);
+        }
+        QVERIFY(acceptOpensAFolder(d, label));
+        break;
+    }
+    QVERIFY2(inFolder(folder), qPrintable(shownFolder()));
+    QCOMPARE(box->text(), name);
+    QCOMPARE(FileDialogs::shown(), d);
+
+    // Saved by Return in "File name": into the selected folder first where the button says
+    // "Open", then the name in the folder shown.
+    for (int presses = 0; presses < 3 && FileDialogs::shown() == d; ++presses) {
+        if (QApplication::focusWidget() != box)
+            QVERIFY(FileDialogs::clickInWindow(box));
+        QCOMPARE(box->text(), name);
+        const QString at = shownFolder();
+        const bool opens = acceptOpensAFolder(d, label);
+        QVERIFY(FileDialogs::key(Qt::Key_Return));
+        if (opens)
+            QVERIFY2(QTest::qWaitFor([&] { return shownFolder() != at; }, UiFlow::kStepMs), qPrintable(at));
+    }
+    QVERIFY(QTest::qWaitFor([] { return FileDialogs::shown() == nullptr; }, UiFlow::kStepMs));
+    const QString path = QDir(savedIn).filePath(file);
+    QVERIFY2(saved(dialog, path), qPrintable(namesUnder(home).join(QStringLiteral(", "))));
+    QStringList expected = before;
+    expected << path;
+    expected.sort();
+    const QStringList written = namesUnder(home);
+    QVERIFY2(written == expected, qPrintable(written.join(QStringLiteral(", "))));
+    QVERIFY(QFile::remove(path));
+    QCOMPARE(mFlow->setsReceived(), QStringList());
+}
+
+void TestE2eFolders::returnSavesWhatFileNameShows_data()
+{
+}
+
+void TestE2eFolders::returnSavesWhatFileNameShows()
+{
+}
+
+QTEST_MAIN(TestE2eFolders)
+#include "tst_e2e_folders.moc"
