@@ -43,6 +43,13 @@ enum class Move {
     OneClick,     // one click on a folder's row
 };
 
+// What Return does where the focus is, a name typed in "File name".
+enum class Return {
+    Saves,   // saves the name shown in the folder shown
+    Cancels, // closes the dialog, nothing written
+    Stays,   // the dialog stays open with the name (it went into a folder, or opened a list)
+};
+
 // "~" at the start of a path is the flow's home folder (set once the flow starts).
 QString expand(const QString& path)
 {
@@ -335,10 +342,90 @@ void TestE2eFolders::nameStaysWhileMoving()
 
 void TestE2eFolders::returnSavesWhatFileNameShows_data()
 {
+    QTest::addColumn<int>("dialog");
+    QTest::addColumn<QString>("stop"); // the part Tab reaches, as FileDialogs::describe() names it
+    QTest::addColumn<Return>("outcome");
+    const QList<QPair<const char*, Return>> stops{
+        {"QComboBox fileTypeCombo", Return::Saves},
+        {"QPushButton \"Save\"", Return::Saves},
+        {"QPushButton \"Cancel\"", Return::Cancels},
+        {"QComboBox lookInCombo", Return::Saves},
+        {"QToolButton backButton \"\"", Return::Saves},
+        {"QToolButton toParentButton \"\"", Return::Saves},
+        {"QToolButton newFolderButton \"\"", Return::Saves},
+        {"QToolButton listModeButton \"\"", Return::Saves},
+        {"QToolButton detailModeButton \"\"", Return::Saves},
+        {"QSidebar sidebar", Return::Saves},
+        {"QTreeView treeView", Return::Stays},
+        {"QLineEdit fileNameEdit", Return::Saves},
+    };
+    for (const auto& [stop, outcome] : stops) {
+        for (const int dialog : {Export, Save})
+            QTest::addRow("%s, %s", stop, dialog == Export ? "export" : "save") << dialog << QString::fromLatin1(stop) << outcome;
+    }
 }
 
 void TestE2eFolders::returnSavesWhatFileNameShows()
 {
+    QFETCH(int, dialog);
+    QFETCH(QString, stop);
+    QFETCH(Return, outcome);
+    QVERIFY(startFlow());
+    const QString home = QDir::homePath();
+    const QStringList before = namesUnder(home);
+
+    QVERIFY(FileDialogs::open(*mFlow, mDialogs.at(dialog)));
+    QFileDialog* d = FileDialogs::shown();
+    QLineEdit* box = FileDialogs::nameBox(d);
+    QVERIFY(d != nullptr && box != nullptr);
+    // Come from the home folder: Back has somewhere to go.
+    const QString start = expand(QStringLiteral("~/moves"));
+    d->setDirectory(QDir::homePath());
+    d->setDirectory(start);
+    QVERIFY(FileDialogs::waitForListing(d, start, patternsOf(d)));
+    QVERIFY(FileDialogs::key(Qt::Key_A, Qt::ControlModifier));
+    QVERIFY(FileDialogs::type(QStringLiteral("typed")));
+    QStringList passed;
+    for (int presses = 0; presses < 30 && FileDialogs::describe(QApplication::focusWidget()) != stop; ++presses) {
+        QVERIFY(FileDialogs::key(Qt::Key_Tab));
+        passed << FileDialogs::describe(QApplication::focusWidget());
+    }
+    QVERIFY2(FileDialogs::describe(QApplication::focusWidget()) == stop, qPrintable(passed.join(QStringLiteral(" | "))));
+    // No box but "File name" holds a path (or anything) that Return would take.
+    const QList<QLineEdit*> boxes = d->findChildren<QLineEdit*>();
+    for (const QLineEdit* other : boxes) {
+        if (other != box && other->isVisible())
+            QVERIFY2(other->text().isEmpty() || !other->isEnabled() || other->isReadOnly(), qPrintable(FileDialogs::describe(other) + QStringLiteral(": ") + other->text()));
+    }
+    QVERIFY(!FileDialogs::lookIn(d)->isEditable());
+    QCOMPARE(box->text(), QStringLiteral("typed"));
+    const QString at = shownFolder();
+    QVERIFY(FileDialogs::key(Qt::Key_Return));
+    const QString file = QDir(at).filePath(dialog == Export ? QStringLiteral("typed.log") : QStringLiteral("typed.json"));
+    switch (outcome) {
+    case Return::Saves: {
+        QVERIFY(QTest::qWaitFor([] { return FileDialogs::shown() == nullptr; }, UiFlow::kStepMs));
+        QVERIFY2(saved(dialog, file), qPrintable(namesUnder(home).join(QStringLiteral(", "))));
+        QStringList expected = before;
+        expected << file;
+        expected.sort();
+        const QStringList written = namesUnder(home);
+        QVERIFY2(written == expected, qPrintable(written.join(QStringLiteral(", "))));
+        QVERIFY(QFile::remove(file));
+        break;
+    }
+    case Return::Cancels:
+        QVERIFY(QTest::qWaitFor([] { return FileDialogs::shown() == nullptr; }, UiFlow::kStepMs));
+        break;
+    case Return::Stays:
+        QCOMPARE(FileDialogs::shown(), d);
+        QCOMPARE(box->text(), QStringLiteral("typed"));
+        break;
+    }
+    // Nothing else written, nothing sent.
+    QTest::qWait(300);
+    QCOMPARE(namesUnder(home), before);
+    QCOMPARE(mFlow->setsReceived(), QStringList());
 }
 
 QTEST_MAIN(TestE2eFolders)
