@@ -15,6 +15,12 @@
 #include <QTest>
 #include <QWindow>
 
+#include <dirent.h>
+#include <fnmatch.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+
 #include "UiFlow.h"
 
 QList<FileDialogs::Dialog> FileDialogs::ofMaintenanceTab(const UiFlow& flow)
@@ -445,7 +451,29 @@ bool FileDialogs::choosePlace(QFileDialog* dialog, const QString& path)
 
 QStringList FileDialogs::listingOf(const QString& folder, const QStringList& patterns)
 {
-    QStringList names = QDir(folder).entryList(patterns, QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
+    // Read by the system's calls, not by Qt's, which the dialog lists with.
+    QStringList names;
+    const QByteArray path = QFile::encodeName(folder);
+    DIR* dir = ::opendir(path.constData());
+    if (dir == nullptr)
+        return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        // Hidden, and a name that is not UTF-8 (Qt lists no name it cannot give back).
+        const QString decoded = QFile::decodeName(name);
+        if (name.startsWith('.') || QFile::encodeName(decoded) != name)
+            continue;
+        struct stat info = {};
+        // Links followed: a link to nothing is not listed.
+        if (::stat((path + '/' + name).constData(), &info) != 0)
+            continue;
+        const bool matches = std::any_of(patterns.cbegin(), patterns.cend(), [&](const QString& pattern) {
+            return ::fnmatch(QFile::encodeName(pattern).constData(), name.constData(), 0) == 0;
+        });
+        if (S_ISDIR(info.st_mode) || (S_ISREG(info.st_mode) && (patterns.isEmpty() || matches)))
+            names << decoded;
+    }
+    ::closedir(dir);
     names.sort();
     return names;
 }

@@ -15,7 +15,12 @@
 #include <QFileDialog>
 #include <QLineEdit>
 
+#include <cerrno>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "FileDialogs.h"
 #include "UiFlow.h"
@@ -42,6 +47,43 @@ enum class Move {
     Arrows,       // Shift+Tab into the list, then Down, Down, Up over folder rows
     OneClick,     // one click on a folder's row
 };
+
+// A name with a byte that is not UTF-8, as another system may have written it.
+const QByteArray kRawName("raw\xff" "name");
+
+// The flow's tree under the home folder. moves/: only folders, so that no row the arrows pass over
+// is a file. odd/: names that read as a URL's escapes, a trailing space, a name that is not UTF-8,
+// links to a folder, up the tree and to nothing, each beside the folder its name would wrongly
+// lead to (a decoy: "%41" read as "A"); bin/bin and home/home, whose paths end as others' do.
+// Each odd folder holds inside.json and inside.log, each decoy decoy.json and decoy.log.
+bool buildTree(const QDir& home)
+{
+    for (const char* folder : {"moves/Alpha/Inner", "moves/Beta", "moves/Gamma", "bin/bin", "home/home", "odd"}) {
+        if (!home.mkpath(QString::fromLatin1(folder)))
+            return false;
+    }
+    const QList<QPair<QByteArray, const char*>> folders{
+        {"odd/%41", "inside"}, {"odd/A", "decoy"}, {"odd/my%20files", "inside"}, {"odd/my files", "decoy"},
+        {"odd/trail ", "inside"}, {"odd/trail", "decoy"}, {"odd/" + kRawName, "inside"}, {"odd/raw", "decoy"},
+        {"bin/bin", "inside"}, {"home/home", "inside"},
+    };
+    for (const auto& [folder, name] : folders) {
+        const QByteArray path = QFile::encodeName(home.path()) + '/' + folder;
+        if (::mkdir(path.constData(), 0755) != 0 && errno != EEXIST)
+            return false;
+        for (const char* suffix : {".json", ".log"}) {
+            // By its bytes: a name that is not UTF-8 does not come back from a QString.
+            const QByteArray file = path + '/' + name + suffix;
+            const int descriptor = ::open(file.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (descriptor < 0 || ::write(descriptor, "{}\n", 3) != 3 || ::close(descriptor) != 0)
+                return false;
+        }
+    }
+    // Links to a folder, up the tree (odd/up is the home folder) and to nothing.
+    return QFile::link(QStringLiteral("../moves/Alpha"), home.filePath(QStringLiteral("odd/to-alpha")))
+           && QFile::link(QStringLiteral(".."), home.filePath(QStringLiteral("odd/up")))
+           && QFile::link(QStringLiteral("nowhere"), home.filePath(QStringLiteral("odd/dangling")));
+}
 
 // What Return does where the focus is, a name typed in "File name".
 enum class Return {
@@ -111,6 +153,11 @@ private slots:
     // nothing.
     void returnSavesWhatFileNameShows_data();
     void returnSavesWhatFileNameShows();
+    // Folders with odd names, links, and folders whose path ends the shown one's: each is entered
+    // (by its row, or by its path typed into "File name"), listed as the disk holds it, a name
+    // saved there is written there and nowhere else, and the Parent directory button leaves it.
+    void oddFoldersEnteredAndLeft_data();
+    void oddFoldersEnteredAndLeft();
 
 private:
     // Started at the first row, shared by every row.
@@ -132,11 +179,8 @@ bool TestE2eFolders::startFlow()
     const QDir home(QDir::homePath());
     if (!mFlow->start())
         return false;
-    // Only folders: no row the arrows pass over is a file.
-    for (const char* folder : {"moves/Alpha/Inner", "moves/Beta", "moves/Gamma"}) {
-        if (!QDir(QDir::homePath()).mkpath(QString::fromLatin1(folder)))
-            return false;
-    }
+    if (!buildTree(home))
+        return false;
     if (!mFlow->plugIn() || !mFlow->waitForMainScreen(UiFlow::kNextPumpMs) || !mFlow->openMaintenanceTab()
         || !mFlow->waitForLogRead())
         return false;
@@ -164,6 +208,9 @@ void TestE2eFolders::cleanup()
 
 void TestE2eFolders::cleanupTestCase()
 {
+    // Under a name that reads back, the home folder can be removed with the flow.
+    const QByteArray raw = QFile::encodeName(QDir::homePath()) + "/odd/" + kRawName;
+    static_cast<void>(::rename(raw.constData(), (QFile::encodeName(QDir::homePath()) + "/odd/raw-name").constData()));
     mFlow.reset();
 }
 
@@ -424,6 +471,113 @@ void TestE2eFolders::returnSavesWhatFileNameShows()
     }
     // Nothing else written, nothing sent.
     QTest::qWait(300);
+    QCOMPARE(namesUnder(home), before);
+    QCOMPARE(mFlow->setsReceived(), QStringList());
+}
+
+void TestE2eFolders::oddFoldersEnteredAndLeft_data()
+{
+    QTest::addColumn<int>("dialog");
+    QTest::addColumn<QString>("start");  // where the row starts
+    QTest::addColumn<bool>("typed");     // the path typed into "File name" and Return; else a double click on its row
+    QTest::addColumn<QString>("entered"); // the row's name, or the path typed
+    QTest::addColumn<QString>("folder"); // the folder then shown
+    QTest::addColumn<bool>("saveThere"); // a name saved there (not outside the home folder)
+
+    const QString raw = QFile::decodeName(kRawName);
+    struct Row {
+        const char* name;
+        int dialog;
+        QString start;
+        bool typed;
+        QString entered;
+        QString folder;
+        bool saveThere;
+    };
+    const QList<Row> rows{
+        {"%41, its row", Save, "~/odd", false, "%41", "~/odd/%41", true},
+        {"%41, typed", Export, "~/odd", true, "~/odd/%41", "~/odd/%41", true},
+        {"my%20files, its row", Export, "~/odd", false, "my%20files", "~/odd/my%20files", true},
+        {"my%20files, typed from the home folder", Save, "~", true, "~/odd/my%20files", "~/odd/my%20files", true},
+        {"trailing space, its row", Save, "~/odd", false, "trail ", "~/odd/trail ", true},
+        {"trailing space, typed", Export, "~", true, "~/odd/trail ", "~/odd/trail ", true},
+        // Qt lists no name that is not UTF-8, nor a link to nothing: odd/ is listed without them.
+        {"odd/, a name not UTF-8 and a link to nothing left out", Save, "~", false, "odd", "~/odd", true},
+        {"link to a folder, its row", Export, "~/odd", false, "to-alpha", "~/odd/to-alpha", true},
+        {"link up the tree, its row", Save, "~/odd", false, "up", "~/odd/up", true},
+        {"bin/bin, its row", Save, "~/bin", false, "bin", "~/bin/bin", true},
+        {"home/home, its row", Export, "~/home", false, "home", "~/home/home", true},
+        {"/bin typed from ~/bin", Save, "~/bin", true, "/bin", "/bin", false},
+        {"~/bin/ typed from /bin", Export, "/bin", true, "~/bin/", "~/bin", true},
+        {"~/bin// typed from /bin", Save, "/bin", true, "~/bin//", "~/bin", true},
+        {"~/bin/bin typed from ~/bin", Export, "~/bin", true, "~/bin/bin", "~/bin/bin", true},
+        {". typed in ~/bin/bin", Export, "~/bin/bin", true, ".", "~/bin/bin", true},
+        {".. typed in ~/bin/bin", Save, "~/bin/bin", true, "..", "~/bin", true},
+    };
+    for (const Row& r : rows)
+        QTest::newRow(r.name) << r.dialog << r.start << r.typed << r.entered << r.folder << r.saveThere;
+}
+
+void TestE2eFolders::oddFoldersEnteredAndLeft()
+{
+    QFETCH(int, dialog);
+    QFETCH(QString, start);
+    QFETCH(bool, typed);
+    QFETCH(QString, entered);
+    QFETCH(QString, folder);
+    QFETCH(bool, saveThere);
+    QVERIFY(startFlow());
+    start = expand(start);
+    folder = expand(folder);
+    const QString home = QDir::homePath();
+    const QStringList before = namesUnder(home);
+
+    QVERIFY(FileDialogs::open(*mFlow, mDialogs.at(dialog)));
+    QFileDialog* d = FileDialogs::shown();
+    QLineEdit* box = FileDialogs::nameBox(d);
+    QVERIFY(d != nullptr && box != nullptr);
+    const QStringList patterns = patternsOf(d);
+    d->setDirectory(start);
+    QVERIFY(FileDialogs::waitForListing(d, start, patterns));
+    if (typed) {
+        QVERIFY(FileDialogs::key(Qt::Key_A, Qt::ControlModifier));
+        QVERIFY(FileDialogs::type(entered.startsWith(QLatin1Char('~')) ? expand(entered) : entered));
+        // The completer's list, open over the box, takes Return first.
+        if (QWidget* popup = QApplication::activePopupWidget(); popup != nullptr && popup->isVisible())
+            QVERIFY(FileDialogs::key(Qt::Key_Escape));
+        QVERIFY(FileDialogs::key(Qt::Key_Return));
+    } else {
+        QVERIFY(FileDialogs::clickRowInWindow(d, entered, true));
+    }
+    QVERIFY(FileDialogs::waitForListing(d, folder, patterns));
+    QCOMPARE(FileDialogs::shown(), d);
+
+    if (saveThere) {
+        if (QApplication::focusWidget() != box)
+            QVERIFY(FileDialogs::clickInWindow(box));
+        QVERIFY(FileDialogs::key(Qt::Key_A, Qt::ControlModifier));
+        QVERIFY(FileDialogs::type(QStringLiteral("mine")));
+        QVERIFY(FileDialogs::key(Qt::Key_Return));
+        QVERIFY(QTest::qWaitFor([] { return FileDialogs::shown() == nullptr; }, UiFlow::kStepMs));
+        const QString path = QDir(folder).filePath(dialog == Export ? QStringLiteral("mine.log") : QStringLiteral("mine.json"));
+        QVERIFY2(saved(dialog, path), qPrintable(namesUnder(home).join(QStringLiteral(", "))));
+        // Through a link, the file is where the link leads.
+        QStringList expected = before;
+        expected << QDir(QFileInfo(folder).canonicalFilePath()).filePath(QFileInfo(path).fileName());
+        expected.sort();
+        const QStringList written = namesUnder(home);
+        QVERIFY2(written == expected, qPrintable(written.join(QStringLiteral(", "))));
+        QVERIFY(QFile::remove(path));
+        // Opened again where it saved, and left.
+        QVERIFY(FileDialogs::open(*mFlow, mDialogs.at(dialog)));
+        d = FileDialogs::shown();
+        d->setDirectory(folder);
+        QVERIFY(FileDialogs::waitForListing(d, folder, patterns));
+    }
+    QVERIFY(FileDialogs::clickInWindow(FileDialogs::parentButton(d)));
+    QVERIFY(FileDialogs::waitForListing(d, QFileInfo(QDir::cleanPath(folder)).path(), patterns));
+    QVERIFY(FileDialogs::click(FileDialogs::rejectButton(d)));
+    QVERIFY(QTest::qWaitFor([] { return FileDialogs::shown() == nullptr; }, UiFlow::kStepMs));
     QCOMPARE(namesUnder(home), before);
     QCOMPARE(mFlow->setsReceived(), QStringList());
 }
