@@ -22,6 +22,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "BundleWriter.h"
 #include "FileDialogs.h"
 #include "UiFlow.h"
 
@@ -76,6 +77,19 @@ bool buildTree(const QDir& home)
             const QByteArray file = path + '/' + name + suffix;
             const int descriptor = ::open(file.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             if (descriptor < 0 || ::write(descriptor, "{}\n", 3) != 3 || ::close(descriptor) != 0)
+                return false;
+        }
+    }
+    // A bundle in each folder the loads go to; in each decoy a bundle and settings that would fail.
+    static const QList<bundlegen::ZipEntry> bundle = bundlegen::simulatorBundle();
+    for (const char* folder : {"odd/%41", "odd/my%20files", "odd/trail ", "moves/Alpha", "bin/bin", "home/home"}) {
+        if (!bundlegen::writeZip(home.filePath(QString::fromLatin1(folder) + QStringLiteral("/fw.bundle")), bundle))
+            return false;
+    }
+    for (const char* folder : {"odd/A", "odd/my files", "odd/trail", "odd/raw"}) {
+        for (const char* name : {"/fw.bundle", "/pump.json"}) {
+            QFile decoy(home.filePath(QString::fromLatin1(folder) + QLatin1String(name)));
+            if (!decoy.open(QIODevice::WriteOnly) || decoy.write("not this one\n") != 13)
                 return false;
         }
     }
@@ -158,6 +172,11 @@ private slots:
     // saved there is written there and nowhere else, and the Parent directory button leaves it.
     void oddFoldersEnteredAndLeft_data();
     void oddFoldersEnteredAndLeft();
+    // From those folders the bundle chosen is the one loaded, and settings saved there through the
+    // dialog are loaded back from there (the load dialog opens where they were saved): each sent
+    // to the pump, and the file beside it that the folder's name could be mistaken for is not.
+    void oddFoldersLoadTheFileNamed_data();
+    void oddFoldersLoadTheFileNamed();
 
 private:
     // Started at the first row, shared by every row.
@@ -580,6 +599,105 @@ void TestE2eFolders::oddFoldersEnteredAndLeft()
     QVERIFY(QTest::qWaitFor([] { return FileDialogs::shown() == nullptr; }, UiFlow::kStepMs));
     QCOMPARE(namesUnder(home), before);
     QCOMPARE(mFlow->setsReceived(), QStringList());
+}
+
+void TestE2eFolders::oddFoldersLoadTheFileNamed_data()
+{
+    QTest::addColumn<int>("dialog"); // Bundle, or Load (the settings saved there first)
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("entered"); // the folder's row
+    QTest::addColumn<QString>("folder");
+
+    struct Row {
+        const char* name;
+        int dialog;
+        const char* start;
+        const char* entered;
+        const char* folder;
+    };
+    const QList<Row> rows{
+        {"bundle, %41", Bundle, "~/odd", "%41", "~/odd/%41"},
+        {"bundle, my%20files", Bundle, "~/odd", "my%20files", "~/odd/my%20files"},
+        {"bundle, trailing space", Bundle, "~/odd", "trail ", "~/odd/trail "},
+        {"bundle, link to a folder", Bundle, "~/odd", "to-alpha", "~/odd/to-alpha"},
+        {"bundle, link up the tree", Bundle, "~/odd/up/moves", "Alpha", "~/odd/up/moves/Alpha"},
+        {"bundle, bin/bin", Bundle, "~/bin", "bin", "~/bin/bin"},
+        {"bundle, home/home", Bundle, "~/home", "home", "~/home/home"},
+        {"settings, %41", Load, "~/odd", "%41", "~/odd/%41"},
+        {"settings, my%20files", Load, "~/odd", "my%20files", "~/odd/my%20files"},
+        {"settings, trailing space", Load, "~/odd", "trail ", "~/odd/trail "},
+    };
+    for (const Row& r : rows)
+        QTest::newRow(r.name) << r.dialog << QString::fromLatin1(r.start) << QString::fromLatin1(r.entered) << QString::fromLatin1(r.folder);
+}
+
+void TestE2eFolders::oddFoldersLoadTheFileNamed()
+{
+    QFETCH(int, dialog);
+    QFETCH(QString, start);
+    QFETCH(QString, entered);
+    QFETCH(QString, folder);
+    QVERIFY(startFlow());
+    start = expand(start);
+    folder = expand(folder);
+    const QString home = QDir::homePath();
+    mFlow->clearReceived();
+
+    // Into the folder by a double click on its row, from where the row starts.
+    const auto enter = [&](int which) {
+        QVERIFY(FileDialogs::open(*mFlow, mDialogs.at(which)));
+        QFileDialog* d = FileDialogs::shown();
+        QVERIFY(d != nullptr);
+        d->setDirectory(start);
+        QVERIFY(FileDialogs::waitForListing(d, start, patternsOf(d)));
+        QVERIFY(FileDialogs::clickRowInWindow(d, entered, true));
+        QVERIFY(FileDialogs::waitForListing(d, folder, patternsOf(d)));
+    };
+    if (dialog == Bundle) {
+        enter(Bundle);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(FileDialogs::clickRowInWindow(FileDialogs::shown(), QStringLiteral("fw.bundle"), true));
+        QVERIFY(QTest::qWaitFor([] { return FileDialogs::shown() == nullptr; }, UiFlow::kStepMs));
+        QVERIFY(mFlow->waitForText(QStringLiteral("fileBundleNameText"), QStringLiteral("fw")));
+        QVERIFY(mFlow->waitForVisible(QStringLiteral("applyFirmwareButton")));
+        QVERIFY(!mFlow->object(QStringLiteral("firmwareUpdateErrorPopup"))->property("visible").toBool());
+        // The file the application took is the one in the folder shown.
+        const QUrl taken = mFlow->singleton("FirmwareUpdateController")->property("bundleFolder").toUrl();
+        QCOMPARE(QFileInfo(taken.toLocalFile()).canonicalFilePath(), QFileInfo(folder).canonicalFilePath());
+        QCOMPARE(mFlow->setsReceived(), QStringList());
+        return;
+    }
+
+    // Saved there through the dialog, under a typed name.
+    enter(Save);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(FileDialogs::clickInWindow(FileDialogs::nameBox(FileDialogs::shown())));
+    QVERIFY(FileDialogs::key(Qt::Key_A, Qt::ControlModifier));
+    QVERIFY(FileDialogs::type(QStringLiteral("pump")));
+    QVERIFY(FileDialogs::key(Qt::Key_Return));
+    const QString path = QDir(folder).filePath(QStringLiteral("pump.json"));
+    QVERIFY(QTest::qWaitFor([] { return FileDialogs::shown() == nullptr; }, UiFlow::kStepMs));
+    QVERIFY(saved(Save, path));
+
+    // Loaded back: the dialog opens where the settings were saved; the file's row double clicked.
+    QPointer<QQuickItem> screen = mFlow->item(QStringLiteral("mainScreen"));
+    QVERIFY(FileDialogs::open(*mFlow, mDialogs.at(Load)));
+    QFileDialog* d = FileDialogs::shown();
+    QVERIFY(FileDialogs::waitForListing(d, folder, patternsOf(d)));
+    QVERIFY(FileDialogs::clickRowInWindow(d, QStringLiteral("pump.json"), true));
+    QVERIFY(QTest::qWaitFor([] { return FileDialogs::shown() == nullptr; }, UiFlow::kStepMs));
+    QVERIFY(mFlow->snackbarShows(QStringLiteral("loadConfigSnackBar"), QStringLiteral("Success. Rebooting pump..."),
+                                 2 * UiFlow::kStepMs));
+    QVERIFY(mFlow->waitForRequest(kDeviceObject, 1, 0, UiFlow::kReset, UiFlow::kStepMs));
+    QCOMPARE(mFlow->setsReceived(), UiFlow::startingSettingsSets());
+    QCOMPARE(mFlow->countReceived(kDeviceObject, 1, 0, UiFlow::kReset), 1);
+    QVERIFY(QFile::remove(path));
+    // The pump restarts; the next rows go on with its new session.
+    QVERIFY(QTest::qWaitFor([&] { return screen.isNull(); }, UiFlow::kStepMs));
+    QVERIFY(mFlow->waitForMainScreen(UiFlow::kNextPumpMs) && mFlow->openMaintenanceTab() && mFlow->waitForLogRead());
+    mDialogs = FileDialogs::ofMaintenanceTab(*mFlow);
 }
 
 QTEST_MAIN(TestE2eFolders)
