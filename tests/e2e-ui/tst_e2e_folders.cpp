@@ -19,6 +19,8 @@
 #include <memory>
 
 #include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -99,6 +101,44 @@ bool buildTree(const QDir& home)
            && QFile::link(QStringLiteral("nowhere"), home.filePath(QStringLiteral("odd/dangling")));
 }
 
+// Root reads, lists and writes every folder whatever its mode; an ordinary user does not. From
+// this call on, the calling thread goes without those rights, as an ordinary user's program does:
+// the window's thread, which lists folders and writes the files, and the threads it starts
+// afterwards (each file dialog reads its folder from a thread of its own, started as it opens).
+// For good: a root's access() goes by the rights it may take back, so they go too.
+bool withoutOverride()
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+    if (::syscall(SYS_capget, &header, data) != 0)
+        return false;
+    const quint32 override = (1U << CAP_DAC_OVERRIDE) | (1U << CAP_DAC_READ_SEARCH);
+    data[0].effective &= ~override;
+    data[0].permitted &= ~override;
+    data[0].inheritable &= ~override;
+    return ::syscall(SYS_capset, &header, data) == 0;
+}
+
+// A folder as another program leaves it.
+enum class Gone {
+    Removed,    // removed with what it held
+    Unreadable, // its mode 000
+};
+
+// What the user does once the folder shown has gone.
+enum class After {
+    Nothing,    // saves there at once
+    IntoItsRow, // double clicks the folder in it (gone with it), then saves
+    Up,         // the Parent directory button, then saves there
+};
+
+bool makeGone(const QString& folder, Gone how)
+{
+    if (how == Gone::Removed)
+        return QDir(folder).removeRecursively();
+    return QFile::setPermissions(folder, QFileDevice::Permissions());
+}
+
 // What Return does where the focus is, a name typed in "File name".
 enum class Return {
     Saves,   // saves the name shown in the folder shown
@@ -177,6 +217,15 @@ private slots:
     // to the pump, and the file beside it that the folder's name could be mistaken for is not.
     void oddFoldersLoadTheFileNamed_data();
     void oddFoldersLoadTheFileNamed();
+    // The folder of the last file removed or made unreadable before the dialog opens: it opens in
+    // the nearest folder up that it can list, else the home folder, never the program's working
+    // folder.
+    void goneBeforeTheOpening_data();
+    void goneBeforeTheOpening();
+    // The folder shown removed or made unreadable while the dialog shows it: no crash, and a save
+    // there fails and says why, with nothing written anywhere.
+    void goneWhileShown_data();
+    void goneWhileShown();
 
 private:
     // Started at the first row, shared by every row.
@@ -698,6 +747,162 @@ void TestE2eFolders::oddFoldersLoadTheFileNamed()
     QVERIFY(QTest::qWaitFor([&] { return screen.isNull(); }, UiFlow::kStepMs));
     QVERIFY(mFlow->waitForMainScreen(UiFlow::kNextPumpMs) && mFlow->openMaintenanceTab() && mFlow->waitForLogRead());
     mDialogs = FileDialogs::ofMaintenanceTab(*mFlow);
+}
+
+void TestE2eFolders::goneBeforeTheOpening_data()
+{
+    QTest::addColumn<int>("dialog");
+    QTest::addColumn<QString>("last");   // the folder of the last file, where it would open
+    QTest::addColumn<QString>("gone");   // what goes of it
+    QTest::addColumn<Gone>("how");
+    QTest::addColumn<QString>("folder"); // where it opens then
+
+    QTest::newRow("save, its folder removed") << int(Save) << "~/gone/a/b" << "~/gone/a/b" << Gone::Removed << "~/gone/a";
+    QTest::newRow("save, its folder and the one above removed") << int(Save) << "~/gone/a/b" << "~/gone/a" << Gone::Removed << "~/gone";
+    QTest::newRow("load, its folder removed") << int(Load) << "~/gone/a/b" << "~/gone" << Gone::Removed << "~";
+    QTest::newRow("load, its folder unreadable") << int(Load) << "~/gone/a/b" << "~/gone/a/b" << Gone::Unreadable << "~/gone/a";
+    QTest::newRow("save, the folder above unreadable") << int(Save) << "~/gone/a/b" << "~/gone/a" << Gone::Unreadable << "~/gone";
+    QTest::newRow("bundle, its folder removed") << int(Bundle) << "~/gone/a/b" << "~/gone/a/b" << Gone::Removed << "~/gone/a";
+    QTest::newRow("bundle, its folder unreadable") << int(Bundle) << "~/gone/a/b" << "~/gone" << Gone::Unreadable << "~";
+    QTest::newRow("export, Downloads removed") << int(Export) << "~/Downloads" << "~/Downloads" << Gone::Removed << "~";
+    QTest::newRow("export, Downloads unreadable") << int(Export) << "~/Downloads" << "~/Downloads" << Gone::Unreadable << "~";
+}
+
+void TestE2eFolders::goneBeforeTheOpening()
+{
+    QFETCH(int, dialog);
+    QFETCH(QString, last);
+    QFETCH(QString, gone);
+    QFETCH(Gone, how);
+    QFETCH(QString, folder);
+    QVERIFY(startFlow());
+    last = expand(last);
+    gone = expand(gone);
+    folder = expand(folder);
+    QVERIFY(QDir().mkpath(last));
+
+    // The last file taken from there, through the dialog.
+    const QString name = dialog == Bundle ? QStringLiteral("fw.bundle") : QStringLiteral("pump.json");
+    const QString file = QDir(last).filePath(name);
+    if (dialog != Export) {
+        if (dialog == Bundle)
+            QVERIFY(bundlegen::writeZip(file, bundlegen::simulatorBundle()));
+        QVERIFY(FileDialogs::open(*mFlow, mDialogs.at(dialog == Bundle ? Bundle : Save)));
+        QFileDialog* d = FileDialogs::shown();
+        d->setDirectory(last);
+        QVERIFY(FileDialogs::waitForListing(d, last, patternsOf(d)));
+        QVERIFY(FileDialogs::answer(name));
+        if (dialog == Bundle)
+            QVERIFY(mFlow->waitForVisible(QStringLiteral("applyFirmwareButton")));
+        else
+            QVERIFY(saved(Save, file));
+    }
+    QVERIFY(makeGone(gone, how));
+    // Where the program was started from is none of the user's folders.
+    const QString working = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(expand(QStringLiteral("~/moves/Gamma"))));
+    QVERIFY(withoutOverride());
+    QVERIFY(FileDialogs::open(*mFlow, mDialogs.at(dialog)));
+    QFileDialog* d = FileDialogs::shown();
+    QVERIFY(FileDialogs::waitForListing(d, folder, patternsOf(d)));
+    QVERIFY(FileDialogs::click(FileDialogs::rejectButton(d)));
+    QVERIFY(QTest::qWaitFor([] { return FileDialogs::shown() == nullptr; }, UiFlow::kStepMs));
+    QVERIFY(QDir::setCurrent(working));
+    QCOMPARE(mFlow->setsReceived(), QStringList());
+    // The tree as it was, for the next rows.
+    if (how == Gone::Unreadable)
+        QVERIFY(QFile::setPermissions(gone, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    if (gone.endsWith(QLatin1String("/Downloads")))
+        QVERIFY(QDir().mkpath(gone));
+    QVERIFY(QDir(expand(QStringLiteral("~/gone"))).removeRecursively());
+}
+
+void TestE2eFolders::goneWhileShown_data()
+{
+    QTest::addColumn<int>("dialog");
+    QTest::addColumn<Gone>("how");
+    QTest::addColumn<After>("after");
+    QTest::addColumn<QString>("reason"); // what the system says, in the message; empty: saved
+
+    QTest::newRow("save, removed") << int(Save) << Gone::Removed << After::Nothing << "No such file or directory";
+    QTest::newRow("export, removed") << int(Export) << Gone::Removed << After::Nothing << "No such file or directory";
+    QTest::newRow("save, unreadable") << int(Save) << Gone::Unreadable << After::Nothing << "Permission denied";
+    QTest::newRow("export, unreadable") << int(Export) << Gone::Unreadable << After::Nothing << "Permission denied";
+    QTest::newRow("save, removed, its folder's row entered") << int(Save) << Gone::Removed << After::IntoItsRow
+                                                             << "No such file or directory";
+    QTest::newRow("export, unreadable, its folder's row entered") << int(Export) << Gone::Unreadable << After::IntoItsRow
+                                                                  << "Permission denied";
+    QTest::newRow("save, removed, left by Parent directory") << int(Save) << Gone::Removed << After::Up << "";
+    QTest::newRow("export, unreadable, left by Parent directory") << int(Export) << Gone::Unreadable << After::Up << "";
+}
+
+void TestE2eFolders::goneWhileShown()
+{
+    QFETCH(int, dialog);
+    QFETCH(Gone, how);
+    QFETCH(After, after);
+    QFETCH(QString, reason);
+    QVERIFY(startFlow());
+    const QString home = QDir::homePath();
+    const QString folder = expand(QStringLiteral("~/going"));
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/inner")));
+    const QStringList before = namesUnder(home);
+    QVERIFY(withoutOverride());
+
+    QVERIFY(FileDialogs::open(*mFlow, mDialogs.at(dialog)));
+    QFileDialog* d = FileDialogs::shown();
+    d->setDirectory(home);
+    QVERIFY(FileDialogs::clickRowInWindow(d, QStringLiteral("going"), true));
+    QVERIFY(FileDialogs::waitForListing(d, folder, patternsOf(d)));
+    QVERIFY(FileDialogs::clickInWindow(FileDialogs::nameBox(d)));
+    QVERIFY(FileDialogs::key(Qt::Key_A, Qt::ControlModifier));
+    QVERIFY(FileDialogs::type(QStringLiteral("mine")));
+    // Another program takes the folder away; the dialog may not see it (Qt 6.4's does not).
+    QVERIFY(makeGone(folder, how));
+    QString savedIn = folder;
+    switch (after) {
+    case After::Nothing:
+        break;
+    case After::IntoItsRow:
+        // Its row, still listed or not, is gone too.
+        if (FileDialogs::clickRowInWindow(d, QStringLiteral("inner"), true))
+            savedIn = QDir(folder).filePath(QStringLiteral("inner"));
+        QCOMPARE(FileDialogs::shown(), d);
+        QVERIFY(FileDialogs::clickInWindow(FileDialogs::nameBox(d)));
+        break;
+    case After::Up:
+        QVERIFY(FileDialogs::clickInWindow(FileDialogs::parentButton(d)));
+        QVERIFY(FileDialogs::waitForListing(d, home, patternsOf(d)));
+        QVERIFY(FileDialogs::clickInWindow(FileDialogs::nameBox(d)));
+        savedIn = home;
+        break;
+    }
+    QCOMPARE(FileDialogs::nameBox(d)->text(), QStringLiteral("mine"));
+    QVERIFY(FileDialogs::key(Qt::Key_Return));
+    QVERIFY(QTest::qWaitFor([] { return FileDialogs::shown() == nullptr; }, UiFlow::kStepMs));
+    const QString path = QDir(savedIn).filePath(dialog == Export ? QStringLiteral("mine.log") : QStringLiteral("mine.json"));
+    QStringList expected = before;
+    if (reason.isEmpty()) {
+        QVERIFY(saved(dialog, path));
+        expected << path;
+        expected.sort();
+    } else if (dialog == Save) {
+        QVERIFY(mFlow->snackbarShows(QStringLiteral("saveConfigSnackBar"), QStringLiteral("Could not open file: %1").arg(reason)));
+    } else {
+        QVERIFY(mFlow->snackbarShows(QStringLiteral("exportFailedSnackbar"), QStringLiteral("Export failed: %1").arg(reason)));
+    }
+    QVERIFY(mFlow->waitForMessageToPass());
+    QCOMPARE(namesUnder(home), expected);
+    if (reason.isEmpty())
+        QVERIFY(QFile::remove(path));
+    if (how == Gone::Unreadable) {
+        // Nothing half-written in it either.
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("inner")});
+        QVERIFY(QDir(folder).removeRecursively());
+    }
+    QCOMPARE(mFlow->setsReceived(), QStringList());
 }
 
 QTEST_MAIN(TestE2eFolders)
