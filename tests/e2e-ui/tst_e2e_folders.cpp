@@ -20,6 +20,7 @@
 
 #include <fcntl.h>
 #include <linux/capability.h>
+#include <sys/mount.h>
 #include <sys/syscall.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -226,6 +227,11 @@ private slots:
     // there fails and says why, with nothing written anywhere.
     void goneWhileShown_data();
     void goneWhileShown();
+    // A save or an export to a full file system, over the user's file or under a new name: the file
+    // stays whole, nothing is left beside it, and the message says why. It mounts a small file
+    // system: CMake runs it in a mount namespace of its own (unshare -rm).
+    void fullDiskKeepsTheFile_data();
+    void fullDiskKeepsTheFile();
 
 private:
     // Started at the first row, shared by every row.
@@ -901,6 +907,72 @@ void TestE2eFolders::goneWhileShown()
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("inner")});
         QVERIFY(QDir(folder).removeRecursively());
+    }
+    QCOMPARE(mFlow->setsReceived(), QStringList());
+}
+
+void TestE2eFolders::fullDiskKeepsTheFile_data()
+{
+    QTest::addColumn<int>("dialog");
+    QTest::addColumn<bool>("existing"); // over the user's file, replaced once asked; else a new name
+    for (const int dialog : {Save, Export}) {
+        for (const bool existing : {true, false})
+            QTest::addRow("%s, %s", dialog == Save ? "save" : "export", existing ? "over a file" : "new name") << dialog << existing;
+    }
+}
+
+void TestE2eFolders::fullDiskKeepsTheFile()
+{
+    QFETCH(int, dialog);
+    QFETCH(bool, existing);
+    QVERIFY(startFlow());
+    const QString folder = expand(QStringLiteral("~/full"));
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray where = QFile::encodeName(folder);
+    QVERIFY2(::mount("tmpfs", where.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=16k,mode=0700") == 0,
+             qPrintable(QStringLiteral("mounting a tmpfs is not permitted here (run under unshare -rm): ") + qt_error_string(errno)));
+    const auto unmount = qScopeGuard([&] { ::umount2(where.constData(), MNT_DETACH); });
+    const QString name = QStringLiteral("kept") + (dialog == Save ? QStringLiteral(".json") : QStringLiteral(".log"));
+    const QString kept = QDir(folder).filePath(name);
+    const QByteArray old("{\"kept\": true}\n");
+    if (existing) {
+        QFile file(kept);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+    }
+    // Every byte left taken.
+    {
+        const int descriptor = ::open((where + "/filler").constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        QVERIFY(descriptor >= 0);
+        const char block[512] = {};
+        while (::write(descriptor, block, sizeof block) > 0) {
+        }
+        while (errno == ENOSPC && ::write(descriptor, block, 1) > 0) {
+        }
+        QCOMPARE(errno, ENOSPC);
+        ::close(descriptor);
+    }
+    const QStringList before = FileDialogs::filesUnder(folder);
+
+    QVERIFY(FileDialogs::open(*mFlow, mDialogs.at(dialog)));
+    QFileDialog* d = FileDialogs::shown();
+    d->setDirectory(folder);
+    QVERIFY(FileDialogs::waitForListing(d, folder, patternsOf(d)));
+    QVERIFY(FileDialogs::answer(existing ? QStringLiteral("kept") : QStringLiteral("new")));
+    if (existing) {
+        QVERIFY(mFlow->waitForVisible(QStringLiteral("replaceFileYesBtn")));
+        QVERIFY(mFlow->click(QStringLiteral("replaceFileYesBtn")));
+    }
+    const QString why = QStringLiteral("No space left on device");
+    if (dialog == Save)
+        QVERIFY(mFlow->snackbarShows(QStringLiteral("saveConfigSnackBar"), QStringLiteral("Not saved: %1").arg(why)));
+    else
+        QVERIFY(mFlow->snackbarShows(QStringLiteral("exportFailedSnackbar"), QStringLiteral("Export failed: %1").arg(why)));
+    QVERIFY(mFlow->waitForMessageToPass());
+    QCOMPARE(FileDialogs::filesUnder(folder), before);
+    if (existing) {
+        QFile file(kept);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
     }
     QCOMPARE(mFlow->setsReceived(), QStringList());
 }
