@@ -449,6 +449,15 @@ bool FileDialogs::choosePlace(QFileDialog* dialog, const QString& path)
     return clickInWindow(places, places->visualRect(index).center());
 }
 
+QStringList FileDialogs::patterns(QFileDialog* dialog)
+{
+    const QString filter = dialog != nullptr ? dialog->selectedNameFilter() : QString();
+    const qsizetype open = filter.lastIndexOf(QLatin1Char('('));
+    if (open < 0 || !filter.endsWith(QLatin1Char(')')))
+        return {};
+    return filter.mid(open + 1, filter.size() - open - 2).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
 QStringList FileDialogs::listingOf(const QString& folder, const QStringList& patterns)
 {
     // Read by the system's calls, not by Qt's, which the dialog lists with.

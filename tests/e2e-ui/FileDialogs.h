@@ -101,6 +101,8 @@ public:
     static bool chooseLookIn(QFileDialog* dialog, const QString& path);
     // The side bar's place for the folder `path` clicked; false when it has none.
     static bool choosePlace(QFileDialog* dialog, const QString& path);
+    // The patterns of the name filter the dialog shows: "*.json" of "JSON files (*.json)".
+    static QStringList patterns(QFileDialog* dialog);
     // What the list shows of `folder` (absolute) for these name filters ("*.json"), as the disk
     // holds it: its folders, links to folders among them, and the files that match, sorted.
     static QStringList listingOf(const QString& folder, const QStringList& patterns);

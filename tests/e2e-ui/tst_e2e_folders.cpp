@@ -167,16 +167,6 @@ QStringList namesUnder(const QString& folder)
     return names;
 }
 
-// The patterns of the name filter the dialog shows: "*.json" of "JSON files (*.json)".
-QStringList patternsOf(QFileDialog* dialog)
-{
-    const QString filter = dialog != nullptr ? dialog->selectedNameFilter() : QString();
-    const qsizetype open = filter.lastIndexOf(QLatin1Char('('));
-    if (open < 0 || !filter.endsWith(QLatin1Char(')')))
-        return {};
-    return filter.mid(open + 1, filter.size() - open - 2).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-}
-
 QString shownFolder()
 {
     return FileDialogs::folder(FileDialogs::shown());
@@ -367,7 +357,7 @@ void TestE2eFolders::nameStaysWhileMoving()
     QCOMPARE(FileDialogs::acceptButton(d)->text(), label);
     // Where the row starts, as the application would have opened it there.
     d->setDirectory(start);
-    QVERIFY(FileDialogs::waitForListing(d, start, patternsOf(d)));
+    QVERIFY(FileDialogs::waitForListing(d, start, FileDialogs::patterns(d)));
     QString name = box->text();
     QVERIFY2(!name.isEmpty(), "no name proposed");
     if (!proposed) {
@@ -503,7 +493,7 @@ void TestE2eFolders::returnSavesWhatFileNameShows()
     const QString start = expand(QStringLiteral("~/moves"));
     d->setDirectory(QDir::homePath());
     d->setDirectory(start);
-    QVERIFY(FileDialogs::waitForListing(d, start, patternsOf(d)));
+    QVERIFY(FileDialogs::waitForListing(d, start, FileDialogs::patterns(d)));
     QVERIFY(FileDialogs::key(Qt::Key_A, Qt::ControlModifier));
     QVERIFY(FileDialogs::type(QStringLiteral("typed")));
     QStringList passed;
@@ -610,7 +600,7 @@ void TestE2eFolders::oddFoldersEnteredAndLeft()
     QFileDialog* d = FileDialogs::shown();
     QLineEdit* box = FileDialogs::nameBox(d);
     QVERIFY(d != nullptr && box != nullptr);
-    const QStringList patterns = patternsOf(d);
+    const QStringList patterns = FileDialogs::patterns(d);
     d->setDirectory(start);
     QVERIFY(FileDialogs::waitForListing(d, start, patterns));
     if (typed) {
@@ -704,9 +694,9 @@ void TestE2eFolders::oddFoldersLoadTheFileNamed()
         QFileDialog* d = FileDialogs::shown();
         QVERIFY(d != nullptr);
         d->setDirectory(start);
-        QVERIFY(FileDialogs::waitForListing(d, start, patternsOf(d)));
+        QVERIFY(FileDialogs::waitForListing(d, start, FileDialogs::patterns(d)));
         QVERIFY(FileDialogs::clickRowInWindow(d, entered, true));
-        QVERIFY(FileDialogs::waitForListing(d, folder, patternsOf(d)));
+        QVERIFY(FileDialogs::waitForListing(d, folder, FileDialogs::patterns(d)));
     };
     if (dialog == Bundle) {
         enter(Bundle);
@@ -740,7 +730,7 @@ void TestE2eFolders::oddFoldersLoadTheFileNamed()
     QPointer<QQuickItem> screen = mFlow->item(QStringLiteral("mainScreen"));
     QVERIFY(FileDialogs::open(*mFlow, mDialogs.at(Load)));
     QFileDialog* d = FileDialogs::shown();
-    QVERIFY(FileDialogs::waitForListing(d, folder, patternsOf(d)));
+    QVERIFY(FileDialogs::waitForListing(d, folder, FileDialogs::patterns(d)));
     QVERIFY(FileDialogs::clickRowInWindow(d, QStringLiteral("pump.json"), true));
     QVERIFY(QTest::qWaitFor([] { return FileDialogs::shown() == nullptr; }, UiFlow::kStepMs));
     QVERIFY(mFlow->snackbarShows(QStringLiteral("loadConfigSnackBar"), QStringLiteral("Success. Rebooting pump..."),
@@ -796,7 +786,7 @@ void TestE2eFolders::goneBeforeTheOpening()
         QVERIFY(FileDialogs::open(*mFlow, mDialogs.at(dialog == Bundle ? Bundle : Save)));
         QFileDialog* d = FileDialogs::shown();
         d->setDirectory(last);
-        QVERIFY(FileDialogs::waitForListing(d, last, patternsOf(d)));
+        QVERIFY(FileDialogs::waitForListing(d, last, FileDialogs::patterns(d)));
         QVERIFY(FileDialogs::answer(name));
         if (dialog == Bundle)
             QVERIFY(mFlow->waitForVisible(QStringLiteral("applyFirmwareButton")));
@@ -810,7 +800,7 @@ void TestE2eFolders::goneBeforeTheOpening()
     QVERIFY(withoutOverride());
     QVERIFY(FileDialogs::open(*mFlow, mDialogs.at(dialog)));
     QFileDialog* d = FileDialogs::shown();
-    QVERIFY(FileDialogs::waitForListing(d, folder, patternsOf(d)));
+    QVERIFY(FileDialogs::waitForListing(d, folder, FileDialogs::patterns(d)));
     QVERIFY(FileDialogs::click(FileDialogs::rejectButton(d)));
     QVERIFY(QTest::qWaitFor([] { return FileDialogs::shown() == nullptr; }, UiFlow::kStepMs));
     QVERIFY(QDir::setCurrent(working));
@@ -859,7 +849,7 @@ void TestE2eFolders::goneWhileShown()
     QFileDialog* d = FileDialogs::shown();
     d->setDirectory(home);
     QVERIFY(FileDialogs::clickRowInWindow(d, QStringLiteral("going"), true));
-    QVERIFY(FileDialogs::waitForListing(d, folder, patternsOf(d)));
+    QVERIFY(FileDialogs::waitForListing(d, folder, FileDialogs::patterns(d)));
     QVERIFY(FileDialogs::clickInWindow(FileDialogs::nameBox(d)));
     QVERIFY(FileDialogs::key(Qt::Key_A, Qt::ControlModifier));
     QVERIFY(FileDialogs::type(QStringLiteral("mine")));
@@ -878,7 +868,7 @@ void TestE2eFolders::goneWhileShown()
         break;
     case After::Up:
         QVERIFY(FileDialogs::clickInWindow(FileDialogs::parentButton(d)));
-        QVERIFY(FileDialogs::waitForListing(d, home, patternsOf(d)));
+        QVERIFY(FileDialogs::waitForListing(d, home, FileDialogs::patterns(d)));
         QVERIFY(FileDialogs::clickInWindow(FileDialogs::nameBox(d)));
         savedIn = home;
         break;
@@ -956,7 +946,7 @@ void TestE2eFolders::fullDiskKeepsTheFile()
     QVERIFY(FileDialogs::open(*mFlow, mDialogs.at(dialog)));
     QFileDialog* d = FileDialogs::shown();
     d->setDirectory(folder);
-    QVERIFY(FileDialogs::waitForListing(d, folder, patternsOf(d)));
+    QVERIFY(FileDialogs::waitForListing(d, folder, FileDialogs::patterns(d)));
     QVERIFY(FileDialogs::answer(existing ? QStringLiteral("kept") : QStringLiteral("new")));
     if (existing) {
         QVERIFY(mFlow->waitForVisible(QStringLiteral("replaceFileYesBtn")));
