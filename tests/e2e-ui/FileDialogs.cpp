@@ -1,5 +1,6 @@
 #include "FileDialogs.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDirIterator>
@@ -8,6 +9,12 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+
+#include <dirent.h>
+#include <fnmatch.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 
 #include "FileDialogDriver.h"
 #include "UiFlow.h"
@@ -218,4 +225,179 @@ QStringList FileDialogs::filesUnder(const QString& folder)
     }
     found.sort();
     return found;
+}
+
+// ---- Moving between folders, as the folders flow moves ----
+
+bool FileDialogs::clickInWindow(QWidget* widget, QPoint at, bool doubleClick)
+{
+    if (widget == nullptr || !widget->isVisible())
+        return false;
+    auto* view = qobject_cast<QAbstractItemView*>(widget);
+    QWidget* target = view != nullptr ? view->viewport() : widget;
+    if (at.isNull())
+        at = target->rect().center();
+    QWidget* top = target->window();
+    QWindow* window = top->windowHandle();
+    if (window == nullptr)
+        return false;
+    const QPoint inWindow = target->mapTo(top, at);
+    if (doubleClick)
+        QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, inWindow);
+    else
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, inWindow);
+    QCoreApplication::processEvents();
+    return true;
+}
+
+QModelIndex FileDialogs::rowNamed(QFileDialog* dialog, const QString& name)
+{
+    QAbstractItemView* view = list(dialog);
+    if (view == nullptr || view->model() == nullptr)
+        return {};
+    QModelIndex found;
+    const bool listed = QTest::qWaitFor(
+        [&] {
+            const QModelIndex root = view->rootIndex();
+            for (int row = 0; row < view->model()->rowCount(root) && !found.isValid(); ++row) {
+                const QModelIndex index = view->model()->index(row, 0, root);
+                if (index.data().toString() == name)
+                    found = index;
+            }
+            return found.isValid();
+        },
+        UiFlow::kStepMs);
+    if (!listed)
+        qWarning("\"%s\" is not listed in %s", qPrintable(name), qPrintable(folder(dialog)));
+    return found;
+}
+
+bool FileDialogs::clickRowInWindow(QFileDialog* dialog, const QString& name, bool doubleClick)
+{
+    const QModelIndex index = rowNamed(dialog, name);
+    QAbstractItemView* view = list(dialog);
+    if (!index.isValid() || view == nullptr)
+        return false;
+    view->scrollTo(index);
+    return clickInWindow(view, view->visualRect(index).center(), doubleClick);
+}
+
+QAbstractItemView* FileDialogs::sidebar(QFileDialog* dialog)
+{
+    return dialog != nullptr ? dialog->findChild<QAbstractItemView*>(QStringLiteral("sidebar")) : nullptr;
+}
+
+QAbstractButton* FileDialogs::backButton(QFileDialog* dialog)
+{
+    return dialog != nullptr ? dialog->findChild<QAbstractButton*>(QStringLiteral("backButton")) : nullptr;
+}
+
+QAbstractButton* FileDialogs::parentButton(QFileDialog* dialog)
+{
+    return dialog != nullptr ? dialog->findChild<QAbstractButton*>(QStringLiteral("toParentButton")) : nullptr;
+}
+
+namespace {
+
+// Qt's lists of places (the side bar, "Look in") hold each place's URL in this role.
+constexpr int kPlaceUrlRole = Qt::UserRole + 1;
+
+// The row of a list of places that holds the folder `path`, or -1.
+int placeRow(const QAbstractItemModel* model, const QString& path)
+{
+    const QString wanted = QDir::cleanPath(path);
+    for (int row = 0; model != nullptr && row < model->rowCount(); ++row) {
+        const QUrl url = model->index(row, 0).data(kPlaceUrlRole).toUrl();
+        if (url.isLocalFile() && QDir::cleanPath(url.toLocalFile()) == wanted)
+            return row;
+    }
+    return -1;
+}
+
+} // namespace
+
+bool FileDialogs::chooseLookIn(QFileDialog* dialog, const QString& path)
+{
+    QComboBox* combo = lookIn(dialog);
+    if (combo == nullptr || !clickInWindow(combo))
+        return false;
+    QAbstractItemView* popup = combo->view();
+    if (!QTest::qWaitFor([&] { return popup->isVisible() && popup->window()->windowHandle() != nullptr; }, UiFlow::kStepMs))
+        return false;
+    const int row = placeRow(combo->model(), path);
+    if (row < 0) {
+        qWarning("\"Look in\" lists no %s", qPrintable(path));
+        key(Qt::Key_Escape);
+        return false;
+    }
+    const QModelIndex index = combo->model()->index(row, 0);
+    popup->scrollTo(index);
+    return clickInWindow(popup, popup->visualRect(index).center());
+}
+
+bool FileDialogs::choosePlace(QFileDialog* dialog, const QString& path)
+{
+    QAbstractItemView* places = sidebar(dialog);
+    const int row = places != nullptr ? placeRow(places->model(), path) : -1;
+    if (row < 0)
+        return false;
+    const QModelIndex index = places->model()->index(row, 0);
+    return clickInWindow(places, places->visualRect(index).center());
+}
+
+QStringList FileDialogs::patterns(QFileDialog* dialog)
+{
+    const QString filter = dialog != nullptr ? dialog->selectedNameFilter() : QString();
+    const qsizetype open = filter.lastIndexOf(QLatin1Char('('));
+    if (open < 0 || !filter.endsWith(QLatin1Char(')')))
+        return {};
+    return filter.mid(open + 1, filter.size() - open - 2).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+QStringList FileDialogs::listingOf(const QString& folder, const QStringList& patterns)
+{
+    // Read by the system's calls, not by Qt's, which the dialog lists with.
+    QStringList names;
+    const QByteArray path = QFile::encodeName(folder);
+    DIR* dir = ::opendir(path.constData());
+    if (dir == nullptr)
+        return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        // Hidden, and a name that is not UTF-8 (Qt lists no name it cannot give back).
+        const QString decoded = QFile::decodeName(name);
+        if (name.startsWith('.') || QFile::encodeName(decoded) != name)
+            continue;
+        struct stat info = {};
+        // Links followed: a link to nothing is not listed.
+        if (::stat((path + '/' + name).constData(), &info) != 0)
+            continue;
+        const bool matches = std::any_of(patterns.cbegin(), patterns.cend(), [&](const QString& pattern) {
+            return ::fnmatch(QFile::encodeName(pattern).constData(), name.constData(), 0) == 0;
+        });
+        if (S_ISDIR(info.st_mode) || (S_ISREG(info.st_mode) && (patterns.isEmpty() || matches)))
+            names << decoded;
+    }
+    ::closedir(dir);
+    names.sort();
+    return names;
+}
+
+bool FileDialogs::waitForListing(QFileDialog* dialog, const QString& folder, const QStringList& patterns)
+{
+    const QString wanted = QDir::cleanPath(folder);
+    const QStringList expected = listingOf(folder, patterns);
+    QStringList shown;
+    const bool listed = QTest::qWaitFor(
+        [&] {
+            shown = rows(dialog);
+            shown.sort();
+            return dialog != nullptr && QDir::cleanPath(FileDialogs::folder(dialog)) == wanted && shown == expected;
+        },
+        UiFlow::kStepMs);
+    if (!listed) {
+        qWarning("the dialog shows %s listing [%s] where %s holds [%s]", qPrintable(FileDialogs::folder(dialog)),
+                 qPrintable(shown.join(QStringLiteral(", "))), qPrintable(wanted), qPrintable(expected.join(QStringLiteral(", "))));
+    }
+    return listed;
 }

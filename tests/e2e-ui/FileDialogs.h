@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QList>
+#include <QModelIndex>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -81,4 +83,29 @@ public:
     static QString describe(const QObject* object);
     // Every file under a folder with its size, sorted: what the dialogs must not have written.
     static QStringList filesUnder(const QString& folder);
+
+    // ---- Moving between folders, as the folders flow moves ----
+    // A click, or a double click, at `at` in `widget` (its middle when `at` is null; of its
+    // viewport for a list), sent to the window it is drawn in as the mouse sends it: the focus and
+    // the selection follow as they follow the user's click.
+    static bool clickInWindow(QWidget* widget, QPoint at = QPoint(), bool doubleClick = false);
+    // The list's row of that name in the folder shown, once it is listed; invalid when it is not.
+    static QModelIndex rowNamed(QFileDialog* dialog, const QString& name);
+    // clickInWindow() on the list's row of that name; false when it is not listed.
+    static bool clickRowInWindow(QFileDialog* dialog, const QString& name, bool doubleClick = false);
+    // The side bar of places, the Back and the Parent directory buttons.
+    static QAbstractItemView* sidebar(QFileDialog* dialog);
+    static QAbstractButton* backButton(QFileDialog* dialog);
+    static QAbstractButton* parentButton(QFileDialog* dialog);
+    // "Look in" opened by a click and its entry for the folder `path` clicked; false when it lists none.
+    static bool chooseLookIn(QFileDialog* dialog, const QString& path);
+    // The side bar's place for the folder `path` clicked; false when it has none.
+    static bool choosePlace(QFileDialog* dialog, const QString& path);
+    // The patterns of the name filter the dialog shows: "*.json" of "JSON files (*.json)".
+    static QStringList patterns(QFileDialog* dialog);
+    // What the list shows of `folder` (absolute) for these name filters ("*.json"), as the disk
+    // holds it: its folders, links to folders among them, and the files that match, sorted.
+    static QStringList listingOf(const QString& folder, const QStringList& patterns);
+    // Waits until the dialog shows `folder` and its list shows listingOf() it.
+    static bool waitForListing(QFileDialog* dialog, const QString& folder, const QStringList& patterns);
 };

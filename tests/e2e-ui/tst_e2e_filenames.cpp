@@ -1,22 +1,26 @@
-// File dialogs driven as the user drives them: a name typed into the dialog's own field and
-// its accept button clicked (Qt's own QML dialog then hands the name over as a URL without
-// "file:"), and the folders the dialogs open in. Checked on disk, on screen and on the wire.
+// File dialogs driven as the user drives them: a name typed into the dialog's own "File name"
+// box and its accept button clicked or Return pressed, rows double clicked and picked, and the
+// folders the dialogs open in. Checked on disk, on screen and on the wire. No picture is taken
+// while a dialog is open: it shows the run's own temporary folder and the clock (in proposed
+// names and file dates), which the two scene graphs' runs cannot share.
 
 #include <QtTest>
 
 #include <sys/stat.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QPointer>
 #include <QQuickItem>
 
-#include <algorithm>
-#include <functional>
-
 #include "BundleWriter.h"
+#include "FileDialogs.h"
 #include "UiFlow.h"
 
 namespace {
@@ -32,37 +36,15 @@ QByteArray readAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
 }
 
-void collect(QQuickItem* item, bool inButtonBox, QList<QQuickItem*>& buttons)
-{
-    if (item == nullptr || !item->isVisible())
-        return;
-    inButtonBox = inButtonBox || item->inherits("QQuickDialogButtonBox");
-    if (inButtonBox && item->inherits("QQuickAbstractButton"))
-        buttons << item;
-    for (QQuickItem* child : item->childItems())
-        collect(child, inButtonBox, buttons);
-}
-
-// The open dialog's buttons, by their texts.
-QList<QQuickItem*> dialogButtons(const UiFlow& flow)
-{
-    QList<QQuickItem*> buttons;
-    collect(flow.window()->contentItem(), false, buttons);
-    return buttons;
-}
-
-QStringList texts(const QList<QQuickItem*>& buttons)
-{
-    QStringList all;
-    for (QQuickItem* button : buttons)
-        all << button->property("text").toString();
-    return all;
-}
-
 // The accept label the screens give a save dialog, in the language shown.
 QString saveLabel()
 {
     return QCoreApplication::translate("MaintenanceTabForm.ui", "Save");
+}
+
+QString openLabel()
+{
+    return QCoreApplication::translate("SessionFileDialog", "Open");
 }
 
 QString settingsResult(const char* text)
@@ -70,130 +52,100 @@ QString settingsResult(const char* text)
     return QCoreApplication::translate("pumpSettings::PumpSettingsResult", text);
 }
 
-bool waitForDialog(QObject* dialog)
+// The file dialog, once it shows and has the keyboard.
+QFileDialog* waitForDialog()
 {
-    return dialog != nullptr
-        && QTest::qWaitFor([dialog] { return dialog->property("visible").toBool(); }, UiFlow::kStepMs);
+    return FileDialogs::waitForShown();
 }
 
-// Clicks the open dialog's accept button (the one that is not "Cancel"), which must read
-// `acceptText`, and waits for the dialog to close.
-// Whether the dialog's button that reads acceptText is enabled.
-bool acceptEnabled(const UiFlow& flow, const QString& acceptText)
+bool dialogClosed()
 {
-    const QList<QQuickItem*> buttons = dialogButtons(flow);
-    return std::any_of(buttons.cbegin(), buttons.cend(), [&](const QQuickItem* b) {
-        return b->property("text").toString() == acceptText && b->isEnabled();
-    });
+    return QTest::qWaitFor([] { return FileDialogs::shown() == nullptr; }, UiFlow::kStepMs);
 }
 
-bool clickAccept(UiFlow& flow, QObject* dialog, const QString& acceptText)
+QString currentFolder()
 {
-    QList<QQuickItem*> buttons = dialogButtons(flow);
-    buttons.erase(std::remove_if(buttons.begin(), buttons.end(),
-                                 [](QQuickItem* b) {
-                                     return b->property("text").toString()
-                                         == QCoreApplication::translate("MaintenanceTabForm.ui", "Cancel");
-                                 }),
-                  buttons.end());
-    if (buttons.size() != 1 || buttons.first()->property("text").toString() != acceptText) {
-        qWarning("dialog buttons: %s", qPrintable(texts(dialogButtons(flow)).join(QStringLiteral(", "))));
-        return false;
-    }
-    return flow.clickAt(buttons.first())
-        && QTest::qWaitFor([dialog] { return !dialog->property("visible").toBool(); }, UiFlow::kStepMs);
+    return FileDialogs::folder(FileDialogs::shown());
 }
 
-// A save dialog: the user's name typed into its "File name" box, then its accept button.
-bool typeNameAndSave(UiFlow& flow, QObject* dialog, const QString& name)
+// Clicks the dialog's accept button, which must read `acceptText` and be enabled, and waits for
+// the dialog to close.
+bool clickAccept(const QString& acceptText)
 {
-    if (!waitForDialog(dialog))
-        return false;
-    QQuickItem* field = nullptr;
-    if (!QTest::qWaitFor([&] { return (field = flow.visibleItem(QStringLiteral("fileNameTextField"))) != nullptr; },
-                         UiFlow::kStepMs)) {
-        qWarning("no file name box shown");
+    QAbstractButton* accept = FileDialogs::acceptButton(FileDialogs::shown());
+    if (accept == nullptr || accept->text() != acceptText || !accept->isEnabled()) {
+        qWarning("the accept button reads \"%s\"%s", accept != nullptr ? qPrintable(accept->text()) : "(none)",
+                 accept != nullptr && !accept->isEnabled() ? ", disabled" : "");
         return false;
     }
-    if (!flow.clickAt(field))
-        return false;
-    flow.replaceText(name);
-    // "Save" is enabled as soon as a name is typed, while the box still has the focus.
-    if (!QTest::qWaitFor([&] { return acceptEnabled(flow, saveLabel()); }, UiFlow::kStepMs)
-        || !field->hasActiveFocus()) {
-        qWarning("\"Save\" stays disabled after a name was typed");
+    return FileDialogs::clickInWindow(accept) && dialogClosed();
+}
+
+// The name typed into "File name" over what it holds, as the user types it after a click in it.
+bool typeName(const QString& name)
+{
+    QFileDialog* dialog = waitForDialog();
+    QLineEdit* box = FileDialogs::nameBox(dialog);
+    if (box == nullptr || (QApplication::focusWidget() != box && !FileDialogs::clickInWindow(box))
+        || QApplication::focusWidget() != box) {
+        qWarning("no \"File name\" box with the focus");
         return false;
     }
-    return clickAccept(flow, dialog, saveLabel());
+    FileDialogs::key(Qt::Key_A, Qt::ControlModifier);
+    FileDialogs::key(Qt::Key_Delete);
+    FileDialogs::type(name);
+    // The completer's list, open over the box, takes Return first: Escape closes it and leaves
+    // the typed text.
+    if (QWidget* popup = QApplication::activePopupWidget(); popup != nullptr && popup->isVisible())
+        FileDialogs::key(Qt::Key_Escape);
+    return box->text() == name;
+}
+
+// A save dialog: the user's name typed into its "File name" box, then its accept button. "Save"
+// is enabled as soon as a name is typed, while the box still has the focus.
+bool typeNameAndSave(const QString& name)
+{
+    QLineEdit* box = FileDialogs::nameBox(waitForDialog());
+    if (!typeName(name) || QApplication::focusWidget() != box)
+        return false;
+    return clickAccept(saveLabel());
 }
 
 // A save dialog: the user's name typed into its "File name" box, then Return in the box.
-bool typeNameAndReturn(UiFlow& flow, QObject* dialog, const QString& name)
+bool typeNameAndReturn(const QString& name)
 {
-    QQuickItem* field = nullptr;
-    if (!waitForDialog(dialog)
-        || !QTest::qWaitFor([&] { return (field = flow.visibleItem(QStringLiteral("fileNameTextField"))) != nullptr; },
-                            UiFlow::kStepMs)
-        || !flow.clickAt(field)) {
-        qWarning("no file name box shown");
-        return false;
-    }
-    flow.replaceText(name);
-    flow.key(Qt::Key_Return);
-    return QTest::qWaitFor([dialog] { return !dialog->property("visible").toBool(); }, UiFlow::kStepMs);
+    return typeName(name) && FileDialogs::key(Qt::Key_Return) && dialogClosed();
 }
 
-// The entry of the dialog's list that shows `name`, once it is there.
-QQuickItem* listEntry(UiFlow& flow, const QString& name)
+// The row of the dialog's list that shows `name`, once it is there.
+bool listed(const QString& name)
 {
-    QQuickItem* found = nullptr;
-    const bool shown = QTest::qWaitFor(
-        [&] {
-            const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-                if (found != nullptr || !item->isVisible())
-                    return;
-                if (item->objectName().startsWith(QLatin1String("fileDialogDelegate"))
-                    && item->property("fileName").toString() == name) {
-                    found = item;
-                    return;
-                }
-                for (QQuickItem* child : item->childItems())
-                    walk(child);
-            };
-            walk(flow.window()->contentItem());
-            return found != nullptr;
-        },
-        UiFlow::kStepMs);
-    if (!shown)
-        qWarning("\"%s\" is not in the dialog's list", qPrintable(name));
-    return found;
+    return FileDialogs::rowNamed(FileDialogs::shown(), name).isValid();
 }
 
 // Into a folder of the dialog's list, as the user goes: a double click on it.
-bool enterFolder(UiFlow& flow, QObject* dialog, const QString& name)
+bool enterFolder(const QString& name)
 {
-    QQuickItem* entry = listEntry(flow, name);
-    if (entry == nullptr)
-        return false;
-    const QUrl before = dialog->property("currentFolder").toUrl();
-    QTest::mouseDClick(flow.window(), Qt::LeftButton, Qt::NoModifier,
-                       entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2)).toPoint());
-    return QTest::qWaitFor([&] { return dialog->property("currentFolder").toUrl() != before; }, UiFlow::kStepMs);
+    QFileDialog* dialog = waitForDialog();
+    const QString before = FileDialogs::folder(dialog);
+    return FileDialogs::clickRowInWindow(dialog, name, true)
+        && FileDialogs::waitForListing(dialog, QDir(before).filePath(name), FileDialogs::patterns(dialog));
 }
 
-// Qt 6.4's open dialog has no "File name" box (and its path box does not open: its shortcut
-// is never taken): the user clicks the file in the list, then "Open".
-bool pickAndOpen(UiFlow& flow, QObject* dialog, const QString& name)
+// The file clicked in the list, then "Open".
+bool pickAndOpen(const QString& name)
 {
-    if (!waitForDialog(dialog))
-        return false;
-    QQuickItem* entry = listEntry(flow, name);
-    return entry != nullptr && flow.clickAt(entry) && clickAccept(flow, dialog, QStringLiteral("Open"));
+    return waitForDialog() != nullptr && FileDialogs::clickRowInWindow(FileDialogs::shown(), name)
+        && clickAccept(openLabel());
 }
 
-QString currentFolder(QObject* dialog)
+// Up to the folder above, then into `name`: how the user reaches a folder beside the one shown.
+bool besideInto(const QString& name)
 {
-    return dialog->property("currentFolder").toUrl().toLocalFile();
+    QFileDialog* dialog = waitForDialog();
+    const QString above = QFileInfo(FileDialogs::folder(dialog)).path();
+    return FileDialogs::clickInWindow(FileDialogs::parentButton(dialog))
+        && FileDialogs::waitForListing(dialog, above, FileDialogs::patterns(dialog)) && enterFolder(name);
 }
 
 bool writeFile(const QString& path, const QByteArray& bytes)
@@ -251,20 +203,18 @@ void TestE2eFilenames::settingsSavedAndLoadedUnderATypedName()
     QVERIFY(startOnMaintenance(flow));
     const QString home = QDir::homePath();
     QVERIFY(QDir(home).mkpath(QStringLiteral("Pump files")));
-    // A blank and a "#": the dialog parses "#1.json" as the fragment of the URL it hands over.
+    // A blank and a "#": a URL would take "#1.json" for its fragment.
     const QString name = QStringLiteral("pump settings #1.json");
     const QString folder = home + QStringLiteral("/Pump files");
     const QString path = folder + QLatin1Char('/') + name;
 
     // Saved under a new name, typed: the file is there and the success is said.
     QVERIFY(flow.click(QStringLiteral("saveConfigButton")));
-    QObject* save = flow.object(QStringLiteral("pumpSaveSettingsFileDialog"));
-    QVERIFY(waitForDialog(save));
+    QVERIFY(waitForDialog() != nullptr);
     // In the home folder, not in the program's own.
-    QCOMPARE(currentFolder(save), home);
-    flow.shot(QStringLiteral("save-dialog"));
-    QVERIFY(enterFolder(flow, save, QStringLiteral("Pump files")));
-    QVERIFY(typeNameAndSave(flow, save, name));
+    QCOMPARE(currentFolder(), home);
+    QVERIFY(enterFolder(QStringLiteral("Pump files")));
+    QVERIFY(typeNameAndSave(name));
     QVERIFY(flow.snackbarShows(QStringLiteral("saveConfigSnackBar"), QStringLiteral("Success")));
     flow.shot(QStringLiteral("saved"));
     const QJsonObject saved = QJsonDocument::fromJson(readAll(path)).object();
@@ -278,11 +228,10 @@ void TestE2eFilenames::settingsSavedAndLoadedUnderATypedName()
     // once, in order, then the pump is reset.
     flow.clearReceived();
     QVERIFY(flow.click(QStringLiteral("loadConfigButton")));
-    QObject* load = flow.object(QStringLiteral("pumpLoadSettingsFileDialog"));
-    QVERIFY(waitForDialog(load));
-    QCOMPARE(currentFolder(load), folder);
-    flow.shot(QStringLiteral("load-dialog"));
-    QVERIFY(pickAndOpen(flow, load, name));
+    QVERIFY(waitForDialog() != nullptr);
+    QCOMPARE(currentFolder(), folder);
+    QVERIFY(listed(name));
+    QVERIFY(pickAndOpen(name));
     QVERIFY(flow.snackbarShows(QStringLiteral("loadConfigSnackBar"), QStringLiteral("Success. Rebooting pump...")));
     // No picture here: the application ends the session a moment after the acknowledgement, on
     // its own clock, and a picture on a busy machine may come after that.
@@ -309,17 +258,17 @@ void TestE2eFilenames::logExportedWithoutDownloads()
 
     // The proposal is in the home folder, and accepting it as it is writes it there.
     QVERIFY(flow.click(QStringLiteral("exportLogButton")));
-    QObject* dialog = flow.object(QStringLiteral("exportLogFileDialog"));
-    QVERIFY(waitForDialog(dialog));
-    const QString proposal = dialog->property("selectedFile").toUrl().toLocalFile();
-    QCOMPARE(QFileInfo(proposal).absolutePath(), home);
-    flow.shot(QStringLiteral("export-proposal"));
-    QVERIFY(clickAccept(flow, dialog, QStringLiteral("Save")));
+    QFileDialog* dialog = waitForDialog();
+    QVERIFY(dialog != nullptr);
+    QCOMPARE(currentFolder(), home);
+    const QString proposal = QDir(home).filePath(FileDialogs::nameBox(dialog)->text());
+    QVERIFY2(proposal.endsWith(QLatin1String(".log")), qPrintable(proposal));
+    QVERIFY(clickAccept(saveLabel()));
     QTRY_VERIFY(readAll(proposal).startsWith("\"Pump serial number\","));
 
     // Under a typed name, with a blank and a "#", saved by Return in the name box.
     QVERIFY(flow.click(QStringLiteral("exportLogButton")));
-    QVERIFY(typeNameAndReturn(flow, dialog, QStringLiteral("pump log #2.log")));
+    QVERIFY(typeNameAndReturn(QStringLiteral("pump log #2.log")));
     const QString typed = home + QStringLiteral("/pump log #2.log");
     QTRY_VERIFY(readAll(typed).startsWith("\"Pump serial number\","));
     QCOMPARE(readAll(typed), readAll(proposal));
@@ -346,11 +295,10 @@ void TestE2eFilenames::bundleChosenFromTheHomeFolder()
     QVERIFY(popup != nullptr);
 
     QVERIFY(flow.click(QStringLiteral("browseButton")));
-    QObject* dialog = flow.object(QStringLiteral("firmwareUpgrade"))->property("bundleFileDialog").value<QObject*>();
-    QVERIFY(waitForDialog(dialog));
-    QCOMPARE(currentFolder(dialog), home);
-    QVERIFY(enterFolder(flow, dialog, QStringLiteral("Firmware 2")));
-    QVERIFY(pickAndOpen(flow, dialog, QStringLiteral("pump firmware.bundle")));
+    QVERIFY(waitForDialog() != nullptr);
+    QCOMPARE(currentFolder(), home);
+    QVERIFY(enterFolder(QStringLiteral("Firmware 2")));
+    QVERIFY(pickAndOpen(QStringLiteral("pump firmware.bundle")));
     QVERIFY(flow.waitForText(QStringLiteral("fileBundleNameText"), QStringLiteral("pump firmware")));
     QVERIFY(flow.waitForVisible(QStringLiteral("applyFirmwareButton")));
     QVERIFY(!popup->property("visible").toBool());
@@ -359,10 +307,10 @@ void TestE2eFilenames::bundleChosenFromTheHomeFolder()
     // The next choice starts in the bundle's folder; cancelled, it changes nothing.
     flow.clearReceived();
     QVERIFY(flow.click(QStringLiteral("browseButton")));
-    QVERIFY(waitForDialog(dialog));
-    QCOMPARE(currentFolder(dialog), folder);
-    flow.key(Qt::Key_Escape);
-    QTRY_VERIFY(!dialog->property("visible").toBool());
+    QVERIFY(waitForDialog() != nullptr);
+    QCOMPARE(currentFolder(), folder);
+    QVERIFY(FileDialogs::key(Qt::Key_Escape));
+    QVERIFY(dialogClosed());
     QCOMPARE(flow.text(QStringLiteral("fileBundleNameText")), QStringLiteral("pump firmware"));
     QVERIFY(!popup->property("visible").toBool());
     QCOMPARE(flow.setsReceived(), QStringList());
@@ -380,7 +328,6 @@ void TestE2eFilenames::typedNamesAreTheFilesWritten()
     QVERIFY(flow.waitForMainScreen(kMainScreenMs));
     QVERIFY(flow.openMaintenanceTab());
     QVERIFY(flow.waitForLogRead());
-    QObject* save = flow.object(QStringLiteral("pumpSaveSettingsFileDialog"));
     QStringList written;
 
     struct Row {
@@ -397,14 +344,13 @@ void TestE2eFilenames::typedNamesAreTheFilesWritten()
     bool first = true;
     for (const Row& row : settings) {
         QVERIFY(flow.click(QStringLiteral("saveConfigButton")));
-        QVERIFY(waitForDialog(save));
+        QVERIFY(waitForDialog() != nullptr);
         if (first)
-            QVERIFY(enterFolder(flow, save, QStringLiteral("first.last")));
+            QVERIFY(enterFolder(QStringLiteral("first.last")));
         first = false;
-        // Each save after the first opens where the last one went, not in the working folder
-        // (Qt's dialog would take the folder of its last answer, which has no "file:").
-        QCOMPARE(currentFolder(save), folder);
-        QVERIFY(typeNameAndSave(flow, save, row.typed));
+        // Each save after the first opens where the last one went, not in the working folder.
+        QCOMPARE(currentFolder(), folder);
+        QVERIFY(typeNameAndSave(row.typed));
         QVERIFY2(flow.snackbarShows(QStringLiteral("saveConfigSnackBar"), QStringLiteral("Success")),
                  qPrintable(row.typed));
         written << row.file;
@@ -419,20 +365,17 @@ void TestE2eFilenames::typedNamesAreTheFilesWritten()
 
     // The Load dialog lists what was saved.
     QVERIFY(flow.click(QStringLiteral("loadConfigButton")));
-    QObject* load = flow.object(QStringLiteral("pumpLoadSettingsFileDialog"));
-    QVERIFY(waitForDialog(load));
-    QCOMPARE(currentFolder(load), folder);
+    QVERIFY(waitForDialog() != nullptr);
+    QCOMPARE(currentFolder(), folder);
     for (const Row& row : settings) {
         if (row.file.endsWith(QLatin1String(".json")))
-            QVERIFY(listEntry(flow, row.file) != nullptr);
+            QVERIFY2(listed(row.file), qPrintable(row.file));
     }
-    flow.shot(QStringLiteral("load-lists-typed-names"));
-    flow.key(Qt::Key_Escape);
-    QTRY_VERIFY(!load->property("visible").toBool());
+    QVERIFY(FileDialogs::key(Qt::Key_Escape));
+    QVERIFY(dialogClosed());
 
-    // The log export the same, with its own suffix.
+    // The log export the same, with its own suffix; it opens in Downloads, beside the folder.
     QTRY_VERIFY_WITH_TIMEOUT(flow.item(QStringLiteral("exportLogButton"))->isEnabled(), 10000);
-    QObject* exportDialog = flow.object(QStringLiteral("exportLogFileDialog"));
     QObject* failed = flow.object(QStringLiteral("exportFailedSnackbar"));
     QSignalSpy failures(failed, SIGNAL(aboutToShow()));
     const Row exports[] = {
@@ -441,16 +384,17 @@ void TestE2eFilenames::typedNamesAreTheFilesWritten()
     };
     for (const Row& row : exports) {
         QVERIFY(flow.click(QStringLiteral("exportLogButton")));
-        QVERIFY(waitForDialog(exportDialog));
-        if (currentFolder(exportDialog) != folder)
-            QVERIFY(exportDialog->setProperty("currentFolder", QUrl::fromLocalFile(folder)));
-        QVERIFY(typeNameAndSave(flow, exportDialog, row.typed));
+        QVERIFY(waitForDialog() != nullptr);
+        if (currentFolder() != folder)
+            QVERIFY(besideInto(QStringLiteral("first.last")));
+        QVERIFY(typeNameAndSave(row.typed));
         written << row.file;
         written.sort();
         QTRY_COMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), written);
         QTRY_VERIFY(readAll(folder + QLatin1Char('/') + row.file).startsWith("\"Pump serial number\","));
     }
     QCOMPARE(failures.size(), 0);
+    flow.shot(QStringLiteral("typed-names-written"));
 }
 
 // A save that names an existing file, typed (without its suffix) or picked from the list, asks
@@ -472,8 +416,6 @@ void TestE2eFilenames::saveAsksBeforeReplacing()
     QVERIFY(flow.openMaintenanceTab());
     QVERIFY(flow.waitForLogRead());
     QTRY_VERIFY_WITH_TIMEOUT(flow.item(QStringLiteral("exportLogButton"))->isEnabled(), 10000);
-    QObject* save = flow.object(QStringLiteral("pumpSaveSettingsFileDialog"));
-    QObject* exportDialog = flow.object(QStringLiteral("exportLogFileDialog"));
     QObject* saved = flow.object(QStringLiteral("saveConfigSnackBar"));
     QObject* failed = flow.object(QStringLiteral("exportFailedSnackbar"));
     QVERIFY(saved != nullptr && failed != nullptr);
@@ -483,19 +425,18 @@ void TestE2eFilenames::saveAsksBeforeReplacing()
     // Typed without its suffix, kept by Return: back in the dialog, in the file's folder with its
     // name, and the file as it was.
     QVERIFY(flow.click(QStringLiteral("saveConfigButton")));
-    QVERIFY(waitForDialog(save));
-    QVERIFY(enterFolder(flow, save, QStringLiteral("kept")));
-    QVERIFY(typeNameAndSave(flow, save, QStringLiteral("old")));
+    QVERIFY(waitForDialog() != nullptr);
+    QVERIFY(enterFolder(QStringLiteral("kept")));
+    QVERIFY(typeNameAndSave(QStringLiteral("old")));
     QCOMPARE(questionAsked(flow), replaceText(QStringLiteral("old.json")));
     flow.shot(QStringLiteral("replace-question"));
     flow.key(Qt::Key_Return);
-    QVERIFY(waitForDialog(save));
+    QVERIFY(waitForDialog() != nullptr);
     QTRY_VERIFY(replaceQuestion(flow) == nullptr);
-    QCOMPARE(currentFolder(save), folder);
-    QTRY_COMPARE(flow.visibleItem(QStringLiteral("fileNameTextField"))->property("text").toString(),
-                 QStringLiteral("old.json"));
-    flow.key(Qt::Key_Escape);
-    QTRY_VERIFY(!save->property("visible").toBool());
+    QCOMPARE(currentFolder(), folder);
+    QTRY_COMPARE(FileDialogs::nameBox(FileDialogs::shown())->text(), QStringLiteral("old.json"));
+    QVERIFY(FileDialogs::key(Qt::Key_Escape));
+    QVERIFY(dialogClosed());
     QTest::qWait(300);
     QCOMPARE(readAll(settingsFile), before);
     QCOMPARE(saveResults.size(), 0);
@@ -503,12 +444,12 @@ void TestE2eFilenames::saveAsksBeforeReplacing()
     // Picked from the list, replaced by the user's Replace: written, and said. Nothing was
     // saved yet: the dialog opens in the home folder again.
     QVERIFY(flow.click(QStringLiteral("saveConfigButton")));
-    QVERIFY(waitForDialog(save));
-    QCOMPARE(currentFolder(save), QDir::homePath());
-    QVERIFY(enterFolder(flow, save, QStringLiteral("kept")));
-    QQuickItem* entry = listEntry(flow, QStringLiteral("old.json"));
-    QVERIFY(entry != nullptr && flow.clickAt(entry));
-    QVERIFY(clickAccept(flow, save, saveLabel()));
+    QVERIFY(waitForDialog() != nullptr);
+    QCOMPARE(currentFolder(), QDir::homePath());
+    QVERIFY(enterFolder(QStringLiteral("kept")));
+    QVERIFY(FileDialogs::clickRowInWindow(FileDialogs::shown(), QStringLiteral("old.json")));
+    QCOMPARE(FileDialogs::nameBox(FileDialogs::shown())->text(), QStringLiteral("old.json"));
+    QVERIFY(clickAccept(saveLabel()));
     QCOMPARE(questionAsked(flow), replaceText(QStringLiteral("old.json")));
     QVERIFY(readAll(settingsFile) == before);
     // By keys: Tab rings Replace, and Return presses the ringed button.
@@ -523,19 +464,19 @@ void TestE2eFilenames::saveAsksBeforeReplacing()
              (QStringList{QStringLiteral("old.json"), QStringLiteral("old.log")}));
     QVERIFY(flow.snackbarGone(QStringLiteral("saveConfigSnackBar")));
 
-    // The export asks too; its Cancel keeps the file.
+    // The export asks too; its Cancel keeps the file. It opens in Downloads, beside the folder.
     QVERIFY(flow.click(QStringLiteral("exportLogButton")));
-    QVERIFY(waitForDialog(exportDialog));
-    QVERIFY(exportDialog->setProperty("currentFolder", QUrl::fromLocalFile(folder)));
-    QVERIFY(typeNameAndSave(flow, exportDialog, QStringLiteral("old.log")));
+    QVERIFY(waitForDialog() != nullptr);
+    QVERIFY(besideInto(QStringLiteral("kept")));
+    QVERIFY(typeNameAndSave(QStringLiteral("old.log")));
     QCOMPARE(questionAsked(flow), replaceText(QStringLiteral("old.log")));
     QVERIFY(flow.click(QStringLiteral("replaceFileNoBtn")));
-    QVERIFY(waitForDialog(exportDialog));
-    QTRY_COMPARE(flow.visibleItem(QStringLiteral("fileNameTextField"))->property("text").toString(),
-                 QStringLiteral("old.log"));
+    QVERIFY(waitForDialog() != nullptr);
+    QCOMPARE(currentFolder(), folder);
+    QTRY_COMPARE(FileDialogs::nameBox(FileDialogs::shown())->text(), QStringLiteral("old.log"));
     // One Escape closes the dialog, its name box holding a name.
-    flow.key(Qt::Key_Escape);
-    QTRY_VERIFY(!exportDialog->property("visible").toBool());
+    QVERIFY(FileDialogs::key(Qt::Key_Escape));
+    QVERIFY(dialogClosed());
     QTest::qWait(300);
     QCOMPARE(readAll(logFile), before);
     QCOMPARE(exportFailures.size(), 0);
@@ -572,12 +513,11 @@ void TestE2eFilenames::saveAsksBeforeReplacing()
         else
             QVERIFY(writeFile(name, before));
 
-        QObject* dialog = flow.object(row.save ? QStringLiteral("pumpSaveSettingsFileDialog")
-                                               : QStringLiteral("exportLogFileDialog"));
         QVERIFY(flow.click(row.save ? QStringLiteral("saveConfigButton") : QStringLiteral("exportLogButton")));
-        QVERIFY(waitForDialog(dialog));
-        QVERIFY(dialog->setProperty("currentFolder", QUrl::fromLocalFile(folder)));
-        QVERIFY(typeNameAndSave(flow, dialog, QStringLiteral("old")));
+        QVERIFY(waitForDialog() != nullptr);
+        if (currentFolder() != folder)
+            QVERIFY(besideInto(QStringLiteral("kept")));
+        QVERIFY(typeNameAndSave(QStringLiteral("old")));
         QVERIFY2(questionAsked(flow) == replaceText(QStringLiteral("old") + suffix), row.tag);
 
         if (QLatin1String(row.swap) == QLatin1String("link")) {
@@ -615,8 +555,8 @@ void TestE2eFilenames::saveAsksBeforeReplacing()
     QVERIFY(flow.setsReceived().isEmpty());
 }
 
-// A save through a link to a named pipe is refused and the pipe stays. (Qt's open dialog lists
-// no pipe or device, and has no box to type one in: the loads of one are the back end's tests.)
+// A save through a link to a named pipe is refused and the pipe stays. (The loads of one are the
+// back end's tests.)
 void TestE2eFilenames::specialFilesAreRefusedThroughTheDialogs()
 {
     UiFlow flow;
@@ -630,13 +570,12 @@ void TestE2eFilenames::specialFilesAreRefusedThroughTheDialogs()
     QVERIFY(flow.waitForMainScreen(kMainScreenMs));
     QVERIFY(flow.openMaintenanceTab());
     QVERIFY(flow.waitForLogRead());
-    QObject* save = flow.object(QStringLiteral("pumpSaveSettingsFileDialog"));
     const QString notRegular = settingsResult("Not a regular file");
 
     QVERIFY(flow.click(QStringLiteral("saveConfigButton")));
-    QVERIFY(waitForDialog(save));
-    QVERIFY(enterFolder(flow, save, QStringLiteral("special")));
-    QVERIFY(typeNameAndSave(flow, save, QStringLiteral("to pipe")));
+    QVERIFY(waitForDialog() != nullptr);
+    QVERIFY(enterFolder(QStringLiteral("special")));
+    QVERIFY(typeNameAndSave(QStringLiteral("to pipe")));
     QVERIFY(replaceQuestion(flow) == nullptr);
     QVERIFY(flow.snackbarShows(QStringLiteral("saveConfigSnackBar"), notRegular));
     flow.shot(QStringLiteral("not-a-regular-file"));
