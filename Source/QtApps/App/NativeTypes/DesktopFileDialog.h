@@ -6,12 +6,11 @@
 #include <QPointer>
 #include <QQmlListProperty>
 #include <QQmlParserStatus>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QStringList>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
-
-class QQuickItem;
-class QQuickWindow;
 
 // A file dialog of the desktop: Qt Widgets' QFileDialog, which is the desktop's own dialog where
 // the platform offers one and Qt's widget dialog otherwise, in a window of its own, modal to the
@@ -22,6 +21,10 @@ class QQuickWindow;
 //   "File name" and the name's stem selected; the focus is in "File name".
 // - Once it closes the focus goes back to the item that opened it, and the window that item is in
 //   is active again.
+// - Return takes what Open (or Save) would take, and nothing while that button is greyed.
+// - Closed, or its owner gone, while a message or menu of Qt's dialog runs a loop of its own (File
+//   not found, Delete, its context menu): those close, and the dialog is deleted once their loops
+//   have returned out of its code.
 // - It never asks before replacing a file: the screens ask, in the window's language, and check
 //   that the file still holds what the user agreed to replace (replacedFile(), agreedFile()).
 // It needs a QApplication: where there is none (a Quick test without widgets), openIn() says so
@@ -131,4 +134,6 @@ private:
     QPointer<QQuickItem> m_parentItem;
     QPointer<QQuickItem> m_opener;
     QPointer<QFileDialog> m_dialog;
+    // The event loop level it opened at: a deeper one is a loop of its own messages or menus.
+    int m_openedAtLevel = 0;
 };
