@@ -77,4 +77,10 @@ public:
     static QString describe(const QObject* object);
     // Every file under a folder with its size, sorted: what the dialogs must not have written.
     static QStringList filesUnder(const QString& folder);
+
+    // key() and type(), each returning once the window has been given the key. With a screen
+    // reader listening, Qt's bridge holds each key until the reader has had it, and gives it to the
+    // window later: a flow that looks at once sees the key not yet pressed.
+    static bool keyGiven(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    static bool typeGiven(const QString& text);
 };

@@ -288,7 +288,7 @@ QString stateOf(QFileDialog* dialog)
 void closeCompletions()
 {
     if (QWidget* popup = QApplication::activePopupWidget(); popup != nullptr && popup->isVisible())
-        FileDialogs::key(Qt::Key_Escape);
+        FileDialogs::keyGiven(Qt::Key_Escape);
 }
 
 // `text` typed into "File name" over what it holds, as the user types it (the box clicked first
@@ -304,9 +304,9 @@ bool typeName(QFileDialog* dialog, const QString& text)
         qWarning("\"File name\" does not take the focus: %s has it", qPrintable(FileDialogs::describe(QApplication::focusWidget())));
         return false;
     }
-    FileDialogs::key(Qt::Key_A, Qt::ControlModifier);
-    FileDialogs::key(Qt::Key_Delete);
-    FileDialogs::type(text);
+    FileDialogs::keyGiven(Qt::Key_A, Qt::ControlModifier);
+    FileDialogs::keyGiven(Qt::Key_Delete);
+    FileDialogs::typeGiven(text);
     closeCompletions();
     return box->text() == text;
 }
@@ -314,7 +314,7 @@ bool typeName(QFileDialog* dialog, const QString& text)
 void pressReturn()
 {
     closeCompletions();
-    FileDialogs::key(Qt::Key_Return);
+    FileDialogs::keyGiven(Qt::Key_Return);
 }
 
 // The list takes the focus as the user gives it by keys: Shift+Tab from "File name".
@@ -322,7 +322,7 @@ bool focusList(QFileDialog* dialog)
 {
     QAbstractItemView* view = FileDialogs::list(dialog);
     for (int presses = 0; presses < 16 && view != nullptr && QApplication::focusWidget() != view; ++presses)
-        FileDialogs::key(Qt::Key_Tab, Qt::ShiftModifier);
+        FileDialogs::keyGiven(Qt::Key_Tab, Qt::ShiftModifier);
     return view != nullptr && QApplication::focusWidget() == view;
 }
 
@@ -351,7 +351,7 @@ bool closedNow()
 bool escapeAll()
 {
     for (int presses = 0; presses < 3 && FileDialogs::shown() != nullptr; ++presses)
-        FileDialogs::key(Qt::Key_Escape);
+        FileDialogs::keyGiven(Qt::Key_Escape);
     return closedNow();
 }
 
@@ -413,7 +413,7 @@ QString tabRound(QFileDialog* dialog, bool backwards)
     QWidget* first = QApplication::focusWidget();
     QStringList walked;
     for (int stops = 0; stops < kMostStops; ++stops) {
-        FileDialogs::key(Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        FileDialogs::keyGiven(Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
         QWidget* focus = QApplication::focusWidget();
         walked << FileDialogs::describe(focus);
         if (focus == nullptr || focus->window() != dialog || QGuiApplication::focusWindow() != dialog->windowHandle())
@@ -699,14 +699,14 @@ void TestE2eDialogs::onlyTheUsersChoiceIsActedOn()
         QVERIFY(shownIn(dialog, pick));
         // Home, then Down to Gamma, Return: in it.
         QVERIFY2(focusList(dialog), qPrintable(stateOf(dialog)));
-        FileDialogs::key(Qt::Key_Home);
+        FileDialogs::keyGiven(Qt::Key_Home);
         QCOMPARE(currentRow(dialog), QStringLiteral("Alpha"));
         for (int presses = 0; presses < 5 && currentRow(dialog) != QLatin1String("Gamma"); ++presses)
-            FileDialogs::key(Qt::Key_Down);
+            FileDialogs::keyGiven(Qt::Key_Down);
         QCOMPARE(currentRow(dialog), QStringLiteral("Gamma"));
         pressReturn();
         QVERIFY2(shownIn(dialog, pick + QStringLiteral("/Gamma")), qPrintable(stateOf(dialog)));
-        FileDialogs::key(Qt::Key_Escape);
+        FileDialogs::keyGiven(Qt::Key_Escape);
         QVERIFY(closedNow());
         // Opened again, Return at once: nothing is current or typed, Open is greyed, and the
         // dialog stays open with nothing taken.
@@ -722,7 +722,7 @@ void TestE2eDialogs::onlyTheUsersChoiceIsActedOn()
         QVERIFY(FileDialogs::click(FileDialogs::acceptButton(dialog)));
         QVERIFY2(shownIn(dialog, pick + QStringLiteral("/Beta")), qPrintable(stateOf(dialog)));
         QVERIFY2(FileDialogs::shown() == dialog, qPrintable(stateOf(FileDialogs::shown())));
-        FileDialogs::key(Qt::Key_Escape);
+        FileDialogs::keyGiven(Qt::Key_Escape);
         QVERIFY(closedNow());
     } else {
         // Opened again in the refused file's folder (or, the file gone, where it was); the other
@@ -744,8 +744,8 @@ void TestE2eDialogs::onlyTheUsersChoiceIsActedOn()
         QVERIFY(shownIn(dialog, given));
         QVERIFY2(!FileDialogs::acceptButton(dialog)->isEnabled(), qPrintable(stateOf(dialog)));
         QVERIFY(focusList(dialog));
-        FileDialogs::key(Qt::Key_End);
-        FileDialogs::key(Qt::Key_Escape);
+        FileDialogs::keyGiven(Qt::Key_End);
+        FileDialogs::keyGiven(Qt::Key_Escape);
         QVERIFY(closedNow());
     }
     // Still there: the window answers, the pump is in its session, and got nothing.
@@ -761,6 +761,7 @@ enum class State {
     Empty,        // "File name" emptied
     FolderTyped,  // a folder's path typed into "File name"
     FileTyped,    // an existing file's name typed
+    OtherTyped,   // an existing file of another type typed, its whole path (opens only)
     MissingTyped, // the name of a file that is not there typed
     FolderRow,    // a folder's row clicked
     FileRow,      // a file's row clicked
@@ -806,6 +807,10 @@ void TestE2eDialogs::openStateAndReturnAgree_data()
     };
     for (int which = ExportLog; which <= Browse; ++which) {
         const bool save = saves(which);
+        // Taken, then refused by the program: neither settings nor a bundle.
+        if (!save)
+            QTest::addRow("%s, a file of another type typed, Return", nameOf(which))
+                << which << State::OtherTyped << Press::Return << true << Outcome::Takes;
         for (const Row& row : rows) {
             QTest::addRow("%s, %s, Return", nameOf(which), row.name)
                 << which << row.state << Press::Return << (save ? row.saveEnabled : row.openEnabled)
@@ -857,6 +862,8 @@ void TestE2eDialogs::openStateAndReturnAgree()
     const QString kept = which == ExportLog      ? QStringLiteral("kept.log")
                          : which == SaveSettings || which == LoadSettings ? QStringLiteral("kept.json")
                                                                           : QStringLiteral("fw.bundle");
+    // The other opening's file, in the same folder.
+    const QString other = folder + (which == LoadSettings ? QStringLiteral("/fw.bundle") : QStringLiteral("/kept.json"));
     // A name of its own for each row.
     const QString missing = QString::fromLatin1(QTest::currentDataTag()).remove(QLatin1Char(',')) + QLatin1Char('.')
                             + QFileInfo(kept).suffix();
@@ -875,6 +882,9 @@ void TestE2eDialogs::openStateAndReturnAgree()
         break;
     case State::MissingTyped:
         QVERIFY(typeName(dialog, missing));
+        break;
+    case State::OtherTyped:
+        QVERIFY(typeName(dialog, other));
         break;
     case State::FolderRow:
         QVERIFY(FileDialogs::clickRow(dialog, QStringLiteral("Alpha")));
@@ -902,7 +912,7 @@ void TestE2eDialogs::openStateAndReturnAgree()
         break;
     case Press::Escape:
         closeCompletions();
-        FileDialogs::key(Qt::Key_Escape);
+        FileDialogs::keyGiven(Qt::Key_Escape);
         break;
     }
     const QStringList opened = loops->seen();
@@ -934,7 +944,18 @@ void TestE2eDialogs::openStateAndReturnAgree()
         QVERIFY2(closedNow(), qPrintable(where));
         const QString name = state == State::MissingTyped ? missing : kept;
         const QString file = folder + QLatin1Char('/') + name;
-        if (which == LoadSettings) {
+        if (state == State::OtherTyped) {
+            // Read, and refused: nothing reaches the pump.
+            if (which == LoadSettings) {
+                QTRY_COMPARE_WITH_TIMEOUT(effects.loads(), 1, UiFlow::kStepMs);
+                QVERIFY(!flow.singleton("PumpSettingsController")->property("configLoadSuccess").toBool());
+                QVERIFY(flow.waitForMessageToPass());
+            } else {
+                QVERIFY(bundleErrorClosed(flow));
+                QCOMPARE(effects.bundleErrors(), 1);
+            }
+            QCOMPARE(effects.resets(), 0);
+        } else if (which == LoadSettings) {
             // The settings go to the pump, which restarts with them: a new session.
             const QPointer<QQuickItem> screen = flow.item(QStringLiteral("mainScreen"));
             QVERIFY(flow.waitForRequest(kDeviceObject, 1, 0, UiFlow::kReset));
@@ -959,7 +980,7 @@ void TestE2eDialogs::openStateAndReturnAgree()
             QFileDialog* again = FileDialogs::waitForShown();
             QVERIFY(again != nullptr);
             QCOMPARE(FileDialogs::nameBox(again)->text(), kept);
-            FileDialogs::key(Qt::Key_Escape);
+            FileDialogs::keyGiven(Qt::Key_Escape);
             QVERIFY(closedNow());
             QCOMPARE(effects.files(), QStringList());
         }
@@ -970,7 +991,7 @@ void TestE2eDialogs::openStateAndReturnAgree()
     }
     }
     if (FileDialogs::shown() != nullptr) {
-        FileDialogs::key(Qt::Key_Escape);
+        FileDialogs::keyGiven(Qt::Key_Escape);
         QVERIFY(closedNow());
     }
     if (outcome != Outcome::Takes)
@@ -1066,7 +1087,7 @@ void TestE2eDialogs::eachOpeningStartsFresh()
                                                                                                   : QStringLiteral("json"))),
                              qPrintable(where));
                     if (way == Way::Escape)
-                        FileDialogs::key(Qt::Key_Escape);
+                        FileDialogs::keyGiven(Qt::Key_Escape);
                     else
                         QVERIFY(FileDialogs::click(FileDialogs::rejectButton(dialog)));
                     QVERIFY2(closedNow(), qPrintable(where));
@@ -1137,7 +1158,7 @@ void TestE2eDialogs::eachOpeningStartsFresh()
         QFileDialog* dialog = openDialog(flow, quick % 4);
         QVERIFY2(dialog != nullptr, qPrintable(QString::number(quick)));
         if (quick % 2 == 0)
-            FileDialogs::key(Qt::Key_Escape);
+            FileDialogs::keyGiven(Qt::Key_Escape);
         else
             QVERIFY(FileDialogs::click(FileDialogs::rejectButton(dialog)));
         QVERIFY(closedNow());
@@ -1174,7 +1195,7 @@ void TestE2eDialogs::eachOpeningStartsFresh()
     QVERIFY2(QTest::qWaitFor([&] { return sinceFrame.elapsed() > 1000; }, UiFlow::kStepMs),
              qPrintable(QStringLiteral("%1 frames, the window never rests").arg(frames)));
     QVERIFY(typeName(dialog, QStringLiteral("small window.json")));
-    FileDialogs::key(Qt::Key_Escape);
+    FileDialogs::keyGiven(Qt::Key_Escape);
     QVERIFY(closedNow());
     disconnect(counting);
     QVERIFY(flow.resize(QSize(960, 540)));
@@ -1239,7 +1260,7 @@ void TestE2eDialogs::dialogOpenWhenThePumpGoes()
             // Pulled out while Qt's window is open; the key or click returns once it has closed.
             const OwnLoops loops([&flow] { flow.unplug(); }, UiFlow::kNextPumpMs);
             if (s.left == Left::DeleteQuestion) {
-                FileDialogs::key(Qt::Key_Delete);
+                FileDialogs::keyGiven(Qt::Key_Delete);
             } else {
                 // Through the window, where a right click becomes a menu's request.
                 QAbstractItemView* view = FileDialogs::list(dialog);
@@ -1265,7 +1286,7 @@ void TestE2eDialogs::dialogOpenWhenThePumpGoes()
         QVERIFY2(dialog != nullptr, qPrintable(where));
         QVERIFY2(FileDialogs::nameBox(dialog)->text() != typed && FileDialogs::nameBox(dialog)->text() != file,
                  qPrintable(where + QStringLiteral(": ") + stateOf(dialog)));
-        FileDialogs::key(Qt::Key_Escape);
+        FileDialogs::keyGiven(Qt::Key_Escape);
         QVERIFY2(closedNow(), qPrintable(where));
         if (number == 1) {
             QTest::qWait(500);
@@ -1328,7 +1349,7 @@ void TestE2eDialogs::longKeyboardSessionThenTerminated()
         QVERIFY2((dialog = FileDialogs::waitForShown()) != nullptr, qPrintable(where));
         QCOMPARE(FileDialogs::nameBox(dialog)->text(), QStringLiteral("old.log"));
         QVERIFY(typeName(dialog, QString(120, QLatin1Char('n'))));
-        FileDialogs::key(Qt::Key_Escape);
+        FileDialogs::keyGiven(Qt::Key_Escape);
         QVERIFY2(closedNow(), qPrintable(where));
 
         // The settings save: walked, a name that is there typed, replaced by Tab and Return or Space.
@@ -1346,7 +1367,7 @@ void TestE2eDialogs::longKeyboardSessionThenTerminated()
         for (const int which : {int(LoadSettings), int(Browse)}) {
             QVERIFY2((dialog = openDialog(*flow, which, true)) != nullptr, qPrintable(where));
             QVERIFY2(walked(dialog, where + QLatin1Char(' ') + QLatin1String(nameOf(which))), qPrintable(where));
-            FileDialogs::key(Qt::Key_Escape);
+            FileDialogs::keyGiven(Qt::Key_Escape);
             QVERIFY2(closedNow(), qPrintable(where));
         }
 
@@ -1355,9 +1376,9 @@ void TestE2eDialogs::longKeyboardSessionThenTerminated()
         QVERIFY2((dialog = openDialog(*flow, LoadSettings, true)) != nullptr, qPrintable(where));
         QVERIFY2(shownIn(dialog, home), qPrintable(where));
         QVERIFY2(focusList(dialog), qPrintable(stateOf(dialog)));
-        FileDialogs::key(Qt::Key_Home);
+        FileDialogs::keyGiven(Qt::Key_Home);
         for (int presses = 0; presses < 20 && currentRow(dialog) != QLatin1String("old.json"); ++presses)
-            FileDialogs::key(Qt::Key_Down);
+            FileDialogs::keyGiven(Qt::Key_Down);
         QVERIFY2(currentRow(dialog) == QLatin1String("old.json"), qPrintable(stateOf(dialog)));
         flow->clearReceived();
         pressReturn();
@@ -1428,7 +1449,7 @@ void TestE2eDialogs::sessionsEndWithAScreenReaderListening()
             QVERIFY2(dialog != nullptr, qPrintable(what));
             // Heard: the dialog's focus reached the listener.
             QVERIFY2(QTest::qWaitFor([&] { return eventsHeard() > heard; }, UiFlow::kStepMs), qPrintable(what));
-            FileDialogs::key(Qt::Key_Escape);
+            FileDialogs::keyGiven(Qt::Key_Escape);
             QVERIFY2(closedNow(), qPrintable(what));
         }
         const QPointer<QQuickItem> screen = flow->item(QStringLiteral("mainScreen"));
@@ -1443,11 +1464,24 @@ void TestE2eDialogs::sessionsEndWithAScreenReaderListening()
             QVERIFY2(flow->plugInNextPump([](sim::PumpDevice&) {}) && screen.isNull(), qPrintable(where));
             QVERIFY2(FileDialogs::shown() == nullptr, qPrintable(where));
         } else {
-            QVERIFY2(openDialog(*flow, LoadSettings, true) != nullptr, qPrintable(where));
+            // Terminated with Qt's question whether to delete a file open over the load.
+            const QString spare = QDir::homePath() + QStringLiteral("/spare.json");
+            QVERIFY(writeFile(spare, "{}\n"));
+            QFileDialog* dialog = openDialog(*flow, LoadSettings, true);
+            QVERIFY2(dialog != nullptr, qPrintable(where));
+            QVERIFY2(FileDialogs::clickRow(dialog, QStringLiteral("spare.json")), qPrintable(where));
             flow->clearReceived();
-            QCOMPARE(terminated(), 0);
+            std::unique_ptr<OwnLoops> loops;
+            const int code = terminated([&loops] {
+                loops = std::make_unique<OwnLoops>([] { ::raise(SIGTERM); }, UiFlow::kStepMs);
+                FileDialogs::keyGiven(Qt::Key_Delete);
+            });
+            QCOMPARE(code, 0);
+            QCOMPARE(loops->seen().size(), 1);
+            QVERIFY2(!loops->seen().constFirst().endsWith(QLatin1String("(stayed open)")), qPrintable(loops->seen().constFirst()));
             QVERIFY(flow->waitForRequest(UiFlow::kSessionObject, 0, UiFlow::kStopSession, UiFlow::kSet, UiFlow::kStepMs));
             QCOMPARE(flow->setsReceived(), QStringList());
+            QVERIFY(QFileInfo::exists(spare));
         }
     }
     exitAsMainDoes(flow);

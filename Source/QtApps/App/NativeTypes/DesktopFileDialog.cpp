@@ -67,6 +67,44 @@ void deleteOnceOutOfItsLoops(const QPointer<QFileDialog>& dialog, int level)
     QTimer::singleShot(20, dialog, [dialog, level] { deleteOnceOutOfItsLoops(dialog, level); });
 }
 
+// Open (or Save) and Return in "File name" agree. Qt's dialog takes Return there itself, with the
+// button greyed too: a file its type filter hides, typed, is taken; a name that is not there gets
+// "File not found" in a loop of its own. Return presses the button, and nothing while it is greyed;
+// in an open, a typed name of a file there (of any type) lets the button take it.
+void followTheButton(QFileDialog* dialog, bool save)
+{
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* buttons = dialog->findChild<QDialogButtonBox*>();
+    QAbstractButton* accept = nullptr;
+    if (buttons != nullptr) {
+        const QList<QAbstractButton*> all = buttons->buttons();
+        for (QAbstractButton* button : all) {
+            if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                accept = button;
+        }
+    }
+    if (edit == nullptr || accept == nullptr || !QObject::disconnect(edit, SIGNAL(returnPressed()), dialog, SLOT(accept())))
+        return;
+    QObject::connect(edit, &QLineEdit::returnPressed, accept, [accept] {
+        if (accept->isEnabled())
+            accept->click();
+    });
+    if (save)
+        return;
+    // After Qt's own look at the name, which comes first.
+    const auto typedFileThere = [dialog, edit, accept] {
+        QString typed = edit->text();
+        if (typed.isEmpty() || accept->isEnabled())
+            return;
+        if (typed.startsWith(QLatin1String("~/")))
+            typed.replace(0, 1, QDir::homePath());
+        if (QFileInfo(dialog->directory().filePath(typed)).isFile())
+            accept->setEnabled(true);
+    };
+    QObject::connect(edit, &QLineEdit::textChanged, accept, typedFileThere);
+    QObject::connect(dialog, &QFileDialog::directoryEntered, accept, typedFileThere);
+}
+
 // Closes the dialog's messages and menus, which ends the loops they run, each as its Escape
 // does (a question answered No: hidden, Qt's delete question would go on and delete), then hides
 // the dialog.
@@ -231,20 +269,7 @@ void DesktopFileDialog::openIn(const QUrl& folder, const QString& name, QQuickIt
         dialog->setLabelText(QFileDialog::Reject, m_rejectLabel);
     if (save && !name.isEmpty())
         dialog->selectFile(name);
-    // Return in "File name" presses Open (or Save), and nothing while it is greyed: Qt's dialog
-    // otherwise takes it itself, and says "File not found" in a loop of its own.
-    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    auto* buttons = dialog->findChild<QDialogButtonBox*>();
-    if (edit != nullptr && buttons != nullptr
-        && disconnect(edit, SIGNAL(returnPressed()), dialog, SLOT(accept()))) {
-        connect(edit, &QLineEdit::returnPressed, dialog, [buttons] {
-            const QList<QAbstractButton*> all = buttons->buttons();
-            for (QAbstractButton* button : all) {
-                if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole && button->isEnabled())
-                    button->click();
-            }
-        });
-    }
+    followTheButton(dialog, save);
     dialog->setWindowModality(Qt::WindowModal);
     // Its own window, kept above the application's and modal to it.
     dialog->winId();

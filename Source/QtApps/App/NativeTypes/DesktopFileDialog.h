@@ -21,7 +21,8 @@
 //   "File name" and the name's stem selected; the focus is in "File name".
 // - Once it closes the focus goes back to the item that opened it, and the window that item is in
 //   is active again.
-// - Return takes what Open (or Save) would take, and nothing while that button is greyed.
+// - Return takes what Open (or Save) would take, and nothing while that button is greyed; an
+//   open's Open takes the typed name of a file there, whatever its type.
 // - Closed, or its owner gone, while a message or menu of Qt's dialog runs a loop of its own (File
 //   not found, Delete, its context menu): those close, and the dialog is deleted once their loops
 //   have returned out of its code.
