@@ -70,7 +70,7 @@ void deleteOnceOutOfItsLoops(const QPointer<QFileDialog>& dialog, int level)
 // Open (or Save) and Return in "File name" agree. Qt's dialog takes Return there itself, with the
 // button greyed too: a file its type filter hides, typed, is taken; a name that is not there gets
 // "File not found" in a loop of its own. Return presses the button, and nothing while it is greyed;
-// in an open, a typed name of a file there (of any type) lets the button take it.
+// in an open, a typed name of a file there (of any type, not a folder) lets the button take it.
 void followTheButton(QFileDialog* dialog, bool save)
 {
     auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
@@ -98,7 +98,9 @@ void followTheButton(QFileDialog* dialog, bool save)
             return;
         if (typed.startsWith(QLatin1String("~/")))
             typed.replace(0, 1, QDir::homePath());
-        if (QFileInfo(dialog->directory().filePath(typed)).isFile())
+        // Not a folder: a named pipe or a device is the program's to refuse, in words.
+        const QFileInfo file(dialog->directory().filePath(typed));
+        if (file.exists() && !file.isDir())
             accept->setEnabled(true);
     };
     QObject::connect(edit, &QLineEdit::textChanged, accept, typedFileThere);
