@@ -401,3 +401,65 @@ bool FileDialogs::waitForListing(QFileDialog* dialog, const QString& folder, con
     }
     return listed;
 }
+
+namespace {
+
+// Counts the key releases a window is given, after every filter of the application's (the bridge's
+// among them).
+class KeysGiven : public QObject
+{
+public:
+    explicit KeysGiven(QWindow* window)
+        : mWindow(window)
+    {
+        if (window != nullptr)
+            window->installEventFilter(this);
+    }
+    ~KeysGiven() override
+    {
+        if (mWindow != nullptr)
+            mWindow->removeEventFilter(this);
+    }
+    KeysGiven(const KeysGiven&) = delete;
+    KeysGiven& operator=(const KeysGiven&) = delete;
+
+    // Given, or the window gone with it.
+    bool given(int releases) const { return mWindow.isNull() || mReleases >= releases; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == mWindow && event->type() == QEvent::KeyRelease)
+            ++mReleases;
+        return false;
+    }
+
+private:
+    QPointer<QWindow> mWindow;
+    int mReleases = 0;
+};
+
+} // namespace
+
+bool FileDialogs::keyGiven(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    const KeysGiven keys(QGuiApplication::focusWindow());
+    if (!FileDialogs::key(key, modifiers))
+        return false;
+    if (!QTest::qWaitFor([&] { return keys.given(1); }, UiFlow::kStepMs)) {
+        qWarning("key %d was never given to the window", int(key));
+        return false;
+    }
+    return true;
+}
+
+bool FileDialogs::typeGiven(const QString& text)
+{
+    for (const QChar character : text) {
+        const KeysGiven keys(QGuiApplication::focusWindow());
+        if (!type(QString(character)) || !QTest::qWaitFor([&] { return keys.given(1); }, UiFlow::kStepMs)) {
+            qWarning("\"%s\" was never typed whole", qPrintable(text));
+            return false;
+        }
+    }
+    return true;
+}

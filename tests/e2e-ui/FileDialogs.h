@@ -108,4 +108,9 @@ public:
     static QStringList listingOf(const QString& folder, const QStringList& patterns);
     // Waits until the dialog shows `folder` and its list shows listingOf() it.
     static bool waitForListing(QFileDialog* dialog, const QString& folder, const QStringList& patterns);
+    // key() and type(), each returning once the window has been given the key. With a screen
+    // reader listening, Qt's bridge holds each key until the reader has had it, and gives it to the
+    // window later: a flow that looks at once sees the key not yet pressed.
+    static bool keyGiven(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    static bool typeGiven(const QString& text);
 };

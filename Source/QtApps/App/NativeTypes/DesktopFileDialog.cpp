@@ -1,6 +1,8 @@
 #include "DesktopFileDialog.h"
 
 #include <QApplication>
+#include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -9,6 +11,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
@@ -51,6 +54,72 @@ QString spokenLabel(QString text)
     return text;
 }
 
+// Deletes the dialog once the loops run since it opened (at `level`) have ended: a message or
+// menu of its own runs one from inside its code, which goes on in the dialog when the loop returns.
+void deleteOnceOutOfItsLoops(const QPointer<QFileDialog>& dialog, int level)
+{
+    if (dialog.isNull())
+        return;
+    if (QThread::currentThread()->loopLevel() <= level) {
+        delete dialog.data();
+        return;
+    }
+    QTimer::singleShot(20, dialog, [dialog, level] { deleteOnceOutOfItsLoops(dialog, level); });
+}
+
+// Open (or Save) and Return in "File name" agree. Qt's dialog takes Return there itself, with the
+// button greyed too: a file its type filter hides, typed, is taken; a name that is not there gets
+// "File not found" in a loop of its own. Return presses the button, and nothing while it is greyed;
+// in an open, a typed name of a file there (of any type, not a folder) lets the button take it.
+void followTheButton(QFileDialog* dialog, bool save)
+{
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* buttons = dialog->findChild<QDialogButtonBox*>();
+    QAbstractButton* accept = nullptr;
+    if (buttons != nullptr) {
+        const QList<QAbstractButton*> all = buttons->buttons();
+        for (QAbstractButton* button : all) {
+            if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                accept = button;
+        }
+    }
+    if (edit == nullptr || accept == nullptr || !QObject::disconnect(edit, SIGNAL(returnPressed()), dialog, SLOT(accept())))
+        return;
+    QObject::connect(edit, &QLineEdit::returnPressed, accept, [accept] {
+        if (accept->isEnabled())
+            accept->click();
+    });
+    if (save)
+        return;
+    // After Qt's own look at the name, which comes first.
+    const auto typedFileThere = [dialog, edit, accept] {
+        QString typed = edit->text();
+        if (typed.isEmpty() || accept->isEnabled())
+            return;
+        if (typed.startsWith(QLatin1String("~/")))
+            typed.replace(0, 1, QDir::homePath());
+        // Not a folder: a named pipe or a device is the program's to refuse, in words.
+        const QFileInfo file(dialog->directory().filePath(typed));
+        if (file.exists() && !file.isDir())
+            accept->setEnabled(true);
+    };
+    QObject::connect(edit, &QLineEdit::textChanged, accept, typedFileThere);
+    QObject::connect(dialog, &QFileDialog::directoryEntered, accept, typedFileThere);
+}
+
+// Closes the dialog's messages and menus, which ends the loops they run, each as its Escape
+// does (a question answered No: hidden, Qt's delete question would go on and delete), then hides
+// the dialog.
+void hideWithItsWindows(QFileDialog* dialog)
+{
+    const QList<QWidget*> children = dialog->findChildren<QWidget*>();
+    for (QWidget* child : children) {
+        if (child->isWindow() && child->isVisible())
+            child->close();
+    }
+    dialog->hide();
+}
+
 } // namespace
 
 DesktopFileDialog::DesktopFileDialog(QObject* parent)
@@ -60,7 +129,16 @@ DesktopFileDialog::DesktopFileDialog(QObject* parent)
 
 DesktopFileDialog::~DesktopFileDialog()
 {
-    delete m_dialog.data();
+    QFileDialog* dialog = m_dialog;
+    if (dialog == nullptr)
+        return;
+    disconnect(dialog, nullptr, this, nullptr);
+    if (QThread::currentThread()->loopLevel() <= m_openedAtLevel) {
+        delete dialog;
+        return;
+    }
+    hideWithItsWindows(dialog);
+    deleteOnceOutOfItsLoops(dialog, m_openedAtLevel);
 }
 
 QQmlListProperty<QObject> DesktopFileDialog::data()
@@ -193,6 +271,7 @@ void DesktopFileDialog::openIn(const QUrl& folder, const QString& name, QQuickIt
         dialog->setLabelText(QFileDialog::Reject, m_rejectLabel);
     if (save && !name.isEmpty())
         dialog->selectFile(name);
+    followTheButton(dialog, save);
     dialog->setWindowModality(Qt::WindowModal);
     // Its own window, kept above the application's and modal to it.
     dialog->winId();
@@ -201,6 +280,7 @@ void DesktopFileDialog::openIn(const QUrl& folder, const QString& name, QQuickIt
     connect(dialog, &QDialog::finished, this, &DesktopFileDialog::finish);
     connect(dialog, &QFileDialog::directoryUrlEntered, this, &DesktopFileDialog::currentFolderChanged);
     m_dialog = dialog;
+    m_openedAtLevel = QThread::currentThread()->loopLevel();
     nameParts();
     dialog->open();
     selectStem();
@@ -273,8 +353,14 @@ void DesktopFileDialog::takeDown()
     m_dialog = nullptr;
     m_folder = dialog->directory().absolutePath();
     disconnect(dialog, nullptr, this, nullptr);
-    dialog->hide();
-    dialog->deleteLater();
+    if (QThread::currentThread()->loopLevel() <= m_openedAtLevel) {
+        // Closed from its own code (Open, Cancel): it goes once that code has returned.
+        dialog->hide();
+        dialog->deleteLater();
+    } else {
+        hideWithItsWindows(dialog);
+        deleteOnceOutOfItsLoops(dialog, m_openedAtLevel);
+    }
     emit visibleChanged();
 }
 

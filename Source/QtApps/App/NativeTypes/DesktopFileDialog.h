@@ -23,6 +23,11 @@
 //   "File name" and the name's stem selected; the focus is in "File name".
 // - Once it closes the focus goes back to the item that opened it, and the window that item is in
 //   is active again.
+// - Return takes what Open (or Save) would take, and nothing while that button is greyed; an
+//   open's Open takes the typed name of a file there, whatever its type.
+// - Closed, or its owner gone, while a message or menu of Qt's dialog runs a loop of its own (File
+//   not found, Delete, its context menu): those close, and the dialog is deleted once their loops
+//   have returned out of its code.
 // - It never asks before replacing a file: the screens ask, in the window's language, and check
 //   that the file still holds what the user agreed to replace (replacedFile(), agreedFile()).
 // It needs a QApplication: where there is none (a Quick test without widgets), openIn() says so
@@ -132,4 +137,6 @@ private:
     QPointer<QQuickItem> m_parentItem;
     QPointer<QQuickItem> m_opener;
     QPointer<QFileDialog> m_dialog;
+    // The event loop level it opened at: a deeper one is a loop of its own messages or menus.
+    int m_openedAtLevel = 0;
 };
