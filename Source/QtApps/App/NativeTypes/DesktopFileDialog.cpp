@@ -1,5 +1,6 @@
 #include "DesktopFileDialog.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -41,15 +42,41 @@ void clearData(QQmlListProperty<QObject>* list)
     static_cast<QList<QObject*>*>(list->data)->clear();
 }
 
-// A label's words as a screen reader says them: no mnemonic, no colon at the end.
+// A label's words as a screen reader says them: no mnemonic ("&n", or "(&N)" after a Japanese or
+// Chinese word), no colon at the end.
 QString spokenLabel(QString text)
 {
+    text.remove(QRegularExpression(QStringLiteral("\\s*\\(&[^&]\\)")));
     text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
     text.replace(QStringLiteral("&&"), QStringLiteral("&"));
     while (text.endsWith(QLatin1Char(':')) || text.endsWith(QChar(0xFF1A)) || text.endsWith(QLatin1Char(' ')))
         text.chop(1);
     return text;
 }
+
+// What Qt says to a screen reader while it builds a file dialog, hidden: none of it is so for the
+// user (its sidebar's first row is said to take the focus before the dialog shows).
+QAccessible::UpdateHandler g_saidBeforeBuilding = nullptr;
+
+void saidWhileBuilding(QAccessibleEvent* event)
+{
+    if (event->type() != QAccessible::Focus && g_saidBeforeBuilding != nullptr)
+        g_saidBeforeBuilding(event);
+}
+
+// Holds back what Qt says while it lives.
+class BuildingQuietly
+{
+public:
+    BuildingQuietly() { g_saidBeforeBuilding = QAccessible::installUpdateHandler(&saidWhileBuilding); }
+    ~BuildingQuietly()
+    {
+        QAccessible::installUpdateHandler(g_saidBeforeBuilding);
+        g_saidBeforeBuilding = nullptr;
+    }
+    BuildingQuietly(const BuildingQuietly&) = delete;
+    BuildingQuietly& operator=(const BuildingQuietly&) = delete;
+};
 
 } // namespace
 
@@ -177,31 +204,35 @@ void DesktopFileDialog::openIn(const QUrl& folder, const QString& name, QQuickIt
     QQuickWindow* window = parentWindow();
     m_opener = opener != nullptr ? opener : (window != nullptr ? window->activeFocusItem() : nullptr);
 
-    auto* dialog = new QFileDialog(nullptr, m_title, m_folder);
-    dialog->setObjectName(objectName());
-    // Ours to ask, in the window's language, with the file's contents kept in view for the write.
-    dialog->setOption(QFileDialog::DontConfirmOverwrite, true);
-    const bool save = m_fileMode == SaveFile;
-    dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (!m_nameFilters.isEmpty())
-        dialog->setNameFilters(m_nameFilters);
-    dialog->setDefaultSuffix(m_defaultSuffix);
-    if (!m_acceptLabel.isEmpty())
-        dialog->setLabelText(QFileDialog::Accept, m_acceptLabel);
-    if (!m_rejectLabel.isEmpty())
-        dialog->setLabelText(QFileDialog::Reject, m_rejectLabel);
-    if (save && !name.isEmpty())
-        dialog->selectFile(name);
-    dialog->setWindowModality(Qt::WindowModal);
-    // Its own window, kept above the application's and modal to it.
-    dialog->winId();
-    if (window != nullptr && dialog->windowHandle() != nullptr)
-        dialog->windowHandle()->setTransientParent(window);
-    connect(dialog, &QDialog::finished, this, &DesktopFileDialog::finish);
-    connect(dialog, &QFileDialog::directoryUrlEntered, this, &DesktopFileDialog::currentFolderChanged);
-    m_dialog = dialog;
-    nameParts();
+    QFileDialog* dialog = nullptr;
+    {
+        const BuildingQuietly quiet;
+        dialog = new QFileDialog(nullptr, m_title, m_folder);
+        dialog->setObjectName(objectName());
+        // Ours to ask, in the window's language, with the file's contents kept in view for the write.
+        dialog->setOption(QFileDialog::DontConfirmOverwrite, true);
+        const bool save = m_fileMode == SaveFile;
+        dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        if (!m_nameFilters.isEmpty())
+            dialog->setNameFilters(m_nameFilters);
+        dialog->setDefaultSuffix(m_defaultSuffix);
+        if (!m_acceptLabel.isEmpty())
+            dialog->setLabelText(QFileDialog::Accept, m_acceptLabel);
+        if (!m_rejectLabel.isEmpty())
+            dialog->setLabelText(QFileDialog::Reject, m_rejectLabel);
+        if (save && !name.isEmpty())
+            dialog->selectFile(name);
+        dialog->setWindowModality(Qt::WindowModal);
+        // Its own window, kept above the application's and modal to it.
+        dialog->winId();
+        if (window != nullptr && dialog->windowHandle() != nullptr)
+            dialog->windowHandle()->setTransientParent(window);
+        connect(dialog, &QDialog::finished, this, &DesktopFileDialog::finish);
+        connect(dialog, &QFileDialog::directoryUrlEntered, this, &DesktopFileDialog::currentFolderChanged);
+        m_dialog = dialog;
+        nameParts();
+    }
     dialog->open();
     selectStem();
     emit visibleChanged();
@@ -210,6 +241,18 @@ void DesktopFileDialog::openIn(const QUrl& folder, const QString& name, QQuickIt
 
 void DesktopFileDialog::nameParts()
 {
+    // Qt leaves two of its labels without the box they label: a screen reader reads a box by the
+    // label it is given.
+    const struct {
+        const char* label;
+        const char* box;
+    } labelled[] = {{"lookInLabel", "lookInCombo"}, {"fileTypeLabel", "fileTypeCombo"}};
+    for (const auto& pair : labelled) {
+        auto* label = m_dialog->findChild<QLabel*>(QLatin1String(pair.label));
+        auto* box = m_dialog->findChild<QWidget*>(QLatin1String(pair.box));
+        if (label != nullptr && box != nullptr && label->buddy() == nullptr)
+            label->setBuddy(box);
+    }
     const QList<QLabel*> labels = m_dialog->findChildren<QLabel*>();
     for (QLabel* label : labels) {
         QWidget* buddy = label->buddy();
