@@ -12,11 +12,16 @@
 #include <QJsonObject>
 #include <QPointer>
 #include <QQuickItem>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 
 #include <algorithm>
 #include <functional>
 
 #include "BundleWriter.h"
+#include "FileDialogs.h"
 #include "UiFlow.h"
 
 namespace {
@@ -78,15 +83,6 @@ bool waitForDialog(QObject* dialog)
 
 // Clicks the open dialog's accept button (the one that is not "Cancel"), which must read
 // `acceptText`, and waits for the dialog to close.
-// Whether the dialog's button that reads acceptText is enabled.
-bool acceptEnabled(const UiFlow& flow, const QString& acceptText)
-{
-    const QList<QQuickItem*> buttons = dialogButtons(flow);
-    return std::any_of(buttons.cbegin(), buttons.cend(), [&](const QQuickItem* b) {
-        return b->property("text").toString() == acceptText && b->isEnabled();
-    });
-}
-
 bool clickAccept(UiFlow& flow, QObject* dialog, const QString& acceptText)
 {
     QList<QQuickItem*> buttons = dialogButtons(flow);
@@ -107,39 +103,39 @@ bool clickAccept(UiFlow& flow, QObject* dialog, const QString& acceptText)
 // A save dialog: the user's name typed into its "File name" box, then its accept button.
 bool typeNameAndSave(UiFlow& flow, QObject* dialog, const QString& name)
 {
+    Q_UNUSED(flow)
     if (!waitForDialog(dialog))
         return false;
-    QQuickItem* field = nullptr;
-    if (!QTest::qWaitFor([&] { return (field = flow.visibleItem(QStringLiteral("fileNameTextField"))) != nullptr; },
-                         UiFlow::kStepMs)) {
+    QFileDialog* shown = FileDialogs::waitForShown();
+    QLineEdit* field = FileDialogs::nameBox(shown);
+    if (field == nullptr || !FileDialogs::click(field)) {
         qWarning("no file name box shown");
         return false;
     }
-    if (!flow.clickAt(field))
-        return false;
-    flow.replaceText(name);
+    FileDialogs::key(Qt::Key_A, Qt::ControlModifier);
+    FileDialogs::key(Qt::Key_Delete);
+    FileDialogs::type(name);
+    // The completer's list over the box takes the keys: Escape closes it, the name stays.
+    if (QWidget* popup = QApplication::activePopupWidget(); popup != nullptr && popup->isVisible())
+        FileDialogs::key(Qt::Key_Escape);
     // "Save" is enabled as soon as a name is typed, while the box still has the focus.
-    if (!QTest::qWaitFor([&] { return acceptEnabled(flow, saveLabel()); }, UiFlow::kStepMs)
-        || !field->hasActiveFocus()) {
+    QAbstractButton* accept = FileDialogs::acceptButton(shown);
+    if (accept == nullptr || accept->text() != saveLabel() || !accept->isEnabled() || !field->hasFocus()) {
         qWarning("\"Save\" stays disabled after a name was typed");
         return false;
     }
-    return clickAccept(flow, dialog, saveLabel());
+    return FileDialogs::click(accept)
+        && QTest::qWaitFor([dialog] { return !dialog->property("visible").toBool(); }, UiFlow::kStepMs);
 }
 
 // A save dialog: the user's name typed into its "File name" box, then Return in the box.
 bool typeNameAndReturn(UiFlow& flow, QObject* dialog, const QString& name)
 {
-    QQuickItem* field = nullptr;
-    if (!waitForDialog(dialog)
-        || !QTest::qWaitFor([&] { return (field = flow.visibleItem(QStringLiteral("fileNameTextField"))) != nullptr; },
-                            UiFlow::kStepMs)
-        || !flow.clickAt(field)) {
-        qWarning("no file name box shown");
+    Q_UNUSED(flow)
+    if (!waitForDialog(dialog) || !FileDialogs::answer(name)) {
+        qWarning("no file name box shown, or Return did not close the dialog");
         return false;
     }
-    flow.replaceText(name);
-    flow.key(Qt::Key_Return);
     return QTest::qWaitFor([dialog] { return !dialog->property("visible").toBool(); }, UiFlow::kStepMs);
 }
 
@@ -492,8 +488,9 @@ void TestE2eFilenames::saveAsksBeforeReplacing()
     QVERIFY(waitForDialog(save));
     QTRY_VERIFY(replaceQuestion(flow) == nullptr);
     QCOMPARE(currentFolder(save), folder);
-    QTRY_COMPARE(flow.visibleItem(QStringLiteral("fileNameTextField"))->property("text").toString(),
-                 QStringLiteral("old.json"));
+    QLineEdit* keptName = FileDialogs::nameBox(FileDialogs::waitForShown());
+    QVERIFY(keptName != nullptr);
+    QTRY_COMPARE(keptName->text(), QStringLiteral("old.json"));
     flow.key(Qt::Key_Escape);
     QTRY_VERIFY(!save->property("visible").toBool());
     QTest::qWait(300);
@@ -531,8 +528,9 @@ void TestE2eFilenames::saveAsksBeforeReplacing()
     QCOMPARE(questionAsked(flow), replaceText(QStringLiteral("old.log")));
     QVERIFY(flow.click(QStringLiteral("replaceFileNoBtn")));
     QVERIFY(waitForDialog(exportDialog));
-    QTRY_COMPARE(flow.visibleItem(QStringLiteral("fileNameTextField"))->property("text").toString(),
-                 QStringLiteral("old.log"));
+    QLineEdit* keptLog = FileDialogs::nameBox(FileDialogs::waitForShown());
+    QVERIFY(keptLog != nullptr);
+    QTRY_COMPARE(keptLog->text(), QStringLiteral("old.log"));
     // One Escape closes the dialog, its name box holding a name.
     flow.key(Qt::Key_Escape);
     QTRY_VERIFY(!exportDialog->property("visible").toBool());
