@@ -376,8 +376,6 @@ void TestE2eFileKeys::startsWhereTheUserStartsAndReturns()
             fault = typedWrong(d);
         if (!fault.isEmpty())
             wrong << where + QStringLiteral(": ") + fault;
-        if (row.way == Escape && row.dialog == 1)
-            flow.shot(QStringLiteral("save-starts-in-its-name"));
         QFileDialog* dialog = FileDialogs::shown();
         QVERIFY2(dialog != nullptr, qPrintable(where));
         bool byKeys = true;
@@ -467,13 +465,13 @@ void TestE2eFileKeys::startsInFileNameAfterAFolderWasEntered()
         FileDialogs::key(Qt::Key_Escape);
         QString wrong = backWrong(flow, flow.visibleItem(d.button), true);
         QVERIFY2(wrong.isEmpty(), qPrintable(QString::fromLatin1(where) + QStringLiteral(": ") + wrong));
+        if (d.button == QLatin1String("saveConfigButton"))
+            flow.shot(QStringLiteral("save-ringed-after-a-folder-and-escape"));
         QVERIFY2(FileDialogs::open(flow, d), where);
         wrong = startWrong(d, serial + QLatin1Char('_'));
         if (wrong.isEmpty())
             wrong = typedWrong(d);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-        if (d.button == QLatin1String("saveConfigButton"))
-            flow.shot(QStringLiteral("save-again-after-a-folder"));
         FileDialogs::key(Qt::Key_Escape);
         QVERIFY2(QTest::qWaitFor([] { return FileDialogs::shown() == nullptr; }, UiFlow::kStepMs), where);
     }
@@ -576,7 +574,9 @@ void TestE2eFileKeys::roundsBothWaysByTheirLabels()
                          && !filters.value(d.button).startsWith(QLatin1String("Bundle files")),
                      qPrintable(filters.value(d.button)));
         }
-        if (d.button == QLatin1String("saveConfigButton"))
+        // Pictured where no run under the other scene graph compares it: the temporary home's
+        // name and the files' times, which the dialog shows, differ from run to run.
+        if (translated && d.button == QLatin1String("saveConfigButton"))
             flow.shot(QStringLiteral("save-after-a-round"));
         FileDialogs::key(Qt::Key_Escape);
         const QString wrong = backWrong(flow, flow.visibleItem(d.button), true);
@@ -612,8 +612,6 @@ void TestE2eFileKeys::clickOnTheWindowReachesNothing()
         QVERIFY2(focusShownWrong(dialog).isEmpty(), qPrintable(focusShownWrong(dialog)));
         FileDialogs::type(QStringLiteral("x"));
         QCOMPARE(FileDialogs::nameBox(dialog)->text(), QStringLiteral("typedx"));
-        if (d.button == QLatin1String("saveConfigButton"))
-            flow.shot(QStringLiteral("after-a-click-beneath"));
         FileDialogs::key(Qt::Key_Escape);
         QVERIFY2(QTest::qWaitFor([] { return FileDialogs::shown() == nullptr; }, UiFlow::kStepMs), where);
     }
