@@ -506,6 +506,13 @@ void TestE2eFileKeys::roundsBothWaysByTheirLabels()
         QVERIFY2(list != nullptr, qPrintable(where));
         const QString folder = FileDialogs::folder(dialog);
         QVERIFY2(FileDialogs::waitForFolder(dialog, folder), qPrintable(where));
+        // Its buttons in our words, seen and heard, before any folder is chosen (Qt's Open then).
+        for (QAbstractButton* button : {FileDialogs::acceptButton(dialog), FileDialogs::rejectButton(dialog)}) {
+            const Words words = wordsOf(dialog, d, button);
+            QCOMPARE(spoken(button->text()), words.said);
+            QCOMPARE(heardAs(button), words.said);
+            QVERIFY2(!translated || words.said != words.english, qPrintable(where + QStringLiteral(": ") + said(button)));
+        }
 
         // Into "a folder" and "inner" by the keys (Return on the list's row), and back one (Alt+Left):
         // Back and Forward can be pressed.
@@ -582,6 +589,7 @@ void TestE2eFileKeys::roundsBothWaysByTheirLabels()
         const QString wrong = backWrong(flow, flow.visibleItem(d.button), true);
         QVERIFY2(wrong.isEmpty(), qPrintable(where + QStringLiteral(": ") + wrong));
     }
+    flow.shot(QStringLiteral("browse-ringed-after-its-round"));
     QCOMPARE(flow.setsReceived(), QStringList());
 }
 
@@ -615,6 +623,8 @@ void TestE2eFileKeys::clickOnTheWindowReachesNothing()
         FileDialogs::key(Qt::Key_Escape);
         QVERIFY2(QTest::qWaitFor([] { return FileDialogs::shown() == nullptr; }, UiFlow::kStepMs), where);
     }
+    // Nothing beneath was pressed: no question, no restart.
+    flow.shot(QStringLiteral("window-untouched-after-the-clicks"));
     QCOMPARE(flow.countReceived(1, 1, 0, UiFlow::kReset), 0);
     QCOMPARE(flow.setsReceived(), QStringList());
 }
@@ -750,9 +760,10 @@ qsizetype waitToHearLast(const QString& line)
     return at >= 0 && heard().value(at) == line ? at : -1;
 }
 
-// What a screen reader heard from the focus's arrival on `opener` until it was last back there:
-// the events in order; `done` runs between (opens and answers what the opener opened).
-QStringList heardAround(QQuickItem* opener, const std::function<bool()>& done)
+// What a screen reader heard from the focus's arrival on `opener` until it was last back there,
+// in `events`; `done` runs between (opens and answers what the opener opened). False, with what
+// went wrong in `events`, where the opener was not heard or `done` failed.
+bool heardAround(QQuickItem* opener, const std::function<bool()>& done, QStringList* events)
 {
     QAccessible::setActive(true);
     QAccessibleInterface* read = QAccessible::queryAccessibleInterface(opener);
@@ -760,12 +771,22 @@ QStringList heardAround(QQuickItem* opener, const std::function<bool()>& done)
                                  .arg(read != nullptr ? read->text(QAccessible::Name) : QString());
     opener->forceActiveFocus(Qt::TabFocusReason);
     const qsizetype from = waitToHearLast(onOpener);
-    if (from < 0 || !done())
-        return {QStringLiteral("(the focus was not heard on %1, or what it opened not answered)").arg(UiFlow::describe(opener))};
+    if (from < 0) {
+        *events = QStringList{QStringLiteral("\"%1\" never heard last; heard last:").arg(onOpener)} + heard().mid(heard().size() - 20);
+        return false;
+    }
+    if (!done()) {
+        *events = QStringList{QStringLiteral("what %1 opened was not answered").arg(UiFlow::describe(opener))};
+        return false;
+    }
     const qsizetype back = waitToHearLast(onOpener);
-    if (back <= from)
-        return {QStringLiteral("(the focus was not heard back on %1)").arg(UiFlow::describe(opener))};
-    return heard().mid(from + 1, back - from - 1);
+    if (back <= from) {
+        *events = QStringList{QStringLiteral("the focus was not heard back on %1; heard last:").arg(UiFlow::describe(opener))}
+                  + heard().mid(heard().size() - 20);
+        return false;
+    }
+    *events = heard().mid(from + 1, back - from - 1);
+    return true;
 }
 
 // What is wrong with what was heard of a question or message titled `title` of that role: it is
@@ -821,7 +842,8 @@ void TestE2eFileKeys::heardAtEveryOpening()
         for (int opening = 1; opening <= 2; ++opening) {
             const QString where = QStringLiteral("%1, opening %2").arg(title).arg(opening);
             QStringList wrong;
-            const QStringList events = heardAround(opener, [&] {
+            QStringList events;
+            const bool answered = heardAround(opener, [&] {
                 const qsizetype before = heard().size();
                 FileDialogs::key(Qt::Key_Space);
                 QFileDialog* dialog = FileDialogs::waitForShown();
@@ -839,12 +861,18 @@ void TestE2eFileKeys::heardAtEveryOpening()
                 if (start.count(activated) != 1 || focusBefore != 0)
                     wrong << QStringLiteral("the opening was heard so:\n") + told(start);
                 if (opening == 1) {
-                    // Part by part: each heard as it takes the focus, by its label.
+                    // Part by part: each heard as it takes the focus, by its label. (With a
+                    // screen reader on, Qt hands each key to it first and takes it back later.)
                     QWidget* first = QApplication::focusWidget();
+                    QWidget* part = first;
                     for (int i = 0; i < 40; ++i) {
                         const qsizetype from = heard().size();
+                        QWidget* left = part;
                         FileDialogs::key(Qt::Key_Tab);
-                        QWidget* part = QApplication::focusWidget();
+                        if (!QTest::qWaitFor([&] { return (part = QApplication::focusWidget()) != left; }, UiFlow::kStepMs)) {
+                            wrong << QStringLiteral("Tab stays on %1").arg(FileDialogs::describe(left));
+                            break;
+                        }
                         if (part == first || part == nullptr)
                             break;
                         const QString expected = wordsOf(dialog, d, part).said;
@@ -852,12 +880,15 @@ void TestE2eFileKeys::heardAtEveryOpening()
                         if (words != expected)
                             wrong << QStringLiteral("%1 heard as \"%2\", not \"%3\"").arg(FileDialogs::describe(part), words, expected);
                     }
+                    if (part != first)
+                        wrong << QStringLiteral("Tab never came back to \"File name\"");
                 }
                 if (opening == 2)
                     flow.shot(QStringLiteral("opened-again-") + d.button);
                 FileDialogs::key(Qt::Key_Escape);
                 return QTest::qWaitFor([] { return FileDialogs::shown() == nullptr; }, UiFlow::kStepMs);
-            });
+            }, &events);
+            QVERIFY2(answered, qPrintable(where + QStringLiteral(": ") + events.join(QLatin1Char('\n'))));
             wrong << unnamedFocus(events);
             QVERIFY2(wrong.isEmpty(), qPrintable(where + QStringLiteral(": ") + wrong.join(QLatin1Char('\n'))));
             if (opening == 1) {
@@ -902,7 +933,8 @@ void TestE2eFileKeys::questionsAndMessagesHeardOnce()
     for (const char* answer : {"replaceFileNoBtn", "replaceFileYesBtn"}) {
         const QString where = QString::fromLatin1(answer);
         QString dialogHeard;
-        const QStringList events = heardAround(flow.visibleItem(save.button), [&] {
+        QStringList events;
+        const bool answered = heardAround(flow.visibleItem(save.button), [&] {
             // Answered once heard, as the user answers.
             const qsizetype opening = heard().size();
             FileDialogs::key(Qt::Key_Space);
@@ -926,7 +958,8 @@ void TestE2eFileKeys::questionsAndMessagesHeardOnce()
                 dialogHeard = told(again);
             FileDialogs::key(Qt::Key_Escape);
             return QTest::qWaitFor([] { return FileDialogs::shown() == nullptr; }, UiFlow::kStepMs);
-        });
+        }, &events);
+        QVERIFY2(answered, qPrintable(where + QStringLiteral(": ") + events.join(QLatin1Char('\n'))));
         QVERIFY2(dialogHeard.isEmpty(), qPrintable(where + QStringLiteral(": the dialog again was heard so:\n") + dialogHeard));
         // From the question's showing on.
         const auto asked = std::find_if(events.cbegin(), events.cend(),
@@ -939,13 +972,15 @@ void TestE2eFileKeys::questionsAndMessagesHeardOnce()
     // The clear-log question, kept.
     QObject* question = flow.object(QStringLiteral("clearLogDialog"));
     QVERIFY(question != nullptr);
-    QStringList events = heardAround(flow.visibleItem(QStringLiteral("clearLogButton")), [&] {
+    QStringList events;
+    const bool kept = heardAround(flow.visibleItem(QStringLiteral("clearLogButton")), [&] {
         flow.key(Qt::Key_Space);
         if (!flow.waitForVisible(QStringLiteral("clearLogNoBtn")))
             return false;
         flow.key(Qt::Key_Escape);
         return question->property("opened").toBool() && flow.click(QStringLiteral("clearLogNoBtn")) && flow.waitForNoPopup();
-    });
+    }, &events);
+    QVERIFY2(kept, qPrintable(events.join(QLatin1Char('\n'))));
     QString wrong = heardWrong(events, QStringLiteral("dialog"), question->property("title").toString());
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     QCOMPARE(flow.setsReceived(), QStringList());
