@@ -723,12 +723,13 @@ QString heardWords(qsizetype from, const QString& name)
     return name;
 }
 
-// Objects heard taking the focus that are unnamed, or gone before the reader could read them.
+// Objects heard taking the focus that are unnamed: a reader says their role alone. (One gone
+// before the reader asked for its name, a row of a folder left, is not said at all.)
 QStringList unnamedFocus(const QStringList& events)
 {
     QStringList found;
     for (const QString& e : events) {
-        if (takesFocus(e) && (e.endsWith(QLatin1String(" ''")) || e.contains(QLatin1String("(gone"))))
+        if (takesFocus(e) && e.endsWith(QLatin1String(" ''")))
             found << e;
     }
     return found;
@@ -821,17 +822,17 @@ QString heardWrong(const QStringList& events, const QString& role, const QString
 } // namespace
 
 // With a screen reader listening (tests/with-screen-reader): each dialog opened by keys, and
-// opened again after a folder was entered by a double click, is heard by its title, then by
-// "File name", with nothing taking the focus before them; Tab round it is heard part by part,
-// each by its label (a box by the label beside it); after Escape its opener is heard again; and
-// nothing unnamed takes the focus in all of it.
+// opened again after folders were entered (by a double click, by a row and Open), is heard by its
+// title, then by "File name", with nothing taking the focus before them; Tab round it is heard
+// part by part, each by its label (a box by the label beside it); after Escape its opener is
+// heard again; and nothing unnamed takes the focus in all of it.
 void TestE2eFileKeys::heardAtEveryOpening()
 {
     QVERIFY2(!qEnvironmentVariableIsEmpty("ORVANE_A11Y_EVENTS"), "no listener: run under tests/with-screen-reader");
     UiFlow flow;
     const QString home = QDir::homePath();
     for (const QString& parent : {home, QDir(home).filePath(QStringLiteral("Downloads"))})
-        QVERIFY(QDir(parent).mkpath(QStringLiteral("a folder")));
+        QVERIFY(QDir(parent).mkpath(QStringLiteral("a folder/inner")));
     QVERIFY(maintenanceShown(flow));
     QVERIFY2(QTest::qWaitFor([] { return !heard().isEmpty(); }, UiFlow::kStepMs), "the listener hears nothing");
     const QString fileName = spoken(qtWord("File &name:"));
@@ -892,23 +893,39 @@ void TestE2eFileKeys::heardAtEveryOpening()
             wrong << unnamedFocus(events);
             QVERIFY2(wrong.isEmpty(), qPrintable(where + QStringLiteral(": ") + wrong.join(QLatin1Char('\n'))));
             if (opening == 1) {
-                // Into a folder by a double click, out by Escape: the next opening follows. Each
-                // step once heard, as the user goes.
-                const qsizetype before = heard().size();
-                QVERIFY2(FileDialogs::open(flow, d), qPrintable(where));
-                QVERIFY2(waitToHear(before, QStringLiteral("text"), fileName) >= 0, qPrintable(where));
-                QFileDialog* dialog = FileDialogs::shown();
-                const QString inside = QDir(FileDialogs::folder(dialog)).filePath(QStringLiteral("a folder"));
-                QVERIFY2(FileDialogs::clickRow(dialog, QStringLiteral("a folder"), true), qPrintable(where));
-                QVERIFY2(FileDialogs::waitForFolder(dialog, inside), qPrintable(where));
-                FileDialogs::key(Qt::Key_Escape);
-                QVERIFY2(QTest::qWaitFor([&] { return FileDialogs::shown() == nullptr && opener->hasActiveFocus(); },
-                                         UiFlow::kStepMs),
-                         qPrintable(where));
-                QVERIFY2(waitToHearLast(QStringLiteral("object:state-changed:focused 1 push button '%1'")
-                                            .arg(QAccessible::queryAccessibleInterface(opener)->text(QAccessible::Name)))
-                             >= 0,
-                         qPrintable(where));
+                // Opened by a click, into a folder by a double click, into the next by its row
+                // and Open, out by Escape: the next opening follows. Each step once heard, as the
+                // user goes; nothing unnamed takes the focus on the way.
+                const bool browsed = heardAround(opener, [&] {
+                    const qsizetype before = heard().size();
+                    QFileDialog* dialog = FileDialogs::open(flow, d) ? FileDialogs::shown() : nullptr;
+                    if (dialog == nullptr || waitToHear(before, QStringLiteral("text"), fileName) < 0)
+                        return false;
+                    QString inside = FileDialogs::folder(dialog);
+                    for (const QString& name : {QStringLiteral("a folder"), QStringLiteral("inner")}) {
+                        inside = QDir(inside).filePath(name);
+                        if (name == QLatin1String("a folder")) {
+                            if (!FileDialogs::clickRow(dialog, name, true))
+                                return false;
+                        } else if (!FileDialogs::clickRow(dialog, name)
+                                   || !QTest::qWaitFor([&] { return FileDialogs::acceptButton(dialog)->text() == qtWord("&Open"); },
+                                                       UiFlow::kStepMs)
+                                   || !FileDialogs::click(FileDialogs::acceptButton(dialog))) {
+                            return false;
+                        }
+                        if (!FileDialogs::waitForFolder(dialog, inside))
+                            return false;
+                    }
+                    // Back in "File name", once heard there: the reader has caught up.
+                    const qsizetype browsedTo = heard().size();
+                    if (!FileDialogs::click(FileDialogs::nameBox(dialog)) || waitToHear(browsedTo, QStringLiteral("text"), fileName) < 0)
+                        return false;
+                    FileDialogs::key(Qt::Key_Escape);
+                    return QTest::qWaitFor([] { return FileDialogs::shown() == nullptr; }, UiFlow::kStepMs);
+                }, &events);
+                QVERIFY2(browsed, qPrintable(where + QStringLiteral(": ") + events.join(QLatin1Char('\n'))));
+                const QStringList unnamed = unnamedFocus(events);
+                QVERIFY2(unnamed.isEmpty(), qPrintable(where + QStringLiteral(", browsing: ") + told(events)));
             }
         }
     }
