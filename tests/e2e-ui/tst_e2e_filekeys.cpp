@@ -366,9 +366,8 @@ void TestE2eFileKeys::startsWhereTheUserStartsAndReturns()
     QStringList wrong;
     for (const auto& row : rows) {
         const FileDialogs::Dialog& d = dialogs.at(row.dialog);
-        const QString where = QStringLiteral("%1 opened by %2, %3").arg(QLatin1String(d.title),
-                                                                         row.openedByKeys ? QStringLiteral("keys") : QStringLiteral("a click"),
-                                                                         QLatin1String(ways[row.way]));
+        const QString by = row.openedByKeys ? QStringLiteral("keys") : QStringLiteral("a click");
+        const QString where = QStringLiteral("%1 opened by %2, %3").arg(QLatin1String(d.title), by, QLatin1String(ways[row.way]));
         QQuickItem* opener = flow.visibleItem(d.button);
         QVERIFY2(opener != nullptr && opened(flow, d, row.openedByKeys), qPrintable(where));
         QString fault = startWrong(d, serial + QLatin1Char('_'));
@@ -442,6 +441,8 @@ void TestE2eFileKeys::startsWhereTheUserStartsAndReturns()
     // The accepted files are the ones typed; nothing reached the pump.
     QVERIFY(QFile::exists(QDir(downloads).filePath(QStringLiteral("exported.log"))));
     QVERIFY(QFile::exists(QDir(home).filePath(QStringLiteral("saved.json"))));
+    QVERIFY2(flow.text(QStringLiteral("fileBundleNameText")).contains(QLatin1String("pump")),
+             qPrintable(flow.text(QStringLiteral("fileBundleNameText"))));
     QCOMPARE(flow.setsReceived(), QStringList());
 }
 
@@ -555,7 +556,8 @@ void TestE2eFileKeys::roundsBothWaysByTheirLabels()
             QVERIFY2(forward.contains(part), qPrintable(where + QStringLiteral(": Tab never reaches ") + said(part)
                                                        + QStringLiteral("; it went ") + went.join(QStringLiteral(", "))));
         for (const char* name : {"backButton", "forwardButton", "fileNameEdit", "fileTypeCombo", "lookInCombo", "sidebar"})
-            QVERIFY2(forward.contains(dialog->findChild<QWidget*>(QLatin1String(name))), qPrintable(where + QStringLiteral(": ") + QLatin1String(name)));
+            QVERIFY2(forward.contains(dialog->findChild<QWidget*>(QLatin1String(name))),
+                     qPrintable(where + QStringLiteral(": ") + QLatin1String(name)));
         for (QWidget* part : forward) {
             const Words words = wordsOf(dialog, d, part);
             QVERIFY2(!translated || words.said != words.english,
@@ -815,8 +817,8 @@ QString heardWrong(const QStringList& events, const QString& role, const QString
         .arg(times)
         .arg(announced)
         .arg(focused)
-        .arg(early ? QStringLiteral(", a focus before it") : QString(), unnamed.isEmpty() ? QString() : QStringLiteral(", an unnamed focus"),
-             told(events));
+        .arg(early ? QStringLiteral(", a focus before it") : QString(),
+             unnamed.isEmpty() ? QString() : QStringLiteral(", an unnamed focus"), told(events));
 }
 
 } // namespace
@@ -1016,7 +1018,8 @@ void TestE2eFileKeys::questionsAndMessagesHeardOnce()
     const QString backLine = QStringLiteral("focused 1 push button '%1'").arg(clearLog);
     const auto backFromTheMessage = [&] {
         events = heard().mid(before);
-        const qsizetype shown = events.indexOf(QRegularExpression(QStringLiteral(".*showing 1 .*'%1'").arg(QRegularExpression::escape(words))));
+        const qsizetype shown =
+            events.indexOf(QRegularExpression(QStringLiteral(".*showing 1 .*'%1'").arg(QRegularExpression::escape(words))));
         return shown >= 0 && events.indexOf(QRegularExpression(QStringLiteral(".*") + QRegularExpression::escape(backLine)), shown) >= 0;
     };
     QVERIFY2(QTest::qWaitFor(backFromTheMessage, UiFlow::kStepMs), qPrintable(events.join(QLatin1Char('\n'))));
@@ -1029,7 +1032,8 @@ void TestE2eFileKeys::questionsAndMessagesHeardOnce()
             QVERIFY2(e.endsWith(QStringLiteral(" panel '%1'").arg(page)), qPrintable(e));
     }
     QVERIFY2(unnamedFocus(events).isEmpty(), qPrintable(told(events)));
-    const qsizetype shownAt = events.indexOf(QRegularExpression(QStringLiteral(".*showing 1 alert '%1'").arg(QRegularExpression::escape(words))));
+    const qsizetype shownAt =
+        events.indexOf(QRegularExpression(QStringLiteral(".*showing 1 alert '%1'").arg(QRegularExpression::escape(words))));
     const QString onButton = QStringLiteral(".* push button '%1'").arg(QRegularExpression::escape(clearLog));
     events = events.mid(events.lastIndexOf(QRegularExpression(onButton), shownAt) + 1);
     wrong = heardWrong(events, QStringLiteral("alert"), words);
