@@ -84,7 +84,7 @@ DesktopFileDialog {
         // With no button focused, Return and Enter keep the file, as Escape does; on a focused
         // button they press it, as in every dialog (the overlay does). The keys are caught here,
         // so this item, not the overlay's own, holds the focus from the opening on, and it is the
-        // dialog a screen reader reads (the overlay's own is left out below: heard twice otherwise).
+        // dialog a screen reader reads (the overlay's own is left out, above: heard twice otherwise).
         openingFocus: replaceKeys
 
         Item {

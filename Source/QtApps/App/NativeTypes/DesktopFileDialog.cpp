@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <optional>
+
 #include "Logger/Logger.h"
 #include "Model/Files/AgreedFile.h"
 #include "Model/Files/DialogFile.h"
@@ -204,35 +206,34 @@ void DesktopFileDialog::openIn(const QUrl& folder, const QString& name, QQuickIt
     QQuickWindow* window = parentWindow();
     m_opener = opener != nullptr ? opener : (window != nullptr ? window->activeFocusItem() : nullptr);
 
-    QFileDialog* dialog = nullptr;
-    {
-        const BuildingQuietly quiet;
-        dialog = new QFileDialog(nullptr, m_title, m_folder);
-        dialog->setObjectName(objectName());
-        // Ours to ask, in the window's language, with the file's contents kept in view for the write.
-        dialog->setOption(QFileDialog::DontConfirmOverwrite, true);
-        const bool save = m_fileMode == SaveFile;
-        dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-        if (!m_nameFilters.isEmpty())
-            dialog->setNameFilters(m_nameFilters);
-        dialog->setDefaultSuffix(m_defaultSuffix);
-        if (!m_acceptLabel.isEmpty())
-            dialog->setLabelText(QFileDialog::Accept, m_acceptLabel);
-        if (!m_rejectLabel.isEmpty())
-            dialog->setLabelText(QFileDialog::Reject, m_rejectLabel);
-        if (save && !name.isEmpty())
-            dialog->selectFile(name);
-        dialog->setWindowModality(Qt::WindowModal);
-        // Its own window, kept above the application's and modal to it.
-        dialog->winId();
-        if (window != nullptr && dialog->windowHandle() != nullptr)
-            dialog->windowHandle()->setTransientParent(window);
-        connect(dialog, &QDialog::finished, this, &DesktopFileDialog::finish);
-        connect(dialog, &QFileDialog::directoryUrlEntered, this, &DesktopFileDialog::currentFolderChanged);
-        m_dialog = dialog;
-        nameParts();
-    }
+    // Qt builds it hidden: nothing it says meanwhile reaches a screen reader.
+    std::optional<BuildingQuietly> quiet(std::in_place);
+    auto* dialog = new QFileDialog(nullptr, m_title, m_folder);
+    dialog->setObjectName(objectName());
+    // Ours to ask, in the window's language, with the file's contents kept in view for the write.
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, true);
+    const bool save = m_fileMode == SaveFile;
+    dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!m_nameFilters.isEmpty())
+        dialog->setNameFilters(m_nameFilters);
+    dialog->setDefaultSuffix(m_defaultSuffix);
+    if (!m_acceptLabel.isEmpty())
+        dialog->setLabelText(QFileDialog::Accept, m_acceptLabel);
+    if (!m_rejectLabel.isEmpty())
+        dialog->setLabelText(QFileDialog::Reject, m_rejectLabel);
+    if (save && !name.isEmpty())
+        dialog->selectFile(name);
+    dialog->setWindowModality(Qt::WindowModal);
+    // Its own window, kept above the application's and modal to it.
+    dialog->winId();
+    if (window != nullptr && dialog->windowHandle() != nullptr)
+        dialog->windowHandle()->setTransientParent(window);
+    connect(dialog, &QDialog::finished, this, &DesktopFileDialog::finish);
+    connect(dialog, &QFileDialog::directoryUrlEntered, this, &DesktopFileDialog::currentFolderChanged);
+    m_dialog = dialog;
+    nameParts();
+    quiet.reset();
     dialog->open();
     selectStem();
     emit visibleChanged();
