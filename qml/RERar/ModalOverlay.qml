@@ -25,6 +25,10 @@ T.Popup {
 
     // The item that had the keyboard focus when the popup opened; it gets it back on close.
     property Item _focusReturn: null
+    // What holds the focus at each opening, no button having it: the content item, or an item of
+    // the dialog's own that takes its keys (and is read as the dialog). Given the focus before the
+    // popup shows, so that a screen reader hears of one focus only.
+    property Item openingFocus: null
 
     modal: true
     // Takes the keyboard focus, so that Space or Enter cannot press the button behind it again.
@@ -66,7 +70,7 @@ T.Popup {
     // Each opening starts with no button focused.
     Connections {
         target: root
-        function onAboutToShow() { root.contentItem.focus = true }
+        function onAboutToShow() { (root.openingFocus ? root.openingFocus : root.contentItem).focus = true }
     }
     onClosed: {
         const item = _focusReturn

@@ -47,6 +47,13 @@ DesktopFileDialog {
         replaceQuestion.open()
     }
 
+    // The question's own item reads as the question: the overlay's is not read.
+    Binding {
+        target: replaceQuestion.contentItem
+        property: "Accessible.ignored"
+        value: true
+    }
+
     ModalOverlay {
         id: replaceQuestion
         objectName: "replaceFileQuestion"
@@ -76,9 +83,9 @@ DesktopFileDialog {
 
         // With no button focused, Return and Enter keep the file, as Escape does; on a focused
         // button they press it, as in every dialog (the overlay does). The keys are caught here,
-        // so this item, not the overlay's own, holds the focus while it is open, and it is read
-        // as the overlay is.
-        onOpened: replaceKeys.forceActiveFocus()
+        // so this item, not the overlay's own, holds the focus from the opening on, and it is the
+        // dialog a screen reader reads (the overlay's own is left out, above: heard twice otherwise).
+        openingFocus: replaceKeys
 
         Item {
             id: replaceKeys

@@ -24,6 +24,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include "FileDialogs.h"
 #include "PumpProfiles.h"
 #include "PumpSim.h"
 #include "SpeedCommanderSim.h"
@@ -757,18 +758,9 @@ void TestE2eKeyboard::focusStaysAfterAnAction()
         flow.key(Qt::Key_Escape);
         return flow.waitForNoPopup();
     };
+    // A name typed into the dialog's "File name", then Return.
     const auto saveUnderATypedName = [&] {
-        QObject* dialog = flow.object(QStringLiteral("pumpSaveSettingsFileDialog"));
-        QQuickItem* field = nullptr;
-        if (dialog == nullptr
-            || !QTest::qWaitFor([&] { return (field = flow.visibleItem(QStringLiteral("fileNameTextField"))) != nullptr; },
-                                UiFlow::kStepMs)) {
-            return false;
-        }
-        field->forceActiveFocus();
-        flow.replaceText(QStringLiteral("ring-check"));
-        flow.key(Qt::Key_Return);
-        return flow.waitForMessageToPass()
+        return FileDialogs::answer(QStringLiteral("ring-check")) && flow.waitForMessageToPass()
                && flow.singleton("PumpSettingsController")->property("configSaveSuccess").toBool();
     };
     const struct {
@@ -808,10 +800,10 @@ void TestE2eKeyboard::focusStaysAfterAnAction()
     QVERIFY(flow.waitForLogRead());
     for (const char* opener : {"saveConfigButton", "loadConfigButton", "exportLogButton", "browseButton"}) {
         QVERIFY2(pressByKeys(flow, opener), opener);
-        QVERIFY2(QTest::qWaitFor([&] { return !flow.visibleItem(QString::fromLatin1(opener))->hasActiveFocus(); }, UiFlow::kStepMs), opener);
-        QTest::qWait(300);
-        flow.key(Qt::Key_Escape);
-        QVERIFY2(flow.waitForNoPopup(), opener);
+        // The dialog, a window of its own, has the keys: Escape goes to it.
+        QVERIFY2(FileDialogs::waitForShown() != nullptr, opener);
+        FileDialogs::key(Qt::Key_Escape);
+        QVERIFY2(QTest::qWaitFor([] { return FileDialogs::shown() == nullptr; }, UiFlow::kStepMs), opener);
         ring = ringOn(flow, opener);
         QVERIFY2(ring.isEmpty(), qPrintable(QLatin1String(opener) + QStringLiteral(": ") + ring));
     }

@@ -1,5 +1,6 @@
 #include "DesktopFileDialog.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QAbstractButton>
 #include <QDialogButtonBox>
@@ -14,6 +15,8 @@
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
+
+#include <optional>
 
 #include "Logger/Logger.h"
 #include "Model/Files/AgreedFile.h"
@@ -44,9 +47,11 @@ void clearData(QQmlListProperty<QObject>* list)
     static_cast<QList<QObject*>*>(list->data)->clear();
 }
 
-// A label's words as a screen reader says them: no mnemonic, no colon at the end.
+// A label's words as a screen reader says them: no mnemonic ("&n", or "(&N)" after a Japanese or
+// Chinese word), no colon at the end.
 QString spokenLabel(QString text)
 {
+    text.remove(QRegularExpression(QStringLiteral("\\s*\\(&[^&]\\)")));
     text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
     text.replace(QStringLiteral("&&"), QStringLiteral("&"));
     while (text.endsWith(QLatin1Char(':')) || text.endsWith(QChar(0xFF1A)) || text.endsWith(QLatin1Char(' ')))
@@ -119,6 +124,29 @@ void hideWithItsWindows(QFileDialog* dialog)
     }
     dialog->hide();
 }
+// What Qt says to a screen reader while it builds a file dialog, hidden: none of it is so for the
+// user (its sidebar's first row is said to take the focus before the dialog shows).
+QAccessible::UpdateHandler g_saidBeforeBuilding = nullptr;
+
+void saidWhileBuilding(QAccessibleEvent* event)
+{
+    if (event->type() != QAccessible::Focus && g_saidBeforeBuilding != nullptr)
+        g_saidBeforeBuilding(event);
+}
+
+// Holds back what Qt says while it lives.
+class BuildingQuietly
+{
+public:
+    BuildingQuietly() { g_saidBeforeBuilding = QAccessible::installUpdateHandler(&saidWhileBuilding); }
+    ~BuildingQuietly()
+    {
+        QAccessible::installUpdateHandler(g_saidBeforeBuilding);
+        g_saidBeforeBuilding = nullptr;
+    }
+    BuildingQuietly(const BuildingQuietly&) = delete;
+    BuildingQuietly& operator=(const BuildingQuietly&) = delete;
+};
 
 } // namespace
 
@@ -255,6 +283,8 @@ void DesktopFileDialog::openIn(const QUrl& folder, const QString& name, QQuickIt
     QQuickWindow* window = parentWindow();
     m_opener = opener != nullptr ? opener : (window != nullptr ? window->activeFocusItem() : nullptr);
 
+    // Qt builds it hidden: nothing it says meanwhile reaches a screen reader.
+    std::optional<BuildingQuietly> quiet(std::in_place);
     auto* dialog = new QFileDialog(nullptr, m_title, m_folder);
     dialog->setObjectName(objectName());
     // Ours to ask, in the window's language, with the file's contents kept in view for the write.
@@ -282,6 +312,7 @@ void DesktopFileDialog::openIn(const QUrl& folder, const QString& name, QQuickIt
     m_dialog = dialog;
     m_openedAtLevel = QThread::currentThread()->loopLevel();
     nameParts();
+    quiet.reset();
     dialog->open();
     selectStem();
     emit visibleChanged();
@@ -290,6 +321,18 @@ void DesktopFileDialog::openIn(const QUrl& folder, const QString& name, QQuickIt
 
 void DesktopFileDialog::nameParts()
 {
+    // Qt leaves two of its labels without the box they label: a screen reader reads a box by the
+    // label it is given.
+    const struct {
+        const char* label;
+        const char* box;
+    } labelled[] = {{"lookInLabel", "lookInCombo"}, {"fileTypeLabel", "fileTypeCombo"}};
+    for (const auto& pair : labelled) {
+        auto* label = m_dialog->findChild<QLabel*>(QLatin1String(pair.label));
+        auto* box = m_dialog->findChild<QWidget*>(QLatin1String(pair.box));
+        if (label != nullptr && box != nullptr && label->buddy() == nullptr)
+            label->setBuddy(box);
+    }
     const QList<QLabel*> labels = m_dialog->findChildren<QLabel*>();
     for (QLabel* label : labels) {
         QWidget* buddy = label->buddy();
