@@ -6,12 +6,13 @@
 #include <QPointer>
 #include <QQmlListProperty>
 #include <QQmlParserStatus>
+// Whole types: moc registers the pointer types of the properties and methods (a build without
+// precompiled headers stops at a declaration alone).
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QStringList>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
-
-class QQuickItem;
-class QQuickWindow;
 
 // A file dialog of the desktop: Qt Widgets' QFileDialog, which is the desktop's own dialog where
 // the platform offers one and Qt's widget dialog otherwise, in a window of its own, modal to the
