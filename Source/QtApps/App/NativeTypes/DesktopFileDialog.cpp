@@ -1,6 +1,8 @@
 #include "DesktopFileDialog.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QChildEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -199,6 +201,11 @@ void DesktopFileDialog::openIn(const QUrl& folder, const QString& name, QQuickIt
     if (window != nullptr && dialog->windowHandle() != nullptr)
         dialog->windowHandle()->setTransientParent(window);
     connect(dialog, &QDialog::finished, this, &DesktopFileDialog::finish);
+    dialog->installEventFilter(this);
+    // The box that names a new folder in the list, made when it is edited.
+    const QList<QAbstractItemView*> views = dialog->findChildren<QAbstractItemView*>();
+    for (QAbstractItemView* view : views)
+        view->viewport()->installEventFilter(this);
     connect(dialog, &QFileDialog::directoryUrlEntered, this, &DesktopFileDialog::currentFolderChanged);
     m_dialog = dialog;
     nameParts();
@@ -206,6 +213,27 @@ void DesktopFileDialog::openIn(const QUrl& folder, const QString& name, QQuickIt
     selectStem();
     emit visibleChanged();
     emit currentFolderChanged();
+}
+
+bool DesktopFileDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    // Qt's dialog asks its own questions (a file not found) in windows of their own. When one
+    // closes, the dialog is made active again, as a window manager makes a closed window's parent
+    // active: where there is none (a bare X server) the keyboard would go nowhere.
+    if (m_dialog != nullptr && watched == m_dialog && event->type() == QEvent::ChildPolished) {
+        if (auto* question = qobject_cast<QDialog*>(static_cast<QChildEvent*>(event)->child()))
+            question->installEventFilter(this);
+    } else if (m_dialog != nullptr && watched != m_dialog && event->type() == QEvent::Hide && watched->parent() == m_dialog
+               && qobject_cast<QDialog*>(watched) != nullptr && m_dialog->isVisible()) {
+        m_dialog->activateWindow();
+    } else if (event->type() == QEvent::ChildPolished) {
+        // A row's name edited in the list (a new folder's) is read by its column's title.
+        auto* box = qobject_cast<QLineEdit*>(static_cast<QChildEvent*>(event)->child());
+        auto* view = watched->parent() != nullptr ? qobject_cast<QAbstractItemView*>(watched->parent()) : nullptr;
+        if (box != nullptr && view != nullptr && view->model() != nullptr && box->accessibleName().isEmpty())
+            box->setAccessibleName(view->model()->headerData(qMax(0, view->currentIndex().column()), Qt::Horizontal).toString());
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void DesktopFileDialog::nameParts()

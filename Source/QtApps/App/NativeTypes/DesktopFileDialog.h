@@ -22,7 +22,8 @@
 // - It opens in a folder that exists (else the home folder), a save with its proposed name in
 //   "File name" and the name's stem selected; the focus is in "File name".
 // - Once it closes the focus goes back to the item that opened it, and the window that item is in
-//   is active again.
+//   is active again. Once a question of Qt's dialog itself closes (a file not found), the dialog
+//   has the keyboard again.
 // - It never asks before replacing a file: the screens ask, in the window's language, and check
 //   that the file still holds what the user agreed to replace (replacedFile(), agreedFile()).
 // It needs a QApplication: where there is none (a Quick test without widgets), openIn() says so
@@ -75,6 +76,7 @@ public:
 
     void classBegin() override {}
     void componentComplete() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Opens a new dialog in `folder` (a file: URL), a save with `name` proposed in "File name".
     // `opener` takes the focus back when the dialog closes. Does nothing while one is open.
