@@ -139,8 +139,10 @@ public:
     void take(const QString& step, const QString& where)
     {
         ++mSteps;
+        // The tree's path, and its name alone (the sidebar's entry), as a found case writes them.
         QString written = step;
         written.replace(mHome, QStringLiteral("{home}"));
+        written.replace(QLatin1Char('"') + QFileInfo(mHome).fileName() + QLatin1Char('"'), QStringLiteral("\"{homename}\""));
         mSinceOpened << written;
         const QByteArray line = QStringLiteral("walk seed %1 step %2: %3 [%4]\n").arg(mSeed).arg(mSteps).arg(written, where).toUtf8();
         std::fputs(line.constData(), stderr);
@@ -239,18 +241,6 @@ public:
     }
     int count = 0;
     QPointer<QAbstractButton> shortcutButton;
-};
-
-class DebugKeys : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        const auto t = event->type();
-        if (t == QEvent::KeyPress || t == QEvent::KeyRelease || t == QEvent::ShortcutOverride || t == QEvent::Shortcut)
-            std::fprintf(stderr, "DBG %d key %x spont %d to %s %s\n", int(t), t == QEvent::Shortcut ? 0 : static_cast<QKeyEvent*>(event)->key(), event->spontaneous(),
-                         watched->metaObject()->className(), qPrintable(watched->objectName()));
-        return false;
-    }
 };
 
 struct Key {
@@ -464,6 +454,8 @@ private:
     KeysArrived mKeysArrived;
     // What the firmware panel said of the bundles chosen, counted.
     int mBundleAnswers = 0;
+    // What the walk did, counted for its summary.
+    QMap<QString, int> mTally;
     int mBundleAnswersBefore = 0;
     // The same of the loads, and the main screen of the session a load may end.
     int mLoadAnswers = 0;
@@ -692,6 +684,7 @@ void TestE2eDialogWalk::answerQtsQuestions()
         mAnswering = false;
         return;
     }
+    ++mTally[QStringLiteral("Qt's questions")];
     // The step that asked goes on once the question is answered.
     const Kind kind = mKind;
     const QStringList candidates = mCandidates;
@@ -1273,11 +1266,15 @@ QString TestE2eDialogWalk::checkChoice()
             if (!mCandidates.contains(file))
                 return QStringLiteral("%1 accepted %2, not what the user had in view (%3)").arg(title, file, mCandidates.join(QStringLiteral(", ")));
             mAsked = file;
+            mLog->note(QStringLiteral("%1 accepted %2").arg(title, file));
+            ++mTally[QStringLiteral("accepted")];
             continue;
         }
         // The screen's: the answer of this step, or the one the replace question asked about.
         if (file != mAsked || (mKind != Kind::Accepts && mKind != Kind::Replaces))
             return QStringLiteral("%1 chose %2, which the user did not accept (accepted: %3)").arg(title, file, mAsked);
+        mLog->note(QStringLiteral("%1 chose %2").arg(title, file));
+        ++mTally[title + QLatin1String(mKind == Kind::Replaces ? " replacing" : "")];
         if (index == 1 || index == 0) {
             // Where it goes, a link followed or replaced, its suffix added or not.
             const QString path = event.file.toLocalFile();
@@ -1476,8 +1473,6 @@ void TestE2eDialogWalk::setUpWalk(quint32 seed)
     QVERIFY(mFlow->plugIn());
     QVERIFY(mFlow->waitForMainScreen(UiFlow::kNextPumpMs));
     qApp->installEventFilter(&mKeysArrived);
-    if (qEnvironmentVariableIsSet("WALK_DEBUG_KEYS"))
-        qApp->installEventFilter(new DebugKeys);
     connect(mFlow->window(), &QQuickWindow::afterRendering, this, [this] { ++mFrames; }, Qt::DirectConnection);
     QObject* firmware = mFlow->singleton("FirmwareUpdateController");
     QVERIFY(firmware != nullptr);
@@ -1607,13 +1602,15 @@ bool TestE2eDialogWalk::replay(const QString& step)
 void TestE2eDialogWalk::foundCases_data()
 {
     QTest::addColumn<QStringList>("steps");
-    QTest::newRow("placeholder") << QStringList{QStringLiteral("open Load settings"), QStringLiteral("Escape")};
-    QTest::newRow("debug2") << QStringList{QStringLiteral("open Choose a firmware bundle"), QStringLiteral("double click row \"lib\""), QStringLiteral("click sidebar \"{homename}\""), QStringLiteral("Tab")};
-    QTest::newRow("debug3") << QStringList{QStringLiteral("open Choose a firmware bundle"), QStringLiteral("double click row \"lib\""), QStringLiteral("Alt+Up"), QStringLiteral("Tab")};
-    QTest::newRow("debug4") << QStringList{QStringLiteral("open Choose a firmware bundle"), QStringLiteral("double click row \"lib\""), QStringLiteral("click File name"), QStringLiteral("Alt+Up"), QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab")};
-    QTest::newRow("debug5") << QStringList{QStringLiteral("open Choose a firmware bundle"), QStringLiteral("double click row \"lib\""), QStringLiteral("click File name"), QStringLiteral("Alt+Up"), QStringLiteral("click sidebar \"{homename}\""), QStringLiteral("Tab")};
-    QTest::newRow("debug1") << QStringList{QStringLiteral("open Choose a firmware bundle by keys"), QStringLiteral("double click row \"lib\""), QStringLiteral("double click row \"bin\""),
-        QStringLiteral("click File name"), QStringLiteral("Alt+Up"), QStringLiteral("Left"), QStringLiteral("click sidebar \"{homename}\""), QStringLiteral("Tab")};
+    // Qt's dialog says so in a question of its own when the file to load is not there; once it is
+    // answered the dialog has the keyboard again (with no window manager nothing gave it back).
+    QTest::newRow("keyboardBackAfterQtsQuestion")
+        << QStringList{QStringLiteral("open Load settings"), QStringLiteral("type \"nothing\""), QStringLiteral("Return"),
+                       QStringLiteral("Return"), QStringLiteral("Tab")};
+    // A new folder's name, typed in the list, is in a box named by the list's column.
+    QTest::newRow("newFolderNameIsNamed")
+        << QStringList{QStringLiteral("open Save settings"), QStringLiteral("click newFolderButton"), QStringLiteral("type \"walk\""),
+                       QStringLiteral("Return"), QStringLiteral("Tab")};
 }
 
 void TestE2eDialogWalk::foundCases()
@@ -1690,7 +1687,11 @@ void TestE2eDialogWalk::walk()
         QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral(": ") + mLog->caseNow()));
     }
     mWatchdog = nullptr;
-    qInfo("walk seed %u: %d steps, %d dialogs opened, %lld s", seed, mLog->steps(), opened, elapsed.elapsed() / 1000);
+    QStringList tally;
+    for (auto it = mTally.cbegin(); it != mTally.cend(); ++it)
+        tally << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+    qInfo("walk seed %u: %d steps, %d dialogs opened, %lld s; %s", seed, mLog->steps(), opened, elapsed.elapsed() / 1000,
+          qPrintable(tally.join(QStringLiteral(", "))));
     // Leave no dialog open for the session's end.
     for (int presses = 0; presses < 4 && state() != State::Closed; ++presses)
         sendKey(Qt::Key_Escape);
