@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QQuickItem>
@@ -230,8 +231,26 @@ bool DesktopFileDialog::eventFilter(QObject* watched, QEvent* event)
         // A row's name edited in the list (a new folder's) is read by its column's title.
         auto* box = qobject_cast<QLineEdit*>(static_cast<QChildEvent*>(event)->child());
         auto* view = watched->parent() != nullptr ? qobject_cast<QAbstractItemView*>(watched->parent()) : nullptr;
-        if (box != nullptr && view != nullptr && view->model() != nullptr && box->accessibleName().isEmpty())
+        if (box != nullptr && view != nullptr && view->model() != nullptr && box->accessibleName().isEmpty()) {
             box->setAccessibleName(view->model()->headerData(qMax(0, view->currentIndex().column()), Qt::Horizontal).toString());
+            box->installEventFilter(this);
+        }
+    } else if (event->type() == QEvent::KeyPress && watched->parent() != nullptr && watched->parent()->parent() != nullptr) {
+        // Tab and Shift+Tab leave that box as any other: the name is taken and the focus moves on.
+        // Qt's list would open the next row's name instead, and what the user typed next renamed
+        // a file they never chose.
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        auto* view = qobject_cast<QAbstractItemView*>(watched->parent()->parent());
+        if (box != nullptr && view != nullptr && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
+            QMetaObject::invokeMethod(view, "commitData", Q_ARG(QWidget*, box));
+            QMetaObject::invokeMethod(view, "closeEditor", Q_ARG(QWidget*, box),
+                                      Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::SubmitModelCache));
+            view->setFocus(Qt::OtherFocusReason);
+            QKeyEvent again(QEvent::KeyPress, key->key(), key->modifiers());
+            QCoreApplication::sendEvent(view, &again);
+            return true;
+        }
     }
     return QObject::eventFilter(watched, event);
 }
