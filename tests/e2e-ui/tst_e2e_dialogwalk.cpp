@@ -1319,7 +1319,7 @@ QString TestE2eDialogWalk::checkChoice()
     }
     for (auto it = mFiles.cbegin(); it != mFiles.cend(); ++it) {
         if (!now.contains(it.key()))
-            return QStringLiteral("%1 was removed").arg(it.key());
+            return QStringLiteral("%1 was removed (new or changed: %2)").arg(it.key(), changed.join(QStringLiteral(", ")));
     }
     mFiles = now;
     for (const QString& path : std::as_const(changed)) {
@@ -1607,6 +1607,11 @@ void TestE2eDialogWalk::foundCases_data()
     QTest::newRow("keyboardBackAfterQtsQuestion")
         << QStringList{QStringLiteral("open Load settings"), QStringLiteral("type \"nothing\""), QStringLiteral("Return"),
                        QStringLiteral("Return"), QStringLiteral("Tab")};
+    // Shift+Tab out of a new folder's name box went on to edit the row before it (a file of the
+    // folder): what was typed next renamed that file.
+    QTest::newRow("tabOutOfANewFolderName")
+        << QStringList{QStringLiteral("open Export log"), QStringLiteral("click row \"old.log\""), QStringLiteral("click newFolderButton"),
+                       QStringLiteral("Shift+Tab"), QStringLiteral("type \"renamed\""), QStringLiteral("click sidebar \"{homename}\"")};
     // A new folder's name, typed in the list, is in a box named by the list's column.
     QTest::newRow("newFolderNameIsNamed")
         << QStringList{QStringLiteral("open Save settings"), QStringLiteral("click newFolderButton"), QStringLiteral("type \"walk\""),
