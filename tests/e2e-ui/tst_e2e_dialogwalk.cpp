@@ -63,6 +63,8 @@
 #include <unistd.h>
 #endif
 
+#include <xcb/xcb.h>
+
 #include "FileDialogs.h"
 #include "UiFlow.h"
 
@@ -280,6 +282,25 @@ QString spokenName(QObject* object)
 {
     QAccessibleInterface* face = object != nullptr ? QAccessible::queryAccessibleInterface(object) : nullptr;
     return face != nullptr ? face->text(QAccessible::Name).trimmed() : QString();
+}
+
+// Which window the X server gives the keys to, by the windows of the program: for a report.
+QString keysAtTheServer()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr)
+        return QStringLiteral("no X server");
+    xcb_connection_t* connection = x11->connection();
+    const std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> reply(
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr), &std::free);
+    if (reply == nullptr)
+        return QStringLiteral("no answer from the X server");
+    const QList<QWindow*> windows = QGuiApplication::allWindows();
+    for (QWindow* window : windows) {
+        if (window->handle() != nullptr && window->winId() == reply->focus)
+            return QStringLiteral("the X server gives them to %1").arg(FileDialogs::describe(window));
+    }
+    return QStringLiteral("the X server gives them to window %1, none of the program's").arg(reply->focus);
 }
 
 bool isItemView(const QWidget* widget)
@@ -657,7 +678,9 @@ void TestE2eDialogWalk::logStep(const QString& what)
     if (state() == State::Question)
         where = QStringLiteral("the replace question, on ") + UiFlow::describe(mFlow->window()->activeFocusItem());
     else if (dialog() != nullptr)
-        where = QStringLiteral("in %1, \"%2\", on %3").arg(folder(), nameText(), FileDialogs::describe(QApplication::focusWidget()));
+        where = QStringLiteral("in %1, \"%2\", on %3%4")
+                    .arg(folder(), nameText(), FileDialogs::describe(QApplication::focusWidget()),
+                         openPopup() != nullptr ? QStringLiteral(", a list open") : QString());
     mLog->take(what, where);
 }
 
@@ -1403,7 +1426,7 @@ QString TestE2eDialogWalk::checkFocus()
             const bool ownWindow = keys != nullptr
                                    && (keys == top->windowHandle() || (openPopup() != nullptr && keys == openPopup()->windowHandle()));
             if (!ownWindow)
-                return QStringLiteral("the keyboard is with %1, not the dialog").arg(FileDialogs::describe(keys));
+                return QStringLiteral("the keyboard is with %1, not the dialog (%2)").arg(FileDialogs::describe(keys), keysAtTheServer());
             if (focus == nullptr || !holds(top, focus))
                 return QStringLiteral("the focus is on %1, not in the dialog").arg(FileDialogs::describe(focus));
             // An open list of a combo box is read as the box it belongs to.
@@ -1421,7 +1444,8 @@ QString TestE2eDialogWalk::checkFocus()
         return holdsWithin([&]() -> QString {
             QQuickItem* focused = window->activeFocusItem();
             if (QGuiApplication::focusWindow() != window)
-                return QStringLiteral("the keyboard is with %1 during the replace question").arg(FileDialogs::describe(QGuiApplication::focusWindow()));
+                return QStringLiteral("the keyboard is with %1 during the replace question (%2)")
+                    .arg(FileDialogs::describe(QGuiApplication::focusWindow()), keysAtTheServer());
             if (focused == nullptr || mFlow->item(QStringLiteral("mainScreen"))->isAncestorOf(focused))
                 return QStringLiteral("the focus is on %1 behind the replace question").arg(UiFlow::describe(focused));
             if (spokenName(focused).isEmpty())
@@ -1443,7 +1467,8 @@ QString TestE2eDialogWalk::checkFocus()
         if (mFlow->visibleItem(QStringLiteral("errorCloseButton")) != nullptr)
             return {};
         if (QGuiApplication::focusWindow() != window)
-            return QStringLiteral("the keyboard is with %1 after the dialog closed").arg(FileDialogs::describe(QGuiApplication::focusWindow()));
+            return QStringLiteral("the keyboard is with %1 after the dialog closed (%2)")
+                .arg(FileDialogs::describe(QGuiApplication::focusWindow()), keysAtTheServer());
         if (window->activeFocusItem() != opener)
             return QStringLiteral("the focus is on %1 after the dialog closed, not on %2")
                 .arg(UiFlow::describe(window->activeFocusItem()), mOpenerName);
