@@ -338,6 +338,8 @@ private:
         MovesFolder,
         // The replace question's Replace.
         Replaces,
+        // A file type picked (a save's name takes its suffix).
+        PicksType,
     };
     struct Event {
         bool chosen = false;
@@ -364,6 +366,8 @@ private:
     QWidget* openPopup() const;
     QWidget* lookInPopup() const;
     bool completerOpen() const;
+    // A list open over the dialog: a combo box's, or the completer's of "File name".
+    bool isOwnList(const QWindow* window) const;
     QString folder() const { return FileDialogs::folder(dialog()); }
     QString nameText() const;
     // A path as the system finds it (links followed), for one that does not exist yet by its folder.
@@ -391,6 +395,7 @@ private:
     // Takes a key as the walk takes it: what it may do said first, turned back (`turnBack`)
     // where it would lead out of the tree.
     void takeKey(Key key, bool turnBack);
+    void takePopupKey(Key key, bool turnBack);
     // The files the user has in view: what "File name" names, the file rows selected.
     void inView();
     void typeStep();
@@ -545,6 +550,18 @@ QWidget* TestE2eDialogWalk::lookInPopup() const
     return popup != nullptr && lookIn != nullptr && holds(lookIn, popup) ? popup : nullptr;
 }
 
+bool TestE2eDialogWalk::isOwnList(const QWindow* window) const
+{
+    QLineEdit* box = FileDialogs::nameBox(dialog());
+    const QWidget* completer = box != nullptr && box->completer() != nullptr ? box->completer()->popup() : nullptr;
+    const QList<QWidget*> windows = QApplication::topLevelWidgets();
+    for (const QWidget* list : windows) {
+        if (list->windowHandle() == window && list->isVisible() && list->windowType() == Qt::Popup)
+            return list == completer || holds(dialog(), list);
+    }
+    return false;
+}
+
 bool TestE2eDialogWalk::completerOpen() const
 {
     QLineEdit* box = FileDialogs::nameBox(dialog());
@@ -643,11 +660,21 @@ bool TestE2eDialogWalk::listed(const QString& path) const
                 return false;
             if (model->canFetchMore(root))
                 model->fetchMore(root);
+            // Every entry the filters let through; a file they keep out only where Qt's dialog put
+            // it in itself (the file named at the opening).
             QStringList names;
             for (int row = 0; row < model->rowCount(root); ++row)
                 names << model->index(row, 0, root).data().toString();
-            names.sort();
-            return names == onDisk(wanted);
+            const QStringList expected = onDisk(wanted);
+            for (const QString& name : expected) {
+                if (!names.contains(name))
+                    return false;
+            }
+            for (const QString& name : std::as_const(names)) {
+                if (!expected.contains(name) && !QFileInfo(wanted + QLatin1Char('/') + name).isFile())
+                    return false;
+            }
+            return true;
         },
         UiFlow::kStepMs);
 }
@@ -914,7 +941,11 @@ void TestE2eDialogWalk::takeKey(Key key, bool turnBack)
         press(key);
         return;
     }
-    if (state() != State::Open || (openPopup() != nullptr && !completerOpen())) {
+    if (state() == State::Open && openPopup() != nullptr && !completerOpen()) {
+        takePopupKey(key, turnBack);
+        return;
+    }
+    if (state() != State::Open) {
         press(key);
         return;
     }
@@ -985,6 +1016,8 @@ void TestE2eDialogWalk::takeKey(Key key, bool turnBack)
                && key.key == Qt::Key_Space) {
         mKind = Kind::MovesFolder;
     }
+    if (name == QLatin1String("fileTypeCombo") && moves)
+        mKind = Kind::PicksType;
     if (mKind == Kind::Other && (key.key == Qt::Key_Return || (key.key == Qt::Key_Space && qobject_cast<QAbstractButton*>(focus) != nullptr)))
         mKind = Kind::Accepts;
     if (completerOpen() && (key.key == Qt::Key_Return || moves)) {
@@ -1162,8 +1195,7 @@ void TestE2eDialogWalk::popupStep()
         }
         if (!entries.isEmpty()) {
             const QModelIndex entry = pick(entries);
-            if (lookIn)
-                mKind = Kind::MovesFolder;
+            mKind = lookIn ? Kind::MovesFolder : Kind::PicksType;
             QString text = entry.data().toString();
             logStep(QStringLiteral("click %1 entry \"%2\"").arg(QLatin1String(lookIn ? "Look in" : "Files of type"), text));
             clickPopupEntry(list, entry);
@@ -1174,10 +1206,21 @@ void TestE2eDialogWalk::popupStep()
                                        {"Home", Qt::Key_Home, Qt::NoModifier},   {"End", Qt::Key_End, Qt::NoModifier},
                                        {"Return", Qt::Key_Return, Qt::NoModifier}, {"Return", Qt::Key_Return, Qt::NoModifier},
                                        {"Escape", Qt::Key_Escape, Qt::NoModifier}, {"Tab", Qt::Key_Tab, Qt::NoModifier}};
-    Key key = pick(kPopupKeys);
-    if (lookIn && list != nullptr && (key.key == Qt::Key_Return || key.key == Qt::Key_Tab)) {
-        const QString to = list->currentIndex().data(kUrlRole).toUrl().toLocalFile();
-        if (!inside(to)) {
+    takeKey(pick(kPopupKeys), true);
+}
+
+void TestE2eDialogWalk::takePopupKey(Key key, bool turnBack)
+{
+    // An entry taken: Look in's moves the dialog (never out of the tree), a file type's may
+    // change a save's suffix.
+    QWidget* popup = openPopup();
+    auto* list = popup->findChild<QAbstractItemView*>();
+    const bool lookIn = lookInPopup() != nullptr;
+    if (key.key == Qt::Key_Return || key.key == Qt::Key_Tab) {
+        const QString to = lookIn && list != nullptr ? list->currentIndex().data(kUrlRole).toUrl().toLocalFile() : QString();
+        if (!lookIn) {
+            mKind = Kind::PicksType;
+        } else if (!inside(to) && turnBack) {
             mLog->note(QStringLiteral("%1 on Look in's \"%2\", outside the tree: Escape").arg(QLatin1String(key.name), to));
             key = kEscape;
         } else {
@@ -1246,7 +1289,8 @@ QString TestE2eDialogWalk::checkAfterStep()
     if (dialog() != nullptr && !inside(folder()))
         return QStringLiteral("the walk left its tree for %1").arg(folder());
     if (dialog() != nullptr && !listed(folder()))
-        return QStringLiteral("the folder %1 is not listed as it is on disk (%2)").arg(folder(), onDisk(folder()).join(QStringLiteral(", ")));
+        return QStringLiteral("the folder %1 is not listed as it is on disk (%2; listed: %3)")
+            .arg(folder(), onDisk(folder()).join(QStringLiteral(", ")), FileDialogs::rows(dialog()).join(QStringLiteral(", ")));
     QCoreApplication::processEvents();
     // The file kept at the replace question: the dialog again, in its folder, with its name.
     if (mBefore.state == State::Question && state() == State::Open) {
@@ -1392,8 +1436,12 @@ QString TestE2eDialogWalk::checkName()
     if (mDialogs.value(mOpen).save && mKind == Kind::MovesFolder)
         return QStringLiteral("File name changed from \"%1\" to \"%2\" on a move between folders (%3 to %4)")
             .arg(mBefore.name, name, mBefore.folder, folder());
-    // Elsewhere it changes where the user edits it or picks a file.
+    // Elsewhere it changes where the user edits it or picks a file; a file type picked changes
+    // its suffix alone.
     if (mBefore.editing || name.isEmpty() || selectedFiles().contains(name))
+        return {};
+    const auto stem = [](const QString& n) { return n.left(n.lastIndexOf(QLatin1Char('.'))); };
+    if (mKind == Kind::PicksType && name.contains(QLatin1Char('.')) && stem(name) == stem(mBefore.name))
         return {};
     return QStringLiteral("File name changed from \"%1\" to \"%2\" though the user neither edited it nor picked a file").arg(mBefore.name, name);
 }
@@ -1423,10 +1471,12 @@ QString TestE2eDialogWalk::checkFocus()
             QWidget* top = now == State::Message ? static_cast<QWidget*>(message()) : shown;
             if (top == nullptr)
                 return QStringLiteral("the message closed");
-            const bool ownWindow = keys != nullptr
-                                   && (keys == top->windowHandle() || (openPopup() != nullptr && keys == openPopup()->windowHandle()));
+            // Its window, or a list open over it (a combo box's, the completer's of "File name").
+            const bool ownWindow = keys != nullptr && (keys == top->windowHandle() || isOwnList(keys));
             if (!ownWindow)
-                return QStringLiteral("the keyboard is with %1, not the dialog (%2)").arg(FileDialogs::describe(keys), keysAtTheServer());
+                return QStringLiteral("the keyboard is with %1%2, not the dialog (%3; the open list: %4)")
+                    .arg(FileDialogs::describe(keys), QLatin1String(keys != nullptr && !keys->isVisible() ? " (hidden)" : ""),
+                         keysAtTheServer(), FileDialogs::describe(openPopup()));
             if (focus == nullptr || !holds(top, focus))
                 return QStringLiteral("the focus is on %1, not in the dialog").arg(FileDialogs::describe(focus));
             // An open list of a combo box is read as the box it belongs to.
@@ -1557,8 +1607,7 @@ bool TestE2eDialogWalk::replay(const QString& step)
             for (int row = 0; list != nullptr && row < list->model()->rowCount(); ++row) {
                 const QModelIndex index = list->model()->index(row, 0);
                 if (index.data().toString() == entry) {
-                    if (QLatin1String(combo) == QLatin1String("Look in"))
-                        mKind = Kind::MovesFolder;
+                    mKind = QLatin1String(combo) == QLatin1String("Look in") ? Kind::MovesFolder : Kind::PicksType;
                     logStep(step);
                     clickPopupEntry(list, index);
                     return true;
