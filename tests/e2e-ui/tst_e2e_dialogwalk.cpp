@@ -1686,6 +1686,19 @@ void TestE2eDialogWalk::foundCases_data()
     QTest::newRow("tabOutOfANewFolderName")
         << QStringList{QStringLiteral("open Export log"), QStringLiteral("click row \"old.log\""), QStringLiteral("click newFolderButton"),
                        QStringLiteral("Shift+Tab"), QStringLiteral("type \"renamed\""), QStringLiteral("click sidebar \"{homename}\"")};
+    // The file kept at the replace question is named again at the opening, and Qt's dialog lists
+    // it beside its filter (a log export, notes.csv): listed, not a fault.
+    QTest::newRow("keptFileListedBesideTheFilter")
+        << QStringList{QStringLiteral("open Export log"), QStringLiteral("Ctrl+A"), QStringLiteral("type \"{home}/notes.csv\""),
+                       QStringLiteral("Return"), QStringLiteral("Tab"), QStringLiteral("Return"), QStringLiteral("Tab")};
+    // The completer's list open when Look in is clicked: both lists open, the keys with them.
+    QTest::newRow("lookInClickedOverTheCompleter")
+        << QStringList{QStringLiteral("open Choose a firmware bundle"), QStringLiteral("type \"D\""), QStringLiteral("Down"),
+                       QStringLiteral("click Look in"), QStringLiteral("Escape"), QStringLiteral("type \"x\""), QStringLiteral("Escape")};
+    // A file type picked in a save changes the suffix of its name, and nothing else.
+    QTest::newRow("fileTypeTakesTheSuffix")
+        << QStringList{QStringLiteral("open Save settings"), QStringLiteral("Ctrl+A"), QStringLiteral("type \"walk.bundle\""),
+                       QStringLiteral("click Files of type"), QStringLiteral("Return"), QStringLiteral("Tab")};
     // A new folder's name, typed in the list, is in a box named by the list's column.
     QTest::newRow("newFolderNameIsNamed")
         << QStringList{QStringLiteral("open Save settings"), QStringLiteral("click newFolderButton"), QStringLiteral("type \"walk\""),
