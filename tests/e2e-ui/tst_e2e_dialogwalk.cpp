@@ -992,8 +992,9 @@ void TestE2eDialogWalk::takeKey(Key key, bool turnBack)
         const auto enabled = [&](int r) { return model->index(r, 0).flags().testFlag(Qt::ItemIsEnabled); };
         int target = row;
         if (moves) {
-            const int step = key.key == Qt::Key_Up || key.key == Qt::Key_End ? -1 : 1;
-            int from = key.key == Qt::Key_Home ? -1 : key.key == Qt::Key_End ? rows : row;
+            // From no entry at all, any move goes to the first.
+            const int step = key.key == Qt::Key_Up || key.key == Qt::Key_End ? (row < 0 ? 1 : -1) : 1;
+            int from = key.key == Qt::Key_Home || row < 0 ? -1 : key.key == Qt::Key_End ? rows : row;
             for (int r = from + step; r >= 0 && r < rows; r += step) {
                 if (enabled(r)) {
                     target = r;
@@ -1286,8 +1287,8 @@ QString TestE2eDialogWalk::checkAfterStep()
         return QStringLiteral("the settings stay busy");
     // The folder shown read whole first, so that the seed, not the machine's speed, says what the
     // next step finds.
-    if (dialog() != nullptr && !inside(folder()))
-        return QStringLiteral("the walk left its tree for %1").arg(folder());
+    if (dialog() != nullptr && (!inside(folder()) || FileDialogs::list(dialog()) == nullptr || !FileDialogs::list(dialog())->rootIndex().isValid()))
+        return QStringLiteral("the walk left its tree for %1").arg(FileDialogs::list(dialog())->rootIndex().isValid() ? folder() : QStringLiteral("Computer"));
     if (dialog() != nullptr && !listed(folder()))
         return QStringLiteral("the folder %1 is not listed as it is on disk (%2; listed: %3)")
             .arg(folder(), onDisk(folder()).join(QStringLiteral(", ")), FileDialogs::rows(dialog()).join(QStringLiteral(", ")));
