@@ -974,27 +974,30 @@ void TestE2eDialogWalk::takeKey(Key key, bool turnBack)
             mKind = QFileInfo(current).isDir() ? Kind::MovesFolder : Kind::Accepts;
             mCandidates << physical(current);
         }
-    } else if (name == QLatin1String("sidebar") || name == QLatin1String("lookInCombo")) {
-        // A move there goes to the entry it lands on: not to one outside the tree.
-        int row = -1;
-        int rows = 0;
-        QAbstractItemModel* model = nullptr;
-        if (auto* combo = qobject_cast<QComboBox*>(focus)) {
-            model = combo->model();
-            row = combo->currentIndex();
-            rows = combo->count();
-        } else {
-            auto* view = static_cast<QAbstractItemView*>(focus);
-            model = view->model();
-            row = view->currentIndex().row();
-            rows = model->rowCount();
-        }
+    } else if (name == QLatin1String("sidebar") && key.modifiers == Qt::NoModifier
+               && (moves || key.key == Qt::Key_Left || key.key == Qt::Key_Right)) {
+        // The sidebar goes where its keys land, and where they land depends on Qt's list: none of
+        // them is taken while one of its places lies outside the tree (Computer).
+        auto* sidebar = static_cast<QAbstractItemView*>(focus);
+        bool allInside = true;
+        for (int row = 0; row < sidebar->model()->rowCount(); ++row)
+            allInside = allInside && inside(sidebar->model()->index(row, 0).data(kUrlRole).toUrl().toLocalFile());
+        if (!allInside && turnBack)
+            turnedBack(QStringLiteral("on the sidebar, which lists a place outside the tree"), kTab);
+        else
+            mKind = Kind::MovesFolder;
+    } else if (name == QLatin1String("lookInCombo")) {
+        // A move there goes to the entry it lands on (the next or last enabled one): not to one
+        // outside the tree.
+        auto* combo = static_cast<QComboBox*>(focus);
+        const QAbstractItemModel* model = combo->model();
+        const int row = combo->currentIndex();
+        const int rows = combo->count();
         const auto enabled = [&](int r) { return model->index(r, 0).flags().testFlag(Qt::ItemIsEnabled); };
         int target = row;
         if (moves) {
-            // From no entry at all, any move goes to the first.
-            const int step = key.key == Qt::Key_Up || key.key == Qt::Key_End ? (row < 0 ? 1 : -1) : 1;
-            int from = key.key == Qt::Key_Home || row < 0 ? -1 : key.key == Qt::Key_End ? rows : row;
+            const int step = key.key == Qt::Key_Up || key.key == Qt::Key_End ? -1 : 1;
+            const int from = key.key == Qt::Key_Home ? -1 : key.key == Qt::Key_End ? rows : row;
             for (int r = from + step; r >= 0 && r < rows; r += step) {
                 if (enabled(r)) {
                     target = r;
