@@ -375,6 +375,8 @@ private:
     // Inside the tree both as written (how the dialog moves) and as the system finds it (where a file goes).
     bool inside(const QString& path) const;
     bool atTop() const;
+    // Whether what "File name" says, read from the folder shown, stays in the tree.
+    bool acceptStays() const;
     // What "File name" names, as Qt's dialog reads it.
     static QString resolved(const QString& text, const QString& shownFolder);
     // The files an accept would take from what "File name" says.
@@ -588,6 +590,15 @@ bool TestE2eDialogWalk::inside(const QString& path) const
 {
     const auto under = [](const QString& p, const QString& top) { return p == top || p.startsWith(top + QLatin1Char('/')); };
     return !path.isEmpty() && under(QDir::cleanPath(path), mRoot) && under(physical(path), mRootPhysical);
+}
+
+bool TestE2eDialogWalk::acceptStays() const
+{
+    const QString text = nameText();
+    if (text.isEmpty())
+        return true;
+    const QString path = resolved(text, folder());
+    return inside(path) && inside(path + QStringLiteral(".json")) && inside(path + QStringLiteral(".log"));
 }
 
 bool TestE2eDialogWalk::atTop() const
@@ -1022,6 +1033,12 @@ void TestE2eDialogWalk::takeKey(Key key, bool turnBack)
     }
     if (name == QLatin1String("fileTypeCombo") && moves)
         mKind = Kind::PicksType;
+    // What "File name" says is read from the folder shown now, which may not be the one it was
+    // typed in: an accept that would lead out of the tree is turned back.
+    const bool accepts = (key.key == Qt::Key_Return && !isItemView(focus) && !completerOpen())
+                         || (key.key == Qt::Key_Space && focus == FileDialogs::acceptButton(shown));
+    if (accepts && !acceptStays() && turnBack)
+        turnedBack(QStringLiteral("would take \"%1\" out of the tree").arg(nameText()), kTab);
     if (mKind == Kind::Other && (key.key == Qt::Key_Return || (key.key == Qt::Key_Space && qobject_cast<QAbstractButton*>(focus) != nullptr)))
         mKind = Kind::Accepts;
     if (completerOpen() && (key.key == Qt::Key_Return || moves)) {
@@ -1174,6 +1191,11 @@ void TestE2eDialogWalk::clickStep()
         return;
     }
     if (kind == 8 || chance(0.5)) {
+        if (!acceptStays()) {
+            mLog->note(QStringLiteral("the accept button would take \"%1\" out of the tree: File name").arg(nameText()));
+            clickWidget(QStringLiteral("File name"), FileDialogs::nameBox(shown));
+            return;
+        }
         mKind = Kind::Accepts;
         clickWidget(QStringLiteral("accept button"), FileDialogs::acceptButton(shown));
         return;
