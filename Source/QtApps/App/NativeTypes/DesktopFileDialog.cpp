@@ -1,12 +1,15 @@
 #include "DesktopFileDialog.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
-#include <QAbstractButton>
+#include <QChildEvent>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QQuickItem>
@@ -308,6 +311,11 @@ void DesktopFileDialog::openIn(const QUrl& folder, const QString& name, QQuickIt
     if (window != nullptr && dialog->windowHandle() != nullptr)
         dialog->windowHandle()->setTransientParent(window);
     connect(dialog, &QDialog::finished, this, &DesktopFileDialog::finish);
+    dialog->installEventFilter(this);
+    // The box that names a new folder in the list, made when it is edited.
+    const QList<QAbstractItemView*> views = dialog->findChildren<QAbstractItemView*>();
+    for (QAbstractItemView* view : views)
+        view->viewport()->installEventFilter(this);
     connect(dialog, &QFileDialog::directoryUrlEntered, this, &DesktopFileDialog::currentFolderChanged);
     m_dialog = dialog;
     m_openedAtLevel = QThread::currentThread()->loopLevel();
@@ -317,6 +325,45 @@ void DesktopFileDialog::openIn(const QUrl& folder, const QString& name, QQuickIt
     selectStem();
     emit visibleChanged();
     emit currentFolderChanged();
+}
+
+bool DesktopFileDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    // Qt's dialog asks its own questions (a file not found) in windows of their own. When one
+    // closes, the dialog is made active again, as a window manager makes a closed window's parent
+    // active: where there is none (a bare X server) the keyboard would go nowhere.
+    if (m_dialog != nullptr && watched == m_dialog && event->type() == QEvent::ChildPolished) {
+        if (auto* question = qobject_cast<QDialog*>(static_cast<QChildEvent*>(event)->child()))
+            question->installEventFilter(this);
+    } else if (m_dialog != nullptr && watched != m_dialog && event->type() == QEvent::Hide && watched->parent() == m_dialog
+               && qobject_cast<QDialog*>(watched) != nullptr && m_dialog->isVisible()) {
+        m_dialog->activateWindow();
+    } else if (event->type() == QEvent::ChildPolished) {
+        // A row's name edited in the list (a new folder's) is read by its column's title.
+        auto* box = qobject_cast<QLineEdit*>(static_cast<QChildEvent*>(event)->child());
+        auto* view = watched->parent() != nullptr ? qobject_cast<QAbstractItemView*>(watched->parent()) : nullptr;
+        if (box != nullptr && view != nullptr && view->model() != nullptr && box->accessibleName().isEmpty()) {
+            box->setAccessibleName(view->model()->headerData(qMax(0, view->currentIndex().column()), Qt::Horizontal).toString());
+            box->installEventFilter(this);
+        }
+    } else if (event->type() == QEvent::KeyPress && watched->parent() != nullptr && watched->parent()->parent() != nullptr) {
+        // Tab and Shift+Tab leave that box as any other: the name is taken and the focus moves on.
+        // Qt's list would open the next row's name instead, and what the user typed next renamed
+        // a file they never chose.
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        auto* view = qobject_cast<QAbstractItemView*>(watched->parent()->parent());
+        if (box != nullptr && view != nullptr && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
+            QMetaObject::invokeMethod(view, "commitData", Q_ARG(QWidget*, box));
+            QMetaObject::invokeMethod(view, "closeEditor", Q_ARG(QWidget*, box),
+                                      Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::SubmitModelCache));
+            view->setFocus(Qt::OtherFocusReason);
+            QKeyEvent again(QEvent::KeyPress, key->key(), key->modifiers());
+            QCoreApplication::sendEvent(view, &again);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void DesktopFileDialog::nameParts()

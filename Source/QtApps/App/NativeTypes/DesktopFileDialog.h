@@ -22,7 +22,8 @@
 // - It opens in a folder that exists (else the home folder), a save with its proposed name in
 //   "File name" and the name's stem selected; the focus is in "File name".
 // - Once it closes the focus goes back to the item that opened it, and the window that item is in
-//   is active again.
+//   is active again. Once a question of Qt's dialog itself closes (a file not found), the dialog
+//   has the keyboard again.
 // - Return takes what Open (or Save) would take, and nothing while that button is greyed; an
 //   open's Open takes the typed name of a file there, whatever its type.
 // - Closed, or its owner gone, while a message or menu of Qt's dialog runs a loop of its own (File
@@ -80,6 +81,7 @@ public:
 
     void classBegin() override {}
     void componentComplete() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Opens a new dialog in `folder` (a file: URL), a save with `name` proposed in "File name".
     // `opener` takes the focus back when the dialog closes. Does nothing while one is open.
