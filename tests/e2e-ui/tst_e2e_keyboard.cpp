@@ -165,7 +165,11 @@ Walk walk(UiFlow& flow, QQuickItem* root = nullptr)
         return {{QStringLiteral("the window never became active")}, {}};
     }
     QQuickWindow* window = flow.window();
-    QList<QQuickItem*> controls = shownControls(root != nullptr ? root : window->contentItem());
+    // Guarded: a control may go while the walk goes on (a list's row made again).
+    QList<QPointer<QQuickItem>> controls;
+    const QList<QQuickItem*> shownNow = shownControls(root != nullptr ? root : window->contentItem());
+    for (QQuickItem* control : shownNow)
+        controls << control;
     const int presses = 2 * int(controls.size()) + 20;
     Walk found;
     QSet<const QQuickItem*> judged;
@@ -180,9 +184,9 @@ Walk walk(UiFlow& flow, QQuickItem* root = nullptr)
                 found.unmarked << QStringLiteral("%1 (%2)").arg(UiFlow::describe(focus), fault);
             }
         }
-        controls.removeIf([&](QQuickItem* control) { return reached(control, focus); });
+        controls.removeIf([&](const QPointer<QQuickItem>& control) { return control.isNull() || reached(control, focus); });
     }
-    for (const QQuickItem* control : std::as_const(controls)) {
+    for (const QPointer<QQuickItem>& control : std::as_const(controls)) {
         found.missed << UiFlow::describe(control);
     }
     return found;

@@ -153,7 +153,6 @@ void TestE2eMaintenance::pumpLogRefreshExportClear()
     QLineEdit* proposed = FileDialogs::nameBox(FileDialogs::waitForShown());
     QVERIFY(proposed != nullptr);
     QVERIFY2(proposed->text().endsWith(QStringLiteral(".log")), qPrintable(proposed->text()));
-    flow.shot(QStringLiteral("export-dialog"));
     QVERIFY(flow.answerFileDialog(exportDialog, exportPath));
     // It is there: asked first, replaced by the user's Replace.
     QVERIFY(flow.waitForVisible(QStringLiteral("replaceFileMessage")));

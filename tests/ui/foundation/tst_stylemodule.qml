@@ -21,8 +21,8 @@ Item {
         name: "StyleModule"
         when: windowShown
 
-        readonly property var controlOrder: ["Switch", "Button", "ToolButton", "ProgressBar", "TabBar", "TabButton",
-            "TextField", "Menu", "ComboBox", "ItemDelegate", "DialogButtonBox", "ToolTip", "ScrollBar",
+        readonly property var controlOrder: ["Switch", "Button", "ProgressBar", "TabBar", "TabButton",
+            "TextField", "Menu", "ComboBox", "ItemDelegate", "ToolTip", "ScrollBar",
             "ScrollIndicator", "ScrollView"]
 
         function lines(text) {
