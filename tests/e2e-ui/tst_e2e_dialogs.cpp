@@ -332,27 +332,36 @@ QString currentRow(QFileDialog* dialog)
     return view != nullptr ? view->currentIndex().data().toString() : QString();
 }
 
-// Opens the dialog with its button (by keys with `byKeys`); the dialog, or null.
+// Opens the dialog with its button, or by keys (Tab to the button, Space) with `byKeys`, each key
+// given before the next; the dialog, or null.
 QFileDialog* openDialog(UiFlow& flow, int which, bool byKeys = false)
 {
     const QList<FileDialogs::Dialog> dialogs = FileDialogs::ofMaintenanceTab(flow);
     const FileDialogs::Dialog& d = dialogs.at(which);
-    if (!(byKeys ? FileDialogs::openByKeys(flow, d) : FileDialogs::open(flow, d)))
+    if (!byKeys)
+        return FileDialogs::open(flow, d) ? FileDialogs::shown() : nullptr;
+    QQuickItem* button = flow.visibleItem(d.button);
+    QQuickWindow* window = flow.window();
+    if (d.dialog == nullptr || button == nullptr)
         return nullptr;
-    return FileDialogs::shown();
+    window->requestActivate();
+    if (!QTest::qWaitFor([window] { return QGuiApplication::focusWindow() == window; }, UiFlow::kStepMs)) {
+        qWarning("the window does not take the keyboard");
+        return nullptr;
+    }
+    for (int presses = 0; presses < 200 && window->activeFocusItem() != button; ++presses)
+        FileDialogs::keyGiven(Qt::Key_Tab);
+    if (window->activeFocusItem() != button) {
+        qWarning("%s: not reached by Tab", qPrintable(d.button));
+        return nullptr;
+    }
+    FileDialogs::keyGiven(Qt::Key_Space);
+    return FileDialogs::waitForShown();
 }
 
 bool closedNow()
 {
     return QTest::qWaitFor([] { return FileDialogs::shown() == nullptr; }, UiFlow::kStepMs);
-}
-
-// Presses Escape until no file dialog is shown (a list of completions takes the first).
-bool escapeAll()
-{
-    for (int presses = 0; presses < 3 && FileDialogs::shown() != nullptr; ++presses)
-        FileDialogs::keyGiven(Qt::Key_Escape);
-    return closedNow();
 }
 
 // Saves the pump's settings by the Save dialog as `path` (a file the program wrote).
@@ -567,9 +576,17 @@ void TestE2eDialogs::init()
 
 void TestE2eDialogs::cleanup()
 {
-    // A row that failed leaves no dialog open for the next.
-    if (FileDialogs::shown() != nullptr)
-        escapeAll();
+    // A row that failed leaves nothing open for the next: a message of Qt's, the replace question
+    // (kept: the dialog comes back), the dialog.
+    if (auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+        message->close();
+    if (mFlow != nullptr) {
+        if (QQuickItem* keep = mFlow->visibleItem(QStringLiteral("replaceFileNoBtn")))
+            mFlow->clickAt(keep);
+    }
+    if (QFileDialog* dialog = FileDialogs::shown())
+        dialog->reject();
+    closedNow();
 }
 
 void TestE2eDialogs::cleanupTestCase()
