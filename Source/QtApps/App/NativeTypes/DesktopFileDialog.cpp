@@ -1,5 +1,6 @@
 #include "DesktopFileDialog.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
@@ -78,6 +79,44 @@ public:
     }
     BuildingQuietly(const BuildingQuietly&) = delete;
     BuildingQuietly& operator=(const BuildingQuietly&) = delete;
+};
+
+// Qt 6.4's list view says its current row takes the focus even while it is hidden (the dialog
+// shows its detail view, which shares the list's rows and current row): a screen reader would
+// read that row beside the one the user is on, and as often as not one of the folder just left.
+// The list follows the current row only while it is shown.
+class HiddenListQuiet : public QObject
+{
+public:
+    explicit HiddenListQuiet(QAbstractItemView* list)
+        : QObject(list)
+        , m_list(list)
+    {
+        list->installEventFilter(this);
+        follow(list->isVisible());
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_list && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+            follow(event->type() == QEvent::Show);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void follow(bool shown)
+    {
+        // The view's own slot, connected by its name.
+        const char* changed = SIGNAL(currentChanged(QModelIndex,QModelIndex));
+        const char* follows = SLOT(currentChanged(QModelIndex,QModelIndex));
+        if (shown)
+            connect(m_list->selectionModel(), changed, m_list, follows, Qt::UniqueConnection);
+        else
+            disconnect(m_list->selectionModel(), changed, m_list, follows);
+    }
+
+    QAbstractItemView* m_list;
 };
 
 } // namespace
@@ -233,6 +272,8 @@ void DesktopFileDialog::openIn(const QUrl& folder, const QString& name, QQuickIt
     connect(dialog, &QFileDialog::directoryUrlEntered, this, &DesktopFileDialog::currentFolderChanged);
     m_dialog = dialog;
     nameParts();
+    if (auto* list = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView")))
+        new HiddenListQuiet(list);
     quiet.reset();
     dialog->open();
     selectStem();
