@@ -81,14 +81,14 @@ public:
     BuildingQuietly& operator=(const BuildingQuietly&) = delete;
 };
 
-// Qt 6.4's list view says its current row takes the focus even while it is hidden (the dialog
-// shows its detail view, which shares the list's rows and current row): a screen reader would
-// read that row beside the one the user is on, and as often as not one of the folder just left.
-// The list follows the current row only while it is shown.
-class HiddenListQuiet : public QObject
+// Qt 6.4's file views (its list and its detail view, which share their rows and current row) say
+// the current row takes the focus even while the view is hidden: a screen reader would read that
+// row beside the one the user is on, and as often as not one of the folder just left. A view
+// follows the current row only while it is shown.
+class HiddenViewQuiet : public QObject
 {
 public:
-    explicit HiddenListQuiet(QAbstractItemView* list)
+    explicit HiddenViewQuiet(QAbstractItemView* list)
         : QObject(list)
         , m_list(list)
     {
@@ -272,8 +272,10 @@ void DesktopFileDialog::openIn(const QUrl& folder, const QString& name, QQuickIt
     connect(dialog, &QFileDialog::directoryUrlEntered, this, &DesktopFileDialog::currentFolderChanged);
     m_dialog = dialog;
     nameParts();
-    if (auto* list = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView")))
-        new HiddenListQuiet(list);
+    for (const char* view : {"listView", "treeView"}) {
+        if (auto* shown = dialog->findChild<QAbstractItemView*>(QLatin1String(view)))
+            new HiddenViewQuiet(shown);
+    }
     quiet.reset();
     dialog->open();
     selectStem();
