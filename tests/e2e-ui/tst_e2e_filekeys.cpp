@@ -187,13 +187,29 @@ bool activated(UiFlow& flow)
     return QTest::qWaitFor([&] { return flow.window()->isActive(); }, UiFlow::kStepMs);
 }
 
-// The Maintenance tab with its log read, Export enabled, the window active.
+// The Maintenance tab with its log read, Export enabled, the window active; says which step
+// failed otherwise.
 bool maintenanceShown(UiFlow& flow)
 {
-    return flow.start() && flow.plugIn() && flow.waitForMainScreen(UiFlow::kNextPumpMs) && flow.openMaintenanceTab()
-           && flow.waitForLogRead()
-           && QTest::qWaitFor([&] { return flow.item(QStringLiteral("exportLogButton"))->isEnabled(); }, UiFlow::kStepMs)
-           && activated(flow);
+    const struct {
+        const char* step;
+        std::function<bool()> done;
+    } steps[] = {
+        {"start", [&] { return flow.start() && flow.plugIn(); }},
+        {"the main screen", [&] { return flow.waitForMainScreen(UiFlow::kNextPumpMs); }},
+        {"Maintenance", [&] { return flow.openMaintenanceTab(); }},
+        {"the log read", [&] { return flow.waitForLogRead(); }},
+        {"Export enabled",
+         [&] { return QTest::qWaitFor([&] { return flow.item(QStringLiteral("exportLogButton"))->isEnabled(); }, UiFlow::kConnectMs); }},
+        {"the window active", [&] { return activated(flow); }},
+    };
+    for (const auto& step : steps) {
+        if (!step.done()) {
+            qWarning("no Maintenance tab ready: %s failed", step.step);
+            return false;
+        }
+    }
+    return true;
 }
 
 // The suffix a save's file gets (its name filter's).
@@ -907,7 +923,10 @@ void TestE2eFileKeys::heardAtEveryOpening()
                     for (const QString& name : {QStringLiteral("a folder"), QStringLiteral("inner")}) {
                         inside = QDir(inside).filePath(name);
                         if (name == QLatin1String("a folder")) {
-                            if (!FileDialogs::clickRow(dialog, name, true))
+                            // Chosen first by a click, and heard so, then entered by a double click.
+                            const qsizetype chosen = heard().size();
+                            if (!FileDialogs::clickRow(dialog, name) || waitToHear(chosen, QStringLiteral("table cell"), name) < 0
+                                || !FileDialogs::clickRow(dialog, name, true))
                                 return false;
                         } else if (!FileDialogs::clickRow(dialog, name)
                                    || !QTest::qWaitFor([&] { return FileDialogs::acceptButton(dialog)->text() == qtWord("&Open"); },
@@ -926,8 +945,13 @@ void TestE2eFileKeys::heardAtEveryOpening()
                     return QTest::qWaitFor([] { return FileDialogs::shown() == nullptr; }, UiFlow::kStepMs);
                 }, &events);
                 QVERIFY2(browsed, qPrintable(where + QStringLiteral(": ") + events.join(QLatin1Char('\n'))));
-                const QStringList unnamed = unnamedFocus(events);
-                QVERIFY2(unnamed.isEmpty(), qPrintable(where + QStringLiteral(", browsing: ") + told(events)));
+                // The rows heard are the shown list's (its detail view's table cells), not the
+                // hidden list's items.
+                const bool hiddenRows = std::any_of(events.cbegin(), events.cend(), [](const QString& e) {
+                    return e.startsWith(QLatin1String("object:state-changed:focused 1 list item "));
+                });
+                QVERIFY2(unnamedFocus(events).isEmpty() && !hiddenRows,
+                         qPrintable(where + QStringLiteral(", browsing: ") + told(events)));
             }
         }
     }

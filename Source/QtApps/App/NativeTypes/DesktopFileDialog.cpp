@@ -151,6 +151,44 @@ public:
     BuildingQuietly& operator=(const BuildingQuietly&) = delete;
 };
 
+// Qt 6.4's file views (its list and its detail view, which share their rows and current row) say
+// the current row takes the focus even while the view is hidden: a screen reader would read that
+// row beside the one the user is on, and as often as not one of the folder just left. A view
+// follows the current row only while it is shown.
+class HiddenViewQuiet : public QObject
+{
+public:
+    explicit HiddenViewQuiet(QAbstractItemView* list)
+        : QObject(list)
+        , m_list(list)
+    {
+        list->installEventFilter(this);
+        follow(list->isVisible());
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_list && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+            follow(event->type() == QEvent::Show);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void follow(bool shown)
+    {
+        // The view's own slot, connected by its name.
+        const char* changed = SIGNAL(currentChanged(QModelIndex,QModelIndex));
+        const char* follows = SLOT(currentChanged(QModelIndex,QModelIndex));
+        if (shown)
+            connect(m_list->selectionModel(), changed, m_list, follows, Qt::UniqueConnection);
+        else
+            disconnect(m_list->selectionModel(), changed, m_list, follows);
+    }
+
+    QAbstractItemView* m_list;
+};
+
 } // namespace
 
 DesktopFileDialog::DesktopFileDialog(QObject* parent)
@@ -320,6 +358,10 @@ void DesktopFileDialog::openIn(const QUrl& folder, const QString& name, QQuickIt
     m_dialog = dialog;
     m_openedAtLevel = QThread::currentThread()->loopLevel();
     nameParts();
+    for (const char* view : {"listView", "treeView"}) {
+        if (auto* shown = dialog->findChild<QAbstractItemView*>(QLatin1String(view)))
+            new HiddenViewQuiet(shown);
+    }
     quiet.reset();
     dialog->open();
     selectStem();
