@@ -1662,6 +1662,9 @@ bool TestE2eDialogWalk::replay(const QString& step)
     }
     if (text.startsWith(QLatin1String("click ")) && shown != nullptr) {
         if (auto* tool = shown->findChild<QToolButton*>(text.mid(6))) {
+            if (tool->objectName() == QLatin1String("backButton") || tool->objectName() == QLatin1String("forwardButton")
+                || tool->objectName() == QLatin1String("toParentButton"))
+                mKind = Kind::MovesFolder;
             clickWidget(text.mid(6), tool);
             return true;
         }
@@ -1725,6 +1728,13 @@ void TestE2eDialogWalk::foundCases_data()
     QTest::newRow("fileTypeTakesTheSuffix")
         << QStringList{QStringLiteral("open Save settings"), QStringLiteral("Ctrl+A"), QStringLiteral("type \"walk.bundle\""),
                        QStringLiteral("click Files of type"), QStringLiteral("Return"), QStringLiteral("Tab")};
+    // Back (Alt+Left, or its button) selected again the file selected in the folder it went back
+    // to, and its name replaced the typed one, which a save then wrote over.
+    QTest::newRow("backKeepsTheTypedName")
+        << QStringList{QStringLiteral("open Export log"), QStringLiteral("click sidebar \"{homename}\""), QStringLiteral("click backButton"),
+                       QStringLiteral("click row \"old.log\""), QStringLiteral("click forwardButton"), QStringLiteral("click File name"),
+                       QStringLiteral("Ctrl+A"), QStringLiteral("type \"mine\""), QStringLiteral("Tab"), QStringLiteral("click backButton"),
+                       QStringLiteral("click forwardButton"), QStringLiteral("Alt+Left"), QStringLiteral("Return")};
     // A new folder's name, typed in the list, is in a box named by the list's column.
     QTest::newRow("newFolderNameIsNamed")
         << QStringList{QStringLiteral("open Save settings"), QStringLiteral("click newFolderButton"), QStringLiteral("type \"walk\""),
