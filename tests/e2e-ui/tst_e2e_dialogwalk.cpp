@@ -376,7 +376,7 @@ private:
     bool inside(const QString& path) const;
     bool atTop() const;
     // Whether what "File name" says, read from the folder shown, stays in the tree.
-    bool acceptStays() const;
+    bool acceptStays(const QString& text) const;
     // What "File name" names, as Qt's dialog reads it.
     static QString resolved(const QString& text, const QString& shownFolder);
     // The files an accept would take from what "File name" says.
@@ -592,9 +592,8 @@ bool TestE2eDialogWalk::inside(const QString& path) const
     return !path.isEmpty() && under(QDir::cleanPath(path), mRoot) && under(physical(path), mRootPhysical);
 }
 
-bool TestE2eDialogWalk::acceptStays() const
+bool TestE2eDialogWalk::acceptStays(const QString& text) const
 {
-    const QString text = nameText();
     if (text.isEmpty())
         return true;
     const QString path = resolved(text, folder());
@@ -1035,10 +1034,14 @@ void TestE2eDialogWalk::takeKey(Key key, bool turnBack)
         mKind = Kind::PicksType;
     // What "File name" says is read from the folder shown now, which may not be the one it was
     // typed in: an accept that would lead out of the tree is turned back.
-    const bool accepts = (key.key == Qt::Key_Return && !isItemView(focus) && !completerOpen())
+    // With the completer's list open, Return takes what it offers first.
+    QString taken = nameText();
+    if (completerOpen() && FileDialogs::nameBox(shown)->completer()->popup()->currentIndex().isValid())
+        taken = FileDialogs::nameBox(shown)->completer()->popup()->currentIndex().data(Qt::EditRole).toString();
+    const bool accepts = (key.key == Qt::Key_Return && !isItemView(focus))
                          || (key.key == Qt::Key_Space && focus == FileDialogs::acceptButton(shown));
-    if (accepts && !acceptStays() && turnBack)
-        turnedBack(QStringLiteral("would take \"%1\" out of the tree").arg(nameText()), kTab);
+    if (accepts && (!acceptStays(taken) || !acceptStays(nameText())) && turnBack)
+        turnedBack(QStringLiteral("would take \"%1\" out of the tree").arg(taken), kTab);
     if (mKind == Kind::Other && (key.key == Qt::Key_Return || (key.key == Qt::Key_Space && qobject_cast<QAbstractButton*>(focus) != nullptr)))
         mKind = Kind::Accepts;
     if (completerOpen() && (key.key == Qt::Key_Return || moves)) {
@@ -1191,7 +1194,7 @@ void TestE2eDialogWalk::clickStep()
         return;
     }
     if (kind == 8 || chance(0.5)) {
-        if (!acceptStays()) {
+        if (!acceptStays(nameText())) {
             mLog->note(QStringLiteral("the accept button would take \"%1\" out of the tree: File name").arg(nameText()));
             clickWidget(QStringLiteral("File name"), FileDialogs::nameBox(shown));
             return;
