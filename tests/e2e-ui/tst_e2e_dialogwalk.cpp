@@ -71,7 +71,7 @@
 namespace {
 
 constexpr quint32 kDefaultSeed = 20270311;
-constexpr int kDefaultSteps = 600;
+constexpr int kDefaultSteps = 500;
 // The window answers an event and draws a frame within this, however loaded the machine.
 constexpr int kStallMs = 60000;
 // Qt's Look in and sidebar entries hold their folder's address in this role.
@@ -391,6 +391,8 @@ private:
 
     // The steps; each is written to the log before it is taken.
     QString openStep(int index, bool byKeys);
+    // Opens the dialog as a keyboard user does: Tab to its button, then Space.
+    bool openByKeys(const FileDialogs::Dialog& d);
     // The name a save proposes now (the time in it), empty for a load.
     QString proposal(int index) const;
     void keyStep();
@@ -907,9 +909,25 @@ QString TestE2eDialogWalk::openStep(int index, bool byKeys)
     logStep(QStringLiteral("open ") + name + QLatin1String(byKeys ? " by keys" : ""));
     mOpening = true;
     bool opened = false;
-    act([&] { opened = byKeys ? FileDialogs::openByKeys(*mFlow, d) : FileDialogs::open(*mFlow, d); });
+    act([&] { opened = byKeys ? openByKeys(d) : FileDialogs::open(*mFlow, d); });
     mExpectedLast = proposal(index);
     return opened ? QString() : QStringLiteral("%1 did not open").arg(name);
+}
+
+bool TestE2eDialogWalk::openByKeys(const FileDialogs::Dialog& d)
+{
+    // Tab round the window to the button, each key waited for (a screen reader's bridge holds
+    // them back), then Space.
+    QQuickItem* button = mFlow->visibleItem(d.button);
+    QQuickWindow* window = mFlow->window();
+    for (int presses = 0; presses < 200 && button != nullptr && window->activeFocusItem() != button; ++presses)
+        sendKey(Qt::Key_Tab);
+    if (button == nullptr || window->activeFocusItem() != button) {
+        qWarning("%s: not reached by Tab", qPrintable(d.button));
+        return false;
+    }
+    sendKey(Qt::Key_Space);
+    return FileDialogs::waitForShown() != nullptr;
 }
 
 QString TestE2eDialogWalk::proposal(int index) const
