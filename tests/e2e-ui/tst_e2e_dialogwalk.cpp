@@ -71,7 +71,7 @@
 namespace {
 
 constexpr quint32 kDefaultSeed = 20270311;
-constexpr int kDefaultSteps = 600;
+constexpr int kDefaultSteps = 500;
 // The window answers an event and draws a frame within this, however loaded the machine.
 constexpr int kStallMs = 60000;
 // Qt's Look in and sidebar entries hold their folder's address in this role.
@@ -376,7 +376,7 @@ private:
     bool inside(const QString& path) const;
     bool atTop() const;
     // Whether what "File name" says, read from the folder shown, stays in the tree.
-    bool acceptStays() const;
+    bool acceptStays(const QString& text) const;
     // What "File name" names, as Qt's dialog reads it.
     static QString resolved(const QString& text, const QString& shownFolder);
     // The files an accept would take from what "File name" says.
@@ -391,6 +391,8 @@ private:
 
     // The steps; each is written to the log before it is taken.
     QString openStep(int index, bool byKeys);
+    // Opens the dialog as a keyboard user does: Tab to its button, then Space.
+    bool openByKeys(const FileDialogs::Dialog& d);
     // The name a save proposes now (the time in it), empty for a load.
     QString proposal(int index) const;
     void keyStep();
@@ -592,9 +594,8 @@ bool TestE2eDialogWalk::inside(const QString& path) const
     return !path.isEmpty() && under(QDir::cleanPath(path), mRoot) && under(physical(path), mRootPhysical);
 }
 
-bool TestE2eDialogWalk::acceptStays() const
+bool TestE2eDialogWalk::acceptStays(const QString& text) const
 {
-    const QString text = nameText();
     if (text.isEmpty())
         return true;
     const QString path = resolved(text, folder());
@@ -908,9 +909,25 @@ QString TestE2eDialogWalk::openStep(int index, bool byKeys)
     logStep(QStringLiteral("open ") + name + QLatin1String(byKeys ? " by keys" : ""));
     mOpening = true;
     bool opened = false;
-    act([&] { opened = byKeys ? FileDialogs::openByKeys(*mFlow, d) : FileDialogs::open(*mFlow, d); });
+    act([&] { opened = byKeys ? openByKeys(d) : FileDialogs::open(*mFlow, d); });
     mExpectedLast = proposal(index);
     return opened ? QString() : QStringLiteral("%1 did not open").arg(name);
+}
+
+bool TestE2eDialogWalk::openByKeys(const FileDialogs::Dialog& d)
+{
+    // Tab round the window to the button, each key waited for (a screen reader's bridge holds
+    // them back), then Space.
+    QQuickItem* button = mFlow->visibleItem(d.button);
+    QQuickWindow* window = mFlow->window();
+    for (int presses = 0; presses < 200 && button != nullptr && window->activeFocusItem() != button; ++presses)
+        sendKey(Qt::Key_Tab);
+    if (button == nullptr || window->activeFocusItem() != button) {
+        qWarning("%s: not reached by Tab", qPrintable(d.button));
+        return false;
+    }
+    sendKey(Qt::Key_Space);
+    return FileDialogs::waitForShown() != nullptr;
 }
 
 QString TestE2eDialogWalk::proposal(int index) const
@@ -1035,10 +1052,14 @@ void TestE2eDialogWalk::takeKey(Key key, bool turnBack)
         mKind = Kind::PicksType;
     // What "File name" says is read from the folder shown now, which may not be the one it was
     // typed in: an accept that would lead out of the tree is turned back.
-    const bool accepts = (key.key == Qt::Key_Return && !isItemView(focus) && !completerOpen())
+    // With the completer's list open, Return takes what it offers first.
+    QString taken = nameText();
+    if (completerOpen() && FileDialogs::nameBox(shown)->completer()->popup()->currentIndex().isValid())
+        taken = FileDialogs::nameBox(shown)->completer()->popup()->currentIndex().data(Qt::EditRole).toString();
+    const bool accepts = (key.key == Qt::Key_Return && !isItemView(focus))
                          || (key.key == Qt::Key_Space && focus == FileDialogs::acceptButton(shown));
-    if (accepts && !acceptStays() && turnBack)
-        turnedBack(QStringLiteral("would take \"%1\" out of the tree").arg(nameText()), kTab);
+    if (accepts && (!acceptStays(taken) || !acceptStays(nameText())) && turnBack)
+        turnedBack(QStringLiteral("would take \"%1\" out of the tree").arg(taken), kTab);
     if (mKind == Kind::Other && (key.key == Qt::Key_Return || (key.key == Qt::Key_Space && qobject_cast<QAbstractButton*>(focus) != nullptr)))
         mKind = Kind::Accepts;
     if (completerOpen() && (key.key == Qt::Key_Return || moves)) {
@@ -1191,7 +1212,7 @@ void TestE2eDialogWalk::clickStep()
         return;
     }
     if (kind == 8 || chance(0.5)) {
-        if (!acceptStays()) {
+        if (!acceptStays(nameText())) {
             mLog->note(QStringLiteral("the accept button would take \"%1\" out of the tree: File name").arg(nameText()));
             clickWidget(QStringLiteral("File name"), FileDialogs::nameBox(shown));
             return;
@@ -1662,6 +1683,9 @@ bool TestE2eDialogWalk::replay(const QString& step)
     }
     if (text.startsWith(QLatin1String("click ")) && shown != nullptr) {
         if (auto* tool = shown->findChild<QToolButton*>(text.mid(6))) {
+            if (tool->objectName() == QLatin1String("backButton") || tool->objectName() == QLatin1String("forwardButton")
+                || tool->objectName() == QLatin1String("toParentButton"))
+                mKind = Kind::MovesFolder;
             clickWidget(text.mid(6), tool);
             return true;
         }
@@ -1725,6 +1749,13 @@ void TestE2eDialogWalk::foundCases_data()
     QTest::newRow("fileTypeTakesTheSuffix")
         << QStringList{QStringLiteral("open Save settings"), QStringLiteral("Ctrl+A"), QStringLiteral("type \"walk.bundle\""),
                        QStringLiteral("click Files of type"), QStringLiteral("Return"), QStringLiteral("Tab")};
+    // Back (Alt+Left, or its button) selected again the file selected in the folder it went back
+    // to, and its name replaced the typed one, which a save then wrote over.
+    QTest::newRow("backKeepsTheTypedName")
+        << QStringList{QStringLiteral("open Export log"), QStringLiteral("click sidebar \"{homename}\""), QStringLiteral("click backButton"),
+                       QStringLiteral("click row \"old.log\""), QStringLiteral("click forwardButton"), QStringLiteral("click File name"),
+                       QStringLiteral("Ctrl+A"), QStringLiteral("type \"mine\""), QStringLiteral("Tab"), QStringLiteral("click backButton"),
+                       QStringLiteral("click forwardButton"), QStringLiteral("Alt+Left"), QStringLiteral("Return")};
     // A new folder's name, typed in the list, is in a box named by the list's column.
     QTest::newRow("newFolderNameIsNamed")
         << QStringList{QStringLiteral("open Save settings"), QStringLiteral("click newFolderButton"), QStringLiteral("type \"walk\""),

@@ -350,6 +350,21 @@ void DesktopFileDialog::openIn(const QUrl& folder, const QString& name, QQuickIt
         dialog->windowHandle()->setTransientParent(window);
     connect(dialog, &QDialog::finished, this, &DesktopFileDialog::finish);
     dialog->installEventFilter(this);
+    // Back and Forward move between folders and pick no file: Qt's dialog selects again what was
+    // selected in the folder it goes back to, and that file's name would replace what "File name"
+    // says (and be saved over).
+    auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* files = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+    for (const char* move : {"backButton", "forwardButton"}) {
+        auto* button = dialog->findChild<QAbstractButton*>(QLatin1String(move));
+        if (button == nullptr || nameEdit == nullptr || files == nullptr || files->selectionModel() == nullptr)
+            continue;
+        connect(button, &QAbstractButton::pressed, this, [this, nameEdit] { m_nameBeforeMove = nameEdit->text(); });
+        connect(button, &QAbstractButton::clicked, this, [this, nameEdit, files] {
+            files->selectionModel()->clearSelection();
+            nameEdit->setText(m_nameBeforeMove);
+        });
+    }
     // The box that names a new folder in the list, made when it is edited.
     const QList<QAbstractItemView*> views = dialog->findChildren<QAbstractItemView*>();
     for (QAbstractItemView* view : views)

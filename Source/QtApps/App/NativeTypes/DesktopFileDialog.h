@@ -18,7 +18,8 @@
 // the platform offers one and Qt's widget dialog otherwise, in a window of its own, modal to the
 // window of the item it is declared in.
 // - Every opening is a new dialog: nothing chosen, typed or selected in an earlier opening is
-//   there to be accepted. Its answer (selectedFile) is only what the user accepted in it.
+//   there to be accepted. Its answer (selectedFile) is only what the user accepted in it. Back
+//   and Forward move between folders and leave "File name" as it was, selecting nothing.
 // - It opens in a folder that exists (else the home folder), a save with its proposed name in
 //   "File name" and the name's stem selected; the focus is in "File name".
 // - Once it closes the focus goes back to the item that opened it, and the window that item is in
@@ -141,4 +142,6 @@ private:
     QPointer<QFileDialog> m_dialog;
     // The event loop level it opened at: a deeper one is a loop of its own messages or menus.
     int m_openedAtLevel = 0;
+    // What "File name" said as Back or Forward was pressed.
+    QString m_nameBeforeMove;
 };
