@@ -311,9 +311,9 @@ void TestE2eFolders::nameStaysWhileMoving_data()
         {"Look in, up the path", Move::LookIn, "~/moves/Alpha/Inner", "~/moves", "~/moves"},
         {"side bar, home", Move::Place, "~/moves/Alpha", "~", "~"},
         {"double click on a folder", Move::DoubleClick, "~/moves", "~/moves/Alpha", "~/moves/Alpha"},
-        // Back selects the folder it came back from again.
-        {"Back button", Move::Back, "~/moves", "~/moves", "~/moves/Beta"},
-        {"Alt+Left", Move::AltLeft, "~/moves", "~/moves", "~/moves/Beta"},
+        // Back selects nothing where it goes: Return saves in the folder shown.
+        {"Back button", Move::Back, "~/moves", "~/moves", "~/moves"},
+        {"Alt+Left", Move::AltLeft, "~/moves", "~/moves", "~/moves"},
         {"Parent directory button", Move::Parent, "~/moves/Alpha/Inner", "~/moves/Alpha", "~/moves/Alpha"},
         {"Alt+Up", Move::AltUp, "~/moves/Alpha", "~/moves", "~/moves"},
         {"Backspace in the list", Move::Backspace, "~/moves/Alpha", "~/moves", "~/moves"},
