@@ -1605,6 +1605,10 @@ void TestE2eDialogWalk::setUpWalk(quint32 seed)
     connect(settings, SIGNAL(configLoadResultReceived()), this, SLOT(loadAnswered()));
     QVERIFY(mFlow->openMaintenanceTab() && mFlow->waitForLogRead());
     QVERIFY(findDialogs());
+    // The window has the keyboard, as once the user has clicked into it (with no window manager
+    // nothing gives it at the start).
+    mFlow->window()->requestActivate();
+    QVERIFY(QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == mFlow->window(); }, UiFlow::kStepMs));
     mFlow->clearReceived();
     mFiles = filesNow();
 }
