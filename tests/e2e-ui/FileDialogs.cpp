@@ -241,7 +241,23 @@ bool FileDialogs::clickInWindow(QWidget* widget, QPoint at, bool doubleClick)
     QWindow* window = top->windowHandle();
     if (window == nullptr)
         return false;
-    const QPoint inWindow = target->mapTo(top, at);
+    // Once the part is drawn there: a dialog just shown may still be placing its parts (on a loaded
+    // machine its side bar was seen without its list in place), and a click meanwhile lands on
+    // what lies there instead.
+    QPoint inWindow;
+    const bool placed = QTest::qWaitFor(
+        [&] {
+            inWindow = target->mapTo(top, at);
+            const QWidget* hit = top->childAt(inWindow);
+            return hit == target || target->isAncestorOf(hit);
+        },
+        UiFlow::kStepMs);
+    if (!placed) {
+        const QRect place(target->mapTo(top, QPoint()), target->size());
+        qWarning("%s (at %d,%d, %dx%d in its window) is not drawn at %d,%d: %s is", qPrintable(describe(target)), place.x(),
+                 place.y(), place.width(), place.height(), inWindow.x(), inWindow.y(), qPrintable(describe(top->childAt(inWindow))));
+        return false;
+    }
     if (doubleClick)
         QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, inWindow);
     else
@@ -331,6 +347,10 @@ bool FileDialogs::chooseLookIn(QFileDialog* dialog, const QString& path)
         return false;
     }
     const QModelIndex index = combo->model()->index(row, 0);
+    if (!QTest::qWaitFor([&] { return combo->model()->flags(index).testFlag(Qt::ItemIsEnabled); }, UiFlow::kStepMs)) {
+        qWarning("\"Look in\" keeps %s greyed", qPrintable(path));
+        return false;
+    }
     popup->scrollTo(index);
     return clickInWindow(popup, popup->visualRect(index).center());
 }
@@ -342,6 +362,11 @@ bool FileDialogs::choosePlace(QFileDialog* dialog, const QString& path)
     if (row < 0)
         return false;
     const QModelIndex index = places->model()->index(row, 0);
+    // A place is greyed until Qt's list of the file system has looked at its folder.
+    if (!QTest::qWaitFor([&] { return places->model()->flags(index).testFlag(Qt::ItemIsEnabled); }, UiFlow::kStepMs)) {
+        qWarning("the place %s stays greyed", qPrintable(path));
+        return false;
+    }
     return clickInWindow(places, places->visualRect(index).center());
 }
 

@@ -87,7 +87,7 @@ public:
     // ---- Moving between folders, as the folders flow moves ----
     // A click, or a double click, at `at` in `widget` (its middle when `at` is null; of its
     // viewport for a list), sent to the window it is drawn in as the mouse sends it: the focus and
-    // the selection follow as they follow the user's click.
+    // the selection follow as they follow the user's click. Waits until the part is drawn there.
     static bool clickInWindow(QWidget* widget, QPoint at = QPoint(), bool doubleClick = false);
     // The list's row of that name in the folder shown, once it is listed; invalid when it is not.
     static QModelIndex rowNamed(QFileDialog* dialog, const QString& name);
