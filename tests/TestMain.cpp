@@ -3,6 +3,7 @@
 // as CTest runs them, and fails if one failed.
 
 #include "TestMain.h"
+#include "OwnConfiguration.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -53,6 +54,9 @@ int main(int argc, char* argv[])
             path.erase(path.find_last_of('/') + 1);
             path += named->second.program;
             argv[1] = path.data();
+            const OwnConfiguration configuration;
+            if (!configuration.isValid())
+                return 1;
             return named->second.run(argc - 1, argv + 1);
         }
         if (argv[1][0] != '-') {

@@ -187,7 +187,7 @@ bool FileDialogs::clickRow(QFileDialog* dialog, const QString& name, bool double
     if (!listed)
         return false;
     view->scrollTo(found);
-    const QPoint at = view->visualRect(found).center();
+    const QPoint at = FileDialogDriver::pointOf(view, found);
     if (doubleClick) {
         // A double click is a press, a release and a second press and release: Qt Test's
         // mouseDClick sends only the second half.
@@ -266,6 +266,11 @@ bool FileDialogs::clickInWindow(QWidget* widget, QPoint at, bool doubleClick)
     return true;
 }
 
+QPoint FileDialogs::pointOf(const QAbstractItemView* view, const QModelIndex& index)
+{
+    return FileDialogDriver::pointOf(view, index);
+}
+
 QModelIndex FileDialogs::rowNamed(QFileDialog* dialog, const QString& name)
 {
     QAbstractItemView* view = list(dialog);
@@ -295,7 +300,7 @@ bool FileDialogs::clickRowInWindow(QFileDialog* dialog, const QString& name, boo
     if (!index.isValid() || view == nullptr)
         return false;
     view->scrollTo(index);
-    return clickInWindow(view, view->visualRect(index).center(), doubleClick);
+    return clickInWindow(view, FileDialogDriver::pointOf(view, index), doubleClick);
 }
 
 QAbstractItemView* FileDialogs::sidebar(QFileDialog* dialog)
@@ -352,7 +357,7 @@ bool FileDialogs::chooseLookIn(QFileDialog* dialog, const QString& path)
         return false;
     }
     popup->scrollTo(index);
-    return clickInWindow(popup, popup->visualRect(index).center());
+    return clickInWindow(popup, FileDialogDriver::pointOf(popup, index));
 }
 
 bool FileDialogs::choosePlace(QFileDialog* dialog, const QString& path)
@@ -367,7 +372,7 @@ bool FileDialogs::choosePlace(QFileDialog* dialog, const QString& path)
         qWarning("the place %s stays greyed", qPrintable(path));
         return false;
     }
-    return clickInWindow(places, places->visualRect(index).center());
+    return clickInWindow(places, FileDialogDriver::pointOf(places, index));
 }
 
 QStringList FileDialogs::patterns(QFileDialog* dialog)

@@ -89,6 +89,8 @@ public:
     // viewport for a list), sent to the window it is drawn in as the mouse sends it: the focus and
     // the selection follow as they follow the user's click. Waits until the part is drawn there.
     static bool clickInWindow(QWidget* widget, QPoint at = QPoint(), bool doubleClick = false);
+    // Where the user clicks a row of a list: the middle of the part of it that is shown.
+    static QPoint pointOf(const QAbstractItemView* view, const QModelIndex& index);
     // The list's row of that name in the folder shown, once it is listed; invalid when it is not.
     static QModelIndex rowNamed(QFileDialog* dialog, const QString& name);
     // clickInWindow() on the list's row of that name; false when it is not listed.

@@ -1281,7 +1281,7 @@ void TestE2eDialogs::dialogOpenWhenThePumpGoes()
             } else {
                 // Through the window, where a right click becomes a menu's request.
                 QAbstractItemView* view = FileDialogs::list(dialog);
-                const QPoint at = view->viewport()->mapTo(dialog, view->visualRect(view->currentIndex()).center());
+                const QPoint at = view->viewport()->mapTo(dialog, FileDialogs::pointOf(view, view->currentIndex()));
                 QTest::mouseClick(dialog->windowHandle(), Qt::RightButton, Qt::NoModifier, at);
             }
             seen = loops.seen();

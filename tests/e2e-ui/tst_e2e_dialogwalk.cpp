@@ -783,7 +783,7 @@ void TestE2eDialogWalk::answerQtsQuestions()
 void TestE2eDialogWalk::clickPopupEntry(QAbstractItemView* list, const QModelIndex& entry)
 {
     list->scrollTo(entry);
-    const QPoint at = list->visualRect(entry).center();
+    const QPoint at = FileDialogs::pointOf(list, entry);
     act([&] {
         QTest::mouseMove(list->viewport(), at + QPoint(0, at.y() > 20 ? -12 : 12));
         QTest::mouseMove(list->viewport(), at);
@@ -1174,7 +1174,7 @@ void TestE2eDialogWalk::clickStep()
             const QModelIndex entry = pick(entries);
             mKind = Kind::MovesFolder;
             logStep(QStringLiteral("click sidebar \"%1\"").arg(entry.data().toString()));
-            act([&] { QTest::mouseClick(sidebar->viewport(), Qt::LeftButton, Qt::NoModifier, sidebar->visualRect(entry).center()); });
+            act([&] { QTest::mouseClick(sidebar->viewport(), Qt::LeftButton, Qt::NoModifier, FileDialogs::pointOf(sidebar, entry)); });
             return;
         }
     }
@@ -1645,7 +1645,7 @@ bool TestE2eDialogWalk::replay(const QString& step)
             if (index.data().toString() == entry) {
                 mKind = Kind::MovesFolder;
                 logStep(step);
-                act([&] { QTest::mouseClick(sidebar->viewport(), Qt::LeftButton, Qt::NoModifier, sidebar->visualRect(index).center()); });
+                act([&] { QTest::mouseClick(sidebar->viewport(), Qt::LeftButton, Qt::NoModifier, FileDialogs::pointOf(sidebar, index)); });
                 return true;
             }
         }

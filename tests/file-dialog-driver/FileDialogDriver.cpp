@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QRect>
 #include <QTest>
 #include <QWindow>
 
@@ -142,6 +143,13 @@ bool FileDialogDriver::click(QWidget* widget)
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
     QCoreApplication::processEvents();
     return true;
+}
+
+QPoint FileDialogDriver::pointOf(const QAbstractItemView* view, const QModelIndex& index)
+{
+    const QRect row = view->visualRect(index);
+    const QRect shown = row.intersected(view->viewport()->rect());
+    return shown.isEmpty() ? row.center() : shown.center();
 }
 
 bool FileDialogDriver::enterName(const QString& text)

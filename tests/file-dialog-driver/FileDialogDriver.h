@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QPoint>
 #include <Qt>
 
 class QAbstractButton;
+class QAbstractItemView;
+class QModelIndex;
 class QFileDialog;
 class QLineEdit;
 class QObject;
@@ -35,6 +38,10 @@ public:
     static bool type(const QString& text);
     // A click at the middle of a widget (of its viewport for a list), as the mouse clicks.
     static bool click(QWidget* widget);
+    // Where the user clicks a row of a list (in its viewport): the middle of the part of the row
+    // that is shown. A row wider than a narrow list (a long place in the side bar) has its middle
+    // outside it, where the click lands on what lies beside the list.
+    static QPoint pointOf(const QAbstractItemView* view, const QModelIndex& index);
 
     // `text` typed into the shown dialog's "File name" over what it holds, then Return, as the
     // user does; the dialog may stay open (a folder typed is gone into). False when "File name"
