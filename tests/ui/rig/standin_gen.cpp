@@ -167,21 +167,28 @@ QString standIn(const QMetaObject& meta)
       << "        var changed = standIn[name] !== value\n"
       << "        standIn[name] = value\n"
       << "        var notify = notifySignals[name]\n"
-      << "        if (notify !== undefined && notify !== name + \"Changed\")\n"
+      << "        if (notify !== undefined && notify !== name + \"Changed\" && notifyTakesValue[name])\n"
       << "            standIn[notify](value)\n"
+      << "        else if (notify !== undefined && notify !== name + \"Changed\")\n"
+      << "            standIn[notify]()\n"
       << "        else if (!changed)\n"
       << "            standIn[name + \"Changed\"]()\n"
       << "    }\n"
       << "    readonly property var notifySignals: ({";
     QStringList pairs;
+    QStringList takingValue;
     for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
         const QMetaProperty property = meta.property(i);
         if (property.hasNotifySignal()) {
             pairs << QStringLiteral("\"%1\": \"%2\"").arg(QString::fromLatin1(property.name()),
                 QString::fromLatin1(property.notifySignal().name()));
+            // A signal is called with as many arguments as it has: more is a warning.
+            if (property.notifySignal().parameterCount() > 0)
+                takingValue << QStringLiteral("\"%1\": true").arg(QString::fromLatin1(property.name()));
         }
     }
-    s << pairs.join(QStringLiteral(", ")) << "})\n}\n";
+    s << pairs.join(QStringLiteral(", ")) << "})\n";
+    s << "    readonly property var notifyTakesValue: ({" << takingValue.join(QStringLiteral(", ")) << "})\n}\n";
     return out;
 }
 
