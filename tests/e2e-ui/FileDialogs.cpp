@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLineEdit>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -478,6 +479,70 @@ bool FileDialogs::keyGiven(Qt::Key key, Qt::KeyboardModifiers modifiers)
     if (!QTest::qWaitFor([&] { return keys.given(1); }, UiFlow::kStepMs)) {
         qWarning("key %d was never given to the window", int(key));
         return false;
+    }
+    return true;
+}
+
+namespace {
+
+// Whether an Escape was given, and whether to a popup (a list of completions, a menu).
+class EscapeSeen : public QObject
+{
+public:
+    EscapeSeen() { QCoreApplication::instance()->installEventFilter(this); }
+    ~EscapeSeen() override { QCoreApplication::instance()->removeEventFilter(this); }
+    EscapeSeen(const EscapeSeen&) = delete;
+    EscapeSeen& operator=(const EscapeSeen&) = delete;
+
+    bool given() const { return mPressed; }
+    bool tookByPopup() const { return mPopup; }
+    // A list Qt hid without ending its popup mode, which takes every key until a click.
+    bool tookByHiddenPopup() const { return mPopup && !mPopupShown; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            mPressed = true;
+            if (isPopup(watched)) {
+                mPopup = true;
+                mPopupShown = static_cast<QWidget*>(watched)->isVisible();
+            }
+        }
+        return false;
+    }
+
+private:
+    static bool isPopup(const QObject* object)
+    {
+        const auto* widget = qobject_cast<const QWidget*>(object);
+        return widget != nullptr && widget->window()->windowType() == Qt::Popup;
+    }
+
+    bool mPressed = false;
+    bool mPopup = false;
+    bool mPopupShown = false;
+};
+
+} // namespace
+
+bool FileDialogs::escapeGiven()
+{
+    for (int presses = 0; presses < 6; ++presses) {
+        const EscapeSeen seen;
+        if (!FileDialogs::key(Qt::Key_Escape))
+            return false;
+        if (!QTest::qWaitFor([&] { return seen.given(); }, UiFlow::kStepMs)) {
+            qWarning("Escape was never given to the window");
+            return false;
+        }
+        if (!seen.tookByPopup())
+            return true;
+        // On a busy machine Qt 6.4 was seen to take its list of completions off the screen and
+        // leave its popup mode on: every Escape and click went to the hidden list, whose keys
+        // still reach "File name". The user, seeing Escape do nothing, types on: a character and
+        // Backspace show the list and take it away again, which ends it.
+        if (seen.tookByHiddenPopup() && !(typeGiven(QStringLiteral(" ")) && keyGiven(Qt::Key_Backspace)))
+            return false;
     }
     return true;
 }

@@ -115,4 +115,8 @@ public:
     // window later: a flow that looks at once sees the key not yet pressed.
     static bool keyGiven(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     static bool typeGiven(const QString& text);
+    // Escape as the user presses it to leave what has the keyboard, once given. Qt opens its list
+    // of completions over "File name" when the folder typed into has been read, which may be after
+    // the last key: the list takes an Escape of its own, and the user, seeing it go, presses again.
+    static bool escapeGiven();
 };

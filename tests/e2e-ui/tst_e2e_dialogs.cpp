@@ -361,7 +361,11 @@ QFileDialog* openDialog(UiFlow& flow, int which, bool byKeys = false)
 
 bool closedNow()
 {
-    return QTest::qWaitFor([] { return FileDialogs::shown() == nullptr; }, UiFlow::kStepMs);
+    if (QTest::qWaitFor([] { return FileDialogs::shown() == nullptr; }, UiFlow::kStepMs))
+        return true;
+    qWarning("the dialog stays open; popup: %s, keyboard: %s", qPrintable(FileDialogs::describe(QApplication::activePopupWidget())),
+             qPrintable(FileDialogs::describe(QGuiApplication::focusWindow())));
+    return false;
 }
 
 // Saves the pump's settings by the Save dialog as `path` (a file the program wrote).
@@ -723,7 +727,7 @@ void TestE2eDialogs::onlyTheUsersChoiceIsActedOn()
         QCOMPARE(currentRow(dialog), QStringLiteral("Gamma"));
         pressReturn();
         QVERIFY2(shownIn(dialog, pick + QStringLiteral("/Gamma")), qPrintable(stateOf(dialog)));
-        FileDialogs::keyGiven(Qt::Key_Escape);
+        FileDialogs::escapeGiven();
         QVERIFY(closedNow());
         // Opened again, Return at once: nothing is current or typed, Open is greyed, and the
         // dialog stays open with nothing taken.
@@ -739,7 +743,7 @@ void TestE2eDialogs::onlyTheUsersChoiceIsActedOn()
         QVERIFY(FileDialogs::click(FileDialogs::acceptButton(dialog)));
         QVERIFY2(shownIn(dialog, pick + QStringLiteral("/Beta")), qPrintable(stateOf(dialog)));
         QVERIFY2(FileDialogs::shown() == dialog, qPrintable(stateOf(FileDialogs::shown())));
-        FileDialogs::keyGiven(Qt::Key_Escape);
+        FileDialogs::escapeGiven();
         QVERIFY(closedNow());
     } else {
         // Opened again in the refused file's folder (or, the file gone, where it was); the other
@@ -762,7 +766,7 @@ void TestE2eDialogs::onlyTheUsersChoiceIsActedOn()
         QVERIFY2(!FileDialogs::acceptButton(dialog)->isEnabled(), qPrintable(stateOf(dialog)));
         QVERIFY(focusList(dialog));
         FileDialogs::keyGiven(Qt::Key_End);
-        FileDialogs::keyGiven(Qt::Key_Escape);
+        FileDialogs::escapeGiven();
         QVERIFY(closedNow());
     }
     // Still there: the window answers, the pump is in its session, and got nothing.
@@ -929,7 +933,7 @@ void TestE2eDialogs::openStateAndReturnAgree()
         break;
     case Press::Escape:
         closeCompletions();
-        FileDialogs::keyGiven(Qt::Key_Escape);
+        FileDialogs::escapeGiven();
         break;
     }
     const QStringList opened = loops->seen();
@@ -997,7 +1001,7 @@ void TestE2eDialogs::openStateAndReturnAgree()
             QFileDialog* again = FileDialogs::waitForShown();
             QVERIFY(again != nullptr);
             QCOMPARE(FileDialogs::nameBox(again)->text(), kept);
-            FileDialogs::keyGiven(Qt::Key_Escape);
+            FileDialogs::escapeGiven();
             QVERIFY(closedNow());
             QCOMPARE(effects.files(), QStringList());
         }
@@ -1008,7 +1012,7 @@ void TestE2eDialogs::openStateAndReturnAgree()
     }
     }
     if (FileDialogs::shown() != nullptr) {
-        FileDialogs::keyGiven(Qt::Key_Escape);
+        FileDialogs::escapeGiven();
         QVERIFY(closedNow());
     }
     if (outcome != Outcome::Takes)
@@ -1104,7 +1108,7 @@ void TestE2eDialogs::eachOpeningStartsFresh()
                                                                                                   : QStringLiteral("json"))),
                              qPrintable(where));
                     if (way == Way::Escape)
-                        FileDialogs::keyGiven(Qt::Key_Escape);
+                        FileDialogs::escapeGiven();
                     else
                         QVERIFY(FileDialogs::click(FileDialogs::rejectButton(dialog)));
                     QVERIFY2(closedNow(), qPrintable(where));
@@ -1175,7 +1179,7 @@ void TestE2eDialogs::eachOpeningStartsFresh()
         QFileDialog* dialog = openDialog(flow, quick % 4);
         QVERIFY2(dialog != nullptr, qPrintable(QString::number(quick)));
         if (quick % 2 == 0)
-            FileDialogs::keyGiven(Qt::Key_Escape);
+            FileDialogs::escapeGiven();
         else
             QVERIFY(FileDialogs::click(FileDialogs::rejectButton(dialog)));
         QVERIFY(closedNow());
@@ -1212,7 +1216,7 @@ void TestE2eDialogs::eachOpeningStartsFresh()
     QVERIFY2(QTest::qWaitFor([&] { return sinceFrame.elapsed() > 1000; }, UiFlow::kStepMs),
              qPrintable(QStringLiteral("%1 frames, the window never rests").arg(frames)));
     QVERIFY(typeName(dialog, QStringLiteral("small window.json")));
-    FileDialogs::keyGiven(Qt::Key_Escape);
+    FileDialogs::escapeGiven();
     QVERIFY(closedNow());
     disconnect(counting);
     QVERIFY(flow.resize(QSize(960, 540)));
@@ -1303,7 +1307,7 @@ void TestE2eDialogs::dialogOpenWhenThePumpGoes()
         QVERIFY2(dialog != nullptr, qPrintable(where));
         QVERIFY2(FileDialogs::nameBox(dialog)->text() != typed && FileDialogs::nameBox(dialog)->text() != file,
                  qPrintable(where + QStringLiteral(": ") + stateOf(dialog)));
-        FileDialogs::keyGiven(Qt::Key_Escape);
+        FileDialogs::escapeGiven();
         QVERIFY2(closedNow(), qPrintable(where));
         if (number == 1) {
             QTest::qWait(500);
@@ -1366,7 +1370,7 @@ void TestE2eDialogs::longKeyboardSessionThenTerminated()
         QVERIFY2((dialog = FileDialogs::waitForShown()) != nullptr, qPrintable(where));
         QCOMPARE(FileDialogs::nameBox(dialog)->text(), QStringLiteral("old.log"));
         QVERIFY(typeName(dialog, QString(120, QLatin1Char('n'))));
-        FileDialogs::keyGiven(Qt::Key_Escape);
+        FileDialogs::escapeGiven();
         QVERIFY2(closedNow(), qPrintable(where));
 
         // The settings save: walked, a name that is there typed, replaced by Tab and Return or Space.
@@ -1384,7 +1388,7 @@ void TestE2eDialogs::longKeyboardSessionThenTerminated()
         for (const int which : {int(LoadSettings), int(Browse)}) {
             QVERIFY2((dialog = openDialog(*flow, which, true)) != nullptr, qPrintable(where));
             QVERIFY2(walked(dialog, where + QLatin1Char(' ') + QLatin1String(nameOf(which))), qPrintable(where));
-            FileDialogs::keyGiven(Qt::Key_Escape);
+            FileDialogs::escapeGiven();
             QVERIFY2(closedNow(), qPrintable(where));
         }
 
@@ -1466,7 +1470,7 @@ void TestE2eDialogs::sessionsEndWithAScreenReaderListening()
             QVERIFY2(dialog != nullptr, qPrintable(what));
             // Heard: the dialog's focus reached the listener.
             QVERIFY2(QTest::qWaitFor([&] { return eventsHeard() > heard; }, UiFlow::kStepMs), qPrintable(what));
-            FileDialogs::keyGiven(Qt::Key_Escape);
+            FileDialogs::escapeGiven();
             QVERIFY2(closedNow(), qPrintable(what));
         }
         const QPointer<QQuickItem> screen = flow->item(QStringLiteral("mainScreen"));

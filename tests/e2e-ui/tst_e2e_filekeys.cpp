@@ -396,7 +396,7 @@ void TestE2eFileKeys::startsWhereTheUserStartsAndReturns()
         bool byKeys = true;
         switch (row.way) {
         case Escape:
-            FileDialogs::key(Qt::Key_Escape);
+            FileDialogs::escapeGiven();
             break;
         case CancelClicked:
             byKeys = false;
@@ -439,7 +439,7 @@ void TestE2eFileKeys::startsWhereTheUserStartsAndReturns()
                     fault = typedWrong(d);
                 if (!fault.isEmpty())
                     wrong << where + QStringLiteral(", the dialog again: ") + fault;
-                FileDialogs::key(Qt::Key_Escape);
+                FileDialogs::escapeGiven();
             }
         }
         // What an accepted file does is said in a message that passes.
@@ -479,7 +479,7 @@ void TestE2eFileKeys::startsInFileNameAfterAFolderWasEntered()
         const QString inside = QDir(FileDialogs::folder(dialog)).filePath(QStringLiteral("a folder"));
         QVERIFY2(FileDialogs::clickRow(dialog, QStringLiteral("a folder"), true), where);
         QVERIFY2(FileDialogs::waitForFolder(dialog, inside), where);
-        FileDialogs::key(Qt::Key_Escape);
+        FileDialogs::escapeGiven();
         QString wrong = backWrong(flow, flow.visibleItem(d.button), true);
         QVERIFY2(wrong.isEmpty(), qPrintable(QString::fromLatin1(where) + QStringLiteral(": ") + wrong));
         if (d.button == QLatin1String("saveConfigButton"))
@@ -489,7 +489,7 @@ void TestE2eFileKeys::startsInFileNameAfterAFolderWasEntered()
         if (wrong.isEmpty())
             wrong = typedWrong(d);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-        FileDialogs::key(Qt::Key_Escape);
+        FileDialogs::escapeGiven();
         QVERIFY2(QTest::qWaitFor([] { return FileDialogs::shown() == nullptr; }, UiFlow::kStepMs), where);
     }
     QCOMPARE(flow.setsReceived(), QStringList());
@@ -603,7 +603,7 @@ void TestE2eFileKeys::roundsBothWaysByTheirLabels()
         // name and the files' times, which the dialog shows, differ from run to run.
         if (translated && d.button == QLatin1String("saveConfigButton"))
             flow.shot(QStringLiteral("save-after-a-round"));
-        FileDialogs::key(Qt::Key_Escape);
+        FileDialogs::escapeGiven();
         const QString wrong = backWrong(flow, flow.visibleItem(d.button), true);
         QVERIFY2(wrong.isEmpty(), qPrintable(where + QStringLiteral(": ") + wrong));
     }
@@ -638,7 +638,7 @@ void TestE2eFileKeys::clickOnTheWindowReachesNothing()
         QVERIFY2(focusShownWrong(dialog).isEmpty(), qPrintable(focusShownWrong(dialog)));
         FileDialogs::type(QStringLiteral("x"));
         QCOMPARE(FileDialogs::nameBox(dialog)->text(), QStringLiteral("typedx"));
-        FileDialogs::key(Qt::Key_Escape);
+        FileDialogs::escapeGiven();
         QVERIFY2(QTest::qWaitFor([] { return FileDialogs::shown() == nullptr; }, UiFlow::kStepMs), where);
     }
     // Nothing beneath was pressed: no question, no restart.
@@ -904,7 +904,7 @@ void TestE2eFileKeys::heardAtEveryOpening()
                 }
                 if (opening == 2)
                     flow.shot(QStringLiteral("opened-again-") + d.button);
-                FileDialogs::key(Qt::Key_Escape);
+                FileDialogs::escapeGiven();
                 return QTest::qWaitFor([] { return FileDialogs::shown() == nullptr; }, UiFlow::kStepMs);
             }, &events);
             QVERIFY2(answered, qPrintable(where + QStringLiteral(": ") + events.join(QLatin1Char('\n'))));
@@ -941,7 +941,7 @@ void TestE2eFileKeys::heardAtEveryOpening()
                     const qsizetype browsedTo = heard().size();
                     if (!FileDialogs::click(FileDialogs::nameBox(dialog)) || waitToHear(browsedTo, QStringLiteral("text"), fileName) < 0)
                         return false;
-                    FileDialogs::key(Qt::Key_Escape);
+                    FileDialogs::escapeGiven();
                     return QTest::qWaitFor([] { return FileDialogs::shown() == nullptr; }, UiFlow::kStepMs);
                 }, &events);
                 QVERIFY2(browsed, qPrintable(where + QStringLiteral(": ") + events.join(QLatin1Char('\n'))));
@@ -999,7 +999,7 @@ void TestE2eFileKeys::questionsAndMessagesHeardOnce()
             const QStringList again = heard().mid(before);
             if (again.count(QStringLiteral("window:activate 0 dialog '%1'").arg(title)) != 1)
                 dialogHeard = told(again);
-            FileDialogs::key(Qt::Key_Escape);
+            FileDialogs::escapeGiven();
             return QTest::qWaitFor([] { return FileDialogs::shown() == nullptr; }, UiFlow::kStepMs);
         }, &events);
         QVERIFY2(answered, qPrintable(where + QStringLiteral(": ") + events.join(QLatin1Char('\n'))));

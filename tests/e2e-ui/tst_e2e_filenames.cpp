@@ -309,7 +309,7 @@ void TestE2eFilenames::bundleChosenFromTheHomeFolder()
     QVERIFY(flow.click(QStringLiteral("browseButton")));
     QVERIFY(waitForDialog() != nullptr);
     QCOMPARE(currentFolder(), folder);
-    QVERIFY(FileDialogs::key(Qt::Key_Escape));
+    QVERIFY(FileDialogs::escapeGiven());
     QVERIFY(dialogClosed());
     QCOMPARE(flow.text(QStringLiteral("fileBundleNameText")), QStringLiteral("pump firmware"));
     QVERIFY(!popup->property("visible").toBool());
@@ -371,7 +371,7 @@ void TestE2eFilenames::typedNamesAreTheFilesWritten()
         if (row.file.endsWith(QLatin1String(".json")))
             QVERIFY2(listed(row.file), qPrintable(row.file));
     }
-    QVERIFY(FileDialogs::key(Qt::Key_Escape));
+    QVERIFY(FileDialogs::escapeGiven());
     QVERIFY(dialogClosed());
 
     // The log export the same, with its own suffix; it opens in Downloads, beside the folder.
@@ -435,7 +435,7 @@ void TestE2eFilenames::saveAsksBeforeReplacing()
     QTRY_VERIFY(replaceQuestion(flow) == nullptr);
     QCOMPARE(currentFolder(), folder);
     QTRY_COMPARE(FileDialogs::nameBox(FileDialogs::shown())->text(), QStringLiteral("old.json"));
-    QVERIFY(FileDialogs::key(Qt::Key_Escape));
+    QVERIFY(FileDialogs::escapeGiven());
     QVERIFY(dialogClosed());
     QTest::qWait(300);
     QCOMPARE(readAll(settingsFile), before);
@@ -475,7 +475,7 @@ void TestE2eFilenames::saveAsksBeforeReplacing()
     QCOMPARE(currentFolder(), folder);
     QTRY_COMPARE(FileDialogs::nameBox(FileDialogs::shown())->text(), QStringLiteral("old.log"));
     // One Escape closes the dialog, its name box holding a name.
-    QVERIFY(FileDialogs::key(Qt::Key_Escape));
+    QVERIFY(FileDialogs::escapeGiven());
     QVERIFY(dialogClosed());
     QTest::qWait(300);
     QCOMPARE(readAll(logFile), before);

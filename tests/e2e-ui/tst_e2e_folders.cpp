@@ -257,7 +257,7 @@ void TestE2eFolders::cleanup()
 {
     for (int presses = 0; presses < 3 && FileDialogs::shown() != nullptr; ++presses) {
         if (FileDialogs::click(FileDialogs::rejectButton(FileDialogs::shown())))
-            QTest::qWaitFor([] { return FileDialogs::shown() == nullptr; }, 2000) || FileDialogs::key(Qt::Key_Escape);
+            QTest::qWaitFor([] { return FileDialogs::shown() == nullptr; }, 2000) || FileDialogs::escapeGiven();
     }
     if (mFlow == nullptr)
         return;

@@ -806,7 +806,7 @@ void TestE2eKeyboard::focusStaysAfterAnAction()
         QVERIFY2(pressByKeys(flow, opener), opener);
         // The dialog, a window of its own, has the keys: Escape goes to it.
         QVERIFY2(FileDialogs::waitForShown() != nullptr, opener);
-        FileDialogs::key(Qt::Key_Escape);
+        FileDialogs::escapeGiven();
         QVERIFY2(QTest::qWaitFor([] { return FileDialogs::shown() == nullptr; }, UiFlow::kStepMs), opener);
         ring = ringOn(flow, opener);
         QVERIFY2(ring.isEmpty(), qPrintable(QLatin1String(opener) + QStringLiteral(": ") + ring));
